@@ -1,0 +1,77 @@
+# zlv_add_test(<name> LABEL <unit|gui|web|e2e> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>])
+#
+# unit tests run on the offscreen platform; gui, web and e2e tests need the
+# X display that the test command provides (xvfb-run). Every test gets its own
+# HOME and XDG folders from the test support library, never the user's.
+function(zlv_add_test name)
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(NOT T_LABEL)
+        set(T_LABEL unit)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE zlv_testsupport Qt5::Test ${T_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        ZLV_APP_DIR="${ZLV_APP_DIR}"
+        ZLV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        ZLV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "ZLV_APP_DIR=${ZLV_APP_DIR}" "QTWEBENGINE_DISABLE_SANDBOX=1")
+    if(T_LABEL STREQUAL "unit")
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    if(ZLV_SANITIZE)
+        list(APPEND env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0" "UBSAN_OPTIONS=print_stacktrace=1")
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# zlv_copy_tree(<target> <source folder> <folder inside the application folder>)
+# Mirrors an asset folder into build/app so that the built program runs in place.
+function(zlv_copy_tree target src dest)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${src} ${src}/*)
+    set(outputs)
+    foreach(f ${files})
+        set(out ${ZLV_APP_DIR}/${dest}/${f})
+        add_custom_command(OUTPUT ${out}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src}/${f} ${out}
+            DEPENDS ${src}/${f} VERBATIM)
+        list(APPEND outputs ${out})
+    endforeach()
+    add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
+
+# zlv_add_tests_in_folder()
+# Every tst_<name>.cpp of the current folder becomes the test <name> linked
+# with the folder's other sources (shared fixtures). The label comes from a
+# first line "// label: gui" (unit when absent); "// timeout: <s>" may follow.
+function(zlv_add_tests_in_folder)
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    file(GLOB shared CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(FILTER shared EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(fixtures)
+    if(shared)
+        set(fixtures zlv_fixtures_${folder})
+        add_library(${fixtures} STATIC ${shared})
+        target_link_libraries(${fixtures} PUBLIC zlv_testsupport Qt5::Test)
+        target_include_directories(${fixtures} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    foreach(t ${tests})
+        get_filename_component(name ${t} NAME_WE)
+        file(STRINGS ${t} head LIMIT_COUNT 3)
+        set(label unit)
+        set(timeout 300)
+        foreach(line ${head})
+            if(line MATCHES "^// label: *([a-z0-9]+)")
+                set(label ${CMAKE_MATCH_1})
+            elseif(line MATCHES "^// timeout: *([0-9]+)")
+                set(timeout ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+        zlv_add_test(${name} LABEL ${label} TIMEOUT ${timeout} SOURCES ${t} LIBS ${fixtures})
+    endforeach()
+endfunction()

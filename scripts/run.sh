@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Zelvano. Arguments go to the program (a project file to open).
+# Without a display, the program runs on a virtual one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+BUILD_DIR="${ZLV_BUILD_DIR:-build}"
+APP="$BUILD_DIR/app/Zelvano"
+if [ ! -x "$APP" ]; then
+    echo "run: the program's shell is not built yet; the libraries and tests are."
+    echo "run: build/app holds what exists so far:"
+    ls "$BUILD_DIR/app"
+    exit 0
+fi
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$APP" "$@"
+fi
+exec "$APP" "$@"

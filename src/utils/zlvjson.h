@@ -1,0 +1,39 @@
+#ifndef ZLVJSON_H
+#define ZLVJSON_H
+
+#include <json/json.h>
+
+#include <QByteArray>
+#include <QString>
+
+// Every JSON document the program writes goes through here, so that all of
+// them share one layout: the library's styled form, members in byte order of
+// their keys, and non-ASCII text as raw UTF-8 (the library itself would write
+// \uXXXX escapes).
+namespace ZLVJson {
+
+enum class Indent {
+    ThreeSpaces, // project file, tour configuration
+    Tab          // per-user settings files
+};
+
+std::string toStyledString(const Json::Value& value, Indent indent = Indent::ThreeSpaces);
+QByteArray toStyledBytes(const Json::Value& value, Indent indent = Indent::ThreeSpaces);
+
+// Compact one-line JSON (for texts handed to pages), raw UTF-8 as well.
+std::string toCompactString(const Json::Value& value);
+
+// Turns the library's \uXXXX escapes (surrogate pairs included) back into
+// UTF-8 bytes. Control characters, quotes and backslashes stay escaped.
+std::string unescapeNonAscii(const std::string& json);
+
+// Parses a whole document; false (with the reason in *error) when it is not JSON.
+bool parse(const QByteArray& bytes, Json::Value* root, QString* error = nullptr);
+
+// Qt <-> JsonCpp strings, always UTF-8.
+inline Json::Value fromQString(const QString& s) { return Json::Value(s.toStdString()); }
+inline QString toQString(const Json::Value& v) { return v.isString() ? QString::fromStdString(v.asString()) : QString(); }
+
+} // namespace ZLVJson
+
+#endif // ZLVJSON_H
