@@ -1,0 +1,431 @@
+#include "abstracthotspot.h"
+
+#include "configdata.h"
+#include "projectmanger.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QUrl>
+
+namespace {
+
+// Where an icon of a built-in style lies: folder, base word and number.
+struct IconName
+{
+    QString folder;
+    QString base;
+    int number = 0;
+};
+
+QString kindIconBase(int type)
+{
+    switch (type) {
+    case HotspotAlbumPhoto: return QStringLiteral("photo");
+    case HotspotTextExplain:
+    case HotspotWeb:
+    case HotspotPdf: return QStringLiteral("text");
+    case HotspotVideoLink: return QStringLiteral("video");
+    case HotspotModelShow: return QStringLiteral("model");
+    default: return QString();
+    }
+}
+
+// Built-in icon of a style; folder words in lower case ("static"/"dynamic").
+IconName builtInIcon(int type, int s)
+{
+    IconName icon;
+    switch (type) {
+    case HotspotTurnScene:
+        icon.folder = s <= 30 ? QStringLiteral("static") : QStringLiteral("dynamic");
+        if (s > 48) {
+            icon.base = QStringLiteral("common");
+            icon.number = s - 48;
+        } else {
+            icon.base = QStringLiteral("change");
+            icon.number = s > 30 ? s - 30 : s;
+        }
+        break;
+    case HotspotAlbumPhoto:
+    case HotspotTextExplain:
+    case HotspotVideoLink:
+    case HotspotModelShow:
+    case HotspotWeb:
+    case HotspotPdf:
+        icon.folder = s <= 5 ? QStringLiteral("static") : QStringLiteral("dynamic");
+        if (s > 8) {
+            icon.base = QStringLiteral("common");
+            icon.number = s - 8;
+        } else {
+            icon.base = kindIconBase(type);
+            icon.number = s > 5 ? s - 5 : s;
+        }
+        break;
+    case HotspotCustom:
+    case HotspotStreetView:
+        icon.folder = s <= 5 ? QStringLiteral("static") : QStringLiteral("dynamic");
+        if (s > 5) {
+            icon.base = QStringLiteral("common");
+            icon.number = s - 5;
+        } else {
+            icon.base = QStringLiteral("custom");
+            icon.number = s;
+        }
+        break;
+    case HotspotSlidingDoor:
+    case HotspotPicMap:
+    default:
+        icon.folder = QStringLiteral("static");
+        icon.base = QStringLiteral("slidingdoor");
+        icon.number = 1;
+        break;
+    }
+    return icon;
+}
+
+QString capitalised(const QString& word)
+{
+    return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1);
+}
+
+bool customIconUsable(const IconCustomData* icon)
+{
+    return icon && ZLVFileUtils::isBareFileName(icon->pic) && ZLVFileUtils::isBareFileName(icon->active);
+}
+
+Json::Value numberArray(const QString& text, bool integers)
+{
+    Json::Value array(Json::arrayValue);
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (const QString& part : parts) {
+        if (integers)
+            array.append(part.toInt());
+        else
+            array.append(part.toDouble());
+    }
+    return array;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+int AbstractHotspotData::s_lastId = 10000;
+
+AbstractHotspotData::AbstractHotspotData()
+{
+    id = nextId();
+}
+
+AbstractHotspotData::~AbstractHotspotData() = default;
+
+int AbstractHotspotData::nextId()
+{
+    return ++s_lastId;
+}
+
+// ---------------------------------------------------------------------------
+
+AbstractHotspot::AbstractHotspot(AbstractHotspotData* data)
+    : QObject(nullptr), m_data(data)
+{
+}
+
+AbstractHotspot::~AbstractHotspot()
+{
+    delete m_data;
+}
+
+bool AbstractHotspot::idInUse(int id)
+{
+    return ProjectManger::instance()->hotspotIdExists(id);
+}
+
+int AbstractHotspot::getType() const
+{
+    return m_data->type;
+}
+
+int AbstractHotspot::getId() const
+{
+    return m_data->id;
+}
+
+QString AbstractHotspot::kindName(int type)
+{
+    switch (type) {
+    case HotspotTurnScene: return QStringLiteral("changeScene");
+    case HotspotAlbumPhoto: return QStringLiteral("pic");
+    case HotspotTextExplain: return QStringLiteral("text");
+    case HotspotVideoLink: return QStringLiteral("video");
+    case HotspotModelShow: return QStringLiteral("model");
+    case HotspotCustom: return QStringLiteral("custom");
+    case HotspotStreetView: return QStringLiteral("streetView");
+    case HotspotWeb: return QStringLiteral("url");
+    case HotspotPdf: return QStringLiteral("pdf");
+    case HotspotSlidingDoor: return QStringLiteral("slideDoor");
+    case HotspotPicMap: return QStringLiteral("pictureMap");
+    default: return QString();
+    }
+}
+
+int AbstractHotspot::kindGroup(int type)
+{
+    if (type >= HotspotTurnScene && type <= HotspotModelShow)
+        return type;
+    if (type >= HotspotCustom && type <= HotspotPdf)
+        return HotspotCustom;
+    return -1;
+}
+
+bool AbstractHotspot::isDynamicStyle(int type, int style)
+{
+    return type == HotspotTurnScene ? style > 30 : style > 5;
+}
+
+QPointF AbstractHotspot::panTiltToUv(double pan, double tilt)
+{
+    return QPointF(pan / 360.0, 1.0 - (tilt + 90.0) / 180.0);
+}
+
+int AbstractHotspot::effectiveStyle(int style) const
+{
+    if (style != -1)
+        return style;
+    if (customIconUsable(m_data->customIcon))
+        return -1;
+    if (m_data->customIcon)
+        qWarning() << "hotspot" << m_data->id << "custom icon has an unusable file name; style 1 is used";
+    return 1;
+}
+
+QString AbstractHotspot::iconPath(int type, int style, bool publish, bool active)
+{
+    const QString prefix = publish ? QStringLiteral("./HotPoint/") : QStringLiteral("../HotPoint/");
+    QString name;
+    const int s = effectiveStyle(style);
+    if (s == -1) {
+        name = active ? m_data->customIcon->active : m_data->customIcon->pic;
+    } else {
+        const IconName icon = builtInIcon(type, s);
+        name = QStringLiteral("%1/%2_%3_%4.png")
+                   .arg(icon.folder, icon.base)
+                   .arg(icon.number)
+                   .arg(active ? QStringLiteral("active") : QStringLiteral("normal"));
+    }
+    if (publish)
+        ProjectManger::instance()->addIssuePath(QDir::currentPath(), QStringLiteral("/HotPoint/") + name);
+    return prefix + name;
+}
+
+QString AbstractHotspot::getNormalIconPath(int type, int style, bool publish)
+{
+    return iconPath(type, style, publish, false);
+}
+
+QString AbstractHotspot::getActiveIconPath(int type, int style, bool publish)
+{
+    return iconPath(type, style, publish, true);
+}
+
+QPixmap AbstractHotspot::getStylePixmap(int style)
+{
+    const int s = effectiveStyle(style);
+    const int type = m_data->type;
+    if (s == -1) {
+        QPixmap picture(QStringLiteral("./HotPoint/") + m_data->customIcon->pic);
+        if (picture.isNull())
+            return picture;
+        return picture.scaled(28, 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QString relative;
+    if (type == HotspotSlidingDoor || type == HotspotPicMap) {
+        relative = QStringLiteral("hotManger/ym0%1_nomal.png").arg(s);
+    } else {
+        IconName icon = builtInIcon(type, s);
+        if (type == HotspotTurnScene && s <= 48) {
+            // Scene-switch styles come in groups of five.
+            const int group = s <= 30 ? (s - 1) / 5 + 1 : (s - 31) / 5 + 1;
+            icon.base = QStringLiteral("change_%1").arg(group);
+            icon.number = s % 5 == 0 ? 5 : s % 5;
+        }
+        relative = QStringLiteral("HotspotStyleImage/%1/Normal/%2_%3.png")
+                       .arg(capitalised(icon.folder), icon.base)
+                       .arg(icon.number);
+    }
+    return QPixmap(ZLVFileUtils::getSkinImagePath() + relative);
+}
+
+void AbstractHotspot::setStyle(int style)
+{
+    m_data->style = style;
+}
+
+QStringList AbstractHotspot::getPhotoList()
+{
+    return QStringList();
+}
+
+void AbstractHotspot::addPhoto(const QString& name)
+{
+    Q_UNUSED(name)
+}
+
+IconCustomData* AbstractHotspot::getDefaultCustomIcon()
+{
+    return nullptr;
+}
+
+QString AbstractHotspot::cleanEditorTitle(const QString& title)
+{
+    static const QString escapeLetters = QStringLiteral("bfnrtu");
+    QString cleaned;
+    cleaned.reserve(title.size());
+    for (int i = 0; i < title.size(); ++i) {
+        const QChar c = title.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            cleaned += QLatin1Char(' ');
+        } else if (c == QLatin1Char('\\')) {
+            cleaned += QLatin1Char(' ');
+            if (i + 1 < title.size() && escapeLetters.contains(title.at(i + 1)))
+                ++i;  // the escape's letter goes with the backslash
+        } else {
+            cleaned += c;
+        }
+    }
+    return cleaned;
+}
+
+QString AbstractHotspot::fixed15(double value)
+{
+    return QString::number(value, 'f', 15);
+}
+
+QString AbstractHotspot::projectFolder()
+{
+    return ProjectManger::instance()->m_projectDir;
+}
+
+QString AbstractHotspot::localFileUrl(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QString AbstractHotspot::editorJson()
+{
+    const AbstractHotspotData* d = m_data;
+    if (d->type == HotspotSlidingDoor || d->type == HotspotPicMap)
+        return QString();
+
+    Json::Value out(Json::objectValue);
+    out["id"] = ZLVJson::fromQString(QString::number(d->id));
+    out["path"] = ZLVJson::fromQString(getNormalIconPath(d->type, d->style, false));
+    out["pan"] = ZLVJson::fromQString(fixed15(d->pan));
+    out["tilt"] = ZLVJson::fromQString(fixed15(d->tilt));
+    out["active"] = ZLVJson::fromQString(getActiveIconPath(d->type, d->style, false));
+    out["title"] = ZLVJson::fromQString(cleanEditorTitle(d->title));
+    out["dynamic"] = d->dynamic ? 1 : 0;
+    out["noPic"] = d->noPic ? 1 : 0;
+    out["normalWidth"] = 66;
+    return QString::fromStdString(ZLVJson::toCompactString(out));
+}
+
+Json::Value AbstractHotspot::hotJson(bool publish)
+{
+    Q_UNUSED(publish)
+    qDebug() << "AbstractHotspot::hotJson" << "output is null";
+    return Json::Value();
+}
+
+QString AbstractHotspot::editorDoorJson()
+{
+    return QString();
+}
+
+void AbstractHotspot::writeIconKeys(Json::Value& out, bool publish)
+{
+    const AbstractHotspotData* d = m_data;
+    out["id"] = d->id;
+    out["type"] = ZLVJson::fromQString(kindName(d->type));
+    out["pic"] = ZLVJson::fromQString(getNormalIconPath(d->type, d->style, publish));
+    out["active"] = ZLVJson::fromQString(getActiveIconPath(d->type, d->style, publish));
+    out["title"] = ZLVJson::fromQString(d->title);
+    out["pan"] = d->pan;
+    out["tilt"] = d->tilt;
+}
+
+void AbstractHotspot::writeCommonKeys(Json::Value& out, bool publish)
+{
+    writeIconKeys(out, publish);
+    out["dynamic"] = m_data->dynamic;
+    out["normalWidth"] = 66;
+    out["normalHeight"] = 66;
+    out["width"] = 100;
+    out["height"] = 100;
+    out["fov"] = 90;
+    out["noPic"] = false;
+    writeAreaKeys(out);
+    writeIndicatorKeys(out);
+}
+
+void AbstractHotspot::writeAreaKeys(Json::Value& out) const
+{
+    const AbstractHotspotData* d = m_data;
+    out["area"] = d->area;
+    if (!d->area)
+        return;
+    out["areaData"] = numberArray(d->areaData, false);
+    out["index"] = numberArray(d->index, true);
+    out["drawArray"] = numberArray(d->drawArray, false);
+    out["uv"] = numberArray(d->uv, false);
+}
+
+void AbstractHotspot::writeIndicatorKeys(Json::Value& out) const
+{
+    const AbstractHotspotData* d = m_data;
+    out["indicator"] = d->indicator;
+    if (!d->indicator)
+        return;
+    Json::Value position(Json::objectValue);
+    position["pan"] = d->indicatorPos.x();
+    position["tilt"] = d->indicatorPos.y();
+    position["offsetX"] = d->offset.x();
+    position["offsetY"] = d->offset.y();
+    out["indicatorPos"] = position;
+}
+
+QString AbstractHotspot::photoFolder(bool publish) const
+{
+    const QString id = QString::number(m_data->id);
+    if (publish)
+        return QStringLiteral("./Photo/") + id + QLatin1Char('/');
+    return localFileUrl(projectFolder() + QStringLiteral("/Photo/") + id + QLatin1Char('/'));
+}
+
+Json::Value AbstractHotspot::photoArray(const QStringList& photos, bool publish)
+{
+    if (photos.isEmpty())
+        return Json::Value();
+    if (publish)
+        ProjectManger::instance()->addIssuePath(projectFolder(), QStringLiteral("/Photo/") + QString::number(m_data->id));
+    const QString folder = photoFolder(publish);
+    Json::Value array(Json::arrayValue);
+    for (const QString& name : photos) {
+        Json::Value picture(Json::objectValue);
+        picture["src"] = ZLVJson::fromQString(folder + name);
+        array.append(picture);
+    }
+    return array;
+}
+
+bool AbstractHotspot::appendPhoto(QStringList& photos, const QString& name) const
+{
+    if (!ZLVFileUtils::isBareFileName(name)) {
+        qWarning() << "hotspot" << m_data->id << "refuses picture name" << name << "(not a bare file name)";
+        return false;
+    }
+    photos.append(name);
+    return true;
+}

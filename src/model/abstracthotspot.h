@@ -1,0 +1,157 @@
+#ifndef ABSTRACTHOTSPOT_H
+#define ABSTRACTHOTSPOT_H
+
+#include "abstractdata.h"
+
+#include <json/json.h>
+
+#include <QObject>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+struct IconCustomData;
+
+// Hotspot type codes; the same numbers are used in the project file, by the
+// editor pages and in the tour configuration.
+enum HotspotType {
+    HotspotTurnScene = 0,
+    HotspotAlbumPhoto = 1,
+    HotspotTextExplain = 2,
+    HotspotVideoLink = 3,
+    HotspotModelShow = 4,
+    HotspotCustom = 5,
+    HotspotStreetView = 6,
+    HotspotWeb = 7,
+    HotspotPdf = 8,
+    HotspotSlidingDoor = 9,
+    HotspotPicMap = 10
+};
+
+// The values every hotspot kind shares. Each kind's record extends it.
+// Ids come from one program-wide counter (the first is 10001) that only the
+// record's constructor advances.
+class AbstractHotspotData : public AbstractData
+{
+public:
+    AbstractHotspotData();
+    ~AbstractHotspotData() override;
+
+    int type = HotspotTurnScene;
+    int style = 1;              // -1: the custom icon below
+    int sceneId = -1;
+    double pan = 0;
+    double tilt = 0;
+    QString title;
+    bool dynamic = true;
+    bool noPic = false;
+    bool area = false;
+    QString areaData;           // comma-separated numbers
+    QString index;              // comma-separated integers
+    QString drawArray;          // comma-separated numbers
+    QString uv;                 // comma-separated numbers
+    bool indicator = false;
+    QPoint indicatorPos;        // x = pan, y = tilt
+    QPoint offset;
+    int id = 0;
+    IconCustomData* customIcon = nullptr;  // not owned: belongs to ConfigData
+
+protected:
+    int nextId() override;
+
+private:
+    AbstractHotspotData(const AbstractHotspotData&) = delete;
+    AbstractHotspotData& operator=(const AbstractHotspotData&) = delete;
+
+    static int s_lastId;
+};
+
+// A point or drawn area on a scene that the tour player shows and that does
+// something when clicked. Owns its data record for its whole life.
+class AbstractHotspot : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~AbstractHotspot() override;
+
+    // One-line JSON text for the web editor; empty for sliding doors and
+    // picture maps.
+    virtual QString editorJson();
+    // The hotspot for the tour player. With publish true, paths are relative
+    // to the published tour and the files used are queued for copying.
+    virtual Json::Value hotJson(bool publish);
+    virtual QString editorDoorJson();
+    virtual QString getNormalIconPath(int type, int style, bool publish);
+    virtual QString getActiveIconPath(int type, int style, bool publish);
+    // Preview picture of an icon style of this hotspot's kind.
+    virtual QPixmap getStylePixmap(int style);
+    virtual int getDefaultStyle() = 0;
+    virtual void setDefaultStyle(int style) = 0;
+    virtual void setStyle(int style);
+    virtual QStringList getPhotoList();
+    virtual void addPhoto(const QString& name);
+    // The kind group's remembered custom icon for new hotspots (none for the
+    // sliding door and the picture map).
+    virtual IconCustomData* getDefaultCustomIcon();
+
+    int getType() const;
+    int getId() const;
+    AbstractHotspotData* getHotspotData() const { return m_data; }
+
+    static QString kindName(int type);
+    // Custom icons and default styles are kept per kind group: kinds 0 to 4
+    // one group each, the link kinds 5 to 8 share group 5; -1 for the others.
+    static int kindGroup(int type);
+    static bool isDynamicStyle(int type, int style);
+    // Position as fractions of an equirectangular picture (x = u, y = v).
+    static QPointF panTiltToUv(double pan, double tilt);
+
+protected:
+    // Takes ownership of the record, which must already carry a free id.
+    explicit AbstractHotspot(AbstractHotspotData* data);
+
+    // Makes records until one has an id no scene of the open project uses.
+    template <class Record>
+    static Record* newUniqueRecord()
+    {
+        Record* record = new Record;
+        while (idInUse(record->id)) {
+            delete record;
+            record = new Record;
+        }
+        return record;
+    }
+
+    // The style whose icons are actually shown: style 1 replaces a custom
+    // style whose icon record is missing.
+    int effectiveStyle(int style) const;
+
+    // "id", "type", "pic", "active", "title", "pan" and "tilt".
+    void writeIconKeys(Json::Value& out, bool publish);
+    // Keys shared by most kinds' player JSON.
+    void writeCommonKeys(Json::Value& out, bool publish);
+    void writeAreaKeys(Json::Value& out) const;
+    void writeIndicatorKeys(Json::Value& out) const;
+    // "./Photo/<id>/" or the file URL of the project's picture folder.
+    QString photoFolder(bool publish) const;
+    // [{"src": folder + name}, ...]; queues the folder when publishing.
+    Json::Value photoArray(const QStringList& photos, bool publish);
+    // Appends name to photos when it is a bare file name.
+    bool appendPhoto(QStringList& photos, const QString& name) const;
+
+    static QString projectFolder();
+    static QString localFileUrl(const QString& path);
+    static QString cleanEditorTitle(const QString& title);
+    static QString fixed15(double value);
+
+private:
+    static bool idInUse(int id);
+    QString iconPath(int type, int style, bool publish, bool active);
+
+    AbstractHotspotData* m_data;
+};
+
+#endif // ABSTRACTHOTSPOT_H

@@ -1,0 +1,65 @@
+#include "customhotspot.h"
+
+#include "zlvjson.h"
+
+int CustomHotspot::s_defaultStyle = 6;
+IconCustomData* CustomHotspot::s_defaultCustomIcon = nullptr;
+
+CustomHotspotData::CustomHotspotData()
+{
+    type = HotspotCustom;
+}
+
+CustomHotspot::CustomHotspot()
+    : AbstractHotspot(newUniqueRecord<CustomHotspotData>())
+{
+}
+
+CustomHotspotData* CustomHotspot::getData() const
+{
+    return static_cast<CustomHotspotData*>(getHotspotData());
+}
+
+Json::Value CustomHotspot::hotJson(bool publish)
+{
+    const CustomHotspotData* d = getData();
+    Json::Value out(Json::objectValue);
+    writeCommonKeys(out, publish);
+    out["isUrl"] = d->isUrl;
+    out["url_target"] = d->url_target;
+    out["value"] = ZLVJson::fromQString(d->isUrl ? d->link : d->code);
+    return out;
+}
+
+int CustomHotspot::getDefaultStyle()
+{
+    return s_defaultStyle;
+}
+
+void CustomHotspot::setDefaultStyle(int style)
+{
+    saveDefaultStyle(style);
+}
+
+IconCustomData* CustomHotspot::getDefaultCustomIcon()
+{
+    return s_defaultCustomIcon;
+}
+
+void CustomHotspot::saveDefaultStyle(int style)
+{
+    s_defaultStyle = style;
+    s_defaultCustomIcon = nullptr;
+}
+
+void CustomHotspot::saveDefaultCustomIcon(IconCustomData* icon)
+{
+    s_defaultCustomIcon = icon;
+    s_defaultStyle = -1;
+}
+
+void CustomHotspot::becomeKind(int type)
+{
+    getData()->type = type;
+    getData()->isUrl = true;
+}

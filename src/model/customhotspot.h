@@ -1,0 +1,44 @@
+#ifndef CUSTOMHOTSPOT_H
+#define CUSTOMHOTSPOT_H
+
+#include "abstracthotspot.h"
+
+// Record of the link kinds: custom link, street view, web page and PDF.
+class CustomHotspotData : public AbstractHotspotData
+{
+public:
+    CustomHotspotData();
+
+    bool isUrl = true;          // show link (true) or code (false)
+    bool url_target = false;    // true: a new window, false: a pop-up window
+    QString link;
+    QString code;               // embed code
+};
+
+// Opens a link or shows embed code. The street view, web page and PDF kinds
+// derive from it and share its default style and custom icon.
+class CustomHotspot : public AbstractHotspot
+{
+public:
+    CustomHotspot();
+
+    Json::Value hotJson(bool publish) override;
+    int getDefaultStyle() override;
+    void setDefaultStyle(int style) override;
+    IconCustomData* getDefaultCustomIcon() override;
+    CustomHotspotData* getData() const;
+
+    static void saveDefaultStyle(int style);
+    // Remembers a custom icon for new hotspots; the default style becomes -1.
+    static void saveDefaultCustomIcon(IconCustomData* icon);
+
+protected:
+    // For the kinds built on this one: sets their type code and isUrl.
+    void becomeKind(int type);
+
+private:
+    static int s_defaultStyle;
+    static IconCustomData* s_defaultCustomIcon;
+};
+
+#endif // CUSTOMHOTSPOT_H

@@ -1,0 +1,44 @@
+#include "pdfhotspot.h"
+
+#include "projectmanger.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QDebug>
+
+PdfHotspot::PdfHotspot()
+{
+    becomeKind(HotspotPdf);
+}
+
+Json::Value PdfHotspot::hotJson(bool publish)
+{
+    Json::Value out = CustomHotspot::hotJson(publish);
+    const CustomHotspotData* d = getData();
+    if (!d->isUrl)
+        return out;
+
+    const QString& link = d->link;
+    const bool localFile = ZLVFileUtils::isFile(link);
+    if (!localFile) {
+        out["value"] = ZLVJson::fromQString(link);  // an online document
+        return out;
+    }
+    if (!publish) {
+        out["value"] = ZLVJson::fromQString(localFileUrl(link).replace(QLatin1Char(' '), QStringLiteral("%20")));
+        return out;
+    }
+
+    const QString name = link.mid(link.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty()) {
+        out["value"] = ZLVJson::fromQString(link);
+    } else if (!ZLVFileUtils::isBareFileName(name)) {
+        qWarning() << "PdfHotspot::hotJson" << "refuses PDF name" << name << "(not a bare file name)";
+        out["value"] = "";
+    } else {
+        ProjectManger* project = ProjectManger::instance();
+        project->addIssuePath(project->m_projectDir, QStringLiteral("/PDF/") + name);
+        out["value"] = ZLVJson::fromQString(QStringLiteral("./PDF/") + name);
+    }
+    return out;
+}

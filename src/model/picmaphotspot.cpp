@@ -1,0 +1,6 @@
+#include "picmaphotspot.h"
+
+PicMapHotspot::PicMapHotspot()
+{
+    getData()->type = HotspotPicMap;
+}

@@ -1,0 +1,6 @@
+#include "streetviewhotspot.h"
+
+StreetViewHotspot::StreetViewHotspot()
+{
+    becomeKind(HotspotStreetView);
+}

@@ -1,0 +1,36 @@
+#ifndef TEXTEXPLAINHOTSPOT_H
+#define TEXTEXPLAINHOTSPOT_H
+
+#include "abstracthotspot.h"
+
+class TextExplainHotspotData : public AbstractHotspotData
+{
+public:
+    TextExplainHotspotData();
+
+    QString describe;           // the text shown
+    bool PopupMoreInfo = true;  // pop the text up in the tour
+};
+
+// Shows a text.
+class TextExplainHotspot : public AbstractHotspot
+{
+public:
+    TextExplainHotspot();
+
+    Json::Value hotJson(bool publish) override;
+    int getDefaultStyle() override;
+    void setDefaultStyle(int style) override;
+    IconCustomData* getDefaultCustomIcon() override;
+    TextExplainHotspotData* getData() const;
+
+    static void saveDefaultStyle(int style);
+    // Remembers a custom icon for new hotspots; the default style becomes -1.
+    static void saveDefaultCustomIcon(IconCustomData* icon);
+
+private:
+    static int s_defaultStyle;
+    static IconCustomData* s_defaultCustomIcon;
+};
+
+#endif // TEXTEXPLAINHOTSPOT_H

@@ -1,0 +1,48 @@
+#ifndef TRUNSSCENEHOTSPOT_H
+#define TRUNSSCENEHOTSPOT_H
+
+#include "abstracthotspot.h"
+
+class SceneManage;
+
+class TrunsSceneHotspotData : public AbstractHotspotData
+{
+public:
+    TrunsSceneHotspotData();
+
+    int targetId = -1;
+    double targetPan = 180;
+    double targetTilt = 0;
+    double targetFov = 120;
+    bool littlePlanet = false;
+};
+
+// Switches the tour to another scene.
+class TrunsSceneHotspot : public AbstractHotspot
+{
+public:
+    TrunsSceneHotspot();
+    ~TrunsSceneHotspot() override;
+
+    Json::Value hotJson(bool publish) override;
+    int getDefaultStyle() override;
+    void setDefaultStyle(int style) override;
+    IconCustomData* getDefaultCustomIcon() override;
+    virtual TrunsSceneHotspotData* getData() const;
+
+    // The scene that holds the hotspot (not owned; set by SceneManage::addHotPoint).
+    SceneManage* getOwnerScene() const { return m_ownerScene; }
+    void setOwnerScene(SceneManage* scene) { m_ownerScene = scene; }
+
+    static void saveDefaultStyle(int style);
+    // Remembers a custom icon for new hotspots; the default style becomes -1.
+    static void saveDefaultCustomIcon(IconCustomData* icon);
+
+private:
+    SceneManage* m_ownerScene = nullptr;
+
+    static int s_defaultStyle;
+    static IconCustomData* s_defaultCustomIcon;
+};
+
+#endif // TRUNSSCENEHOTSPOT_H

@@ -1,0 +1,6 @@
+#include "webhotspot.h"
+
+WebHotspot::WebHotspot()
+{
+    becomeKind(HotspotWeb);
+}
