@@ -1,9 +1,293 @@
 #include "zlvfileutils.h"
 
+#include "projectmanger.h"
+#include "runtimeinfo.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Where a path leads once links, "." and ".." and doubled separators are
+// resolved. A path that does not exist yet is resolved through its nearest
+// existing ancestor.
+QString resolvedPath(const QString& path)
+{
+    QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString absolute = QDir::cleanPath(info.absoluteFilePath());
+    const int slash = absolute.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return absolute;
+    const QString parent = resolvedPath(absolute.left(slash));
+    return parent + (parent.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
+        + absolute.mid(slash + 1);
+}
+
+bool isSameOrInside(const QString& path, const QString& folder)
+{
+    if (path == folder)
+        return true;
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    return path.startsWith(prefix);
+}
+
+// Two spellings of one existing file or folder.
+bool isSameExistingEntry(const QString& a, const QString& b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists()
+        && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+void makeOwnerWritable(const QString& path)
+{
+    // chmod follows links: a link's target may lie outside the folder at hand.
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.exists())
+        return;
+    QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner);
+}
+
+QString withNativeSeparator(const QString& folder)
+{
+    QString native = QDir::toNativeSeparators(folder);
+    while (native.endsWith(QDir::separator()) && native.size() > 1)
+        native.chop(1);
+    return native + QDir::separator();
+}
+
+// A copy into the folder itself, or into a folder inside it, would never end
+// (and a same-folder copy would delete what it is about to copy).
+bool refuseCopyIntoItself(const QString& sourceFolder, const QString& target, const char* function)
+{
+    if (!isSameOrInside(resolvedPath(target), resolvedPath(sourceFolder)))
+        return false;
+    qWarning() << function << ": target" << target << "lies inside the source" << sourceFolder;
+    return true;
+}
+
+QString projectFolder()
+{
+    return ProjectManger::instance()->m_projectDir;
+}
+
+} // namespace
+
 bool ZLVFileUtils::isBareFileName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
         && !name.contains(QChar(0));
+}
+
+QString ZLVFileUtils::getAppPath()
+{
+    const QString appPath = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(appPath);
+    return appPath;
+}
+
+QString ZLVFileUtils::getAppHotPointPath()
+{
+    return getAppPath() + QStringLiteral("/HotPoint");
+}
+
+QString ZLVFileUtils::getSkinImagePath()
+{
+    return getAppPath() + QStringLiteral("/skin/image/");
+}
+
+QString ZLVFileUtils::getLanguagePath(const QString& name)
+{
+    return getAppPath() + QStringLiteral("/language/") + name;
+}
+
+QString ZLVFileUtils::getConfigPath()
+{
+    const QString editionFolder = RunTimeInfo::instance()->getEdition() != 0
+        ? QStringLiteral("VERSION_HOME") : QStringLiteral("VERSON_FOREIGN");
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QLatin1Char('/') + editionFolder + QLatin1Char('/');
+    if (!QDir().mkpath(path))
+        qDebug() << "mkpath failed:" << path;
+    return path;
+}
+
+QString ZLVFileUtils::getProjectHotPointPath()
+{
+    return projectFolder() + QStringLiteral("/HotPoint");
+}
+
+QString ZLVFileUtils::getProjectPdfPath()
+{
+    return projectFolder() + QStringLiteral("/PDF");
+}
+
+QString ZLVFileUtils::getProjectVideoPath()
+{
+    return projectFolder() + QStringLiteral("/Video");
+}
+
+QString ZLVFileUtils::getProjectConfigPath()
+{
+    return projectFolder() + QStringLiteral("/Config/");
+}
+
+bool ZLVFileUtils::isDirExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool ZLVFileUtils::isFile(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool ZLVFileUtils::isProjectFile(const QString& path)
+{
+    return path.endsWith(QLatin1String(".zlv"), Qt::CaseSensitive);
+}
+
+QString ZLVFileUtils::readTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString ZLVFileUtils::loadQss(const QString& name)
+{
+    return readTextFile(getAppPath() + QStringLiteral("/skin/qss/") + name);
+}
+
+bool ZLVFileUtils::copyFile(const QString& source, const QString& target, bool overwrite)
+{
+    if (source == target)
+        return true;
+    if (!QFileInfo::exists(source))
+        return false;
+    if (isSameExistingEntry(source, target))
+        return true;
+    const QFileInfo targetInfo(target);
+    if (overwrite && (targetInfo.exists() || targetInfo.isSymLink()))
+        QFile::remove(target);
+    return QFile::copy(source, target);
+}
+
+bool ZLVFileUtils::copyDirectory(const QString& source, const QString& target, bool writable)
+{
+    if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isDir())
+        return false;
+    if (isSameExistingEntry(source, target))
+        return true; // every file is already there
+    if (refuseCopyIntoItself(source, target, "copyDirectory"))
+        return false;
+
+    QDir targetDir(target);
+    if (!targetDir.exists() && !targetDir.mkdir(targetDir.absolutePath()))
+        return false;
+
+    const QString sourceBase = withNativeSeparator(source);
+    const QString targetBase = withNativeSeparator(target);
+    bool ok = true;
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        const QString sourceEntry = sourceBase + entry.fileName();
+        const QString targetEntry = targetBase + entry.fileName();
+        if (entry.isSymLink() || !entry.isDir()) {
+            if (writable)
+                makeOwnerWritable(targetEntry);
+            if (entry.fileName() == QLatin1String("config.txt") && QFileInfo(targetEntry).isFile()) {
+                makeOwnerWritable(targetEntry);
+                QFile::remove(targetEntry);
+            }
+            QFile::copy(sourceEntry, targetEntry); // an existing target keeps its content
+        } else {
+            QDir().mkpath(targetEntry);
+            if (!copyDirectory(sourceEntry, targetEntry, writable))
+                ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ZLVFileUtils::copyPath(const QString& source, const QString& target)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return false;
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.exists())
+        return false;
+    if (isSameExistingEntry(source, target))
+        return true; // replacing a file by itself would delete it
+
+    if (sourceInfo.isDir()) {
+        if (refuseCopyIntoItself(source, target, "copyPath"))
+            return false;
+        const QFileInfo targetInfo(target);
+        if (!targetInfo.isDir() && !targetInfo.dir().mkdir(targetInfo.fileName()))
+            return false;
+        const QFileInfoList entries = QDir(source).entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (!copyPath(entry.filePath(), target + QLatin1Char('/') + entry.fileName()))
+                return false;
+        }
+        return true;
+    }
+
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() || targetInfo.isSymLink())
+        return QFile::remove(target) && QFile::copy(source, target);
+    if (QFile::copy(source, target))
+        return true;
+    QDir().mkpath(targetInfo.absolutePath());
+    return QFile::copy(source, target);
+}
+
+bool ZLVFileUtils::removeDirectory(const QString& path)
+{
+    if (path.isEmpty())
+        return true; // names no folder (QDir would take it for the current one)
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path); // the link goes, never what it leads to
+    if (!info.isDir())
+        return true;
+
+    bool ok = true;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!removeDirectory(entry.filePath()))
+                ok = false;
+        } else {
+            makeOwnerWritable(entry.filePath());
+            if (!QFile::remove(entry.filePath()))
+                ok = false;
+        }
+    }
+    if (!QDir().rmdir(info.absoluteFilePath()))
+        ok = false;
+    return ok;
+}
+
+bool ZLVFileUtils::removeFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !(info.isSymLink() || info.isFile()))
+        return true;
+    makeOwnerWritable(path);
+    return QFile::remove(path);
 }

@@ -3,14 +3,60 @@
 
 #include <QString>
 
-// Static path, file and image helpers.
+// Static path and file helpers; never instantiated.
+//
+// Every function that builds a path inside the application folder first makes
+// that folder the process's current directory: other code opens the player's
+// pages and the skin relative to it.
 class ZLVFileUtils
 {
 public:
+    ZLVFileUtils() = delete;
+
     // True for a plain file name: not empty, no "/" or "\", not "." or "..".
     // Every name read from a project or settings file that becomes a path is
     // checked with this, so that nothing reaches outside its folder.
     static bool isBareFileName(const QString& name);
+
+    // Application folder (the executable's folder).
+    static QString getAppPath();
+    static QString getAppHotPointPath();                  // <app>/HotPoint
+    static QString getSkinImagePath();                    // <app>/skin/image/
+    static QString getLanguagePath(const QString& name);  // <app>/language/<name>
+
+    // Per-user settings folder, ending with a separator; made when missing.
+    // <AppDataLocation>/VERSION_HOME/ (home edition) or .../VERSON_FOREIGN/.
+    static QString getConfigPath();
+
+    // Folders of the open project.
+    static QString getProjectHotPointPath();  // <project>/HotPoint
+    static QString getProjectPdfPath();       // <project>/PDF
+    static QString getProjectVideoPath();     // <project>/Video
+    static QString getProjectConfigPath();    // <project>/Config/
+
+    static bool isDirExists(const QString& path);
+    static bool isFile(const QString& path);
+    // Ends with ".zlv", case-sensitively.
+    static bool isProjectFile(const QString& path);
+    // Whole file as UTF-8; empty when it cannot be opened.
+    static QString readTextFile(const QString& path);
+    // Style sheet <app>/skin/qss/<name>.
+    static QString loadQss(const QString& name);
+
+    // Copies one file. Two spellings of the same existing file count as the
+    // same file: true, nothing copied. With overwrite an existing target is
+    // deleted first.
+    static bool copyFile(const QString& source, const QString& target, bool overwrite);
+    // Copies a folder tree, keeping files the target already has (except
+    // "config.txt", which is replaced). False when a sub-folder copy failed.
+    static bool copyDirectory(const QString& source, const QString& target, bool writable);
+    // Copies a file or a folder tree, replacing existing target files.
+    static bool copyPath(const QString& source, const QString& target);
+    // Deletes a folder tree; true when it does not exist. Links inside it are
+    // removed as links, never followed.
+    static bool removeDirectory(const QString& path);
+    // Deletes a file or link; true when there is none.
+    static bool removeFile(const QString& path);
 };
 
 #endif // ZLVFILEUTILS_H

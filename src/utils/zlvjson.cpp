@@ -1,7 +1,6 @@
 #include "zlvjson.h"
 
 #include <memory>
-#include <sstream>
 
 namespace ZLVJson {
 
@@ -49,6 +48,38 @@ void appendUtf8(std::string& out, unsigned long cp)
     }
 }
 
+// The library's styled writer indents by three blanks. Its stream writer
+// takes another indentation but lays arrays of objects out differently
+// ("key" : on one line, "[" on the next), so the tab form is the styled form
+// with every leading three blanks made one tab. Strings never hold a raw line
+// break, so leading blanks are always indentation.
+std::string threeSpaceIndentToTabs(const std::string& styled)
+{
+    std::string out;
+    out.reserve(styled.size());
+    bool atLineStart = true;
+    size_t blanks = 0;
+    for (const char c : styled) {
+        if (atLineStart && c == ' ') {
+            if (++blanks == 3) {
+                out += '\t';
+                blanks = 0;
+            }
+            continue;
+        }
+        if (atLineStart) {
+            out.append(blanks, ' ');
+            blanks = 0;
+            atLineStart = false;
+        }
+        out += c;
+        if (c == '\n')
+            atLineStart = true;
+    }
+    out.append(blanks, ' ');
+    return out;
+}
+
 } // namespace
 
 std::string unescapeNonAscii(const std::string& json)
@@ -93,14 +124,9 @@ std::string unescapeNonAscii(const std::string& json)
 
 std::string toStyledString(const Json::Value& value, Indent indent)
 {
-    if (indent == Indent::ThreeSpaces) {
-        Json::StyledWriter writer;
-        return unescapeNonAscii(writer.write(value));
-    }
-    std::ostringstream stream;
-    Json::StyledStreamWriter writer("\t");
-    writer.write(stream, value);
-    return unescapeNonAscii(stream.str());
+    Json::StyledWriter writer;
+    const std::string styled = unescapeNonAscii(writer.write(value));
+    return indent == Indent::Tab ? threeSpaceIndentToTabs(styled) : styled;
 }
 
 QByteArray toStyledBytes(const Json::Value& value, Indent indent)

@@ -1,0 +1,399 @@
+#include "projectmanger.h"
+#include "runtimeinfo.h"
+#include "zlvfileutils.h"
+
+#include <QtTest>
+
+#include "zlvtestmain.h"
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void makeReadOnly(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+} // namespace
+
+class TestFileUtils : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir* m_tmp = nullptr;
+    QString path(const QString& relative) const { return m_tmp->path() + QLatin1Char('/') + relative; }
+
+private slots:
+    void init()
+    {
+        m_tmp = new QTemporaryDir;
+        QVERIFY(m_tmp->isValid());
+    }
+    void cleanup()
+    {
+        delete m_tmp;
+        m_tmp = nullptr;
+    }
+
+    void applicationFolders_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("app") << "app" << "";
+        QTest::newRow("hotpoint") << "hotpoint" << "/HotPoint";
+        QTest::newRow("skin image") << "skin" << "/skin/image/";
+        QTest::newRow("language") << "language" << "/language/English.qm";
+    }
+    void applicationFolders()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, suffix);
+        QDir::setCurrent(m_tmp->path());
+        QString result;
+        if (which == QLatin1String("app"))
+            result = ZLVFileUtils::getAppPath();
+        else if (which == QLatin1String("hotpoint"))
+            result = ZLVFileUtils::getAppHotPointPath();
+        else if (which == QLatin1String("skin"))
+            result = ZLVFileUtils::getSkinImagePath();
+        else
+            result = ZLVFileUtils::getLanguagePath(QStringLiteral("English.qm"));
+        const QString appDir = QCoreApplication::applicationDirPath();
+        QCOMPARE(result, appDir + suffix);
+        QCOMPARE(QDir::currentPath(), appDir);
+    }
+
+    void settingsFolderPerEdition_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("home") << 1 << "/VERSION_HOME/";
+        QTest::newRow("foreign") << 0 << "/VERSON_FOREIGN/";
+    }
+    void settingsFolderPerEdition()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, folder);
+        RunTimeInfo::instance()->setEdition(edition);
+        const QString configPath = ZLVFileUtils::getConfigPath();
+        QCOMPARE(configPath, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + folder);
+        QVERIFY(QFileInfo(configPath).isDir());
+        RunTimeInfo::instance()->setEdition(ZLV_EDITION);
+    }
+
+    void projectFolders()
+    {
+        const QString saved = ProjectManger::instance()->m_projectDir;
+        ProjectManger::instance()->m_projectDir = QStringLiteral("/data/My Tour");
+        QCOMPARE(ZLVFileUtils::getProjectHotPointPath(), QStringLiteral("/data/My Tour/HotPoint"));
+        QCOMPARE(ZLVFileUtils::getProjectPdfPath(), QStringLiteral("/data/My Tour/PDF"));
+        QCOMPARE(ZLVFileUtils::getProjectVideoPath(), QStringLiteral("/data/My Tour/Video"));
+        QCOMPARE(ZLVFileUtils::getProjectConfigPath(), QStringLiteral("/data/My Tour/Config/"));
+        ProjectManger::instance()->m_projectDir = saved;
+    }
+
+    void isProjectFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("plain") << "/t/tour.zlv" << true;
+        QTest::newRow("capitals") << "/t/tour.ZLV" << false;
+        QTest::newRow("mixed") << "/t/tour.Zlv" << false;
+        QTest::newRow("other extension") << "/t/tour.zlv.bak" << false;
+        QTest::newRow("bare extension") << ".zlv" << true;
+        QTest::newRow("empty") << "" << false;
+    }
+    void isProjectFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, expected);
+        QCOMPARE(ZLVFileUtils::isProjectFile(name), expected);
+    }
+
+    void fileAndFolderTests()
+    {
+        QVERIFY(writeFile(path("f.txt"), "x"));
+        QVERIFY(QDir().mkpath(path("d")));
+        QVERIFY(QFile::link(path("f.txt"), path("link-to-file")));
+        QVERIFY(QFile::link(path("d"), path("link-to-dir")));
+        QDir::setCurrent(m_tmp->path());
+
+        QVERIFY(ZLVFileUtils::isFile(path("f.txt")));
+        QVERIFY(ZLVFileUtils::isFile(path("link-to-file")));
+        QVERIFY(!ZLVFileUtils::isFile(path("d")));
+        QVERIFY(!ZLVFileUtils::isFile(path("missing")));
+        QVERIFY(!ZLVFileUtils::isFile(QString()));
+
+        QVERIFY(ZLVFileUtils::isDirExists(path("d")));
+        QVERIFY(ZLVFileUtils::isDirExists(path("link-to-dir")));
+        QVERIFY(!ZLVFileUtils::isDirExists(path("f.txt")));
+        QVERIFY(!ZLVFileUtils::isDirExists(path("missing")));
+        // An empty path is no folder, even though the current one exists.
+        QVERIFY(!ZLVFileUtils::isDirExists(QString()));
+    }
+
+    void readTextFileDecodesUtf8()
+    {
+        const QString text = QStringLiteral("全景 tour\r\nline two é");
+        QVERIFY(writeFile(path("t.txt"), text.toUtf8()));
+        QCOMPARE(ZLVFileUtils::readTextFile(path("t.txt")), text);
+        QVERIFY(ZLVFileUtils::readTextFile(path("missing.txt")).isEmpty());
+        QVERIFY(ZLVFileUtils::readTextFile(m_tmp->path()).isEmpty());
+    }
+
+    void loadQssReadsTheSkinStyleFolder()
+    {
+        const QString qssDir = QCoreApplication::applicationDirPath() + QStringLiteral("/skin/qss");
+        const QString name = QStringLiteral("tst_fileutils_%1.qss").arg(QCoreApplication::applicationPid());
+        QVERIFY(writeFile(qssDir + QLatin1Char('/') + name, "QWidget { color: red; }"));
+        QDir::setCurrent(m_tmp->path());
+        QCOMPARE(ZLVFileUtils::loadQss(name), QStringLiteral("QWidget { color: red; }"));
+        QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
+        QVERIFY(ZLVFileUtils::loadQss(QStringLiteral("no-such-sheet.qss")).isEmpty());
+        QFile::remove(qssDir + QLatin1Char('/') + name);
+    }
+
+    void copyFile_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QByteArray>("targetAfter");
+        QTest::newRow("new target") << false << false << true << QByteArray("new");
+        QTest::newRow("new target, overwrite") << false << true << true << QByteArray("new");
+        QTest::newRow("existing target kept") << true << false << false << QByteArray("old");
+        QTest::newRow("existing target replaced") << true << true << true << QByteArray("new");
+    }
+    void copyFile()
+    {
+        QFETCH(bool, targetExists);
+        QFETCH(bool, overwrite);
+        QFETCH(bool, result);
+        QFETCH(QByteArray, targetAfter);
+        QVERIFY(writeFile(path("src.jpg"), "new"));
+        if (targetExists) {
+            QVERIFY(writeFile(path("dst.jpg"), "old"));
+            makeReadOnly(path("dst.jpg"));
+        }
+        QCOMPARE(ZLVFileUtils::copyFile(path("src.jpg"), path("dst.jpg"), overwrite), result);
+        QCOMPARE(readFile(path("dst.jpg")), targetAfter);
+        QCOMPARE(readFile(path("src.jpg")), QByteArray("new"));
+    }
+
+    void copyFileMissingSource()
+    {
+        QVERIFY(writeFile(path("dst.jpg"), "old"));
+        QVERIFY(!ZLVFileUtils::copyFile(path("missing.jpg"), path("dst.jpg"), true));
+        QCOMPARE(readFile(path("dst.jpg")), QByteArray("old"));
+    }
+
+    // However the one file is spelled, copying it onto itself must not
+    // delete it before the copy.
+    void copyFileOntoItself_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("same text") << "d/pic.jpg";
+        QTest::newRow("dot folder") << "d/./pic.jpg";
+        QTest::newRow("double slash") << "d//pic.jpg";
+        QTest::newRow("parent folder") << "d/../d/pic.jpg";
+        QTest::newRow("link to the file") << "link.jpg";
+        QTest::newRow("through a linked folder") << "dlink/pic.jpg";
+    }
+    void copyFileOntoItself()
+    {
+        QFETCH(QString, target);
+        QVERIFY(writeFile(path("d/pic.jpg"), "only copy"));
+        QVERIFY(QFile::link(path("d/pic.jpg"), path("link.jpg")));
+        QVERIFY(QFile::link(path("d"), path("dlink")));
+        QVERIFY(ZLVFileUtils::copyFile(path("d/pic.jpg"), path(target), true));
+        QCOMPARE(readFile(path("d/pic.jpg")), QByteArray("only copy"));
+        QVERIFY(ZLVFileUtils::copyPath(path("d/pic.jpg"), path(target)));
+        QCOMPARE(readFile(path("d/pic.jpg")), QByteArray("only copy"));
+    }
+
+    void copyDirectoryMergesKeepingExistingFiles()
+    {
+        QVERIFY(writeFile(path("src/config.txt"), "new config"));
+        QVERIFY(writeFile(path("src/index.html"), "new index"));
+        QVERIFY(writeFile(path("src/added.js"), "added"));
+        QVERIFY(writeFile(path("src/.hidden"), "hidden"));
+        QVERIFY(writeFile(path("src/sub/deep.txt"), "deep"));
+        QVERIFY(writeFile(path("src/sub/kept.txt"), "new kept"));
+        QVERIFY(writeFile(path("dst/config.txt"), "old config"));
+        QVERIFY(writeFile(path("dst/index.html"), "old index"));
+        QVERIFY(writeFile(path("dst/sub/kept.txt"), "old kept"));
+        QVERIFY(writeFile(path("dst/sub/config.txt"), "nested old config"));
+        makeReadOnly(path("dst/config.txt"));
+        makeReadOnly(path("dst/index.html"));
+
+        QVERIFY(ZLVFileUtils::copyDirectory(path("src"), path("dst"), true));
+        QCOMPARE(readFile(path("dst/config.txt")), QByteArray("new config"));
+        QCOMPARE(readFile(path("dst/index.html")), QByteArray("old index"));
+        QCOMPARE(readFile(path("dst/added.js")), QByteArray("added"));
+        QCOMPARE(readFile(path("dst/.hidden")), QByteArray("hidden"));
+        QCOMPARE(readFile(path("dst/sub/deep.txt")), QByteArray("deep"));
+        QCOMPARE(readFile(path("dst/sub/kept.txt")), QByteArray("old kept"));
+        // The writable flag opens existing target files for writing.
+        QVERIFY(QFileInfo(path("dst/index.html")).permissions() & QFileDevice::WriteOwner);
+        // Source untouched.
+        QCOMPARE(readFile(path("src/config.txt")), QByteArray("new config"));
+    }
+
+    void copyDirectoryMakesTheTargetOneLevelDeep()
+    {
+        QVERIFY(writeFile(path("src/a.txt"), "a"));
+        QVERIFY(ZLVFileUtils::copyDirectory(path("src"), path("out"), false));
+        QCOMPARE(readFile(path("out/a.txt")), QByteArray("a"));
+        QVERIFY(!ZLVFileUtils::copyDirectory(path("src"), path("no/such/out"), false));
+        QVERIFY(!QFileInfo::exists(path("no")));
+    }
+
+    void copyDirectoryRefusesWhatIsNoFolder_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("file") << "file.txt";
+        QTest::newRow("missing") << "missing";
+    }
+    void copyDirectoryRefusesWhatIsNoFolder()
+    {
+        QFETCH(QString, source);
+        QVERIFY(writeFile(path("file.txt"), "x"));
+        QVERIFY(!ZLVFileUtils::copyDirectory(path(source), path("dst"), false));
+        QVERIFY(!QFileInfo::exists(path("dst")));
+        QVERIFY(!ZLVFileUtils::copyDirectory(QString(), path("dst"), false));
+        QVERIFY(!QFileInfo::exists(path("dst")));
+    }
+
+    // A folder copied onto itself must keep its files; copied into one of
+    // its own sub-folders it must stop instead of copying forever.
+    void copyDirectoryIntoItself()
+    {
+        QVERIFY(writeFile(path("tour/config.txt"), "config"));
+        QVERIFY(writeFile(path("tour/a/b.txt"), "b"));
+        QVERIFY(ZLVFileUtils::copyDirectory(path("tour"), path("tour/."), false));
+        QCOMPARE(readFile(path("tour/config.txt")), QByteArray("config"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lies inside the source")));
+        QVERIFY(!ZLVFileUtils::copyDirectory(path("tour"), path("tour/a/copy"), false));
+        QVERIFY(!QFileInfo::exists(path("tour/a/copy")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lies inside the source")));
+        QVERIFY(!ZLVFileUtils::copyPath(path("tour"), path("tour/a/copy")));
+        QVERIFY(!QFileInfo::exists(path("tour/a/copy")));
+        QCOMPARE(readFile(path("tour/a/b.txt")), QByteArray("b"));
+    }
+
+    void copyPathReplacesFilesAndCopiesTrees()
+    {
+        QVERIFY(writeFile(path("src/a.txt"), "new a"));
+        QVERIFY(writeFile(path("src/.h"), "hidden"));
+        QVERIFY(writeFile(path("src/sub/b.txt"), "b"));
+        QVERIFY(writeFile(path("dst/a.txt"), "old a"));
+        QVERIFY(writeFile(path("dst/other.txt"), "other"));
+
+        QVERIFY(ZLVFileUtils::copyPath(path("src"), path("dst")));
+        QCOMPARE(readFile(path("dst/a.txt")), QByteArray("new a"));
+        QCOMPARE(readFile(path("dst/.h")), QByteArray("hidden"));
+        QCOMPARE(readFile(path("dst/sub/b.txt")), QByteArray("b"));
+        QCOMPARE(readFile(path("dst/other.txt")), QByteArray("other"));
+
+        // A single file, over an existing one and into folders still missing.
+        QVERIFY(writeFile(path("one.txt"), "one"));
+        QVERIFY(ZLVFileUtils::copyPath(path("one.txt"), path("dst/a.txt")));
+        QCOMPARE(readFile(path("dst/a.txt")), QByteArray("one"));
+        QVERIFY(ZLVFileUtils::copyPath(path("one.txt"), path("x/y/z.txt")));
+        QCOMPARE(readFile(path("x/y/z.txt")), QByteArray("one"));
+        QVERIFY(!ZLVFileUtils::copyPath(path("missing.txt"), path("m/z.txt")));
+        QVERIFY(!QFileInfo::exists(path("m")));
+    }
+
+    void copyPathStopsAtTheFirstFailure()
+    {
+        QVERIFY(writeFile(path("src/f"), "file"));
+        QVERIFY(QDir().mkpath(path("dst/f/occupied"))); // a folder where the file should go
+        QVERIFY(!ZLVFileUtils::copyPath(path("src"), path("dst")));
+        QVERIFY(QFileInfo(path("dst/f/occupied")).isDir());
+    }
+
+    void removeDirectory()
+    {
+        QVERIFY(writeFile(path("gone/ro.txt"), "ro"));
+        QVERIFY(writeFile(path("gone/.hidden/x"), "x"));
+        QVERIFY(writeFile(path("gone/sub/deeper/y"), "y"));
+        makeReadOnly(path("gone/ro.txt"));
+        QVERIFY(QFile::link(path("nowhere"), path("gone/broken-link")));
+        QVERIFY(ZLVFileUtils::removeDirectory(path("gone")));
+        QVERIFY(!QFileInfo::exists(path("gone")));
+        QVERIFY(!QFileInfo(path("gone")).isSymLink());
+
+        QVERIFY(ZLVFileUtils::removeDirectory(path("never-was")));
+    }
+
+    // Links inside the tree go as links; what they lead to stays.
+    void removeDirectoryStaysInsideItsFolder()
+    {
+        QVERIFY(writeFile(path("outside/keep.txt"), "keep"));
+        QVERIFY(writeFile(path("outside/single.txt"), "single"));
+        makeReadOnly(path("outside/single.txt"));
+        QVERIFY(writeFile(path("tree/own.txt"), "own"));
+        QVERIFY(QFile::link(path("outside"), path("tree/linked-folder")));
+        QVERIFY(QFile::link(path("outside/single.txt"), path("tree/linked-file")));
+
+        QVERIFY(ZLVFileUtils::removeDirectory(path("tree")));
+        QVERIFY(!QFileInfo::exists(path("tree")));
+        QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("keep"));
+        QCOMPARE(readFile(path("outside/single.txt")), QByteArray("single"));
+        QVERIFY(!(QFileInfo(path("outside/single.txt")).permissions() & QFileDevice::WriteOwner));
+
+        // The folder given is itself a link: only the link goes.
+        QVERIFY(QFile::link(path("outside"), path("alias")));
+        QVERIFY(ZLVFileUtils::removeDirectory(path("alias")));
+        QVERIFY(!QFileInfo(path("alias")).isSymLink());
+        QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("keep"));
+
+        // An empty path is no folder at all, not the current one.
+        QDir::setCurrent(path("outside"));
+        QVERIFY(ZLVFileUtils::removeDirectory(QString()));
+        QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("keep"));
+        QDir::setCurrent(m_tmp->path());
+    }
+
+    void removeFile()
+    {
+        QVERIFY(writeFile(path("ro.txt"), "ro"));
+        makeReadOnly(path("ro.txt"));
+        QVERIFY(ZLVFileUtils::removeFile(path("ro.txt")));
+        QVERIFY(!QFileInfo::exists(path("ro.txt")));
+
+        QVERIFY(ZLVFileUtils::removeFile(path("missing.txt")));
+
+        QVERIFY(QDir().mkpath(path("folder")));
+        QVERIFY(ZLVFileUtils::removeFile(path("folder")));
+        QVERIFY(QFileInfo(path("folder")).isDir());
+
+        QVERIFY(writeFile(path("target.txt"), "t"));
+        makeReadOnly(path("target.txt"));
+        QVERIFY(QFile::link(path("target.txt"), path("link.txt")));
+        QVERIFY(ZLVFileUtils::removeFile(path("link.txt")));
+        QVERIFY(!QFileInfo(path("link.txt")).isSymLink());
+        QCOMPARE(readFile(path("target.txt")), QByteArray("t"));
+        QVERIFY(!(QFileInfo(path("target.txt")).permissions() & QFileDevice::WriteOwner));
+    }
+};
+
+ZLV_TEST_GUILESS_MAIN(TestFileUtils)
+#include "tst_fileutils.moc"
