@@ -1,0 +1,58 @@
+#ifndef LOCALHTTPSERVER_H
+#define LOCALHTTPSERVER_H
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests: it records every request
+// and answers each with the status and body it was given.
+class LocalHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+        QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+    };
+
+    struct Part
+    {
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+    };
+
+    explicit LocalHttpServer(QObject* parent = nullptr);
+
+    bool start();
+    QString baseUrl() const;
+
+    void setReply(int status, const QByteArray& body);
+    QList<Request> requests() const { return m_requests; }
+
+    // Splits a multipart/form-data body by the boundary of its content type.
+    static QList<Part> parseMultipart(const QByteArray& contentType, const QByteArray& body);
+
+signals:
+    void requestReceived();
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+
+    QTcpServer m_server;
+    QMap<QTcpSocket*, QByteArray> m_buffers;
+    QList<Request> m_requests;
+    int m_status = 200;
+    QByteArray m_body;
+};
+
+#endif // LOCALHTTPSERVER_H

@@ -1,0 +1,205 @@
+#include "loadingdialog.h"
+#include "maskwidget.h"
+#include "progressdialog.h"
+#include "zlvtestmain.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMovie>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <limits>
+
+class TestBusyDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void progressShowsTheShareSent_data();
+    void progressShowsTheShareSent();
+    void progressIgnoresUnknownOrImpossibleTotals_data();
+    void progressIgnoresUnknownOrImpossibleTotals();
+    void stopAsksOncePerPressAndKeepsTheDialogOpen_data();
+    void stopAsksOncePerPressAndKeepsTheDialogOpen();
+    void progressFinishedClosesAndDeletes();
+
+    void loadingStopWithoutGifJustAccepts();
+    void loadingPlaysTheSkinGifUntilStopped();
+
+    void maskFollowsListedDialogs();
+    void maskIgnoresNamesOfAnotherCase();
+    void maskNamesAreNotDuplicated();
+};
+
+void TestBusyDialogs::progressShowsTheShareSent_data()
+{
+    QTest::addColumn<qlonglong>("sent");
+    QTest::addColumn<qlonglong>("total");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("quarter") << 50LL << 200LL << 25;
+    QTest::newRow("third, truncated") << 1LL << 3LL << 33;
+    QTest::newRow("nothing yet") << 0LL << 1000LL << 0;
+    QTest::newRow("all") << 1000LL << 1000LL << 100;
+    QTest::newRow("several gigabytes") << 3000000000LL << 4000000000LL << 75;
+}
+
+void TestBusyDialogs::progressShowsTheShareSent()
+{
+    QFETCH(qlonglong, sent);
+    QFETCH(qlonglong, total);
+    QFETCH(int, percent);
+    ProgressDialog dlg;
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.onProgress(sent, total);
+    QCOMPARE(dlg.progressValue(), percent);
+    QCOMPARE(dlg.labelText(), QStringLiteral("VR uploading..."));
+}
+
+void TestBusyDialogs::progressIgnoresUnknownOrImpossibleTotals_data()
+{
+    QTest::addColumn<qlonglong>("sent");
+    QTest::addColumn<qlonglong>("total");
+    QTest::newRow("total 0") << 10LL << 0LL;
+    QTest::newRow("nothing of 0") << 0LL << 0LL;
+    QTest::newRow("unknown total") << 4096LL << -1LL;
+    QTest::newRow("more than the total") << 300LL << 100LL;
+    QTest::newRow("negative sent") << -5LL << 100LL;
+    QTest::newRow("largest sent of 1") << std::numeric_limits<qlonglong>::max() << 1LL;
+}
+
+void TestBusyDialogs::progressIgnoresUnknownOrImpossibleTotals()
+{
+    QFETCH(qlonglong, sent);
+    QFETCH(qlonglong, total);
+    ProgressDialog dlg;
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.onProgressValue(42);
+    dlg.onProgress(sent, total);
+    QCOMPARE(dlg.progressValue(), 42);
+}
+
+void TestBusyDialogs::stopAsksOncePerPressAndKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("stop button") << "pushButton";
+    QTest::newRow("caption close") << "pbClose";
+}
+
+void TestBusyDialogs::stopAsksOncePerPressAndKeepsTheDialogOpen()
+{
+    QFETCH(QString, button);
+    QPointer<ProgressDialog> dlg = new ProgressDialog;
+    QSignalSpy stop(dlg.data(), &ProgressDialog::sigStop);
+    dlg->show();
+
+    auto* pb = dlg->findChild<QPushButton*>(button);
+    QVERIFY(pb);
+    pb->click();
+    QCOMPARE(stop.count(), 1);
+    QCOMPARE(dlg->findChild<QLabel*>("label")->text(), QStringLiteral("is out of....."));
+    pb->click();
+    QCOMPARE(stop.count(), 2);
+    QVERIFY(dlg->isVisible());
+    delete dlg;
+}
+
+void TestBusyDialogs::progressFinishedClosesAndDeletes()
+{
+    QPointer<ProgressDialog> dlg = new ProgressDialog;
+    QVERIFY(dlg->isModal());
+    QCOMPARE(dlg->findChild<QLabel*>("label")->text(), QStringLiteral("Publishing..."));
+    QTimer::singleShot(0, dlg.data(), &ProgressDialog::onFinished);
+    QCOMPARE(dlg->exec(), int(QDialog::Accepted));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dlg.isNull());
+}
+
+void TestBusyDialogs::loadingStopWithoutGifJustAccepts()
+{
+    QPointer<LoadingDialog> dlg = new LoadingDialog;
+    QVERIFY(!dlg->movie());
+    QTimer::singleShot(0, dlg.data(), &LoadingDialog::onStop);
+    dlg->onStart();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dlg.isNull());
+}
+
+void TestBusyDialogs::loadingPlaysTheSkinGifUntilStopped()
+{
+    QPointer<LoadingDialog> dlg = new LoadingDialog;
+    dlg->setGif(QStringLiteral(ZLV_SOURCE_DIR "/skin/image/loading.gif"));
+    QMovie* movie = dlg->movie();
+    QVERIFY(movie);
+    QVERIFY(movie->isValid());
+    QCOMPARE(movie->state(), QMovie::Running);
+    QVERIFY(movie->frameCount() > 1);
+    QCOMPARE(dlg->findChild<QLabel*>("lbGif")->movie(), movie);
+
+    // The worker's finished signal arrives queued, inside the modal loop.
+    QTimer::singleShot(20, dlg.data(), [&]() {
+        QCOMPARE(dlg->movie()->state(), QMovie::Running);
+        dlg->onStop();
+    });
+    dlg->onStart();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dlg.isNull());
+}
+
+void TestBusyDialogs::maskFollowsListedDialogs()
+{
+    QWidget mainWidget;
+    mainWidget.setGeometry(50, 60, 400, 300);
+    mainWidget.show();
+
+    MaskWidget mask;
+    mask.setMainWidget(&mainWidget);
+    mask.setDialogNames(QStringList{QStringLiteral("SceneEditDlg"), QStringLiteral("PublishDlg")});
+
+    QDialog first(&mainWidget);
+    first.setObjectName(QStringLiteral("SceneEditDlg"));
+    QDialog second(&mainWidget);
+    second.setObjectName(QStringLiteral("PublishDlg"));
+    QDialog unlisted(&mainWidget);
+    unlisted.setObjectName(QStringLiteral("AboutDlg"));
+
+    unlisted.show();
+    QVERIFY(!mask.isVisible());
+    unlisted.hide();
+
+    first.show();
+    QVERIFY(mask.isVisible());
+    QCOMPARE(mask.geometry(), mainWidget.geometry());
+    second.show();
+    QVERIFY(mask.isVisible());
+    // The mask knows no count: the second dialog's hide takes it away.
+    second.hide();
+    QVERIFY(!mask.isVisible());
+    QVERIFY(first.isVisible());
+}
+
+void TestBusyDialogs::maskIgnoresNamesOfAnotherCase()
+{
+    MaskWidget mask;
+    mask.setDialogNames(QStringLiteral("SceneEditDlg"));
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("sceneeditdlg"));
+    dialog.show();
+    QVERIFY(!mask.isVisible());
+}
+
+void TestBusyDialogs::maskNamesAreNotDuplicated()
+{
+    MaskWidget mask;
+    mask.setDialogNames(QStringLiteral("A"));
+    mask.setDialogNames(QStringLiteral("A"));
+    mask.setDialogNames(QStringLiteral("a"));
+    QCOMPARE(mask.dialogNames(), (QStringList{QStringLiteral("A"), QStringLiteral("a")}));
+    mask.setDialogNames(QStringList{QStringLiteral("B")});
+    QCOMPARE(mask.dialogNames(), QStringList{QStringLiteral("B")});
+}
+
+ZLV_TEST_MAIN(TestBusyDialogs)
+#include "tst_busydialogs.moc"

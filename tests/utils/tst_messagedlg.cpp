@@ -1,0 +1,173 @@
+#include "commonalitymessagedlg.h"
+#include "zlvtestmain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs action once the dialog's modal loop is running, then returns exec()'s result.
+int execWith(CommonalityMessageDlg* dlg, const std::function<void(CommonalityMessageDlg*)>& action)
+{
+    QTimer::singleShot(0, dlg, [dlg, action]() { action(dlg); });
+    return dlg->exec();
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, const QPoint& globalPos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    const QPoint local = w->mapFromGlobal(globalPos);
+    QMouseEvent event(type, local, local, globalPos, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class TestMessageDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resultCodes_data();
+    void resultCodes();
+    void questionShowsCentredMessageAndTwoButtons();
+    void noticeShowsOnlyTheCentreButtonAndWrapsTopLeft();
+    void sizeAndStyleSheet();
+    void dragMovesOnlyWithTheLeftButton();
+};
+
+void TestMessageDlg::resultCodes_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("centre button") << "btnCenter" << 1;
+    QTest::newRow("right button") << "btnRight" << 0;
+    QTest::newRow("caption close") << "pbClose" << -1;
+    QTest::newRow("Escape") << "Escape" << -1;
+    QTest::newRow("Return presses the focused centre button") << "Return" << 1;
+    QTest::newRow("close request") << "close" << -1;
+}
+
+void TestMessageDlg::resultCodes()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+
+    QPointer<CommonalityMessageDlg> dlg = new CommonalityMessageDlg(
+        QStringLiteral("Close"), QStringLiteral("Save the project?"), QStringLiteral("Save"),
+        QStringLiteral("Discard"));
+    const int result = execWith(dlg, [action](CommonalityMessageDlg* d) {
+        if (action == QLatin1String("Escape"))
+            QTest::keyClick(d, Qt::Key_Escape);
+        else if (action == QLatin1String("Return"))
+            QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+        else if (action == QLatin1String("close"))
+            d->close();
+        else
+            d->findChild<QPushButton*>(action)->click();
+    });
+    QCOMPARE(result, expected);
+
+    // The dialog deletes itself once it has closed.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dlg.isNull());
+}
+
+void TestMessageDlg::questionShowsCentredMessageAndTwoButtons()
+{
+    auto* dlg = new CommonalityMessageDlg(QStringLiteral("Title text"), QStringLiteral("Message"),
+                                          QStringLiteral("Yes"), QStringLiteral("No"));
+    dlg->show();
+    QCOMPARE(dlg->findChild<QLabel*>("lbIcon")->text(), QStringLiteral("Title text"));
+    auto* message = dlg->findChild<QLabel*>("lbMessage");
+    QCOMPARE(message->text(), QStringLiteral("Message"));
+    QCOMPARE(message->alignment(), Qt::AlignCenter);
+    QCOMPARE(dlg->findChild<QPushButton*>("btnCenter")->text(), QStringLiteral("Yes"));
+    QCOMPARE(dlg->findChild<QPushButton*>("btnRight")->text(), QStringLiteral("No"));
+    QVERIFY(dlg->findChild<QPushButton*>("btnCenter")->isVisible());
+    QVERIFY(dlg->findChild<QPushButton*>("btnRight")->isVisible());
+    QVERIFY(!dlg->findChild<QPushButton*>("btnLeft")->isVisible());
+    QVERIFY(dlg->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(dlg->testAttribute(Qt::WA_DeleteOnClose));
+    delete dlg;
+}
+
+void TestMessageDlg::noticeShowsOnlyTheCentreButtonAndWrapsTopLeft()
+{
+    auto* dlg = new CommonalityMessageDlg(QStringLiteral("Notice"), QStringLiteral("A long message"),
+                                          QStringLiteral("OK"));
+    dlg->show();
+    auto* message = dlg->findChild<QLabel*>("lbMessage");
+    QVERIFY(message->wordWrap());
+    QCOMPARE(message->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QVERIFY(dlg->findChild<QPushButton*>("btnCenter")->isVisible());
+    QVERIFY(!dlg->findChild<QPushButton*>("btnRight")->isVisible());
+    QVERIFY(!dlg->findChild<QPushButton*>("btnLeft")->isVisible());
+    QCOMPARE(dlg->focusWidget(), dlg->findChild<QPushButton*>("btnCenter"));
+    delete dlg;
+}
+
+void TestMessageDlg::sizeAndStyleSheet()
+{
+    // The style sheet is read from the program's own skin folder.
+    const QString qssDir = QCoreApplication::applicationDirPath() + QStringLiteral("/skin/qss");
+    const QString qssPath = qssDir + QStringLiteral("/messageDlg.qss");
+    const QString ownSheet = QStringLiteral("#lbMessage { color: #123456; }");
+    const bool hadSheet = QFile::exists(qssPath);
+    if (!hadSheet) {
+        QVERIFY(QDir().mkpath(qssDir));
+        QFile file(qssPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ownSheet.toUtf8());
+    }
+    {
+        auto* dlg = new CommonalityMessageDlg(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("OK"));
+        QCOMPARE(dlg->size(), QSize(359, 188));
+        QVERIFY(!dlg->styleSheet().isEmpty());
+        if (!hadSheet)
+            QCOMPARE(dlg->styleSheet(), ownSheet);
+        delete dlg;
+    }
+    if (hadSheet)
+        return;
+
+    QVERIFY(QFile::remove(qssPath));
+    auto* dlg = new CommonalityMessageDlg(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("OK"));
+    QVERIFY(dlg->styleSheet().isEmpty());
+    const int result = execWith(dlg, [](CommonalityMessageDlg* d) {
+        d->findChild<QPushButton*>("btnCenter")->click();
+    });
+    QCOMPARE(result, 1);
+}
+
+void TestMessageDlg::dragMovesOnlyWithTheLeftButton()
+{
+    auto* dlg = new CommonalityMessageDlg(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("OK"));
+    dlg->move(100, 100);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    const QPoint start = dlg->pos();
+    const QPoint grab = dlg->mapToGlobal(QPoint(40, 100));
+
+    sendMouse(dlg, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(dlg, QEvent::MouseMove, grab + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(dlg->pos(), start + QPoint(30, 20));
+    sendMouse(dlg, QEvent::MouseButtonRelease, grab + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+
+    const QPoint afterDrag = dlg->pos();
+    const QPoint grab2 = dlg->mapToGlobal(QPoint(40, 100));
+    sendMouse(dlg, QEvent::MouseButtonPress, grab2, Qt::RightButton, Qt::RightButton);
+    sendMouse(dlg, QEvent::MouseMove, grab2 + QPoint(50, 50), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(dlg->pos(), afterDrag);
+    sendMouse(dlg, QEvent::MouseButtonRelease, grab2 + QPoint(50, 50), Qt::RightButton, Qt::NoButton);
+    delete dlg;
+}
+
+ZLV_TEST_MAIN(TestMessageDlg)
+#include "tst_messagedlg.moc"
