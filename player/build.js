@@ -1,0 +1,82 @@
+// Builds the player into a folder of the application:
+//   node build.js --outdir <app>/player
+// js/zlvplayer.js (+ .css): our code and the viewer in one plain script;
+// the pages beside it; test/: the fixture page with its generated pictures.
+import { build } from 'esbuild';
+import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { encodeConfig } from './src/configcodec.js';
+import { encodePng } from './tools/png.js';
+import { cropRgb, makeTestPanorama } from './tools/testpanorama.js';
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+function outdirArgument() {
+    const at = process.argv.indexOf('--outdir');
+    if (at < 0 || !process.argv[at + 1]) {
+        console.error('usage: node build.js --outdir <folder>');
+        process.exit(2);
+    }
+    return process.argv[at + 1];
+}
+
+function copyPages(fromDir, toDir) {
+    mkdirSync(toDir, { recursive: true });
+    for (const name of readdirSync(fromDir)) {
+        if (name.endsWith('.html')) {
+            cpSync(join(fromDir, name), join(toDir, name));
+        }
+    }
+}
+
+function writeFile(path, data) {
+    mkdirSync(dirname(path), { recursive: true });
+    writeFileSync(path, data);
+}
+
+// The viewer checks that its style sheets are present by reading custom
+// properties such as "--psv-core-loaded: true". Chromium 87 keeps the blank
+// after the colon in the value and the check then fails with a console error,
+// so the blank goes.
+function tightenLoadedMarkers(cssPath) {
+    const css = readFileSync(cssPath, 'utf8');
+    writeFileSync(cssPath, css.replace(/(--psv-[\w-]+-loaded):\s+true/g, '$1:true'));
+}
+
+function writeTestFixtures(testDir) {
+    const width = 2048;
+    const height = 1024;
+    const rgb = makeTestPanorama(width, height);
+    writeFile(join(testDir, 'pano.png'), encodePng(width, height, rgb));
+    // The same picture as 2 x 2 tiles of 1024 x 512, named <col>_<row>.png.
+    for (let row = 0; row < 2; ++row) {
+        for (let col = 0; col < 2; ++col) {
+            const tile = cropRgb(rgb, width, col * 1024, row * 512, 1024, 512);
+            writeFile(join(testDir, 'tiles', `${col}_${row}.png`), encodePng(1024, 512, tile));
+        }
+    }
+    writeFile(join(testDir, 'config.txt'), encodeConfig({ title: 'Test tour – 展厅', scenes: [1001, 1002] }));
+}
+
+const outdir = outdirArgument();
+await build({
+    entryPoints: { 'js/zlvplayer': join(here, 'src/zlvplayer.js') },
+    outdir,
+    bundle: true,
+    format: 'iife',
+    globalName: 'ZLVPlayer',
+    target: 'chrome87',
+    minify: true,
+    sourcemap: true,
+    legalComments: 'linked',
+    logLevel: 'warning',
+});
+tightenLoadedMarkers(join(outdir, 'js', 'zlvplayer.css'));
+copyPages(here, outdir);
+if (existsSync(join(here, 'assets'))) {
+    cpSync(join(here, 'assets'), join(outdir, 'assets'), { recursive: true });
+}
+copyPages(join(here, 'test'), join(outdir, 'test'));
+writeTestFixtures(join(outdir, 'test'));

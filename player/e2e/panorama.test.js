@@ -1,0 +1,109 @@
+// The fixture page test/pano.html in headless chromium: the panorama must
+// show, facing the middle of the picture, from a picture or from tiles, over
+// HTTP and from files; failures must be reported by the page.
+//   node e2e/panorama.test.js --root <application folder>/player
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { decodePng } from '../tools/png.js';
+import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
+import { findChromium, openPage } from './headlesschromium.js';
+import { serveFolder } from './staticserver.js';
+
+const SKIPPED = 77;
+const at = process.argv.indexOf('--root');
+const root = resolve(at >= 0 ? process.argv[at + 1] : join(process.env.ZLV_APP_DIR || '', 'player'));
+if (!existsSync(join(root, 'test', 'pano.html'))) {
+    console.error(`no built player in ${root}: build the player first`);
+    process.exit(1);
+}
+const chromium = findChromium();
+if (!chromium) {
+    console.log('chromium is not installed: skipped');
+    process.exit(SKIPPED);
+}
+
+let server;
+before(async () => { server = await serveFolder(root); });
+after(async () => { await server.close(); });
+
+function bodyAttributes(dom) {
+    const body = /<body([^>]*)>/.exec(dom);
+    assert.ok(body, 'the page has a body');
+    const attributes = {};
+    for (const [, name, value] of body[1].matchAll(/([\w-]+)="([^"]*)"/g)) {
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+// Virtual time runs ahead of a slow machine's software GL: when the page
+// has not finished within one budget, it is opened again with a longer one.
+async function openSettledPage(url, extraFlags) {
+    let page;
+    for (const settleMs of [10000, 20000, 40000]) {
+        page = await openPage(chromium, url, { extraFlags, settleMs });
+        page.body = bodyAttributes(page.dom);
+        if (page.body['data-state'] !== 'loading' && 'data-config-title' in page.body) {
+            break;
+        }
+    }
+    return page;
+}
+
+const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 16);
+
+// Along one row through the panorama's upper half: the middle shows the
+// front band, and the nearest other bands are its neighbours in the
+// picture, left and right the right way round.
+function assertShowsFront(png) {
+    const image = decodePng(png);
+    const y = Math.floor(image.height / 3);
+    const middle = Math.floor(image.width / 2);
+    assert.ok(near(image.pixel(middle, y), FRONT_COLOUR),
+        `front colour in the middle, got ${image.pixel(middle, y)}`);
+    // The first band colour other than the front one; pixels on a border,
+    // blended by the texture filter, are stepped over.
+    const others = BAND_COLOURS.filter((c) => c !== FRONT_COLOUR);
+    const firstOther = (step) => {
+        for (let x = middle; x >= 0 && x < image.width; x += step) {
+            const colour = image.pixel(x, y);
+            if (others.some((c) => near(colour, c))) {
+                return colour;
+            }
+        }
+        return null;
+    };
+    const left = firstOther(-1);
+    const right = firstOther(1);
+    assert.ok(left && near(left, BAND_COLOURS[3]), `band left of the front, got ${left}`);
+    assert.ok(right && near(right, BAND_COLOURS[5]), `band right of the front, got ${right}`);
+}
+
+const fileFlags = ['--allow-file-access-from-files'];
+const cases = [
+    { name: 'a picture over HTTP', page: 'test/pano.html', shown: true },
+    { name: 'tiles over HTTP', page: 'test/pano.html?mode=tiles', shown: true },
+    { name: 'a picture from a file', page: 'test/pano.html', file: true, shown: true },
+    { name: 'a missing picture over HTTP', page: 'test/pano.html?picture=missing.png', shown: false },
+    { name: 'a missing picture file', page: 'test/pano.html?picture=missing.png', file: true, shown: false },
+];
+
+for (const c of cases) {
+    test(c.name, async () => {
+        const url = c.file ? pathToFileURL(join(root, 'test', 'pano.html')).href + c.page.replace(/^[^?]*/, '')
+                           : server.url + c.page;
+        const { body, screenshot } = await openSettledPage(url, c.file ? fileFlags : []);
+        assert.equal(body['data-config-title'], 'Test tour – 展厅', `config decoded (${body['data-config-error']})`);
+        if (c.shown) {
+            assert.equal(body['data-state'], 'shown', `panorama shown (${body['data-error']})`);
+            assertShowsFront(screenshot);
+        } else {
+            assert.equal(body['data-state'], 'error');
+            assert.ok(body['data-error'], 'the error is described');
+        }
+    });
+}
