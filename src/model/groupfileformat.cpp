@@ -1,0 +1,138 @@
+#include "groupfileformat.h"
+
+#include "filereadcontext.h"
+#include "groupmanger.h"
+#include "jsonfield.h"
+#include "mapdata.h"
+#include "mapholder.h"
+#include "projectmanger.h"
+#include "scenefileformat.h"
+#include "scenemanage.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+namespace {
+
+// The music's path in the project's Sound folder. A model value that is a
+// path to an existing file elsewhere (set by older code) is copied there.
+QString storedMusicPath(const QString& music, const QString& projectFolder)
+{
+    const QString name = GroupManger::musicFileName(music);
+    if (name.isEmpty() || !ZLVFileUtils::isBareFileName(name) || projectFolder.isEmpty())
+        return QString();
+    const QString target = projectFolder + QStringLiteral("/Sound/") + name;
+    const QFileInfo source(music);
+    if (music != name && source.isAbsolute() && source.isFile()
+        && !ZLVFileUtils::copyFile(music, target, true))
+        qWarning() << "GroupFileFormat: could not copy the group music" << music << "to" << target;
+    return target;
+}
+
+QString bareNameOrEmpty(const QString& name, const char* key, int groupId)
+{
+    if (name.isEmpty() || ZLVFileUtils::isBareFileName(name))
+        return name;
+    qWarning() << "group" << groupId << ": refused" << key << name << "(not a bare file name)";
+    return QString();
+}
+
+// The group an element fills: the root group for the first element with id
+// 101, otherwise a new group keeping the stored id when it is usable.
+GroupManger* groupForElement(int storedId, FileReadContext* context)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (storedId == GROUP_DATA::RootGroupId && !context->rootFilled) {
+        if (GroupManger* root = project->getRootGroup()) {
+            context->rootFilled = true;
+            context->groupIds.insert(GROUP_DATA::RootGroupId);
+            return root;
+        }
+    }
+
+    auto* group = new GroupManger; // draws a fresh id
+    while (context->groupIds.contains(group->getGroupId())) {
+        delete group;
+        group = new GroupManger;
+    }
+    const bool usable = storedId > 100 && storedId != GROUP_DATA::RootGroupId
+        && !context->groupIds.contains(storedId) && !project->groupIdExists(storedId);
+    if (usable) {
+        group->getData()->id = storedId;
+    } else {
+        qWarning() << "GroupFileFormat: group element with invalid or repeated id" << storedId
+                   << "gets the id" << group->getGroupId() << "and keeps its scenes";
+    }
+    context->groupIds.insert(group->getGroupId());
+    return group;
+}
+
+} // namespace
+
+Json::Value GroupFileFormat::write(const GroupManger* group, const QString& projectFolder)
+{
+    if (!group)
+        return Json::Value();
+    const GROUP_DATA* d = group->getData();
+    const MapData* plan = group->getPlanMap()->getMapData();
+    Json::Value out(Json::objectValue);
+    out["group_id"] = d->id;
+    out["group"] = d->parentId;
+    out["group_insert_local"] = d->group_insert_local;
+    out["group_name"] = ZLVJson::fromQString(d->group_name);
+    out["isGlobalIntroduction"] = d->isGlobalIntroduction;
+    out["introduction"] = ZLVJson::fromQString(d->introduction);
+    out["initNotRotate"] = d->initNotRotate;
+    out["back_music"] = ZLVJson::fromQString(storedMusicPath(d->back_music, projectFolder));
+    out["is_group_music"] = d->is_group_music;
+    out["group_map_name"] = ZLVJson::fromQString(plan->name);
+    out["src"] = ZLVJson::fromQString(plan->file);
+    out["width"] = double(plan->width);
+    out["height"] = double(plan->height);
+
+    Json::Value scenes(Json::arrayValue);
+    for (const SceneManage* scene : group->getScenes()) {
+        const Json::Value sceneObject = SceneFileFormat::write(scene);
+        if (!sceneObject.isNull())
+            scenes.append(sceneObject);
+    }
+    out["scenesArr"] = scenes;
+    return out;
+}
+
+GroupManger* GroupFileFormat::read(const Json::Value& object, FileReadContext* context)
+{
+    FileReadContext localContext;
+    if (!context)
+        context = &localContext;
+
+    using F = JsonField;
+    GroupManger* group = groupForElement(F::toInt(object, "group_id"), context);
+    GROUP_DATA* d = group->getData();
+    d->parentId = F::toInt(object, "group");
+    d->group_insert_local = F::toInt(object, "group_insert_local");
+    d->group_name = F::toString(object, "group_name");
+    d->isGlobalIntroduction = F::toBool(object, "isGlobalIntroduction");
+    d->introduction = F::toString(object, "introduction");
+    d->initNotRotate = F::toBool(object, "initNotRotate");
+    // Files store the music's path; the model keeps its file name.
+    d->back_music = bareNameOrEmpty(GroupManger::musicFileName(F::toString(object, "back_music")),
+                                    "back_music", d->id);
+    d->is_group_music = F::toBool(object, "is_group_music");
+
+    MapData* plan = group->getPlanMap()->getMapData();
+    plan->name = F::toString(object, "group_map_name");
+    plan->file = bareNameOrEmpty(F::toString(object, "src"), "src", d->id);
+    plan->width = F::toInt(object, "width");
+    plan->height = F::toInt(object, "height");
+
+    const Json::Value& scenes = F::member(object, "scenesArr");
+    if (scenes.isArray()) {
+        for (const Json::Value& sceneObject : scenes)
+            group->addScene(SceneFileFormat::read(sceneObject, context));
+    }
+    group->relinkSisters();
+    return group;
+}

@@ -1,0 +1,112 @@
+#ifndef GROUPMANGER_H
+#define GROUPMANGER_H
+
+#include "abstractdata.h"
+
+#include <json/json.h>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class MapHolder;
+class SceneManage;
+
+// The record of one scene group.
+class GROUP_DATA : public AbstractData
+{
+public:
+    static constexpr int RootGroupId = 101;
+
+    GROUP_DATA();
+
+    int id = 0;
+    int group_insert_local = 0;
+    int parentId = 0;                 // 0 for the root group, else 101
+    QString group_name;
+    bool isGlobalIntroduction = false;
+    QString introduction;
+    QString back_music;               // bare file name inside the project's Sound folder
+    bool is_group_music = false;
+    bool initNotRotate = false;
+
+protected:
+    int nextId() override;
+
+private:
+    static int s_counter;
+};
+
+// One scene group: its record, its floor plan and its scenes in display
+// order (sister scenes included).
+class GroupManger : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Makes the record (retrying ids the open project already has, except
+    // 101) and the floor plan.
+    GroupManger();
+    // Scenes taken out of the model may still be shown by tiles and pages,
+    // so a group that goes away leaves its scenes alone.
+    ~GroupManger() override;
+
+    GROUP_DATA* getData() const { return m_pData; }
+    MapHolder* getPlanMap() const { return m_pPlanMap; }
+    int getGroupId() const;
+
+    void addScene(SceneManage* scene);
+    void addScenes(const QList<SceneManage*>& scenes);
+    void resetGroup();
+
+    // Takes the scene (and, for a head scene, its sisters) out of the group
+    // after removing the hotspots aimed at it and its guide points. A scene
+    // that is not in the group changes nothing and gives false.
+    bool deleteScene(SceneManage* scene, bool deleteFiles, bool emitSignal);
+
+    SceneManage* findScene(int id) const;
+    bool hasScene(int id) const;
+    bool containsScene(const SceneManage* scene) const;
+    bool isRoot() const;
+    QList<SceneManage*> getScenes() const { return m_lstScenes; }
+    QList<SceneManage*> getSortedScenes();
+    int getSceneCount(bool all) const;
+    int getHotspotCount() const;
+
+    // Moves every scene of other into this group (sister families whole,
+    // no removal cascade), then takes other out of the project.
+    bool mergeGroup(GroupManger* other);
+    // Moves one scene of this group (with its sister family) into the group
+    // with the target id; hotspots and guide points stay.
+    bool moveScene(int sceneId, int targetGroupId);
+    // Moves a whole sister family (or a single scene) from this group into
+    // target without the removal cascade. False when the scene is not here.
+    bool moveFamilyTo(SceneManage* scene, GroupManger* target, bool emitSignal = true);
+    // Rebuilds the head scenes' sister lists from the stored main ids.
+    void relinkSisters();
+
+    // The model keeps music as a bare file name inside the project's Sound
+    // folder; the setters and the project reader keep only the file-name
+    // part of what they are given.
+    static QString musicFileName(const QString& path);
+    void setGroupMusic(const QString& path);
+    void setSceneMusic(const QString& path, int sceneId);
+    void keepSceneMusic(int sceneId);
+    void clearMusic();
+
+    Json::Value planeMapJson(bool publish) const;
+    QString gpsPointsText() const;
+
+signals:
+    void sigCountChange();
+
+private:
+    QList<SceneManage*> familyOf(SceneManage* scene) const;
+    SceneManage* headOf(const SceneManage* sister) const;
+
+    GROUP_DATA* m_pData = nullptr;
+    MapHolder* m_pPlanMap = nullptr;
+    QList<SceneManage*> m_lstScenes;
+};
+
+#endif // GROUPMANGER_H

@@ -1,0 +1,183 @@
+#ifndef SCENEMANAGE_H
+#define SCENEMANAGE_H
+
+#include "abstractdata.h"
+
+#include <json/json.h>
+
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+class AbstractHotspot;
+class GroupManger;
+
+// Everything the project file and the player know of one scene.
+class SCENE_DATA : public AbstractData
+{
+public:
+    SCENE_DATA();
+
+    int id = 0;
+    int scene_insert_local = 0;
+    int groupId = 101;
+    int width = 0;
+    int height = 0;
+    QString sceneType = QStringLiteral("Image");
+    QString text;
+    QString imageName;           // bare file name inside Scene/<id>/
+    QString sceneName;
+    QString back_music;          // bare file name inside the project's Sound folder
+    bool sliced = false;         // tiles cut by a publish in this run; not stored
+    bool valid = true;           // false: left out of the project file; not stored
+    bool isLittlePlanetEffect = false;
+    int effect = -1;             // weather effect: -1 none, 0 rain, 1 snow; not stored
+    int miTilt = -90;
+    int maTilt = 90;
+    int miPan = 0;
+    int maPan = 360;
+    bool initNotRotate = false;
+    bool isAutoMapLoc = false;
+    double initPan = 180.0;
+    double initTilt = 0.0;
+    double initFov = 120.0;
+    double pan = 180.0;
+    double tilt = 0.0;
+    double fov = 120.0;
+    bool littlePlanet = false;
+    double x = 0.0;
+    double y = 0.0;
+    bool exit_flag = false;      // has a marker on its group's floor plan
+    double scaleWidth = 1.0;
+    double scaleHeight = 1.0;
+    double mapWidthInZLV = 2000.0;
+    double mapHeightInZLV = 2000.0;
+    double scenePan = 180.0;
+    double sceneTilt = 0.0;
+    double sceneFov = 120.0;
+    double scenePanWeb = 180.0;
+    double sceneTiltWeb = 0.0;
+    double sceneFovWeb = 120.0;
+    double angleInPlan = 0.0;
+    QString mapTitle;
+    QString markerIcon = QStringLiteral("map_02.png");
+    double lng = 121.48;
+    double lat = 31.22;
+    double RadarAngle = 0.0;
+    int zoom = 8;
+    bool exist_map = false;      // has a marker on the earth map
+    double exifLng = 0.0;
+    double exifLat = 0.0;
+
+protected:
+    int nextId() override;
+
+private:
+    static int s_counter;
+};
+
+// One scene: its record, its hotspots, its owner group and, for a head
+// scene, its sister scenes (which are members of the group's list as well).
+class SceneManage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Building modes of the player JSON.
+    enum JsonMode {
+        PreviewMode = 0,
+        PublishMode = 1,
+        EditMode = 2
+    };
+
+    SceneManage();
+    // Destroys the record and the hotspots still in the list (scene
+    // switches leave the project's switch-target index first).
+    ~SceneManage() override;
+
+    // Takes ownership of the record (a previous record is destroyed).
+    void setData(SCENE_DATA* data);
+    SCENE_DATA* getData() const { return m_pData; }
+
+    int getSceneId() const;
+    QString getSceneName() const;
+    int getInsertLocal() const;
+
+    // "./Scene/<id>" when publishing, else the file URL of the scene folder.
+    QString scenePath(bool publish) const;
+    // Absolute path of the scene folder ("" while no project is open).
+    QString sceneFolder() const;
+    QPixmap getThumbnail() const;
+
+    // Hotspots. Removing a hotspot does not destroy it; a scene switch that
+    // leaves the list also leaves the project's switch-target index.
+    void addHotPoint(AbstractHotspot* hp);
+    bool removeHotspot(AbstractHotspot* hp);
+    bool removeHotspotById(int id);
+    void clearHotspots();
+    AbstractHotspot* findHotspot(int id) const;
+    bool hasHotspot(int id) const;
+    QList<AbstractHotspot*> getHotspots() const { return m_lstHotspots; }
+    int getHotspotCount() const { return m_lstHotspots.size(); }
+
+    // Sister scenes.
+    void addSister(SceneManage* sister, bool loading);
+    void clearSisters();
+    SceneManage* getSisterScene(int index) const;   // null outside the list
+    QList<SceneManage*> getSisters() const { return m_lstSisterId; }
+    int getSisterCount() const { return m_lstSisterId.size(); }
+    bool hasSisters() const { return !m_lstSisterId.isEmpty(); }
+    bool isMainScene() const { return m_nSisterMainId == 0; }
+    SceneManage* currentSister();
+    // Takes one scene out of the sister list (its texts are not touched).
+    bool removeSister(SceneManage* sister);
+
+    int getSisterMainId() const { return m_nSisterMainId; }
+    void setSisterMainId(int id) { m_nSisterMainId = id; }
+    QString getSisterSwitch() const { return m_strSisterSwitch; }
+    void setSisterSwitch(const QString& text) { m_strSisterSwitch = text; }
+    QString getSisterItem() const { return m_strSisterItem; }
+    void setSisterItem(const QString& text) { m_strSisterItem = text; }
+    int getCurrentSisterIndex() const { return m_nCurrentSister; }
+
+    // Group membership (set by GroupManger::addScene / addScenes).
+    GroupManger* getOwner() const { return m_pOwner; }
+    void setOwner(GroupManger* owner) { m_pOwner = owner; }
+    // Moves the scene, with its whole sister family, into target. The move
+    // keeps the hotspots aimed at the scene and its guide points.
+    bool moveToGroup(GroupManger* target);
+
+    // Player JSON.
+    Json::Value playerJson(int mode);
+    Json::Value editorJson(int mode, int pan, int tilt, int fov);
+    Json::Value tileJson() const;
+    Json::Value webMapPointJson(bool publish) const;
+    Json::Value planeMapJson(int width, int height, bool publish) const;
+
+    // Preview and thumbnail files of the scene, following the project's image naming.
+    QString previewFile(bool publish) const;
+    QString thumbnailFile(bool publish) const;
+
+signals:
+    void sigHPCountChange();
+    void sigSceneNameChanged(QString sceneName);
+    void sigMapFlag();
+    void sigUpdateAllHpMarks();
+
+private:
+    void leaveSwitchIndex(AbstractHotspot* hp);
+    Json::Value sisterJson(int mode);
+    void registerSceneFolder(int sceneId) const;
+
+    SCENE_DATA* m_pData = nullptr;
+    QList<AbstractHotspot*> m_lstHotspots;
+    GroupManger* m_pOwner = nullptr;
+    QList<SceneManage*> m_lstSisterId;
+    int m_nSisterMainId = 0;
+    QString m_strSisterSwitch;
+    QString m_strSisterItem;
+    int m_nCurrentSister = 0;
+};
+
+#endif // SCENEMANAGE_H
