@@ -1,0 +1,190 @@
+// Measures the project file's save and load against bare JsonCpp on the same
+// document: a project of 2,000 scenes in 20 groups, 10 hotspots per scene
+// (every kind), 100 guide points and sister scenes.
+
+#include "projectfilereader.h"
+#include "projectfilewriter.h"
+#include "projectfixture.h"
+#include "groupmanger.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "zlvjson.h"
+
+#include <json/json.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The model logs every hotspot it indexes at debug level; the program's log
+// handler decides what that costs, so debug lines are dropped here.
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+double bestOf(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return *std::min_element(times.begin(), times.end());
+}
+
+// Takes the loaded project out of the model and destroys it (the model
+// itself keeps objects it takes out, since views may still point at them).
+void discardProject(ProjectManger* project)
+{
+    const QList<SceneManage*> scenes = project->getAllScenes(false);
+    QList<GroupManger*> groups = project->m_groups;
+    groups.removeOne(project->getRootGroup());
+    project->clearProject();
+    qDeleteAll(scenes);
+    qDeleteAll(groups);
+}
+
+long peakRssKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss; // kilobytes on Linux
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietHandler);
+    QCoreApplication app(argc, argv);
+    const int runs = 3;
+
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    QDir().mkpath(dir.path() + "/Sound");
+    ProjectManger* project = ProjectManger::instance();
+    projectfixture::Shape shape;
+    shape.groups = 20;
+    shape.scenesPerGroup = 100;
+    shape.hotspotsPerScene = 10;
+    shape.guidePoints = 100;
+    QElapsedTimer buildTimer;
+    buildTimer.start();
+    projectfixture::populate(project, dir.path(), shape);
+    const double fixtureMs = buildTimer.nsecsElapsed() / 1e6;
+    const QString file = project->m_projectFilePath;
+    const long afterFixtureKb = peakRssKb();
+
+    // Model save: JSON built from the model, styled, written through QSaveFile.
+    const double modelSave = bestOf(runs, [&]() {
+        const Json::Value root = ProjectFileWriter::projectJson(
+            *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
+        ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket());
+    });
+    const long afterModelSaveKb = peakRssKb();
+    // Where the model's save time goes.
+    double buildOnly = 0, styleOnly = 0, unescapeOnly = 0;
+    {
+        buildOnly = bestOf(runs, [&]() {
+            ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
+        });
+        std::string styled;
+        {
+            const Json::Value built = ProjectFileWriter::projectJson(
+                *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
+            styleOnly = bestOf(runs, [&]() {
+                styled.clear();
+                styled = Json::StyledWriter().write(built);
+            });
+        }
+        unescapeOnly = bestOf(runs, [&]() { ZLVJson::unescapeNonAscii(styled); });
+    }
+    double safeWriteOnly = 0;
+    {
+        const std::string data = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
+            *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
+        safeWriteOnly = bestOf(runs, [&]() {
+            ProjectFileWriter::writeFile(file, data, ProjectFileWriter::nextTicket());
+        });
+    }
+
+    QFile saved(file);
+    saved.open(QIODevice::ReadOnly);
+    const QByteArray bytes = saved.readAll();
+    saved.close();
+
+    const long afterSaveKb = peakRssKb();
+    // Bare JsonCpp on the same document.
+    Json::Value document;
+    {
+        Json::CharReaderBuilder builder;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        reader->parse(bytes.constData(), bytes.constData() + bytes.size(), &document, nullptr);
+    }
+    const QString bareFile = dir.path() + "/bare.json";
+    const double bareWrite = bestOf(runs, [&]() {
+        Json::StyledWriter writer;
+        const std::string text = writer.write(document);
+        QFile out(bareFile);
+        out.open(QIODevice::WriteOnly);
+        out.write(text.data(), qint64(text.size()));
+    });
+    const double bareParse = bestOf(runs, [&]() {
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray data = in.readAll();
+        Json::Value root;
+        Json::CharReaderBuilder builder;
+        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+        reader->parse(data.constData(), data.constData() + data.size(), &root, nullptr);
+    });
+
+    // Model load: read and parse, then build and install the model.
+    const int scenes = project->getSceneCount();
+    const long afterBareKb = peakRssKb();
+    document = Json::Value();
+    discardProject(project);
+    const double modelLoad = bestOf(runs, [&]() {
+        discardProject(project);
+        Json::Value root;
+        ProjectFileReader::readDocument(file, &root);
+        ProjectFileReader::install(project, root, file);
+    });
+    if (project->getSceneCount() != scenes)
+        std::fprintf(stderr, "load gave %d scenes instead of %d\n", project->getSceneCount(), scenes);
+
+    std::printf("project: %d scenes, %d groups, %d guide points (fixture built in %.1f ms)\n", scenes,
+                int(project->m_groups.size()), int(project->m_guidePoints.size()), fixtureMs);
+    std::printf("file size:              %.2f MB (%lld bytes)\n", bytes.size() / 1048576.0,
+                static_cast<long long>(bytes.size()));
+    std::printf("save, model:            %8.1f ms  (JSON build + styled + write)\n", modelSave);
+    std::printf("save, bare JsonCpp:     %8.1f ms  (styled write + write)\n", bareWrite);
+    std::printf("save ratio model/bare:  %8.2f\n", modelSave / bareWrite);
+    std::printf("  of which JSON build %.1f ms, styled writer %.1f ms, raw UTF-8 pass %.1f ms,\n"
+                "  QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
+                buildOnly, styleOnly, unescapeOnly, safeWriteOnly);
+    std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
+    std::printf("load, bare JsonCpp:     %8.1f ms  (read + parse)\n", bareParse);
+    std::printf("load ratio model/bare:  %8.2f\n", modelLoad / bareParse);
+    std::printf("peak memory (ru_maxrss): %.1f MB (after the fixture %.1f, the model's save %.1f,\n"
+                "  its breakdown %.1f, bare JsonCpp %.1f)\n",
+                peakRssKb() / 1024.0, afterFixtureKb / 1024.0, afterModelSaveKb / 1024.0, afterSaveKb / 1024.0, afterBareKb / 1024.0);
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "projectfilereader.h"
+
+#include "filereadcontext.h"
+#include "groupfileformat.h"
+#include "guidefileformat.h"
+#include "guidepoint.h"
+#include "mapfileformat.h"
+#include "projectmanger.h"
+#include "runtimeinfo.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+const char* const ProjectFileReader::OlderFileVersion = "1.10.180604";
+
+namespace {
+
+// Conversions that never throw: a value of another type gives the default.
+bool boolOf(const Json::Value& v, bool fallback)
+{
+    if (v.isBool())
+        return v.asBool();
+    if (v.isNumeric())
+        return v.asDouble() != 0.0;
+    return fallback;
+}
+
+int intOf(const Json::Value& v, int fallback)
+{
+    if (v.isInt())
+        return v.asInt();
+    if (v.isNumeric()) {
+        const double d = v.asDouble();
+        if (d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())
+            return int(d);
+    }
+    return fallback;
+}
+
+const Json::Value& member(const Json::Value& object, const char* key)
+{
+    static const Json::Value null;
+    return object.isObject() ? object[key] : null;
+}
+
+bool isAllDigits(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ProjectFileReader::runningAppVersion()
+{
+    const QString version = RunTimeInfo::instance()->getAppVersion();
+    return version.isEmpty() ? QStringLiteral(ZLV_APP_VERSION) : version;
+}
+
+bool ProjectFileReader::readDocument(const QString& path, Json::Value* root)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning() << "load: cannot open" << path;
+        return false;
+    }
+    Json::Value document;
+    QString error;
+    if (!ZLVJson::parse(file.readAll(), &document, &error) || !document.isObject()) {
+        qWarning() << "load: not a project file:" << path << error;
+        return false;
+    }
+    root->swap(document);
+    return true;
+}
+
+int ProjectFileReader::countUndefinedHotspotKinds(const Json::Value& root)
+{
+    int count = 0;
+    const Json::Value& groups = member(root, "groups");
+    if (!groups.isArray())
+        return 0;
+    for (const Json::Value& group : groups) {
+        const Json::Value& scenes = member(group, "scenesArr");
+        if (!scenes.isArray())
+            continue;
+        for (const Json::Value& scene : scenes) {
+            const Json::Value& hots = member(scene, "hots");
+            if (!hots.isArray())
+                continue;
+            for (const Json::Value& hot : hots) {
+                const int type = intOf(member(hot, "type"), 0);
+                if (hot.isObject() && (type < 0 || type > 10))
+                    ++count;
+            }
+        }
+    }
+    return count;
+}
+
+void ProjectFileReader::install(ProjectManger* project, const Json::Value& root, const QString& path)
+{
+    const QString filePath = QDir::fromNativeSeparators(path);
+    const int cut = filePath.lastIndexOf(QLatin1Char('/'));
+    project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
+    project->m_projectFilePath = path;
+
+    // The name names a file in the project folder: nothing else is accepted.
+    const QString storedName = ZLVJson::toQString(member(root, "project_name"));
+    if (storedName.isEmpty() || ZLVFileUtils::isBareFileName(storedName)) {
+        project->m_projectName = storedName;
+    } else {
+        qWarning() << "load: project_name is not a file name, the file's own name is used:" << storedName;
+        project->m_projectName = filePath.mid(cut + 1);
+    }
+    project->m_uuid = ZLVJson::toQString(member(root, "uuid"));
+    project->m_projectVersion = ZLVJson::toQString(member(root, "projectVersion"));
+    project->m_initNotRotate = boolOf(member(root, "initNotRotate"), false);
+    project->setAutoGPSScope(intOf(member(root, "AutoGPSScope"), 0));
+
+    const bool checkStaleFolders = project->m_projectVersion.isEmpty()
+        || project->m_projectVersion != runningAppVersion();
+    FileReadContext context;
+    context.olderFile = project->isOlderVersion(QLatin1String(OlderFileVersion));
+
+    MapFileFormat::read(member(root, "sceneMap"), project->m_earthMap);
+
+    GuideSetting& setting = project->m_guideSetting;
+    GuideFileFormat::readSettings(member(root, "guideSetting"), &setting.InitialDisplayMode,
+                                  &setting.hideUI, &setting.loop, &setting.closeAudio);
+    const Json::Value& guide = member(root, "guide");
+    if (guide.isArray()) {
+        for (const Json::Value& element : guide) {
+            if (element.isObject())
+                project->addGuidePoint(GuideFileFormat::readPoint(element));
+        }
+    }
+
+    const Json::Value& groups = member(root, "groups");
+    project->beginBulkInstall();
+    if (groups.isArray()) {
+        for (const Json::Value& element : groups) {
+            if (element.isObject())
+                project->addGroup(GroupFileFormat::read(element, &context)); // the root group is not added twice
+        }
+    }
+    project->endBulkInstall();
+    for (const QString& problem : qAsConst(context.errors))
+        qWarning() << "load:" << problem;
+
+    if (checkStaleFolders && !context.sceneIds.isEmpty() && !project->m_projectDir.isEmpty()) {
+        const QList<int>& ids = context.sceneIds;
+        removeStaleSceneFolders(project->m_projectDir + QStringLiteral("/Scene"),
+                                QSet<int>(ids.cbegin(), ids.cend()));
+    }
+}
+
+void ProjectFileReader::removeStaleSceneFolders(const QString& sceneRoot, const QSet<int>& sceneIds)
+{
+    const QFileInfoList entries = QDir(sceneRoot).entryInfoList(
+        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (!isAllDigits(name))
+            continue; // not a scene folder: the user's own
+        bool isNumber = false;
+        const int id = name.toInt(&isNumber);
+        if (isNumber && sceneIds.contains(id))
+            continue;
+        qDebug() << "load: removing stale scene folder" << entry.absoluteFilePath();
+        if (entry.isSymLink())
+            ZLVFileUtils::removeFile(entry.absoluteFilePath());
+        else
+            ZLVFileUtils::removeDirectory(entry.absoluteFilePath());
+    }
+}

@@ -1,0 +1,39 @@
+#ifndef PROJECTFILEREADER_H
+#define PROJECTFILEREADER_H
+
+#include <json/value.h>
+
+#include <QSet>
+#include <QString>
+
+class ProjectManger;
+
+// Reads a project file into the project manager. Parsing may run on any
+// thread; install() builds the model objects and must run on the thread the
+// project manager lives on.
+class ProjectFileReader
+{
+public:
+    // Reads and parses the whole file (comments allowed). False when the
+    // file cannot be opened or is not a JSON object.
+    static bool readDocument(const QString& path, Json::Value* root);
+
+    // Number of hotspot elements whose kind code is not 0 to 10.
+    static int countUndefinedHotspotKinds(const Json::Value& root);
+
+    // Adds the document's project to the model (nothing is emptied first)
+    // and, for a file of another application version, removes stale scene
+    // folders. path is the file the document was read from.
+    static void install(ProjectManger* project, const Json::Value& root, const QString& path);
+
+    // Removes the sub-folders of sceneRoot whose names are all digits and
+    // name none of the given scene ids. Nothing else is touched.
+    static void removeStaleSceneFolders(const QString& sceneRoot, const QSet<int>& sceneIds);
+
+    // The application version written into and compared with project files.
+    static QString runningAppVersion();
+    // Project files older than this swap some hotspot kind codes.
+    static const char* const OlderFileVersion;
+};
+
+#endif // PROJECTFILEREADER_H

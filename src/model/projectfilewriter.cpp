@@ -1,0 +1,107 @@
+#include "projectfilewriter.h"
+
+#include "groupfileformat.h"
+#include "groupmanger.h"
+#include "guidefileformat.h"
+#include "mapfileformat.h"
+#include "projectfilereader.h"
+#include "projectmanger.h"
+#include "runtimeinfo.h"
+#include "zlvjson.h"
+
+#include <QAtomicInteger>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+namespace {
+
+QMutex& writeMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Ticket of the newest snapshot written to each file (guarded by writeMutex).
+QHash<QString, quint64>& writtenTickets()
+{
+    static QHash<QString, quint64> tickets;
+    return tickets;
+}
+
+} // namespace
+
+Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant variant,
+                                           const QString& projectName)
+{
+    Json::Value root(Json::objectValue);
+    root["version"] = RunTimeInfo::instance()->getEdition();
+    root["projectVersion"] = ZLVJson::fromQString(ProjectFileReader::runningAppVersion());
+    root["project_name"] = ZLVJson::fromQString(projectName);
+    root["uuid"] = ZLVJson::fromQString(project.m_uuid);
+    root["initNotRotate"] = project.m_initNotRotate;
+    root["AutoGPSScope"] = project.getAutoGPSScope();
+    root["sceneMap"] = MapFileFormat::write(project.m_earthMap);
+
+    Json::Value& groups = root["groups"];
+    groups = Json::Value(Json::arrayValue);
+    for (const GroupManger* group : project.m_groups)
+        groups.append(GroupFileFormat::write(group, project.m_projectDir));
+
+    if (variant == Variant::NormalSave) {
+        const GuideSetting& s = project.m_guideSetting;
+        root["guideSetting"] = GuideFileFormat::writeSettings(s.InitialDisplayMode, s.hideUI, s.loop, s.closeAudio);
+        if (!project.m_guidePoints.isEmpty()) {
+            Json::Value& guide = root["guide"];
+            guide = Json::Value(Json::arrayValue);
+            for (const GuidePoint* point : project.m_guidePoints)
+                guide.append(GuideFileFormat::writePoint(point));
+        }
+    }
+    return root;
+}
+
+std::string ProjectFileWriter::toText(const Json::Value& root)
+{
+    return ZLVJson::toStyledString(root, ZLVJson::Indent::ThreeSpaces);
+}
+
+quint64 ProjectFileWriter::nextTicket()
+{
+    static QAtomicInteger<quint64> counter(0);
+    return ++counter;
+}
+
+bool ProjectFileWriter::writeFile(const QString& path, const std::string& text, quint64 ticket)
+{
+    if (path.isEmpty())
+        return false;
+    QMutexLocker locker(&writeMutex());
+
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (writtenTickets().value(key, 0) > ticket) {
+        qDebug() << "save: a newer snapshot of" << path << "is already written";
+        return true;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "save: cannot open" << path << file.errorString();
+        return false;
+    }
+    const qint64 size = qint64(text.size());
+    if (file.write(text.data(), size) != size) {
+        qWarning() << "save: cannot write" << path << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning() << "save: cannot commit" << path << file.errorString();
+        return false;
+    }
+    writtenTickets().insert(key, ticket);
+    return true;
+}

@@ -1,0 +1,41 @@
+#ifndef PROJECTFILEWRITER_H
+#define PROJECTFILEWRITER_H
+
+#include <json/value.h>
+
+#include <QString>
+
+#include <string>
+
+class ProjectManger;
+
+// Builds the project file's root object from the open project and writes
+// project files safely.
+class ProjectFileWriter
+{
+public:
+    enum class Variant {
+        NormalSave, // with "guideSetting" and "guide"
+        SaveAsCopy  // without the guide keys
+    };
+
+    // The root object; projectName goes under "project_name". Runs on the
+    // GUI thread (it reads the model and copies group music into "Sound").
+    static Json::Value projectJson(const ProjectManger& project, Variant variant,
+                                   const QString& projectName);
+
+    // The file's text: styled, three blanks per level, raw UTF-8.
+    static std::string toText(const Json::Value& root);
+
+    // A number that orders the snapshots of the saves; later snapshots get
+    // larger tickets.
+    static quint64 nextTicket();
+
+    // Writes text to path through QSaveFile, one write at a time in the
+    // whole program. A snapshot older than one already written to the same
+    // path is not written (true: the newer content stays). False when the
+    // file could not be written; the old file is then untouched.
+    static bool writeFile(const QString& path, const std::string& text, quint64 ticket);
+};
+
+#endif // PROJECTFILEWRITER_H

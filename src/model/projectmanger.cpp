@@ -1,0 +1,602 @@
+#include "projectmanger.h"
+
+#include "abstracthotspot.h"
+#include "commonalitymessagedlg.h"
+#include "groupmanger.h"
+#include "guidejson.h"
+#include "guidepoint.h"
+#include "mapdata.h"
+#include "mapholder.h"
+#include "runtimeinfo.h"
+#include "scenemanage.h"
+#include "trunsscenehotspot.h"
+#include "webmapjson.h"
+#include "workerjob.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+const int RootGroupId = 101;
+
+// True when path lies strictly inside folder (both absolute, "/" separated).
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    if (folder.isEmpty() || path.isEmpty())
+        return false;
+    const QString cleanFolder = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    const QString cleanPath = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    return cleanPath.startsWith(cleanFolder + QLatin1Char('/')) && cleanPath.size() > cleanFolder.size() + 1;
+}
+
+} // namespace
+
+ProjectManger* ProjectManger::instance()
+{
+    static ProjectManger* s_instance = new ProjectManger;
+    return s_instance;
+}
+
+ProjectManger::ProjectManger()
+{
+    GroupManger* root = new GroupManger;
+    GROUP_DATA* data = root->getData();
+    data->id = RootGroupId;
+    data->parentId = 0;
+    data->group_name = QStringLiteral("root");
+    m_groups.append(root);
+
+    m_earthMap = new MapHolder(RunTimeInfo::instance()->getEdition() != 0 ? MapData::BaiduMap
+                                                                        : MapData::GoogleMap);
+    m_subDirs << QStringLiteral("/Scene") << QStringLiteral("/Map") << QStringLiteral("/Sound")
+              << QStringLiteral("/Output") << QStringLiteral("/Video") << QStringLiteral("/PDF")
+              << QStringLiteral("/Config") << QStringLiteral("/HotPoint") << QStringLiteral("/Photo");
+}
+
+ProjectManger::~ProjectManger() = default; // never destroyed
+
+// ---------------------------------------------------------------- project
+
+bool ProjectManger::newProject(const QString& name, const QString& location)
+{
+    if (name.isEmpty() || location.isEmpty()) {
+        qDebug() << "new project: project Name or project Path is empty!";
+        return false;
+    }
+    clearProject();
+
+    const QString folder = location + QLatin1Char('/') + name;
+    m_projectName = ZLVFileUtils::isProjectFile(name) ? name : name + QStringLiteral(".zlv");
+    m_projectFilePath = folder + QLatin1Char('/') + m_projectName;
+
+    if (QDir(folder).exists())
+        return true;
+    if (!QDir().mkpath(folder)) {
+        qWarning() << "new project: cannot create" << folder;
+        return false;
+    }
+    m_projectDir = folder;
+    if (createProjectDirs(folder)) {
+        m_uuid = QUuid::createUuid().toString();
+        const QString filePath = m_projectFilePath;
+        // The file is read back only once it is on disk.
+        WorkerJob* job = new WorkerJob;
+        job->m_savePath = filePath;
+        job->prepareSave();
+        connect(job, &WorkerJob::finished, this, [this, filePath]() { load(filePath); });
+        startJob(job, SLOT(onSaveProject()));
+    }
+    emit saveFinshed();
+    return true;
+}
+
+void ProjectManger::clearProject()
+{
+    m_projectDir.clear();
+    m_projectName.clear();
+    m_projectFilePath.clear();
+    m_modified = false;
+
+    for (int i = m_groups.size() - 1; i >= 0; --i) {
+        GroupManger* group = m_groups.at(i);
+        if (group->isRoot())
+            group->resetGroup();
+        else
+            m_groups.removeAt(i); // not destroyed: tiles may still point at it
+    }
+    m_earthMap->reset();
+    qDeleteAll(m_guidePoints);
+    m_guidePoints.clear();
+    m_guideSetting = GuideSetting();
+    m_tgtSceneHps.clear();
+    // Queued deletions belong to the project that queued them.
+    m_deletePaths.clear();
+}
+
+bool ProjectManger::createProjectDirs(const QString& folder)
+{
+    if (m_projectDir.isEmpty() || m_subDirs.isEmpty())
+        return false;
+    for (const QString& sub : qAsConst(m_subDirs)) {
+        const QString path = folder + sub;
+        if (!QDir(path).exists() && !QDir().mkpath(path)) {
+            qWarning() << "createProjectDirs: cannot create" << path;
+            return false;
+        }
+    }
+    const QString logoDir = folder + QStringLiteral("/Logo");
+    if (!QDir(logoDir).exists() && !QDir().mkpath(logoDir))
+        return false;
+    ZLVFileUtils::copyFile(QStringLiteral("./skin/image/zlv_logo.png"),
+                           logoDir + QStringLiteral("/zlv_logo.png"), true);
+    return true;
+}
+
+void ProjectManger::load(const QString& path)
+{
+    // Deletions queued so far belong to the project being replaced.
+    m_deletePaths.clear();
+    WorkerJob* job = new WorkerJob;
+    job->m_projectFile = path;
+    connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
+    startJob(job, SLOT(onLoadProject()));
+}
+
+void ProjectManger::save(const QString& path)
+{
+    WorkerJob* job = new WorkerJob;
+    job->m_savePath = path;
+    job->prepareSave();
+    startJob(job, SLOT(onSaveProject()));
+}
+
+void ProjectManger::importScenes(const QStringList& images)
+{
+    if (images.isEmpty())
+        return;
+    WorkerJob* job = new WorkerJob;
+    job->setImagePaths(images);
+    connect(job, &WorkerJob::error, this, &ProjectManger::showError);
+    connect(job, &WorkerJob::sigFileExist, this, &ProjectManger::onFileExist);
+    connect(job, &WorkerJob::sigProgressStepOnly, this, &ProjectManger::sigProgressStepOnly);
+    connect(job, &WorkerJob::sigLoadSceneEnd, this, &ProjectManger::sigAddScene, Qt::QueuedConnection);
+    startJob(job, SLOT(loadScene()));
+}
+
+void ProjectManger::startJob(WorkerJob* job, const char* slot)
+{
+    QThread* thread = new QThread;
+    job->moveToThread(thread);
+    connect(thread, SIGNAL(started()), job, slot);
+    connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
+    connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+bool ProjectManger::isOlderVersion(const QString& version) const
+{
+    if (version.isEmpty())
+        return true;
+    const QStringList p = m_projectVersion.split(QLatin1Char('.'));
+    const QStringList v = version.split(QLatin1Char('.'));
+    // A version without a second part (no version at all, or "1") is older
+    // than any version we compare with.
+    if (p.size() < 2)
+        return true;
+    if (p.size() > v.size())
+        return false;
+    if (p.size() < v.size())
+        return p.at(1).toInt() <= 10;
+    for (int i = 0; i < p.size(); ++i) {
+        const int a = p.at(i).toInt();
+        const int b = v.at(i).toInt();
+        if (a != b)
+            return a < b;
+    }
+    return false;
+}
+
+bool ProjectManger::isSameEdition(const QString& projectFile) const
+{
+    QFile file(projectFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return true;
+    Json::Value root;
+    // A file that is not a project file carries no edition to refuse it by;
+    // opening it is left to the reader, which changes nothing then.
+    if (!ZLVJson::parse(file.readAll(), &root) || !root.isObject() || !root["version"].isIntegral())
+        return true;
+    return root["version"].asInt() == RunTimeInfo::instance()->getEdition();
+}
+
+void ProjectManger::addIssuePath(QString base, QString relative)
+{
+    m_issueSrcPaths.append(base + relative);
+    m_issueDstPaths.append(relative);
+}
+
+void ProjectManger::addDeletePath(QString path)
+{
+    m_deletePaths.append(path);
+}
+
+QStringList ProjectManger::takePendingDeletePaths()
+{
+    QStringList paths;
+    paths.swap(m_deletePaths);
+    return paths;
+}
+
+void ProjectManger::deletePendingPaths()
+{
+    removePaths(takePendingDeletePaths(), m_projectDir);
+}
+
+void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir)
+{
+    for (const QString& path : paths) {
+        if (!isInsideFolder(path, projectDir)) {
+            qWarning() << "deletePendingPaths: not inside the project folder, kept:" << path;
+            continue;
+        }
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            ZLVFileUtils::removeDirectory(path);
+        else if (info.exists() || info.isSymLink())
+            ZLVFileUtils::removeFile(path);
+    }
+}
+
+void ProjectManger::handleSaveFailure(const QString& projectFile, const QString& path,
+                                      const QStringList& keptDeletions)
+{
+    qCritical() << "save: the project file could not be written:" << path;
+    // Only the project that queued the deletions gets them back.
+    if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
+        m_deletePaths = keptDeletions + m_deletePaths;
+        m_modified = true;
+    }
+    emit sigSaveFailed(path);
+}
+
+// ---------------------------------------------------------------- groups
+
+void ProjectManger::addGroup(GroupManger* group)
+{
+    if (!group)
+        return;
+    const int id = group->getGroupId();
+    if (id <= 100 || groupIdExists(id))
+        return;
+    m_groups.append(group);
+    emit sigAddGroup(group);
+}
+
+bool ProjectManger::deleteGroup(GroupManger* group, bool deleteFiles)
+{
+    if (!group || group->isRoot() || !m_groups.contains(group))
+        return false;
+    if (deleteFiles) {
+        const QList<SceneManage*> scenes = group->getScenes();
+        for (SceneManage* scene : scenes)
+            addDeletePath(m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId()));
+    }
+    m_groups.removeOne(group);
+    m_modified = true;
+    return true;
+}
+
+bool ProjectManger::dissolveGroup(GroupManger* group)
+{
+    if (!group || !m_groups.contains(group))
+        return false;
+    getRootGroup()->addScenes(group->getScenes());
+    m_modified = true;
+    return m_groups.removeOne(group);
+}
+
+GroupManger* ProjectManger::findGroup(const int id) const
+{
+    for (GroupManger* group : m_groups) {
+        if (group->getGroupId() == id)
+            return group;
+    }
+    qDebug() << "ProjectManger::findGroup" << "group is nullptr";
+    return nullptr;
+}
+
+GroupManger* ProjectManger::getRootGroup() const
+{
+    return findGroup(RootGroupId);
+}
+
+bool ProjectManger::groupIdExists(int id) const
+{
+    return std::any_of(m_groups.cbegin(), m_groups.cend(),
+                       [id](const GroupManger* g) { return g->getGroupId() == id; });
+}
+
+GroupManger* ProjectManger::findGroupOfScene(int sceneId) const
+{
+    if (sceneId < 1000)
+        return nullptr;
+    for (GroupManger* group : m_groups) {
+        if (group->hasScene(sceneId))
+            return group;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- scenes
+
+SceneManage* ProjectManger::findScene(int id) const
+{
+    for (GroupManger* group : m_groups) {
+        if (SceneManage* scene = group->findScene(id))
+            return scene;
+    }
+    return nullptr;
+}
+
+bool ProjectManger::sceneIdExists(int id) const
+{
+    return findScene(id) != nullptr;
+}
+
+bool ProjectManger::imageNameExists(const QString& imageName) const
+{
+    for (GroupManger* group : m_groups) {
+        const QList<SceneManage*> scenes = group->getScenes();
+        for (SceneManage* scene : scenes) {
+            if (scene->getData() && scene->getData()->imageName == imageName)
+                return true;
+            for (SceneManage* sister : scene->getSisters()) {
+                if (sister->getData() && sister->getData()->imageName == imageName)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+QList<SceneManage*> ProjectManger::getAllScenes(bool sorted) const
+{
+    QList<SceneManage*> all;
+    for (GroupManger* group : m_groups)
+        all.append(group->getScenes());
+    if (sorted) {
+        std::sort(all.begin(), all.end(), [](SceneManage* a, SceneManage* b) {
+            return a->getInsertLocal() < b->getInsertLocal();
+        });
+    }
+    return all;
+}
+
+int ProjectManger::getSceneCount() const
+{
+    int count = 0;
+    for (GroupManger* group : m_groups)
+        count += group->getSceneCount(true);
+    return count;
+}
+
+int ProjectManger::nextSceneId(int sceneId) const
+{
+    const QList<SceneManage*> scenes = getAllScenes(true);
+    if (scenes.isEmpty())
+        return -1;
+    for (int i = 0; i < scenes.size(); ++i) {
+        if (scenes.at(i)->getSceneId() == sceneId && i + 1 < scenes.size())
+            return scenes.at(i + 1)->getSceneId();
+    }
+    return scenes.first()->getSceneId();
+}
+
+int ProjectManger::nextSceneIdOf(SceneManage* scene) const
+{
+    return nextSceneId(scene ? scene->getSceneId() : -1);
+}
+
+// ---------------------------------------------------------------- hotspots
+
+bool ProjectManger::hotspotIdExists(int id) const
+{
+    if (m_bulkInstall) {
+        collectNewHotspotIds();
+        return m_collectedHotspotIds.contains(id);
+    }
+    for (GroupManger* group : m_groups) {
+        const QList<SceneManage*> scenes = group->getScenes();
+        for (SceneManage* scene : scenes) {
+            if (scene->hasHotspot(id))
+                return true;
+        }
+    }
+    return false;
+}
+
+void ProjectManger::beginBulkInstall()
+{
+    m_bulkInstall = true;
+    m_collectedSceneCounts.clear();
+    m_collectedHotspotIds.clear();
+}
+
+void ProjectManger::endBulkInstall()
+{
+    m_bulkInstall = false;
+    m_collectedSceneCounts.clear();
+    m_collectedHotspotIds.clear();
+}
+
+void ProjectManger::collectNewHotspotIds() const
+{
+    for (const GroupManger* group : m_groups) {
+        const QList<SceneManage*> scenes = group->getScenes();
+        int& collected = m_collectedSceneCounts[group];
+        for (int i = collected; i < scenes.size(); ++i) {
+            for (const AbstractHotspot* hp : scenes.at(i)->getHotspots())
+                m_collectedHotspotIds.insert(hp->getId());
+        }
+        collected = scenes.size();
+    }
+}
+
+bool ProjectManger::dataIdExists(AbstractHotspotData* data) const
+{
+    return data && hotspotIdExists(data->id);
+}
+
+void ProjectManger::addHptoTgtScene(TrunsSceneHotspot* hp)
+{
+    if (!hp)
+        return;
+    qDebug() << "ProjectManger::addHptoTgtScene" << hp->getId() << "->" << hp->getData()->targetId;
+    m_tgtSceneHps[hp->getData()->targetId].append(hp);
+}
+
+void ProjectManger::changeHpTgtScene(int oldTargetId, TrunsSceneHotspot* hp)
+{
+    if (!hp)
+        return;
+    auto it = m_tgtSceneHps.find(oldTargetId);
+    if (it != m_tgtSceneHps.end()) {
+        it->removeOne(hp);
+        if (it->isEmpty())
+            m_tgtSceneHps.erase(it);
+    }
+    m_tgtSceneHps[hp->getData()->targetId].append(hp);
+}
+
+void ProjectManger::delHpsOfTgtScene(int targetSceneId)
+{
+    // Taken out first: removing a hotspot from its scene also updates the index.
+    const QList<TrunsSceneHotspot*> hotspots = m_tgtSceneHps.take(targetSceneId);
+    for (TrunsSceneHotspot* hp : hotspots) {
+        SceneManage* scene = hp->getOwnerScene();
+        if (!scene)
+            continue;
+        scene->removeHotspot(hp);
+        emit scene->sigUpdateAllHpMarks();
+    }
+}
+
+void ProjectManger::removeHpFromTgtIndex(TrunsSceneHotspot* hp)
+{
+    for (auto it = m_tgtSceneHps.begin(); it != m_tgtSceneHps.end();) {
+        it->removeAll(hp);
+        if (it->isEmpty())
+            it = m_tgtSceneHps.erase(it);
+        else
+            ++it;
+    }
+}
+
+QList<TrunsSceneHotspot*> ProjectManger::hotspotsToScene(int targetSceneId) const
+{
+    return m_tgtSceneHps.value(targetSceneId);
+}
+
+// ---------------------------------------------------------------- guide
+
+void ProjectManger::addGuidePoint(GuidePoint* point)
+{
+    if (point && !m_guidePoints.contains(point))
+        m_guidePoints.append(point);
+}
+
+void ProjectManger::insertGuidePoint(int index, GuidePoint* point)
+{
+    if (!point || m_guidePoints.contains(point))
+        return;
+    m_guidePoints.insert(qBound(0, index, m_guidePoints.size()), point);
+}
+
+void ProjectManger::removeGuidePoint(int position)
+{
+    if (position < 1 || position > m_guidePoints.size())
+        return;
+    m_guidePoints.removeAt(position - 1);
+}
+
+void ProjectManger::removeGuidePointsOfScene(int sceneId)
+{
+    const QString id = QString::number(sceneId);
+    m_guidePoints.erase(std::remove_if(m_guidePoints.begin(), m_guidePoints.end(),
+                                       [&id](const GuidePoint* p) { return p->sceneId == id; }),
+                        m_guidePoints.end());
+}
+
+GuidePoint* ProjectManger::findGuidePoint(int id, int* position) const
+{
+    for (int i = 0; i < m_guidePoints.size(); ++i) {
+        if (m_guidePoints.at(i)->id == id) {
+            if (position)
+                *position = i + 1;
+            return m_guidePoints.at(i);
+        }
+    }
+    if (position)
+        *position = m_guidePoints.size() + 1;
+    return nullptr;
+}
+
+bool ProjectManger::guidePointIdExists(int id) const
+{
+    return findGuidePoint(id, nullptr) != nullptr;
+}
+
+Json::Value ProjectManger::guideJson() const
+{
+    return GuideJson::guideJson(m_guidePoints);
+}
+
+Json::Value ProjectManger::guidePointJson(GuidePoint* point) const
+{
+    return GuideJson::pointJson(point);
+}
+
+Json::Value ProjectManger::guideSettingJson(bool initPlay) const
+{
+    return GuideJson::settingJson(initPlay, m_guideSetting.hideUI, m_guideSetting.loop,
+                                  m_guideSetting.closeAudio);
+}
+
+Json::Value ProjectManger::webMapJson(bool publish) const
+{
+    const Json::Value map = WebMapJson::build(m_earthMap, getAllScenes(false), publish);
+    qDebug() << "ProjectManger::webMapJson" << QString::fromStdString(ZLVJson::toStyledString(map));
+    return map;
+}
+
+// ---------------------------------------------------------------- messages
+
+void ProjectManger::showError(QString filename)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        CommonalityMessageDlg* dlg = new CommonalityMessageDlg(tr("tishi"), filename, tr("sure"),
+                                                               QApplication::activeWindow());
+        dlg->exec();
+    }
+    qCritical() << filename;
+}
+
+void ProjectManger::onFileExist(QString fileName)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        CommonalityMessageDlg* dlg = new CommonalityMessageDlg(tr("tishi"), fileName + tr(" scene already exist"),
+                                                               tr("sure"));
+        dlg->exec();
+    }
+}

@@ -1,0 +1,190 @@
+#ifndef PROJECTMANGER_H
+#define PROJECTMANGER_H
+
+#include "abstractmanger.h"
+
+#include <json/value.h>
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QList>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class AbstractHotspotData;
+class GroupManger;
+class GuidePoint;
+class MapHolder;
+class SceneManage;
+class TrunsSceneHotspot;
+class WorkerJob;
+class SCENE_DATA;
+
+// The four settings of the guided tour, stored under "guideSetting".
+struct GuideSetting
+{
+    bool InitialDisplayMode = true; // false: the tour opens in guide mode
+    bool hideUI = true;
+    bool loop = true;
+    bool closeAudio = false;
+};
+
+// The open project: where it lives, its groups (root group first), earth map,
+// guided tour, the switch-target index and the lists of paths to delete at
+// the next save and to copy when publishing. Lives on the GUI thread; the
+// background jobs never touch it from their own threads (saves take a
+// snapshot here, loads are installed here).
+class ProjectManger : public AbstractManger
+{
+    Q_OBJECT
+public:
+    // Image naming of the scene preview and thumbnail pictures.
+    enum ImageNaming { ImageNamingUnknown = 0, ImageNamingOld = 1, ImageNamingNew = 2 };
+
+    static ProjectManger* instance();
+
+    // Project
+    bool newProject(const QString& name, const QString& location);
+    void clearProject();
+    bool createProjectDirs(const QString& folder);
+    void load(const QString& path) override;
+    void save(const QString& path) override;
+    void importScenes(const QStringList& images);
+    bool isOlderVersion(const QString& version) const;
+    bool isSameEdition(const QString& projectFile) const;
+    void addIssuePath(QString base, QString relative);
+    void addDeletePath(QString path);
+    void deletePendingPaths();
+    int getAutoGPSScope() const { return m_autoGPSScope; }
+    void setAutoGPSScope(int scope) { m_autoGPSScope = scope; }
+    QString getVideoPath() const { return m_videoPath; }
+    void setVideoPath(const QString& path) { m_videoPath = path; }
+    bool isProjectOpen() const { return !m_projectDir.isEmpty(); }
+
+    // Groups
+    void addGroup(GroupManger* group);
+    bool deleteGroup(GroupManger* group, bool deleteFiles);
+    bool dissolveGroup(GroupManger* group);
+    GroupManger* findGroup(const int id) const;
+    GroupManger* getRootGroup() const;
+    bool groupIdExists(int id) const;
+    GroupManger* findGroupOfScene(int sceneId) const;
+
+    // Scenes, over all groups (root group first, each group's list in order)
+    SceneManage* findScene(int id) const;
+    bool sceneIdExists(int id) const;
+    bool imageNameExists(const QString& imageName) const;
+    QList<SceneManage*> getAllScenes(bool sorted) const;
+    int getSceneCount() const;
+    int nextSceneId(int sceneId) const;
+    int nextSceneIdOf(SceneManage* scene) const;
+
+    // Hotspots and the switch-target index
+    bool hotspotIdExists(int id) const;
+    bool dataIdExists(AbstractHotspotData* data) const;
+    void addHptoTgtScene(TrunsSceneHotspot* hp);
+    void changeHpTgtScene(int oldTargetId, TrunsSceneHotspot* hp);
+    void delHpsOfTgtScene(int targetSceneId);
+    // Takes the hotspot out of every entry of the index (entries that become
+    // empty are dropped). Called when a scene switch leaves its scene or is
+    // destroyed, so that the index never points at it afterwards.
+    void removeHpFromTgtIndex(TrunsSceneHotspot* hp);
+    // The hotspots listed under a target scene id (a copy).
+    QList<TrunsSceneHotspot*> hotspotsToScene(int targetSceneId) const;
+
+    // Guide points (positions are 1-based)
+    void addGuidePoint(GuidePoint* point);
+    void insertGuidePoint(int index, GuidePoint* point);
+    void removeGuidePoint(int position);
+    void removeGuidePointsOfScene(int sceneId);
+    GuidePoint* findGuidePoint(int id, int* position) const;
+    bool guidePointIdExists(int id) const;
+    Json::Value guideJson() const;
+    Json::Value guidePointJson(GuidePoint* point) const;
+    Json::Value guideSettingJson(bool initPlay) const;
+    Json::Value webMapJson(bool publish) const;
+
+    // Paths queued for deletion at the next successful save (a copy).
+    QStringList pendingDeletePaths() const { return m_deletePaths; }
+    // Takes the queued paths out of the list (a save snapshot owns them then).
+    QStringList takePendingDeletePaths();
+
+    // Project folder (absolute, no trailing separator), file name ("<name>.zlv") and path.
+    QString m_projectDir;
+    QString m_projectName;
+    QString m_projectFilePath;
+    // Application version recorded in the loaded project file; empty for a new project.
+    QString m_projectVersion;
+    // "/Scene", "/Map", "/Sound", "/Output", "/Video", "/PDF", "/Config", "/HotPoint", "/Photo"
+    QStringList m_subDirs;
+    bool m_modified = false;
+    MapHolder* m_earthMap = nullptr; // owned
+    QList<GroupManger*> m_groups;    // owned, root group first
+    // Folders the file dialogs start in.
+    QString m_imagePath;
+    QString m_musicPath;
+    int m_imageNaming = ImageNamingUnknown;
+    // Issue path list: source paths and their paths relative to the output folder.
+    QStringList m_issueSrcPaths;
+    QStringList m_issueDstPaths;
+    QString m_uuid;
+    QList<GuidePoint*> m_guidePoints; // owned, in playing order
+    GuideSetting m_guideSetting;
+    bool m_initNotRotate = false;
+    // Delete-on-save list: files and folders of this project to delete after
+    // the next successful save (addDeletePath appends; callers may take an
+    // entry out again before the save).
+    QStringList m_deletePaths;
+
+signals:
+    void sigLoadFinish();
+    void saveFinshed();
+    void sigProgressStepOnly(int count, int numCount);
+    void sigAddGroup(GroupManger* group);
+    void sigSaveSuccess();
+    void sigAddScene(SCENE_DATA* data, QImage image);
+    // The project file could not be written; the project stays modified and
+    // the queued deletions wait for the next save.
+    void sigSaveFailed(QString path);
+
+public slots:
+    void showError(QString filename);
+    void onFileExist(QString fileName);
+
+private:
+    friend class WorkerJob;
+    friend class ProjectFileReader;
+
+    ProjectManger();
+    ~ProjectManger() override;
+    Q_DISABLE_COPY(ProjectManger)
+
+    // Starts a job by the worker-thread pattern; the job and its thread
+    // delete themselves when the job finishes.
+    void startJob(WorkerJob* job, const char* slot);
+    // Called on the GUI thread once a save job could not write its file.
+    void handleSaveFailure(const QString& projectFile, const QString& path, const QStringList& keptDeletions);
+    // Deletes files and folders; only paths strictly inside projectDir are touched.
+    static void removePaths(const QStringList& paths, const QString& projectDir);
+
+    // While a loaded project is installed, nothing but the reader changes the
+    // model and scenes only join the ends of their groups' lists with all
+    // their hotspots: the ids of the hotspots in the project are then
+    // collected as the scenes come in instead of searched for every new
+    // hotspot.
+    void beginBulkInstall();
+    void endBulkInstall();
+    void collectNewHotspotIds() const;
+
+    QString m_videoPath;
+    bool m_bulkInstall = false;
+    mutable QHash<const GroupManger*, int> m_collectedSceneCounts;
+    mutable QSet<int> m_collectedHotspotIds;
+    int m_autoGPSScope = 0;
+    QMap<int, QList<TrunsSceneHotspot*>> m_tgtSceneHps;
+};
+
+#endif // PROJECTMANGER_H

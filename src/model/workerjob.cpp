@@ -1,0 +1,248 @@
+#include "workerjob.h"
+
+#include "projectfilereader.h"
+#include "projectfilewriter.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "zlvfileutils.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QSharedPointer>
+#include <QThread>
+
+namespace {
+
+// Target folder of a save-as, "/" separated, without trailing separators.
+QString cleanTargetFolder(const QString& path)
+{
+    QString clean = QDir::fromNativeSeparators(path.trimmed());
+    while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
+        clean.chop(1);
+    return clean.isEmpty() ? clean : QDir::cleanPath(clean);
+}
+
+// The folder itself or anything below it.
+bool isSameOrInside(const QString& path, const QString& folder)
+{
+    const QString a = QFileInfo(path).absoluteFilePath();
+    const QString b = QFileInfo(folder).absoluteFilePath();
+    if (a == b || a.startsWith(b + QLatin1Char('/')))
+        return true;
+    // Links may give the project folder a second spelling.
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return false;
+    // The target may not exist yet: resolve its longest existing parent.
+    QString existing = a;
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const int cut = existing.lastIndexOf(QLatin1Char('/'));
+        if (cut <= 0)
+            return false;
+        rest.prepend(existing.mid(cut));
+        existing = existing.left(cut);
+    }
+    const QString canonicalTarget = QFileInfo(existing).canonicalFilePath() + rest;
+    return canonicalTarget == canonicalFolder || canonicalTarget.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+} // namespace
+
+WorkerJob::WorkerJob(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<SCENE_DATA*>("SCENE_DATA*");
+    qRegisterMetaType<QImage*>("QImage*");
+}
+
+WorkerJob::~WorkerJob() = default;
+
+void WorkerJob::setImagePaths(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        m_imagePaths = paths;
+}
+
+void WorkerJob::runOnModelThread(const std::function<void()>& fn)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (QThread::currentThread() == project->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(project, fn, Qt::BlockingQueuedConnection);
+}
+
+void WorkerJob::prepareSave()
+{
+    ProjectManger* project = ProjectManger::instance();
+    Q_ASSERT(QThread::currentThread() == project->thread());
+    m_document = ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave,
+                                                project->m_projectName);
+    m_ticket = ProjectFileWriter::nextTicket();
+    m_deletions = project->takePendingDeletePaths();
+    m_snapshotProject = project->m_projectFilePath;
+    m_snapshotDir = project->m_projectDir;
+    project->m_modified = false;
+    m_prepared = true;
+}
+
+void WorkerJob::prepareSaveAs()
+{
+    ProjectManger* project = ProjectManger::instance();
+    Q_ASSERT(QThread::currentThread() == project->thread());
+    m_saveAsTarget = cleanTargetFolder(m_savePath);
+    const QString name = m_saveAsTarget.section(QLatin1Char('/'), -1);
+    m_document = ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::SaveAsCopy,
+                                                name + QStringLiteral(".zlv"));
+    m_ticket = ProjectFileWriter::nextTicket();
+    m_snapshotProject = project->m_projectFilePath;
+    m_snapshotDir = project->m_projectDir;
+    m_prepared = true;
+}
+
+bool WorkerJob::saveZlvFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        qDebug() << "save as zlv: zlv path is empty";
+        return false;
+    }
+    const QString name = QDir::fromNativeSeparators(path).section(QLatin1Char('/'), -1);
+    Json::Value root;
+    runOnModelThread([&root, &name]() {
+        root = ProjectFileWriter::projectJson(*ProjectManger::instance(),
+                                              ProjectFileWriter::Variant::SaveAsCopy, name);
+    });
+    return ProjectFileWriter::writeFile(path, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket());
+}
+
+void WorkerJob::onLoadProject()
+{
+    ProjectManger* project = ProjectManger::instance();
+    QSharedPointer<Json::Value> root(new Json::Value);
+    bool ok;
+    {
+        QMutexLocker locker(&m_mutex);
+        ok = ProjectFileReader::readDocument(m_projectFile, root.data());
+    }
+    if (ok) {
+        const int undefinedKinds = ProjectFileReader::countUndefinedHotspotKinds(*root);
+        for (int i = 0; i < undefinedKinds; ++i)
+            emit error(QStringLiteral("hotspot type error"));
+        // The model is built on its own thread. Posted before sigLoadOver, so
+        // receivers of that signal on the GUI thread find it installed.
+        const QString path = m_projectFile;
+        auto install = [project, root, path]() { ProjectFileReader::install(project, *root, path); };
+        if (QThread::currentThread() == project->thread())
+            install();
+        else
+            QMetaObject::invokeMethod(project, install, Qt::QueuedConnection);
+    }
+    emit sigLoadOver();
+    emit finished();
+}
+
+void WorkerJob::onSaveProject()
+{
+    if (!m_prepared)
+        runOnModelThread([this]() { prepareSave(); });
+
+    const bool written = !m_savePath.isEmpty()
+        && ProjectFileWriter::writeFile(m_savePath, takeText(), m_ticket);
+    ProjectManger* project = ProjectManger::instance();
+    if (written) {
+        ProjectManger::removePaths(m_deletions, m_snapshotDir);
+        emit project->sigSaveSuccess();
+    } else {
+        const QString projectFile = m_snapshotProject;
+        const QString path = m_savePath;
+        const QStringList kept = m_deletions;
+        QMetaObject::invokeMethod(project, [project, projectFile, path, kept]() {
+            project->handleSaveFailure(projectFile, path, kept);
+        }, QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection);
+    }
+    m_deletions.clear();
+    emit finished();
+}
+
+void WorkerJob::onSaveAsProject()
+{
+    if (m_savePath.isEmpty()) {
+        qCritical() << "save as path is empty";
+        emit finished();
+        return;
+    }
+    if (!m_prepared)
+        runOnModelThread([this]() { prepareSaveAs(); });
+
+    const QString target = m_saveAsTarget;
+    const QString name = target.section(QLatin1Char('/'), -1);
+    if (m_snapshotDir.isEmpty() || name.isEmpty()) {
+        qCritical() << "save as: no open project or no target name:" << m_savePath;
+        emit error(QStringLiteral("save as failed"));
+        emit finished();
+        return;
+    }
+    // A target inside the project would be copied into itself without end.
+    if (isSameOrInside(target, m_snapshotDir)) {
+        qCritical() << "save as: target lies inside the project folder:" << target;
+        emit error(QStringLiteral("save as target lies inside the project folder"));
+        emit finished();
+        return;
+    }
+    copyProjectDir(m_snapshotDir, target);
+    const QString file = target + QLatin1Char('/') + name + QStringLiteral(".zlv");
+    if (!ProjectFileWriter::writeFile(file, takeText(), m_ticket)) {
+        qCritical() << "save as: the project file could not be written:" << file;
+        emit error(QStringLiteral("save as failed"));
+    }
+    emit finished();
+}
+
+std::string WorkerJob::takeText()
+{
+    std::string text = ProjectFileWriter::toText(m_document);
+    m_document = Json::Value(); // the text is all that is needed from here on
+    return text;
+}
+
+bool WorkerJob::copyProjectDir(const QString& sourceDir, const QString& targetDir)
+{
+    if (!QDir().mkpath(targetDir)) {
+        qWarning() << "save as: cannot create" << targetDir;
+        return false;
+    }
+    const QFileInfoList entries = QDir(sourceDir).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    bool ok = true;
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().endsWith(QLatin1String(".zlv")))
+            continue;
+        if (!ZLVFileUtils::copyDirectory(entry.absoluteFilePath(),
+                                         targetDir + QLatin1Char('/') + entry.fileName(), true))
+            ok = false;
+    }
+    return ok;
+}
+
+// Panorama import, image reading and big-file copies come with the import work.
+void WorkerJob::loadScene()
+{
+    qWarning() << "WorkerJob::loadScene: panorama import is not available in this build";
+    emit finished();
+}
+
+void WorkerJob::onReadImage()
+{
+    qWarning() << "WorkerJob::onReadImage: not available in this build";
+    emit finished();
+}
+
+void WorkerJob::doCopyBigFile()
+{
+    qWarning() << "WorkerJob::doCopyBigFile: not available in this build";
+    emit finished();
+}

@@ -1,0 +1,92 @@
+#ifndef WORKERJOB_H
+#define WORKERJOB_H
+
+#include <json/value.h>
+
+#include <functional>
+#include <string>
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class SCENE_DATA;
+
+// One slow piece of file work, run on a thread of its own: the creator makes
+// a QThread and a WorkerJob (both without parent), sets the job's members,
+// moves the job onto the thread and lets the thread's started() run the
+// task's slot. finished() is the job's last signal; it ends the thread.
+//
+// The project model belongs to the GUI thread and is never read or changed
+// here from another thread: a save works on a snapshot of the project file
+// (prepareSave / prepareSaveAs, taken on the GUI thread; a slot that finds no
+// snapshot takes one there itself), and a load parses the file here and has
+// the model built and installed on the GUI thread.
+class WorkerJob : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WorkerJob(QObject* parent = nullptr);
+    ~WorkerJob() override;
+
+    // Replaces the image list unless the given list is empty.
+    void setImagePaths(const QStringList& paths);
+
+    // Snapshot of the open project for onSaveProject / onSaveAsProject, taken
+    // on the GUI thread from m_savePath. prepareSave also takes over the
+    // project's queued deletions and clears its modified flag (a failed
+    // write gives both back).
+    void prepareSave();
+    void prepareSaveAs();
+
+    // Writes the save-as variant of the project file (no guide keys) to
+    // path, with "project_name" set to its last part. GUI thread.
+    bool saveZlvFile(const QString& path);
+
+    QStringList m_imagePaths;   // loadScene
+    QString m_projectFile;      // onLoadProject
+    QString m_savePath;         // onSaveProject: the file; onSaveAsProject: the target folder
+    QString m_imagePath;        // onReadImage
+    QString m_copyFrom;         // doCopyBigFile
+    QString m_copyTo;
+    QMutex m_mutex;
+
+signals:
+    void sigLoadOver();
+    void finished();
+    void error(QString err);
+    void sigFileExist(QString fileName);
+    void sigProgressStepOnly(int count, int numCount);
+    void sigLoadSceneEnd(SCENE_DATA* data, QImage image);
+    void sigReadImageFinished(QImage* image);
+    void sigProgressCopy(int dPercent);
+    void sigCopyError(QString err);
+
+public slots:
+    void onLoadProject();
+    void onSaveProject();
+    void loadScene();
+    void onSaveAsProject();
+    void onReadImage();
+    void doCopyBigFile();
+
+private:
+    // Runs fn on the GUI thread and waits for it (directly when already there).
+    void runOnModelThread(const std::function<void()>& fn);
+    bool copyProjectDir(const QString& sourceDir, const QString& targetDir);
+    // The snapshot's file text; the snapshot itself is released.
+    std::string takeText();
+
+    // Snapshot of a save.
+    bool m_prepared = false;
+    Json::Value m_document;
+    QStringList m_deletions;     // queued deletions taken over from the project
+    QString m_snapshotProject;   // project file path when the snapshot was taken
+    QString m_snapshotDir;       // project folder when the snapshot was taken
+    QString m_saveAsTarget;      // cleaned save-as target folder
+    quint64 m_ticket = 0;
+};
+
+#endif // WORKERJOB_H

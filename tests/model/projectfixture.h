@@ -1,0 +1,26 @@
+#ifndef PROJECTFIXTURE_H
+#define PROJECTFIXTURE_H
+
+#include <QString>
+
+class ProjectManger;
+
+namespace projectfixture {
+
+struct Shape
+{
+    int groups = 3;            // the root group included
+    int scenesPerGroup = 4;    // every second scene is a sister of the one before
+    int hotspotsPerScene = 11; // kinds 0 to 10 in turn
+    int guidePoints = 3;
+};
+
+// Fills the cleared project manager with a project that lives in folder:
+// groups with floor plans and music, scenes with sister scenes, hotspots of
+// every kind, a custom-icon hotspot, guide points and settings, all with
+// values that differ from the defaults. Non-ASCII text is used throughout.
+void populate(ProjectManger* project, const QString& folder, const Shape& shape = Shape());
+
+} // namespace projectfixture
+
+#endif // PROJECTFIXTURE_H

@@ -1,0 +1,319 @@
+#include "configdata.h"
+#include "groupmanger.h"
+#include "guidepoint.h"
+#include "mapdata.h"
+#include "mapholder.h"
+#include "projectfilereader.h"
+#include "projectfilewriter.h"
+#include "projectfixture.h"
+#include "projectmanger.h"
+#include "projecttesthelpers.h"
+#include "runtimeinfo.h"
+#include "scenemanage.h"
+#include "trunsscenehotspot.h"
+#include "zlvjson.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace projecttest;
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void roundTripKeepsTheWholeProject();
+    void layoutIsStyledSortedAndRawUtf8();
+    void rootKeys_data();
+    void rootKeys();
+    void guideSettingDefaults_data();
+    void guideSettingDefaults();
+    void olderFilesSwapKindCodes_data();
+    void olderFilesSwapKindCodes();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
+    void projectNameNeverLeavesTheFolder();
+
+private:
+    // A project file with one scene holding one hotspot of the given code.
+    QString writeMinimalFile(const QString& folder, const QString& projectVersion, int hotspotType,
+                             const char* extraRootJson = "");
+    ProjectManger* m_project = ProjectManger::instance();
+};
+
+void TestProjectFile::init()
+{
+    resetProject();
+}
+
+void TestProjectFile::roundTripKeepsTheWholeProject()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QDir().mkpath(dir.path() + "/Sound");
+    projectfixture::populate(m_project, dir.path());
+    const Json::Value before = ProjectFileWriter::projectJson(
+        *m_project, ProjectFileWriter::Variant::NormalSave, m_project->m_projectName);
+    const int scenesBefore = m_project->getSceneCount();
+    QCOMPARE(scenesBefore, 12);
+
+    const QString file = m_project->m_projectFilePath;
+    QVERIFY(saveAndWait(file));
+    QVERIFY(!m_project->m_modified);
+
+    resetProject();
+    QVERIFY(loadAndWait(file));
+
+    const Json::Value after = ProjectFileWriter::projectJson(
+        *m_project, ProjectFileWriter::Variant::NormalSave, m_project->m_projectName);
+    const QString difference = firstDifference(before, after, "root");
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // What the JSON comparison cannot show: links between the objects.
+    QCOMPARE(m_project->m_projectDir, dir.path());
+    QCOMPARE(m_project->m_projectFilePath, file);
+    QCOMPARE(m_project->m_groups.size(), 3);
+    QCOMPARE(m_project->getSceneCount(), scenesBefore);
+    const QList<SceneManage*> scenes = m_project->getAllScenes(false);
+    int sisters = 0;
+    for (SceneManage* scene : scenes)
+        sisters += scene->getSisterCount();
+    QCOMPARE(sisters, 6);
+    QCOMPARE(scenes.at(0)->getSisterScene(0), scenes.at(1));
+
+    // Every loaded scene switch is indexed under its target.
+    for (SceneManage* scene : scenes) {
+        for (AbstractHotspot* hp : scene->getHotspots()) {
+            if (hp->getType() != 0)
+                continue;
+            auto* turn = static_cast<TrunsSceneHotspot*>(hp);
+            QVERIFY(m_project->hotspotsToScene(turn->getData()->targetId).contains(turn));
+            QCOMPARE(turn->getOwnerScene(), scene);
+        }
+    }
+    // The custom icon hotspots refer to the user's icon record again.
+    bool sawCustomIcon = false;
+    for (SceneManage* scene : scenes) {
+        for (AbstractHotspot* hp : scene->getHotspots()) {
+            if (hp->getHotspotData()->style == -1) {
+                QVERIFY(ConfigData::instance()->m_iconCustoms.contains(hp->getHotspotData()->customIcon));
+                sawCustomIcon = true;
+            }
+        }
+    }
+    QVERIFY(sawCustomIcon);
+
+    // The model was built on the GUI thread, not on the finished job's thread.
+    for (GroupManger* group : m_project->m_groups)
+        QCOMPARE(group->thread(), QThread::currentThread());
+    for (SceneManage* scene : scenes) {
+        QCOMPARE(scene->thread(), QThread::currentThread());
+        for (AbstractHotspot* hp : scene->getHotspots())
+            QCOMPARE(hp->thread(), QThread::currentThread());
+    }
+}
+
+void TestProjectFile::layoutIsStyledSortedAndRawUtf8()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/Sound");
+    projectfixture::Shape shape;
+    shape.groups = 2;
+    shape.scenesPerGroup = 2;
+    projectfixture::populate(m_project, dir.path(), shape);
+    QVERIFY(saveAndWait(m_project->m_projectFilePath));
+    const QByteArray bytes = readAll(m_project->m_projectFilePath);
+
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.startsWith("{\n   \"AutoGPSScope\" : 2,\n"));
+    QVERIFY(!bytes.contains("\\u"));
+    QVERIFY(!bytes.contains('\r'));
+    QVERIFY(bytes.contains(QStringLiteral("\"title\" : \"Halt 0 – 停\"").toUtf8()));
+    // Escapes that JSON needs stay escapes.
+    QVERIFY(bytes.contains("\\\"quoted\\\""));
+    QVERIFY(bytes.contains("\\t"));
+    QVERIFY(bytes.contains("Line one\\nline"));
+
+    // Three blanks per level; keys of each object in ascending byte order.
+    const QList<QByteArray> lines = bytes.split('\n');
+    QMap<int, QByteArray> lastKeyAtIndent;
+    const QRegularExpression keyLine(QStringLiteral("^( *)\"((?:[^\"\\\\]|\\\\.)*)\" : "));
+    for (const QByteArray& line : lines) {
+        if (line.isEmpty())
+            continue;
+        int indent = 0;
+        while (indent < line.size() && line.at(indent) == ' ')
+            ++indent;
+        QVERIFY2(indent % 3 == 0, line.constData());
+        const QByteArray body = line.mid(indent);
+        if (body.startsWith('}') || body.startsWith(']')) {
+            lastKeyAtIndent.remove(indent + 3);
+            continue;
+        }
+        const QRegularExpressionMatch m = keyLine.match(QString::fromUtf8(line));
+        if (m.hasMatch()) {
+            const QByteArray key = m.captured(2).toUtf8();
+            if (lastKeyAtIndent.contains(indent))
+                QVERIFY2(lastKeyAtIndent.value(indent) < key,
+                         (lastKeyAtIndent.value(indent) + " before " + key).constData());
+            lastKeyAtIndent[indent] = key;
+        }
+        if (body.endsWith('{') || body.endsWith('['))
+            lastKeyAtIndent.remove(indent + 3);
+    }
+}
+
+void TestProjectFile::rootKeys_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QStringList>("keys");
+    const QStringList common = {"AutoGPSScope", "groups", "initNotRotate", "projectVersion",
+                                "project_name", "sceneMap", "uuid", "version"};
+    QTest::newRow("normal save") << false << (common + QStringList{"guide", "guideSetting"});
+    QTest::newRow("save-as copy") << true << common;
+}
+
+void TestProjectFile::rootKeys()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QStringList, keys);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/Sound");
+    projectfixture::Shape shape;
+    shape.groups = 1;
+    shape.scenesPerGroup = 1;
+    projectfixture::populate(m_project, dir.path(), shape);
+
+    const Json::Value root = ProjectFileWriter::projectJson(
+        *m_project, saveAs ? ProjectFileWriter::Variant::SaveAsCopy : ProjectFileWriter::Variant::NormalSave,
+        "other.zlv");
+    QStringList written;
+    for (const std::string& key : root.getMemberNames())
+        written << QString::fromStdString(key);
+    keys.sort();
+    QCOMPARE(written, keys);
+    QCOMPARE(root["version"].asInt(), RunTimeInfo::instance()->getEdition());
+    QVERIFY(root["version"].isIntegral());
+    QCOMPARE(ZLVJson::toQString(root["projectVersion"]), ProjectFileReader::runningAppVersion());
+    QCOMPARE(ZLVJson::toQString(root["project_name"]), QString("other.zlv"));
+    QVERIFY(root["AutoGPSScope"].isIntegral());
+    QVERIFY(root["initNotRotate"].isBool());
+    QVERIFY(root["groups"].isArray());
+}
+
+void TestProjectFile::guideSettingDefaults_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QList<bool>>("expected"); // InitialDisplayMode, hideUI, loop, closeAudio
+    // The model holds false, false, false, true before the load.
+    QTest::newRow("missing: model kept") << QByteArray() << QList<bool>{false, false, false, true};
+    QTest::newRow("null: model kept") << QByteArray("null") << QList<bool>{false, false, false, true};
+    QTest::newRow("empty object") << QByteArray("{}") << QList<bool>{true, false, false, false};
+    QTest::newRow("all given")
+        << QByteArray("{\"InitialDisplayMode\":false,\"hideUI\":true,\"loop\":true,\"closeAudio\":true}")
+        << QList<bool>{false, true, true, true};
+}
+
+void TestProjectFile::guideSettingDefaults()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(QList<bool>, expected);
+    QTemporaryDir dir;
+    const QByteArray extra = setting.isEmpty() ? QByteArray() : ",\"guideSetting\":" + setting;
+    const QString file = writeMinimalFile(dir.path(), ProjectFileReader::runningAppVersion(), 2, extra.constData());
+    m_project->m_guideSetting = GuideSetting{false, false, false, true};
+    QVERIFY(loadAndWait(file));
+    const GuideSetting& s = m_project->m_guideSetting;
+    QCOMPARE((QList<bool>{s.InitialDisplayMode, s.hideUI, s.loop, s.closeAudio}), expected);
+}
+
+void TestProjectFile::olderFilesSwapKindCodes_data()
+{
+    QTest::addColumn<QString>("projectVersion");
+    QTest::addColumn<int>("storedType");
+    QTest::addColumn<int>("loadedType");
+    QTest::newRow("old file, 3 is the object model") << "1.9.170101" << 3 << 4;
+    QTest::newRow("old file, 4 is the video") << "1.9.170101" << 4 << 3;
+    QTest::newRow("old file, 5 is street view") << "1.9.170101" << 5 << 6;
+    QTest::newRow("old file, 6 is custom") << "1.9.170101" << 6 << 5;
+    QTest::newRow("old file, others stay") << "1.9.170101" << 7 << 7;
+    QTest::newRow("two-part old version") << "1.10" << 3 << 4;
+    QTest::newRow("no version counts as old") << "" << 5 << 6;
+    QTest::newRow("one-part version counts as old") << "7" << 4 << 3;
+    QTest::newRow("current file") << "1.30.201112" << 3 << 3;
+    QTest::newRow("current file 5") << "1.30.201112" << 5 << 5;
+    QTest::newRow("exactly 1.10.180604") << "1.10.180604" << 4 << 4;
+}
+
+void TestProjectFile::olderFilesSwapKindCodes()
+{
+    QFETCH(QString, projectVersion);
+    QFETCH(int, storedType);
+    QFETCH(int, loadedType);
+    QTemporaryDir dir;
+    const QString file = writeMinimalFile(dir.path(), projectVersion, storedType);
+    QVERIFY(loadAndWait(file));
+    SceneManage* scene = m_project->findScene(1001);
+    QVERIFY(scene);
+    QCOMPARE(scene->getHotspotCount(), 1);
+    QCOMPARE(scene->getHotspots().first()->getType(), loadedType);
+    QCOMPARE(m_project->m_projectVersion, projectVersion);
+}
+
+void TestProjectFile::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing file") << QByteArray("<missing>");
+    QTest::newRow("not JSON") << QByteArray("{\"groups\": [");
+    QTest::newRow("not an object") << QByteArray("[1, 2, 3]");
+}
+
+void TestProjectFile::unreadableFileChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/broken.zlv";
+    if (content != "<missing>")
+        QVERIFY(writeAll(file, content));
+    m_project->m_uuid = "{keep}";
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(m_project->m_uuid, QString("{keep}"));
+    QVERIFY(m_project->m_projectDir.isEmpty());
+    QCOMPARE(m_project->m_groups.size(), 1);
+    QCOMPARE(m_project->getSceneCount(), 0);
+}
+
+void TestProjectFile::projectNameNeverLeavesTheFolder()
+{
+    QTemporaryDir dir;
+    const QString file = writeMinimalFile(dir.path(), ProjectFileReader::runningAppVersion(), 2,
+                                          ",\"project_name\":\"../../elsewhere.zlv\"");
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(m_project->m_projectName, QString("t.zlv"));
+    QCOMPARE(m_project->m_projectDir, dir.path());
+}
+
+QString TestProjectFile::writeMinimalFile(const QString& folder, const QString& projectVersion, int hotspotType,
+                                          const char* extraRootJson)
+{
+    const QString file = folder + "/t.zlv";
+    QByteArray json = "{\"version\":" + QByteArray::number(RunTimeInfo::instance()->getEdition())
+        + ",\"projectVersion\":\"" + projectVersion.toUtf8() + "\",\"uuid\":\"{u}\","
+        + "\"groups\":[{\"group_id\":101,\"group\":0,\"group_name\":\"root\",\"scenesArr\":["
+        + "{\"sceneId\":1001,\"group\":101,\"imageName\":\"p.jpg\",\"sceneName\":\"s\","
+        + "\"hots\":[{\"hotpint_id\":10500,\"type\":" + QByteArray::number(hotspotType)
+        + ",\"hotpint_sceneId\":1001,\"style\":2,\"pan\":1.0,\"tilt\":2.0,\"title\":\"h\"}]}]}]"
+        + extraRootJson + "}";
+    if (!QByteArray(extraRootJson).contains("project_name"))
+        json.insert(1, "\"project_name\":\"t.zlv\",");
+    writeAll(file, json);
+    return file;
+}
+
+ZLV_TEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"

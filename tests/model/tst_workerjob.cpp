@@ -1,0 +1,310 @@
+#include "groupmanger.h"
+#include "projectfilereader.h"
+#include "projectfixture.h"
+#include "projectmanger.h"
+#include "projecttesthelpers.h"
+#include "scenemanage.h"
+#include "workerjob.h"
+#include "zlvjson.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+
+using namespace projecttest;
+
+class TestWorkerJob : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void loadOfMissingFileReportsAndEnds();
+    void saveAsCopiesTheProject_data();
+    void saveAsCopiesTheProject();
+    void saveAsRefusesTargetsInsideTheProject_data();
+    void saveAsRefusesTargetsInsideTheProject();
+    void saveAsWithoutPathWritesNothing();
+    void failedSaveIsReportedAndKeepsState();
+    void successfulSaveRunsTheQueuedDeletions();
+    void directSaveOnTheGuiThread();
+    void concurrentSavesLeaveTheNewestSnapshot();
+    void editsDuringASaveKeepTheProjectModified();
+    void staleSceneFolders_data();
+    void staleSceneFolders();
+
+private:
+    // Runs the job's slot the way every creator does and waits until job and
+    // thread are gone. Returns the job's signals in the order they came.
+    QStringList runJob(WorkerJob* job, const char* slot);
+    // A small project in dir with a few sub-folders and files.
+    void makeProject(const QString& dir);
+    ProjectManger* m_project = ProjectManger::instance();
+};
+
+void TestWorkerJob::init()
+{
+    resetProject();
+}
+
+QStringList TestWorkerJob::runJob(WorkerJob* job, const char* slot)
+{
+    QStringList events;
+    QThread* thread = new QThread;
+    job->moveToThread(thread);
+    connect(thread, SIGNAL(started()), job, slot);
+    connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
+    connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(job, &WorkerJob::sigLoadOver, this, [&events]() { events << "sigLoadOver"; });
+    connect(job, &WorkerJob::finished, this, [&events]() { events << "finished"; });
+    connect(job, &WorkerJob::error, this, [&events](const QString& e) { events << "error: " + e; });
+    QPointer<WorkerJob> jobAlive(job);
+    QPointer<QThread> threadAlive(thread);
+    thread->start();
+    for (int i = 0; i < 200 && (jobAlive || threadAlive); ++i)
+        QTest::qWait(25);
+    // A job ends its thread; neither remains afterwards.
+    if (jobAlive || threadAlive)
+        events << "still alive";
+    return events;
+}
+
+void TestWorkerJob::makeProject(const QString& dir)
+{
+    QVERIFY(QDir().mkpath(dir));
+    for (const QString& sub : m_project->m_subDirs)
+        QVERIFY(QDir().mkpath(dir + sub));
+    QVERIFY(QDir().mkpath(dir + "/Scene/1001"));
+    QVERIFY(writeAll(dir + "/Scene/1001/pano.jpg", "jpeg"));
+    QVERIFY(writeAll(dir + "/Config/config.txt", "cfg"));
+    QVERIFY(writeAll(dir + "/loose.txt", "not copied"));
+    projectfixture::Shape shape;
+    shape.groups = 2;
+    shape.scenesPerGroup = 2;
+    shape.hotspotsPerScene = 3;
+    projectfixture::populate(m_project, dir, shape);
+    QVERIFY(writeAll(m_project->m_projectFilePath, "{}"));
+}
+
+void TestWorkerJob::loadOfMissingFileReportsAndEnds()
+{
+    auto* job = new WorkerJob;
+    job->m_projectFile = "/nonexistent/folder/p.zlv";
+    const QStringList events = runJob(job, SLOT(onLoadProject()));
+    QCOMPARE(events, (QStringList{"sigLoadOver", "finished"}));
+    QVERIFY(m_project->m_projectDir.isEmpty());
+    QCOMPARE(m_project->getSceneCount(), 0);
+}
+
+void TestWorkerJob::saveAsCopiesTheProject_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("snapshotFirst"); // false: the job takes its snapshot from its thread
+    QTest::newRow("plain") << "Copy" << true;
+    QTest::newRow("plain, job takes the snapshot") << "Copy" << false;
+    QTest::newRow("trailing separator") << "Copy/" << true;
+    QTest::newRow("trailing separators") << "Copy//" << false;
+    QTest::newRow("non-ASCII") << QString("Kopie 複製") << true;
+}
+
+void TestWorkerJob::saveAsCopiesTheProject()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, snapshotFirst);
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    m_project->m_modified = true;
+    const QString projectFile = m_project->m_projectFilePath;
+    const QString name = QString(target).remove('/');
+
+    auto* job = new WorkerJob;
+    job->m_savePath = dir.path() + "/tours/" + target;
+    if (snapshotFirst)
+        job->prepareSaveAs();
+    const QStringList events = runJob(job, SLOT(onSaveAsProject()));
+    QCOMPARE(events, QStringList{"finished"});
+
+    const QString copy = dir.path() + "/tours/" + name;
+    QVERIFY(QFile::exists(copy + "/Scene/1001/pano.jpg"));
+    QVERIFY(QFile::exists(copy + "/Config/config.txt"));
+    QVERIFY(QDir(copy + "/Photo").exists());
+    QVERIFY(!QFile::exists(copy + "/loose.txt"));
+    QVERIFY(!QFile::exists(copy + "/tour.zlv"));
+    const QString file = copy + "/" + name + ".zlv";
+    QVERIFY(QFile::exists(file));
+    const Json::Value root = parseFile(file);
+    QCOMPARE(ZLVJson::toQString(root["project_name"]), name + ".zlv");
+    QVERIFY(!root.isMember("guide"));
+    QVERIFY(!root.isMember("guideSetting"));
+    QCOMPARE(root["groups"].size(), 2u);
+
+    // The open project stays the open project.
+    QCOMPARE(m_project->m_projectFilePath, projectFile);
+    QVERIFY(m_project->m_modified);
+    QCOMPARE(readAll(projectFile), QByteArray("{}"));
+}
+
+void TestWorkerJob::saveAsRefusesTargetsInsideTheProject_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a sub-folder") << "/tour/Output/Copy";
+    QTest::newRow("a new folder inside") << "/tour/Copy/";
+    QTest::newRow("the project itself") << "/tour";
+    QTest::newRow("through dot-dot") << "/other/../tour/Copy";
+}
+
+void TestWorkerJob::saveAsRefusesTargetsInsideTheProject()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    const QStringList before = QDir(dir.path() + "/tour").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    auto* job = new WorkerJob;
+    job->m_savePath = dir.path() + target;
+    job->prepareSaveAs();
+    const QStringList events = runJob(job, SLOT(onSaveAsProject()));
+
+    QCOMPARE(events.size(), 2);
+    QVERIFY(events.first().startsWith("error: "));
+    QCOMPARE(events.last(), QString("finished"));
+    QCOMPARE(QDir(dir.path() + "/tour").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(QDir(dir.path() + "/tour/Output").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestWorkerJob::saveAsWithoutPathWritesNothing()
+{
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    auto* job = new WorkerJob;
+    QTest::ignoreMessage(QtCriticalMsg, "save as path is empty");
+    QCOMPARE(runJob(job, SLOT(onSaveAsProject())), QStringList{"finished"});
+}
+
+void TestWorkerJob::failedSaveIsReportedAndKeepsState()
+{
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    const QString queued = dir.path() + "/tour/Scene/1001";
+    m_project->addDeletePath(queued);
+    m_project->m_modified = true;
+    // A folder where the file should be: the file cannot be written.
+    const QString path = dir.path() + "/tour/blocked.zlv";
+    QVERIFY(QDir().mkpath(path));
+
+    QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
+    QSignalSpy failed(m_project, &ProjectManger::sigSaveFailed);
+    m_project->m_projectFilePath = path;
+    m_project->save(path);
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.first().first().toString(), path);
+    QCOMPARE(success.count(), 0);
+    QVERIFY(m_project->m_modified);
+    QVERIFY(QDir(queued).exists());
+    QCOMPARE(m_project->pendingDeletePaths(), QStringList{queued});
+}
+
+void TestWorkerJob::successfulSaveRunsTheQueuedDeletions()
+{
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    QVERIFY(QDir().mkpath(dir.path() + "/elsewhere"));
+    m_project->addDeletePath(dir.path() + "/tour/Scene/1001");
+    m_project->addDeletePath(dir.path() + "/elsewhere");
+    m_project->m_modified = true;
+
+    QVERIFY(saveAndWait(m_project->m_projectFilePath));
+    QVERIFY(!m_project->m_modified);
+    QVERIFY(!QDir(dir.path() + "/tour/Scene/1001").exists());
+    QVERIFY(QDir(dir.path() + "/elsewhere").exists());
+    QVERIFY(m_project->pendingDeletePaths().isEmpty());
+    QVERIFY(parseFile(m_project->m_projectFilePath).isMember("guideSetting"));
+}
+
+void TestWorkerJob::directSaveOnTheGuiThread()
+{
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    m_project->m_modified = true;
+    QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
+    {
+        WorkerJob job;
+        job.m_savePath = m_project->m_projectFilePath;
+        job.onSaveProject();
+    }
+    QCOMPARE(success.count(), 1);
+    QVERIFY(!m_project->m_modified);
+    QCOMPARE(ZLVJson::toQString(parseFile(m_project->m_projectFilePath)["uuid"]), m_project->m_uuid);
+}
+
+void TestWorkerJob::concurrentSavesLeaveTheNewestSnapshot()
+{
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
+    const int saves = 8;
+    for (int i = 0; i < saves; ++i) {
+        m_project->m_uuid = QStringLiteral("{snapshot-%1}").arg(i);
+        m_project->save(m_project->m_projectFilePath);
+    }
+    for (int i = 0; i < 200 && success.count() < saves; ++i)
+        QTest::qWait(25);
+    QCOMPARE(success.count(), saves);
+    const Json::Value root = parseFile(m_project->m_projectFilePath);
+    QCOMPARE(ZLVJson::toQString(root["uuid"]), QStringLiteral("{snapshot-%1}").arg(saves - 1));
+    // No temporary files are left beside it.
+    QCOMPARE(QDir(dir.path() + "/tour").entryList({"*.zlv*"}, QDir::Files), QStringList{"tour.zlv"});
+}
+
+void TestWorkerJob::editsDuringASaveKeepTheProjectModified()
+{
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
+    m_project->m_modified = true;
+    m_project->save(m_project->m_projectFilePath);
+    m_project->m_modified = true; // an edit after the snapshot was taken
+    QVERIFY(success.wait(5000));
+    QTest::qWait(20);
+    QVERIFY(m_project->m_modified);
+}
+
+void TestWorkerJob::staleSceneFolders_data()
+{
+    QTest::addColumn<QString>("projectVersion");
+    QTest::addColumn<QStringList>("kept");
+    const QStringList all = {".hidden", "1001", "1002", "12a", "888888", "notes", "x1001"};
+    QTest::newRow("other version") << "1.9.170101"
+                                   << QStringList{".hidden", "1001", "1002", "12a", "notes", "x1001"};
+    QTest::newRow("no version") << "" << QStringList{".hidden", "1001", "1002", "12a", "notes", "x1001"};
+    QTest::newRow("same version") << ProjectFileReader::runningAppVersion() << all;
+}
+
+void TestWorkerJob::staleSceneFolders()
+{
+    QFETCH(QString, projectVersion);
+    QFETCH(QStringList, kept);
+    QTemporaryDir dir;
+    const QString scenes = dir.path() + "/p/Scene";
+    for (const QString name : {".hidden", "1001", "1002", "12a", "888888", "notes", "x1001"}) {
+        QVERIFY(QDir().mkpath(scenes + "/" + name));
+        QVERIFY(writeAll(scenes + "/" + name + "/f.jpg", "x"));
+    }
+    const QString file = dir.path() + "/p/p.zlv";
+    QVERIFY(writeAll(file, "{\"project_name\":\"p.zlv\",\"projectVersion\":\"" + projectVersion.toUtf8()
+                               + "\",\"groups\":[{\"group_id\":101,\"scenesArr\":["
+                                 "{\"sceneId\":1001,\"imageName\":\"a.jpg\"},"
+                                 "{\"sceneId\":1002,\"imageName\":\"b.jpg\"}]}]}"));
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(m_project->getSceneCount(), 2);
+    QStringList present = QDir(scenes).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(present, kept);
+}
+
+ZLV_TEST_GUILESS_MAIN(TestWorkerJob)
+#include "tst_workerjob.moc"
