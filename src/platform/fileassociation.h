@@ -1,0 +1,35 @@
+#ifndef FILEASSOCIATION_H
+#define FILEASSOCIATION_H
+
+#include <QString>
+
+// Makes the desktop open project files (".zlv") with the program, for the
+// current user only: a freedesktop MIME type for the extension and a desktop
+// entry for the program, both under the user's data folder.
+class FileAssociation
+{
+public:
+    FileAssociation() = delete;
+
+    static QString mimeType();            // "application/x-zelvano-project"
+    static QString description();         // "ZLV project file"
+    // <data folder>/mime/packages/<appName>.xml
+    static QString mimePackagePath(const QString& appName);
+    // <data folder>/applications/<appName>.desktop
+    static QString desktopEntryPath(const QString& appName);
+
+    // The texts written to the two files.
+    static QByteArray mimePackageText();
+    static QByteArray desktopEntryText(const QString& appName, const QString& executablePath);
+
+    // Removes an earlier association of appName (both files) and writes it
+    // anew for the executable. False when a file could not be written.
+    static bool write(const QString& appName, const QString& executablePath);
+
+private:
+    static QString dataFolder();
+    static bool writeFile(const QString& path, const QByteArray& text);
+    static void refreshDesktopDatabases();
+};
+
+#endif // FILEASSOCIATION_H

@@ -1,0 +1,28 @@
+#include "fileassociationregistrar.h"
+
+#include "configdata.h"
+#include "fileassociation.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+void FileAssociationRegistrar::registerFileAssociation()
+{
+    ConfigData* config = ConfigData::instance();
+    config->loadConf();
+    if (config->m_isRelevanceFile)
+        return;
+    if (!writeFileAssociation()) {
+        // Try again at the next start rather than record a registration
+        // that did not happen.
+        qWarning() << "the project file type could not be registered";
+        return;
+    }
+    config->m_isRelevanceFile = true;
+    config->saveConf();
+}
+
+bool FileAssociationRegistrar::writeFileAssociation()
+{
+    return FileAssociation::write(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath());
+}

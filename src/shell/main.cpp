@@ -1,0 +1,118 @@
+#include "cefmanager.h"
+#include "configdata.h"
+#include "fileassociationregistrar.h"
+#include "monitorlauncher.h"
+#include "runtimeinfo.h"
+#include "singleinstanceguard.h"
+#include "splashscreen.h"
+#include "zlvcommandline.h"
+#include "zlvfileutils.h"
+#include "zlvloghandler.h"
+#include "zlvruntime.h"
+#include "zlvtesthook.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const char kApplicationVersion[] = ZLV_APP_VERSION;
+const char kSingleInstanceId[] = "ZLV_id";
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("main", text);
+}
+
+// Start-up steps are shown on the splash only while it is up.
+void showStep(const QPointer<SplashScreen>& splash, const QString& message)
+{
+    if (!splash || !splash->isVisible())
+        return;
+    splash->setMessage(message, true);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The browser engine takes its switches, its render-process program and
+    // the shared OpenGL contexts before the application object exists.
+    auto* preparedEngine = new CefManager;
+    preparedEngine->m_chineseLocale = ZLV_EDITION != 0;
+    preparedEngine->initCef(argc, argv);
+
+    QApplication app(argc, argv);
+    SingleInstanceGuard singleInstance(QString::fromLatin1(kSingleInstanceId));
+    QTranslator translator;
+    // Shut down before the translator and the application object go.
+    std::unique_ptr<CefManager> engine(preparedEngine);
+
+    RunTimeInfo* info = RunTimeInfo::instance();
+    info->setAppVersion(QString::fromLatin1(kApplicationVersion));
+    info->setEdition(ZLV_EDITION);
+
+    ZLVLogHandler::install(ZLVLogHandler::defaultLogFilePath());
+    ZLVTestHook::installIfRequested();
+
+    info->setLanguage(ConfigData::instance()->m_language);
+    if (translator.load(info->getQmFileName()))
+        QCoreApplication::installTranslator(&translator);
+
+    if (singleInstance.isRunning()) {
+        qDebug() << "this is already running";
+        QMessageBox box(QMessageBox::Information, QString(),
+                        translated(QT_TRANSLATE_NOOP("main", "You have already run this application on your computer.")));
+        box.exec();
+        return 0;
+    }
+
+    MonitorLauncher::start(ZLVFileUtils::getAppPath(), QCoreApplication::applicationName());
+
+    // The home edition has its own picture and layout.
+    const bool homeEdition = info->getEdition() == 1;
+    QPointer<SplashScreen> splash = new SplashScreen;
+    std::unique_ptr<SplashScreen> splashOwner(splash.data());
+    ZLVFileUtils::getAppPath(); // the picture's path is relative to the application folder
+    splash->setPixmap(QPixmap(homeEdition ? QStringLiteral("skin/image/splash_ch.png")
+                                          : QStringLiteral("skin/image/splash_en.png")));
+    splash->m_homeLayout = homeEdition ? 1 : 0;
+    splash->show();
+
+    if (splash->isVisible())
+        splash->setVersionText(translated(QT_TRANSLATE_NOOP("main", "Version: %1")).arg(info->getAppVersion()), false);
+    showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Initializing program information...")));
+    showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Loading the language file...")));
+    showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Setting program style...")));
+    app.setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("qapp.qss")));
+
+    showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Detecting file association...")));
+    FileAssociationRegistrar::registerFileAssociation();
+
+    showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Processing command line parameters...")));
+    QString projectPath;
+    if (!ZLVCommandLine::projectPath(QCoreApplication::arguments(), &projectPath))
+        return 1;
+
+    showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Starting the main thread...")));
+    ZLVRunTime* runTime = ZLVRunTime::instance();
+    QObject::connect(runTime, &ZLVRunTime::sigDlgShow, runTime, [&splashOwner](QWidget* shown) {
+        if (!splashOwner)
+            return;
+        splashOwner->finish(shown);
+        splashOwner.reset();
+    }, Qt::DirectConnection);
+
+    const int started = runTime->start(projectPath);
+    if (started != 1)
+        return started;
+    QObject::connect(runTime, &ZLVRunTime::sigEnd, runTime, &QObject::deleteLater, Qt::DirectConnection);
+    return app.exec();
+}

@@ -1,0 +1,124 @@
+#include "zlvloghandler.h"
+
+#include "zlvfileutils.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+namespace {
+
+struct LogState
+{
+    QMutex mutex;
+    QString path;
+    qint64 maxBytes = ZLVLogHandler::DefaultMaxBytes;
+    qint64 keepBytes = ZLVLogHandler::DefaultKeepBytes;
+};
+
+LogState& state()
+{
+    static LogState s; // made once, thread-safely
+    return s;
+}
+
+// Set while this thread writes the log: anything the writing itself logs
+// would otherwise come back here and wait on the mutex it holds.
+thread_local bool t_inHandler = false;
+
+} // namespace
+
+QString ZLVLogHandler::defaultLogFilePath()
+{
+    return ZLVFileUtils::getConfigPath() + QStringLiteral("Zelvano.log");
+}
+
+void ZLVLogHandler::install(const QString& logFilePath)
+{
+    {
+        QMutexLocker locker(&state().mutex);
+        state().path = logFilePath;
+    }
+    qInstallMessageHandler(&ZLVLogHandler::logMessageHandler);
+}
+
+QString ZLVLogHandler::logFilePath()
+{
+    QMutexLocker locker(&state().mutex);
+    return state().path;
+}
+
+void ZLVLogHandler::setSizeCap(qint64 maxBytes, qint64 keepBytes)
+{
+    QMutexLocker locker(&state().mutex);
+    state().maxBytes = maxBytes;
+    state().keepBytes = qMin(keepBytes, maxBytes);
+}
+
+QString ZLVLogHandler::levelWord(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return QStringLiteral("Debug:");
+    case QtWarningMsg: return QStringLiteral("Warning:");
+    case QtCriticalMsg: return QStringLiteral("Critical:");
+    case QtFatalMsg: return QStringLiteral("Fatal:");
+    default: return QString();
+    }
+}
+
+QString ZLVLogHandler::formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
+                                  const QDateTime& time)
+{
+    const QString position = QStringLiteral("File:(%1) Line:(%2)")
+        .arg(QString::fromUtf8(context.file ? context.file : ""))
+        .arg(context.line);
+    const QString when = QStringLiteral("(%1)").arg(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ddd")));
+    return QStringLiteral("%1 %2 %3 %4").arg(levelWord(type), position, message, when);
+}
+
+void ZLVLogHandler::logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (t_inHandler)
+        return;
+    t_inHandler = true;
+    appendLine(formatLine(type, context, message, QDateTime::currentDateTime()));
+    t_inHandler = false;
+}
+
+void ZLVLogHandler::appendLine(const QString& line)
+{
+    LogState& s = state();
+    QMutexLocker locker(&s.mutex);
+    if (s.path.isEmpty())
+        return;
+    QFile file(s.path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return; // the line is lost; there is nowhere to report it
+    file.write((line + QStringLiteral("\r\n")).toUtf8());
+    const qint64 size = file.size();
+    file.close();
+    if (size > s.maxBytes)
+        trimToTail(s.path);
+}
+
+void ZLVLogHandler::trimToTail(const QString& path)
+{
+    const qint64 keep = state().keepBytes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const qint64 size = file.size();
+    file.seek(qMax<qint64>(0, size - keep));
+    QByteArray tail = file.readAll();
+    file.close();
+    // Start at a whole line unless the tail holds a single one.
+    if (size > keep) {
+        const int lineEnd = tail.indexOf('\n');
+        if (lineEnd >= 0 && lineEnd + 1 < tail.size())
+            tail.remove(0, lineEnd + 1);
+    }
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(tail) == tail.size())
+        out.commit();
+}

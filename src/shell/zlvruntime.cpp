@@ -1,0 +1,81 @@
+#include "zlvruntime.h"
+
+#include "configdata.h"
+#include "runtimeinfo.h"
+#include "zlvmainwidget.h"
+#include "zlvstartdialog.h"
+
+ZLVRunTime* ZLVRunTime::s_instance = nullptr;
+
+ZLVRunTime* ZLVRunTime::instance()
+{
+    if (!s_instance)
+        s_instance = new ZLVRunTime;
+    return s_instance;
+}
+
+ZLVRunTime::ZLVRunTime() = default;
+
+ZLVRunTime::~ZLVRunTime()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+ZLVStartDialog* ZLVRunTime::startDialog() const
+{
+    return m_startDialog;
+}
+
+ZLVMainWidget* ZLVRunTime::mainWidget() const
+{
+    return m_mainWidget;
+}
+
+int ZLVRunTime::start(const QString& path)
+{
+    RunTimeInfo::instance()->setProductName(tr("Zelvano"));
+    if (!path.isEmpty()) {
+        showMainWidget();
+        emit sigDlgShow(m_mainWidget);
+        m_mainWidget->openProject(path);
+    } else {
+        showStartDialog();
+        emit sigDlgShow(m_startDialog);
+    }
+    return 1;
+}
+
+void ZLVRunTime::showMainWidget()
+{
+    if (!m_mainWidget) {
+        m_mainWidget = new ZLVMainWidget;
+        connect(m_mainWidget, &ZLVMainWidget::sigClose, this, &ZLVRunTime::onEnd, Qt::DirectConnection);
+    }
+    m_mainWidget->showMaximized();
+    m_mainWidget->checkForUpdate(true);
+}
+
+void ZLVRunTime::showStartDialog()
+{
+    if (!m_startDialog) {
+        m_startDialog = new ZLVStartDialog;
+        connect(m_startDialog, &ZLVStartDialog::sigShowMainDlg, this, &ZLVRunTime::showMainWidget);
+        connect(m_startDialog, &ZLVStartDialog::sigClose, this, [this]() {
+            if (!m_mainWidget)
+                onEnd();
+        }, Qt::DirectConnection);
+    }
+    m_startDialog->showMaximized();
+}
+
+void ZLVRunTime::onEnd()
+{
+    // Both windows are inside their own close handling here.
+    if (m_startDialog)
+        m_startDialog->deleteLater();
+    if (m_mainWidget)
+        m_mainWidget->deleteLater();
+    delete ConfigData::instance();
+    emit sigEnd();
+}

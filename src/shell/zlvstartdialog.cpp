@@ -1,0 +1,413 @@
+#include "zlvstartdialog.h"
+#include "ui_zlvstartdialog.h"
+
+#include "commonalitymessagedlg.h"
+#include "comresizer.h"
+#include "configdata.h"
+#include "projectmanger.h"
+#include "workerjob.h"
+#include "zlvfileutils.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+const char kErrorStyle[] = "border-width: 1px;border-style: solid; border-color: red";
+const char kEditedStyle[] = "border-width: 0px;";
+const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss.zzz";
+
+QString currentTimeText()
+{
+    return QDateTime::currentDateTime().toString(QString::fromLatin1(kTimeFormat));
+}
+
+} // namespace
+
+ZLVStartDialog::ZLVStartDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::ZLVStartDialog)
+    , m_config(ConfigData::instance())
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Zelvano.ico")));
+    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("starDialog.qss")));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+
+    m_resizer = new COMResizer(this);
+    m_resizer->setResizable(true, true);
+
+    fillRecentProjects();
+
+    ui->leName->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->leLocal->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->captionFrame->installEventFilter(this);
+
+    initDefaultProject();
+    showNewProjectPanel(false);
+
+    connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &ZLVStartDialog::onDoubleClickedItem);
+    ui->listWidget->setFocus();
+    ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    setWindowTitle(tr("Start"));
+}
+
+ZLVStartDialog::~ZLVStartDialog()
+{
+    delete ui;
+}
+
+void ZLVStartDialog::fillRecentProjects()
+{
+    // The settings give the oldest first; the newest stands first here.
+    const QStringList recent = m_config->getRecentProjects();
+    for (int i = recent.size() - 1; i >= 0; --i)
+        ui->listWidget->addItem(recent.at(i));
+}
+
+// ---------------------------------------------------------------- new project
+
+QString ZLVStartDialog::freeProjectName(const QString& location)
+{
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("new project%1").arg(n);
+        if (!QFileInfo(location + QLatin1Char('/') + name).isDir())
+            return name;
+    }
+}
+
+bool ZLVStartDialog::containsForbiddenCharacter(const QString& text)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[*?$#`~]"));
+    return text.contains(forbidden);
+}
+
+void ZLVStartDialog::initDefaultProject()
+{
+    QString location = m_config->m_projectPath;
+    if (location.isEmpty())
+        location = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ui->leLocal->setText(location);
+    ui->leName->setText(freeProjectName(location));
+}
+
+void ZLVStartDialog::showNewProjectPanel(bool show)
+{
+    const QList<QWidget*> panel{ui->leName, ui->leLocal, ui->lbLocal, ui->lbName,
+                                ui->pbPreview, ui->pbCancel, ui->pbConfirm};
+    for (QWidget* widget : panel)
+        widget->setVisible(show);
+    ui->leName->setFocus();
+}
+
+void ZLVStartDialog::on_pbNew_clicked(bool checked)
+{
+    showNewProjectPanel(!checked);
+}
+
+void ZLVStartDialog::on_pbCancel_clicked()
+{
+    showNewProjectPanel(false);
+}
+
+void ZLVStartDialog::on_pbPreview_clicked()
+{
+    const QString folder = chooseFolder(m_config->m_lastProjectPath);
+    if (folder.isEmpty())
+        return;
+    ui->leLocal->setText(folder);
+    clearInputError(ui->leLocal);
+    m_config->m_lastProjectPath = folder;
+}
+
+void ZLVStartDialog::markInputError(QLineEdit* field, const QString& message)
+{
+    field->setStyleSheet(QString::fromLatin1(kErrorStyle));
+    field->setText(message);
+    m_fieldsWithError.insert(field);
+}
+
+void ZLVStartDialog::clearInputError(QLineEdit* field)
+{
+    field->setStyleSheet(QString::fromLatin1(kEditedStyle));
+    m_fieldsWithError.remove(field);
+}
+
+void ZLVStartDialog::on_leName_textEdited(const QString& text)
+{
+    Q_UNUSED(text)
+    clearInputError(ui->leName);
+}
+
+void ZLVStartDialog::on_leLocal_textEdited(const QString& text)
+{
+    Q_UNUSED(text)
+    clearInputError(ui->leLocal);
+}
+
+bool ZLVStartDialog::checkInput()
+{
+    bool ok = true;
+    // A field still showing its error holds no input of the user's.
+    if (hasInputError(ui->leName)) {
+        ok = false;
+    } else {
+        const QString name = ui->leName->text();
+        if (name.isEmpty()) {
+            markInputError(ui->leName, tr("The project name cannot be empty, please re-enter"));
+            ok = false;
+        } else if (containsForbiddenCharacter(name)) {
+            markInputError(ui->leName, tr("The project name contains special characters, please re-enter"));
+            ok = false;
+        }
+    }
+
+    if (hasInputError(ui->leLocal)) {
+        ok = false;
+    } else {
+        const QString location = ui->leLocal->text();
+        const bool isFolder = QFileInfo(location).isDir();
+        if (location.isEmpty()) {
+            markInputError(ui->leLocal, tr("project path cannot be empty"));
+            ok = false;
+        } else if (isFolder && containsForbiddenCharacter(location)) {
+            markInputError(ui->leLocal, tr("The project path contains special characters, please re-enter"));
+            ok = false;
+        } else if (!isFolder) {
+            markInputError(ui->leLocal, tr("project path is not exist"));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ZLVStartDialog::isProjectFolderComplete(const QString& folder) const
+{
+    QStringList subFolders = ProjectManger::instance()->m_subDirs;
+    subFolders << QStringLiteral("/Logo");
+    for (const QString& sub : qAsConst(subFolders)) {
+        if (!QFileInfo(folder + sub).isDir())
+            return false;
+    }
+    return true;
+}
+
+void ZLVStartDialog::on_pbConfirm_clicked()
+{
+    if (!checkInput())
+        return;
+
+    const QString name = ui->leName->text();
+    const QString location = ui->leLocal->text();
+    const QString folder = location + QLatin1Char('/') + name;
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isDir()) {
+        showMessage(tr("hint"), tr("project path is already exist!"), tr("confirm"), QString());
+        return;
+    }
+    ProjectManger* project = ProjectManger::instance();
+    if (folderInfo.isFile() && !project->isSameEdition(folder)) {
+        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
+        return;
+    }
+    if (!settleModifiedProject())
+        return;
+
+    project->clearProject();
+    if (!project->newProject(name, location) || !isProjectFolderComplete(folder)) {
+        // Leave no half-made project open.
+        project->clearProject();
+        showMessage(tr("hint"), tr("No write permission for project path!"), tr("confirm"), QString());
+        return;
+    }
+    recordNewProject();
+    emit sigShowMainDlg();
+    accept();
+}
+
+void ZLVStartDialog::on_leName_returnPressed()
+{
+    on_pbConfirm_clicked();
+}
+
+void ZLVStartDialog::on_leLocal_returnPressed()
+{
+    on_pbConfirm_clicked();
+}
+
+void ZLVStartDialog::recordNewProject()
+{
+    const QString location = ui->leLocal->text();
+    const QString name = ui->leName->text();
+    m_config->m_lastProjectPath = location;
+    m_config->m_projectPath = location;
+    const QString fileName = ZLVFileUtils::isProjectFile(name) ? name : name + QStringLiteral(".zlv");
+    m_config->addRecentProject(location + QLatin1Char('/') + name + QLatin1Char('/') + fileName, currentTimeText());
+}
+
+void ZLVStartDialog::recordRecentProject(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    m_config->m_lastProjectPath = path;
+    m_config->addRecentProject(path, currentTimeText());
+}
+
+// ---------------------------------------------------------------- open and recent
+
+bool ZLVStartDialog::settleModifiedProject()
+{
+    if (!ProjectManger::instance()->m_modified)
+        return true;
+    const int answer = showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"),
+                                   tr("cancel"));
+    if (answer == CommonalityMessageDlg::ResultClose)
+        return false;
+    if (answer == CommonalityMessageDlg::ResultCenter)
+        return saveOpenProjectNow();
+    return true;
+}
+
+bool ZLVStartDialog::saveOpenProjectNow()
+{
+    ProjectManger* project = ProjectManger::instance();
+    bool failed = false;
+    const QMetaObject::Connection watch =
+        connect(project, &ProjectManger::sigSaveFailed, this, [&failed]() { failed = true; });
+    // Without a thread the job runs here and is done when onSaveProject returns.
+    WorkerJob job;
+    job.m_savePath = project->m_projectFilePath;
+    job.prepareSave();
+    job.onSaveProject();
+    disconnect(watch);
+    if (failed) {
+        // The user asked to keep the changes: do not replace the project.
+        qWarning() << "start dialog: the open project could not be saved; it stays open";
+        return false;
+    }
+    return true;
+}
+
+void ZLVStartDialog::openProjectFile(const QString& path)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    project->load(path);
+    recordRecentProject(path);
+    emit sigShowMainDlg();
+    accept();
+}
+
+void ZLVStartDialog::on_pbOpen_clicked()
+{
+    const QString path = chooseProjectFile(m_config->m_lastProjectPath);
+    if (path.isEmpty())
+        return;
+    ProjectManger* project = ProjectManger::instance();
+    if (path == project->m_projectFilePath) {
+        showMessage(tr("Hint"), tr("project already open"), tr("Confirm"), QString());
+        return;
+    }
+    if (!project->isSameEdition(path)) {
+        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
+        return;
+    }
+    if (!settleModifiedProject())
+        return;
+    openProjectFile(path);
+}
+
+void ZLVStartDialog::onDoubleClickedItem(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString path = item->text();
+    if (!QFileInfo(path).isFile()) {
+        showMessage(tr("tishi"), tr("the project is not exist!"), tr("confime"), QString());
+        m_config->removeRecentProject(path);
+        delete item;
+        return;
+    }
+    ProjectManger* project = ProjectManger::instance();
+    if (path == project->m_projectFilePath) {
+        showMessage(tr("tishi"), tr("the project already open!"), tr("confime"), QString());
+        return;
+    }
+    // A recent project takes the same edition test as Open.
+    if (!project->isSameEdition(path)) {
+        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
+        return;
+    }
+    if (!settleModifiedProject())
+        return;
+    openProjectFile(path);
+}
+
+// ---------------------------------------------------------------- window
+
+void ZLVStartDialog::on_pbClose_clicked()
+{
+    reject();
+    emit sigClose();
+}
+
+int ZLVStartDialog::showMessage(const QString& title, const QString& text, const QString& centerText,
+                                const QString& rightText)
+{
+    CommonalityMessageDlg* box = rightText.isEmpty()
+        ? new CommonalityMessageDlg(title, text, centerText, this)
+        : new CommonalityMessageDlg(title, text, centerText, rightText, this);
+    return box->exec();
+}
+
+QString ZLVStartDialog::chooseProjectFile(const QString& startFolder)
+{
+    return QFileDialog::getOpenFileName(this, tr("open project"), startFolder, QStringLiteral("*.zlv"));
+}
+
+QString ZLVStartDialog::chooseFolder(const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(this, QString(), startFolder);
+}
+
+bool ZLVStartDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->captionFrame && event->type() == QEvent::MouseButtonDblClick) {
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ZLVStartDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Neither Return nor Escape may close the dialog or press a button; Return
+    // in the two fields confirms through their own signals.
+    event->ignore();
+}
+
+void ZLVStartDialog::closeEvent(QCloseEvent* event)
+{
+    Q_UNUSED(event)
+}
+
+void ZLVStartDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(tr("Start"));
+    }
+}

@@ -1,0 +1,96 @@
+#ifndef ZLVSTARTDIALOG_H
+#define ZLVSTARTDIALOG_H
+
+#include <QDialog>
+#include <QSet>
+#include <QString>
+
+class COMResizer;
+class ConfigData;
+class QLineEdit;
+class QListWidgetItem;
+
+namespace Ui {
+class ZLVStartDialog;
+}
+
+// The first window of a run without a project, and the window of the main
+// window's New command: create a project (name and location), open a project
+// file, or pick a recent project. Once a project has been created or loaded
+// it emits sigShowMainDlg() and closes as accepted.
+//
+// Input errors are written into the fields themselves; a field that shows an
+// error keeps Confirm refused until the user edits it, so the error text is
+// never taken for a name or a folder.
+class ZLVStartDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ZLVStartDialog(QWidget* parent = nullptr);
+    ~ZLVStartDialog() override;
+
+    bool checkInput();
+    void showNewProjectPanel(bool show);
+    void initDefaultProject();
+    void recordRecentProject(const QString& path);
+    void recordNewProject();
+
+    // True while the field shows an input error.
+    bool hasInputError(const QLineEdit* field) const { return m_fieldsWithError.contains(field); }
+
+    // The first "new project<n>" (n = 1, 2, ...) that names no folder in location.
+    static QString freeProjectName(const QString& location);
+    // Any of the characters a project name or location must not contain.
+    static bool containsForbiddenCharacter(const QString& text);
+
+signals:
+    void sigShowMainDlg();
+    void sigClose();
+
+public slots:
+    void on_pbClose_clicked();
+    void on_pbNew_clicked(bool checked);
+    void on_pbPreview_clicked();
+    void on_pbConfirm_clicked();
+    void on_pbCancel_clicked();
+    void on_pbOpen_clicked();
+    void onDoubleClickedItem(QListWidgetItem* item);
+    void on_leName_returnPressed();
+    void on_leLocal_returnPressed();
+    void on_leName_textEdited(const QString& text);
+    void on_leLocal_textEdited(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // The user's side of the dialog, replaceable in tests: the program's
+    // message box (1 centre button, 0 right button, -1 closed; rightText
+    // empty for a notice) and the two file choosers (empty: nothing chosen).
+    virtual int showMessage(const QString& title, const QString& text, const QString& centerText,
+                            const QString& rightText);
+    virtual QString chooseProjectFile(const QString& startFolder);
+    virtual QString chooseFolder(const QString& startFolder);
+
+private:
+    void markInputError(QLineEdit* field, const QString& message);
+    void clearInputError(QLineEdit* field);
+    // Asks whether a modified open project is saved before it is replaced;
+    // false when the user keeps it or its save failed.
+    bool settleModifiedProject();
+    bool saveOpenProjectNow();
+    // Sub-folders that newProject could not make leave the project unusable.
+    bool isProjectFolderComplete(const QString& folder) const;
+    // Replaces the open project by the file, records it and hands over.
+    void openProjectFile(const QString& path);
+    void fillRecentProjects();
+
+    Ui::ZLVStartDialog* ui;
+    ConfigData* m_config;
+    COMResizer* m_resizer;
+    QSet<const QLineEdit*> m_fieldsWithError;
+};
+
+#endif // ZLVSTARTDIALOG_H

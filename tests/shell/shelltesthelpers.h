@@ -1,0 +1,20 @@
+#ifndef SHELLTESTHELPERS_H
+#define SHELLTESTHELPERS_H
+
+#include <QString>
+
+namespace shelltest {
+
+// Makes a project with the project model and waits until its file is
+// written and read back. Returns the project file's path, empty on failure.
+QString createProject(const QString& location, const QString& name);
+
+// The project file of a project saved by the other edition.
+QString writeOtherEditionProject(const QString& folder, const QString& name);
+
+// Waits until the model has loaded a project (sigLoadFinish) or the time is up.
+bool waitForLoad(int timeoutMs = 10000);
+
+} // namespace shelltest
+
+#endif // SHELLTESTHELPERS_H

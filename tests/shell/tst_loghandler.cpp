@@ -1,0 +1,148 @@
+#include "zlvloghandler.h"
+#include "zlvtestmain.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+class TestLogHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formatsLine_data();
+    void formatsLine();
+    void appendsEveryMessageWithSourcePosition();
+    void keepsOnlyTheNewestPartAboveTheCap();
+    void linesFromManyThreadsStayWhole();
+
+private:
+    QStringList logLines() const;
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestLogHandler::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_path = m_dir->path() + QStringLiteral("/Zelvano.log");
+    ZLVLogHandler::setSizeCap(ZLVLogHandler::DefaultMaxBytes, ZLVLogHandler::DefaultKeepBytes);
+    ZLVLogHandler::install(m_path);
+}
+
+void TestLogHandler::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+}
+
+QStringList TestLogHandler::logLines() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void TestLogHandler::formatsLine_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("expected");
+    const QString tail = QStringLiteral("File:(scene.cpp) Line:(42) the message (2024-03-05 07:08:09 Tue)");
+    QTest::newRow("debug") << int(QtDebugMsg) << QStringLiteral("Debug: ") + tail;
+    QTest::newRow("warning") << int(QtWarningMsg) << QStringLiteral("Warning: ") + tail;
+    QTest::newRow("critical") << int(QtCriticalMsg) << QStringLiteral("Critical: ") + tail;
+    QTest::newRow("fatal") << int(QtFatalMsg) << QStringLiteral("Fatal: ") + tail;
+    // An informational message has no level word: the line begins with a blank.
+    QTest::newRow("info") << int(QtInfoMsg) << QStringLiteral(" ") + tail;
+}
+
+void TestLogHandler::formatsLine()
+{
+    QFETCH(int, type);
+    QFETCH(QString, expected);
+    const QMessageLogContext context("scene.cpp", 42, "f()", "default");
+    const QDateTime time(QDate(2024, 3, 5), QTime(7, 8, 9));
+    QCOMPARE(ZLVLogHandler::formatLine(QtMsgType(type), context, QStringLiteral("the message"), time), expected);
+
+    const QMessageLogContext none;
+    QVERIFY(ZLVLogHandler::formatLine(QtMsgType(type), none, QStringLiteral("m"), time)
+                .contains(QStringLiteral("File:() Line:(0) m (")));
+}
+
+void TestLogHandler::appendsEveryMessageWithSourcePosition()
+{
+    qDebug() << "first message";
+    const int secondLine = __LINE__ + 1;
+    qWarning() << "second message";
+    qInfo("third message, 港口");
+
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("Debug: File:(")));
+    QVERIFY(lines.at(0).contains(QStringLiteral("first message")));
+    // File and line are known in this optimised build too.
+    QVERIFY2(lines.at(1).contains(QStringLiteral("tst_loghandler.cpp) Line:(%1) ").arg(secondLine)),
+             qPrintable(lines.at(1)));
+    QVERIFY(lines.at(2).startsWith(QStringLiteral(" File:(")));
+    QVERIFY(lines.at(2).contains(QStringLiteral("third message, 港口")));
+    const QRegularExpression time(QStringLiteral(" \\(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\)$"));
+    for (const QString& line : lines)
+        QVERIFY2(time.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestLogHandler::keepsOnlyTheNewestPartAboveTheCap()
+{
+    ZLVLogHandler::setSizeCap(4000, 1500);
+    for (int i = 0; i < 200; ++i)
+        qDebug("message %03d", i);
+
+    QFile file(m_path);
+    QVERIFY(file.size() <= 4000);
+    QVERIFY(file.size() >= 1000);
+    const QStringList lines = logLines();
+    QVERIFY(lines.size() > 5);
+    // Whole lines only, the newest last, in order.
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Debug: ")), qPrintable(lines.first()));
+    QVERIFY(lines.last().contains(QStringLiteral("message 199")));
+    int previous = -1;
+    for (const QString& line : lines) {
+        const int number = line.section(QStringLiteral("message "), 1).left(3).toInt();
+        QCOMPARE(number, previous + (previous < 0 ? number + 1 : 1));
+        previous = number;
+    }
+}
+
+void TestLogHandler::linesFromManyThreadsStayWhole()
+{
+    const int threads = 4;
+    const int perThread = 100;
+    QList<QThread*> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers << QThread::create([t]() {
+            for (int i = 0; i < perThread; ++i)
+                qWarning("thread %d line %d", t, i);
+        });
+        workers.last()->start();
+    }
+    for (QThread* worker : workers) {
+        QVERIFY(worker->wait(10000));
+        delete worker;
+    }
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), threads * perThread);
+    const QRegularExpression whole(QStringLiteral("^Warning: File:\\(.*\\) Line:\\(\\d+\\) thread \\d line \\d+ \\(.*\\)$"));
+    for (const QString& line : lines)
+        QVERIFY2(whole.match(line).hasMatch(), qPrintable(line));
+}
+
+ZLV_TEST_GUILESS_MAIN(TestLogHandler)
+#include "tst_loghandler.moc"

@@ -1,0 +1,170 @@
+#include "configdata.h"
+#include "projectmanger.h"
+#include "shelltesthelpers.h"
+#include "zlvmainwidget.h"
+#include "zlvruntime.h"
+#include "zlvstartdialog.h"
+#include "zlvtestmain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestRunTime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutPathShowsStartDialog();
+    void closingFirstStartDialogEndsRunAndStoresSettings();
+    void startDialogHandsOverToMainWindow();
+    void withPathOpensProjectInMainWindow();
+    void badPathIsReportedByMainWindow_data();
+    void badPathIsReportedByMainWindow();
+    void closingMainWindowEndsRun();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QPointer<ZLVRunTime> m_runTime;
+};
+
+void TestRunTime::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    ProjectManger::instance()->clearProject();
+    ConfigData::instance()->m_projectPath = m_dir->path();
+    m_runTime = ZLVRunTime::instance();
+}
+
+void TestRunTime::cleanup()
+{
+    if (m_runTime) {
+        delete m_runTime->startDialog();
+        delete m_runTime->mainWidget();
+        delete m_runTime.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProjectManger::instance()->clearProject();
+}
+
+void TestRunTime::withoutPathShowsStartDialog()
+{
+    QSignalSpy shown(m_runTime.data(), &ZLVRunTime::sigDlgShow);
+    QCOMPARE(m_runTime->start(QString()), 1);
+    ZLVStartDialog* dialog = m_runTime->startDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->windowState() & Qt::WindowMaximized);
+    QVERIFY(!m_runTime->mainWidget());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.at(0).at(0).value<QWidget*>(), static_cast<QWidget*>(dialog));
+}
+
+void TestRunTime::closingFirstStartDialogEndsRunAndStoresSettings()
+{
+    QFile::remove(ConfigData::getConfigFilePath());
+    ConfigData::instance()->m_lastProjectPath = QStringLiteral("/remembered/folder");
+    m_runTime->start(QString());
+    QPointer<ZLVStartDialog> dialog = m_runTime->startDialog();
+    QSignalSpy ended(m_runTime.data(), &ZLVRunTime::sigEnd);
+
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
+    QCOMPARE(ended.count(), 1);
+    QFile settings(ConfigData::getConfigFilePath());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("/remembered/folder"));
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestRunTime::startDialogHandsOverToMainWindow()
+{
+    m_runTime->start(QString());
+    ZLVStartDialog* dialog = m_runTime->startDialog();
+    QSignalSpy ended(m_runTime.data(), &ZLVRunTime::sigEnd);
+    emit dialog->sigShowMainDlg();
+    ZLVMainWidget* main = m_runTime->mainWidget();
+    QVERIFY(main && main->isVisible());
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+
+    // A start dialog closed while the main window exists does not end the run.
+    dialog->show();
+    emit dialog->sigClose();
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_runTime->mainWidget());
+}
+
+void TestRunTime::withPathOpensProjectInMainWindow()
+{
+    const QString file = shelltest::createProject(m_dir->path(), QStringLiteral("harbour"));
+    QVERIFY(!file.isEmpty());
+    ProjectManger::instance()->clearProject();
+
+    QSignalSpy shown(m_runTime.data(), &ZLVRunTime::sigDlgShow);
+    QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    m_runTime->start(file);
+    QVERIFY(!m_runTime->startDialog());
+    ZLVMainWidget* main = m_runTime->mainWidget();
+    QVERIFY(main && main->isVisible());
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+    QCOMPARE(shown.at(0).at(0).value<QWidget*>(), static_cast<QWidget*>(main));
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, file);
+    QVERIFY(main->windowTitle().startsWith(QStringLiteral("harbour.zlv")));
+    QVERIFY(ConfigData::instance()->getRecentProjects().contains(file));
+}
+
+void TestRunTime::badPathIsReportedByMainWindow_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << "missing" << "project not exist!";
+    QTest::newRow("other edition") << "other" << "Version Exceptions!";
+}
+
+void TestRunTime::badPathIsReportedByMainWindow()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, message);
+    const QString path = which == QLatin1String("missing")
+        ? m_dir->path() + QStringLiteral("/none/none.zlv")
+        : shelltest::writeOtherEditionProject(m_dir->path() + QStringLiteral("/other"), QStringLiteral("other"));
+
+    QStringList seen;
+    // Reads and closes the message box the main window runs.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&seen]() {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                seen << label->text();
+            box->close();
+        }
+    });
+    closer.start(20);
+    m_runTime->start(path);
+    closer.stop();
+
+    QVERIFY2(seen.contains(message), qPrintable(seen.join(QLatin1Char('|'))));
+    QVERIFY(m_runTime->mainWidget()->isVisible());
+    QVERIFY(!ProjectManger::instance()->isProjectOpen());
+}
+
+void TestRunTime::closingMainWindowEndsRun()
+{
+    m_runTime->showMainWidget();
+    QSignalSpy ended(m_runTime.data(), &ZLVRunTime::sigEnd);
+    QPointer<ZLVMainWidget> main = m_runTime->mainWidget();
+    QVERIFY(main->close());
+    QCOMPARE(ended.count(), 1);
+    QTRY_VERIFY(main.isNull());
+}
+
+ZLV_TEST_MAIN(TestRunTime)
+#include "tst_runtime.moc"

@@ -1,0 +1,502 @@
+#include "configdata.h"
+#include "projectmanger.h"
+#include "shelltesthelpers.h"
+#include "zlvstartdialog.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct ShownMessage
+{
+    QString title;
+    QString text;
+};
+
+// The dialog with its message box and file choosers answered by the test.
+class ScriptedStartDialog : public ZLVStartDialog
+{
+public:
+    QList<ShownMessage> messages;
+    QList<int> answers;     // taken in order; 1 when none is left
+    QString fileToOpen;
+    QString folderToChoose;
+
+    QLineEdit* nameField() const { return findChild<QLineEdit*>(QStringLiteral("leName")); }
+    QLineEdit* locationField() const { return findChild<QLineEdit*>(QStringLiteral("leLocal")); }
+    QListWidget* recentList() const { return findChild<QListWidget*>(QStringLiteral("listWidget")); }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const ShownMessage& m : messages)
+            texts << m.text;
+        return texts;
+    }
+
+protected:
+    int showMessage(const QString& title, const QString& text, const QString&, const QString&) override
+    {
+        messages.append({title, text});
+        return answers.isEmpty() ? 1 : answers.takeFirst();
+    }
+    QString chooseProjectFile(const QString&) override { return fileToOpen; }
+    QString chooseFolder(const QString&) override { return folderToChoose; }
+};
+
+const char kErrorStyle[] = "border-width: 1px;border-style: solid; border-color: red";
+
+} // namespace
+
+class TestStartDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void proposesFirstFreeName();
+    void checkInputMarksFields_data();
+    void checkInputMarksFields();
+    void errorTextIsNeverTakenAsInput();
+    void editingClearsErrorMark();
+    void choosingFolderClearsLocationError();
+    void confirmCreatesProject_data();
+    void confirmCreatesProject();
+    void confirmRefusesExistingFolder();
+    void confirmReportsUnmakeableSubFolders();
+    void modifiedProjectQuestion_data();
+    void modifiedProjectQuestion();
+    void failedSaveKeepsModifiedProject();
+    void openRefusesOpenProjectAndOtherEdition();
+    void openLoadsAndRecords();
+    void recentMissingProjectIsRemoved();
+    void recentOpenProjectIsRefused();
+    void recentOtherEditionIsRefused();
+    void escapeKeepsDialogCloseButtonEnds();
+
+private:
+    QString openNewProject(const QString& name);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestStartDialog::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    ProjectManger::instance()->clearProject();
+    // Not reset by clearProject; the save test marks its changes with it.
+    ProjectManger::instance()->m_initNotRotate = false;
+    ConfigData* config = ConfigData::instance();
+    for (const QString& path : config->getRecentProjects())
+        config->removeRecentProject(path);
+    config->m_projectPath = m_dir->path();
+    config->m_lastProjectPath.clear();
+}
+
+void TestStartDialog::cleanup()
+{
+    ProjectManger::instance()->clearProject();
+    m_dir.reset();
+}
+
+QString TestStartDialog::openNewProject(const QString& name)
+{
+    return shelltest::createProject(m_dir->path(), name);
+}
+
+void TestStartDialog::proposesFirstFreeName()
+{
+    QDir(m_dir->path()).mkdir(QStringLiteral("new project1"));
+    QDir(m_dir->path()).mkdir(QStringLiteral("new project2"));
+    // A file of the next name is no folder and does not block it.
+    QFile file(m_dir->path() + QStringLiteral("/new project4"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    ScriptedStartDialog dialog;
+    QCOMPARE(dialog.locationField()->text(), m_dir->path());
+    QCOMPARE(dialog.nameField()->text(), QStringLiteral("new project3"));
+}
+
+void TestStartDialog::checkInputMarksFields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("location"); // "<tmp>" stands for the temporary folder
+    QTest::addColumn<QString>("nameMessage");     // empty: the name passes
+    QTest::addColumn<QString>("locationMessage"); // empty: the location passes
+
+    QTest::newRow("both empty") << "" << ""
+        << "The project name cannot be empty, please re-enter" << "project path cannot be empty";
+    QTest::newRow("forbidden name") << "tour#1" << "<tmp>"
+        << "The project name contains special characters, please re-enter" << "";
+    QTest::newRow("every forbidden character") << "a*b?c$d`e~" << "<tmp>"
+        << "The project name contains special characters, please re-enter" << "";
+    QTest::newRow("existing location with #") << "tour" << "<tmp>/lot#7"
+        << "" << "The project path contains special characters, please re-enter";
+    QTest::newRow("missing location") << "tour" << "<tmp>/nowhere"
+        << "" << "project path is not exist";
+    QTest::newRow("missing location with #") << "tour" << "<tmp>/no#where"
+        << "" << "project path is not exist";
+    QTest::newRow("valid") << "my tour" << "<tmp>" << "" << "";
+}
+
+void TestStartDialog::checkInputMarksFields()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, location);
+    QFETCH(QString, nameMessage);
+    QFETCH(QString, locationMessage);
+    location.replace(QStringLiteral("<tmp>"), m_dir->path());
+    QDir().mkpath(m_dir->path() + QStringLiteral("/lot#7"));
+
+    ScriptedStartDialog dialog;
+    dialog.nameField()->setText(name);
+    dialog.locationField()->setText(location);
+    QCOMPARE(dialog.checkInput(), nameMessage.isEmpty() && locationMessage.isEmpty());
+
+    const struct { QLineEdit* field; QString message; QString input; } fields[] = {
+        {dialog.nameField(), nameMessage, name},
+        {dialog.locationField(), locationMessage, location},
+    };
+    for (const auto& f : fields) {
+        if (f.message.isEmpty()) {
+            QCOMPARE(f.field->text(), f.input);
+            QVERIFY(f.field->styleSheet() != QLatin1String(kErrorStyle));
+        } else {
+            QCOMPARE(f.field->text(), f.message);
+            QCOMPARE(f.field->styleSheet(), QString::fromLatin1(kErrorStyle));
+        }
+    }
+}
+
+void TestStartDialog::errorTextIsNeverTakenAsInput()
+{
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.nameField()->setText(QString());
+    dialog.locationField()->setText(m_dir->path());
+
+    dialog.on_pbConfirm_clicked();
+    const QString nameError = dialog.nameField()->text();
+    QCOMPARE(nameError, QStringLiteral("The project name cannot be empty, please re-enter"));
+
+    // Confirm again without editing: the error text is no project name.
+    dialog.on_pbConfirm_clicked();
+    dialog.on_leName_returnPressed();
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QLatin1Char('/') + nameError));
+    QCOMPARE(dialog.nameField()->text(), nameError);
+    QVERIFY(dialog.hasInputError(dialog.nameField()));
+    QVERIFY(dialog.messages.isEmpty());
+
+    // The same for a location error that names no folder.
+    dialog.nameField()->setText(QStringLiteral("tour"));
+    dialog.on_leName_textEdited(QStringLiteral("tour"));
+    dialog.locationField()->setText(m_dir->path() + QStringLiteral("/nowhere"));
+    QVERIFY(!dialog.checkInput());
+    QVERIFY(!dialog.checkInput());
+    QCOMPARE(dialog.locationField()->text(), QStringLiteral("project path is not exist"));
+    QVERIFY(!dialog.hasInputError(dialog.nameField()));
+}
+
+void TestStartDialog::editingClearsErrorMark()
+{
+    ScriptedStartDialog dialog;
+    dialog.nameField()->clear();
+    dialog.locationField()->clear();
+    QVERIFY(!dialog.checkInput());
+    QVERIFY(dialog.hasInputError(dialog.nameField()));
+    QVERIFY(dialog.hasInputError(dialog.locationField()));
+
+    QTest::keyClick(dialog.nameField(), Qt::Key_X);
+    QCOMPARE(dialog.nameField()->styleSheet(), QStringLiteral("border-width: 0px;"));
+    QVERIFY(!dialog.hasInputError(dialog.nameField()));
+    QVERIFY(dialog.hasInputError(dialog.locationField()));
+
+    dialog.locationField()->selectAll();
+    QTest::keyClicks(dialog.locationField(), m_dir->path());
+    QCOMPARE(dialog.locationField()->styleSheet(), QStringLiteral("border-width: 0px;"));
+    dialog.nameField()->setText(QStringLiteral("tour"));
+    QVERIFY(dialog.checkInput());
+}
+
+void TestStartDialog::choosingFolderClearsLocationError()
+{
+    ScriptedStartDialog dialog;
+    dialog.locationField()->setText(m_dir->path() + QStringLiteral("/nowhere"));
+    QVERIFY(!dialog.checkInput());
+
+    dialog.folderToChoose = m_dir->path();
+    dialog.on_pbPreview_clicked();
+    QCOMPARE(dialog.locationField()->text(), m_dir->path());
+    QCOMPARE(ConfigData::instance()->m_lastProjectPath, m_dir->path());
+    QVERIFY(dialog.checkInput());
+
+    // Nothing chosen changes nothing.
+    dialog.folderToChoose.clear();
+    dialog.on_pbPreview_clicked();
+    QCOMPARE(dialog.locationField()->text(), m_dir->path());
+}
+
+void TestStartDialog::confirmCreatesProject_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain name") << "harbour tour" << "harbour tour.zlv";
+    QTest::newRow("name ending in .zlv") << "harbour.zlv" << "harbour.zlv";
+    QTest::newRow("non-ASCII name") << "港口 tour" << "港口 tour.zlv";
+}
+
+void TestStartDialog::confirmCreatesProject()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    dialog.nameField()->setText(name);
+    dialog.on_pbConfirm_clicked();
+
+    QVERIFY2(dialog.messages.isEmpty(), qPrintable(dialog.messageTexts().join(QLatin1Char(';'))));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString folder = m_dir->path() + QLatin1Char('/') + name;
+    const QString file = folder + QLatin1Char('/') + fileName;
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(QFileInfo(file).isFile());
+    for (const QString& sub : ProjectManger::instance()->m_subDirs)
+        QVERIFY2(QFileInfo(folder + sub).isDir(), qPrintable(sub));
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, file);
+
+    ConfigData* config = ConfigData::instance();
+    QCOMPARE(config->getRecentProjects(), QStringList{file});
+    QCOMPARE(config->m_projectPath, m_dir->path());
+    QCOMPARE(config->m_lastProjectPath, m_dir->path());
+}
+
+void TestStartDialog::confirmRefusesExistingFolder()
+{
+    QDir(m_dir->path()).mkdir(QStringLiteral("taken"));
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.nameField()->setText(QStringLiteral("taken"));
+    dialog.on_pbConfirm_clicked();
+    QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("project path is already exist!")});
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(dialog.nameField()->text(), QStringLiteral("taken"));
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/taken/taken.zlv")));
+}
+
+void TestStartDialog::confirmReportsUnmakeableSubFolders()
+{
+    // A location so deep that the project folder can still be made but some
+    // of its sub-folders exceed the longest path the system takes.
+    const int pathMax = 4096;
+    QString location = m_dir->path();
+    while (location.size() < pathMax - 6 - 200)
+        location += QLatin1Char('/') + QString(100, QLatin1Char('d'));
+    const int nameLength = pathMax - 6 - location.size() - 1 - 1;  // folder + "/Scene" reaches pathMax
+    QVERIFY(nameLength > 0 && nameLength < 255);
+    QVERIFY(QDir().mkpath(location));
+    const QString name = QString(nameLength, QLatin1Char('n'));
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.locationField()->setText(location);
+    dialog.nameField()->setText(name);
+    dialog.on_pbConfirm_clicked();
+
+    QVERIFY(QFileInfo(location + QLatin1Char('/') + name).isDir()); // the folder itself was made
+    QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("No write permission for project path!")});
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(!ProjectManger::instance()->isProjectOpen());
+    QVERIFY(ConfigData::instance()->getRecentProjects().isEmpty());
+}
+
+void TestStartDialog::modifiedProjectQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("save") << 1 << true << true;
+    QTest::newRow("do not save") << 0 << true << false;
+    QTest::newRow("close keeps the project") << -1 << false << false;
+}
+
+void TestStartDialog::modifiedProjectQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, saved);
+
+    const QString oldFile = openNewProject(QStringLiteral("old"));
+    QVERIFY(!oldFile.isEmpty());
+    ProjectManger* project = ProjectManger::instance();
+    project->m_projectVersion.clear();
+    // A change only the saved file can show.
+    project->m_initNotRotate = true;
+    project->m_modified = true;
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.answers = {answer};
+    dialog.nameField()->setText(QStringLiteral("fresh"));
+    dialog.on_pbConfirm_clicked();
+
+    QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("project is updata, do you wana save?")});
+    QCOMPARE(shown.count(), replaced ? 1 : 0);
+    if (replaced)
+        QVERIFY(shelltest::waitForLoad());
+    QCOMPARE(project->m_projectFilePath,
+             replaced ? m_dir->path() + QStringLiteral("/fresh/fresh.zlv") : oldFile);
+    QCOMPARE(QFileInfo::exists(m_dir->path() + QStringLiteral("/fresh")), replaced);
+    QFile file(oldFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().contains("\"initNotRotate\" : true"), saved);
+}
+
+void TestStartDialog::failedSaveKeepsModifiedProject()
+{
+    const QString oldFile = openNewProject(QStringLiteral("old"));
+    QVERIFY(!oldFile.isEmpty());
+    // A folder where the project file belongs: the file cannot be written.
+    QVERIFY(QFile::remove(oldFile));
+    QVERIFY(QDir().mkdir(oldFile));
+    ProjectManger::instance()->m_modified = true;
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.answers = {1};
+    dialog.nameField()->setText(QStringLiteral("fresh"));
+    dialog.on_pbConfirm_clicked();
+
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, oldFile);
+    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/fresh")));
+}
+
+void TestStartDialog::openRefusesOpenProjectAndOtherEdition()
+{
+    const QString open = openNewProject(QStringLiteral("open"));
+    QVERIFY(!open.isEmpty());
+    const QString other = shelltest::writeOtherEditionProject(m_dir->path() + QStringLiteral("/other"),
+                                                             QStringLiteral("other"));
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.fileToOpen = open;
+    dialog.on_pbOpen_clicked();
+    dialog.fileToOpen = other;
+    dialog.on_pbOpen_clicked();
+    dialog.fileToOpen.clear(); // cancelled file dialog
+    dialog.on_pbOpen_clicked();
+
+    QCOMPARE(dialog.messageTexts(),
+             (QStringList{QStringLiteral("project already open"), QStringLiteral("Version Exceptions!")}));
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, open);
+}
+
+void TestStartDialog::openLoadsAndRecords()
+{
+    const QString first = openNewProject(QStringLiteral("first"));
+    const QString second = openNewProject(QStringLiteral("second"));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    ConfigData* config = ConfigData::instance();
+    for (const QString& path : config->getRecentProjects())
+        config->removeRecentProject(path);
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.fileToOpen = first;
+    dialog.on_pbOpen_clicked();
+    QVERIFY(shelltest::waitForLoad());
+    QVERIFY(dialog.messages.isEmpty());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, first);
+    QCOMPARE(config->getRecentProjects(), QStringList{first});
+    QCOMPARE(config->m_lastProjectPath, first);
+}
+
+void TestStartDialog::recentMissingProjectIsRemoved()
+{
+    const QString kept = m_dir->path() + QStringLiteral("/kept/kept.zlv");
+    const QString gone = m_dir->path() + QStringLiteral("/gone/gone.zlv");
+    ConfigData* config = ConfigData::instance();
+    config->addRecentProject(kept, QStringLiteral("2020-01-01 10:00:00.000"));
+    config->addRecentProject(gone, QStringLiteral("2021-01-01 10:00:00.000"));
+
+    ScriptedStartDialog dialog;
+    QListWidget* list = dialog.recentList();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), gone); // the newest first
+    dialog.onDoubleClickedItem(list->item(0));
+
+    QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("the project is not exist!")});
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), kept);
+    QCOMPARE(config->getRecentProjects(), QStringList{kept});
+}
+
+void TestStartDialog::recentOpenProjectIsRefused()
+{
+    const QString open = openNewProject(QStringLiteral("open"));
+    QVERIFY(!open.isEmpty());
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    QCOMPARE(dialog.recentList()->count(), 0); // the model made it, the dialog did not record it
+    dialog.recentList()->addItem(open);
+    dialog.onDoubleClickedItem(dialog.recentList()->item(0));
+    QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("the project already open!")});
+    QCOMPARE(shown.count(), 0);
+}
+
+void TestStartDialog::recentOtherEditionIsRefused()
+{
+    const QString open = openNewProject(QStringLiteral("open"));
+    const QString other = shelltest::writeOtherEditionProject(m_dir->path() + QStringLiteral("/other"),
+                                                             QStringLiteral("other"));
+    ConfigData::instance()->addRecentProject(other, QStringLiteral("2021-01-01 10:00:00.000"));
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.onDoubleClickedItem(dialog.recentList()->item(0));
+    QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("Version Exceptions!")});
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, open);
+    QCOMPARE(dialog.recentList()->count(), 1);
+}
+
+void TestStartDialog::escapeKeepsDialogCloseButtonEnds()
+{
+    ScriptedStartDialog dialog;
+    QSignalSpy closed(&dialog, &ZLVStartDialog::sigClose);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+ZLV_TEST_MAIN(TestStartDialog)
+#include "tst_startdialog.moc"
