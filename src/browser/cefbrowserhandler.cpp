@@ -1,0 +1,41 @@
+#include "cefbrowserhandler.h"
+
+#include "commonalitymessagedlg.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QMimeData>
+#include <QObject>
+#include <QUrl>
+
+void CefBrowserHandler::onBeforePopup(const QString& targetUrl)
+{
+    if (targetUrl.endsWith(QLatin1String("preview.html"))) {
+        auto* dialog = new CommonalityMessageDlg(QObject::tr("error"), QObject::tr("The hyperlink is empty."),
+                                                 QObject::tr("confrim"));
+        dialog->exec();
+        return;
+    }
+    if (targetUrl.isEmpty())
+        return;
+    // Only web addresses go to the desktop: a page must not make the desktop
+    // open local files or hand other schemes to whatever program claims them.
+    const QUrl url(targetUrl, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qWarning() << "CefBrowserHandler: pop-up refused, not a web address:" << targetUrl;
+        return;
+    }
+    if (!QDesktopServices::openUrl(url))
+        qWarning() << "CefBrowserHandler: the desktop could not open" << targetUrl;
+}
+
+bool CefBrowserHandler::isDragRefused(const QMimeData* data, Qt::DropActions possibleActions)
+{
+    if (!(possibleActions & Qt::LinkAction))
+        return false;
+    // QMimeData::hasText() is also true for a bare URL list; a fragment has
+    // real text or HTML.
+    const bool isFragment = data && (data->hasFormat(QStringLiteral("text/plain")) || data->hasHtml());
+    return !isFragment;
+}

@@ -1,0 +1,32 @@
+#ifndef CEFWEBPAGE_H
+#define CEFWEBPAGE_H
+
+#include <QWebEnginePage>
+
+class CefPageBridge;
+class CefWebView;
+class QWebChannel;
+
+// The page of a CefWebView: carries the page object QCefClient (injected
+// script plus web channel), refuses pop-up windows and reloads itself when
+// its render process ends.
+class CefWebPage : public QWebEnginePage
+{
+    Q_OBJECT
+public:
+    CefWebPage(QWebEngineProfile* profile, CefWebView* owner);
+
+    CefPageBridge* bridge() const { return m_bridge; }
+
+protected:
+    QWebEnginePage* createWindow(WebWindowType type) override;
+
+private slots:
+    void onRenderProcessTerminated(RenderProcessTerminationStatus status, int exitCode);
+
+private:
+    CefPageBridge* m_bridge;
+    QWebChannel* m_channel;
+};
+
+#endif // CEFWEBPAGE_H

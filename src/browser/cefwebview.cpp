@@ -1,0 +1,194 @@
+#include "cefwebview.h"
+
+#include "cefbrowserhandler.h"
+#include "cefmanager.h"
+#include "cefpagebridge.h"
+#include "cefwebpage.h"
+
+#include <QContextMenuEvent>
+#include <QDebug>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QShortcut>
+#include <QWebEngineHistory>
+#include <QWebEngineScript>
+
+#include <cmath>
+
+namespace {
+
+int nextBrowserId()
+{
+    static int counter = 0;
+    return ++counter;
+}
+
+// Qt WebEngine accepts zoom factors within these bounds only.
+constexpr double kMinZoomFactor = 0.25;
+constexpr double kMaxZoomFactor = 5.0;
+constexpr double kZoomStep = 1.2;
+
+QUrl toUrl(const QString& text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.scheme().isEmpty())
+        return url;
+    return QUrl::fromUserInput(text, QDir::currentPath(), QUrl::AssumeLocalFile);
+}
+
+} // namespace
+
+CefWebView::CefWebView(QWidget* parent)
+    : QWebEngineView(parent)
+    , m_page(new CefWebPage(CefManager::sharedProfile(), this))
+    , m_browserId(nextBrowserId())
+{
+    setPage(m_page);
+    setAcceptDrops(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(m_page, &QWebEnginePage::loadFinished, this, &CefWebView::onPageLoadFinished);
+
+    auto* devToolsKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
+    devToolsKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(devToolsKey, &QShortcut::activated, this, &CefWebView::showDeveloperTools);
+}
+
+CefWebView::~CefWebView()
+{
+    delete m_devTools;
+}
+
+void CefWebView::loadUrl(const QString& url)
+{
+    if (url.isEmpty())
+        return;
+    m_hasBrowser = true;
+    m_page->load(toUrl(url));
+}
+
+void CefWebView::executeJsScript(const QString& script)
+{
+    qDebug() << ">>" << objectName() << script;
+    if (!m_hasBrowser)
+        return;
+    m_page->runJavaScript(script, QWebEngineScript::MainWorld);
+}
+
+bool CefWebView::canGoBack() const
+{
+    return m_hasBrowser && m_page->history()->canGoBack();
+}
+
+void CefWebView::goBack()
+{
+    if (m_hasBrowser)
+        m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void CefWebView::setZoomLevel(double level)
+{
+    if (!m_hasBrowser || !std::isfinite(level))
+        return;
+    const double factor = std::pow(kZoomStep, level);
+    m_page->setZoomFactor(qBound(kMinZoomFactor, factor, kMaxZoomFactor));
+}
+
+bool CefWebView::hasBrowser() const
+{
+    return m_hasBrowser;
+}
+
+int CefWebView::browserId() const
+{
+    return m_browserId;
+}
+
+CefPageBridge* CefWebView::pageBridge() const
+{
+    return m_page->bridge();
+}
+
+QWebEngineView* CefWebView::developerTools() const
+{
+    return m_devTools;
+}
+
+void CefWebView::onInvokeMethodNotify(int browserId, int frameId, const QString& method,
+                                      const QVariantList& arguments)
+{
+    emit sigInvokeMethodNotify(browserId, frameId, method, arguments);
+}
+
+void CefWebView::onLoadEnd(int httpStatusCode)
+{
+    Q_UNUSED(httpStatusCode)
+    emit sigLoadEnd();
+}
+
+void CefWebView::showDeveloperTools()
+{
+    if (!m_hasBrowser)
+        return;
+    if (!m_devTools) {
+        // A window of its own, at the system's default place and size.
+        m_devTools = new QWebEngineView();
+        m_devTools->setAttribute(Qt::WA_DeleteOnClose);
+        m_devTools->setWindowTitle(tr("Developer tools"));
+        auto* toolsPage = new QWebEnginePage(m_page->profile(), m_devTools);
+        m_devTools->setPage(toolsPage);
+        m_page->setDevToolsPage(toolsPage);
+    }
+    m_devTools->show();
+    m_devTools->raise();
+    m_devTools->activateWindow();
+}
+
+void CefWebView::onPageLoadFinished(bool ok)
+{
+    // The engine does not tell the HTTP status; a finished load counts as 200.
+    onLoadEnd(ok ? 200 : 0);
+}
+
+void CefWebView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
+bool CefWebView::isFromOtherWebView(const QDropEvent* event) const
+{
+    for (QObject* source = event->source(); source; source = source->parent()) {
+        if (qobject_cast<CefWebView*>(source))
+            return source != this;
+    }
+    return false;
+}
+
+void CefWebView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (CefBrowserHandler::isDragRefused(event->mimeData(), event->possibleActions())) {
+        event->ignore();
+        return;
+    }
+    QWebEngineView::dragEnterEvent(event);
+}
+
+void CefWebView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (isFromOtherWebView(event)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    QWebEngineView::dragMoveEvent(event);
+}
+
+void CefWebView::dropEvent(QDropEvent* event)
+{
+    if (isFromOtherWebView(event)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        return;
+    }
+    QWebEngineView::dropEvent(event);
+}

@@ -1,0 +1,77 @@
+#ifndef CEFWEBVIEW_H
+#define CEFWEBVIEW_H
+
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QWebEngineView>
+
+class CefPageBridge;
+class CefWebPage;
+
+// The browser widget every web view of the program derives from. It shows one
+// page of the shared profile (CefManager), runs script text in the page's main
+// frame, and hands the page's QCefClient.invokeMethod calls to
+// onInvokeMethodNotify() while the widget is visible.
+//
+// Policies: no context menu, pop-ups never open a window, a crashed page
+// reloads, links dragged in from outside are refused, F12 opens the developer
+// tools in a window of their own.
+class CefWebView : public QWebEngineView
+{
+    Q_OBJECT
+public:
+    explicit CefWebView(QWidget* parent = nullptr);
+    ~CefWebView() override;
+
+    // The first non-empty URL starts the page; later ones load into its main
+    // frame. An empty URL changes nothing.
+    void loadUrl(const QString& url);
+    // Runs script text in the main frame; nothing comes back.
+    void executeJsScript(const QString& script);
+
+    bool canGoBack() const;
+    void goBack();
+    // 0 is the normal size; each step is a factor of 1.2.
+    void setZoomLevel(double level);
+
+    // True once a URL has been given to the view.
+    bool hasBrowser() const;
+    // Identifier of the view's browser, as page calls report it.
+    int browserId() const;
+    CefPageBridge* pageBridge() const;
+    // The developer-tools window, once F12 opened it.
+    QWebEngineView* developerTools() const;
+
+    // A page call; the default emits sigInvokeMethodNotify.
+    virtual void onInvokeMethodNotify(int browserId, int frameId, const QString& method,
+                                      const QVariantList& arguments);
+    // The page finished loading; the default emits sigLoadEnd.
+    virtual void onLoadEnd(int httpStatusCode);
+
+signals:
+    void sigLoadEnd();
+    void sigInvokeMethodNotify(int browserId, int frameId, QString method, QVariantList arguments);
+
+public slots:
+    void showDeveloperTools();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private slots:
+    void onPageLoadFinished(bool ok);
+
+private:
+    bool isFromOtherWebView(const QDropEvent* event) const;
+
+    CefWebPage* m_page;
+    bool m_hasBrowser = false;
+    int m_browserId;
+    QPointer<QWebEngineView> m_devTools;
+};
+
+#endif // CEFWEBVIEW_H

@@ -1,0 +1,101 @@
+// label: web
+// timeout: 300
+#include "localhttpserver.h"
+#include "webtestsupport.h"
+
+#include "cefwebview.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+// Cookies of the shared profile outlive the program: one run of a web view
+// sets a session cookie, the next run of the program sees it. Each run is a
+// process of its own (this program started again in "run" mode), because the
+// engine starts only once per process.
+
+namespace {
+
+const char kRunModeVariable[] = "ZLV_COOKIE_TEST_RUN_URL";
+
+const QByteArray kPage = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"
+                         "<script>QCefClient.invokeMethod('cookie', document.cookie);</script>"
+                         "</body></html>";
+
+// One run of the program: prints the cookie the page sees, then sets one.
+int runOnce(int argc, char** argv)
+{
+    webtest::prepareEngine(argc, argv);
+    QApplication app(argc, argv);
+    const QString url = qEnvironmentVariable(kRunModeVariable);
+    int result = 1;
+    {
+        CefWebView view;
+        view.resize(200, 100);
+        view.show();
+        QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
+        view.loadUrl(url);
+        if (!calls.wait(20000))
+            return 2;
+        const webtest::PageCall seen = webtest::callAt(calls, 0);
+        printf("cookie=[%s]\n", qPrintable(seen.arguments.value(0).toString()));
+        fflush(stdout);
+        const webtest::PageCall set = webtest::runAndWaitForCall(
+            &view, QStringLiteral("document.cookie = 'login=yes; path=/'; QCefClient.invokeMethod('set', document.cookie)"),
+            QStringLiteral("set"));
+        if (set.arguments.value(0).toString() == QLatin1String("login=yes"))
+            result = 0;
+    }
+    return result;
+}
+
+} // namespace
+
+class TestCefCookies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sessionCookiesSurviveRestart();
+
+private:
+    QString runProgram(const QString& url);
+};
+
+QString TestCefCookies::runProgram(const QString& url)
+{
+    qRegisterMetaType<QProcess::ExitStatus>();
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kRunModeVariable), url);
+    run.setProcessEnvironment(env); // the same sandboxed HOME and XDG folders
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The page is served from this process: keep its event loop running.
+    QSignalSpy finished(&run, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    run.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!finished.wait(120000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
+        return QStringLiteral("run failed (%1)").arg(run.exitCode());
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    const int at = out.indexOf(QLatin1String("cookie=["));
+    return at < 0 ? QStringLiteral("no cookie line") : out.mid(at + 8, out.indexOf(QLatin1Char(']'), at) - at - 8);
+}
+
+void TestCefCookies::sessionCookiesSurviveRestart()
+{
+    LocalHttpServer server(kPage);
+    QVERIFY(server.start());
+    QCOMPARE(runProgram(server.url()), QString());
+    QCOMPARE(runProgram(server.url()), QStringLiteral("login=yes"));
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kRunModeVariable))
+        return runOnce(argc, argv);
+    zlvtest::UserFolderSandbox sandbox;
+    QApplication app(argc, argv);
+    TestCefCookies tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_cefcookies.moc"
