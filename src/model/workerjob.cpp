@@ -1,5 +1,7 @@
 #include "workerjob.h"
 
+#include "bigfilecopier.h"
+#include "panoramaimporter.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
@@ -9,6 +11,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QSharedPointer>
@@ -228,21 +232,42 @@ bool WorkerJob::copyProjectDir(const QString& sourceDir, const QString& targetDi
     return ok;
 }
 
-// Panorama import, image reading and big-file copies come with the import work.
 void WorkerJob::loadScene()
 {
-    qWarning() << "WorkerJob::loadScene: panorama import is not available in this build";
+    PanoramaImporter importer;
+    connect(&importer, &PanoramaImporter::error, this, &WorkerJob::error);
+    connect(&importer, &PanoramaImporter::sigFileExist, this, &WorkerJob::sigFileExist);
+    connect(&importer, &PanoramaImporter::sigProgressStepOnly, this, &WorkerJob::sigProgressStepOnly);
+    connect(&importer, &PanoramaImporter::sigLoadSceneEnd, this, &WorkerJob::sigLoadSceneEnd);
+    importer.importAll(m_imagePaths);
     emit finished();
 }
 
 void WorkerJob::onReadImage()
 {
-    qWarning() << "WorkerJob::onReadImage: not available in this build";
+    if (!m_imagePath.isEmpty()) {
+        QImageReader reader(m_imagePath);
+        if (reader.canRead()) {
+            QImage* image = new QImage;
+            if (reader.read(image) && isSignalConnected(QMetaMethod::fromSignal(&WorkerJob::sigReadImageFinished))) {
+                emit sigReadImageFinished(image); // the receiver owns it
+            } else {
+                delete image;
+                qDebug() << "error: image read failed";
+            }
+        }
+    }
     emit finished();
 }
 
 void WorkerJob::doCopyBigFile()
 {
-    qWarning() << "WorkerJob::doCopyBigFile: not available in this build";
+    {
+        QMutexLocker locker(&m_mutex);
+        BigFileCopier copier;
+        connect(&copier, &BigFileCopier::sigProgressCopy, this, &WorkerJob::sigProgressCopy);
+        if (!copier.copy(m_copyFrom, m_copyTo))
+            emit sigCopyError(copier.errorString());
+    }
     emit finished();
 }

@@ -1,14 +1,19 @@
 #include "zlvfileutils.h"
 
+#include "loadingdialog.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
+#include "workerjob.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -290,4 +295,65 @@ bool ZLVFileUtils::removeFile(const QString& path)
         return true;
     makeOwnerWritable(path);
     return QFile::remove(path);
+}
+
+// ---------------------------------------------------------------- image dialogs and image read
+
+namespace {
+
+QString imageFilter()
+{
+    return QObject::tr("Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)");
+}
+
+} // namespace
+
+QStringList ZLVFileUtils::openImageFiles(QWidget* parent)
+{
+    return QFileDialog::getOpenFileNames(parent, QObject::tr("open Image"),
+                                         ProjectManger::instance()->m_imagePath, imageFilter());
+}
+
+QString ZLVFileUtils::openImageFile(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QObject::tr("open Image"),
+                                        ProjectManger::instance()->m_imagePath, imageFilter());
+}
+
+QString ZLVFileUtils::openDirectory(QWidget* parent, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(parent, QObject::tr("open Directory"), startFolder,
+                                             QFileDialog::ShowDirsOnly);
+}
+
+QImage* ZLVFileUtils::readImage(const QString& path)
+{
+    if (path.isEmpty()) {
+        qWarning() << "waring: image path is empty!";
+        return nullptr;
+    }
+
+    LoadingDialog* dialog = new LoadingDialog;
+    dialog->setGif(getSkinImagePath() + QStringLiteral("loading.gif"));
+
+    QThread* thread = new QThread;
+    WorkerJob* job = new WorkerJob;
+    job->m_imagePath = path;
+    job->moveToThread(thread);
+
+    // Written on the job's thread before its finished() is posted here.
+    QImage* result = nullptr;
+    QObject::connect(thread, &QThread::started, job, &WorkerJob::onReadImage);
+    QObject::connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
+    QObject::connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    QObject::connect(job, &WorkerJob::finished, dialog, &LoadingDialog::onStop);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QObject::connect(job, &WorkerJob::sigReadImageFinished, job, [&result](QImage* image) {
+        qDebug() << "mesg: readImageFinished...........";
+        result = image;
+    }, Qt::DirectConnection);
+
+    thread->start(QThread::InheritPriority);
+    dialog->onStart(); // modal until the job's finished() stops it; deletes itself
+    return result;
 }

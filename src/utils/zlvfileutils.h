@@ -2,6 +2,10 @@
 #define ZLVFILEUTILS_H
 
 #include <QString>
+#include <QStringList>
+
+class QImage;
+class QWidget;
 
 // Static path and file helpers; never instantiated.
 //
@@ -57,6 +61,17 @@ public:
     static bool removeDirectory(const QString& path);
     // Deletes a file or link; true when there is none.
     static bool removeFile(const QString& path);
+
+    // Modal dialogs asking for image files (starting in the project's image
+    // folder) or a folder; empty when cancelled.
+    static QStringList openImageFiles(QWidget* parent);
+    static QString openImageFile(QWidget* parent);
+    static QString openDirectory(QWidget* parent, const QString& startFolder);
+
+    // Decodes the image on a worker thread while a modal loading dialog
+    // shows. A newly allocated image that the caller owns and deletes, or
+    // null when the path is empty or the file cannot be read.
+    static QImage* readImage(const QString& path);
 };
 
 #endif // ZLVFILEUTILS_H

@@ -1,0 +1,63 @@
+#include "bigfilecopier.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+BigFileCopier::BigFileCopier(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool BigFileCopier::fail(const QString& message)
+{
+    qWarning() << "BigFileCopier:" << message;
+    m_errorString = message;
+    return false;
+}
+
+bool BigFileCopier::copy(const QString& from, const QString& to)
+{
+    m_errorString.clear();
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        qDebug() << QStringLiteral("open fromfile failed\uFF01\uFF01\uFF01");
+        return fail(QStringLiteral("cannot open %1: %2").arg(from, source.errorString()));
+    }
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+
+    QByteArray chunk(int(ChunkSize), Qt::Uninitialized);
+    const qint64 size = source.size();
+    qint64 done = 0;
+    int lastPercent = 0;
+    while (!source.atEnd()) {
+        const qint64 length = source.read(chunk.data(), ChunkSize);
+        if (length < 0)
+            return fail(QStringLiteral("cannot read %1: %2").arg(from, source.errorString()));
+        if (length == 0)
+            break; // the file shrank under us: what was there is copied
+        done += length;
+        const bool mayReport = done <= size;
+        if (!mayReport)
+            qDebug() << "WorkerJob::doCopyBigFile" << "file format error" << length;
+        if (target.write(chunk.constData(), length) != length)
+            return fail(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+
+        if (length < ChunkSize) {
+            emit sigProgressCopy(100);
+        } else if (mayReport) {
+            const int percent = int(double(done) * 100.0 / double(size));
+            if (percent > lastPercent) {
+                qDebug() << "WorkerJob::doCopyBigFile" << "percent: " << percent;
+                lastPercent = percent;
+                emit sigProgressCopy(percent);
+            }
+        }
+    }
+    if (!target.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+    return true;
+}

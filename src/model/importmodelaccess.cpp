@@ -1,0 +1,91 @@
+#include "importmodelaccess.h"
+
+#include "projectmanger.h"
+#include "scenemanage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QThread>
+
+template <typename Fn>
+void ImportModelAccess::runOnModelThread(Fn fn) const
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (QThread::currentThread() == project->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(project, fn, Qt::BlockingQueuedConnection);
+}
+
+QString ImportModelAccess::projectDir() const
+{
+    QString dir;
+    runOnModelThread([&dir]() { dir = ProjectManger::instance()->m_projectDir; });
+    return dir;
+}
+
+bool ImportModelAccess::usesOldImageNames() const
+{
+    bool old = false;
+    runOnModelThread([&old]() {
+        old = ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld;
+    });
+    return old;
+}
+
+void ImportModelAccess::setImageFolder(const QString& path) const
+{
+    runOnModelThread([&path]() { ProjectManger::instance()->m_imagePath = path; });
+}
+
+bool ImportModelAccess::imageNameExists(const QString& fileName) const
+{
+    bool exists = false;
+    runOnModelThread([&exists, &fileName]() {
+        exists = ProjectManger::instance()->imageNameExists(fileName);
+    });
+    return exists;
+}
+
+SCENE_DATA* ImportModelAccess::newSceneRecord(const QString& sourcePath) const
+{
+    SCENE_DATA* record = nullptr;
+    // Made on the model's thread: the scene id counter is not guarded.
+    runOnModelThread([&record, &sourcePath]() {
+        const ProjectManger* project = ProjectManger::instance();
+        const QStringList queued = project->pendingDeletePaths();
+        const QString source = QDir::cleanPath(QFileInfo(sourcePath).absoluteFilePath());
+        auto isTaken = [&](int id) {
+            if (project->sceneIdExists(id) || isQueuedForDeletion(project->m_projectDir, id, queued))
+                return true;
+            const QString folder = sceneFolder(project->m_projectDir, id);
+            return !project->m_projectDir.isEmpty() && source.startsWith(folder + QLatin1Char('/'));
+        };
+        record = new SCENE_DATA;
+        while (isTaken(record->id)) {
+            delete record;
+            record = new SCENE_DATA;
+        }
+    });
+    return record;
+}
+
+QString ImportModelAccess::sceneFolder(const QString& projectDir, int sceneId)
+{
+    return QDir::cleanPath(QDir::fromNativeSeparators(projectDir) + QStringLiteral("/Scene/")
+                           + QString::number(sceneId));
+}
+
+bool ImportModelAccess::isQueuedForDeletion(const QString& projectDir, int sceneId, const QStringList& queued)
+{
+    if (projectDir.isEmpty())
+        return false;
+    const QString folder = sceneFolder(projectDir, sceneId);
+    for (const QString& path : queued) {
+        const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+        if (clean == folder || clean.startsWith(folder + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}

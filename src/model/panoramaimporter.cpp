@@ -1,0 +1,130 @@
+#include "panoramaimporter.h"
+
+#include "exifreader.h"
+#include "panoramareader.h"
+#include "scenemanage.h"
+#include "zlvfileutils.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopedPointer>
+
+#include <limits>
+
+PanoramaImporter::PanoramaImporter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString PanoramaImporter::previewName(bool oldNaming)
+{
+    return oldNaming ? QStringLiteral("priview.jpg") : QStringLiteral("preview.jpg");
+}
+
+QString PanoramaImporter::thumbnailName(bool oldNaming)
+{
+    return oldNaming ? QStringLiteral("thumbail.jpg") : QStringLiteral("thumbnail.jpg");
+}
+
+void PanoramaImporter::importAll(const QStringList& paths)
+{
+    const int total = paths.size();
+    for (int i = 0; i < total; ++i) {
+        importOne(paths.at(i));
+        emit sigProgressStepOnly(i + 1, total);
+    }
+}
+
+void PanoramaImporter::fail(const QString& message)
+{
+    qCritical() << message;
+    emit error(message);
+}
+
+void PanoramaImporter::importOne(const QString& path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString sceneName = dot < 0 ? QString() : fileName.left(dot);
+
+    m_model.setImageFolder(path);
+    if (m_importedNames.contains(fileName) || m_model.imageNameExists(fileName)) {
+        emit sigFileExist(fileName);
+        return;
+    }
+
+    PanoramaReader reader(path);
+    switch (reader.read()) {
+    case PanoramaReader::Read:
+        break;
+    case PanoramaReader::CannotRead:
+        qCritical() << reader.errorString();
+        emit error(QStringLiteral("can not read %1").arg(path));
+        return;
+    case PanoramaReader::DecodeFailed:
+        fail(path + QStringLiteral("...") + reader.errorString());
+        return;
+    }
+
+    const QString projectDir = m_model.projectDir();
+    if (projectDir.isEmpty()) {
+        fail(QStringLiteral("can not import %1: no project is open").arg(path));
+        return;
+    }
+
+    QScopedPointer<SCENE_DATA> record(m_model.newSceneRecord(path));
+    record->imageName = fileName;
+    record->sceneName = sceneName;
+    record->text = sceneName;
+    record->scene_insert_local = 0;
+    record->width = reader.storedSize().width();
+    record->height = reader.storedSize().height();
+
+    if (!readExifPosition(path, record.data())) {
+        fail(QStringLiteral("can not import %1: the file cannot be opened").arg(path));
+        return;
+    }
+
+    const QString folder = ImportModelAccess::sceneFolder(projectDir, record->id);
+    if (!ZLVFileUtils::removeDirectory(folder))
+        qWarning() << "import: cannot empty the old scene folder" << folder;
+    if (!QDir().mkdir(folder)) {
+        fail(QStringLiteral("can not import %1: cannot create %2").arg(path, folder));
+        return;
+    }
+    if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + fileName, true)) {
+        ZLVFileUtils::removeDirectory(folder);
+        fail(QStringLiteral("can not import %1: cannot copy it into %2").arg(path, folder));
+        return;
+    }
+
+    const bool oldNaming = m_model.usesOldImageNames();
+    const QImage picture = reader.picture();
+    if (!picture.save(folder + QLatin1Char('/') + previewName(oldNaming), "JPG"))
+        qWarning() << "import: cannot write the preview of" << path;
+    const QImage thumbnail = PanoramaReader::thumbnailOf(picture);
+    if (!thumbnail.save(folder + QLatin1Char('/') + thumbnailName(oldNaming), "JPG"))
+        qWarning() << "import: cannot write the thumbnail of" << path;
+
+    m_importedNames.insert(fileName);
+    emit sigLoadSceneEnd(record.take(), thumbnail);
+}
+
+bool PanoramaImporter::readExifPosition(const QString& path, SCENE_DATA* record)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() > qint64(std::numeric_limits<quint32>::max()))
+        return true; // larger than the reader can address: no position
+    const QByteArray bytes = file.readAll();
+    ExifReader exif;
+    if (exif.parseFrom(reinterpret_cast<const unsigned char*>(bytes.constData()), quint32(bytes.size()))
+        == ExifReader::Parsed) {
+        record->exifLat = exif.latitude();
+        record->exifLng = exif.longitude();
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+#ifndef PANORAMAIMPORTER_H
+#define PANORAMAIMPORTER_H
+
+#include "importmodelaccess.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class SCENE_DATA;
+
+// Turns panorama files into new scene records of the open project: for each
+// file a fresh scene id, the folder Scene/<id> with a copy of the panorama,
+// its preview and thumbnail, and the GPS position of its EXIF block. The
+// records are handed out by sigLoadSceneEnd; nothing is added to the model
+// here. Runs on whatever thread calls importAll (the import job's thread).
+class PanoramaImporter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PanoramaImporter(QObject* parent = nullptr);
+
+    // Imports every path in order. Each path ends with exactly one
+    // sigProgressStepOnly(position, total), whatever became of it, so the
+    // progress display always reaches its end.
+    void importAll(const QStringList& paths);
+
+    // Names of the preview and thumbnail pictures for the project's naming.
+    static QString previewName(bool oldNaming);
+    static QString thumbnailName(bool oldNaming);
+
+signals:
+    void sigFileExist(QString fileName);
+    void error(QString err);
+    // The receiver owns the record; the image is the thumbnail.
+    void sigLoadSceneEnd(SCENE_DATA* data, QImage thumbnail);
+    void sigProgressStepOnly(int count, int numCount);
+
+private:
+    void importOne(const QString& path);
+    void fail(const QString& message);
+
+    // Copies the EXIF GPS position of the file into the record; false when
+    // the file cannot be opened.
+    static bool readExifPosition(const QString& path, SCENE_DATA* record);
+
+    ImportModelAccess m_model;
+    // Image names imported by this run: their scenes may not have reached the
+    // model yet when the next file is checked.
+    QSet<QString> m_importedNames;
+};
+
+#endif // PANORAMAIMPORTER_H

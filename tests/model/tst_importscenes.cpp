@@ -1,0 +1,439 @@
+#include "groupmanger.h"
+#include "panoramafixture.h"
+#include "panoramaimporter.h"
+#include "projectmanger.h"
+#include "scenefixture.h"
+#include "scenemanage.h"
+#include "zlvtestmain.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+using panoramafixture::ImportRecorder;
+
+// The panorama import, run on the test's thread: files, sizes, names, ids,
+// EXIF positions, progress and errors.
+class TestImportScenes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void previewAndThumbnailSizes_data();
+    void previewAndThumbnailSizes();
+    void namesComeFromTheFileName_data();
+    void namesComeFromTheFileName();
+    void exifPositionIsTaken_data();
+    void exifPositionIsTaken();
+    void imageNamingChoosesTheFileNames_data();
+    void imageNamingChoosesTheFileNames();
+    void duplicateNameIsSkipped();
+    void sameNameTwiceInOneImport();
+    void badFilesAreReportedAndTheNextOneImports_data();
+    void badFilesAreReportedAndTheNextOneImports();
+    void sceneIdsAvoidTakenAndQueuedIds_data();
+    void sceneIdsAvoidTakenAndQueuedIds();
+    void staleSceneFolderIsMadeAnew();
+    void sourceInsideAStaleSceneFolderSurvives();
+    void failedSceneFolderIsReported();
+    void noOpenProjectWritesNothing();
+    void importJobRelaysThroughTheProject();
+
+private:
+    QString makePanorama(const QString& name, int width = 1024, int height = 512);
+    void runImport(const QStringList& paths);
+    QString sceneFolder(int id) const;
+
+    QTemporaryDir* m_dir = nullptr;
+    QString m_project;
+    QString m_sources;
+    ImportRecorder* m_recorder = nullptr;
+};
+
+void TestImportScenes::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_project = m_dir->path() + "/tour";
+    m_sources = m_dir->path() + "/pictures";
+    QVERIFY(QDir().mkpath(m_project + "/Scene"));
+    QVERIFY(QDir().mkpath(m_sources));
+    scenefixture::resetProject(m_project);
+    m_recorder = new ImportRecorder;
+}
+
+void TestImportScenes::cleanup()
+{
+    delete m_recorder;
+    m_recorder = nullptr;
+    scenefixture::releaseAll();
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+QString TestImportScenes::makePanorama(const QString& name, int width, int height)
+{
+    const QString path = m_sources + "/" + name;
+    if (!panoramafixture::writePanorama(path, width, height))
+        qWarning() << "cannot write" << path;
+    return path;
+}
+
+void TestImportScenes::runImport(const QStringList& paths)
+{
+    PanoramaImporter importer;
+    m_recorder->listen(&importer);
+    connect(&importer, &PanoramaImporter::sigLoadSceneEnd, m_recorder, &ImportRecorder::onScene);
+    importer.importAll(paths);
+}
+
+QString TestImportScenes::sceneFolder(int id) const
+{
+    return m_project + "/Scene/" + QString::number(id);
+}
+
+void TestImportScenes::previewAndThumbnailSizes_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("preview");
+    QTest::newRow("wide panorama decoded at preview size") << QSize(8192, 4096) << QSize(4096, 2048);
+    QTest::newRow("preview width kept") << QSize(4096, 2048) << QSize(4096, 2048);
+    QTest::newRow("one pixel too wide") << QSize(4097, 2048) << QSize(4096, 2048);
+    QTest::newRow("aspect ratio not kept") << QSize(6000, 2000) << QSize(4096, 2048);
+    QTest::newRow("small picture as it is") << QSize(1000, 500) << QSize(1000, 500);
+}
+
+void TestImportScenes::previewAndThumbnailSizes()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QSize, preview);
+    const QString source = makePanorama("hall.jpg", stored.width(), stored.height());
+    runImport({ source });
+
+    QCOMPARE(m_recorder->events, QStringList({ "scene:hall.jpg", "progress:1/1" }));
+    const SCENE_DATA* record = m_recorder->records.first();
+    QCOMPARE(QSize(record->width, record->height), stored);
+
+    const QString folder = sceneFolder(record->id);
+    QFile original(source);
+    QFile copy(folder + "/hall.jpg");
+    QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    QVERIFY(original.readAll() == copy.readAll());
+
+    QImageReader previewReader(folder + "/preview.jpg");
+    QCOMPARE(previewReader.format(), QByteArray("jpeg"));
+    QCOMPARE(previewReader.size(), preview);
+    QCOMPARE(QImageReader(folder + "/thumbnail.jpg").size(), QSize(232, 116));
+    QCOMPARE(m_recorder->thumbnails.first().size(), QSize(232, 116));
+
+    // The preview shows the picture, not a crop: the first band is red at
+    // the left edge, the gradient shows at an eighth of the width.
+    const QImage previewImage(folder + "/preview.jpg");
+    const QColor left = previewImage.pixelColor(preview.width() / 32, preview.height() / 2);
+    const QColor gap = previewImage.pixelColor(preview.width() * 3 / 32, preview.height() / 2);
+    QVERIFY2(left.red() > 150 && left.green() < 90, qPrintable(left.name()));
+    QVERIFY2(!(gap.red() > 150 && gap.green() < 90), qPrintable(gap.name()));
+}
+
+void TestImportScenes::namesComeFromTheFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("sceneName");
+    QTest::newRow("plain") << "lobby.jpg" << "lobby";
+    QTest::newRow("last extension only") << "roof.top.jpeg" << "roof.top";
+    QTest::newRow("no extension, read by content") << "garden" << "";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("庭院 全景.JPG") << QString::fromUtf8("庭院 全景");
+}
+
+void TestImportScenes::namesComeFromTheFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, sceneName);
+    runImport({ makePanorama(fileName) });
+
+    QCOMPARE(m_recorder->records.size(), 1);
+    const SCENE_DATA* record = m_recorder->records.first();
+    QCOMPARE(record->imageName, fileName);
+    QCOMPARE(record->sceneName, sceneName);
+    QCOMPARE(record->text, sceneName);
+    QCOMPARE(record->scene_insert_local, 0);
+    QVERIFY(QFileInfo::exists(sceneFolder(record->id) + "/" + fileName));
+    // The image dialogs start where the last picture came from.
+    QCOMPARE(ProjectManger::instance()->m_imagePath, m_sources + "/" + fileName);
+}
+
+void TestImportScenes::exifPositionIsTaken_data()
+{
+    QTest::addColumn<bool>("withGps");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("north east") << true << 31.2304 << 121.4737;
+    QTest::newRow("south west") << true << -33.8568 << -70.6483;
+    QTest::newRow("no EXIF keeps the defaults") << false << 0.0 << 0.0;
+}
+
+void TestImportScenes::exifPositionIsTaken()
+{
+    QFETCH(bool, withGps);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const QString path = m_sources + "/spot.jpg";
+    if (withGps)
+        QVERIFY(panoramafixture::writePanoramaWithGps(path, 8192, 4096, latitude, longitude));
+    else
+        QVERIFY(panoramafixture::writePanorama(path, 8192, 4096));
+    runImport({ path });
+
+    QCOMPARE(m_recorder->records.size(), 1);
+    const SCENE_DATA* record = m_recorder->records.first();
+    QVERIFY2(qAbs(record->exifLat - latitude) < 1e-6, qPrintable(QString::number(record->exifLat, 'f', 8)));
+    QVERIFY2(qAbs(record->exifLng - longitude) < 1e-6, qPrintable(QString::number(record->exifLng, 'f', 8)));
+    QCOMPARE(QSize(record->width, record->height), QSize(8192, 4096));
+}
+
+void TestImportScenes::imageNamingChoosesTheFileNames_data()
+{
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QString>("thumbnail");
+    QTest::newRow("not yet known") << 0 << "preview.jpg" << "thumbnail.jpg";
+    QTest::newRow("old names") << 1 << "priview.jpg" << "thumbail.jpg";
+    QTest::newRow("new names") << 2 << "preview.jpg" << "thumbnail.jpg";
+}
+
+void TestImportScenes::imageNamingChoosesTheFileNames()
+{
+    QFETCH(int, naming);
+    QFETCH(QString, preview);
+    QFETCH(QString, thumbnail);
+    ProjectManger::instance()->m_imageNaming = naming;
+    runImport({ makePanorama("deck.jpg") });
+
+    QCOMPARE(m_recorder->records.size(), 1);
+    QDir folder(sceneFolder(m_recorder->records.first()->id));
+    QStringList expected({ "deck.jpg", preview, thumbnail });
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+}
+
+void TestImportScenes::duplicateNameIsSkipped()
+{
+    // A sister scene's image name counts as well.
+    SceneManage* head = scenefixture::makeScene("first");
+    SceneManage* sister = scenefixture::makeScene("taken");
+    ProjectManger::instance()->getRootGroup()->addScene(head);
+    ProjectManger::instance()->getRootGroup()->addScene(sister);
+    head->addSister(sister, true);
+    QVERIFY(ProjectManger::instance()->imageNameExists("taken.jpg"));
+
+    const QStringList paths = { makePanorama("one.jpg"), makePanorama("taken.jpg"), makePanorama("three.jpg") };
+    runImport(paths);
+
+    QCOMPARE(m_recorder->events, QStringList({ "scene:one.jpg", "progress:1/3", "exist:taken.jpg",
+                                               "progress:2/3", "scene:three.jpg", "progress:3/3" }));
+    QCOMPARE(m_recorder->records.size(), 2);
+    QVERIFY(m_recorder->records.at(0)->id != m_recorder->records.at(1)->id);
+}
+
+void TestImportScenes::sameNameTwiceInOneImport()
+{
+    // The first scene has not reached the model yet when the second file is
+    // checked; it still counts as taken.
+    QVERIFY(QDir().mkpath(m_sources + "/other"));
+    const QString first = makePanorama("twin.jpg");
+    const QString second = m_sources + "/other/twin.jpg";
+    QVERIFY(panoramafixture::writePanorama(second, 512, 256));
+    runImport({ first, second });
+    QCOMPARE(m_recorder->events, QStringList({ "scene:twin.jpg", "progress:1/2", "exist:twin.jpg",
+                                               "progress:2/2" }));
+}
+
+void TestImportScenes::badFilesAreReportedAndTheNextOneImports_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("errorStart");
+    QTest::newRow("not a picture") << QByteArray("just some text, no picture") << "can not read ";
+    QTest::newRow("empty file") << QByteArray() << "can not read ";
+    // A picture whose header reads well but whose data does not decode.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(&buffer, "PNG");
+    const int data = png.indexOf("IDAT") + 4;
+    for (int i = data; i < data + 8 && i < png.size(); ++i)
+        png[i] = char(~png[i]);
+    QTest::newRow("picture data broken") << png << "<path>...";
+}
+
+void TestImportScenes::badFilesAreReportedAndTheNextOneImports()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, errorStart);
+    const QString bad = m_sources + "/bad.jpg";
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const QString good = makePanorama("good.jpg");
+    const QString missing = m_sources + "/missing.jpg";
+
+    runImport({ bad, good, missing });
+
+    const QStringList& events = m_recorder->events;
+    QCOMPARE(events.size(), 6);
+    const QString expectedStart = "error:" + QString(errorStart).replace("<path>", bad);
+    QVERIFY2(events.at(0).startsWith(expectedStart), qPrintable(events.at(0)));
+    if (errorStart == "can not read ")
+        QCOMPARE(events.at(0), "error:can not read " + bad);
+    QCOMPARE(events.mid(1), QStringList({ "progress:1/3", "scene:good.jpg", "progress:2/3",
+                                          "error:can not read " + missing, "progress:3/3" }));
+    // Nothing is left of the bad files in the project.
+    QCOMPARE(QDir(m_project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void TestImportScenes::sceneIdsAvoidTakenAndQueuedIds_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("a scene of the project has the id") << "scene";
+    QTest::newRow("the id's folder is queued for deletion") << "queued folder";
+    QTest::newRow("a file in the id's folder is queued for deletion") << "queued file";
+}
+
+void TestImportScenes::sceneIdsAvoidTakenAndQueuedIds()
+{
+    QFETCH(QString, blocker);
+    ProjectManger* project = ProjectManger::instance();
+    SceneManage* existing = scenefixture::makeScene("existing");
+    const int blockedId = SCENE_DATA().id + 1; // the id the import would draw next
+    const QString blockedFolder = sceneFolder(blockedId);
+    QVERIFY(QDir().mkpath(blockedFolder));
+    QFile kept(blockedFolder + "/kept.jpg");
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("old scene") == 9);
+    kept.close();
+
+    if (blocker == "scene") {
+        existing->getData()->id = blockedId;
+        project->getRootGroup()->addScene(existing);
+    } else if (blocker == "queued folder") {
+        project->addDeletePath(QDir::toNativeSeparators(blockedFolder + "/")); // spelled differently
+    } else {
+        project->addDeletePath(blockedFolder + "/kept.jpg");
+    }
+
+    runImport({ makePanorama("new.jpg") });
+
+    QCOMPARE(m_recorder->records.size(), 1);
+    QCOMPARE(m_recorder->records.first()->id, blockedId + 1);
+    QVERIFY(QFileInfo::exists(sceneFolder(blockedId + 1) + "/new.jpg"));
+    // The blocked folder is left alone.
+    QCOMPARE(QDir(blockedFolder).entryList(QDir::Files), QStringList({ "kept.jpg" }));
+}
+
+void TestImportScenes::staleSceneFolderIsMadeAnew()
+{
+    const int nextId = SCENE_DATA().id + 1;
+    const QString folder = sceneFolder(nextId);
+    QVERIFY(QDir().mkpath(folder + "/old/deeper"));
+    QFile stale(folder + "/old/deeper/stale.jpg");
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+
+    runImport({ makePanorama("fresh.jpg") });
+
+    QCOMPARE(m_recorder->records.size(), 1);
+    QCOMPARE(m_recorder->records.first()->id, nextId);
+    QStringList expected({ "fresh.jpg", "preview.jpg", "thumbnail.jpg" });
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
+}
+
+void TestImportScenes::sourceInsideAStaleSceneFolderSurvives()
+{
+    // Importing a picture out of the very folder the next id would empty.
+    const int nextId = SCENE_DATA().id + 1;
+    QVERIFY(QDir().mkpath(sceneFolder(nextId)));
+    const QString source = sceneFolder(nextId) + "/inside.jpg";
+    QVERIFY(panoramafixture::writePanorama(source, 512, 256));
+
+    runImport({ source });
+
+    QCOMPARE(m_recorder->records.size(), 1);
+    QVERIFY(m_recorder->records.first()->id != nextId);
+    QVERIFY(QFileInfo::exists(source));
+    QVERIFY(QFileInfo::exists(sceneFolder(m_recorder->records.first()->id) + "/inside.jpg"));
+}
+
+void TestImportScenes::failedSceneFolderIsReported()
+{
+    // "Scene" is a file: no scene folder can be made.
+    QVERIFY(QDir(m_project + "/Scene").removeRecursively());
+    QFile blocker(m_project + "/Scene");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const QString first = makePanorama("a.jpg");
+    const QString second = makePanorama("b.jpg");
+    runImport({ first, second });
+
+    QCOMPARE(m_recorder->records.size(), 0);
+    const QStringList& events = m_recorder->events;
+    QCOMPARE(events.size(), 4);
+    QVERIFY2(events.at(0).startsWith("error:can not import " + first), qPrintable(events.at(0)));
+    QCOMPARE(events.at(1), QString("progress:1/2"));
+    QVERIFY2(events.at(2).startsWith("error:can not import " + second), qPrintable(events.at(2)));
+    QCOMPARE(events.at(3), QString("progress:2/2"));
+}
+
+void TestImportScenes::noOpenProjectWritesNothing()
+{
+    scenefixture::resetProject(QString());
+    const QString path = makePanorama("lost.jpg");
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    runImport({ path });
+
+    QCOMPARE(m_recorder->records.size(), 0);
+    QCOMPARE(m_recorder->events.size(), 2);
+    QVERIFY(m_recorder->events.at(0).startsWith("error:can not import " + path));
+    QCOMPARE(m_recorder->events.at(1), QString("progress:1/1"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    QVERIFY(!QFileInfo::exists("/Scene"));
+}
+
+void TestImportScenes::importJobRelaysThroughTheProject()
+{
+    // The real road: ProjectManger starts the job on its own thread; the
+    // records come back on this thread, queued.
+    ProjectManger* project = ProjectManger::instance();
+    const QStringList paths = { makePanorama("east.jpg"), makePanorama("west.jpg", 5000, 2500) };
+    QList<QThread*> sceneThreads;
+    connect(project, &ProjectManger::sigAddScene, m_recorder, [this, &sceneThreads](SCENE_DATA* data, QImage image) {
+        sceneThreads << QThread::currentThread();
+        m_recorder->onScene(data, image);
+    });
+    connect(project, &ProjectManger::sigProgressStepOnly, m_recorder, [this](int count, int total) {
+        m_recorder->events << QStringLiteral("progress:%1/%2").arg(count).arg(total);
+    });
+    project->importScenes(paths);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->records.size(), 2, 20000);
+    QTRY_COMPARE(m_recorder->events.filter(QRegularExpression("^progress:")).size(), 2);
+    QCOMPARE(m_recorder->events.filter("progress:"), QStringList({ "progress:1/2", "progress:2/2" }));
+    QCOMPARE(sceneThreads, QList<QThread*>({ QThread::currentThread(), QThread::currentThread() }));
+    QCOMPARE(m_recorder->records.at(1)->width, 5000);
+    QCOMPARE(QImageReader(sceneFolder(m_recorder->records.at(1)->id) + "/preview.jpg").size(), QSize(4096, 2048));
+    QCOMPARE(project->m_imagePath, paths.last());
+}
+
+ZLV_TEST_GUILESS_MAIN(TestImportScenes)
+
+#include "tst_importscenes.moc"
