@@ -138,9 +138,9 @@ void TestProjectManger::newProjectMakesFolderFileAndLoadsIt()
     QSignalSpy made(m_project, &ProjectManger::saveFinshed);
     QSignalSpy loaded(m_project, &ProjectManger::sigLoadFinish);
 
-    QVERIFY(m_project->newProject(name, location.path() + "/work"));
+    QVERIFY(m_project->newProject(name, location.path() + "/tours"));
     QCOMPARE(made.count(), 1);
-    const QString folder = location.path() + "/work/" + folderName;
+    const QString folder = location.path() + "/tours/" + folderName;
     QCOMPARE(m_project->m_projectDir, folder);
     QCOMPARE(m_project->m_projectName, fileName);
     QCOMPARE(m_project->m_projectFilePath, folder + "/" + fileName);
