@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -36,15 +37,29 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-double bestOf(int runs, const std::function<void()>& work)
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Best wall time of the runs; *bestCpu gets the best CPU time of this thread,
+// which a busy machine disturbs far less.
+double bestOf(int runs, const std::function<void()>& work, double* bestCpu = nullptr)
 {
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         work();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        cpuTimes.push_back(threadCpuMs() - cpuStart);
     }
+    if (bestCpu)
+        *bestCpu = *std::min_element(cpuTimes.begin(), cpuTimes.end());
     return *std::min_element(times.begin(), times.end());
 }
 
@@ -93,28 +108,29 @@ int main(int argc, char** argv)
     const long afterFixtureKb = peakRssKb();
 
     // Model save: JSON built from the model, styled, written through QSaveFile.
+    double modelSaveCpu = 0;
     const double modelSave = bestOf(runs, [&]() {
         const Json::Value root = ProjectFileWriter::projectJson(
             *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
         ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket());
-    });
+    }, &modelSaveCpu);
     const long afterModelSaveKb = peakRssKb();
     // Where the model's save time goes.
-    double buildOnly = 0, styleOnly = 0, unescapeOnly = 0;
+    double buildOnly = 0, styleOnly = 0, libraryStyleOnly = 0;
+    bool sameBytes = false;
     {
         buildOnly = bestOf(runs, [&]() {
             ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
         });
+        const Json::Value built = ProjectFileWriter::projectJson(
+            *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
         std::string styled;
-        {
-            const Json::Value built = ProjectFileWriter::projectJson(
-                *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
-            styleOnly = bestOf(runs, [&]() {
-                styled.clear();
-                styled = Json::StyledWriter().write(built);
-            });
-        }
-        unescapeOnly = bestOf(runs, [&]() { ZLVJson::unescapeNonAscii(styled); });
+        styleOnly = bestOf(runs, [&]() { styled = ZLVJson::toStyledString(built); });
+        std::string libraryStyled;
+        libraryStyleOnly = bestOf(runs, [&]() {
+            libraryStyled = ZLVJson::unescapeNonAscii(Json::StyledWriter().write(built));
+        });
+        sameBytes = styled == libraryStyled;
     }
     double safeWriteOnly = 0;
     {
@@ -139,13 +155,15 @@ int main(int argc, char** argv)
         reader->parse(bytes.constData(), bytes.constData() + bytes.size(), &document, nullptr);
     }
     const QString bareFile = dir.path() + "/bare.json";
+    double bareWriteCpu = 0;
     const double bareWrite = bestOf(runs, [&]() {
         Json::StyledWriter writer;
         const std::string text = writer.write(document);
         QFile out(bareFile);
         out.open(QIODevice::WriteOnly);
         out.write(text.data(), qint64(text.size()));
-    });
+    }, &bareWriteCpu);
+    double bareParseCpu = 0;
     const double bareParse = bestOf(runs, [&]() {
         QFile in(file);
         in.open(QIODevice::ReadOnly);
@@ -154,19 +172,20 @@ int main(int argc, char** argv)
         Json::CharReaderBuilder builder;
         std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
         reader->parse(data.constData(), data.constData() + data.size(), &root, nullptr);
-    });
+    }, &bareParseCpu);
 
     // Model load: read and parse, then build and install the model.
     const int scenes = project->getSceneCount();
     const long afterBareKb = peakRssKb();
     document = Json::Value();
     discardProject(project);
+    double modelLoadCpu = 0;
     const double modelLoad = bestOf(runs, [&]() {
         discardProject(project);
         Json::Value root;
         ProjectFileReader::readDocument(file, &root);
         ProjectFileReader::install(project, root, file);
-    });
+    }, &modelLoadCpu);
     if (project->getSceneCount() != scenes)
         std::fprintf(stderr, "load gave %d scenes instead of %d\n", project->getSceneCount(), scenes);
 
@@ -176,13 +195,15 @@ int main(int argc, char** argv)
                 static_cast<long long>(bytes.size()));
     std::printf("save, model:            %8.1f ms  (JSON build + styled + write)\n", modelSave);
     std::printf("save, bare JsonCpp:     %8.1f ms  (styled write + write)\n", bareWrite);
-    std::printf("save ratio model/bare:  %8.2f\n", modelSave / bareWrite);
-    std::printf("  of which JSON build %.1f ms, styled writer %.1f ms, raw UTF-8 pass %.1f ms,\n"
-                "  QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
-                buildOnly, styleOnly, unescapeOnly, safeWriteOnly);
+    std::printf("save ratio model/bare:  %8.2f  (CPU time: %.1f / %.1f ms = %.2f)\n", modelSave / bareWrite,
+                modelSaveCpu, bareWriteCpu, modelSaveCpu / bareWriteCpu);
+    std::printf("  of which JSON build %.1f ms, styled text %.1f ms (library writer + raw UTF-8 pass:\n"
+                "  %.1f ms, same bytes: %s), QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
+                buildOnly, styleOnly, libraryStyleOnly, sameBytes ? "yes" : "NO", safeWriteOnly);
     std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
     std::printf("load, bare JsonCpp:     %8.1f ms  (read + parse)\n", bareParse);
-    std::printf("load ratio model/bare:  %8.2f\n", modelLoad / bareParse);
+    std::printf("load ratio model/bare:  %8.2f  (CPU time: %.1f / %.1f ms = %.2f)\n", modelLoad / bareParse,
+                modelLoadCpu, bareParseCpu, modelLoadCpu / bareParseCpu);
     std::printf("peak memory (ru_maxrss): %.1f MB (after the fixture %.1f, the model's save %.1f,\n"
                 "  its breakdown %.1f, bare JsonCpp %.1f)\n",
                 peakRssKb() / 1024.0, afterFixtureKb / 1024.0, afterModelSaveKb / 1024.0, afterSaveKb / 1024.0, afterBareKb / 1024.0);

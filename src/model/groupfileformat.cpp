@@ -15,6 +15,13 @@
 #include <QFileInfo>
 
 namespace {
+// Keys given as literals: the document then points at them instead of
+// copying every key of every object (the project file has hundreds of
+// thousands of members).
+using JsonKey = Json::StaticString;
+} // namespace
+
+namespace {
 
 // The music's path in the project's Sound folder. A model value that is a
 // path to an existing file elsewhere (set by older code) is copied there.
@@ -78,27 +85,28 @@ Json::Value GroupFileFormat::write(const GroupManger* group, const QString& proj
     const GROUP_DATA* d = group->getData();
     const MapData* plan = group->getPlanMap()->getMapData();
     Json::Value out(Json::objectValue);
-    out["group_id"] = d->id;
-    out["group"] = d->parentId;
-    out["group_insert_local"] = d->group_insert_local;
-    out["group_name"] = ZLVJson::fromQString(d->group_name);
-    out["isGlobalIntroduction"] = d->isGlobalIntroduction;
-    out["introduction"] = ZLVJson::fromQString(d->introduction);
-    out["initNotRotate"] = d->initNotRotate;
-    out["back_music"] = ZLVJson::fromQString(storedMusicPath(d->back_music, projectFolder));
-    out["is_group_music"] = d->is_group_music;
-    out["group_map_name"] = ZLVJson::fromQString(plan->name);
-    out["src"] = ZLVJson::fromQString(plan->file);
-    out["width"] = double(plan->width);
-    out["height"] = double(plan->height);
+    out[JsonKey("group_id")] = d->id;
+    out[JsonKey("group")] = d->parentId;
+    out[JsonKey("group_insert_local")] = d->group_insert_local;
+    out[JsonKey("group_name")] = ZLVJson::fromQString(d->group_name);
+    out[JsonKey("isGlobalIntroduction")] = d->isGlobalIntroduction;
+    out[JsonKey("introduction")] = ZLVJson::fromQString(d->introduction);
+    out[JsonKey("initNotRotate")] = d->initNotRotate;
+    out[JsonKey("back_music")] = ZLVJson::fromQString(storedMusicPath(d->back_music, projectFolder));
+    out[JsonKey("is_group_music")] = d->is_group_music;
+    out[JsonKey("group_map_name")] = ZLVJson::fromQString(plan->name);
+    out[JsonKey("src")] = ZLVJson::fromQString(plan->file);
+    out[JsonKey("width")] = double(plan->width);
+    out[JsonKey("height")] = double(plan->height);
 
-    Json::Value scenes(Json::arrayValue);
-    for (const SceneManage* scene : group->getScenes()) {
-        const Json::Value sceneObject = SceneFileFormat::write(scene);
+    Json::Value& scenes = out[JsonKey("scenesArr")];
+    scenes = Json::Value(Json::arrayValue);
+    const QList<SceneManage*> groupScenes = group->getScenes();
+    for (const SceneManage* scene : groupScenes) {
+        Json::Value sceneObject = SceneFileFormat::write(scene);
         if (!sceneObject.isNull())
-            scenes.append(sceneObject);
+            scenes.append(std::move(sceneObject));
     }
-    out["scenesArr"] = scenes;
     return out;
 }
 

@@ -19,6 +19,13 @@
 #include <QDebug>
 
 namespace {
+// Keys given as literals: the document then points at them instead of
+// copying every key of every object (the project file has hundreds of
+// thousands of members).
+using JsonKey = Json::StaticString;
+} // namespace
+
+namespace {
 
 // Typed look-ups that never throw: a member that is missing, null or of a
 // type that does not convert gives the fallback.
@@ -62,8 +69,8 @@ QString stringOf(const Json::Value& object, const char* key, const QString& fall
 Json::Value point(const QPoint& p)
 {
     Json::Value out(Json::objectValue);
-    out["x"] = p.x();
-    out["y"] = p.y();
+    out[JsonKey("x")] = p.x();
+    out[JsonKey("y")] = p.y();
     return out;
 }
 
@@ -78,8 +85,8 @@ Json::Value pictureArray(const QStringList& photos)
     Json::Value array(Json::arrayValue);
     for (const QString& name : photos) {
         Json::Value picture(Json::objectValue);
-        picture["src"] = ZLVJson::fromQString(name);
-        array.append(picture);
+        picture[JsonKey("src")] = ZLVJson::fromQString(name);
+        array.append(std::move(picture));
     }
     return array;
 }
@@ -130,30 +137,30 @@ void writeKindKeys(Json::Value& out, AbstractHotspot* hotspot)
     switch (hotspot->getType()) {
     case HotspotTurnScene: {
         const TrunsSceneHotspotData* d = static_cast<TrunsSceneHotspot*>(hotspot)->getData();
-        out["hotpint_targetId"] = d->targetId;
-        out["hotpint_target_pan"] = d->targetPan;
-        out["hotpint_target_tilt"] = d->targetTilt;
-        out["hotpint_target_fov"] = d->targetFov;
-        out["hotpint_target_littlePlanet"] = d->littlePlanet;
+        out[JsonKey("hotpint_targetId")] = d->targetId;
+        out[JsonKey("hotpint_target_pan")] = d->targetPan;
+        out[JsonKey("hotpint_target_tilt")] = d->targetTilt;
+        out[JsonKey("hotpint_target_fov")] = d->targetFov;
+        out[JsonKey("hotpint_target_littlePlanet")] = d->littlePlanet;
         break;
     }
     case HotspotAlbumPhoto:
     case HotspotModelShow:
-        out["hotpint_image"] = pictureArray(hotspot->getPhotoList());
+        out[JsonKey("hotpint_image")] = pictureArray(hotspot->getPhotoList());
         break;
     case HotspotTextExplain: {
         const TextExplainHotspotData* d = static_cast<TextExplainHotspot*>(hotspot)->getData();
-        out["hotpint_describe"] = ZLVJson::fromQString(d->describe);
-        out["PopupMoreInfo"] = d->PopupMoreInfo;
-        out["noPic"] = d->noPic;
+        out[JsonKey("hotpint_describe")] = ZLVJson::fromQString(d->describe);
+        out[JsonKey("PopupMoreInfo")] = d->PopupMoreInfo;
+        out[JsonKey("noPic")] = d->noPic;
         break;
     }
     case HotspotVideoLink: {
         const VedioLinkHotspotData* d = static_cast<VedioLinkHotspot*>(hotspot)->getData();
-        out["hotpint_vedio_link"] = ZLVJson::fromQString(d->link);
-        out["hotpint_code"] = ZLVJson::fromQString(d->code);
-        out["localVideo"] = d->localVideo;
-        out["isPanoVideo"] = d->isPanoVideo;
+        out[JsonKey("hotpint_vedio_link")] = ZLVJson::fromQString(d->link);
+        out[JsonKey("hotpint_code")] = ZLVJson::fromQString(d->code);
+        out[JsonKey("localVideo")] = d->localVideo;
+        out[JsonKey("isPanoVideo")] = d->isPanoVideo;
         break;
     }
     case HotspotCustom:
@@ -161,24 +168,24 @@ void writeKindKeys(Json::Value& out, AbstractHotspot* hotspot)
     case HotspotWeb:
     case HotspotPdf: {
         const CustomHotspotData* d = static_cast<CustomHotspot*>(hotspot)->getData();
-        out["isUrl"] = d->isUrl;
-        out["url_target"] = d->url_target;
-        out["hotpint_vedio_link"] = ZLVJson::fromQString(d->link);
-        out["hotpint_code"] = ZLVJson::fromQString(d->code);
+        out[JsonKey("isUrl")] = d->isUrl;
+        out[JsonKey("url_target")] = d->url_target;
+        out[JsonKey("hotpint_vedio_link")] = ZLVJson::fromQString(d->link);
+        out[JsonKey("hotpint_code")] = ZLVJson::fromQString(d->code);
         break;
     }
     case HotspotSlidingDoor:
     case HotspotPicMap: {
         const SlidingDoorHotspotData* d = static_cast<SlidingDoorHotspot*>(hotspot)->getData();
-        out["hotpint_image"] = pictureArray(hotspot->getPhotoList());
+        out[JsonKey("hotpint_image")] = pictureArray(hotspot->getPhotoList());
         Json::Value positions(Json::arrayValue);
         for (int i = 0; i < 8; ++i) {
             Json::Value position(Json::objectValue);
             position["pos" + std::to_string(i)] = d->position(i);
-            positions.append(position);
+            positions.append(std::move(position));
         }
-        out["pos"] = positions;
-        out["cylic"] = d->cyclic;
+        out[JsonKey("pos")] = std::move(positions);
+        out[JsonKey("cylic")] = d->cyclic;
         break;
     }
     default:
@@ -188,18 +195,17 @@ void writeKindKeys(Json::Value& out, AbstractHotspot* hotspot)
 
 void writeAreaAndIndicator(Json::Value& out, const AbstractHotspotData* d)
 {
-    out["area"] = d->area;
+    out[JsonKey("area")] = d->area;
     if (d->area) {
-        out["areaData"] = ZLVJson::fromQString(d->areaData);
-        out["index"] = ZLVJson::fromQString(d->index);
-        out["drawArray"] = ZLVJson::fromQString(d->drawArray);
-        out["uv"] = ZLVJson::fromQString(d->uv);
+        out[JsonKey("areaData")] = ZLVJson::fromQString(d->areaData);
+        out[JsonKey("index")] = ZLVJson::fromQString(d->index);
+        out[JsonKey("drawArray")] = ZLVJson::fromQString(d->drawArray);
+        out[JsonKey("uv")] = ZLVJson::fromQString(d->uv);
     }
-    out["indicator"] = d->indicator;
+    out[JsonKey("indicator")] = d->indicator;
     if (d->indicator) {
-        qDebug() << "hotspot" << d->id << "indicator" << d->indicatorPos << "offset" << d->offset;
-        out["indicatorPos"] = point(d->indicatorPos);
-        out["offset"] = point(d->offset);
+        out[JsonKey("indicatorPos")] = point(d->indicatorPos);
+        out[JsonKey("offset")] = point(d->offset);
     }
 }
 
@@ -324,17 +330,17 @@ Json::Value HotspotFileFormat::write(AbstractHotspot* hotspot)
     // the file keeps the hotspot's own values.
     const bool customIcon = d->style == -1 && d->customIcon;
     Json::Value out(Json::objectValue);
-    out["hotpint_id"] = d->id;
-    out["type"] = d->type;
-    out["hotpint_sceneId"] = d->sceneId;
-    out["style"] = (d->style == -1 && !customIcon) ? 1 : d->style;
-    out["pan"] = d->pan;
-    out["tilt"] = d->tilt;
-    out["title"] = ZLVJson::fromQString(d->title);
-    out["dynamic"] = d->dynamic;
+    out[JsonKey("hotpint_id")] = d->id;
+    out[JsonKey("type")] = d->type;
+    out[JsonKey("hotpint_sceneId")] = d->sceneId;
+    out[JsonKey("style")] = (d->style == -1 && !customIcon) ? 1 : d->style;
+    out[JsonKey("pan")] = d->pan;
+    out[JsonKey("tilt")] = d->tilt;
+    out[JsonKey("title")] = ZLVJson::fromQString(d->title);
+    out[JsonKey("dynamic")] = d->dynamic;
     if (customIcon) {
-        out["pic"] = ZLVJson::fromQString(d->customIcon->pic);
-        out["active"] = ZLVJson::fromQString(d->customIcon->active);
+        out[JsonKey("pic")] = ZLVJson::fromQString(d->customIcon->pic);
+        out[JsonKey("active")] = ZLVJson::fromQString(d->customIcon->active);
     }
 
     writeKindKeys(out, hotspot);

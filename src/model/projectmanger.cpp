@@ -231,6 +231,25 @@ void ProjectManger::addDeletePath(QString path)
     m_deletePaths.append(path);
 }
 
+QStringList ProjectManger::pendingDeletePaths() const
+{
+    QStringList paths;
+    for (const QStringList& inFlight : m_saveDeletions)
+        paths += inFlight;
+    return paths + m_deletePaths;
+}
+
+void ProjectManger::beginSaveDeletions(quint64 saveTicket, const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        m_saveDeletions.insert(saveTicket, paths);
+}
+
+void ProjectManger::endSaveDeletions(quint64 saveTicket)
+{
+    m_saveDeletions.remove(saveTicket);
+}
+
 QStringList ProjectManger::takePendingDeletePaths()
 {
     QStringList paths;
@@ -258,10 +277,11 @@ void ProjectManger::removePaths(const QStringList& paths, const QString& project
     }
 }
 
-void ProjectManger::handleSaveFailure(const QString& projectFile, const QString& path,
+void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
                                       const QStringList& keptDeletions)
 {
     qCritical() << "save: the project file could not be written:" << path;
+    endSaveDeletions(saveTicket);
     // Only the project that queued the deletions gets them back.
     if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
         m_deletePaths = keptDeletions + m_deletePaths;

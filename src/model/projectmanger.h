@@ -107,8 +107,11 @@ public:
     Json::Value guideSettingJson(bool initPlay) const;
     Json::Value webMapJson(bool publish) const;
 
-    // Paths queued for deletion at the next successful save (a copy).
-    QStringList pendingDeletePaths() const { return m_deletePaths; }
+    // Paths that are to be deleted: those a running save is about to delete
+    // (oldest save first), then those queued for the next save (a copy).
+    // Whoever picks a new folder name asks here, so that a folder about to
+    // go is never taken again.
+    QStringList pendingDeletePaths() const;
     // Takes the queued paths out of the list (a save snapshot owns them then).
     QStringList takePendingDeletePaths();
 
@@ -166,7 +169,12 @@ private:
     // delete themselves when the job finishes.
     void startJob(WorkerJob* job, const char* slot);
     // Called on the GUI thread once a save job could not write its file.
-    void handleSaveFailure(const QString& projectFile, const QString& path, const QStringList& keptDeletions);
+    void handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
+                           const QStringList& keptDeletions);
+    // The deletions a save took over stay listed as pending, under the save's
+    // ticket, until the save has deleted them or given them back.
+    void beginSaveDeletions(quint64 saveTicket, const QStringList& paths);
+    void endSaveDeletions(quint64 saveTicket);
     // Deletes files and folders; only paths strictly inside projectDir are touched.
     static void removePaths(const QStringList& paths, const QString& projectDir);
 
@@ -185,6 +193,9 @@ private:
     mutable QSet<int> m_collectedHotspotIds;
     int m_autoGPSScope = 0;
     QMap<int, QList<TrunsSceneHotspot*>> m_tgtSceneHps;
+    // Deletions of the saves in flight, by save ticket. They outlive a
+    // project change: the files go all the same.
+    QMap<quint64, QStringList> m_saveDeletions;
 };
 
 #endif // PROJECTMANGER_H

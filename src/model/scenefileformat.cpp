@@ -11,71 +11,77 @@
 
 #include <QDebug>
 
+namespace {
+// Keys given as literals: the document then points at them instead of
+// copying every key of every object (the project file has hundreds of
+// thousands of members).
+using JsonKey = Json::StaticString;
+} // namespace
+
 Json::Value SceneFileFormat::write(const SceneManage* scene)
 {
     if (!scene || !scene->getData() || !scene->getData()->valid)
         return Json::Value();
     const SCENE_DATA* d = scene->getData();
     Json::Value out(Json::objectValue);
-    out["sceneId"] = d->id;
-    out["group"] = d->groupId;
-    out["sister_MainId"] = scene->getSisterMainId();
-    out["sister_switch"] = ZLVJson::fromQString(scene->getSisterSwitch());
-    out["sister_item"] = ZLVJson::fromQString(scene->getSisterItem());
-    out["scene_insert_local"] = d->scene_insert_local;
-    out["text"] = ZLVJson::fromQString(d->text);
-    out["width"] = d->width;
-    out["height"] = d->height;
-    out["lat"] = d->lat;
-    out["lng"] = d->lng;
-    out["RadarAngle"] = d->RadarAngle;
-    out["scenePanWeb"] = d->scenePanWeb;
-    out["sceneTiltWeb"] = d->sceneTiltWeb;
-    out["sceneFovWeb"] = d->sceneFovWeb;
-    out["exifLat"] = d->exifLat;
-    out["exifLng"] = d->exifLng;
-    out["initPan"] = d->initPan;
-    out["initFov"] = d->initFov;
-    out["initTilt"] = d->initTilt;
-    out["pan"] = d->pan;
-    out["fov"] = d->fov;
-    out["tilt"] = d->tilt;
-    out["littlePlanet"] = d->littlePlanet;
-    out["exit_flag"] = d->exit_flag;
-    out["exist_map"] = d->exist_map;
-    out["x"] = d->x;
-    out["y"] = d->y;
-    out["scaleWidth"] = d->scaleWidth;
-    out["scaleHeight"] = d->scaleHeight;
-    out["mapHeightInZLV"] = d->mapHeightInZLV;
-    out["mapWidthInZLV"] = d->mapWidthInZLV;
-    out["angleInPlan"] = d->angleInPlan;
-    qDebug() << "SceneFileFormat::write" << d->scenePan << d->sceneTilt << d->sceneFov;
-    out["scenePan"] = d->scenePan;
-    out["sceneTilt"] = d->sceneTilt;
-    out["sceneFov"] = d->sceneFov;
-    out["imageName"] = ZLVJson::fromQString(d->imageName);
-    out["sceneName"] = ZLVJson::fromQString(d->sceneName);
-    out["sceneWidth"] = d->width;
-    out["sceneHeight"] = d->height;
-    out["isLittlePlanetEffect"] = d->isLittlePlanetEffect;
-    out["isAutoMapLoc"] = d->isAutoMapLoc;
-    out["initNotRotate"] = d->initNotRotate;
-    out["back_music"] = ZLVJson::fromQString(d->back_music);
-    out["miPan"] = d->miPan;
-    out["maPan"] = d->maPan;
-    out["miTilt"] = d->miTilt;
-    out["maTilt"] = d->maTilt;
+    out[JsonKey("sceneId")] = d->id;
+    out[JsonKey("group")] = d->groupId;
+    out[JsonKey("sister_MainId")] = scene->getSisterMainId();
+    out[JsonKey("sister_switch")] = ZLVJson::fromQString(scene->getSisterSwitch());
+    out[JsonKey("sister_item")] = ZLVJson::fromQString(scene->getSisterItem());
+    out[JsonKey("scene_insert_local")] = d->scene_insert_local;
+    out[JsonKey("text")] = ZLVJson::fromQString(d->text);
+    out[JsonKey("width")] = d->width;
+    out[JsonKey("height")] = d->height;
+    out[JsonKey("lat")] = d->lat;
+    out[JsonKey("lng")] = d->lng;
+    out[JsonKey("RadarAngle")] = d->RadarAngle;
+    out[JsonKey("scenePanWeb")] = d->scenePanWeb;
+    out[JsonKey("sceneTiltWeb")] = d->sceneTiltWeb;
+    out[JsonKey("sceneFovWeb")] = d->sceneFovWeb;
+    out[JsonKey("exifLat")] = d->exifLat;
+    out[JsonKey("exifLng")] = d->exifLng;
+    out[JsonKey("initPan")] = d->initPan;
+    out[JsonKey("initFov")] = d->initFov;
+    out[JsonKey("initTilt")] = d->initTilt;
+    out[JsonKey("pan")] = d->pan;
+    out[JsonKey("fov")] = d->fov;
+    out[JsonKey("tilt")] = d->tilt;
+    out[JsonKey("littlePlanet")] = d->littlePlanet;
+    out[JsonKey("exit_flag")] = d->exit_flag;
+    out[JsonKey("exist_map")] = d->exist_map;
+    out[JsonKey("x")] = d->x;
+    out[JsonKey("y")] = d->y;
+    out[JsonKey("scaleWidth")] = d->scaleWidth;
+    out[JsonKey("scaleHeight")] = d->scaleHeight;
+    out[JsonKey("mapHeightInZLV")] = d->mapHeightInZLV;
+    out[JsonKey("mapWidthInZLV")] = d->mapWidthInZLV;
+    out[JsonKey("angleInPlan")] = d->angleInPlan;
+    out[JsonKey("scenePan")] = d->scenePan;
+    out[JsonKey("sceneTilt")] = d->sceneTilt;
+    out[JsonKey("sceneFov")] = d->sceneFov;
+    out[JsonKey("imageName")] = ZLVJson::fromQString(d->imageName);
+    out[JsonKey("sceneName")] = ZLVJson::fromQString(d->sceneName);
+    out[JsonKey("sceneWidth")] = d->width;
+    out[JsonKey("sceneHeight")] = d->height;
+    out[JsonKey("isLittlePlanetEffect")] = d->isLittlePlanetEffect;
+    out[JsonKey("isAutoMapLoc")] = d->isAutoMapLoc;
+    out[JsonKey("initNotRotate")] = d->initNotRotate;
+    out[JsonKey("back_music")] = ZLVJson::fromQString(d->back_music);
+    out[JsonKey("miPan")] = d->miPan;
+    out[JsonKey("maPan")] = d->maPan;
+    out[JsonKey("miTilt")] = d->miTilt;
+    out[JsonKey("maTilt")] = d->maTilt;
 
     const QList<AbstractHotspot*> hotspots = scene->getHotspots();
     if (!hotspots.isEmpty()) {
-        Json::Value hots(Json::arrayValue);
+        Json::Value& hots = out[JsonKey("hots")];
+        hots = Json::Value(Json::arrayValue);
         for (AbstractHotspot* hp : hotspots) {
-            const Json::Value hot = HotspotFileFormat::write(hp);
+            Json::Value hot = HotspotFileFormat::write(hp);
             if (!hot.isNull())
-                hots.append(hot);
+                hots.append(std::move(hot));
         }
-        out["hots"] = hots;
     }
     return out;
 }

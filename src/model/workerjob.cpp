@@ -88,6 +88,7 @@ void WorkerJob::prepareSave()
                                                 project->m_projectName);
     m_ticket = ProjectFileWriter::nextTicket();
     m_deletions = project->takePendingDeletePaths();
+    project->beginSaveDeletions(m_ticket, m_deletions);
     m_snapshotProject = project->m_projectFilePath;
     m_snapshotDir = project->m_projectDir;
     project->m_modified = false;
@@ -157,16 +158,21 @@ void WorkerJob::onSaveProject()
     const bool written = !m_savePath.isEmpty()
         && ProjectFileWriter::writeFile(m_savePath, takeText(), m_ticket);
     ProjectManger* project = ProjectManger::instance();
+    const Qt::ConnectionType toModel =
+        QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
+    const quint64 ticket = m_ticket;
     if (written) {
         ProjectManger::removePaths(m_deletions, m_snapshotDir);
+        // Posted before the signal, so its receivers no longer see them pending.
+        QMetaObject::invokeMethod(project, [project, ticket]() { project->endSaveDeletions(ticket); }, toModel);
         emit project->sigSaveSuccess();
     } else {
         const QString projectFile = m_snapshotProject;
         const QString path = m_savePath;
         const QStringList kept = m_deletions;
-        QMetaObject::invokeMethod(project, [project, projectFile, path, kept]() {
-            project->handleSaveFailure(projectFile, path, kept);
-        }, QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection);
+        QMetaObject::invokeMethod(project, [project, ticket, projectFile, path, kept]() {
+            project->handleSaveFailure(ticket, projectFile, path, kept);
+        }, toModel);
     }
     m_deletions.clear();
     emit finished();

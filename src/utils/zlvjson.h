@@ -31,7 +31,11 @@ std::string unescapeNonAscii(const std::string& json);
 bool parse(const QByteArray& bytes, Json::Value* root, QString* error = nullptr);
 
 // Qt <-> JsonCpp strings, always UTF-8.
-inline Json::Value fromQString(const QString& s) { return Json::Value(s.toStdString()); }
+inline Json::Value fromQString(const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    return Json::Value(utf8.constData(), utf8.constData() + utf8.size());
+}
 inline QString toQString(const Json::Value& v) { return v.isString() ? QString::fromStdString(v.asString()) : QString(); }
 
 } // namespace ZLVJson

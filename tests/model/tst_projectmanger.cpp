@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,6 +34,9 @@ private slots:
     void newProjectRefusesEmptyInput_data();
     void newProjectRefusesEmptyInput();
     void newProjectOnExistingFolderOnlyClears();
+    void newProjectCopiesTheDefaultLogo();
+    void projectDirsTakeTheDefaultLogo_data();
+    void projectDirsTakeTheDefaultLogo();
     void clearProjectKeepsWhatBelongsToTheRun();
     void replacingTheProjectDropsQueuedDeletions_data();
     void replacingTheProjectDropsQueuedDeletions();
@@ -191,6 +195,74 @@ void TestProjectManger::newProjectOnExistingFolderOnlyClears()
     QCOMPARE(m_project->getSceneCount(), 0);
     QVERIFY(QDir(location.path() + "/tour").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     QVERIFY(m_project->m_projectDir.isEmpty());
+}
+
+namespace {
+
+// Makes folder the current (application) folder while it lives.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& folder)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    const QString m_previous;
+};
+
+const QByteArray logoBytes("\x89PNG\r\n\x1a\n logo of the application folder");
+
+} // namespace
+
+void TestProjectManger::newProjectCopiesTheDefaultLogo()
+{
+    QTemporaryDir app;
+    QTemporaryDir location;
+    QVERIFY(QDir().mkpath(app.path() + "/skin/image"));
+    QVERIFY(writeAll(app.path() + "/skin/image/zlv_logo.png", logoBytes));
+    CurrentFolder current(app.path());
+    QSignalSpy loaded(m_project, &ProjectManger::sigLoadFinish);
+
+    QVERIFY(m_project->newProject("tour", location.path()));
+    QCOMPARE(readAll(location.path() + "/tour/Logo/zlv_logo.png"), logoBytes);
+    QVERIFY(loaded.wait(5000));
+}
+
+void TestProjectManger::projectDirsTakeTheDefaultLogo_data()
+{
+    QTest::addColumn<bool>("logoInApp");
+    QTest::addColumn<bool>("oldLogoInProject");
+    QTest::addColumn<QByteArray>("expected"); // empty: no logo
+    QTest::newRow("copied") << true << false << logoBytes;
+    QTest::newRow("replaces an older one") << true << true << logoBytes;
+    QTest::newRow("missing in the application") << false << false << QByteArray();
+    QTest::newRow("missing, older one stays") << false << true << QByteArray("old");
+}
+
+void TestProjectManger::projectDirsTakeTheDefaultLogo()
+{
+    QFETCH(bool, logoInApp);
+    QFETCH(bool, oldLogoInProject);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir app;
+    QTemporaryDir location;
+    QVERIFY(QDir().mkpath(app.path() + "/skin/image"));
+    if (logoInApp)
+        QVERIFY(writeAll(app.path() + "/skin/image/zlv_logo.png", logoBytes));
+    const QString folder = location.path() + "/tour";
+    if (oldLogoInProject)
+        QVERIFY(QDir().mkpath(folder + "/Logo") && writeAll(folder + "/Logo/zlv_logo.png", "old"));
+    CurrentFolder current(app.path());
+
+    m_project->m_projectDir = folder;
+    QVERIFY(m_project->createProjectDirs(folder));
+    QVERIFY(QDir(folder + "/Logo").exists());
+    QCOMPARE(QFileInfo::exists(folder + "/Logo/zlv_logo.png"), !expected.isEmpty());
+    QCOMPARE(readAll(folder + "/Logo/zlv_logo.png"), expected);
 }
 
 void TestProjectManger::clearProjectKeepsWhatBelongsToTheRun()

@@ -1,4 +1,5 @@
 #include "groupmanger.h"
+#include "importmodelaccess.h"
 #include "projectfilereader.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
@@ -11,9 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <memory>
 
 using namespace projecttest;
 
@@ -31,6 +35,8 @@ private slots:
     void saveAsWithoutPathWritesNothing();
     void failedSaveIsReportedAndKeepsState();
     void successfulSaveRunsTheQueuedDeletions();
+    void deletionsOfARunningSaveStayPending_data();
+    void deletionsOfARunningSaveStayPending();
     void directSaveOnTheGuiThread();
     void concurrentSavesLeaveTheNewestSnapshot();
     void editsDuringASaveKeepTheProjectModified();
@@ -224,6 +230,45 @@ void TestWorkerJob::successfulSaveRunsTheQueuedDeletions()
     QVERIFY(QDir(dir.path() + "/elsewhere").exists());
     QVERIFY(m_project->pendingDeletePaths().isEmpty());
     QVERIFY(parseFile(m_project->m_projectFilePath).isMember("guideSetting"));
+}
+
+void TestWorkerJob::deletionsOfARunningSaveStayPending_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("save succeeds") << true;
+    QTest::newRow("save fails") << false;
+}
+
+void TestWorkerJob::deletionsOfARunningSaveStayPending()
+{
+    QFETCH(bool, writable);
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    // The folder of the id the next new scene record would draw.
+    const int nextId = SCENE_DATA().id + 1;
+    const QString doomed = ImportModelAccess::sceneFolder(m_project->m_projectDir, nextId);
+    QVERIFY(QDir().mkpath(doomed));
+    QVERIFY(writeAll(doomed + "/pano.jpg", "jpeg"));
+    m_project->addDeletePath(doomed);
+    const QString path = writable ? m_project->m_projectFilePath : dir.path() + "/tour/blocked.zlv";
+    if (!writable)
+        QVERIFY(QDir().mkpath(path)); // a folder where the file should be
+
+    auto* job = new WorkerJob;
+    job->m_savePath = path;
+    job->prepareSave();
+    // The save owns the deletion now, but has not run it yet.
+    QCOMPARE(m_project->pendingDeletePaths(), QStringList{doomed});
+    std::unique_ptr<SCENE_DATA> record(ImportModelAccess().newSceneRecord(dir.path() + "/new.jpg"));
+    QVERIFY(record);
+    QVERIFY(record->id != nextId);
+
+    if (!writable)
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("the project file could not be written"));
+    runJob(job, SLOT(onSaveProject()));
+    QCOMPARE(QDir(doomed).exists(), !writable);
+    // Listed once: done, or back in the queue for the next save.
+    QCOMPARE(m_project->pendingDeletePaths(), writable ? QStringList() : QStringList{doomed});
 }
 
 void TestWorkerJob::directSaveOnTheGuiThread()
