@@ -4,34 +4,293 @@
 <context>
     <name>ZLVMainWidget</name>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="50"/>
-        <source>The project is open. The editing pages of the main window are not built yet.</source>
-        <translation>项目已打开。主窗口的编辑页面尚未完成。</translation>
+        <location filename="../src/shell/zlvmainwidget.ui" line="8"/>
+        <source>Form</source>
+        <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="62"/>
+        <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="120"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="817"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="995"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1002"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="121"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="820"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="996"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1003"/>
+        <source>Publish</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="122"/>
+        <source>Scenes Management</source>
+        <translation>场景管理</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="128"/>
+        <source>Hotspots Management</source>
+        <translation>热点管理</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="134"/>
+        <source>Relationship Map</source>
+        <translation>关系图</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="140"/>
+        <source>Skin Selection</source>
+        <translation>皮肤选择</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="146"/>
+        <source>Publish Settings</source>
+        <translation>发布设置</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="152"/>
+        <source>PushButton</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="402"/>
+        <source>The preview is not built yet.</source>
+        <translation>预览功能尚未完成。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="428"/>
+        <source>Publishing is not built yet.</source>
+        <translation>发布功能尚未完成。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="489"/>
+        <source>open project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="494"/>
+        <source>save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <source>project is updata, do you wana save?</source>
+        <translation>项目已修改，是否保存？</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <source>confrim</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <source>The project could not be saved.</source>
+        <translation>项目无法保存。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="64"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
         <source>project not exist!</source>
         <translation>项目不存在！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="66"/>
-        <source>Version Exceptions!</source>
-        <translation>版本不符！</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="95"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="95"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <source>Version Exceptions!</source>
+        <translation>版本不符！</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
         <source>Confirm</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <source>do you wanna save thr project?</source>
+        <translation>是否保存项目？</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="801"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="998"/>
+        <source>New Project</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="805"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
+        <source>Open Project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="809"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1000"/>
+        <source>Save Project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="813"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1001"/>
+        <source>Save Project as...</source>
+        <translation>项目另存为...</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="823"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1018"/>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="827"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1004"/>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="829"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1005"/>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1006"/>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="833"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1007"/>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="835"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1009"/>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="837"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="840"/>
+        <source>About Orlavi Zelvano</source>
+        <translation>关于 Orlavi Zelvano</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="846"/>
+        <source>Check for Update...</source>
+        <translation>检查更新...</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="849"/>
+        <source>Help Topics...</source>
+        <translation>帮助主题...</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="861"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="890"/>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="870"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
+        <source>Recent Projects</source>
+        <translation>最近的项目</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="874"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="879"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1013"/>
+        <source>help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1014"/>
+        <source>About Zelvano</source>
+        <translation>关于 Zelvano</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1015"/>
+        <source>About </source>
+        <translation>关于 </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1016"/>
+        <source>Check for Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
+        <source>Help Center</source>
+        <translation>帮助中心</translation>
     </message>
 </context>
 <context>

@@ -4,34 +4,293 @@
 <context>
     <name>ZLVMainWidget</name>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="50"/>
-        <source>The project is open. The editing pages of the main window are not built yet.</source>
-        <translation>プロジェクトが開かれました。メインウィンドウの編集ページはまだ作成されていません。</translation>
+        <location filename="../src/shell/zlvmainwidget.ui" line="8"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="62"/>
+        <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="120"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="817"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="995"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1002"/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="121"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="820"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="996"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1003"/>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="122"/>
+        <source>Scenes Management</source>
+        <translation>シーン管理</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="128"/>
+        <source>Hotspots Management</source>
+        <translation>ホットスポット管理</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="134"/>
+        <source>Relationship Map</source>
+        <translation>関係マップ</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="140"/>
+        <source>Skin Selection</source>
+        <translation>スキン選択</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="146"/>
+        <source>Publish Settings</source>
+        <translation>公開設定</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.ui" line="152"/>
+        <source>PushButton</source>
+        <translation>ボタン</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="402"/>
+        <source>The preview is not built yet.</source>
+        <translation>プレビュー機能はまだ作成されていません。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="428"/>
+        <source>Publishing is not built yet.</source>
+        <translation>公開機能はまだ作成されていません。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <source>hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="489"/>
+        <source>open project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="494"/>
+        <source>save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <source>project is updata, do you wana save?</source>
+        <translation>プロジェクトが変更されました。保存しますか？</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <source>confrim</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <source>The project could not be saved.</source>
+        <translation>プロジェクトを保存できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="64"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
         <source>project not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="66"/>
-        <source>Version Exceptions!</source>
-        <translation>バージョンが一致しません！</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="95"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="95"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <source>Version Exceptions!</source>
+        <translation>バージョンが一致しません！</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <source>do you wanna save thr project?</source>
+        <translation>プロジェクトを保存しますか？</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="801"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="998"/>
+        <source>New Project</source>
+        <translation>新規プロジェクト</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="805"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
+        <source>Open Project</source>
+        <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="809"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1000"/>
+        <source>Save Project</source>
+        <translation>プロジェクトを保存</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="813"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1001"/>
+        <source>Save Project as...</source>
+        <translation>名前を付けてプロジェクトを保存...</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="823"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1018"/>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="827"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1004"/>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="829"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1005"/>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1006"/>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="833"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1007"/>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="835"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1009"/>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="837"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="840"/>
+        <source>About Orlavi Zelvano</source>
+        <translation>Orlavi Zelvano について</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="846"/>
+        <source>Check for Update...</source>
+        <translation>アップデートを確認...</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="849"/>
+        <source>Help Topics...</source>
+        <translation>ヘルプトピック...</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="861"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="890"/>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="870"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
+        <source>Recent Projects</source>
+        <translation>最近のプロジェクト</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="874"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="879"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1013"/>
+        <source>help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1014"/>
+        <source>About Zelvano</source>
+        <translation>Zelvano について</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1015"/>
+        <source>About </source>
+        <translation>について </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1016"/>
+        <source>Check for Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
+        <source>Help Center</source>
+        <translation>ヘルプセンター</translation>
     </message>
 </context>
 <context>

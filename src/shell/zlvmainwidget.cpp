@@ -1,88 +1,781 @@
 #include "zlvmainwidget.h"
+#include "ui_zlvmainwidget.h"
 
 #include "commonalitymessagedlg.h"
+#include "comresizer.h"
 #include "configdata.h"
+#include "loadingdialog.h"
+#include "maskwidget.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
+#include "scenemanage.h"
+#include "serviceendpoints.h"
+#include "workerjob.h"
+#include "zelvanodialog.h"
 #include "zlvfileutils.h"
+#include "zlvstartdialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+const char* const kSavedNoticeStyle = "background: rgba(0,255,127, 10%);padding: 2px;";
+const int kSavedNoticeMsec = 3000;
+const char* const kCompanyName = "Orlavi";
+
+QString recentTimeText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+bool isHomeEdition()
+{
+    return RunTimeInfo::instance()->getEdition() == 1;
+}
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// An empty page standing in for a page whose widget comes later.
+QWidget* emptyPage(const QString& objectName, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(objectName);
+    return page;
+}
+
+} // namespace
 
 ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     : QWidget(parent)
-    , m_notice(new QLabel(this))
+    , ui(new Ui::ZLVMainWidget)
 {
-    setObjectName(QStringLiteral("ZLVMainWidget"));
-    setWindowIcon(QIcon(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Zelvano.ico")));
+    ui->setupUi(this);
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("MainWidget.qss")));
 
-    m_notice->setObjectName(QStringLiteral("lbNotBuilt"));
-    m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setWordWrap(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_notice);
+    m_resizer = new COMResizer(this);
+    m_resizer->setResizable(true, true);
+
+    m_captionLabel = new QLabel(ui->captionFrame);
+    m_captionLabel->setObjectName(QStringLiteral("lbCaption"));
+    m_captionLabel->setAlignment(Qt::AlignCenter);
+    m_captionLabel->setWordWrap(true);
+    // The label lies over the caption's spacer; clicks go to the caption.
+    m_captionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_savedNotice = new QLabel(this);
+    m_savedNotice->setObjectName(QStringLiteral("lbSavedNotice"));
+    m_savedNotice->setStyleSheet(QLatin1String(kSavedNoticeStyle));
+    m_savedNotice->setText(QStringLiteral("The current content is saved"));
+    m_savedNotice->hide();
 
     ProjectManger* project = ProjectManger::instance();
+    connect(project, &ProjectManger::sigSaveSuccess, this, &ZLVMainWidget::onSaveSucceeded, Qt::QueuedConnection);
+    // A failed write ends the save as well; it shows no saved notice.
+    connect(project, &ProjectManger::sigSaveFailed, this, &ZLVMainWidget::onSaveFailed, Qt::QueuedConnection);
+
+    m_autosaveTimerId = startTimer(m_autosaveInterval, Qt::CoarseTimer);
+    m_saving = false;
+
+    connect(m_resizer, &COMResizer::sigNormalWidget, this, &ZLVMainWidget::onNormalStateChanged,
+            Qt::DirectConnection);
+
+    m_config = ConfigData::instance();
+
+    // Pages. The scenes page, the relationship map, the skin page and the
+    // publish-settings page come with their own features; until then the
+    // stack holds empty pages in their places.
+    m_sceneManage = emptyPage(QStringLiteral("pageScenes"), this);
+    m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
+    m_skinPage = emptyPage(QStringLiteral("pageSkin"), nullptr);
+    m_setIssuePage = emptyPage(QStringLiteral("pageSetIssue"), this);
+
+    ui->pbMaximized->setCheckable(true);
+    ui->pbYulan->setToolTip(tr("Preview"));
+    ui->pbFabu->setToolTip(tr("Publish"));
+
+    createActions();
+    createMenus();
+
+    selectPageButton(ui->pbManageScene);
+    setAcceptDrops(true);
+
+    m_skinScrollArea = new QScrollArea;
+    m_skinScrollArea->setWidgetResizable(true);
+    m_skinScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));
+    m_skinScrollArea->setWidget(m_skinPage);
+    ui->stackedWidget->addWidget(m_sceneManage);
+    ui->stackedWidget->addWidget(m_logicPage);
+    ui->stackedWidget->addWidget(m_skinScrollArea);
+    ui->stackedWidget->addWidget(m_setIssuePage);
+    ui->stackedWidget->setCurrentWidget(m_sceneManage);
+    setScenesMode(0);
+
+    ui->progressLoadScene->setTextVisible(false);
+    ui->progressLoadScene->setRange(0, 100);
+    ui->progressLoadScene->hide();
+
     connect(project, &ProjectManger::sigLoadFinish, this, &ZLVMainWidget::onLoadFinished);
-    connect(project, &ProjectManger::saveFinshed, this, &ZLVMainWidget::onLoadFinished);
-    retranslate();
+    connect(project, SIGNAL(saveFinshed()), this, SLOT(onLoadFinished()));
+    connect(project, &ProjectManger::sigProgressStepOnly, this, &ZLVMainWidget::onProgressStep,
+            Qt::DirectConnection);
+
+    ui->captionFrame->installEventFilter(this);
+
+    m_mask = new MaskWidget;
+    m_mask->setMainWidget(this);
+    m_mask->setDialogNames(QStringList{QStringLiteral("CommonalityMessageDlg"), QStringLiteral("CompanyDialog"),
+                                       QStringLiteral("ZelvanoDialog"), QStringLiteral("ProgressDialog"),
+                                       QStringLiteral("UpdataDialog"), QStringLiteral("LoadingDialog"),
+                                       QStringLiteral("IssueSuccessDlg")});
+
+    setWindowIcon(QIcon(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Zelvano.ico")));
+    setWindowTitle(RunTimeInfo::instance()->getProductName());
+
+    loadRecentProjects();
+
+    // The tour-settings store comes with the tour pages.
+    m_mainDlgConfig = nullptr;
+
+    ui->pbHotPints->hide();
+    ui->pbTest->hide();
+
+    setMinimumSize(1376, 860);
 }
 
-ZLVMainWidget::~ZLVMainWidget() = default;
-
-QString ZLVMainWidget::titleFor(const QString& projectFileName)
+ZLVMainWidget::~ZLVMainWidget()
 {
-    const QString product = RunTimeInfo::instance()->getProductName();
-    if (projectFileName.isEmpty())
-        return product;
-    return QStringLiteral("%1 - %2").arg(projectFileName, product);
+    delete m_resizer;
+    m_resizer = nullptr;
+    delete m_mask;
+    m_mask = nullptr;
+    ui->captionFrame->removeEventFilter(this);
+    delete ui;
+    ui = nullptr;
+    if (m_publishThread) {
+        m_publishThread->quit();
+        m_publishThread->wait();
+    }
+    if (m_autosaveTimerId)
+        killTimer(m_autosaveTimerId);
 }
 
-void ZLVMainWidget::retranslate()
+// ---------------------------------------------------------------- frame
+
+QString ZLVMainWidget::captionText()
 {
-    setWindowTitle(titleFor(ProjectManger::instance()->m_projectName));
-    m_notice->setText(tr("The project is open. The editing pages of the main window are not built yet."));
+    const ProjectManger* project = ProjectManger::instance();
+    if (project->m_projectName.isEmpty())
+        return QString();
+    const RunTimeInfo* info = RunTimeInfo::instance();
+    return info->getProductName() + QLatin1Char('-') + info->getAppVersion() + QLatin1Char('-')
+        + project->m_projectName;
 }
 
-void ZLVMainWidget::onLoadFinished()
+void ZLVMainWidget::updateCaption()
 {
-    setWindowTitle(titleFor(ProjectManger::instance()->m_projectName));
+    m_captionLabel->setText(captionText());
+    m_captionLabel->setToolTip(ProjectManger::instance()->m_projectFilePath);
+}
+
+void ZLVMainWidget::layoutCaption()
+{
+    const int frameWidth = ui->captionFrame->width();
+    int side = frameWidth - ui->pbYulan->mapTo(ui->captionFrame, QPoint(0, 0)).x();
+    if (side < 60)
+        side = 60;
+    m_captionLabel->setGeometry(side, 0, frameWidth - 2 * side, ui->captionFrame->height());
+
+    const int buttonsWidth = ui->btnFram->width();
+    m_savedNotice->setGeometry(buttonsWidth, height() - m_savedNotice->height(), width() - buttonsWidth,
+                               m_savedNotice->height());
+}
+
+void ZLVMainWidget::selectPageButton(QWidget* button)
+{
+    const QList<QAbstractButton*> buttons = ui->buttonGroup->buttons();
+    for (QAbstractButton* each : buttons)
+        each->setEnabled(each != button);
+}
+
+void ZLVMainWidget::showPage(QWidget* page)
+{
+    ui->stackedWidget->setCurrentWidget(page);
+}
+
+QWidget* ZLVMainWidget::currentPage() const
+{
+    return ui->stackedWidget->currentWidget();
+}
+
+void ZLVMainWidget::setScenesMode(int mode)
+{
+    m_sceneManage->setProperty("mode", mode);
+}
+
+int ZLVMainWidget::firstSceneId() const
+{
+    // The first scene of the scenes page's tile order.
+    const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(true);
+    return scenes.isEmpty() ? -1 : scenes.first()->getSceneId();
+}
+
+void ZLVMainWidget::on_pbManageScene_clicked()
+{
+    showPage(m_sceneManage);
+    setScenesMode(0);
+    selectPageButton(ui->pbManageScene);
+}
+
+void ZLVMainWidget::on_pbHotPints_clicked()
+{
+    showPage(m_sceneManage);
+    setScenesMode(1);
+    selectPageButton(ui->pbHotPints);
+}
+
+void ZLVMainWidget::on_pbLogic_clicked()
+{
+    showPage(m_logicPage);
+    selectPageButton(ui->pbLogic);
+    reloadLogicPage();
+}
+
+void ZLVMainWidget::on_pbSelectUI_clicked()
+{
+    showPage(m_skinScrollArea);
+    selectPageButton(ui->pbSelectUI);
+}
+
+void ZLVMainWidget::on_pbSetIssue_clicked()
+{
+    showPage(m_setIssuePage);
+    selectPageButton(ui->pbSetIssue);
+}
+
+void ZLVMainWidget::on_pbTest_clicked()
+{
+}
+
+void ZLVMainWidget::reloadLogicPage()
+{
+    // The map page reads the configuration written just before it loads.
+    writeTourConfig(false, false);
+    qDebug() << "relationship map: the map page is not built yet";
+}
+
+void ZLVMainWidget::on_pbMinimal_clicked()
+{
+    showMinimized();
+}
+
+void ZLVMainWidget::on_pbMaximized_clicked(bool checked)
+{
+    if (checked)
+        showNormal();
+    else
+        showMaximized();
+}
+
+void ZLVMainWidget::on_pbClose_clicked()
+{
+    close();
+}
+
+void ZLVMainWidget::slotExit()
+{
+    close();
+}
+
+void ZLVMainWidget::onNormalStateChanged(bool bNormal)
+{
+    ui->pbMaximized->setChecked(bNormal);
+}
+
+bool ZLVMainWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (ui && watched == ui->captionFrame && event->type() == QEvent::MouseButtonDblClick) {
+        if (ui->pbMaximized->isChecked()) {
+            ui->pbMaximized->setChecked(false);
+            showMaximized();
+        } else {
+            ui->pbMaximized->setChecked(true);
+            showNormal();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZLVMainWidget::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_Mapped);
+    layoutCaption();
+    QWidget::showEvent(event);
+}
+
+void ZLVMainWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutCaption();
+}
+
+void ZLVMainWidget::onSaveSucceeded()
+{
+    m_saving = false;
+    if (m_saveWaitLoop)
+        m_saveWaitLoop->quit();
+    m_savedNotice->show();
+    m_savedNotice->raise();
+    QTimer::singleShot(kSavedNoticeMsec, m_savedNotice, &QWidget::hide);
+}
+
+void ZLVMainWidget::onSaveFailed()
+{
+    m_saving = false;
+    if (m_saveWaitLoop)
+        m_saveWaitLoop->quit();
+    qWarning() << "main window: the project could not be saved";
+}
+
+void ZLVMainWidget::onProgressStep(int count, int numCount)
+{
+    if (ui->progressLoadScene->isHidden())
+        ui->progressLoadScene->show();
+    if (numCount != 0)
+        ui->progressLoadScene->setValue(int(double(count) / double(numCount) * 100.0));
+    if (count == numCount)
+        ui->progressLoadScene->hide();
+}
+
+// ---------------------------------------------------------------- drops
+
+void ZLVMainWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
+        event->acceptProposedAction();
+}
+
+void ZLVMainWidget::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    const QString path = urls.first().toLocalFile();
+    if (!path.right(4).endsWith(QLatin1String(".zlv"), Qt::CaseInsensitive))
+        return;
+    // A dropped project takes the same road as Open and the recent entries.
+    openProject(path);
+}
+
+// ---------------------------------------------------------------- preview and publish
+
+void ZLVMainWidget::slotPreviewProject()
+{
+    writeTourConfig(false, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+    qWarning() << "preview: the preview window is not built yet";
+    showNotBuilt(tr("The preview is not built yet."));
+}
+
+void ZLVMainWidget::on_pbYulan_clicked()
+{
+    slotPreviewProject();
+}
+
+void ZLVMainWidget::slotIssueProject()
+{
+    if (!checkPublishSettings())
+        return;
+    writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+    writeCoverPicture(firstSceneId());
+    startPublishThread();
+}
+
+void ZLVMainWidget::on_pbFabu_clicked()
+{
+    slotIssueProject();
+}
+
+bool ZLVMainWidget::checkPublishSettings()
+{
+    // The publish-settings page validates the title, output name and folder.
+    qWarning() << "publish: the publish settings page is not built yet";
+    showNotBuilt(tr("Publishing is not built yet."));
+    return false;
+}
+
+void ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
+{
+    qWarning() << "writeTourConfig: the tour configuration writer is not built yet; publish" << publish
+               << "initPlay" << initPlay;
+}
+
+void ZLVMainWidget::startPublishThread()
+{
+    qWarning() << "startPublishThread: the publish worker is not built yet";
+}
+
+void ZLVMainWidget::onIssuePathOverride(QString strPath)
+{
+    qWarning() << "onIssuePathOverride: the publish worker is not built yet;" << strPath;
+}
+
+bool ZLVMainWidget::writeCoverPicture(int sceneId)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (!project->findScene(sceneId))
+        return false;
+    const QString sceneFolder = project->m_projectDir + QStringLiteral("/Scene");
+    const QString cover = sceneFolder + QStringLiteral("/upload.jpg");
+    if (QFile::exists(cover))
+        QFile::remove(cover);
+    const QString preview = project->m_imageNaming == ProjectManger::ImageNamingOld ? QStringLiteral("/priview.jpg")
+                                                                                      : QStringLiteral("/preview.jpg");
+    QImageReader reader(sceneFolder + QLatin1Char('/') + QString::number(sceneId) + preview);
+    reader.setScaledSize(QSize(640, 320));
+    const QImage image = reader.read();
+    // Only a cover that exists is copied into the tour.
+    if (image.isNull() || !image.save(cover, "JPG")) {
+        qDebug() << "publish: no cover picture from scene" << sceneId;
+        return false;
+    }
+    project->addIssuePath(project->m_projectDir, QStringLiteral("/Scene/upload.jpg"));
+    return true;
+}
+
+void ZLVMainWidget::showNotBuilt(const QString& text)
+{
+    showMessage(tr("hint"), text, tr("sure"));
+}
+
+// ---------------------------------------------------------------- user side
+
+int ZLVMainWidget::showMessage(const QString& title, const QString& text, const QString& centerText,
+                               const QString& rightText)
+{
+    CommonalityMessageDlg* box = rightText.isEmpty()
+        ? new CommonalityMessageDlg(title, text, centerText, this)
+        : new CommonalityMessageDlg(title, text, centerText, rightText, this);
+    return box->exec();
+}
+
+QString ZLVMainWidget::chooseProjectFile(const QString& startFolder)
+{
+    return QFileDialog::getOpenFileName(this, tr("open project"), startFolder, QStringLiteral("*.zlv"));
+}
+
+QString ZLVMainWidget::chooseSaveAsPath(const QString& startFolder)
+{
+    return QFileDialog::getSaveFileName(this, tr("save as"), startFolder);
+}
+
+bool ZLVMainWidget::openWithDesktop(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+// ---------------------------------------------------------------- project commands
+
+void ZLVMainWidget::loadUIConfig()
+{
+    qDebug() << "tour settings: the tour settings store is not built yet";
+}
+
+void ZLVMainWidget::saveUIConfig()
+{
+    // The skin page and the publish-settings page keep their state in the
+    // tour settings of the project; both come with the tour pages.
+    qDebug() << "tour settings: the skin and publish pages are not built yet";
+}
+
+void ZLVMainWidget::slotSaveProject()
+{
+    if (m_saving)
+        return;
+    ProjectManger* project = ProjectManger::instance();
+    // Without a project there is no file to write.
+    if (!project->isProjectOpen())
+        return;
+    m_saving = true;
+    saveUIConfig();
+    project->save(project->m_projectFilePath);
+}
+
+void ZLVMainWidget::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_autosaveTimerId)
+        slotSaveProject();
+    QWidget::timerEvent(event);
+}
+
+void ZLVMainWidget::setAutosaveInterval(int msec)
+{
+    if (m_autosaveTimerId)
+        killTimer(m_autosaveTimerId);
+    m_autosaveInterval = msec;
+    m_autosaveTimerId = startTimer(m_autosaveInterval, Qt::CoarseTimer);
+}
+
+bool ZLVMainWidget::saveProjectNow()
+{
+    ProjectManger* project = ProjectManger::instance();
+    bool failed = false;
+    const QMetaObject::Connection watch =
+        connect(project, &ProjectManger::sigSaveFailed, this, [&failed]() { failed = true; }, Qt::DirectConnection);
+    // Without a thread the job runs here and is done when onSaveProject returns.
+    WorkerJob job;
+    job.m_savePath = project->m_projectFilePath;
+    job.prepareSave();
+    job.onSaveProject();
+    disconnect(watch);
+    if (failed)
+        qWarning() << "main window: the open project could not be saved:" << project->m_projectFilePath;
+    return !failed;
+}
+
+void ZLVMainWidget::waitForRunningSave()
+{
+    if (!m_saving)
+        return;
+    QEventLoop loop;
+    m_saveWaitLoop = &loop;
+    while (m_saving)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_saveWaitLoop = nullptr;
+}
+
+bool ZLVMainWidget::settleModifiedProject()
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (!project->isProjectOpen() || !project->m_modified)
+        return true;
+    const int answer =
+        showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"), tr("cancel"));
+    if (answer == CommonalityMessageDlg::ResultClose)
+        return false;
+    if (answer == CommonalityMessageDlg::ResultCenter && !saveProjectNow()) {
+        // The user asked to keep the changes: the project is not replaced.
+        showMessage(tr("waring"), tr("The project could not be saved."), tr("sure"));
+        return false;
+    }
+    return true;
+}
+
+void ZLVMainWidget::slotNewProject()
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (project->isProjectOpen() && project->m_modified) {
+        const int answer =
+            showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"), tr("cancel"));
+        // A failed save leaves the project modified; the start dialog asks again
+        // before it replaces it.
+        if (answer == CommonalityMessageDlg::ResultCenter)
+            saveProjectNow();
+    }
+    saveUIConfig();
+    auto* dialog = new ZLVStartDialog(this);
+    dialog->setModal(true);
+    dialog->showMaximized();
+    // The new names of the scene pictures apply once the dialog has made a
+    // new project (onProjectCreated); a project that stays open keeps its own.
+}
+
+void ZLVMainWidget::slotOpenAct()
+{
+    saveUIConfig();
+    const QString path = chooseProjectFile(m_config->m_lastProjectPath);
+    if (path.isEmpty())
+        return;
+    openProject(path);
+}
+
+void ZLVMainWidget::slotOpenProject(QAction* action)
+{
+    if (!action)
+        return;
+    const QString path = action->data().isValid() ? action->data().toString() : action->text();
+    openProject(path);
 }
 
 void ZLVMainWidget::openProject(const QString& path)
 {
+    if (path.isEmpty())
+        return;
     ProjectManger* project = ProjectManger::instance();
-    if (path == project->m_projectFilePath)
-        showNotice(tr("project already open"));
-    else if (!QFileInfo(path).isFile())
-        showNotice(tr("project not exist!"));
-    else if (!project->isSameEdition(path))
-        showNotice(tr("Version Exceptions!"));
-    else
-        loadProject(path);
+    if (path == project->m_projectFilePath) {
+        showMessage(tr("hint"), tr("project already open"), tr("confrim"));
+        return;
+    }
+    if (!ZLVFileUtils::isFile(path)) {
+        showMessage(tr("hint"), tr("project not exist!"), tr("confrim"));
+        return;
+    }
+    if (!project->isSameEdition(path)) {
+        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"));
+        return;
+    }
+    if (!settleModifiedProject())
+        return;
+    saveUIConfig();
+    loadProject(path);
 }
 
 void ZLVMainWidget::loadProject(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    if (!ZLVFileUtils::isFile(path))
         return;
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
     project->load(path);
     const QString forwardPath = QDir::fromNativeSeparators(path);
     if (!forwardPath.isEmpty()) {
-        ConfigData* config = ConfigData::instance();
-        config->m_lastProjectPath = forwardPath;
-        config->addRecentProject(forwardPath,
-                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")));
+        m_config->m_lastProjectPath = forwardPath;
+        m_config->addRecentProject(forwardPath, recentTimeText());
     }
+    // The reader tells the old picture names from the new ones by the files present.
     project->m_imageNaming = ProjectManger::ImageNamingUnknown;
+}
+
+void ZLVMainWidget::slotSaveAsProject()
+{
+    saveUIConfig();
+    const QString path = chooseSaveAsPath(m_config->m_lastProjectPath);
+    if (path.isEmpty())
+        return;
+    saveProjectAs(path);
+}
+
+void ZLVMainWidget::saveProjectAs(const QString& path)
+{
+    // The chosen name becomes a folder holding "<name>.zlv"; a name typed with
+    // the extension must not give "<name>.zlv/<name>.zlv.zlv".
+    QString target = QDir::fromNativeSeparators(path);
+    if (target.endsWith(QLatin1String(".zlv"), Qt::CaseInsensitive))
+        target.chop(4);
+    if (target.isEmpty())
+        return;
+
+    auto* loading = new LoadingDialog;
+    loading->setGif(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Saving.gif"));
+
+    auto* thread = new QThread;
+    auto* job = new WorkerJob;
+    job->m_savePath = target;
+    // The snapshot is taken here, on the model's thread.
+    job->prepareSaveAs();
+    job->moveToThread(thread);
+    connect(thread, &QThread::started, job, &WorkerJob::onSaveAsProject);
+    connect(job, &WorkerJob::error, this, [](const QString& error) { qWarning() << "save as:" << error; });
+    connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
+    connect(job, &WorkerJob::finished, loading, &LoadingDialog::onStop);
+    connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+    loading->exec();
+}
+
+void ZLVMainWidget::loadRecentProjects()
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->m_imagePath = m_config->getImagePath().isEmpty() ? documentsFolder() : m_config->getImagePath();
+    project->m_musicPath = m_config->getMusicPath().isEmpty() ? documentsFolder() : m_config->getMusicPath();
+    project->setVideoPath(m_config->getVideoPath().isEmpty() ? documentsFolder() : m_config->getVideoPath());
+
+    const QStringList recent = m_config->getRecentProjects();
+    for (int i = recent.size() - 1; i >= 0; --i) {
+        QAction* entry = m_recentMenu->addAction(recent.at(i));
+        entry->setData(recent.at(i));
+    }
+
+    RunTimeInfo::instance()->setLanguage(m_config->m_language);
+    connect(m_recentMenu, &QMenu::triggered, this, &ZLVMainWidget::slotOpenProject, Qt::UniqueConnection);
+}
+
+void ZLVMainWidget::rememberProject()
+{
+    ProjectManger* project = ProjectManger::instance();
+    m_config->setImagePath(project->m_imagePath);
+    m_config->setMusicPath(project->m_musicPath);
+    m_config->m_language = RunTimeInfo::instance()->getLanguage();
+    // Without an open project there is nothing to remember as recent.
+    if (!project->isProjectOpen())
+        return;
+    m_config->m_lastProjectPath = project->m_projectDir;
+    m_config->addRecentProject(project->m_projectFilePath, recentTimeText());
+}
+
+void ZLVMainWidget::onLoadFinished()
+{
+    updateCaption();
+    selectPageButton(ui->pbManageScene);
+    showPage(m_sceneManage);
+    setScenesMode(0);
+    loadUIConfig();
+}
+
+void ZLVMainWidget::onError(QString error)
+{
+    qDebug() << "ZLVMainWidget::onError" << error;
+    showMessage(tr("waring"), error, tr("sure"));
+}
+
+void ZLVMainWidget::closeEvent(QCloseEvent* event)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (project->isProjectOpen() && project->m_modified) {
+        const int answer = showMessage(tr("waring"), tr("do you wanna save thr project?"), tr("yes"), tr("no"));
+        if (answer == CommonalityMessageDlg::ResultClose) {
+            event->ignore();
+            return;
+        }
+        if (answer == CommonalityMessageDlg::ResultCenter) {
+            // An autosave may be writing: let it end, then write what the
+            // project holds now, before the run can end.
+            waitForRunningSave();
+            if (!saveProjectNow()) {
+                showMessage(tr("waring"), tr("The project could not be saved."), tr("sure"));
+                event->ignore();
+                return;
+            }
+        }
+    }
+    // The run must not end while a save is still writing.
+    waitForRunningSave();
+    saveUIConfig();
+    rememberProject();
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    if (m_autosaveTimerId) {
+        killTimer(m_autosaveTimerId);
+        m_autosaveTimerId = 0;
+    }
+    emit sigClose();
 }
 
 void ZLVMainWidget::checkForUpdate(bool bAuto)
@@ -90,22 +783,256 @@ void ZLVMainWidget::checkForUpdate(bool bAuto)
     Q_UNUSED(bAuto)
 }
 
-void ZLVMainWidget::showNotice(const QString& text)
+void ZLVMainWidget::slotUpdate()
 {
-    auto* box = new CommonalityMessageDlg(tr("Hint"), text, tr("Confirm"), this);
-    box->exec();
+    qDebug() << "update check: not built yet";
 }
 
-void ZLVMainWidget::closeEvent(QCloseEvent* event)
+void ZLVMainWidget::onUpdateFeedback(QString str, bool bAuto)
 {
-    QWidget::closeEvent(event);
-    if (event->isAccepted())
-        emit sigClose();
+    Q_UNUSED(str)
+    Q_UNUSED(bAuto)
+}
+
+// ---------------------------------------------------------------- program menu
+
+void ZLVMainWidget::createActions()
+{
+    m_newAct = new QAction(tr("New Project"), this);
+    m_newAct->setShortcut(QKeySequence::New);
+    connect(m_newAct, &QAction::triggered, this, &ZLVMainWidget::slotNewProject);
+
+    m_openAct = new QAction(tr("Open Project"), this);
+    m_openAct->setShortcut(QKeySequence::Open);
+    connect(m_openAct, &QAction::triggered, this, &ZLVMainWidget::slotOpenAct);
+
+    m_saveAct = new QAction(tr("Save Project"), this);
+    m_saveAct->setShortcut(QKeySequence::Save);
+    connect(m_saveAct, &QAction::triggered, this, &ZLVMainWidget::slotSaveProject);
+
+    m_saveAsAct = new QAction(tr("Save Project as..."), this);
+    m_saveAsAct->setShortcut(QKeySequence::SaveAs);
+    connect(m_saveAsAct, &QAction::triggered, this, &ZLVMainWidget::slotSaveAsProject);
+
+    m_previewAct = new QAction(tr("Preview"), this);
+    connect(m_previewAct, &QAction::triggered, this, &ZLVMainWidget::slotPreviewProject);
+
+    m_publishAct = new QAction(tr("Publish"), this);
+    connect(m_publishAct, &QAction::triggered, this, &ZLVMainWidget::slotIssueProject);
+
+    m_exitAct = new QAction(tr("Exit"), this);
+    m_exitAct->setShortcut(QKeySequence::Quit);
+    connect(m_exitAct, &QAction::triggered, this, &ZLVMainWidget::slotExit, Qt::QueuedConnection);
+
+    m_chineseAct = new QAction(tr("Chinese"), this);
+    connect(m_chineseAct, &QAction::triggered, this, &ZLVMainWidget::slotChinese);
+    m_englishAct = new QAction(tr("English"), this);
+    connect(m_englishAct, &QAction::triggered, this, &ZLVMainWidget::slotEnglish);
+    m_japaneseAct = new QAction(tr("Japanese"), this);
+    connect(m_japaneseAct, &QAction::triggered, this, &ZLVMainWidget::slotJapanese);
+    m_germanAct = new QAction(tr("German"), this);
+    connect(m_germanAct, &QAction::triggered, this, &ZLVMainWidget::slotGerman);
+    m_spanishAct = new QAction(tr("Spanish"), this);
+    connect(m_spanishAct, &QAction::triggered, this, &ZLVMainWidget::slotSpanish);
+    m_frenchAct = new QAction(tr("French"), this);
+    connect(m_frenchAct, &QAction::triggered, this, &ZLVMainWidget::slotFrench);
+
+    m_aboutAct = new QAction(tr("About Orlavi Zelvano"), this);
+    connect(m_aboutAct, &QAction::triggered, this, &ZLVMainWidget::slotSoft);
+
+    m_companyAct = new QAction(ServiceEndpoints::baseUrl(), this);
+    connect(m_companyAct, &QAction::triggered, this, &ZLVMainWidget::slotCompany);
+
+    m_updateAct = new QAction(tr("Check for Update..."), this);
+    connect(m_updateAct, &QAction::triggered, this, &ZLVMainWidget::slotUpdate);
+
+    m_helpAct = new QAction(tr("Help Topics..."), this);
+    m_helpAct->setShortcut(QKeySequence::HelpContents);
+    connect(m_helpAct, &QAction::triggered, this, &ZLVMainWidget::slotHelp);
+
+    m_saveShortcut = new QShortcut(QKeySequence::Save, this);
+    m_saveShortcut->setAutoRepeat(false);
+    connect(m_saveShortcut, &QShortcut::activated, this, &ZLVMainWidget::slotSaveProject);
+}
+
+void ZLVMainWidget::createMenus()
+{
+    const bool foreign = !isHomeEdition();
+    m_fileMenu = new QMenu(tr("File"), this);
+    m_fileMenu->addAction(m_newAct);
+    m_fileMenu->addAction(m_openAct);
+    m_fileMenu->addAction(m_saveAct);
+    m_fileMenu->addAction(m_saveAsAct);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_previewAct);
+    m_fileMenu->addAction(m_publishAct);
+    m_fileMenu->addSeparator();
+    m_recentMenu = m_fileMenu->addMenu(tr("Recent Projects"));
+    m_recentMenu->setObjectName(QStringLiteral("menuRecentProjects"));
+    m_fileMenu->addSeparator();
+    if (foreign) {
+        m_languageMenu = m_fileMenu->addMenu(tr("Language"));
+        m_languageMenu->setObjectName(QStringLiteral("menuLanguage"));
+        m_languageMenu->addAction(m_englishAct);
+        m_languageMenu->addAction(m_japaneseAct);
+    }
+    m_helpMenu = m_fileMenu->addMenu(tr("help"));
+    m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
+    m_helpMenu->addAction(m_helpAct);
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(m_companyAct);
+    if (foreign)
+        m_helpMenu->addAction(m_updateAct);
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(m_aboutAct);
+    m_fileMenu->addAction(m_exitAct);
+
+    m_popupMenu = new QMenu(tr("File"), this);
+    m_popupMenu->setObjectName(QStringLiteral("menuProgram"));
+    m_popupMenu->addActions(m_fileMenu->actions());
+}
+
+void ZLVMainWidget::on_pbLogo_clicked()
+{
+    const QPoint where = ui->pbLogo->mapToGlobal(QPoint(0, 0)) + QPoint(0, 30);
+    if (disconnect(m_recentMenu, nullptr, this, nullptr)) {
+        m_recentMenu->clear();
+        loadRecentProjects();
+    }
+    m_popupMenu->popup(where);
+}
+
+void ZLVMainWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() == Qt::ControlModifier) {
+        switch (event->key()) {
+        case Qt::Key_S:
+            slotSaveProject();
+            break;
+        case Qt::Key_N:
+            slotNewProject();
+            break;
+        case Qt::Key_O:
+            slotOpenAct();
+            break;
+        default:
+            break;
+        }
+    }
+    if (event->key() == Qt::Key_F1)
+        slotHelp();
+    QWidget::keyPressEvent(event);
+}
+
+void ZLVMainWidget::slotChinese()
+{
+    RunTimeInfo::instance()->setLanguage(1);
+    changeLanguage();
+}
+
+void ZLVMainWidget::slotEnglish()
+{
+    RunTimeInfo::instance()->setLanguage(2);
+    changeLanguage();
+}
+
+void ZLVMainWidget::slotJapanese()
+{
+    RunTimeInfo::instance()->setLanguage(3);
+    changeLanguage();
+}
+
+void ZLVMainWidget::slotGerman()
+{
+    RunTimeInfo::instance()->setLanguage(4);
+    changeLanguage();
+}
+
+void ZLVMainWidget::slotSpanish()
+{
+    RunTimeInfo::instance()->setLanguage(5);
+    changeLanguage();
+}
+
+void ZLVMainWidget::slotFrench()
+{
+    RunTimeInfo::instance()->setLanguage(6);
+    changeLanguage();
+}
+
+void ZLVMainWidget::changeLanguage()
+{
+    if (isHomeEdition())
+        return;
+    if (!m_translator)
+        m_translator = new QTranslator(this);
+    const QString file = RunTimeInfo::instance()->getQmFileName();
+    if (m_translator->load(file))
+        QCoreApplication::installTranslator(m_translator);
+    else
+        qDebug() << "language: cannot load" << file;
+    rememberProject();
+    if (currentPage() == m_logicPage)
+        reloadLogicPage();
 }
 
 void ZLVMainWidget::changeEvent(QEvent* event)
 {
+    if (ui && event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(RunTimeInfo::instance()->getProductName());
+        retranslateActions();
+    }
+    if (ui && event->type() == QEvent::WindowStateChange)
+        ui->pbMaximized->setChecked(!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
+}
+
+void ZLVMainWidget::retranslateActions()
+{
+    if (isHomeEdition())
+        return;
+    ui->pbYulan->setToolTip(tr("Preview"));
+    ui->pbFabu->setToolTip(tr("Publish"));
+    updateCaption();
+    m_newAct->setText(tr("New Project"));
+    m_openAct->setText(tr("Open Project"));
+    m_saveAct->setText(tr("Save Project"));
+    m_saveAsAct->setText(tr("Save Project as..."));
+    m_previewAct->setText(tr("Preview"));
+    m_publishAct->setText(tr("Publish"));
+    m_chineseAct->setText(tr("Chinese"));
+    m_englishAct->setText(tr("English"));
+    m_japaneseAct->setText(tr("Japanese"));
+    m_germanAct->setText(tr("German"));
+    m_frenchAct->setText(tr("French"));
+    m_spanishAct->setText(tr("Spanish"));
+    m_recentMenu->setTitle(tr("Recent Projects"));
+    if (m_languageMenu)
+        m_languageMenu->setTitle(tr("Language"));
+    m_helpMenu->setTitle(tr("help"));
+    m_aboutAct->setText(tr("About Zelvano"));
+    m_companyAct->setText(tr("About ") + QLatin1String(kCompanyName));
+    m_updateAct->setText(tr("Check for Update"));
+    m_helpAct->setText(tr("Help Center"));
+    m_exitAct->setText(tr("Exit"));
+}
+
+void ZLVMainWidget::slotHelp()
+{
+    const QString path = ZLVFileUtils::getAppPath()
+        + (isHomeEdition() ? QStringLiteral("/document/zlv_help_cn.chm") : QStringLiteral("/document/zlv_help_en.chm"));
+    if (!openWithDesktop(QUrl::fromLocalFile(path)))
+        qDebug() << "help: cannot open" << path;
+}
+
+void ZLVMainWidget::slotSoft()
+{
+    auto* about = new ZelvanoDialog;
+    about->exec();
+}
+
+void ZLVMainWidget::slotCompany()
+{
+    openWithDesktop(ServiceEndpoints::url(isHomeEdition() ? QStringLiteral("/cn/") : QStringLiteral("/en/")));
 }

@@ -1,13 +1,34 @@
 #ifndef ZLVMAINWIDGET_H
 #define ZLVMAINWIDGET_H
 
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 
+class COMResizer;
+class ConfigData;
+class MainDlgConfig;
+class MaskWidget;
+class QAction;
+class QEventLoop;
 class QLabel;
+class QMenu;
+class QScrollArea;
+class QShortcut;
+class QThread;
+class QTranslator;
+class ThreadObject;
+class ZLVSceneManage;
 
-// The program's main window. For now only its frame: the open project's name
-// in the title and a notice that the editing pages are not built yet. The
-// project it shows is really created or opened by the project model.
+namespace Ui {
+class ZLVMainWidget;
+}
+
+// The program's main window: a frameless window with its own caption (logo
+// button with the program menu, Preview, Publish, window buttons, caption
+// text), a column of page buttons and the stack of pages. It carries the
+// commands on the project as a whole: new, open, recent, save, save as,
+// autosave and the close with its save question.
 class ZLVMainWidget : public QWidget
 {
     Q_OBJECT
@@ -15,35 +36,188 @@ public:
     explicit ZLVMainWidget(QWidget* parent = nullptr);
     ~ZLVMainWidget() override;
 
-    // Opens the project given on the command line: an already open project,
-    // a missing file or a project of the other edition is reported and the
-    // window stays open without it.
+    // Opens a project file the way every command does (recent entry, Open,
+    // a dropped file, the command line): an already open project, a missing
+    // file or a project of the other edition is reported; a modified open
+    // project is offered for saving first. The window stays open in every
+    // case.
     void openProject(const QString& path);
-    // Loads a project file into the model and records it as recent.
+    // Loads an existing project file into the model and records it as recent.
     void loadProject(const QString& path);
-    // The update check does not exist yet; nothing is checked.
+    // Copies the open project to a new folder behind a loading dialog.
+    void saveProjectAs(const QString& path);
+    // Default folders, the Recent Projects entries and the interface language from the settings.
+    void loadRecentProjects();
+    // Stores the folders, the language and the open project in the settings.
+    void rememberProject();
+    // The update check comes with its own dialog later; nothing is checked yet.
     void checkForUpdate(bool bAuto);
 
-    // "<project name> - <product name>", or the product name alone.
-    static QString titleFor(const QString& projectFileName);
+    // Builds the tour configuration ("Config/config.txt") of the open project.
+    void writeTourConfig(bool publish, bool initPlay);
+    // Runs the publish worker behind its progress dialog.
+    void startPublishThread();
+
+    // Writes the published tour's cover, "Scene/upload.jpg" (640 x 320), from
+    // the preview picture of the scene and registers it for publishing.
+    // False when the scene or its picture is missing.
+    static bool writeCoverPicture(int sceneId);
+
+    // The caption text: product name, version and project file name joined
+    // by hyphens; empty while no project is open.
+    static QString captionText();
+
+    // Autosave interval in milliseconds (60000 by default).
+    void setAutosaveInterval(int msec);
+    int autosaveInterval() const { return m_autosaveInterval; }
+    // True from the start of a save until the project manager reports its end.
+    bool isSaving() const { return m_saving; }
+
+    QMenu* programMenu() const { return m_popupMenu; }
+    QMenu* recentProjectsMenu() const { return m_recentMenu; }
+    QWidget* currentPage() const;
+    QWidget* sceneManagePage() const { return m_sceneManage; }
+    QWidget* logicPage() const { return m_logicPage; }
+    QWidget* skinPage() const { return m_skinPage; }
+    QWidget* setIssuePage() const { return m_setIssuePage; }
 
 signals:
     void sigClose();
 
 public slots:
+    void slotPreviewProject();
+    void slotIssueProject();
+    void slotExit();
+    void slotUpdate();
+    void loadUIConfig();
+    void saveUIConfig();
+    void slotSaveAsProject();
+    void slotNewProject();
+    void slotOpenProject(QAction* action);
+    void slotOpenAct();
+    void slotSaveProject();
+    void on_pbClose_clicked();
+    void on_pbFabu_clicked();
+    void on_pbMaximized_clicked(bool checked);
+    void on_pbMinimal_clicked();
+    void on_pbYulan_clicked();
+    void on_pbLogo_clicked();
+    void slotChinese();
+    void slotEnglish();
+    void slotJapanese();
+    void slotGerman();
+    void slotSpanish();
+    void slotFrench();
+    void slotSoft();
+    void slotCompany();
+    void slotHelp();
     void onLoadFinished();
+    void onError(QString error);
+    void onIssuePathOverride(QString strPath);
+    void on_pbManageScene_clicked();
+    void on_pbHotPints_clicked();
+    void on_pbLogic_clicked();
+    void on_pbSelectUI_clicked();
+    void on_pbSetIssue_clicked();
+    void onUpdateFeedback(QString str, bool bAuto);
+    void on_pbTest_clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // The program's message box with one button; replaceable in tests.
-    virtual void showNotice(const QString& text);
+    // The user's side of the window, replaceable in tests: the program's
+    // message box (1 centre button, 0 right button, -1 closed; rightText
+    // empty for a notice) and the two file choosers (empty: nothing chosen).
+    virtual int showMessage(const QString& title, const QString& text, const QString& centerText,
+                            const QString& rightText = QString());
+    virtual QString chooseProjectFile(const QString& startFolder);
+    virtual QString chooseSaveAsPath(const QString& startFolder);
+    // Opens a local file or a web page with the desktop's handler.
+    virtual bool openWithDesktop(const QUrl& url);
 
 private:
-    void retranslate();
+    void createActions();
+    void createMenus();
+    void retranslateActions();
+    void changeLanguage();
+    void layoutCaption();
+    void selectPageButton(QWidget* button);
+    void showPage(QWidget* page);
+    void updateCaption();
+    void setScenesMode(int mode);
+    int firstSceneId() const;
 
-    QLabel* m_notice;
+    void onSaveSucceeded();
+    void onSaveFailed();
+    void onProgressStep(int count, int numCount);
+    void onNormalStateChanged(bool bNormal);
+    void reloadLogicPage();
+
+    // Writes the open project on this thread; false when the file could not be written.
+    bool saveProjectNow();
+    // Asks whether the modified open project is saved before it is replaced.
+    // False when the user keeps it (closed the question) or its save failed.
+    bool settleModifiedProject();
+    // Returns once the save this window started has ended.
+    void waitForRunningSave();
+    bool checkPublishSettings();
+    void showNotBuilt(const QString& what);
+
+    Ui::ZLVMainWidget* ui;
+    COMResizer* m_resizer = nullptr;
+    QLabel* m_captionLabel = nullptr;
+    QLabel* m_savedNotice = nullptr;
+    MaskWidget* m_mask = nullptr;
+    ConfigData* m_config = nullptr;
+    MainDlgConfig* m_mainDlgConfig = nullptr;
+    QTranslator* m_translator = nullptr;
+
+    QWidget* m_sceneManage = nullptr;
+    QWidget* m_logicPage = nullptr;
+    QWidget* m_skinPage = nullptr;
+    QScrollArea* m_skinScrollArea = nullptr;
+    QWidget* m_setIssuePage = nullptr;
+
+    ThreadObject* m_publishWorker = nullptr;
+    QThread* m_publishThread = nullptr;
+
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_popupMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QShortcut* m_saveShortcut = nullptr;
+
+    QAction* m_newAct = nullptr;
+    QAction* m_openAct = nullptr;
+    QAction* m_saveAct = nullptr;
+    QAction* m_saveAsAct = nullptr;
+    QAction* m_previewAct = nullptr;
+    QAction* m_publishAct = nullptr;
+    QAction* m_exitAct = nullptr;
+    QAction* m_chineseAct = nullptr;
+    QAction* m_englishAct = nullptr;
+    QAction* m_japaneseAct = nullptr;
+    QAction* m_germanAct = nullptr;
+    QAction* m_spanishAct = nullptr;
+    QAction* m_frenchAct = nullptr;
+    QAction* m_aboutAct = nullptr;
+    QAction* m_companyAct = nullptr;
+    QAction* m_updateAct = nullptr;
+    QAction* m_helpAct = nullptr;
+
+    int m_autosaveInterval = 60000;
+    int m_autosaveTimerId = 0;
+    bool m_saving = false;
+    QEventLoop* m_saveWaitLoop = nullptr;
 };
 
 #endif // ZLVMAINWIDGET_H

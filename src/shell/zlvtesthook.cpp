@@ -1,5 +1,8 @@
 #include "zlvtesthook.h"
 
+#include "projectmanger.h"
+#include "zlvmainwidget.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -18,8 +21,25 @@ void ZLVTestHook::installIfRequested()
 {
     if (!qEnvironmentVariableIsSet("ZLV_TEST_HOOK") || !qApp)
         return;
-    const bool accept = qEnvironmentVariable("ZLV_TEST_HOOK").contains(QLatin1String("accept-message-boxes"));
-    qApp->installEventFilter(new ZLVTestHook(accept, qApp));
+    const QString request = qEnvironmentVariable("ZLV_TEST_HOOK");
+    const bool accept = request.contains(QLatin1String("accept-message-boxes"));
+    auto* hook = new ZLVTestHook(accept, qApp);
+    const int at = request.indexOf(QLatin1String("autosave-msec="));
+    if (at >= 0)
+        hook->m_autosaveMsec = request.mid(at + 14).section(QLatin1Char(','), 0, 0).toInt();
+    qApp->installEventFilter(hook);
+
+    // Project loads and saves, reported as "ZLV_WINDOW <loaded|saved> project | <project file>".
+    ProjectManger* project = ProjectManger::instance();
+    auto reportProject = [project](const char* what) {
+        const QString line = QStringLiteral("ZLV_WINDOW %1 project | %2").arg(QLatin1String(what), project->m_projectFilePath);
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+        std::fflush(stderr);
+    };
+    QObject::connect(project, &ProjectManger::sigLoadFinish, hook, [reportProject]() { reportProject("loaded"); },
+                     Qt::QueuedConnection);
+    QObject::connect(project, &ProjectManger::sigSaveSuccess, hook, [reportProject]() { reportProject("saved"); },
+                     Qt::QueuedConnection);
 }
 
 void ZLVTestHook::report(const char* what, QWidget* window) const
@@ -45,6 +65,10 @@ bool ZLVTestHook::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::WindowTitleChange && !widget->isVisible())
         return false;
     report(type == QEvent::Show ? "shown" : "title", widget);
+    if (type == QEvent::Show && m_autosaveMsec > 0) {
+        if (auto* mainWidget = qobject_cast<ZLVMainWidget*>(widget))
+            mainWidget->setAutosaveInterval(m_autosaveMsec);
+    }
     if (type == QEvent::Show && m_acceptMessageBoxes) {
         if (auto* box = qobject_cast<QMessageBox*>(widget))
             QTimer::singleShot(0, box, &QMessageBox::accept);

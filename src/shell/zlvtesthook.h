@@ -8,7 +8,10 @@
 // shown, or whose title changes, is reported on the standard error as
 //   ZLV_WINDOW <shown|title> <object name> [maximized] | <title> | <message box text>
 // With "accept-message-boxes" in the variable, a message box is accepted right
-// after it was reported, so that a test needs no input device.
+// after it was reported, so that a test needs no input device. With
+// "autosave-msec=<n>" the main window autosaves every n milliseconds. Loads
+// and saves of the project are reported as
+//   ZLV_WINDOW <loaded|saved> project | <project file>
 class ZLVTestHook : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,7 @@ private:
     void report(const char* what, QWidget* window) const;
 
     bool m_acceptMessageBoxes;
+    int m_autosaveMsec = 0;
 };
 
 #endif // ZLVTESTHOOK_H

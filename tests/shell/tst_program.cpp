@@ -21,10 +21,11 @@ namespace {
 class ProgramRun
 {
 public:
-    explicit ProgramRun(const QStringList& arguments)
+    explicit ProgramRun(const QStringList& arguments,
+                        const QString& hook = QStringLiteral("accept-message-boxes"))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ZLV_TEST_HOOK"), QStringLiteral("accept-message-boxes"));
+        env.insert(QStringLiteral("ZLV_TEST_HOOK"), hook);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         m_process.setProcessEnvironment(env);
         m_process.start(zlvtest::appDir() + QStringLiteral("/Zelvano"), arguments);
@@ -118,6 +119,7 @@ private slots:
     void badCommandLineExitsWithOne_data();
     void badCommandLineExitsWithOne();
     void projectArgumentOpensProject();
+    void autosaveWritesProjectFile();
 
 private:
     QTemporaryDir m_dir;
@@ -177,9 +179,23 @@ void TestProgram::projectArgumentOpensProject()
     ProjectManger::instance()->clearProject();
 
     ProgramRun run({file});
-    QVERIFY2(run.waitForLine({QStringLiteral("ZLVMainWidget maximized"), QStringLiteral("| e2e tour.zlv - ")}),
-             qPrintable(run.output()));
+    QVERIFY2(run.waitForLine({QStringLiteral("shown ZLVMainWidget maximized")}), qPrintable(run.output()));
+    QVERIFY2(run.waitForLine({QStringLiteral("loaded project | ") + file}), qPrintable(run.output()));
     QVERIFY(!run.output().contains(QLatin1String("ZLVStartDialog")));
+}
+
+void TestProgram::autosaveWritesProjectFile()
+{
+    const QString file = shelltest::createProject(m_dir.path(), QStringLiteral("autosaved"));
+    QVERIFY(!file.isEmpty());
+    ProjectManger::instance()->clearProject();
+
+    ProgramRun run({file}, QStringLiteral("accept-message-boxes,autosave-msec=300"));
+    QVERIFY2(run.waitForLine({QStringLiteral("loaded project | ") + file}), qPrintable(run.output()));
+    // Gone from disk: only a save of the running program can bring it back.
+    QVERIFY(QFile::remove(file));
+    QVERIFY2(run.waitForLine({QStringLiteral("saved project | ") + file}), qPrintable(run.output()));
+    QTRY_VERIFY(QFile::exists(file));
 }
 
 ZLV_TEST_MAIN(TestProgram)

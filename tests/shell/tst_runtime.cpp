@@ -117,7 +117,7 @@ void TestRunTime::withPathOpensProjectInMainWindow()
     QCOMPARE(shown.at(0).at(0).value<QWidget*>(), static_cast<QWidget*>(main));
     QVERIFY(loaded.wait(10000));
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, file);
-    QVERIFY(main->windowTitle().startsWith(QStringLiteral("harbour.zlv")));
+    QVERIFY(main->findChild<QLabel*>(QStringLiteral("lbCaption"))->text().endsWith(QStringLiteral("-harbour.zlv")));
     QVERIFY(ConfigData::instance()->getRecentProjects().contains(file));
 }
 

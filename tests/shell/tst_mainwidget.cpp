@@ -1,0 +1,350 @@
+#include "configdata.h"
+#include "groupmanger.h"
+#include "projectmanger.h"
+#include "runtimeinfo.h"
+#include "scenemanage.h"
+#include "scriptedmainwidget.h"
+#include "shelltesthelpers.h"
+#include "zlvtestmain.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList entryTexts(const QMenu* menu)
+{
+    QStringList texts;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QMenu* submenu(const QMenu* menu, const QString& objectName)
+{
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->menu() && action->menu()->objectName() == objectName)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void frameAfterConstruction();
+    void captionShowsOpenProject();
+    void pageButtons_data();
+    void pageButtons();
+    void progressBarFollowsSteps();
+    void savedNoticeSitsAlongPageBottomAndHides();
+    void maximizeButtonFollowsWindowState();
+
+    void programMenuByEdition_data();
+    void programMenuByEdition();
+    void recentProjectsNewestFirst();
+    void languageChangeRetranslatesForeignEditionOnly_data();
+    void languageChangeRetranslatesForeignEditionOnly();
+    void helpOpensEditionsFile_data();
+    void helpOpensEditionsFile();
+
+    void coverPicture_data();
+    void coverPicture();
+    void previewAndPublishSayNotBuilt();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<ScriptedMainWidget> m_window;
+    int m_edition = 1;
+};
+
+void TestMainWidget::initTestCase()
+{
+    m_edition = RunTimeInfo::instance()->getEdition();
+    RunTimeInfo::instance()->setAppVersion(QStringLiteral("1.30.201112"));
+}
+
+void TestMainWidget::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    ProjectManger::instance()->clearProject();
+    m_window.reset(new ScriptedMainWidget);
+}
+
+void TestMainWidget::cleanup()
+{
+    m_window.reset();
+    RunTimeInfo::instance()->setEdition(m_edition);
+    QTest::qWait(20);
+    ProjectManger::instance()->clearProject();
+    m_dir.reset();
+}
+
+void TestMainWidget::frameAfterConstruction()
+{
+    m_window->resize(200, 200);
+    QVERIFY(m_window->width() >= 1376 && m_window->height() >= 860);
+    QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lbCaption"))->text().isEmpty());
+    QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("pbHotPints"))->isHidden());
+    QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("pbTest"))->isHidden());
+    QCOMPARE(m_window->currentPage(), m_window->sceneManagePage());
+    QVERIFY(!m_window->findChild<QPushButton*>(QStringLiteral("pbManageScene"))->isEnabled());
+    QVERIFY(m_window->acceptDrops());
+    // The pages come after the form's two unused ones, in this order.
+    auto* stack = m_window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->count(), 6);
+    QCOMPARE(stack->widget(2), m_window->sceneManagePage());
+    QCOMPARE(stack->widget(3), m_window->logicPage());
+    QCOMPARE(stack->widget(5), m_window->setIssuePage());
+}
+
+void TestMainWidget::captionShowsOpenProject()
+{
+    const QString file = shelltest::createProject(m_dir->path(), QStringLiteral("harbour"));
+    QVERIFY(!file.isEmpty());
+    auto* caption = m_window->findChild<QLabel*>(QStringLiteral("lbCaption"));
+    QCOMPARE(caption->text(), RunTimeInfo::instance()->getProductName() + QStringLiteral("-1.30.201112-harbour.zlv"));
+    QCOMPARE(caption->toolTip(), file);
+    // A load always comes back to the scenes page.
+    m_window->on_pbSetIssue_clicked();
+    ProjectManger::instance()->clearProject();
+    ProjectManger::instance()->load(file);
+    QVERIFY(shelltest::waitForLoad());
+    QCOMPARE(m_window->currentPage(), m_window->sceneManagePage());
+}
+
+void TestMainWidget::pageButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("relationship map") << "pbLogic" << "pageLogic";
+    QTest::newRow("skin") << "pbSelectUI" << "pageSkin";
+    QTest::newRow("publish settings") << "pbSetIssue" << "pageSetIssue";
+    QTest::newRow("scenes") << "pbManageScene" << "pageScenes";
+}
+
+void TestMainWidget::pageButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    m_window->show();
+    if (button != QLatin1String("pbManageScene"))
+        QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbManageScene")), Qt::LeftButton);
+    m_window->on_pbSetIssue_clicked();
+    QTest::mouseClick(m_window->findChild<QPushButton*>(button), Qt::LeftButton);
+    QWidget* current = m_window->currentPage();
+    QVERIFY(current->objectName() == page || current->findChild<QWidget*>(page));
+    const QList<QPushButton*> buttons = m_window->findChildren<QPushButton*>(QRegularExpression("^pb(ManageScene|Logic|SelectUI|SetIssue)$"));
+    QCOMPARE(buttons.size(), 4);
+    for (QPushButton* each : buttons)
+        QCOMPARE(each->isEnabled(), each->objectName() != button);
+}
+
+void TestMainWidget::progressBarFollowsSteps()
+{
+    m_window->show();
+    auto* bar = m_window->findChild<QProgressBar*>(QStringLiteral("progressLoadScene"));
+    QVERIFY(bar->isHidden());
+    ProjectManger* project = ProjectManger::instance();
+    emit project->sigProgressStepOnly(1, 3);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->value(), 33);
+    emit project->sigProgressStepOnly(2, 0); // no total: the value stays
+    QCOMPARE(bar->value(), 33);
+    emit project->sigProgressStepOnly(3, 3);
+    QVERIFY(bar->isHidden());
+}
+
+void TestMainWidget::savedNoticeSitsAlongPageBottomAndHides()
+{
+    const QString file = shelltest::createProject(m_dir->path(), QStringLiteral("notice"));
+    QVERIFY(!file.isEmpty());
+    m_window->show();
+    auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    m_window->slotSaveProject();
+    QVERIFY(saved.wait(5000));
+    QTRY_VERIFY(notice->isVisible());
+    const int buttonsWidth = m_window->findChild<QWidget*>(QStringLiteral("btnFram"))->width();
+    QCOMPARE(notice->x(), buttonsWidth);
+    QCOMPARE(notice->width(), m_window->width() - buttonsWidth);
+    QCOMPARE(notice->y() + notice->height(), m_window->height());
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 5000);
+}
+
+void TestMainWidget::maximizeButtonFollowsWindowState()
+{
+    auto* button = m_window->findChild<QPushButton*>(QStringLiteral("pbMaximized"));
+    m_window->showMaximized();
+    QTRY_VERIFY(!button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    QTRY_VERIFY(!(m_window->windowState() & Qt::WindowMaximized));
+    // A double click on the caption maximizes again.
+    QTest::mouseDClick(m_window->findChild<QWidget*>(QStringLiteral("captionFrame")), Qt::LeftButton);
+    QVERIFY(!button->isChecked());
+    QTRY_VERIFY(m_window->windowState() & Qt::WindowMaximized);
+}
+
+void TestMainWidget::programMenuByEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("home") << 1;
+    QTest::newRow("foreign") << 0;
+}
+
+void TestMainWidget::programMenuByEdition()
+{
+    QFETCH(int, edition);
+    RunTimeInfo::instance()->setEdition(edition);
+    m_window.reset(new ScriptedMainWidget);
+    QMenu* menu = m_window->programMenu();
+    QStringList expected{"New Project", "Open Project", "Save Project", "Save Project as...", "-", "Preview",
+                         "Publish", "-", "Recent Projects", "-"};
+    if (edition == 0)
+        expected << "Language";
+    expected << "help" << "Exit";
+    QCOMPARE(entryTexts(menu), expected);
+    QCOMPARE(bool(submenu(menu, QStringLiteral("menuLanguage"))), edition == 0);
+    const QStringList help = entryTexts(submenu(menu, QStringLiteral("menuHelp")));
+    QCOMPARE(help.contains(QStringLiteral("Check for Update...")), edition == 0);
+    QCOMPARE(help.first(), QStringLiteral("Help Topics..."));
+    QCOMPARE(help.last(), QStringLiteral("About Orlavi Zelvano"));
+    QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::New));
+}
+
+void TestMainWidget::recentProjectsNewestFirst()
+{
+    ConfigData* config = ConfigData::instance();
+    config->addRecentProject(QStringLiteral("/tours/older.zlv"), QStringLiteral("2024-01-01 10:00:00.000"));
+    config->addRecentProject(QStringLiteral("/tours/newer.zlv"), QStringLiteral("2025-01-01 10:00:00.000"));
+    m_window->on_pbLogo_clicked();
+    QStringList texts = entryTexts(m_window->recentProjectsMenu());
+    QVERIFY(texts.indexOf("/tours/newer.zlv") < texts.indexOf("/tours/older.zlv"));
+    const int before = texts.size();
+    // Opening the menu again rebuilds the list instead of adding to it.
+    m_window->programMenu()->hide();
+    m_window->on_pbLogo_clicked();
+    m_window->programMenu()->hide();
+    QCOMPARE(m_window->recentProjectsMenu()->actions().size(), before);
+    config->removeRecentProject(QStringLiteral("/tours/older.zlv"));
+    config->removeRecentProject(QStringLiteral("/tours/newer.zlv"));
+}
+
+void TestMainWidget::languageChangeRetranslatesForeignEditionOnly_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("helpEntry");
+    QTest::addColumn<QString>("aboutEntry");
+    QTest::newRow("home keeps the texts") << 1 << "Help Topics..." << "About Orlavi Zelvano";
+    QTest::newRow("foreign") << 0 << "Help Center" << "About Zelvano";
+}
+
+void TestMainWidget::languageChangeRetranslatesForeignEditionOnly()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, helpEntry);
+    QFETCH(QString, aboutEntry);
+    RunTimeInfo::instance()->setEdition(edition);
+    m_window.reset(new ScriptedMainWidget);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window.data(), &change);
+    const QStringList help = entryTexts(submenu(m_window->programMenu(), QStringLiteral("menuHelp")));
+    QCOMPARE(help.first(), helpEntry);
+    QCOMPARE(help.last(), aboutEntry);
+    QCOMPARE(help.contains(QStringLiteral("Check for Update")), edition == 0);
+    // The form's own title does not come back.
+    QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
+}
+
+void TestMainWidget::helpOpensEditionsFile_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("home") << 1 << "/document/zlv_help_cn.chm";
+    QTest::newRow("foreign") << 0 << "/document/zlv_help_en.chm";
+}
+
+void TestMainWidget::helpOpensEditionsFile()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, file);
+    RunTimeInfo::instance()->setEdition(edition);
+    QTest::keyClick(m_window.data(), Qt::Key_F1);
+    QCOMPARE(m_window->openedUrls.size(), 1);
+    QVERIFY(m_window->openedUrls.first().isLocalFile());
+    QVERIFY(m_window->openedUrls.first().toLocalFile().endsWith(file));
+}
+
+void TestMainWidget::coverPicture_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("preview picture present") << "present" << true;
+    QTest::newRow("preview picture missing") << "missing" << false;
+    QTest::newRow("no such scene") << "noscene" << false;
+}
+
+void TestMainWidget::coverPicture()
+{
+    QFETCH(QString, situation);
+    QFETCH(bool, written);
+    ProjectManger* project = ProjectManger::instance();
+    QVERIFY(!shelltest::createProject(m_dir->path(), QStringLiteral("cover")).isEmpty());
+    auto* scene = new SceneManage;
+    scene->setData(new SCENE_DATA);
+    project->getRootGroup()->addScene(scene);
+    const QString sceneFolder = project->m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+    QVERIFY(QDir().mkpath(sceneFolder));
+    if (situation == QLatin1String("present")) {
+        QImage preview(1024, 512, QImage::Format_RGB32);
+        preview.fill(Qt::darkCyan);
+        QVERIFY(preview.save(sceneFolder + QStringLiteral("/preview.jpg")));
+    }
+    // A cover left from an earlier publish never survives.
+    QFile stale(project->m_projectDir + QStringLiteral("/Scene/upload.jpg"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    project->m_issueSrcPaths.clear();
+    project->m_issueDstPaths.clear();
+
+    const int id = situation == QLatin1String("noscene") ? 999999 : scene->getSceneId();
+    QCOMPARE(ZLVMainWidget::writeCoverPicture(id), written);
+    const QImage cover(project->m_projectDir + QStringLiteral("/Scene/upload.jpg"));
+    if (written) {
+        QCOMPARE(cover.size(), QSize(640, 320));
+        QCOMPARE(project->m_issueDstPaths, QStringList{"/Scene/upload.jpg"});
+    } else {
+        QVERIFY(project->m_issueDstPaths.isEmpty());
+    }
+}
+
+void TestMainWidget::previewAndPublishSayNotBuilt()
+{
+    m_window->on_pbYulan_clicked();
+    m_window->on_pbFabu_clicked();
+    QCOMPARE(m_window->messageTexts(),
+             (QStringList{"The preview is not built yet.", "Publishing is not built yet."}));
+}
+
+ZLV_TEST_MAIN(TestMainWidget)
+#include "tst_mainwidget.moc"

@@ -1,0 +1,482 @@
+#include "configdata.h"
+#include "projectmanger.h"
+#include "scriptedmainwidget.h"
+#include "shelltesthelpers.h"
+#include "zlvjson.h"
+#include "zlvstartdialog.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The guided tour's "loop" as the project file holds it; a change of it
+// tells whether the file was written since.
+bool fileSaysLoop(const QString& projectFile)
+{
+    QFile file(projectFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    Json::Value root;
+    if (!ZLVJson::parse(file.readAll(), &root))
+        return true;
+    return root["guideSetting"]["loop"].asBool();
+}
+
+// Changes the open project in memory only.
+void modifyProject()
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->m_guideSetting.loop = false;
+    project->m_modified = true;
+}
+
+} // namespace
+
+class TestProjectCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void closeQuestion_data();
+    void closeQuestion();
+    void closeUnmodifiedAsksNothing();
+    void closeYesWaitsForRunningSaveAndSavesLatest();
+    void closeYesWithFailedSaveKeepsWindowOpen();
+
+    void autosaveSavesOpenProjectAndShowsNotice();
+    void autosaveIdleWithoutProject();
+    void saveRequestWhileSavingIsDropped();
+    void failedSaveShowsNoNoticeAndAllowsNextSave();
+
+    void openRefusals_data();
+    void openRefusals();
+    void openAsksToSaveModifiedProject_data();
+    void openAsksToSaveModifiedProject();
+    void dropOfOtherFiles_data();
+    void dropOfOtherFiles();
+
+    void newProjectAsksAndShowsStartDialog_data();
+    void newProjectAsksAndShowsStartDialog();
+    void saveAsCopiesProject_data();
+    void saveAsCopiesProject();
+    void keyboardCommands_data();
+    void keyboardCommands();
+    void rememberProjectWithoutProjectRecordsNothing();
+
+private:
+    // Runs one way of opening a project file: "recent", "open" or "drop".
+    void openBy(const QString& entry, const QString& path);
+    void dropUrls(const QList<QUrl>& urls);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<ScriptedMainWidget> m_window;
+    QString m_projectFile;
+};
+
+void TestProjectCommands::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    ProjectManger::instance()->clearProject();
+    m_projectFile = shelltest::createProject(m_dir->path(), QStringLiteral("current"));
+    QVERIFY(!m_projectFile.isEmpty());
+    QVERIFY(fileSaysLoop(m_projectFile));
+    m_window.reset(new ScriptedMainWidget);
+    m_window->show();
+}
+
+void TestProjectCommands::cleanup()
+{
+    m_window.reset();
+    // Let saves and loads that are still under way end inside this test.
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProjectManger::instance()->clearProject();
+    m_dir.reset();
+}
+
+void TestProjectCommands::openBy(const QString& entry, const QString& path)
+{
+    if (entry == QLatin1String("recent")) {
+        ConfigData::instance()->addRecentProject(path, QStringLiteral("2030-01-01 00:00:00.000"));
+        m_window->on_pbLogo_clicked();
+        m_window->programMenu()->hide();
+        QAction* found = nullptr;
+        const QList<QAction*> actions = m_window->recentProjectsMenu()->actions();
+        for (QAction* action : actions) {
+            if (action->text() == path)
+                found = action;
+        }
+        QVERIFY(found);
+        found->trigger();
+    } else if (entry == QLatin1String("open")) {
+        m_window->fileToOpen = path;
+        m_window->slotOpenAct();
+    } else {
+        dropUrls({QUrl::fromLocalFile(path)});
+    }
+}
+
+void TestProjectCommands::dropUrls(const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    m_window->deliverDrop(&drop);
+}
+
+// ---------------------------------------------------------------- close
+
+void TestProjectCommands::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("caption close button keeps the window") << -1 << false << false;
+    QTest::newRow("no closes without saving") << 0 << true << false;
+    QTest::newRow("yes saves and closes") << 1 << true << true;
+}
+
+void TestProjectCommands::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saves);
+    modifyProject();
+    QSignalSpy closed(m_window.data(), &ZLVMainWidget::sigClose);
+    m_window->answers = {answer};
+
+    QCOMPARE(m_window->close(), closes);
+    QCOMPARE(m_window->messageTexts(), QStringList{"do you wanna save thr project?"});
+    QCOMPARE(m_window->messages.first().title, QStringLiteral("waring"));
+    QCOMPARE(closed.count(), closes ? 1 : 0);
+    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(fileSaysLoop(m_projectFile), !saves);
+}
+
+void TestProjectCommands::closeUnmodifiedAsksNothing()
+{
+    QSignalSpy closed(m_window.data(), &ZLVMainWidget::sigClose);
+    QVERIFY(m_window->close());
+    QVERIFY(m_window->messages.isEmpty());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(ConfigData::instance()->getRecentProjects().contains(m_projectFile));
+}
+
+void TestProjectCommands::closeYesWaitsForRunningSaveAndSavesLatest()
+{
+    // An autosave is under way when the user changes the project and closes.
+    m_window->slotSaveProject();
+    QVERIFY(m_window->isSaving());
+    modifyProject();
+    m_window->answers = {1};
+
+    QVERIFY(m_window->close());
+    QVERIFY2(!m_window->isSaving(), "the window closed while its save was still running");
+    QVERIFY2(!fileSaysLoop(m_projectFile), "the change made during the autosave was not saved");
+}
+
+void TestProjectCommands::closeYesWithFailedSaveKeepsWindowOpen()
+{
+    modifyProject();
+    ProjectManger::instance()->m_projectFilePath = m_dir->path() + QStringLiteral("/no such folder/current.zlv");
+    QSignalSpy closed(m_window.data(), &ZLVMainWidget::sigClose);
+    m_window->answers = {1, 1};
+
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(m_window->messageTexts().contains(QStringLiteral("The project could not be saved.")));
+    QVERIFY(ProjectManger::instance()->m_modified);
+}
+
+// ---------------------------------------------------------------- save and autosave
+
+void TestProjectCommands::autosaveSavesOpenProjectAndShowsNotice()
+{
+    QCOMPARE(m_window->autosaveInterval(), 60000);
+    modifyProject();
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    m_window->setAutosaveInterval(50);
+    QVERIFY(saved.wait(5000));
+    auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("The current content is saved"));
+    QVERIFY(!fileSaysLoop(m_projectFile));
+}
+
+void TestProjectCommands::autosaveIdleWithoutProject()
+{
+    ProjectManger::instance()->clearProject();
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    QSignalSpy failed(ProjectManger::instance(), &ProjectManger::sigSaveFailed);
+    m_window->setAutosaveInterval(20);
+    QTest::qWait(300);
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!m_window->isSaving());
+    QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"))->isVisible());
+}
+
+void TestProjectCommands::saveRequestWhileSavingIsDropped()
+{
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    m_window->slotSaveProject();
+    m_window->slotSaveProject();
+    QTest::keyClick(m_window.data(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!m_window->isSaving());
+    QTest::qWait(200);
+    QCOMPARE(saved.count(), 1);
+}
+
+void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->m_projectFilePath = m_dir->path() + QStringLiteral("/no such folder/current.zlv");
+    QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
+    m_window->slotSaveProject();
+    QVERIFY(failed.wait(5000));
+    QTRY_VERIFY(!m_window->isSaving());
+    QTest::qWait(50);
+    QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"))->isVisible());
+
+    project->m_projectFilePath = m_projectFile;
+    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
+    m_window->slotSaveProject();
+    QVERIFY(saved.wait(5000));
+}
+
+// ---------------------------------------------------------------- open, recent, drop
+
+void TestProjectCommands::openRefusals_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("message");
+    const QStringList entries{"recent", "open", "drop"};
+    for (const QString& entry : entries) {
+        QTest::addRow("%s: open project", qPrintable(entry)) << entry << "open" << "project already open";
+        QTest::addRow("%s: missing file", qPrintable(entry)) << entry << "missing" << "project not exist!";
+        QTest::addRow("%s: other edition", qPrintable(entry)) << entry << "other" << "Version Exceptions!";
+    }
+}
+
+void TestProjectCommands::openRefusals()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, which);
+    QFETCH(QString, message);
+    QString path = m_projectFile;
+    if (which == QLatin1String("missing"))
+        path = m_dir->path() + QStringLiteral("/gone/gone.zlv");
+    else if (which == QLatin1String("other"))
+        path = shelltest::writeOtherEditionProject(m_dir->path() + QStringLiteral("/other"), QStringLiteral("other"));
+    modifyProject();
+
+    openBy(entry, path);
+    QCOMPARE(m_window->messageTexts(), QStringList{message});
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+    QVERIFY(ProjectManger::instance()->m_modified);
+    if (which == QLatin1String("missing") && entry == QLatin1String("recent")) {
+        // The entry of a deleted project stays in the list.
+        QVERIFY(ConfigData::instance()->getRecentProjects().contains(path));
+    }
+}
+
+void TestProjectCommands::openAsksToSaveModifiedProject_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("saves");
+    const QStringList entries{"recent", "open", "drop"};
+    for (const QString& entry : entries) {
+        QTest::addRow("%s: question closed", qPrintable(entry)) << entry << -1 << false << false;
+        QTest::addRow("%s: cancel", qPrintable(entry)) << entry << 0 << true << false;
+        QTest::addRow("%s: confirm", qPrintable(entry)) << entry << 1 << true << true;
+    }
+}
+
+void TestProjectCommands::openAsksToSaveModifiedProject()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, answer);
+    QFETCH(bool, loads);
+    QFETCH(bool, saves);
+    // Another project on disk, the current one open and modified.
+    const QString other = shelltest::createProject(m_dir->path(), QStringLiteral("other"));
+    QVERIFY(!other.isEmpty());
+    ProjectManger::instance()->clearProject();
+    ProjectManger::instance()->load(m_projectFile);
+    QVERIFY(shelltest::waitForLoad());
+    modifyProject();
+    m_window->answers = {answer};
+
+    QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    openBy(entry, other);
+    QCOMPARE(m_window->messageTexts(), QStringList{"project is updata, do you wana save?"});
+    QCOMPARE(fileSaysLoop(m_projectFile), !saves);
+    if (loads) {
+        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        QCOMPARE(ProjectManger::instance()->m_projectFilePath, other);
+        QVERIFY(ConfigData::instance()->getRecentProjects().contains(other));
+        QCOMPARE(ConfigData::instance()->m_lastProjectPath, other);
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+        QVERIFY(ProjectManger::instance()->m_modified);
+    }
+}
+
+void TestProjectCommands::dropOfOtherFiles_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("picture") << QStringList{"pano.jpg"} << QString();
+    QTest::newRow("folder") << QStringList{"folder"} << QString();
+    QTest::newRow("picture before a project") << QStringList{"pano.jpg", "other/other.zlv"} << QString();
+    QTest::newRow("extension in capitals") << QStringList{"OTHER/OTHER.ZLV"} << "OTHER/OTHER.ZLV";
+    QTest::newRow("two projects: the first") << QStringList{"other/other.zlv", "third/third.zlv"}
+                                             << "other/other.zlv";
+}
+
+void TestProjectCommands::dropOfOtherFiles()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, loaded);
+    const QString base = m_dir->path() + QLatin1Char('/');
+    shelltest::createProject(m_dir->path(), QStringLiteral("other"));
+    shelltest::createProject(m_dir->path(), QStringLiteral("third"));
+    QDir().mkpath(base + QStringLiteral("OTHER"));
+    QFile::copy(base + QStringLiteral("other/other.zlv"), base + QStringLiteral("OTHER/OTHER.ZLV"));
+    QDir().mkpath(base + QStringLiteral("folder"));
+    QFile picture(base + QStringLiteral("pano.jpg"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    ProjectManger::instance()->clearProject();
+    ProjectManger::instance()->load(m_projectFile);
+    QVERIFY(shelltest::waitForLoad());
+
+    QList<QUrl> urls;
+    for (const QString& name : names)
+        urls << QUrl::fromLocalFile(base + name);
+    QSignalSpy loads(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    dropUrls(urls);
+    if (loaded.isEmpty()) {
+        QTest::qWait(100);
+        QCOMPARE(loads.count(), 0);
+        QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+    } else {
+        QVERIFY(loads.wait(10000));
+        QCOMPARE(ProjectManger::instance()->m_projectFilePath, base + loaded);
+    }
+    QVERIFY(m_window->messages.isEmpty());
+}
+
+// ---------------------------------------------------------------- new, save as, keys
+
+void TestProjectCommands::newProjectAsksAndShowsStartDialog_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("question closed") << -1 << false;
+    QTest::newRow("cancel") << 0 << false;
+    QTest::newRow("confirm") << 1 << true;
+}
+
+void TestProjectCommands::newProjectAsksAndShowsStartDialog()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, saves);
+    ProjectManger::instance()->m_imageNaming = ProjectManger::ImageNamingOld;
+    modifyProject();
+    m_window->answers = {answer};
+
+    m_window->slotNewProject();
+    QCOMPARE(m_window->messageTexts(), QStringList{"project is updata, do you wana save?"});
+    QCOMPARE(fileSaysLoop(m_projectFile), !saves);
+    auto* dialog = m_window->findChild<ZLVStartDialog*>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QVERIFY(dialog->windowState() & Qt::WindowMaximized);
+    // The open project keeps its picture names until another one replaces it.
+    QCOMPARE(ProjectManger::instance()->m_imageNaming, int(ProjectManger::ImageNamingOld));
+    dialog->close();
+}
+
+void TestProjectCommands::saveAsCopiesProject_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("expectedFile");
+    QTest::newRow("plain name") << "copyA" << "copyA/copyA.zlv";
+    QTest::newRow("name with the extension") << "copyB.zlv" << "copyB/copyB.zlv";
+}
+
+void TestProjectCommands::saveAsCopiesProject()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, expectedFile);
+    QTemporaryDir target;
+    m_window->saveAsPath = target.path() + QLatin1Char('/') + chosen;
+    m_window->slotSaveAsProject();
+
+    QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).isFile());
+    QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).dir().exists(QStringLiteral("Scene")));
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+}
+
+void TestProjectCommands::keyboardCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("openChoosers");
+    QTest::addColumn<int>("startDialogs");
+    QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << int(Qt::ControlModifier) << 1 << 0;
+    QTest::newRow("Ctrl+Shift+O does nothing") << int(Qt::Key_O) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0
+                                               << 0;
+    QTest::newRow("Ctrl+N starts a new project") << int(Qt::Key_N) << int(Qt::ControlModifier) << 0 << 1;
+    QTest::newRow("plain O does nothing") << int(Qt::Key_O) << int(Qt::NoModifier) << 0 << 0;
+}
+
+void TestProjectCommands::keyboardCommands()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, openChoosers);
+    QFETCH(int, startDialogs);
+    QTest::keyClick(m_window.data(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_window->openChooserCalls, openChoosers);
+    QCOMPARE(m_window->findChildren<ZLVStartDialog*>().size(), startDialogs);
+}
+
+void TestProjectCommands::rememberProjectWithoutProjectRecordsNothing()
+{
+    ConfigData* config = ConfigData::instance();
+    config->m_lastProjectPath = QStringLiteral("/kept/folder");
+    ProjectManger::instance()->clearProject();
+    m_window->rememberProject();
+    QVERIFY(!config->getRecentProjects().contains(QString()));
+    QCOMPARE(config->m_lastProjectPath, QStringLiteral("/kept/folder"));
+
+    ProjectManger::instance()->load(m_projectFile);
+    QVERIFY(shelltest::waitForLoad());
+    m_window->rememberProject();
+    QVERIFY(config->getRecentProjects().contains(m_projectFile));
+    QCOMPARE(config->m_lastProjectPath, QFileInfo(m_projectFile).path());
+}
+
+ZLV_TEST_MAIN(TestProjectCommands)
+#include "tst_projectcommands.moc"
