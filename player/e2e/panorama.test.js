@@ -40,17 +40,23 @@ function bodyAttributes(dom) {
     return attributes;
 }
 
-// Virtual time runs ahead of a slow machine's software GL: when the page
-// has not finished within one budget, it is opened again with a longer one.
-async function openSettledPage(url, extraFlags) {
-    let page;
-    for (const settleMs of [10000, 20000, 40000]) {
-        page = await openPage(chromium, url, { extraFlags, settleMs });
-        page.body = bodyAttributes(page.dom);
-        if (page.body['data-state'] !== 'loading' && 'data-config-title' in page.body) {
-            break;
-        }
-    }
+// The page has settled once the panorama shows or failed, and the
+// configuration was decoded or failed. Slow software GL on a loaded machine
+// only makes this take longer: the budget is real time, and generous.
+const SETTLED = `(() => {
+    const body = document.body;
+    return !!body && body.getAttribute('data-state') !== 'loading'
+        && (body.hasAttribute('data-config-title') || body.hasAttribute('data-config-error'));
+})()`;
+const PAGE_TIMEOUT_MS = 150000;
+
+// A shown panorama counts once the whole row is drawn (tiles arrive one by
+// one); a page with an error once its picture stops changing.
+async function openSettledPage(url, extraFlags, shown) {
+    const shotReady = shown ? (shot) => showsFront(shot) : undefined;
+    const page = await openPage(chromium, url,
+        { extraFlags, settledWhen: SETTLED, shotReady, timeoutMs: PAGE_TIMEOUT_MS });
+    page.body = bodyAttributes(page.dom);
     return page;
 }
 
@@ -59,6 +65,15 @@ const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 16);
 // Along one row through the panorama's upper half: the middle shows the
 // front band, and the nearest other bands are its neighbours in the
 // picture, left and right the right way round.
+function showsFront(png) {
+    try {
+        assertShowsFront(png);
+        return true;
+    } catch (e) {
+        return false;
+    }
+}
+
 function assertShowsFront(png) {
     const image = decodePng(png);
     const y = Math.floor(image.height / 3);
@@ -96,7 +111,7 @@ for (const c of cases) {
     test(c.name, async () => {
         const url = c.file ? pathToFileURL(join(root, 'test', 'pano.html')).href + c.page.replace(/^[^?]*/, '')
                            : server.url + c.page;
-        const { body, screenshot } = await openSettledPage(url, c.file ? fileFlags : []);
+        const { body, screenshot } = await openSettledPage(url, c.file ? fileFlags : [], c.shown);
         assert.equal(body['data-config-title'], 'Test tour – 展厅', `config decoded (${body['data-config-error']})`);
         if (c.shown) {
             assert.equal(body['data-state'], 'shown', `panorama shown (${body['data-error']})`);
