@@ -1,0 +1,52 @@
+#ifndef FLOWLAYOUT_H
+#define FLOWLAYOUT_H
+
+#include <QLayout>
+#include <QList>
+#include <QStyle>
+
+class ListItemAbs;
+
+// Places widgets left to right and starts a new row when the next one
+// would pass the right edge. Hidden widgets take no cell. Its item order is
+// the tile order of the scene list.
+class FlowLayout : public QLayout
+{
+public:
+    FlowLayout(int margin, int hSpacing, int vSpacing);
+    ~FlowLayout() override;
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    Qt::Orientations expandingDirections() const override;
+    void setGeometry(const QRect& rect) override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+    void insertWidget(int index, QWidget* widget);
+    void moveItem(int from, int to);
+    QLayoutItem* lastItem() const;
+    int horizontalSpacing() const;
+    int verticalSpacing() const;
+    int indexOfWidget(const QWidget* widget) const;
+
+    QList<ListItemAbs*> allItems() const;
+    QList<ListItemAbs*> selectedItemsOfType(int kind) const;
+    int getSelectItems(QList<ListItemAbs*>& scenes, QList<ListItemAbs*>& heads, QList<ListItemAbs*>& groups) const;
+    void sortByInsertLocal();
+    void sortByName(bool ascending);
+
+private:
+    int arrangeItems(const QRect& rect, bool testOnly) const;
+    int smartSpacing(QStyle::PixelMetric pm) const;
+
+    QList<QLayoutItem*> m_items;
+    int m_hSpace;
+    int m_vSpace;
+};
+
+#endif // FLOWLAYOUT_H

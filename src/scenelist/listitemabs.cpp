@@ -1,0 +1,149 @@
+#include "listitemabs.h"
+
+#include "mimedata4scenelstdrag.h"
+#include "scenelistwidget.h"
+
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+ListItemAbs::ListItemAbs(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+ListItemAbs::~ListItemAbs()
+{
+    // Nobody may hear from a tile that is going away.
+    disconnect(this, nullptr, nullptr, nullptr);
+}
+
+QString ListItemAbs::unselectedLook()
+{
+    return QStringLiteral("border: 2px solid #232324;border-radius: 6px;background: transparent;");
+}
+
+QString ListItemAbs::selectedLook()
+{
+    return QStringLiteral("border: 2px solid white;border-radius: 6px;background: transparent;");
+}
+
+QString ListItemAbs::hoverLook()
+{
+    return QStringLiteral("border: 2px solid white;border-radius: 6px;background: rgba(255, 255, 255, 20%);");
+}
+
+QString ListItemAbs::mergeTargetLook()
+{
+    return QStringLiteral("border: 2px dashed white;border-radius: 6px;background: rgba(255, 255, 255, 20%);");
+}
+
+ListType ListItemAbs::listType() const
+{
+    return m_pList ? m_pList->listType() : LT_None;
+}
+
+void ListItemAbs::recordAsPressed()
+{
+    if (m_pList)
+        m_pList->setPressedItem(this);
+}
+
+void ListItemAbs::applySelectionLook()
+{
+    if (QLabel* mask = maskLabel())
+        mask->setStyleSheet(m_bSelected ? selectedLook() : unselectedLook());
+}
+
+void ListItemAbs::handlePress(QMouseEvent* event, const QRect& renameArea)
+{
+    recordAsPressed();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (listType() == LT_SceneEdit) {
+        if (event->buttons() & Qt::LeftButton) {
+            event->accept();
+            m_nPendingClick = PC_SelectOnly;
+            if (m_pList)
+                m_pList->selectOnly(this);
+        }
+        return;
+    }
+    if (event->buttons() & Qt::LeftButton) {
+        event->accept();
+        if (mods & Qt::ShiftModifier) {
+            m_nPendingClick = PC_Range;
+        } else if (mods & Qt::ControlModifier) {
+            m_nPendingClick = PC_Toggle;
+            if (m_pList)
+                m_pList->setPressedItem(nullptr);
+        } else if (m_bSelected) {
+            if (m_bRenaming) {
+                if (renameArea.contains(event->pos()))
+                    setRenaming(false);
+            } else {
+                setRenaming(true);
+            }
+            m_nPendingClick = PC_None;
+        } else {
+            m_nPendingClick = PC_SelectOnly;
+        }
+    } else if (event->buttons() & Qt::RightButton) {
+        m_bRightPressed = true;
+    }
+}
+
+void ListItemAbs::handleRelease(QMouseEvent* event)
+{
+    if (m_pList)
+        m_pList->setDragArmed(false);
+    if (m_bRightPressed) {
+        recordAsPressed();
+        m_bRightPressed = false;
+        emit sigShowMenu(mapToGlobal(event->pos()));
+        return;
+    }
+    switch (m_nPendingClick) {
+    case PC_SelectOnly:
+        if (m_pList && listType() != LT_SceneEdit)
+            m_pList->selectOnly(this);
+        event->accept();
+        break;
+    case PC_Toggle:
+        if (m_pList)
+            m_pList->toggleSelect(this);
+        event->accept();
+        break;
+    case PC_Range:
+        if (m_pList)
+            m_pList->selectRange(this);
+        event->accept();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+    m_nPendingClick = PC_None;
+}
+
+void ListItemAbs::handleDragEnter(QDragEnterEvent* event, bool acceptOnlyInThisRole)
+{
+    if (!event->mimeData()->hasFormat(MimeData4SceneLstDrag::mimeType())) {
+        event->ignore();
+        return;
+    }
+    if (acceptOnlyInThisRole) {
+        event->accept();
+        return;
+    }
+    const auto* payload = qobject_cast<const MimeData4SceneLstDrag*>(event->mimeData());
+    if (payload && payload->m_lstItems.size() == 1 && payload->m_lstItems.first() == this) {
+        event->accept();
+        return;
+    }
+    event->acceptProposedAction();
+    if (event->mimeData()->data(MimeData4SceneLstDrag::mimeType()) == MimeData4SceneLstDrag::marker()) {
+        if (QLabel* mask = maskLabel())
+            mask->setStyleSheet(mergeTargetLook());
+        m_bDropArmed = true;
+    }
+}

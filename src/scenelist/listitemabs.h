@@ -1,0 +1,107 @@
+#ifndef LISTITEMABS_H
+#define LISTITEMABS_H
+
+#include <QPoint>
+#include <QWidget>
+
+class SceneListWidget;
+class QLabel;
+class QDragEnterEvent;
+class QMouseEvent;
+
+// The role of a scene list, chosen once after construction.
+enum ListType {
+    LT_None = 0,
+    LT_Manage = 1,     // scenes page
+    LT_GroupEdit = 2,  // group dialog
+    LT_SceneEdit = 3,  // scene editor's strip
+    LT_GroupThumb = 4  // thumbnail mosaic inside a group tile
+};
+
+// The kind of a tile.
+enum ItemType {
+    IT_None = 0,
+    IT_Add = 1,
+    IT_Scene = 2,
+    IT_Group = 3,
+    IT_SisterScene = 4,
+    IT_All = 5 // filter only, never a tile's kind
+};
+
+// One tile of a scene list. The list owns the tiles and keeps the
+// selection; a tile reports clicks, drops and button presses by signals.
+class ListItemAbs : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int TileWidth = 236;
+    static constexpr int TileHeight = 152;
+
+    explicit ListItemAbs(QWidget* parent = nullptr);
+    ~ListItemAbs() override;
+
+    int itemType() const { return m_nType; }
+    int itemId() const { return m_nId; }
+    void* getData() const { return m_pData; }
+    bool isSelected() const { return m_bSelected; }
+    bool isRenaming() const { return m_bRenaming; }
+    SceneListWidget* list() const { return m_pList; }
+    void setList(SceneListWidget* list) { m_pList = list; }
+    bool isSceneTile() const { return m_nType == IT_Scene || m_nType == IT_SisterScene; }
+
+    // Written by the owning list only.
+    void setSelectedFlag(bool selected) { m_bSelected = selected; }
+
+    virtual void startRename() = 0;
+    virtual int getInsertLocal() = 0;
+    virtual void setInsertLocal(int local) = 0;
+    virtual int sceneCount() = 0;
+    virtual QString itemName() = 0;
+
+    // Looks of the tile's mask label.
+    static QString unselectedLook();
+    static QString selectedLook();
+    static QString hoverLook();
+    static QString mergeTargetLook();
+
+signals:
+    void sigTopItems();
+    void sigDeleteItems();
+    void sigShowMenu(QPoint ptMenuPos);
+    void sigItemDblClick();
+    void sigItemMoved();
+
+public slots:
+    virtual void onListTypeChanged(ListType listType) = 0;
+    virtual void onSelectionChanged() = 0;
+
+protected:
+    // What the next left-button release does.
+    enum PendingClick { PC_None = 0, PC_SelectOnly = 1, PC_Toggle = 2, PC_Range = 3 };
+
+    ListType listType() const;
+    void recordAsPressed();
+    // Mouse handling shared by scene and group tiles. renameArea is the part
+    // of the tile whose press ends renaming.
+    void handlePress(QMouseEvent* event, const QRect& renameArea);
+    void handleRelease(QMouseEvent* event);
+    // Drag enter of a tile that may be a merge target; sets m_bDropArmed.
+    void handleDragEnter(QDragEnterEvent* event, bool acceptOnlyInThisRole);
+    virtual void setRenaming(bool renaming) = 0;
+    virtual QLabel* maskLabel() const = 0;
+    void applySelectionLook();
+
+    int m_nType = IT_None;
+    int m_nId = -1;
+    void* m_pData = nullptr;
+    bool m_bSelected = false;
+    bool m_bRenaming = false;
+    SceneListWidget* m_pList = nullptr;
+
+    bool m_bDropArmed = false;
+    int m_nPendingClick = PC_None;
+    bool m_bRightPressed = false;
+};
+
+#endif // LISTITEMABS_H

@@ -1,0 +1,330 @@
+#include "listitemgroup.h"
+
+#include "groupmanger.h"
+#include "mimedata4scenelstdrag.h"
+#include "projectmanger.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "zlvfileutils.h"
+
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWheelEvent>
+
+ListItemGroup::ListItemGroup(QWidget* parent)
+    : ListItemAbs(parent)
+{
+    buildForm();
+    m_nType = IT_Group;
+    setAcceptDrops(true);
+    m_leName->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void ListItemGroup::buildForm()
+{
+    setObjectName(QStringLiteral("ListItemGroup"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(TileWidth, TileHeight);
+
+    auto makeButton = [this](const char* name, int x, int y, int w, int h) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, y, w, h);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+
+    // Created bottom to top, so the stacking order follows.
+    m_leName = new QLineEdit(this);
+    m_leName->setObjectName(QStringLiteral("leName"));
+    m_leName->setGeometry(2, 118, 232, 32);
+    m_leName->setAlignment(Qt::AlignCenter);
+    m_leName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_leName->setMaximumSize(286, 40);
+    m_leName->setEnabled(false);
+    m_frameList = new QFrame(this);
+    m_frameList->setObjectName(QStringLiteral("frameList"));
+    m_frameList->setGeometry(0, 0, 236, 118);
+    m_frameList->setFrameShape(QFrame::StyledPanel);
+    m_frameList->setFrameShadow(QFrame::Raised);
+    m_lbMask = new QLabel(this);
+    m_lbMask->setObjectName(QStringLiteral("lbMask"));
+    m_lbMask->setGeometry(0, 0, 236, 152);
+    m_lbMask->setFocusPolicy(Qt::StrongFocus);
+    m_pbDel = makeButton("pbDel", 216, 95, 15, 18);
+    m_pbDel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pbMenu = makeButton("pbMenu", 204, 6, 24, 24);
+    m_pbTop = makeButton("pbTop", 191, 95, 15, 18);
+    m_pbTop->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+void ListItemGroup::initUI(GroupManger* group)
+{
+    if (!group || !group->getData())
+        return;
+    m_nId = group->getGroupId();
+    m_pData = group;
+    setFixedSize(TileWidth, TileHeight);
+    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("ListItemGroup.qss")));
+    m_pbDel->hide();
+    m_pbTop->hide();
+
+    m_pThumbList = new SceneListWidget();
+    m_pThumbList->setListType(LT_GroupThumb);
+    m_pThumbList->initFlowLayout(0, 4, 2);
+    m_pThumbList->initList();
+    auto* box = new QHBoxLayout(m_frameList);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_pThumbList);
+
+    const QList<SceneManage*> scenes = group->getSortedScenes();
+    for (SceneManage* scene : scenes) {
+        if (scene->isMainScene())
+            m_pThumbList->addSceneItem(scene, -1, true);
+    }
+    showStoredName();
+    m_lbMask->setStyleSheet(unselectedLook());
+}
+
+void ListItemGroup::showStoredName()
+{
+    GroupManger* g = group();
+    const QString name = (g && g->getData()) ? g->getData()->group_name : QString();
+    m_leName->setText(m_leName->fontMetrics().elidedText(name, Qt::ElideRight, m_leName->width() - 4));
+}
+
+void ListItemGroup::insertSceneThumb(SceneManage* scene, int index)
+{
+    if (GroupManger* g = group())
+        g->addScene(scene);
+    if (m_pThumbList)
+        m_pThumbList->addSceneItem(scene, index, true);
+}
+
+void ListItemGroup::addSceneThumb(SceneManage* scene)
+{
+    if (m_pThumbList)
+        m_pThumbList->addSceneItem(scene, -1, true);
+}
+
+void ListItemGroup::delSceneThumb(int sceneId)
+{
+    if (m_pThumbList)
+        m_pThumbList->delSceneInGroupItem(sceneId);
+}
+
+void ListItemGroup::moveSceneThumb(int indexOld, int indexNew)
+{
+    if (m_pThumbList)
+        m_pThumbList->moveItem(indexOld, indexNew);
+}
+
+void ListItemGroup::setRenaming(bool renaming)
+{
+    m_bRenaming = renaming;
+    if (renaming) {
+        GroupManger* g = group();
+        m_leName->raise();
+        m_leName->setEnabled(true);
+        m_leName->setFocus();
+        m_leName->setText((g && g->getData()) ? g->getData()->group_name : QString());
+        m_leName->selectAll();
+    } else {
+        m_leName->deselect();
+        m_lbMask->setFocus();
+        showStoredName();
+        m_leName->lower();
+        m_leName->setEnabled(false);
+    }
+}
+
+void ListItemGroup::startRename()
+{
+    setRenaming(true);
+}
+
+int ListItemGroup::getInsertLocal()
+{
+    GroupManger* g = group();
+    return (g && g->getData()) ? g->getData()->group_insert_local : 0;
+}
+
+void ListItemGroup::setInsertLocal(int local)
+{
+    GroupManger* g = group();
+    if (g && g->getData())
+        g->getData()->group_insert_local = local;
+}
+
+int ListItemGroup::sceneCount()
+{
+    GroupManger* g = group();
+    return g ? g->getSceneCount(true) : 0;
+}
+
+QString ListItemGroup::itemName()
+{
+    return m_leName->text();
+}
+
+void ListItemGroup::onListTypeChanged(ListType listType)
+{
+    qDebug() << "ListItemGroup::onListTypeChanged" << listType;
+    m_pbMenu->setVisible(listType == LT_Manage || listType == LT_GroupEdit);
+}
+
+void ListItemGroup::onSelectionChanged()
+{
+    applySelectionLook();
+    if (!m_bSelected && m_bRenaming)
+        setRenaming(false);
+}
+
+void ListItemGroup::on_leName_returnPressed()
+{
+    setRenaming(false);
+}
+
+void ListItemGroup::on_leName_editingFinished()
+{
+    if (group())
+        showStoredName();
+    m_lbMask->setFocus();
+    m_leName->lower();
+}
+
+void ListItemGroup::on_leName_textEdited(const QString& text)
+{
+    GroupManger* g = group();
+    if (!g || !g->getData() || text.isEmpty() || text == g->getData()->group_name)
+        return;
+    g->getData()->group_name = text;
+    // A new name must reach the next save.
+    ProjectManger::instance()->m_modified = true;
+}
+
+void ListItemGroup::on_pbDel_clicked()
+{
+    recordAsPressed();
+    emit sigDeleteItems();
+}
+
+void ListItemGroup::on_pbTop_clicked()
+{
+    recordAsPressed();
+    emit sigTopItems();
+    m_lbMask->setFocus();
+}
+
+void ListItemGroup::on_pbMenu_clicked()
+{
+    recordAsPressed();
+    emit sigShowMenu(mapToGlobal(m_pbMenu->pos() + QPoint(-82, 28)));
+}
+
+void ListItemGroup::enterEvent(QEvent* event)
+{
+    m_lbMask->setStyleSheet(hoverLook());
+    const ListType t = listType();
+    const bool buttons = (t == LT_Manage || t == LT_GroupEdit);
+    m_pbDel->setVisible(buttons);
+    m_pbTop->setVisible(buttons);
+    ListItemAbs::enterEvent(event);
+}
+
+void ListItemGroup::leaveEvent(QEvent* event)
+{
+    applySelectionLook();
+    m_pbDel->hide();
+    m_pbTop->hide();
+    ListItemAbs::leaveEvent(event);
+}
+
+void ListItemGroup::mousePressEvent(QMouseEvent* event)
+{
+    handlePress(event, m_frameList->geometry());
+}
+
+void ListItemGroup::mouseReleaseEvent(QMouseEvent* event)
+{
+    handleRelease(event);
+}
+
+void ListItemGroup::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        const ListType t = listType();
+        if (m_pList && (t == LT_Manage || t == LT_GroupEdit))
+            m_pList->setDragArmed(true);
+        if (m_bRenaming)
+            setRenaming(false);
+    }
+    event->ignore();
+}
+
+void ListItemGroup::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (m_bRenaming)
+        setRenaming(false);
+    emit sigItemDblClick();
+    event->accept();
+}
+
+void ListItemGroup::moveEvent(QMoveEvent* event)
+{
+    ListItemAbs::moveEvent(event);
+    emit sigItemMoved();
+}
+
+void ListItemGroup::resizeEvent(QResizeEvent* event)
+{
+    if (group() && !m_bRenaming)
+        showStoredName();
+    ListItemAbs::resizeEvent(event);
+    emit sigItemMoved();
+}
+
+void ListItemGroup::wheelEvent(QWheelEvent* event)
+{
+    if (m_pThumbList)
+        m_pThumbList->scrollBy(event->angleDelta().y());
+    event->accept();
+}
+
+void ListItemGroup::dragEnterEvent(QDragEnterEvent* event)
+{
+    handleDragEnter(event, listType() == LT_SceneEdit);
+}
+
+void ListItemGroup::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    applySelectionLook();
+    m_bDropArmed = false;
+    ListItemAbs::dragLeaveEvent(event);
+}
+
+void ListItemGroup::dropEvent(QDropEvent* event)
+{
+    if (!m_bDropArmed)
+        return;
+    m_bDropArmed = false;
+    auto* payload = qobject_cast<const MimeData4SceneLstDrag*>(event->mimeData());
+    if (!payload)
+        return;
+    QList<ListItemAbs*> items = payload->m_lstItems;
+    event->acceptProposedAction();
+    emit sigMergeToGroup(this, items);
+}

@@ -1,0 +1,79 @@
+#ifndef LISTITEMGROUP_H
+#define LISTITEMGROUP_H
+
+#include "listitemabs.h"
+
+class GroupManger;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class SceneListWidget;
+class SceneManage;
+
+// The tile of one scene group: a mosaic of its scenes' thumbnails above the
+// group's editable name.
+class ListItemGroup : public ListItemAbs
+{
+    Q_OBJECT
+
+public:
+    explicit ListItemGroup(QWidget* parent = nullptr);
+
+    void initUI(GroupManger* group);
+    GroupManger* group() const { return static_cast<GroupManger*>(m_pData); }
+    SceneListWidget* thumbList() const { return m_pThumbList; }
+
+    void insertSceneThumb(SceneManage* scene, int index);
+    void addSceneThumb(SceneManage* scene);
+    void delSceneThumb(int sceneId);
+    void moveSceneThumb(int indexOld, int indexNew);
+    void setRenaming(bool renaming) override;
+
+    void startRename() override;
+    int getInsertLocal() override;
+    void setInsertLocal(int local) override;
+    int sceneCount() override;
+    QString itemName() override;
+
+signals:
+    void sigMergeToGroup(ListItemAbs* pItem, QList<ListItemAbs*>& scenesToMerge);
+
+public slots:
+    void onListTypeChanged(ListType listType) override;
+    void onSelectionChanged() override;
+    void on_leName_returnPressed();
+    void on_leName_editingFinished();
+    void on_pbDel_clicked();
+    void on_pbTop_clicked();
+    void on_pbMenu_clicked();
+    void on_leName_textEdited(const QString& text);
+
+protected:
+    QLabel* maskLabel() const override { return m_lbMask; }
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildForm();
+    void showStoredName();
+
+    QFrame* m_frameList = nullptr;
+    QPushButton* m_pbDel = nullptr;
+    QLabel* m_lbMask = nullptr;
+    QPushButton* m_pbTop = nullptr;
+    QLineEdit* m_leName = nullptr;
+    QPushButton* m_pbMenu = nullptr;
+    SceneListWidget* m_pThumbList = nullptr;
+};
+
+#endif // LISTITEMGROUP_H

@@ -1,0 +1,96 @@
+#ifndef LISTITEMSCENE_H
+#define LISTITEMSCENE_H
+
+#include "listitemabs.h"
+
+#include <QList>
+
+class QLineEdit;
+class QPushButton;
+class SceneManage;
+
+// The tile of one scene: thumbnail with hotspot dots, editable name, hotspot
+// count, map and sister marks, and the top, delete, menu and move buttons.
+class ListItemScene : public ListItemAbs
+{
+    Q_OBJECT
+
+public:
+    explicit ListItemScene(QWidget* parent = nullptr);
+
+    void initUI(SceneManage* scene);
+    SceneManage* scene() const { return static_cast<SceneManage*>(m_pData); }
+
+    void updateHpMarks();
+    void addHpMark(int x, int y);
+    int hpMarkCount() const { return m_lstHpMarks.size(); }
+    QList<QLabel*> hpMarks() const { return m_lstHpMarks; }
+    void setMapMark(bool show);
+    void setSisterMark(bool show);
+    void setRenaming(bool renaming) override;
+    // Asks for a picture and replaces the scene's panorama with it.
+    void replaceImg();
+    // Replaces the scene's panorama with the given file; false when nothing changed.
+    bool replaceImgWith(const QString& file);
+
+    void startRename() override;
+    int getInsertLocal() override;
+    void setInsertLocal(int local) override;
+    int sceneCount() override;
+    QString itemName() override;
+
+    // The dot's top-left corner for a hotspot direction on a picture of the given size.
+    static QPoint hpMarkPosition(double pan, double tilt, int width, int height);
+
+signals:
+    void sigMergeToGroup(ListItemAbs* pItem, QList<ListItemAbs*>& scenesToMerge);
+    void sigSceneToRoot(ListItemAbs* pItem);
+
+public slots:
+    void onListTypeChanged(ListType listType) override;
+    void onSelectionChanged() override;
+    void onGroupEdit(bool bGroupEditMode);
+    void on_leName_returnPressed();
+    void on_leName_editingFinished();
+    void on_pbDel_clicked();
+    void on_pbTop_clicked();
+    void on_pbMenu_clicked();
+    void on_pbMove_clicked();
+    void on_leName_textChanged(const QString& text);
+    void on_leName_textEdited(const QString& text);
+
+protected:
+    QLabel* maskLabel() const override { return m_lbMask; }
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildForm();
+    void showStoredName();
+    QString storedName() const;
+
+    QLabel* m_lbMask = nullptr;
+    QPushButton* m_pbTop = nullptr;
+    QPushButton* m_pbMenu = nullptr;
+    QLabel* m_label = nullptr;
+    QLineEdit* m_leName = nullptr;
+    QPushButton* m_pbDel = nullptr;
+    QLabel* m_lbImage = nullptr;
+    QPushButton* m_pbMove = nullptr;
+    QLabel* m_lbMapMark = nullptr;
+    QLabel* m_lbSisterMark = nullptr;
+
+    QPoint m_pressPos;
+    QList<QLabel*> m_lstHpMarks;
+};
+
+#endif // LISTITEMSCENE_H

@@ -1,0 +1,278 @@
+#include "scenelistfixture.h"
+
+#include "groupmanger.h"
+#include "listitemgroup.h"
+#include "listitemscene.h"
+#include "projectmanger.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "zlveditgroupdialog.h"
+
+#include "zlvtestmain.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedPointer>
+#include <QSignalSpy>
+
+using namespace scenelistfixture;
+
+// The group dialog on its own and together with the scenes page's list,
+// which follows every change through the dialog's signals.
+class TestGroupDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsHeadsAndCountsEveryScene();
+    void editButtonTogglesTheMoveButtons();
+    void dissolveAsksFirst_data();
+    void dissolveAsksFirst();
+    void backEmitsOnlyClose();
+    void deletingEveryScenePassesTheGroupToThePage();
+    void deletingAllButOneDissolvesTheGroup();
+    void sceneBackToTheRootGroup();
+    void sceneWhoseMoveFailsKeepsItsTile();
+    void lastButOneSceneToRootDissolves();
+    void reorderInTheDialogMovesTheMosaic();
+
+private:
+    ZLVEditGroupDialog* openDialog();
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<SceneListWidget> m_page;
+    GroupManger* m_group = nullptr;
+    ListItemGroup* m_groupTile = nullptr;
+    QList<SceneManage*> m_scenes;
+    SceneManage* m_rootScene = nullptr;
+};
+
+void TestGroupDialog::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    openProject(m_dir->path());
+    m_page.reset(makeList(LT_Manage));
+    m_rootScene = addScene("root scene", 1);
+    m_page->addSceneItem(m_rootScene, -1);
+    m_group = addGroup("hall", 2);
+    m_scenes.clear();
+    for (int i = 0; i < 4; ++i)
+        m_scenes << addScene(QStringLiteral("g%1").arg(i + 1), i + 2, m_group);
+    makeSisters(m_scenes[1], {m_scenes[2]}); // g3 is a sister of g2
+    m_groupTile = m_page->addGroupItem(m_group, -1);
+}
+
+void TestGroupDialog::cleanup()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget* w : widgets) {
+        if (qobject_cast<ZLVEditGroupDialog*>(w))
+            w->close();
+    }
+    m_page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeProject();
+}
+
+ZLVEditGroupDialog* TestGroupDialog::openDialog()
+{
+    m_page->onGroupItemDblClick(m_groupTile);
+    return m_page->findChild<ZLVEditGroupDialog*>();
+}
+
+void TestGroupDialog::showsHeadsAndCountsEveryScene()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("hall"));
+    QCOMPARE(tileNames(dialog->sceneList()), (QStringList{"g1", "g2", "g4"}));
+    QCOMPARE(dialog->findChild<QLabel*>("lbCount")->text(), QStringLiteral("4"));
+    QCOMPARE(dialog->sceneList()->listType(), LT_GroupEdit);
+    QCOMPARE(m_groupTile->thumbList()->thumbnails().size(), 3);
+}
+
+void TestGroupDialog::editButtonTogglesTheMoveButtons()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    auto* edit = dialog->findChild<QPushButton*>("pbEdit");
+    auto* tile = dialog->sceneList()->allItems().first();
+    auto* move = tile->findChild<QPushButton*>("pbMove");
+    QSignalSpy state(dialog, &ZLVEditGroupDialog::sigEditStateChanged);
+    QVERIFY(move->isHidden());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("over"));
+    QVERIFY(!move->isHidden());
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("edit"));
+    QVERIFY(move->isHidden());
+    QCOMPARE(state.count(), 2);
+    QCOMPARE(state.at(0).at(0).toBool(), true);
+    QCOMPARE(state.at(1).at(0).toBool(), false);
+}
+
+void TestGroupDialog::dissolveAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("dissolved");
+    QTest::newRow("confirm") << 1 << true;
+    QTest::newRow("cancel") << 0 << false;
+    QTest::newRow("close") << -1 << false;
+}
+
+void TestGroupDialog::dissolveAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, dissolved);
+    QPointer<ZLVEditGroupDialog> dialog = openDialog();
+    BoxAnswerer box(answer);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("pbDissolve"), Qt::LeftButton);
+    QCOMPARE(box.asked, 1);
+    QCOMPARE(ProjectManger::instance()->groupIdExists(m_group->getGroupId()), !dissolved);
+    if (dissolved) {
+        QCOMPARE(tileNames(m_page.data()), (QStringList{"root scene", "g1", "g2", "g4"}));
+        QCOMPARE(orderIndexesOf(m_scenes), (QList<int>{2, 3, 4, 5}));
+        QTRY_VERIFY(!dialog);
+    } else {
+        QVERIFY(dialog && dialog->isVisible());
+    }
+}
+
+void TestGroupDialog::backEmitsOnlyClose()
+{
+    QPointer<ZLVEditGroupDialog> dialog = openDialog();
+    QSignalSpy closed(dialog.data(), &ZLVEditGroupDialog::sigClose);
+    QSignalSpy dissolve(dialog.data(), &ZLVEditGroupDialog::sigDissolveGroup);
+    QSignalSpy del(dialog.data(), &ZLVEditGroupDialog::sigDelGroup);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("pbBack"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(dissolve.count() + del.count(), 0);
+    QTRY_VERIFY(!dialog);
+    QCOMPARE(m_page->allItems().size(), 2);
+}
+
+void TestGroupDialog::deletingEveryScenePassesTheGroupToThePage()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    SceneListWidget* list = dialog->sceneList();
+    QSignalSpy delGroup(list, &SceneListWidget::sigDelGroup);
+    QSignalSpy pageCount(m_page.data(), &SceneListWidget::sigSceneCountChanged);
+    addSwitch(m_rootScene, m_scenes[0]);
+    list->selectAll();
+    BoxAnswerer sure(1);
+    list->onDeleteItems();
+    QCOMPARE(delGroup.count(), 1);
+    // The page removed the group, and every scene went with its links.
+    QCOMPARE(tileNames(m_page.data()), QStringList{"root scene"});
+    QVERIFY(!ProjectManger::instance()->groupIdExists(m_group->getGroupId()));
+    QCOMPARE(m_rootScene->getHotspotCount(), 0);
+    QVERIFY(ProjectManger::instance()->pendingDeletePaths().contains(m_scenes[2]->sceneFolder()));
+    QVERIFY(pageCount.count() >= 1);
+}
+
+void TestGroupDialog::deletingAllButOneDissolvesTheGroup()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    SceneListWidget* list = dialog->sceneList();
+    QSignalSpy delScene(list, &SceneListWidget::sigDelScene);
+    QSignalSpy dissolve(list, &SceneListWidget::sigDissolveGroup);
+    const QList<ListItemAbs*> tiles = list->allItems();
+    list->setItemSelected(tiles[0], true);
+    list->setItemSelected(tiles[1], true);
+    BoxAnswerer sure(1);
+    list->onDeleteItems();
+    // The two deleted tiles, then the last one as the list is emptied.
+    QCOMPARE(delScene.count(), 3);
+    QCOMPARE(delScene.at(0).at(0).toInt(), m_scenes[0]->getSceneId());
+    QCOMPARE(delScene.at(1).at(0).toInt(), m_scenes[1]->getSceneId());
+    QCOMPARE(dissolve.count(), 1);
+    // g4 is left and goes back to the root group on the page.
+    QCOMPARE(tileNames(m_page.data()), (QStringList{"root scene", "g4"}));
+    QCOMPARE(m_scenes[3]->getOwner(), ProjectManger::instance()->getRootGroup());
+    QVERIFY(!ProjectManger::instance()->findScene(m_scenes[2]->getSceneId())); // the head's sister went too
+}
+
+void TestGroupDialog::sceneBackToTheRootGroup()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    SceneListWidget* list = dialog->sceneList();
+    QSignalSpy toRoot(dialog, &ZLVEditGroupDialog::sigSceneToRoot);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("pbEdit"), Qt::LeftButton);
+    auto* tile = static_cast<ListItemScene*>(list->allItems().at(1)); // g2 with its sister
+    QTest::mouseClick(tile->findChild<QPushButton*>("pbMove"), Qt::LeftButton);
+    QCOMPARE(toRoot.count(), 1);
+    QCOMPARE(tileNames(list), (QStringList{"g1", "g4"}));
+    QCOMPARE(m_scenes[1]->getOwner(), ProjectManger::instance()->getRootGroup());
+    QCOMPARE(m_scenes[2]->getOwner(), ProjectManger::instance()->getRootGroup());
+    QVERIFY(tileNames(m_page.data()).contains("g2"));
+    QCOMPARE(m_groupTile->thumbList()->thumbnails().size(), 2);
+    QVERIFY(ProjectManger::instance()->m_modified);
+}
+
+void TestGroupDialog::sceneWhoseMoveFailsKeepsItsTile()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    SceneListWidget* list = dialog->sceneList();
+    QSignalSpy toRoot(list, &SceneListWidget::sigSceneToRoot);
+    QSignalSpy delScene(list, &SceneListWidget::sigDelScene);
+    auto* tile = static_cast<ListItemScene*>(list->allItems().first());
+    // The scene names an owner that does not hold it: the move cannot succeed.
+    GroupManger* stranger = addGroup("stranger", 9);
+    m_scenes[0]->setOwner(stranger);
+    list->onSceneToRoot(tile);
+    QCOMPARE(toRoot.count(), 0);
+    QCOMPARE(delScene.count(), 0);
+    QCOMPARE(tileNames(list), (QStringList{"g1", "g2", "g4"}));
+    QCOMPARE(m_groupTile->thumbList()->thumbnails().size(), 3);
+    m_scenes[0]->setOwner(m_group);
+}
+
+void TestGroupDialog::lastButOneSceneToRootDissolves()
+{
+    GroupManger* pair = addGroup("pair", 8);
+    SceneManage* a = addScene("a", 8, pair);
+    addScene("b", 9, pair);
+    ListItemGroup* pairTile = m_page->addGroupItem(pair, -1);
+    m_page->onGroupItemDblClick(pairTile);
+    ZLVEditGroupDialog* dialog = nullptr;
+    for (ZLVEditGroupDialog* d : m_page->findChildren<ZLVEditGroupDialog*>()) {
+        if (d->groupId() == pair->getGroupId())
+            dialog = d;
+    }
+    QVERIFY(dialog);
+    QSignalSpy dissolve(dialog, &ZLVEditGroupDialog::sigDissolveGroup);
+    dialog->sceneList()->onSceneToRoot(dialog->sceneList()->allItems().first());
+    QCOMPARE(dissolve.count(), 1);
+    QVERIFY(!ProjectManger::instance()->groupIdExists(pair->getGroupId()));
+    QCOMPARE(a->getOwner(), ProjectManger::instance()->getRootGroup());
+    QVERIFY(tileNames(m_page.data()).contains("a") && tileNames(m_page.data()).contains("b"));
+}
+
+void TestGroupDialog::reorderInTheDialogMovesTheMosaic()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    SceneListWidget* list = dialog->sceneList();
+    const QList<ListItemAbs*> tiles = list->allItems();
+    const QMap<int, QLabel*> thumbs = m_groupTile->thumbList()->thumbnails();
+    list->selectOnly(tiles[2]);
+    list->onTopItems();
+    QCOMPARE(tileNames(list), (QStringList{"g4", "g1", "g2"}));
+    // The group keeps its numbers 2..5; g4 takes the lowest.
+    QCOMPARE(m_scenes[3]->getData()->scene_insert_local, 2);
+    // The mosaic follows: g4's thumbnail is first after the hidden add tile.
+    QLayout* mosaic = m_groupTile->thumbList()->scrollContents()->layout();
+    QCOMPARE(mosaic->itemAt(1)->widget(), thumbs.value(m_scenes[3]->getSceneId()));
+    QTest::mouseClick(dialog->findChild<QPushButton*>("pbBack"), Qt::LeftButton);
+    // Closing renumbers the page: the group's scenes follow its tile. The
+    // dialog traded numbers among the heads only (g2 took 5), so g2's sister
+    // keeps 4 and now comes before its head.
+    QCOMPARE(orderIndexesOf({m_scenes[3], m_scenes[0], m_scenes[1], m_scenes[2]}), (QList<int>{2, 3, 5, 4}));
+}
+
+ZLV_TEST_MAIN(TestGroupDialog)
+#include "tst_groupdialog.moc"

@@ -1,0 +1,673 @@
+#include "scenelistfixture.h"
+
+#include "groupmanger.h"
+#include "guidepoint.h"
+#include "listitemadd.h"
+#include "listitemgroup.h"
+#include "listitemscene.h"
+#include "flowlayout.h"
+#include "projectmanger.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+
+#include "zlvtestmain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedPointer>
+#include <QSignalSpy>
+
+using namespace scenelistfixture;
+
+namespace {
+
+void click(QWidget* tile, Qt::KeyboardModifiers mods = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(tile, button, mods, QPoint(100, 50));
+}
+
+QStringList selectedNames(SceneListWidget* list)
+{
+    QStringList names;
+    for (ListItemAbs* tile : list->allItems()) {
+        if (tile->isSelected())
+            names << tile->itemName();
+    }
+    return names;
+}
+
+QStringList visibleActions(SceneListWidget* list)
+{
+    QStringList texts;
+    for (QAction* action : list->menuActions()) {
+        if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestSceneListWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void freshTilesAndTheAddTile();
+    void addTileShowsOnlyOnTheScenesPage_data();
+    void addTileShowsOnlyOnTheScenesPage();
+    void addTileClickStartsImportWithoutModifiers();
+    void plainCtrlAndShiftClicks();
+    void ctrlClickClearsTheRangeAnchor();
+    void clickOnSelectedTileStartsRenaming();
+    void pressOnEmptyAreaClearsSelection();
+    void rubberBandSelectsWhatItTouches();
+    void keyboardCommandsOnlyInEditingRoles();
+    void contextMenuEntries_data();
+    void contextMenuEntries();
+    void menuOnUnselectedTileSelectsItAlone();
+    void topBringsSelectionToTheFront();
+    void deleteAsksAndRemovesScenes();
+    void deletingAGroupDeletesItsScenesWithTheirLinks();
+    void deletingEverySceneOfTheGroupDialogLeavesItToTheOwner();
+    void establishAndDissolveSisterhood();
+    void establishSisterhoodAsksOnlyWhenHotspotsExist();
+    void establishGroupAndDissolveIt();
+    void sortByNameRenumbers();
+    void renamingMarksTheProjectModified();
+    void emptyNameNeverBecomesTheName();
+    void firstSceneIdSkipsEmptyGroups();
+    void importedSceneSortsLast();
+    void importWithoutProjectMakesNoFolder();
+    void hotspotDotsFollowTheHotspots_data();
+    void hotspotDotsFollowTheHotspots();
+    void savedFileFollowsTheCommands();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<SceneListWidget> m_list;
+    QList<SceneManage*> m_scenes;
+    void fillRoot(int count);
+};
+
+void TestSceneListWidget::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    openProject(m_dir->path());
+    m_list.reset(makeList(LT_Manage));
+    m_scenes.clear();
+}
+
+void TestSceneListWidget::cleanup()
+{
+    m_list.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeProject();
+}
+
+void TestSceneListWidget::fillRoot(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SceneManage* scene = addScene(QStringLiteral("s%1").arg(i + 1), i + 1);
+        m_scenes << scene;
+        m_list->addSceneItem(scene, -1);
+    }
+}
+
+void TestSceneListWidget::freshTilesAndTheAddTile()
+{
+    ListItemScene fresh;
+    QCOMPARE(fresh.itemType(), int(IT_None));
+    QCOMPARE(fresh.itemId(), -1);
+    QVERIFY(!fresh.getData() && !fresh.isSelected() && !fresh.isRenaming() && !fresh.list());
+
+    ListItemAdd add;
+    add.setInsertLocal(9);
+    add.startRename();
+    QCOMPARE(add.getInsertLocal(), 0);
+    QCOMPARE(add.sceneCount(), 0);
+    QCOMPARE(add.itemName(), QStringLiteral("__Undefined"));
+    QVERIFY(!add.isRenaming());
+
+    QVERIFY(m_list->allItems().isEmpty());
+    QCOMPARE(m_list->firstSceneId(), -1);
+    QVERIFY(m_list->sceneListJson(false).isNull());
+}
+
+void TestSceneListWidget::addTileShowsOnlyOnTheScenesPage_data()
+{
+    QTest::addColumn<int>("listType");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("scenes page") << int(LT_Manage) << true;
+    QTest::newRow("group dialog") << int(LT_GroupEdit) << false;
+    QTest::newRow("scene editor") << int(LT_SceneEdit) << false;
+    QTest::newRow("mosaic") << int(LT_GroupThumb) << false;
+}
+
+void TestSceneListWidget::addTileShowsOnlyOnTheScenesPage()
+{
+    QFETCH(int, listType);
+    QFETCH(bool, visible);
+    QScopedPointer<SceneListWidget> list(makeList(listType));
+    QCOMPARE(!list->addItem()->isHidden(), visible);
+    QCOMPARE(list->flowLayout()->indexOfWidget(list->addItem()), 0);
+    QCOMPARE(list->dropIndicator() != nullptr, listType == LT_Manage || listType == LT_GroupEdit);
+}
+
+void TestSceneListWidget::addTileClickStartsImportWithoutModifiers()
+{
+    ListItemAdd add;
+    QSignalSpy clicked(&add, &ListItemAdd::sigClicked);
+    QTest::mouseClick(&add, Qt::LeftButton, Qt::ControlModifier, QPoint(5, 140));
+    QTest::mouseClick(&add, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 140));
+    QCOMPARE(clicked.count(), 0);
+    QTest::mouseClick(&add, Qt::LeftButton, Qt::NoModifier, QPoint(5, 140));
+    QCOMPARE(clicked.count(), 1);
+    QTest::mouseClick(add.findChild<QWidget*>("pbAdd"), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(clicked.count(), 2);
+}
+
+void TestSceneListWidget::plainCtrlAndShiftClicks()
+{
+    fillRoot(5);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    QSignalSpy changed(m_list.data(), &SceneListWidget::sigSelectionChanged);
+
+    // Shift with neither anchor nor current tile: only that tile, and it anchors.
+    click(t[1], Qt::ShiftModifier);
+    QCOMPARE(selectedNames(m_list.data()), QStringList{"s2"});
+    QCOMPARE(m_list->rangeAnchor(), t[1]);
+    click(t[3], Qt::ShiftModifier);
+    QCOMPARE(selectedNames(m_list.data()), (QStringList{"s2", "s3", "s4"}));
+    click(t[0], Qt::ShiftModifier); // the anchor stays
+    QCOMPARE(selectedNames(m_list.data()), (QStringList{"s1", "s2"}));
+
+    click(t[4]);
+    QCOMPARE(selectedNames(m_list.data()), QStringList{"s5"});
+    click(t[2], Qt::ControlModifier);
+    QCOMPARE(selectedNames(m_list.data()), (QStringList{"s3", "s5"}));
+    click(t[4], Qt::ControlModifier); // unselects, current stays s3
+    QCOMPARE(selectedNames(m_list.data()), QStringList{"s3"});
+    QCOMPARE(m_list->m_pCurrentItem, t[2]);
+    QVERIFY(changed.count() >= 6);
+}
+
+void TestSceneListWidget::ctrlClickClearsTheRangeAnchor()
+{
+    fillRoot(5);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    click(t[0]);
+    click(t[1], Qt::ShiftModifier);
+    QCOMPARE(m_list->rangeAnchor(), t[0]);
+    click(t[3], Qt::ControlModifier);
+    QVERIFY(!m_list->rangeAnchor());
+    // The next range starts at the ctrl-clicked tile.
+    click(t[4], Qt::ShiftModifier);
+    QCOMPARE(selectedNames(m_list.data()), (QStringList{"s4", "s5"}));
+}
+
+void TestSceneListWidget::clickOnSelectedTileStartsRenaming()
+{
+    fillRoot(2);
+    auto* tile = static_cast<ListItemScene*>(m_list->allItems().first());
+    click(tile);
+    QVERIFY(tile->isSelected());
+    QVERIFY(!tile->isRenaming());
+    click(tile);
+    QVERIFY(tile->isRenaming());
+    // Selecting another tile ends it.
+    click(m_list->allItems().at(1));
+    QVERIFY(!tile->isRenaming());
+}
+
+void TestSceneListWidget::pressOnEmptyAreaClearsSelection()
+{
+    fillRoot(2);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
+    m_list->selectAll();
+    const QPoint empty(900, 600);
+    QTest::mousePress(m_list.data(), Qt::LeftButton, Qt::ShiftModifier, empty);
+    QTest::mouseRelease(m_list.data(), Qt::LeftButton, Qt::ShiftModifier, empty);
+    QCOMPARE(selectedNames(m_list.data()).size(), 2);
+    QTest::mouseClick(m_list.data(), Qt::LeftButton, Qt::NoModifier, empty);
+    QVERIFY(selectedNames(m_list.data()).isEmpty());
+
+    QScopedPointer<SceneListWidget> strip(makeList(LT_SceneEdit));
+    SceneManage* scene = addScene("strip", 9);
+    strip->addSceneItem(scene, -1);
+    strip->setCurrentScene(scene);
+    strip->show();
+    QTest::mouseClick(strip.data(), Qt::LeftButton, Qt::NoModifier, empty);
+    QCOMPARE(selectedNames(strip.data()), QStringList{"strip"});
+}
+
+void TestSceneListWidget::rubberBandSelectsWhatItTouches()
+{
+    fillRoot(5);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
+    const QList<ListItemAbs*> t = m_list->allItems();
+    click(t[4]); // selected before, outside the band: unselected afterwards
+    // Row 1 holds the add tile and s1..s2 at x 20, 281, 542; the band touches
+    // only the lower-left corner of s2 (x 542..777, y 20..171) and s1.
+    const QPoint from(300, 5);
+    const QPoint to(560, 30);
+    QTest::mousePress(m_list.data(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, m_list->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_list.data(), &move);
+    QVERIFY(m_list->rubberBand() && m_list->rubberBand()->isVisible());
+    QCOMPARE(selectedNames(m_list.data()), (QStringList{"s1", "s2"}));
+    QTest::mouseRelease(m_list.data(), Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(!m_list->rubberBand());
+}
+
+void TestSceneListWidget::keyboardCommandsOnlyInEditingRoles()
+{
+    fillRoot(3);
+    QTest::keyClick(m_list.data(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(selectedNames(m_list.data()).size(), 3);
+
+    BoxAnswerer cancel(0);
+    QTest::keyClick(m_list.data(), Qt::Key_Delete);
+    QTRY_COMPARE(cancel.asked, 1);
+    QCOMPARE(m_list->allItems().size(), 3);
+
+    QScopedPointer<SceneListWidget> strip(makeList(LT_SceneEdit));
+    strip->addSceneItem(m_scenes.first(), -1);
+    QTest::keyClick(strip.data(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(strip.data(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(selectedNames(strip.data()).isEmpty());
+    QCOMPARE(cancel.asked, 1);
+}
+
+void TestSceneListWidget::contextMenuEntries_data()
+{
+    QTest::addColumn<int>("listType");
+    QTest::addColumn<QString>("selection"); // s scene, h head, g group
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("one scene, page") << int(LT_Manage) << "s"
+                                     << QStringList{"Top", "Replace", "Rename", "Delete", "Add New Group"};
+    QTest::newRow("one scene, dialog") << int(LT_GroupEdit) << "s" << QStringList{"Top", "Replace", "Rename", "Delete"};
+    QTest::newRow("two scenes") << int(LT_Manage) << "ss"
+                                << QStringList{"Top", "Delete", "Add New Group", "Establish Sisterhood"};
+    QTest::newRow("head with scenes") << int(LT_Manage) << "hs"
+                                      << QStringList{"Top", "Delete", "Add New Group", "Dissolve Sisterhood"};
+    QTest::newRow("one group") << int(LT_Manage) << "g" << QStringList{"Dissolve Group", "Top", "Rename", "Delete"};
+    QTest::newRow("group and scene") << int(LT_Manage) << "gs"
+                                     << QStringList{"Dissolve Group", "Top", "Replace", "Delete", "Add New Group"};
+}
+
+void TestSceneListWidget::contextMenuEntries()
+{
+    QFETCH(int, listType);
+    QFETCH(QString, selection);
+    QFETCH(QStringList, expected);
+    QScopedPointer<SceneListWidget> list(makeList(listType));
+    int i = 0;
+    for (QChar kind : selection) {
+        ListItemAbs* tile = nullptr;
+        if (kind == 'g') {
+            GroupManger* group = addGroup(QStringLiteral("g%1").arg(i), i);
+            addScene(QStringLiteral("in%1").arg(i), i, group);
+            tile = list->addGroupItem(group, -1);
+        } else {
+            SceneManage* scene = addScene(QStringLiteral("x%1").arg(i), i);
+            if (kind == 'h')
+                makeSisters(scene, {addScene(QStringLiteral("sis%1").arg(i), i)});
+            tile = list->addSceneItem(scene, -1);
+        }
+        list->setItemSelected(tile, true);
+        ++i;
+    }
+    list->createContextMenu();
+    list->updateMenuActions();
+    QCOMPARE(visibleActions(list.data()), expected);
+}
+
+void TestSceneListWidget::menuOnUnselectedTileSelectsItAlone()
+{
+    fillRoot(3);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    m_list->setItemSelected(t[0], true);
+    m_list->setItemSelected(t[1], true);
+    // The menu opened on a tile of the selection keeps the selection.
+    m_list->setPressedItem(t[1]);
+    m_list->createContextMenu();
+    m_list->updateMenuActions();
+    QCOMPARE(selectedNames(m_list.data()), (QStringList{"s1", "s2"}));
+    // Opened on another tile, that tile alone.
+    m_list->setPressedItem(t[2]);
+    m_list->updateMenuActions();
+    QCOMPARE(selectedNames(m_list.data()), QStringList{"s3"});
+    QCOMPARE(visibleActions(m_list.data()).contains("Rename"), true);
+}
+
+void TestSceneListWidget::topBringsSelectionToTheFront()
+{
+    fillRoot(5);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    ProjectManger::instance()->m_modified = false;
+    m_list->setItemSelected(t[0], true);
+    m_list->onTopItems();
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2", "s3", "s4", "s5"}));
+    QVERIFY(!ProjectManger::instance()->m_modified);
+
+    m_list->selectOnly(t[2]);
+    m_list->setItemSelected(t[4], true);
+    m_list->onTopItems();
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s3", "s5", "s1", "s2", "s4"}));
+    QCOMPARE(orderIndexesOf({m_scenes[2], m_scenes[4], m_scenes[0], m_scenes[1], m_scenes[3]}),
+             (QList<int>{1, 2, 3, 4, 5}));
+    QVERIFY(ProjectManger::instance()->m_modified);
+}
+
+void TestSceneListWidget::deleteAsksAndRemovesScenes()
+{
+    fillRoot(3);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    m_list->setItemSelected(t[1], true);
+    {
+        BoxAnswerer close(-1);
+        m_list->onDeleteItems();
+        QCOMPARE(close.asked, 1);
+        QCOMPARE(m_list->allItems().size(), 3);
+    }
+    BoxAnswerer sure(1);
+    m_list->onDeleteItems();
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s3"}));
+    QVERIFY(!ProjectManger::instance()->findScene(m_scenes[1]->getSceneId()));
+    QVERIFY(ProjectManger::instance()->pendingDeletePaths().contains(m_scenes[1]->sceneFolder()));
+    QCOMPARE(orderIndexesOf({m_scenes[0], m_scenes[2]}), (QList<int>{1, 2}));
+}
+
+void TestSceneListWidget::deletingAGroupDeletesItsScenesWithTheirLinks()
+{
+    fillRoot(1);
+    SceneManage* outside = m_scenes.first();
+    GroupManger* group = addGroup("doomed", 2);
+    SceneManage* inGroup = addScene("inside", 2, group);
+    SceneManage* sister = addScene("sister", 3, group);
+    makeSisters(inGroup, {sister});
+    addSwitch(outside, inGroup);
+    addSwitch(outside, sister);
+    addGuidePointOn(inGroup);
+    ListItemGroup* tile = m_list->addGroupItem(group, -1);
+    QCOMPARE(outside->getHotspotCount(), 2);
+
+    QSignalSpy countChanged(m_list.data(), &SceneListWidget::sigSceneCountChanged);
+    m_list->selectOnly(tile);
+    BoxAnswerer sure(1);
+    m_list->onDeleteItems();
+
+    QCOMPARE(tileNames(m_list.data()), QStringList{"s1"});
+    QVERIFY(!ProjectManger::instance()->groupIdExists(group->getGroupId()));
+    QCOMPARE(outside->getHotspotCount(), 0);                 // incoming switches went
+    QVERIFY(ProjectManger::instance()->m_guidePoints.isEmpty()); // and the guide point
+    QVERIFY(ProjectManger::instance()->pendingDeletePaths().contains(sister->sceneFolder()));
+    QCOMPARE(countChanged.count(), 1);
+}
+
+void TestSceneListWidget::deletingEverySceneOfTheGroupDialogLeavesItToTheOwner()
+{
+    GroupManger* group = addGroup("g", 1);
+    QScopedPointer<SceneListWidget> dialogList(makeList(LT_GroupEdit));
+    for (int i = 0; i < 3; ++i)
+        dialogList->addSceneItem(addScene(QStringLiteral("d%1").arg(i), i, group), -1);
+    QSignalSpy delGroup(dialogList.data(), &SceneListWidget::sigDelGroup);
+    QSignalSpy delScene(dialogList.data(), &SceneListWidget::sigDelScene);
+    dialogList->selectAll();
+    BoxAnswerer sure(1);
+    dialogList->onDeleteItems();
+    QCOMPARE(delGroup.count(), 1);
+    QCOMPARE(delScene.count(), 0);
+    QCOMPARE(dialogList->allItems().size(), 3);
+    QCOMPARE(group->getSceneCount(true), 3);
+}
+
+void TestSceneListWidget::establishAndDissolveSisterhood()
+{
+    fillRoot(4);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    m_list->establishSister({t[1], t[2], t[3]});
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2"}));
+    auto* head = static_cast<ListItemScene*>(m_list->allItems().at(1));
+    QCOMPARE(head->itemType(), int(IT_SisterScene));
+    QCOMPARE(head->sceneCount(), 3);
+    QCOMPARE(m_scenes[2]->getSisterMainId(), m_scenes[1]->getSceneId());
+    QCOMPARE(m_scenes[3]->getSisterItem(), QStringLiteral("s4"));
+    QCOMPARE(orderIndexesOf(m_scenes), (QList<int>{1, 2, 3, 4}));
+
+    // Moving the head to the front takes its sisters along in the numbering.
+    m_list->selectOnly(head);
+    m_list->onTopItems();
+    QCOMPARE(orderIndexesOf(m_scenes), (QList<int>{4, 1, 2, 3}));
+
+    QSignalSpy toGroup(m_list.data(), &SceneListWidget::sigSisterSceneToGroup);
+    QSignalSpy dissolved(m_list.data(), &SceneListWidget::sigDissolveSister);
+    m_list->dissolveSister({head});
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s2", "s3", "s4", "s1"}));
+    QCOMPARE(head->itemType(), int(IT_Scene));
+    QVERIFY(!m_scenes[1]->hasSisters() && m_scenes[2]->isMainScene());
+    QCOMPARE(toGroup.count(), 2);
+    QCOMPARE(toGroup.at(1).at(1).toInt(), 3);
+    QCOMPARE(dissolved.count(), 1);
+}
+
+void TestSceneListWidget::establishSisterhoodAsksOnlyWhenHotspotsExist()
+{
+    fillRoot(3);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    addHotspotAt(m_scenes[0], 10, 10);
+    {
+        BoxAnswerer no(0);
+        m_list->establishSister({t[0], t[1]});
+        QCOMPARE(no.asked, 1);
+        QCOMPARE(m_list->allItems().size(), 3);
+        QCOMPARE(m_scenes[0]->getHotspotCount(), 1);
+    }
+    BoxAnswerer yes(1);
+    m_list->establishSister({t[0], t[1]});
+    QCOMPARE(yes.asked, 1);
+    QCOMPARE(m_scenes[0]->getHotspotCount(), 0);
+    QCOMPARE(static_cast<ListItemScene*>(t[0])->hpMarkCount(), 0);
+    m_list->establishSister({t[0], t[2]}); // no hotspots left: no question
+    QCOMPARE(yes.asked, 1);
+}
+
+void TestSceneListWidget::establishGroupAndDissolveIt()
+{
+    fillRoot(4);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    makeSisters(m_scenes[3], {addScene("hidden sister", 9)});
+    static_cast<ListItemScene*>(t[3])->setSisterMark(true);
+    m_list->establishGroup({t[2]}, {t[3]});
+    QCOMPARE(m_list->allItems().size(), 3);
+    auto* groupTile = qobject_cast<ListItemGroup*>(m_list->allItems().at(2));
+    QVERIFY(groupTile);
+    GroupManger* group = groupTile->group();
+    QCOMPARE(group->getSceneCount(true), 3);
+    QCOMPARE(group->getData()->group_insert_local, 3);
+    QCOMPARE(groupTile->sceneCount(), 3);
+    QCOMPARE(groupTile->thumbList()->thumbnails().size(), 2); // the sister shows no thumbnail
+
+    m_list->dissolveGroup({groupTile});
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2", "s3", "s4"}));
+    QVERIFY(!ProjectManger::instance()->groupIdExists(group->getGroupId()));
+    QCOMPARE(m_scenes[2]->getOwner(), ProjectManger::instance()->getRootGroup());
+    QCOMPARE(m_scenes[3]->getData()->groupId, 101);
+}
+
+void TestSceneListWidget::sortByNameRenumbers()
+{
+    for (const char* name : {"b", "B", "a", "A1"})
+        m_list->addSceneItem(addScene(name, 0), -1);
+    m_list->sortByName(true);
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"A1", "B", "a", "b"}));
+    QList<int> locals;
+    for (ListItemAbs* tile : m_list->allItems())
+        locals << tile->getInsertLocal();
+    QCOMPARE(locals, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(m_list->flowLayout()->indexOfWidget(m_list->addItem()), 0);
+}
+
+void TestSceneListWidget::renamingMarksTheProjectModified()
+{
+    fillRoot(1);
+    GroupManger* group = addGroup("old group", 2);
+    addScene("g1", 2, group);
+    auto* groupTile = m_list->addGroupItem(group, -1);
+    auto* sceneTile = static_cast<ListItemScene*>(m_list->allItems().first());
+
+    ProjectManger::instance()->m_modified = false;
+    sceneTile->startRename();
+    auto* edit = sceneTile->findChild<QLineEdit*>("leName");
+    QTest::keyClicks(edit, "X");
+    QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("X"));
+    QVERIFY(ProjectManger::instance()->m_modified);
+
+    ProjectManger::instance()->m_modified = false;
+    groupTile->startRename();
+    QTest::keyClicks(groupTile->findChild<QLineEdit*>("leName"), "Z");
+    QCOMPARE(group->getData()->group_name, QStringLiteral("Z"));
+    QVERIFY(ProjectManger::instance()->m_modified);
+}
+
+void TestSceneListWidget::emptyNameNeverBecomesTheName()
+{
+    fillRoot(1);
+    auto* tile = static_cast<ListItemScene*>(m_list->allItems().first());
+    tile->startRename();
+    auto* edit = tile->findChild<QLineEdit*>("leName");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(edit->text().isEmpty());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("s1"));
+    QCOMPARE(tile->itemName(), QStringLiteral("s1"));
+    QVERIFY(!tile->isRenaming());
+}
+
+void TestSceneListWidget::firstSceneIdSkipsEmptyGroups()
+{
+    GroupManger* empty = addGroup("empty", 1);
+    m_list->addGroupItem(empty, -1);
+    fillRoot(1);
+    QCOMPARE(m_list->firstSceneId(), m_scenes[0]->getSceneId());
+    GroupManger* full = addGroup("full", 0);
+    SceneManage* first = addScene("first of group", 0, full);
+    addScene("second of group", 1, full);
+    m_list->addGroupItem(full, 1);
+    QCOMPARE(m_list->firstSceneId(), first->getSceneId());
+}
+
+void TestSceneListWidget::importedSceneSortsLast()
+{
+    fillRoot(1);
+    makeSisters(m_scenes[0], {addScene("sis", 2)});
+    GroupManger* group = addGroup("g", 3);
+    addScene("g1", 3, group);
+    addScene("g2", 4, group);
+    m_list->addGroupItem(group, -1);
+
+    const QString picture = m_dir->path() + "/incoming.jpg";
+    QVERIFY(writePicture(picture, 800, 400));
+    QSignalSpy added(ProjectManger::instance(), &ProjectManger::sigAddScene);
+    m_list->importImages({picture});
+    QTRY_COMPARE(added.count(), 1);
+    QTRY_COMPARE(m_list->allItems().size(), 3);
+    auto* tile = static_cast<ListItemScene*>(m_list->allItems().last());
+    QCOMPARE(tile->scene()->getSceneName(), QStringLiteral("incoming"));
+    QCOMPARE(tile->getInsertLocal(), 5); // 2 shown by the head, 2 by the group, itself
+    QCOMPARE(tile->scene()->getOwner(), ProjectManger::instance()->getRootGroup());
+}
+
+void TestSceneListWidget::importWithoutProjectMakesNoFolder()
+{
+    QTemporaryDir work;
+    const QString picture = work.path() + "/lonely.jpg";
+    QVERIFY(writePicture(picture, 400, 200));
+    closeProject();
+    const bool rootSceneExisted = QDir("/Scene").exists();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
+    m_list->importImages({picture});
+    QTest::qWait(200);
+    QDir::setCurrent(before);
+    QCOMPARE(progress.count(), 0); // no import job started
+    QCOMPARE(QDir("/Scene").exists(), rootSceneExisted);
+    QVERIFY(!QDir(work.path() + "/Scene").exists());
+    QVERIFY(m_list->allItems().isEmpty());
+}
+
+void TestSceneListWidget::hotspotDotsFollowTheHotspots_data()
+{
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<QPoint>("corner");
+    QTest::newRow("top left") << 0.0 << 90.0 << QPoint(0, 0);
+    QTest::newRow("bottom right") << 360.0 << -90.0 << QPoint(232, 116);
+    QTest::newRow("centre") << 180.0 << 0.0 << QPoint(116, 58);
+    QTest::newRow("quarter") << 90.0 << 45.0 << QPoint(58, 29);
+}
+
+void TestSceneListWidget::hotspotDotsFollowTheHotspots()
+{
+    QFETCH(double, pan);
+    QFETCH(double, tilt);
+    QFETCH(QPoint, corner);
+    SceneManage* scene = addScene("dots", 1);
+    ListItemScene* tile = m_list->addSceneItem(scene, -1);
+    QCOMPARE(tile->hpMarkCount(), 0);
+    addHotspotAt(scene, pan, tilt);
+    tile->updateHpMarks();
+    QCOMPARE(tile->hpMarkCount(), 1);
+    QCOMPARE(tile->hpMarks().first()->pos(), corner);
+    QCOMPARE(tile->findChild<QLabel*>("label")->text(), QStringLiteral("1"));
+}
+
+void TestSceneListWidget::savedFileFollowsTheCommands()
+{
+    fillRoot(4);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    // s3 and s4 become a group in s3's place, then s4 goes first.
+    m_list->establishGroup({t[2], t[3]}, {});
+    auto* groupTile = qobject_cast<ListItemGroup*>(m_list->allItems().at(2));
+    QVERIFY(groupTile);
+    const int groupId = groupTile->group()->getGroupId();
+    m_list->selectOnly(t[1]);
+    m_list->onTopItems();
+
+    Json::Value saved = saveAndRead();
+    QVERIFY(saved.isObject());
+    int savedGroup = 0;
+    QCOMPARE(savedScene(saved, m_scenes[1]->getSceneId(), &savedGroup)["scene_insert_local"].asInt(), 1);
+    QCOMPARE(savedGroup, 101);
+    QCOMPARE(savedScene(saved, m_scenes[0]->getSceneId())["scene_insert_local"].asInt(), 2);
+    QCOMPARE(savedScene(saved, m_scenes[2]->getSceneId(), &savedGroup)["scene_insert_local"].asInt(), 3);
+    QCOMPARE(savedGroup, groupId);
+    QCOMPARE(savedScene(saved, m_scenes[3]->getSceneId())["scene_insert_local"].asInt(), 4);
+
+    // Dissolving the group brings its scenes back to the root group.
+    m_list->dissolveGroup({groupTile});
+    saved = saveAndRead();
+    savedScene(saved, m_scenes[3]->getSceneId(), &savedGroup);
+    QCOMPARE(savedGroup, 101);
+    QCOMPARE(saved["groups"].size(), 1u);
+
+    // A rename reaches the file.
+    auto* tile = static_cast<ListItemScene*>(m_list->allItems().first());
+    tile->startRename();
+    QTest::keyClicks(tile->findChild<QLineEdit*>("leName"), "Hall");
+    saved = saveAndRead();
+    QCOMPARE(QString::fromStdString(savedScene(saved, m_scenes[1]->getSceneId())["sceneName"].asString()),
+             QStringLiteral("Hall"));
+}
+
+ZLV_TEST_MAIN(TestSceneListWidget)
+#include "tst_scenelistwidget.moc"

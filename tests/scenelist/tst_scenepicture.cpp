@@ -1,0 +1,145 @@
+#include "scenelistfixture.h"
+
+#include "listitemscene.h"
+#include "projectmanger.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QScopedPointer>
+
+using namespace scenelistfixture;
+
+namespace {
+
+QStringList folderEntries(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// Giving a scene a new panorama: the scene's folder is rewritten, and a
+// failure at any step leaves the old content in place.
+class TestScenePicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void replacesFilesAndRecordsTheNewSize();
+    void unreadablePictureChangesNothing_data();
+    void unreadablePictureChangesNothing();
+    void pictureFromTheSceneFolderIsKept();
+    void widePictureIsPreviewedAt4096();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<SceneListWidget> m_list;
+    SceneManage* m_scene = nullptr;
+    ListItemScene* m_tile = nullptr;
+};
+
+void TestScenePicture::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    openProject(m_dir->path());
+    m_list.reset(makeList(LT_Manage));
+    m_scene = addScene("hall", 1);
+    m_scene->getData()->sliced = true;
+    m_tile = m_list->addSceneItem(m_scene, -1);
+    // Left over from an earlier publish.
+    QDir().mkpath(m_scene->sceneFolder() + "/1/l1");
+    ProjectManger::instance()->m_modified = false;
+}
+
+void TestScenePicture::cleanup()
+{
+    m_list.reset();
+    closeProject();
+}
+
+void TestScenePicture::replacesFilesAndRecordsTheNewSize()
+{
+    const QString picture = m_dir->path() + "/garden.v2.jpg";
+    QVERIFY(writePicture(picture, 1000, 500, Qt::red));
+    QVERIFY(m_tile->replaceImgWith(picture));
+
+    QCOMPARE(folderEntries(m_scene->sceneFolder()),
+             (QStringList{"garden.v2.jpg", "preview.jpg", "thumbnail.jpg"}));
+    const SCENE_DATA* d = m_scene->getData();
+    QCOMPARE(d->imageName, QStringLiteral("garden.v2.jpg"));
+    QCOMPARE(d->width, 1000);
+    QCOMPARE(d->height, 500);
+    QVERIFY(!d->sliced);
+    QCOMPARE(QImage(m_scene->sceneFolder() + "/thumbnail.jpg").size(), QSize(232, 116));
+    QCOMPARE(QImage(m_scene->sceneFolder() + "/preview.jpg").size(), QSize(1000, 500));
+    QCOMPARE(m_tile->itemName(), QStringLiteral("garden"));
+    QCOMPARE(m_scene->getSceneName(), QStringLiteral("hall"));
+    QCOMPARE(ProjectManger::instance()->m_imagePath, picture);
+    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(QFile::exists(picture)); // the chosen file stays where it was
+}
+
+void TestScenePicture::unreadablePictureChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("not a picture") << QByteArray("plain text, no image") << true;
+    QTest::newRow("truncated jpeg") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) << true;
+    QTest::newRow("missing file") << QByteArray() << false;
+}
+
+void TestScenePicture::unreadablePictureChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    const QString picture = m_dir->path() + "/broken.jpg";
+    if (exists) {
+        QFile f(picture);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QStringList before = folderEntries(m_scene->sceneFolder());
+    QVERIFY(!m_tile->replaceImgWith(picture));
+    QCOMPARE(folderEntries(m_scene->sceneFolder()), before);
+    QCOMPARE(m_scene->getData()->imageName, QStringLiteral("hall.jpg"));
+    QCOMPARE(m_scene->getData()->width, 400);
+    QVERIFY(m_scene->getData()->sliced);
+    QVERIFY(!ProjectManger::instance()->m_modified);
+}
+
+void TestScenePicture::pictureFromTheSceneFolderIsKept()
+{
+    const QString inFolder = m_scene->sceneFolder() + "/alternative.png";
+    QVERIFY(writePicture(inFolder, 600, 300, Qt::blue));
+    QVERIFY(m_tile->replaceImgWith(inFolder));
+    QVERIFY(QFile::exists(inFolder));
+    QCOMPARE(QImage(inFolder).size(), QSize(600, 300));
+    QCOMPARE(folderEntries(m_scene->sceneFolder()),
+             (QStringList{"alternative.png", "preview.jpg", "thumbnail.jpg"}));
+
+    // The current picture itself chosen again.
+    QVERIFY(m_tile->replaceImgWith(inFolder));
+    QVERIFY(QFile::exists(inFolder));
+    QCOMPARE(m_scene->getData()->width, 600);
+}
+
+void TestScenePicture::widePictureIsPreviewedAt4096()
+{
+    const QString picture = m_dir->path() + "/wide.jpg";
+    QVERIFY(writePicture(picture, 5000, 2500));
+    QVERIFY(m_tile->replaceImgWith(picture));
+    QCOMPARE(QImage(m_scene->sceneFolder() + "/preview.jpg").size(), QSize(4096, 2048));
+    QCOMPARE(m_scene->getData()->width, 5000);
+    QCOMPARE(m_scene->getData()->height, 2500);
+}
+
+ZLV_TEST_MAIN(TestScenePicture)
+#include "tst_scenepicture.moc"
