@@ -1,0 +1,114 @@
+#include "jpegbanddecoder.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace {
+
+struct ErrorManager
+{
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void onFatalError(j_common_ptr cinfo)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, manager->message);
+    std::longjmp(manager->jump, 1);
+}
+
+// Corrupt-data warnings are not fatal; the decoder fills in what is missing,
+// as the image plugins do.
+void onOutputMessage(j_common_ptr) {}
+
+struct FileCloser
+{
+    std::FILE* file;
+    ~FileCloser()
+    {
+        if (file)
+            std::fclose(file);
+    }
+};
+
+} // namespace
+
+JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHeight, QImage* image,
+                                                const BandReady& onBand, QString* error)
+{
+    const FileCloser input{std::fopen(QFile::encodeName(path).constData(), "rb")};
+    if (!input.file) {
+        if (error)
+            *error = QStringLiteral("cannot open file");
+        return Result::Failed;
+    }
+
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = onFatalError;
+    errors.pub.output_message = onOutputMessage;
+    errors.message[0] = '\0';
+
+    // Nothing below owns resources that a jump back here would skip: the
+    // image and the file belong to the caller's frame and this one.
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        if (error)
+            *error = QString::fromLocal8Bit(errors.message);
+        return Result::Failed;
+    }
+
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, input.file);
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(&cinfo);
+        return Result::Unsupported;
+    }
+    cinfo.out_color_space = JCS_EXT_BGRX; // the byte order of Format_RGB32 in memory
+    jpeg_start_decompress(&cinfo);
+
+    const int width = static_cast<int>(cinfo.output_width);
+    const int height = static_cast<int>(cinfo.output_height);
+    *image = QImage(width, height, QImage::Format_RGB32);
+    if (image->isNull()) {
+        jpeg_destroy_decompress(&cinfo);
+        if (error)
+            *error = QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(height);
+        return Result::Failed;
+    }
+
+    // Taken once: scanLine() would detach-check the image on every row
+    // while other threads read the finished bands.
+    uchar* const bits = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    int bandStart = 0;
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW rows[16];
+        const int row = static_cast<int>(cinfo.output_scanline);
+        // Never read past the band's end, so that every band but the last
+        // has exactly bandHeight rows.
+        const int count = qMin(qMin(16, height - row), bandStart + bandHeight - row);
+        for (int i = 0; i < count; ++i)
+            rows[i] = bits + (row + i) * bytesPerLine;
+        jpeg_read_scanlines(&cinfo, rows, static_cast<JDIMENSION>(count));
+        const int done = static_cast<int>(cinfo.output_scanline);
+        if (done - bandStart == bandHeight || done == height) {
+            if (onBand)
+                onBand(bandStart, done - bandStart);
+            bandStart = done;
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return Result::Done;
+}

@@ -1,0 +1,132 @@
+#ifndef MAINDLGCONFIG_H
+#define MAINDLGCONFIG_H
+
+#include <json/value.h>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// Navigation buttons the player shows on a computer.
+struct PcNavFlags
+{
+    bool type = false;
+    bool previousScene = false;
+    bool nextScene = false;
+    bool reset = false;
+    bool map = false;
+    bool thumbnail = false;
+    bool zoomin = false;
+    bool zoomout = false;
+    bool left = false;
+    bool right = false;
+    bool up = false;
+    bool down = false;
+    bool autoRotate = false; // key "auto"
+};
+
+// Navigation buttons the player shows on a smartphone.
+struct PhoneNavFlags
+{
+    bool type = false;
+    bool VRModel = false;
+    bool gyroscope = false;
+    bool reset = false;
+    bool littlePlanet = false;
+    bool map = false;
+    bool thumbnail = false;
+    bool previousScene = false;
+    bool nextScene = false;
+};
+
+// Navigation buttons the player shows on a tablet.
+struct PadNavFlags
+{
+    bool type = false;
+    bool gyroscope = false;
+    bool reset = false;
+    bool map = false;
+    bool littlePlanet = false;
+    bool thumbnail = false;
+    bool previousScene = false;
+    bool nextScene = false;
+};
+
+// The tour settings of the open project that belong to no model record: the
+// skin page's navigation buttons, styles, layout and menu, and the publish
+// settings page's fields. Kept in <project>/Config/MainDlg_config.json;
+// projects of older versions kept them in make_config.json and
+// issue_config.json, which are read when the new file is missing.
+class MainDlgConfig : public QObject
+{
+    Q_OBJECT
+public:
+    static MainDlgConfig* instance();
+    // Destroys the singleton (the main window does it at the end of the run).
+    static void destroyInstance();
+
+    void resetDefaults();
+    // Reads the open project's settings; always ends with sigLoadEnd.
+    void loadConfig();
+    // Writes <project>/Config/MainDlg_config.json as a whole or not at all.
+    // False (and sigSaveFailed) when it could not be written.
+    bool saveConfig();
+
+    // The document saveConfig writes.
+    Json::Value toJson() const;
+    QString settingsFilePath() const;
+
+    PcNavFlags m_pc;
+    PhoneNavFlags m_phone;
+    PadNavFlags m_pad;
+    QString m_iconStyleName;
+    int m_iconStyle = 0;
+    int m_uiLayout = 0;
+    int m_menuPos = 0;
+    int m_menuStyle = 0;
+    // Four strings per entry: title, title type ("pic"/"text"), link, link type ("url"/"mail"/"tel").
+    QStringList m_menuList;
+    QString m_logoPosition;
+    QString m_logoSrc;
+    QString m_logoHref;
+    QString m_unitName;
+    QString m_unitLink;
+    QString m_roamingTitle;
+    QString m_issueAddress;
+    QString m_fileName;
+    QString m_bgMusicSrc;
+    QString m_useWebsite;
+    bool m_bgMusicLoop = false;
+    bool m_initAsteroid = false;
+    bool m_issueToVR = false;
+    bool m_openOutput = true;
+    bool m_lazyType = true;
+    int m_lazyTime = 3;
+    bool m_changeTilt = true;
+    bool m_changeFov = true;
+    bool m_changeScene = true;
+    int m_changeSceneTime = 40;
+    // True when a settings file was read by the last load.
+    bool m_loaded = false;
+
+signals:
+    void sigLoadEnd();
+    // The settings file could not be written; the callers show it and stop
+    // what they were about to do.
+    void sigSaveFailed(QString path);
+
+private:
+    MainDlgConfig();
+    Q_DISABLE_COPY(MainDlgConfig)
+
+    static bool readJsonFile(const QString& path, Json::Value* root);
+    void readSkinSettings(const Json::Value& root);
+    void readPublishSettings(const Json::Value& root);
+    void readLegacyPublishSettings(const Json::Value& root);
+    void putDefaultMenu();
+    void copyDefaultLogo() const;
+
+    static MainDlgConfig* s_instance;
+};
+
+#endif // MAINDLGCONFIG_H

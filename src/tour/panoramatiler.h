@@ -1,0 +1,69 @@
+#ifndef PANORAMATILER_H
+#define PANORAMATILER_H
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Cuts a scene's panorama into the player's tile levels inside the scene
+// folder: <scene folder>/<level>/<row>_<col>.jpg with 1024 x 512 tiles, one
+// level up to 8192 pixels of width, two up to 16384, three up to 32768. The
+// levels below the top are the panorama scaled to 8192 x 4096 and
+// 16384 x 8192; the top level keeps the panorama's size, and a panorama
+// narrower than 2048 pixels is stored whole as 1_1.jpg.
+//
+// Tiles are encoded in parallel on the global thread pool. Memory: the
+// panorama and at most one scaled copy; tiles are views into them, never
+// copies.
+class PanoramaTiler
+{
+public:
+    enum class ReadResult { Read, Missing, Failed };
+    enum class SliceResult { Done, Failed, Stopped };
+    // What slicing a panorama file came to.
+    enum class FileResult {
+        Done,       // every level written
+        Missing,    // the file cannot be read at all (removed by an earlier run)
+        ReadFailed, // the decoder gave up; the error tells why
+        TooWide,    // wider than kMaxWidth: not sliced
+        Failed,     // a tile could not be written (logged)
+        Stopped     // the stop check said so before a level
+    };
+
+    static constexpr int kTileWidth = 1024;
+    static constexpr int kTileHeight = 512;
+    static constexpr int kMaxWidth = 32768;
+
+    // Asked before every level; true ends the slicing with Stopped.
+    using StopCheck = std::function<bool()>;
+
+    // Missing: the file cannot be read at all (typically removed by an
+    // earlier run). Failed: the decoder gave up; *error holds its reason.
+    static ReadResult readPanorama(const QString& path, QImage* image, QString* error);
+
+    // 0 when the panorama is too wide to slice.
+    static int levelCount(int width);
+
+    // Reads and slices the panorama file. A JPEG is cut while it is being
+    // decoded: the top level's tiles of every finished band of rows are
+    // encoded on the thread pool while the next band is decoded. Tiles of a
+    // file that fails to decode are removed again.
+    FileResult sliceFile(const QString& path, const QString& sceneFolder, const StopCheck& stop,
+                         QString* error) const;
+
+    SliceResult slice(const QImage& panorama, const QString& sceneFolder, const StopCheck& stop = StopCheck()) const;
+
+    // Cuts image into tiles inside levelFolder (ending with "/").
+    static bool cutTiles(const QImage& image, const QString& levelFolder);
+
+    // Cuts the tiles of the rows [top, top + height) of image; the band's
+    // top is a multiple of the tile height.
+    static QStringList bandTilePaths(const QImage& image, int top, int height, const QString& levelFolder);
+
+    // True when <scene folder>/1 holds at least one tile.
+    static bool hasLevelOneTiles(const QString& sceneFolder);
+};
+
+#endif // PANORAMATILER_H

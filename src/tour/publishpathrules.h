@@ -1,0 +1,38 @@
+#ifndef PUBLISHPATHRULES_H
+#define PUBLISHPATHRULES_H
+
+#include <QCoreApplication>
+#include <QString>
+
+// Where a publish run may write and what it may delete. The output folder
+// <publish folder>/<name> is removed and written anew by every run, so it
+// must never be, or hold, the project or the application; and every file
+// copied into it must stay inside it.
+class PublishPathRules
+{
+    Q_DECLARE_TR_FUNCTIONS(PublishPathRules)
+public:
+    PublishPathRules() = delete;
+
+    // The publish folder as typed, or <project folder>/Output when empty.
+    static QString publishFolder(const QString& typed, const QString& projectDir);
+
+    // Empty when <publishFolder>/<outputName> may be replaced; otherwise the
+    // message that tells the user why not.
+    static QString checkOutputFolder(const QString& publishFolder, const QString& outputName,
+                                     const QString& projectDir, const QString& appDir);
+
+    // True when path is folder itself or lies below it, compared by whole
+    // path components after resolving ".", ".." and symbolic links
+    // ("/a/b2" is not inside "/a/b").
+    static bool isSameOrInside(const QString& path, const QString& folder);
+
+    // outDir + relative, normalised; empty when the result would not lie
+    // strictly inside outDir.
+    static QString destinationInside(const QString& outDir, const QString& relative);
+
+    // Absolute, clean, with symbolic links of the existing part resolved.
+    static QString normalised(const QString& path);
+};
+
+#endif // PUBLISHPATHRULES_H

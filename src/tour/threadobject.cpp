@@ -1,0 +1,322 @@
+#include "threadobject.h"
+
+#include "httpmanger.h"
+#include "panoramatiler.h"
+#include "projectmanger.h"
+#include "publishpathrules.h"
+#include "runtimeinfo.h"
+#include "scenemanage.h"
+#include "serviceendpoints.h"
+#include "tourplayercopier.h"
+#include "uploadreply.h"
+#include "zlvfileutils.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QtDebug>
+
+#include <JlCompress.h>
+
+ThreadObject::ThreadObject()
+    : QObject(nullptr)
+    , m_projectDir(ProjectManger::instance()->m_projectDir)
+{
+}
+
+QString ThreadObject::publishFolder() const
+{
+    return PublishPathRules::publishFolder(m_publishFolder, m_projectDir);
+}
+
+QString ThreadObject::outputFolder() const
+{
+    return publishFolder() + QLatin1Char('/') + m_fileName;
+}
+
+QString ThreadObject::archivePath() const
+{
+    return outputFolder() + QStringLiteral(".zip");
+}
+
+QUrl ThreadObject::uploadUrl() const
+{
+    const QString path = QStringLiteral("/zlv/upload/") + QString::fromLatin1(QUrl::toPercentEncoding(m_accountId))
+        + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(m_accountKey)) + QLatin1Char('/');
+    return QUrl(ServiceEndpoints::baseUrl() + path, QUrl::StrictMode);
+}
+
+void ThreadObject::requestStop()
+{
+    QMutexLocker lock(&m_mutex);
+    m_stop = true;
+    // A worker waiting for the folder answer must not wait for ever.
+    m_answered.wakeAll();
+}
+
+void ThreadObject::answerFolderQuestion(bool replace)
+{
+    QMutexLocker lock(&m_mutex);
+    m_answer = replace ? FolderAnswer::Replace : FolderAnswer::Keep;
+    if (!replace)
+        m_stop = true;
+    m_answered.wakeAll();
+}
+
+bool ThreadObject::isStopped()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_stop;
+}
+
+void ThreadObject::finishRun()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    emit finished();
+}
+
+void ThreadObject::onIssueFile()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = false;
+        m_answer = FolderAnswer::None;
+    }
+    m_finished = false;
+
+    if (!sliceScenes(m_projectDir))
+        return;
+    if (!writeOutputFolder(m_projectDir))
+        return;
+
+    if (m_upload) {
+        compressAndUpload();
+        return;
+    }
+    emit message(tr("Release success!!!"));
+    if (isStopped()) {
+        finishRun();
+        return;
+    }
+    if (m_openOutput)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(outputFolder()));
+    finishRun();
+}
+
+bool ThreadObject::sliceScenes(const QString& projectDir)
+{
+    const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(false);
+    m_sceneTotal = scenes.size();
+    int done = 0;
+    int lastPercent = 0;
+    QStringList unpublishable;
+    for (SceneManage* scene : scenes) {
+        if (isStopped()) {
+            finishRun();
+            return false;
+        }
+        emit message(tr("The panorama section is being sliced."));
+        if (!sliceScene(scene, projectDir)) {
+            finishRun();
+            return false;
+        }
+
+        const QString sceneFolder = projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        if (!PanoramaTiler::hasLevelOneTiles(sceneFolder))
+            unpublishable << QString::number(scene->getSceneId());
+
+        ++done;
+        const int percent = static_cast<int>(static_cast<float>(done) / static_cast<float>(m_sceneTotal) * 100.0f);
+        if (percent != lastPercent) {
+            lastPercent = percent;
+            emit progress(percent);
+        }
+    }
+
+    // A tour whose scene shows nothing is not a published tour.
+    for (const QString& id : qAsConst(unpublishable))
+        emit sigError(tr("Scene %1 has neither a panorama nor tiles; the tour is not published.").arg(id));
+    if (!unpublishable.isEmpty()) {
+        finishRun();
+        return false;
+    }
+    return true;
+}
+
+bool ThreadObject::sliceScene(SceneManage* scene, const QString& projectDir)
+{
+    SCENE_DATA* data = scene->getData();
+    if (!data)
+        return true;
+    const QString sceneFolder = projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+    if (!ZLVFileUtils::isBareFileName(data->imageName)) {
+        qWarning() << "scene" << scene->getSceneId() << "has no usable image name:" << data->imageName;
+        return true;
+    }
+    const QString source = sceneFolder + QLatin1Char('/') + data->imageName;
+
+    if (data->sliced) {
+        ZLVFileUtils::removeFile(source);
+        return true;
+    }
+
+    QString readError;
+    const PanoramaTiler tiler;
+    switch (tiler.sliceFile(source, sceneFolder, [this]() { return isStopped(); }, &readError)) {
+    case PanoramaTiler::FileResult::Done:
+        data->sliced = true;
+        ZLVFileUtils::removeFile(source);
+        return true;
+    case PanoramaTiler::FileResult::Missing:
+        return true; // sliced by an earlier run; its tiles are used as they are
+    case PanoramaTiler::FileResult::ReadFailed:
+        emit sigError(source + QStringLiteral("-") + readError);
+        return true;
+    case PanoramaTiler::FileResult::TooWide:
+        emit sigError(tr("%1 is wider than %2 pixels and is not sliced.").arg(source).arg(PanoramaTiler::kMaxWidth));
+        return true;
+    case PanoramaTiler::FileResult::Failed:
+        return true; // logged; the source stays
+    case PanoramaTiler::FileResult::Stopped:
+        return false;
+    }
+    return true;
+}
+
+bool ThreadObject::writeOutputFolder(const QString& projectDir)
+{
+    const QString folder = publishFolder();
+    const QString refusal = PublishPathRules::checkOutputFolder(folder, m_fileName, projectDir,
+                                                                QCoreApplication::applicationDirPath());
+    if (!refusal.isEmpty()) {
+        emit sigError(refusal);
+        finishRun();
+        return false;
+    }
+
+    if (!QDir().mkpath(folder) || !ZLVFileUtils::isDirExists(folder)) {
+        emit sigError(tr("%1 document create failed!").arg(folder));
+        finishRun();
+        return false;
+    }
+
+    const QString out = outputFolder();
+    if (ZLVFileUtils::isDirExists(out) || ZLVFileUtils::isFile(out)) {
+        emit sigOverride(out);
+        emit message(tr("Clearing the publishing directory..."));
+        QMutexLocker lock(&m_mutex);
+        while (m_answer == FolderAnswer::None && !m_stop)
+            m_answered.wait(&m_mutex);
+    }
+
+    if (isStopped()) {
+        finishRun();
+        return false;
+    }
+
+    const bool removed = ZLVFileUtils::isFile(out) ? ZLVFileUtils::removeFile(out) : ZLVFileUtils::removeDirectory(out);
+    if (!removed || !QDir().mkpath(out)) {
+        emit sigError(tr("%1 delete failed!").arg(out));
+        {
+            QMutexLocker lock(&m_mutex);
+            m_stop = true;
+        }
+        finishRun();
+        return false;
+    }
+
+    emit message(tr("The published files are being output."));
+    emit progress(0);
+    copyIssuePaths(out);
+
+    TourPlayerCopier copier;
+    copier.m_outputName = m_fileName;
+    copier.m_title = m_title;
+    copier.m_edition = RunTimeInfo::instance()->getEdition();
+    copier.m_languageCode = RunTimeInfo::instance()->getLanguageCode();
+    const QString playerDir =
+        m_playerDir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/player") : m_playerDir;
+    const QStringList errors = copier.copy(playerDir, out);
+    for (const QString& error : errors)
+        emit sigError(error);
+
+    emit progress(100);
+    return true;
+}
+
+void ThreadObject::copyIssuePaths(const QString& outDir)
+{
+    const ProjectManger* project = ProjectManger::instance();
+    const QStringList sources = project->m_issueSrcPaths;
+    const QStringList relatives = project->m_issueDstPaths;
+    const int n = qMin(sources.size(), relatives.size());
+    for (int i = 0; i < n; ++i) {
+        const QString target = PublishPathRules::destinationInside(outDir, relatives.at(i));
+        if (target.isEmpty()) {
+            qWarning() << "publish: destination outside the output folder skipped:" << relatives.at(i);
+            emit sigError(tr("%1 lies outside the output folder and is not copied.").arg(relatives.at(i)));
+        } else if (!QDir().mkpath(QFileInfo(target).absolutePath())
+                   || !ZLVFileUtils::copyPath(sources.at(i), target)) {
+            emit sigError(sources.at(i) + tr(" copy failed"));
+        }
+        emit progress(100 * (i + 1) / (n + 1));
+    }
+}
+
+void ThreadObject::compressAndUpload()
+{
+    const QString archive = archivePath();
+    if (ZLVFileUtils::isFile(archive))
+        ZLVFileUtils::removeFile(archive);
+    if (!JlCompress::compressDir(archive, outputFolder(), true)) {
+        emit sigError(tr("%1 compressed faild!").arg(outputFolder()));
+        finishRun();
+        return;
+    }
+    upLoadFileToHttp();
+}
+
+void ThreadObject::upLoadFileToHttp()
+{
+    const QString archive = archivePath();
+    if (m_accountId.isEmpty() || m_accountKey.isEmpty()) {
+        emit sigError(tr("please login VR"));
+        finishRun();
+        return;
+    }
+    if (!ZLVFileUtils::isFile(archive)) {
+        emit sigError(tr("filePath is not exist!"));
+        qDebug() << "filePath is not exist!" << archive;
+        finishRun();
+        return;
+    }
+
+    m_http = new HTTPManger(this, false);
+    connect(m_http, &HTTPManger::sigHTTPError, this, &ThreadObject::onHttpError);
+    connect(m_http, &HTTPManger::sigProgress, this, &ThreadObject::sigProgress);
+    connect(m_http, &HTTPManger::readFinished, this, &ThreadObject::onReadFinished);
+    m_http->uploadFile(archive, uploadUrl());
+}
+
+void ThreadObject::onHttpError(QString error)
+{
+    emit sigError(error);
+    finishRun();
+}
+
+void ThreadObject::onReadFinished(QString readStr)
+{
+    if (m_openOutput)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(publishFolder()));
+
+    const UploadReply reply = UploadReply::parse(readStr.toUtf8());
+    if (reply.success)
+        emit sigIssueUrl(reply.url);
+    else
+        emit sigError(reply.error);
+    finishRun();
+}

@@ -1,0 +1,101 @@
+#ifndef THREADOBJECT_H
+#define THREADOBJECT_H
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QWaitCondition>
+
+class HTTPManger;
+class SceneManage;
+
+// One publish run, on a thread of its own: cuts every scene's panorama into
+// tiles inside the project, rebuilds <publish folder>/<name> from the issue
+// path list and the player, and optionally zips and uploads it. Reports by
+// signals only (the GUI connects them queued) and ends every run with
+// exactly one finished().
+//
+// Set up on the GUI thread before moveToThread(); requestStop() and
+// answerFolderQuestion() are the only calls made from the GUI thread while
+// the run goes on.
+class ThreadObject : public QObject
+{
+    Q_OBJECT
+public:
+    ThreadObject();
+
+    void setTitle(const QString& title) { m_title = title; }
+    // Empty: <project folder>/Output.
+    void setOutputDir(const QString& folder) { m_publishFolder = folder; }
+    void setFileName(const QString& name) { m_fileName = name; }
+    void setUpload(bool upload) { m_upload = upload; }
+    void setOpenOutput(bool open) { m_openOutput = open; }
+    void setAccountId(const QString& id) { m_accountId = id; }
+    void setAccountKey(const QString& key) { m_accountKey = key; }
+    // The player folder the tour's pages come from; <app>/player when empty.
+    void setPlayerDir(const QString& folder) { m_playerDir = folder; }
+
+    // The folder that holds the output folder and the archive.
+    QString publishFolder() const;
+    // <publish folder>/<name>.zip. The GUI computes it when the run starts
+    // and removes the archive itself once the run is over.
+    QString archivePath() const;
+    // The upload address for the account, id and key percent-encoded.
+    QUrl uploadUrl() const;
+
+    // GUI thread.
+    void requestStop();
+    void answerFolderQuestion(bool replace);
+
+signals:
+    void message(QString info);
+    void progress(int present);
+    void sigProgress(qlonglong sent, qlonglong total);
+    void finished();
+    void sigError(QString error);
+    void sigOverride(QString strPath);
+    void sigIssueUrl(QString strUrl);
+
+public slots:
+    void onIssueFile();
+    void onHttpError(QString error);
+    void onReadFinished(QString readStr);
+
+private:
+    enum class FolderAnswer { None, Replace, Keep };
+
+    bool isStopped();
+    void finishRun();
+    // Slices every scene; false when the run ended (stopped, or a scene has
+    // nothing to publish).
+    bool sliceScenes(const QString& projectDir);
+    // False when the scene's slicing was stopped.
+    bool sliceScene(SceneManage* scene, const QString& projectDir);
+    // False when the run ended.
+    bool writeOutputFolder(const QString& projectDir);
+    void copyIssuePaths(const QString& outDir);
+    void compressAndUpload();
+    void upLoadFileToHttp();
+    QString outputFolder() const;
+
+    int m_sceneTotal = 0;
+    bool m_stop = true;
+    bool m_upload = false;
+    bool m_openOutput = false;
+    QMutex m_mutex;
+    QWaitCondition m_answered;
+    FolderAnswer m_answer = FolderAnswer::None;
+    bool m_finished = false;
+    QString m_title;
+    QString m_publishFolder;
+    QString m_fileName;
+    QString m_accountId;
+    QString m_accountKey;
+    QString m_playerDir;
+    // Resolved when the run starts.
+    QString m_projectDir;
+    HTTPManger* m_http = nullptr;
+};
+
+#endif // THREADOBJECT_H

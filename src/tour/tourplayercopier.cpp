@@ -1,0 +1,86 @@
+#include "tourplayercopier.h"
+
+#include "zlvfileutils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QtDebug>
+
+namespace {
+
+QString trWorker(const char* text)
+{
+    return QCoreApplication::translate("ThreadObject", text);
+}
+
+} // namespace
+
+QString TourPlayerCopier::readmeName() const
+{
+    if (m_edition == 1)
+        return QStringLiteral("readme.html");
+    return QStringLiteral("readme_%1.html").arg(m_languageCode);
+}
+
+QString TourPlayerCopier::rewriteMainPageLine(const QString& line) const
+{
+    QString out = line;
+    if (out.contains(QLatin1String("<title>"), Qt::CaseInsensitive))
+        out.replace(QLatin1String("<title>"), QStringLiteral("<title>") + m_title.toHtmlEscaped());
+    if (m_edition != 1 && out.contains(QLatin1String("./readme.html"), Qt::CaseInsensitive))
+        out.replace(QLatin1String("readme"), QStringLiteral("readme_") + m_languageCode);
+    return out;
+}
+
+QString TourPlayerCopier::writeMainPage(const QString& source, const QString& outDir) const
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return source + QStringLiteral(" open failed");
+
+    const QString target = outDir + QLatin1Char('/') + m_outputName + QStringLiteral(".html");
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return target + QStringLiteral(" open failed");
+
+    QTextStream reader(&in);
+    reader.setCodec("UTF-8");
+    QTextStream writer(&out);
+    writer.setCodec("UTF-8");
+    while (!reader.atEnd())
+        writer << rewriteMainPageLine(reader.readLine()) << '\n';
+    writer.flush();
+    if (!out.commit())
+        return target + QStringLiteral(" open failed");
+    return QString();
+}
+
+QStringList TourPlayerCopier::copy(const QString& playerDir, const QString& outDir) const
+{
+    QStringList errors;
+    const QString readme = readmeName();
+    const QFileInfoList entries = QDir(playerDir).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name == QLatin1String("index.html")) {
+            if (!ZLVFileUtils::isBareFileName(m_outputName)) {
+                errors << trWorker("issue File name: %1 is empty!").arg(m_outputName);
+                continue;
+            }
+            const QString error = writeMainPage(entry.filePath(), outDir);
+            if (!error.isEmpty())
+                errors << error;
+        } else if (name == readme || name == QLatin1String("video.html")) {
+            if (!ZLVFileUtils::copyFile(entry.filePath(), outDir + QLatin1Char('/') + name, true))
+                errors << entry.filePath() + trWorker(" copy failed");
+        } else if (name == QLatin1String("assets") && entry.isDir()) {
+            if (!ZLVFileUtils::copyPath(entry.filePath(), outDir + QStringLiteral("/assets")))
+                errors << entry.filePath() + trWorker(" copy failed");
+        }
+    }
+    return errors;
+}

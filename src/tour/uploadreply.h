@@ -1,0 +1,21 @@
+#ifndef UPLOADREPLY_H
+#define UPLOADREPLY_H
+
+#include <QString>
+
+// The upload service's answer: a JSON object with "resultCode",
+// "resultMessage" and, on success, the tour's address in "url". The result
+// code 3584 (a number, or the same digits as text) means success.
+struct UploadReply
+{
+    bool success = false;
+    // The result code as text ("3584", "1", ...); empty when the reply had none.
+    QString resultCode;
+    QString url;
+    // For a failure: what to tell the user.
+    QString error;
+
+    static UploadReply parse(const QByteArray& body);
+};
+
+#endif // UPLOADREPLY_H

@@ -1,0 +1,99 @@
+#include "tourfixture.h"
+
+#include "groupmanger.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+namespace tourfixture {
+
+namespace {
+QList<SceneManage*>& madeScenes()
+{
+    static QList<SceneManage*> scenes;
+    return scenes;
+}
+
+void writeText(const QString& path, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+} // namespace
+
+void openProject(const QString& folder)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    project->m_issueSrcPaths.clear();
+    project->m_issueDstPaths.clear();
+    project->m_projectDir = folder;
+    project->m_projectName = QStringLiteral("tour.zlv");
+    project->m_projectFilePath = folder + QStringLiteral("/tour.zlv");
+    QDir().mkpath(folder + QStringLiteral("/Config"));
+    QDir().mkpath(folder + QStringLiteral("/Scene"));
+}
+
+void closeProject()
+{
+    ProjectManger::instance()->clearProject();
+    ProjectManger::instance()->m_issueSrcPaths.clear();
+    ProjectManger::instance()->m_issueDstPaths.clear();
+    qDeleteAll(madeScenes());
+    madeScenes().clear();
+}
+
+SceneManage* addScene(const QSize& panoramaSize)
+{
+    auto* scene = new SceneManage;
+    auto* data = new SCENE_DATA;
+    scene->setData(data);
+    data->imageName = QStringLiteral("pano.jpg");
+    data->width = panoramaSize.width();
+    data->height = panoramaSize.height();
+    ProjectManger::instance()->getRootGroup()->addScene(scene);
+    madeScenes() << scene;
+
+    const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/")
+        + QString::number(scene->getSceneId());
+    QDir().mkpath(folder);
+    if (!panoramaSize.isEmpty())
+        writePanorama(folder + QStringLiteral("/pano.jpg"), panoramaSize);
+    return scene;
+}
+
+bool writePanorama(const QString& path, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    // Colour by position: red grows to the right, green downwards, so a tile
+    // cut from the wrong place or a wrong scale has the wrong colours.
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int g = y * 255 / qMax(1, size.height() - 1);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x * 255 / qMax(1, size.width() - 1), g, 128);
+    }
+    return image.save(path, "JPG", 85);
+}
+
+void writePlayerFolder(const QString& folder)
+{
+    writeText(folder + QStringLiteral("/index.html"),
+              "<html>\n<head><TITLE></TITLE><title></title></head>\n"
+              "<body><a href=\"./readme.html\">readme</a></body>\n</html>\n");
+    writeText(folder + QStringLiteral("/readme.html"), "home readme");
+    writeText(folder + QStringLiteral("/readme_en.html"), "english readme");
+    writeText(folder + QStringLiteral("/readme_jp.html"), "japanese readme");
+    writeText(folder + QStringLiteral("/video.html"), "video");
+    writeText(folder + QStringLiteral("/pic.html"), "editor page");
+    writeText(folder + QStringLiteral("/assets/js/player.js"), "// player");
+    writeText(folder + QStringLiteral("/assets/css/player.css"), "body {}");
+}
+
+} // namespace tourfixture

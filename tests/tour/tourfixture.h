@@ -1,0 +1,29 @@
+#ifndef TOURFIXTURE_H
+#define TOURFIXTURE_H
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+class SceneManage;
+
+// A project on disk for publishing tests: the project manager points at a
+// folder, and scenes with generated panoramas in Scene/<id>/.
+namespace tourfixture {
+
+// Empties the project manager and makes it live in folder (with Config/).
+void openProject(const QString& folder);
+// Destroys the scenes made here and empties the project manager.
+void closeProject();
+// A scene in the root group whose panorama (a JPEG of the given size, or
+// none for an empty size) lies in Scene/<id>/<image name>.
+SceneManage* addScene(const QSize& panoramaSize);
+// Writes a JPEG with a pattern that shows misplaced tiles.
+bool writePanorama(const QString& path, const QSize& size);
+// A tiny player folder: index.html, readme pages, video.html, assets/, and
+// an editor page that must not be published.
+void writePlayerFolder(const QString& folder);
+
+} // namespace tourfixture
+
+#endif // TOURFIXTURE_H

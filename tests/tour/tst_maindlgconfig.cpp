@@ -1,0 +1,308 @@
+#include "maindlgconfig.h"
+
+#include "projectmanger.h"
+#include "tourfixture.h"
+#include "zlvjson.h"
+#include "zlvtestmain.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMainDlgConfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultsWithoutSettingsFile();
+    void saveAndLoadKeepEveryValue();
+    void savedFileLayout();
+    void missingKeysReadAsEmptyNotDefault();
+    void iconStyleName_data();
+    void iconStyleName();
+    void olderFilesAreStillRead();
+    void olderSkinFileAloneIsNotLoaded();
+    void brokenFileLeavesDefaults();
+    void defaultMenuForOldProjects();
+    void unwritableFileIsReported();
+
+private:
+    QString configDir() const { return m_dir->path() + QStringLiteral("/Config/"); }
+    MainDlgConfig* m_config = nullptr;
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestMainDlgConfig::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    tourfixture::openProject(m_dir->path());
+    ProjectManger::instance()->m_projectVersion = QStringLiteral("1.30.201112");
+    m_config = MainDlgConfig::instance();
+    m_config->m_iconStyleName.clear();
+    m_config->resetDefaults();
+}
+
+void TestMainDlgConfig::cleanup()
+{
+    MainDlgConfig::destroyInstance();
+    tourfixture::closeProject();
+}
+
+void TestMainDlgConfig::defaultsWithoutSettingsFile()
+{
+    m_config->m_iconStyleName = QStringLiteral("s02");
+    m_config->m_lazyTime = 9;
+    m_config->m_pc.map = true;
+    QSignalSpy loadEnd(m_config, &MainDlgConfig::sigLoadEnd);
+    m_config->loadConfig();
+    QCOMPARE(loadEnd.count(), 1);
+    QVERIFY(!m_config->m_loaded);
+    QVERIFY(!m_config->m_pc.map);
+    QCOMPARE(m_config->m_lazyTime, 3);
+    QCOMPARE(m_config->m_changeSceneTime, 40);
+    QVERIFY(m_config->m_openOutput && m_config->m_lazyType && m_config->m_changeTilt);
+    QVERIFY(!m_config->m_issueToVR && !m_config->m_bgMusicLoop);
+    // The reset keeps the icon-style name.
+    QCOMPARE(m_config->m_iconStyleName, QStringLiteral("s02"));
+}
+
+void TestMainDlgConfig::saveAndLoadKeepEveryValue()
+{
+    m_config->m_pc.autoRotate = true;
+    m_config->m_pc.down = true;
+    m_config->m_phone.VRModel = true;
+    m_config->m_phone.littlePlanet = true;
+    m_config->m_pad.previousScene = true;
+    m_config->m_pad.nextScene = false;
+    m_config->m_pad.littlePlanet = true;
+    m_config->m_iconStyle = 4;
+    m_config->m_iconStyleName = "s04";
+    m_config->m_uiLayout = 2;
+    m_config->m_menuPos = 1;
+    m_config->m_menuStyle = 3;
+    m_config->m_menuList = QStringList{"./Logo/a.png", "pic", "https://a.example/", "url",
+                                       QString::fromUtf8("联系我们"), "text", "123", "tel"};
+    m_config->m_logoPosition = "left";
+    m_config->m_logoSrc = "./Logo/a.png";
+    m_config->m_logoHref = "https://a.example/";
+    m_config->m_unitName = QString::fromUtf8("单位");
+    m_config->m_unitLink = "https://unit.example/";
+    m_config->m_roamingTitle = QString::fromUtf8("展厅 <Tour> \"1\"");
+    m_config->m_issueAddress = "/tmp/out";
+    m_config->m_fileName = "tour";
+    m_config->m_bgMusicSrc = "music.mp3";
+    m_config->m_bgMusicLoop = true;
+    m_config->m_useWebsite = "site";
+    m_config->m_initAsteroid = true;
+    m_config->m_issueToVR = true;
+    m_config->m_openOutput = false;
+    m_config->m_lazyType = false;
+    m_config->m_lazyTime = 7;
+    m_config->m_changeTilt = false;
+    m_config->m_changeFov = false;
+    m_config->m_changeScene = false;
+    m_config->m_changeSceneTime = 12;
+    const Json::Value saved = m_config->toJson();
+    QVERIFY(m_config->saveConfig());
+
+    m_config->resetDefaults();
+    m_config->loadConfig();
+    QVERIFY(m_config->m_loaded);
+    QVERIFY(m_config->m_pad.previousScene);
+    QVERIFY(!m_config->m_pad.nextScene);
+    QCOMPARE(m_config->m_menuList.size(), 8);
+    QCOMPARE(m_config->m_roamingTitle, QString::fromUtf8("展厅 <Tour> \"1\""));
+    // Loaded and saved again, the document is the same.
+    QVERIFY(m_config->toJson() == saved);
+    const QByteArray first = readFile(configDir() + "MainDlg_config.json");
+    QVERIFY(m_config->saveConfig());
+    QCOMPARE(readFile(configDir() + "MainDlg_config.json"), first);
+}
+
+void TestMainDlgConfig::savedFileLayout()
+{
+    m_config->m_roamingTitle = QString::fromUtf8("展厅");
+    QVERIFY(m_config->saveConfig());
+    const QByteArray text = readFile(configDir() + "MainDlg_config.json");
+    QVERIFY(text.contains(QString::fromUtf8("\"roaming_title\" : \"展厅\"").toUtf8()));
+    QVERIFY(!text.contains("\\u"));
+    QVERIFY(text.endsWith("}\n"));
+    QVERIFY(text.contains("\n   \"OpenOutput\" : true,"));
+    // No menu entries: no "menu_list" member at all.
+    QVERIFY(!text.contains("menu_list"));
+    // Keys in byte order: capitals first.
+    QVERIFY(text.indexOf("\"OpenOutput\"") < text.indexOf("\"bgMusic\""));
+    QVERIFY(text.indexOf("\"bgMusic\"") < text.indexOf("\"changeFov\""));
+    QVERIFY(text.indexOf("\"use_website\"") > text.indexOf("\"ui_layout\""));
+}
+
+void TestMainDlgConfig::missingKeysReadAsEmptyNotDefault()
+{
+    writeFile(configDir() + "MainDlg_config.json",
+              "{ \"pad\": { \"previousScene\": true },\n"
+              "  \"menu_list\": [ { \"title\": \"A\", \"titleType\": \"text\", \"url\": \"u\" },\n"
+              "                  { \"title\": \"B\", \"titleType\": \"text\", \"url\": \"m\", \"linkType\": \"mail\" } ],\n"
+              "  \"roaming_title\": 5, \"lazyType\": \"yes\" }\n");
+    m_config->loadConfig();
+    QVERIFY(m_config->m_loaded);
+    QVERIFY(m_config->m_pad.previousScene);
+    QVERIFY(!m_config->m_pad.nextScene);
+    QCOMPARE(m_config->m_menuList,
+             (QStringList{"A", "text", "u", "url", "B", "text", "m", "mail"}));
+    // Missing members of the new file read as 0 / false, not as the defaults.
+    QCOMPARE(m_config->m_lazyTime, 0);
+    QCOMPARE(m_config->m_changeSceneTime, 0);
+    QVERIFY(!m_config->m_openOutput);
+    QVERIFY(!m_config->m_changeTilt);
+    // Values of another type are converted as the JSON library does, and
+    // what it cannot convert reads as empty instead of throwing.
+    QCOMPARE(m_config->m_roamingTitle, QStringLiteral("5"));
+    QVERIFY(!m_config->m_lazyType);
+}
+
+void TestMainDlgConfig::iconStyleName_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("style");
+    QTest::newRow("no icon_style") << QByteArray("{\"icon_style_overview\": \"s05\"}") << "s05" << 0;
+    QTest::newRow("icon_style 3") << QByteArray("{\"icon_style\": 3, \"icon_style_overview\": \"s05\"}") << "s03" << 3;
+    QTest::newRow("neither") << QByteArray("{}") << "" << 0;
+}
+
+void TestMainDlgConfig::iconStyleName()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, name);
+    QFETCH(int, style);
+    writeFile(configDir() + "MainDlg_config.json", json);
+    m_config->loadConfig();
+    QCOMPARE(m_config->m_iconStyleName, name);
+    QCOMPARE(m_config->m_iconStyle, style);
+}
+
+void TestMainDlgConfig::olderFilesAreStillRead()
+{
+    writeFile(configDir() + "make_config.json",
+              "{ \"pc\": { \"map\": true }, \"ui_layout\": 2, \"logoSrc\": \"./Logo/x.png\",\n"
+              "  \"roaming_title\": \"ignored here\", \"menu_list\": [ { \"title\": \"M\" } ] }");
+    writeFile(configDir() + "issue_config.json",
+              "{ \"roaming_title\": \"Old tour\", \"file_name\": \"old\", \"issue_to_VR\": true,\n"
+              "  \"bgMusic\": { \"src\": \"a.mp3\", \"loop\": true }, \"OpenOutput\": false }");
+    QSignalSpy loadEnd(m_config, &MainDlgConfig::sigLoadEnd);
+    m_config->loadConfig();
+    QCOMPARE(loadEnd.count(), 1);
+    QVERIFY(m_config->m_loaded);
+    QVERIFY(m_config->m_pc.map);
+    QCOMPARE(m_config->m_uiLayout, 2);
+    QCOMPARE(m_config->m_logoSrc, QStringLiteral("./Logo/x.png"));
+    QCOMPARE(m_config->m_roamingTitle, QStringLiteral("Old tour"));
+    QCOMPARE(m_config->m_fileName, QStringLiteral("old"));
+    QVERIFY(m_config->m_issueToVR && m_config->m_bgMusicLoop);
+    QCOMPARE(m_config->m_bgMusicSrc, QStringLiteral("a.mp3"));
+    // Not part of the old format: the defaults stay.
+    QVERIFY(m_config->m_openOutput);
+    QCOMPARE(m_config->m_lazyTime, 3);
+    QCOMPARE(m_config->m_changeSceneTime, 40);
+
+    // The next save writes the new file, which wins from then on.
+    m_config->m_roamingTitle = QStringLiteral("New tour");
+    QVERIFY(m_config->saveConfig());
+    m_config->loadConfig();
+    QCOMPARE(m_config->m_roamingTitle, QStringLiteral("New tour"));
+    QCOMPARE(m_config->m_uiLayout, 2);
+
+    // An old publish file with the auto-rotation members takes them.
+    QFile::remove(configDir() + "MainDlg_config.json");
+    writeFile(configDir() + "issue_config.json", "{ \"lazyType\": false, \"changeSceneTime\": 9 }");
+    m_config->loadConfig();
+    QVERIFY(!m_config->m_lazyType);
+    QCOMPARE(m_config->m_changeSceneTime, 9);
+    QCOMPARE(m_config->m_lazyTime, 0);
+}
+
+void TestMainDlgConfig::olderSkinFileAloneIsNotLoaded()
+{
+    writeFile(configDir() + "make_config.json", "{ \"ui_layout\": 2 }");
+    QSignalSpy loadEnd(m_config, &MainDlgConfig::sigLoadEnd);
+    m_config->loadConfig();
+    QCOMPARE(loadEnd.count(), 1);
+    QVERIFY(!m_config->m_loaded);
+    QCOMPARE(m_config->m_uiLayout, 2);
+}
+
+void TestMainDlgConfig::brokenFileLeavesDefaults()
+{
+    writeFile(configDir() + "MainDlg_config.json", "{ \"ui_layout\": 2, ");
+    QSignalSpy loadEnd(m_config, &MainDlgConfig::sigLoadEnd);
+    m_config->loadConfig();
+    QCOMPARE(loadEnd.count(), 1);
+    QVERIFY(!m_config->m_loaded);
+    QCOMPARE(m_config->m_uiLayout, 0);
+    QCOMPARE(m_config->m_lazyTime, 3);
+
+    writeFile(configDir() + "MainDlg_config.json", "[1, 2]");
+    m_config->loadConfig();
+    QVERIFY(!m_config->m_loaded);
+    QCOMPARE(loadEnd.count(), 2);
+}
+
+void TestMainDlgConfig::defaultMenuForOldProjects()
+{
+    writeFile(configDir() + "MainDlg_config.json", "{ \"ui_layout\": 1 }");
+    ProjectManger::instance()->m_projectVersion = QStringLiteral("1.1.0.180101");
+    m_config->loadConfig();
+    QCOMPARE(m_config->m_menuList.size(), 16);
+    QCOMPARE(m_config->m_menuList.mid(0, 2), (QStringList{"./Logo/zlv_logo.png", "pic"}));
+    QCOMPARE(m_config->m_menuList.at(4), QStringLiteral("Contact Us"));
+    QCOMPARE(m_config->m_menuList.at(7), QStringLiteral("tel")); // home edition
+    QCOMPARE(m_config->m_menuList.at(8), QStringLiteral("About Us"));
+    QCOMPARE(m_config->m_menuList.at(12), QStringLiteral("About ZLV"));
+    QVERIFY(QFileInfo(m_dir->path() + "/Logo").isDir());
+
+    // A current project keeps an empty menu.
+    ProjectManger::instance()->m_projectVersion = QStringLiteral("1.30.201112");
+    m_config->loadConfig();
+    QVERIFY(m_config->m_menuList.isEmpty());
+}
+
+void TestMainDlgConfig::unwritableFileIsReported()
+{
+    // The settings file's place is taken by a folder: the write fails as a
+    // whole, is reported, and leaves no temporary file behind.
+    QVERIFY(QDir().mkpath(configDir() + "MainDlg_config.json"));
+    QSignalSpy failed(m_config, &MainDlgConfig::sigSaveFailed);
+    QVERIFY(!m_config->saveConfig());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), configDir() + "MainDlg_config.json");
+    QCOMPARE(QDir(configDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"MainDlg_config.json"});
+
+    // No Config folder at all.
+    QVERIFY(QDir(configDir()).removeRecursively());
+    writeFile(m_dir->path() + "/Config", "not a folder");
+    QVERIFY(!m_config->saveConfig());
+    QCOMPARE(failed.count(), 2);
+}
+
+ZLV_TEST_GUILESS_MAIN(TestMainDlgConfig)
+#include "tst_maindlgconfig.moc"

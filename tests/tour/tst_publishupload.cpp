@@ -1,0 +1,205 @@
+// timeout: 300
+#include "localhttpserver.h"
+#include "projectmanger.h"
+#include "publishrun.h"
+#include "runtimeinfo.h"
+#include "threadobject.h"
+#include "tourfixture.h"
+#include "tourplayercopier.h"
+#include "zlvtestmain.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include <quazip.h>
+
+class TestPublishUpload : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void uploadReply_data();
+    void uploadReply();
+    void uploadSendsTheArchive();
+    void uploadNeedsAnAccount();
+    void foreignEditionPlayerPages();
+
+private:
+    QString publishDir() const { return m_dir->path() + "/publish"; }
+    void setUp(PublishRun& run);
+    QScopedPointer<QTemporaryDir> m_dir;
+    LocalHttpServer* m_server = nullptr;
+};
+
+void TestPublishUpload::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    tourfixture::openProject(m_dir->path() + "/project");
+    ProjectManger::instance()->m_uuid = QStringLiteral("{prj-uuid}");
+    tourfixture::writePlayerFolder(m_dir->path() + "/player");
+    tourfixture::addScene(QSize(2000, 1000));
+    m_server = new LocalHttpServer(this);
+    QVERIFY(m_server->start());
+    qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
+}
+
+void TestPublishUpload::cleanup()
+{
+    delete m_server;
+    m_server = nullptr;
+    tourfixture::closeProject();
+    RunTimeInfo::instance()->setEdition(1);
+}
+
+void TestPublishUpload::setUp(PublishRun& run)
+{
+    run.worker()->setOutputDir(publishDir());
+    run.worker()->setFileName(QStringLiteral("tour"));
+    run.worker()->setPlayerDir(m_dir->path() + "/player");
+    run.worker()->setUpload(true);
+    run.worker()->setAccountId(QStringLiteral("id/1 x"));
+    run.worker()->setAccountKey(QStringLiteral("k?y#"));
+}
+
+void TestPublishUpload::uploadReply_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("error"); // a part of the error text
+
+    QTest::newRow("success") << 200 << QByteArray(R"({"resultCode":3584,"resultMessage":"ok","url":"https://t.example/a"})")
+                             << "https://t.example/a" << "";
+    QTest::newRow("spaces and escaped slashes")
+        << 200 << QByteArray("{ \"resultCode\" : 3584, \"resultMessage\" : \"ok\",\n \"url\" : \"https:\\/\\/t.example\\/b?x=1\" }")
+        << "https://t.example/b?x=1" << "";
+    QTest::newRow("code as text, url nested")
+        << 200 << QByteArray(R"({"resultCode":"3584","data":{"url":"https://t.example/c"}})") << "https://t.example/c" << "";
+    QTest::newRow("code 1") << 200 << QByteArray(R"({"resultCode":1,"resultMessage":"bad","url":"https://x"})") << ""
+                            << "1";
+    QTest::newRow("35840 is not 3584") << 200 << QByteArray(R"({"resultCode":35840,"url":"https://x"})") << ""
+                                       << "35840";
+    QTest::newRow("success without address") << 200 << QByteArray(R"({"resultCode":3584,"resultMessage":"ok"})") << ""
+                                             << "no tour address";
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>3584</html>") << "" << "unreadable";
+    QTest::newRow("server error") << 500 << QByteArray("oops") << "" << "Internal Server Error";
+}
+
+void TestPublishUpload::uploadReply()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, url);
+    QFETCH(QString, error);
+    m_server->setReply(status, body);
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(m_server->requests().size(), 1);
+    if (url.isEmpty()) {
+        QCOMPARE(run.errors().size(), 1);
+        QVERIFY2(run.errors().at(0).contains(error), qPrintable(run.errors().at(0)));
+        for (const QString& event : qAsConst(run.events))
+            QVERIFY(!event.startsWith("url:"));
+    } else {
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+        QVERIFY(run.hasEvent("url:" + url));
+        QVERIFY(run.events.indexOf("url:" + url) < run.events.indexOf("finished"));
+    }
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+}
+
+void TestPublishUpload::uploadSendsTheArchive()
+{
+    // An archive of an earlier run is replaced.
+    QDir().mkpath(publishDir());
+    QFile old(publishDir() + "/tour.zip");
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old archive");
+    old.close();
+
+    m_server->setReply(200, R"({"resultCode":3584,"resultMessage":"ok","url":"https://t.example/a"})");
+    PublishRun run;
+    setUp(run);
+    QCOMPARE(run.worker()->archivePath(), publishDir() + "/tour.zip");
+    QVERIFY(run.exec());
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+
+    const LocalHttpServer::Request request = m_server->requests().value(0);
+    QCOMPARE(request.method, QByteArray("POST"));
+    // Account id and key cannot change the path's shape.
+    QCOMPARE(request.path, QByteArray("/zlv/upload/id%2F1%20x/k%3Fy%23/"));
+    const QList<LocalHttpServer::Part> parts =
+        LocalHttpServer::parseMultipart(request.header("content-type"), request.body);
+    QCOMPARE(parts.size(), 3);
+    QVERIFY(parts.at(0).headers.value("content-disposition").contains("name=\"ZLVPrjUniqueID\""));
+    QCOMPARE(parts.at(0).body, QByteArray("{prj-uuid}"));
+    QVERIFY(parts.at(2).headers.value("content-disposition").contains("filename=\"tour.zip\""));
+
+    QFile archive(publishDir() + "/tour.zip");
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    const QByteArray zipBytes = archive.readAll();
+    QCOMPARE(parts.at(2).body, zipBytes);
+    QBuffer buffer;
+    buffer.setData(zipBytes);
+    QuaZip zip(&buffer);
+    QVERIFY(zip.open(QuaZip::mdUnzip));
+    const QStringList names = zip.getFileNameList();
+    QVERIFY2(names.contains("tour.html"), qPrintable(names.join(',')));
+    QVERIFY(names.contains("assets/js/player.js"));
+}
+
+void TestPublishUpload::uploadNeedsAnAccount()
+{
+    PublishRun run;
+    setUp(run);
+    run.worker()->setAccountKey(QString());
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors(), QStringList{"please login VR"});
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestPublishUpload::foreignEditionPlayerPages()
+{
+    const QString out = m_dir->path() + "/out";
+    QVERIFY(QDir().mkpath(out));
+    TourPlayerCopier copier;
+    copier.m_outputName = QStringLiteral("tour");
+    copier.m_title = QStringLiteral("A & B");
+    copier.m_edition = 0;
+    copier.m_languageCode = QStringLiteral("en");
+    QCOMPARE(copier.copy(m_dir->path() + "/player", out), QStringList());
+    QVERIFY(QFile::exists(out + "/readme_en.html"));
+    QVERIFY(!QFile::exists(out + "/readme.html"));
+    QVERIFY(!QFile::exists(out + "/readme_jp.html"));
+    QFile page(out + "/tour.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    QVERIFY(html.contains("href=\"./readme_en.html\">readme_en</a>"));
+    QVERIFY(html.contains("<title>A &amp; B</title>"));
+
+    // The home edition keeps the link and copies its own readme.
+    copier.m_edition = 1;
+    QCOMPARE(copier.rewriteMainPageLine("<a href=\"./README.html\">readme</a>"),
+             QStringLiteral("<a href=\"./README.html\">readme</a>"));
+    copier.m_edition = 0;
+    QCOMPARE(copier.rewriteMainPageLine("<a href=\"./README.html\">readme</a>"),
+             QStringLiteral("<a href=\"./README.html\">readme_en</a>"));
+
+    // A missing main page, or no output name, is reported and the rest still goes out.
+    copier.m_outputName.clear();
+    const QString out2 = m_dir->path() + "/out2";
+    QVERIFY(QDir().mkpath(out2));
+    const QStringList errors = copier.copy(m_dir->path() + "/player", out2);
+    QCOMPARE(errors, QStringList{"issue File name:  is empty!"});
+    QVERIFY(QFile::exists(out2 + "/video.html"));
+}
+
+ZLV_TEST_GUILESS_MAIN(TestPublishUpload)
+#include "tst_publishupload.moc"

@@ -1,0 +1,456 @@
+// timeout: 600
+#include "panoramatiler.h"
+#include "projectmanger.h"
+#include "publishrun.h"
+#include "scenemanage.h"
+#include "threadobject.h"
+#include "tourfixture.h"
+#include "zlvtestmain.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+
+namespace {
+
+QString sceneFolder(const SceneManage* scene)
+{
+    return ProjectManger::instance()->m_projectDir + "/Scene/" + QString::number(scene->getSceneId());
+}
+
+QStringList tileNames(const QString& levelFolder)
+{
+    QStringList names = QDir(levelFolder).entryList({"*.jpg"}, QDir::Files);
+    names.sort();
+    return names;
+}
+
+QStringList expectedNames(int rows, int cols)
+{
+    QStringList names;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            names << QStringLiteral("%1_%2.jpg").arg(r).arg(c);
+    names.sort();
+    return names;
+}
+
+QSize imageSize(const QString& path)
+{
+    return QImageReader(path).size();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestPublishWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void levelCount_data();
+    void levelCount();
+    void tileLevels_data();
+    void tileLevels();
+    void tilesComeFromTheRightPlace();
+
+    void publishWritesOutputFolder();
+    void laterRunsReuseTiles();
+    void emptyPublishFolderMeansProjectOutput();
+    void folderQuestion_data();
+    void folderQuestion();
+    void stopBeforeSlicing();
+    void unsafeOutputFolderIsRefused_data();
+    void unsafeOutputFolderIsRefused();
+    void destinationsOutsideOutputAreSkipped();
+    void sceneWithoutPictureIsReported();
+    void unreadablePanoramaIsReported();
+
+private:
+    QString projectDir() const { return m_dir->path() + "/project"; }
+    QString publishDir() const { return m_dir->path() + "/publish"; }
+    QString playerDir() const { return m_dir->path() + "/player"; }
+    void setUp(PublishRun& run, const QString& name = QStringLiteral("tour"));
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestPublishWorker::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    tourfixture::openProject(projectDir());
+    tourfixture::writePlayerFolder(playerDir());
+}
+
+void TestPublishWorker::cleanup()
+{
+    tourfixture::closeProject();
+}
+
+void TestPublishWorker::setUp(PublishRun& run, const QString& name)
+{
+    run.worker()->setTitle(QStringLiteral("Tour"));
+    run.worker()->setOutputDir(publishDir());
+    run.worker()->setFileName(name);
+    run.worker()->setPlayerDir(playerDir());
+}
+
+void TestPublishWorker::levelCount_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("levels");
+    QTest::newRow("2000") << 2000 << 1;
+    QTest::newRow("8192") << 8192 << 1;
+    QTest::newRow("8193") << 8193 << 2;
+    QTest::newRow("16384") << 16384 << 2;
+    QTest::newRow("16385") << 16385 << 3;
+    QTest::newRow("32768") << 32768 << 3;
+    QTest::newRow("32769 too wide") << 32769 << 0;
+    QTest::newRow("0") << 0 << 0;
+}
+
+void TestPublishWorker::levelCount()
+{
+    QFETCH(int, width);
+    QFETCH(int, levels);
+    QCOMPARE(PanoramaTiler::levelCount(width), levels);
+}
+
+void TestPublishWorker::tileLevels_data()
+{
+    QTest::addColumn<QSize>("panorama");
+    // Per level: rows, columns, size of the bottom-right tile.
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QList<int>>("cols");
+    QTest::addColumn<QList<QSize>>("lastTile");
+    QTest::newRow("2000x1000 whole") << QSize(2000, 1000) << QList<int>{1} << QList<int>{1}
+                                     << QList<QSize>{QSize(2000, 1000)};
+    QTest::newRow("2048x1024") << QSize(2048, 1024) << QList<int>{2} << QList<int>{2}
+                               << QList<QSize>{QSize(1024, 512)};
+    QTest::newRow("5000x1000 edges") << QSize(5000, 1000) << QList<int>{2} << QList<int>{5}
+                                     << QList<QSize>{QSize(904, 488)};
+    QTest::newRow("8192x4096") << QSize(8192, 4096) << QList<int>{8} << QList<int>{8}
+                               << QList<QSize>{QSize(1024, 512)};
+    QTest::newRow("12000x6000 two levels") << QSize(12000, 6000) << QList<int>{8, 12} << QList<int>{8, 12}
+                                           << QList<QSize>{QSize(1024, 512), QSize(736, 368)};
+    QTest::newRow("9000x1000 scaled regardless of height")
+        << QSize(9000, 1000) << QList<int>{8, 2} << QList<int>{8, 9} << QList<QSize>{QSize(1024, 512), QSize(808, 488)};
+}
+
+void TestPublishWorker::tileLevels()
+{
+    QFETCH(QSize, panorama);
+    QFETCH(QList<int>, rows);
+    QFETCH(QList<int>, cols);
+    QFETCH(QList<QSize>, lastTile);
+
+    const QString folder = m_dir->path() + "/scene";
+    QVERIFY(QDir().mkpath(folder));
+    const QString source = m_dir->path() + "/pano.jpg";
+    QVERIFY(tourfixture::writePanorama(source, panorama));
+    QImage image;
+    QCOMPARE(PanoramaTiler::readPanorama(source, &image, nullptr), PanoramaTiler::ReadResult::Read);
+    QCOMPARE(PanoramaTiler().slice(image, folder), PanoramaTiler::SliceResult::Done);
+
+    QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), rows.size());
+    for (int level = 1; level <= rows.size(); ++level) {
+        const QString levelFolder = folder + "/" + QString::number(level) + "/";
+        const int r = rows.at(level - 1), c = cols.at(level - 1);
+        if (panorama.width() < 2048) {
+            QCOMPARE(tileNames(levelFolder), QStringList{"1_1.jpg"});
+            QCOMPARE(imageSize(levelFolder + "1_1.jpg"), panorama);
+            continue;
+        }
+        QCOMPARE(tileNames(levelFolder), expectedNames(r, c));
+        QCOMPARE(imageSize(levelFolder + "0_0.jpg"), QSize(1024, 512));
+        QCOMPARE(imageSize(levelFolder + QStringLiteral("%1_%2.jpg").arg(r - 1).arg(c - 1)), lastTile.at(level - 1));
+    }
+}
+
+void TestPublishWorker::tilesComeFromTheRightPlace()
+{
+    // Red grows to the right and green downwards: each tile's middle colour
+    // tells where it was cut from, at both levels of a two-level panorama.
+    const QString folder = m_dir->path() + "/scene";
+    QVERIFY(QDir().mkpath(folder));
+    QImage image(QSize(10000, 5000), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x * 255 / (image.width() - 1), y * 255 / (image.height() - 1), 60);
+    }
+    QCOMPARE(PanoramaTiler().slice(image, folder), PanoramaTiler::SliceResult::Done);
+
+    struct Probe { int level; int row; int col; int levelWidth; int levelHeight; };
+    const QList<Probe> probes = {{1, 0, 0, 8192, 4096}, {1, 7, 7, 8192, 4096}, {1, 3, 5, 8192, 4096},
+                                 {2, 9, 9, 10000, 5000}, {2, 4, 2, 10000, 5000}};
+    for (const Probe& p : probes) {
+        const QImage tile(folder + QStringLiteral("/%1/%2_%3.jpg").arg(p.level).arg(p.row).arg(p.col));
+        QVERIFY(!tile.isNull());
+        const QRgb middle = tile.pixel(tile.width() / 2, tile.height() / 2);
+        const int x = p.col * 1024 + tile.width() / 2;
+        const int y = p.row * 512 + tile.height() / 2;
+        QVERIFY2(qAbs(qRed(middle) - x * 255 / (p.levelWidth - 1)) <= 6, qPrintable(QString::number(qRed(middle))));
+        QVERIFY2(qAbs(qGreen(middle) - y * 255 / (p.levelHeight - 1)) <= 6, qPrintable(QString::number(qGreen(middle))));
+    }
+}
+
+void TestPublishWorker::publishWritesOutputFolder()
+{
+    SceneManage* small = tourfixture::addScene(QSize(2000, 1000));
+    SceneManage* square = tourfixture::addScene(QSize(8192, 4096));
+    SceneManage* wide = tourfixture::addScene(QSize(12000, 6000));
+    ProjectManger* project = ProjectManger::instance();
+    writeFile(projectDir() + "/Config/config.txt", "ENCODED");
+    project->addIssuePath(projectDir(), "/Config/config.txt");
+    for (SceneManage* scene : {small, square, wide})
+        project->addIssuePath(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+    project->addIssuePath(projectDir(), "/Config/missing.png");
+
+    PublishRun run;
+    setUp(run);
+    run.worker()->setTitle(QString::fromUtf8("展厅 <b>&</b>"));
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY2(run.errors() == QStringList{projectDir() + "/Config/missing.png copy failed"},
+             qPrintable(run.errors().join('|')));
+    QVERIFY(run.hasEvent("message:Release success!!!"));
+    QVERIFY(run.hasEvent("progress:100"));
+    QVERIFY(run.events.indexOf("message:Release success!!!") < run.events.indexOf("finished"));
+
+    // Tiles in the project, sources gone, scenes marked.
+    for (SceneManage* scene : {small, square, wide}) {
+        QVERIFY(scene->getData()->sliced);
+        QVERIFY(!QFile::exists(sceneFolder(scene) + "/pano.jpg"));
+    }
+    QCOMPARE(tileNames(sceneFolder(small) + "/1"), QStringList{"1_1.jpg"});
+    QCOMPARE(tileNames(sceneFolder(square) + "/1").size(), 64);
+    QCOMPARE(tileNames(sceneFolder(wide) + "/1").size(), 64);
+    QCOMPARE(tileNames(sceneFolder(wide) + "/2").size(), 144);
+
+    // The output: issue entries and the player's pages, nothing else.
+    const QString out = publishDir() + "/tour";
+    QCOMPARE(QFile(out + "/Config/config.txt").size(), qint64(7));
+    QCOMPARE(tileNames(out + "/Scene/" + QString::number(wide->getSceneId()) + "/2").size(), 144);
+    QVERIFY(QFile::exists(out + "/readme.html"));
+    QVERIFY(QFile::exists(out + "/video.html"));
+    QVERIFY(QFile::exists(out + "/assets/js/player.js"));
+    QVERIFY(!QFile::exists(out + "/pic.html"));
+    QVERIFY(!QFile::exists(out + "/index.html"));
+    QVERIFY(!QFile::exists(out + "/readme_en.html"));
+    QFile page(out + "/tour.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    // The title is escaped; "<TITLE>" in another case is found but not filled.
+    QVERIFY2(html.contains(QString::fromUtf8("<TITLE></TITLE><title>展厅 &lt;b&gt;&amp;&lt;/b&gt;</title>")),
+             qPrintable(html));
+    QVERIFY(html.contains("./readme.html"));
+}
+
+void TestPublishWorker::laterRunsReuseTiles()
+{
+    SceneManage* scene = tourfixture::addScene(QSize(4096, 2048));
+    ProjectManger::instance()->addIssuePath(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+    {
+        PublishRun run;
+        setUp(run);
+        QVERIFY(run.exec());
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    }
+    const QString tile = sceneFolder(scene) + "/1/1_3.jpg";
+    const QDateTime cut = QFileInfo(tile).lastModified();
+
+    // Same program run: a new source would be removed, not sliced again.
+    QVERIFY(tourfixture::writePanorama(sceneFolder(scene) + "/pano.jpg", QSize(2048, 1024)));
+    {
+        PublishRun run;
+        setUp(run);
+        QVERIFY(run.exec());
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+        QCOMPARE(run.finishedCount(), 1);
+    }
+    QVERIFY(!QFile::exists(sceneFolder(scene) + "/pano.jpg"));
+    QCOMPARE(QFileInfo(tile).lastModified(), cut);
+
+    // Reopened project: the flag is gone, the source is missing, the tiles
+    // are published as they are.
+    scene->getData()->sliced = false;
+    {
+        PublishRun run;
+        setUp(run);
+        QVERIFY(run.exec());
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+        QVERIFY(run.hasEvent("message:Release success!!!"));
+    }
+    QCOMPARE(tileNames(publishDir() + "/tour/Scene/" + QString::number(scene->getSceneId()) + "/1").size(), 16);
+}
+
+void TestPublishWorker::emptyPublishFolderMeansProjectOutput()
+{
+    tourfixture::addScene(QSize(2000, 1000));
+    PublishRun run;
+    setUp(run, "named");
+    run.worker()->setOutputDir(QString());
+    QCOMPARE(run.worker()->archivePath(), projectDir() + "/Output/named.zip");
+    QVERIFY(run.exec());
+    QVERIFY(run.errors().isEmpty());
+    QVERIFY(QFile::exists(projectDir() + "/Output/named/named.html"));
+}
+
+void TestPublishWorker::folderQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("yes") << int(PublishRun::FolderAnswer::Replace) << true;
+    QTest::newRow("no") << int(PublishRun::FolderAnswer::Keep) << false;
+    QTest::newRow("stop while asking") << int(PublishRun::FolderAnswer::Stop) << false;
+}
+
+void TestPublishWorker::folderQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    tourfixture::addScene(QSize(2000, 1000));
+    writeFile(publishDir() + "/tour/old.txt", "old");
+
+    PublishRun run;
+    setUp(run);
+    run.setFolderAnswer(PublishRun::FolderAnswer(answer));
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY(run.errors().isEmpty());
+    QVERIFY(run.hasEvent("override:" + publishDir() + "/tour"));
+    QCOMPARE(QFile::exists(publishDir() + "/tour/old.txt"), !replaced);
+    QCOMPARE(QFile::exists(publishDir() + "/tour/tour.html"), replaced);
+    QCOMPARE(run.hasEvent("message:Release success!!!"), replaced);
+}
+
+void TestPublishWorker::stopBeforeSlicing()
+{
+    SceneManage* first = tourfixture::addScene(QSize(4096, 2048));
+    SceneManage* second = tourfixture::addScene(QSize(2000, 1000));
+    PublishRun run;
+    setUp(run);
+    // The stop comes in as the first scene begins: nothing is cut.
+    run.onWorkerMessage([](ThreadObject* worker, const QString&) { worker->requestStop(); });
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY(run.errors().isEmpty());
+    for (SceneManage* scene : {first, second}) {
+        QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
+        QVERIFY(!scene->getData()->sliced);
+        QVERIFY(!QFileInfo::exists(sceneFolder(scene) + "/1/0_0.jpg"));
+    }
+    QVERIFY(!QFileInfo::exists(publishDir() + "/tour"));
+}
+
+void TestPublishWorker::unsafeOutputFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("publishFolder");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty name") << QString("PUBLISH") << QString();
+    QTest::newRow("dot") << QString("PUBLISH") << QString(".");
+    QTest::newRow("dot dot") << QString("PUBLISH") << QString("..");
+    QTest::newRow("separator") << QString("PUBLISH") << QString("a/b");
+    QTest::newRow("backslash") << QString("PUBLISH") << QString("a\\b");
+    QTest::newRow("the project folder") << QString("TEMP") << QString("project");
+    QTest::newRow("holds the project") << QString("ABOVE TEMP") << QString("TEMP NAME");
+    QTest::newRow("the application folder") << QFileInfo(QCoreApplication::applicationDirPath()).absolutePath()
+                                            << QFileInfo(QCoreApplication::applicationDirPath()).fileName();
+}
+
+void TestPublishWorker::unsafeOutputFolderIsRefused()
+{
+    QFETCH(QString, publishFolder);
+    QFETCH(QString, name);
+    // The temporary folder is made by init(), after the data function.
+    if (publishFolder == "PUBLISH")
+        publishFolder = publishDir();
+    else if (publishFolder == "TEMP")
+        publishFolder = m_dir->path();
+    else if (publishFolder == "ABOVE TEMP")
+        publishFolder = QFileInfo(m_dir->path()).absolutePath();
+    if (name == "TEMP NAME")
+        name = QFileInfo(m_dir->path()).fileName();
+    SceneManage* scene = tourfixture::addScene(QSize(2000, 1000));
+    writeFile(publishDir() + "/a/keep.txt", "keep");
+
+    PublishRun run;
+    setUp(run, name);
+    run.worker()->setOutputDir(publishFolder);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY2(run.errors().size() == 1, qPrintable(run.events.join('|')));
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    for (const QString& event : qAsConst(run.events))
+        QVERIFY(!event.startsWith("override:"));
+    QVERIFY(QFile::exists(publishDir() + "/a/keep.txt"));
+    QVERIFY(QFileInfo(sceneFolder(scene) + "/1/1_1.jpg").isFile());
+    QVERIFY(QFileInfo(QCoreApplication::applicationFilePath()).isFile());
+}
+
+void TestPublishWorker::destinationsOutsideOutputAreSkipped()
+{
+    tourfixture::addScene(QSize(2000, 1000));
+    writeFile(projectDir() + "/Config/a.txt", "a");
+    ProjectManger* project = ProjectManger::instance();
+    project->addIssuePath(projectDir(), "/Config/a.txt");
+    project->m_issueSrcPaths << projectDir() + "/Config/a.txt" << projectDir() + "/Config/a.txt"
+                             << projectDir() + "/Config/a.txt";
+    project->m_issueDstPaths << "/../escaped.txt" << "/sub/../../../escaped2.txt" << "/sub/../inside.txt";
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors().size(), 2);
+    QVERIFY(run.errors().at(0).contains("/../escaped.txt"));
+    QVERIFY(!QFile::exists(publishDir() + "/escaped.txt"));
+    QVERIFY(!QFile::exists(m_dir->path() + "/escaped2.txt"));
+    QVERIFY(QFile::exists(publishDir() + "/tour/inside.txt"));
+    QVERIFY(QFile::exists(publishDir() + "/tour/Config/a.txt"));
+    QVERIFY(run.hasEvent("message:Release success!!!"));
+}
+
+void TestPublishWorker::sceneWithoutPictureIsReported()
+{
+    tourfixture::addScene(QSize(2000, 1000));
+    SceneManage* empty = tourfixture::addScene(QSize());
+    writeFile(publishDir() + "/tour/old.txt", "old");
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY(run.errors().at(0).contains(QString::number(empty->getSceneId())));
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    // The earlier output is left as it was.
+    QVERIFY(QFile::exists(publishDir() + "/tour/old.txt"));
+}
+
+void TestPublishWorker::unreadablePanoramaIsReported()
+{
+    SceneManage* scene = tourfixture::addScene(QSize());
+    writeFile(sceneFolder(scene) + "/pano.jpg", QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 24));
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY(run.errors().size() >= 1);
+    QVERIFY2(run.errors().at(0).startsWith(sceneFolder(scene) + "/pano.jpg-"), qPrintable(run.errors().at(0)));
+    QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
+    QVERIFY(!scene->getData()->sliced);
+}
+
+ZLV_TEST_GUILESS_MAIN(TestPublishWorker)
+#include "tst_publishworker.moc"
