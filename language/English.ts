@@ -2,6 +2,486 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccountLoginWidget</name>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="29"/>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="40"/>
+        <source>close</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>CefWebView</name>
+    <message>
+        <location filename="../src/browser/cefwebview.cpp" line="137"/>
+        <source>Developer tools</source>
+        <translation>Developer tools</translation>
+    </message>
+</context>
+<context>
+    <name>CircleSlider</name>
+    <message>
+        <location filename="../src/utils/circleslider.cpp" line="339"/>
+        <location filename="../src/utils/circleslider.cpp" line="355"/>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>CommonalityMessageDlg</name>
+    <message>
+        <location filename="../src/utils/commonalitymessagedlg.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/commonalitymessagedlg.ui" line="53"/>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
+    <name>GroupBkgWgt</name>
+    <message>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
+        <source>Group Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HTTPManger</name>
+    <message>
+        <location filename="../src/utils/httpmanger.cpp" line="60"/>
+        <location filename="../src/utils/httpmanger.cpp" line="89"/>
+        <source>service address not allowed</source>
+        <translation>Service address not allowed</translation>
+    </message>
+</context>
+<context>
+    <name>IssueSuccessDlg</name>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="29"/>
+        <source>Issue</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="65"/>
+        <source>Congratulations, the release was successful.</source>
+        <translation>Congratulations, the release was successful.</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="81"/>
+        <source>Copy Link</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="86"/>
+        <source>View Now</source>
+        <translation>View Now</translation>
+    </message>
+</context>
+<context>
+    <name>ListItemAdd</name>
+    <message>
+        <location filename="../src/scenelist/listitemadd.cpp" line="76"/>
+        <source>Add Scene(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListItemScene</name>
+    <message>
+        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <source>open Image</source>
+        <translation type="unfinished">open Image</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation type="unfinished">Image File (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDialog</name>
+    <message>
+        <location filename="../src/utils/loadingdialog.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>MainDlgConfig</name>
+    <message>
+        <location filename="../src/tour/maindlgconfig.cpp" line="273"/>
+        <source>Contact Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/maindlgconfig.cpp" line="278"/>
+        <source>About Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
+        <source>About ZLV</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../src/utils/progressdialog.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.ui" line="70"/>
+        <location filename="../src/utils/progressdialog.cpp" line="18"/>
+        <source>Publishing...</source>
+        <translation>Publishing...</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.ui" line="87"/>
+        <source>stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.cpp" line="49"/>
+        <source>VR uploading...</source>
+        <translation>Uploading the VR tour...</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.cpp" line="68"/>
+        <source>is out of.....</source>
+        <translation>is being exported.....</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManger</name>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="608"/>
+        <location filename="../src/model/projectmanger.cpp" line="618"/>
+        <source>tishi</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="608"/>
+        <location filename="../src/model/projectmanger.cpp" line="619"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="618"/>
+        <source> scene already exist</source>
+        <translation> scene already exists</translation>
+    </message>
+</context>
+<context>
+    <name>PublishPathRules</name>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="56"/>
+        <source>The output name &quot;%1&quot; must be a plain folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="58"/>
+        <source>The publish folder is not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="62"/>
+        <source>The output folder &quot;%1&quot; holds the project; choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="64"/>
+        <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <source>The hyperlink is empty.</source>
+        <translation>The hyperlink is empty.</translation>
+    </message>
+    <message>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="15"/>
+        <source>confrim</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location filename="../src/model/mapdata.cpp" line="17"/>
+        <source>baiduMap</source>
+        <translation>Baidu Map</translation>
+    </message>
+    <message>
+        <location filename="../src/model/mapdata.cpp" line="23"/>
+        <source>googleMap</source>
+        <translation>Google Map</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
+        <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
+        <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <source>open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <source>open Directory</source>
+        <translation>Open Folder</translation>
+    </message>
+</context>
+<context>
+    <name>SceneListWidget</name>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
+        <source>Dissolve Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <source>Add New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <source>Establish Sisterhood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <source>Dissolve Sisterhood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
+        <source>hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
+        <source>Deleting the scene will also delete the relevant hotspots, 
+radars and guide points. Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <source>sure</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <source>cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
+        <source>Executing this command will clear all hotspots.
+Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <source>yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <source>no</source>
+        <translation type="unfinished">No</translation>
+    </message>
+</context>
+<context>
+    <name>SceneManage</name>
+    <message>
+        <location filename="../src/model/scenemanage.cpp" line="192"/>
+        <source>Sister Scene Switching</source>
+        <translation>Sister Scene Switching</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadObject</name>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="100"/>
+        <source>Release success!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="122"/>
+        <source>The panorama section is being sliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="142"/>
+        <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="180"/>
+        <source>%1 is wider than %2 pixels and is not sliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="202"/>
+        <source>%1 document create failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="210"/>
+        <source>Clearing the publishing directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="223"/>
+        <source>%1 delete failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="232"/>
+        <source>The published files are being output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="261"/>
+        <source>%1 lies outside the output folder and is not copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="264"/>
+        <source> copy failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="276"/>
+        <source>%1 compressed faild!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="287"/>
+        <source>please login VR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <source>filePath is not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/uploadreply.cpp" line="50"/>
+        <source>The upload service sent an unreadable reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/uploadreply.cpp" line="57"/>
+        <source>The upload service sent no result code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/uploadreply.cpp" line="64"/>
+        <source>The upload service sent no tour address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TourConfigWriter</name>
+    <message>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="138"/>
+        <source>No project is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
+        <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZLVEditGroupDialog</name>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="52"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="72"/>
+        <source>back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="96"/>
+        <source>The panorama has been successfully added to the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="107"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <source>edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="110"/>
+        <source>dissolve group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <source>over</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZLVMainWidget</name>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="8"/>
@@ -10,19 +490,19 @@
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="120"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="817"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="995"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1002"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="132"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="937"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1115"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1122"/>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="121"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="820"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="996"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1003"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="133"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="940"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1116"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1123"/>
         <source>Publish</source>
         <translation>Publish</translation>
     </message>
@@ -57,240 +537,394 @@
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="402"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="424"/>
         <source>The preview is not built yet.</source>
         <translation>The preview is not built yet.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="428"/>
-        <source>Publishing is not built yet.</source>
-        <translation>Publishing is not built yet.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="454"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="582"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="471"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="582"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="632"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="864"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="489"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="598"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="494"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="603"/>
         <source>save as</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="471"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="864"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="454"/>
+        <source>confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="494"/>
+        <source>The publish path is being configured.</source>
+        <translation>The publish path is being configured.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <source>The folder &quot;%1&quot; exists, continue or not?</source>
+        <translation>The folder &quot;%1&quot; exists. Continue?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="552"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <source>The tour settings &quot;%1&quot; could not be written.</source>
+        <translation>The tour settings &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
         <source>The project could not be saved.</source>
         <translation>The project could not be saved.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
         <source>project not exist!</source>
         <translation>The project does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
         <source>Version Exceptions!</source>
         <translation>The project belongs to another edition!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
         <source>do you wanna save thr project?</source>
         <translation>Do you want to save the project?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
         <source>yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
         <source>no</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="801"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="998"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="921"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1118"/>
         <source>New Project</source>
         <translation>New Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="805"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="925"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1119"/>
         <source>Open Project</source>
         <translation>Open Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="809"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1000"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="929"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1120"/>
         <source>Save Project</source>
         <translation>Save Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="813"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1001"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="933"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1121"/>
         <source>Save Project as...</source>
         <translation>Save Project as...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="823"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1018"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="943"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="827"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1004"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="947"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1124"/>
         <source>Chinese</source>
         <translation>Chinese</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="829"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1005"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="949"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1125"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1006"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="951"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1126"/>
         <source>Japanese</source>
         <translation>Japanese</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="833"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1007"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1127"/>
         <source>German</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="835"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1009"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="955"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1129"/>
         <source>Spanish</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="837"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="957"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1128"/>
         <source>French</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="840"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="960"/>
         <source>About Orlavi Zelvano</source>
         <translation>About Orlavi Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="846"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="966"/>
         <source>Check for Update...</source>
         <translation>Check for Update...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="849"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
         <source>Help Topics...</source>
         <translation>Help Topics...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="861"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="890"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="981"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="870"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="990"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1130"/>
         <source>Recent Projects</source>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="874"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="994"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1132"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="879"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1013"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
         <source>help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1014"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
         <source>About Zelvano</source>
         <translation>About Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1015"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1135"/>
         <source>About </source>
         <translation>About </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1016"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
         <source>Check for Update</source>
         <translation>Check for Update</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
         <source>Help Center</source>
         <translation>Help Center</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVMakeXconfig</name>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="26"/>
+        <source>Auto rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="27"/>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="28"/>
+        <source>Rotate to the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="29"/>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="30"/>
+        <source>Next scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="31"/>
+        <source>Little planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="32"/>
+        <source>Previous scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="33"/>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="34"/>
+        <source>Rotate to the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="35"/>
+        <source>Thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="36"/>
+        <source>Gyro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="37"/>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="38"/>
+        <source>VR mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="39"/>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="40"/>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="199"/>
+        <source>Menu Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="200"/>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="202"/>
+        <source>thumbnail left shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="204"/>
+        <source>thumbnail right shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="206"/>
+        <source>close windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="207"/>
+        <source>hide navigate button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="208"/>
+        <source>load image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="210"/>
+        <source>left shift hotspot image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="212"/>
+        <source>right shift hotspot image</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -299,6 +933,265 @@
         <location filename="../src/shell/zlvruntime.cpp" line="37"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSceneManage</name>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="124"/>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="125"/>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="142"/>
+        <source>Ascending Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="143"/>
+        <source>Descending Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="180"/>
+        <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSetIssueWidget</name>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="14"/>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="138"/>
+        <source>The Label of the User-defined Context Menu:</source>
+        <translation>The Label of the User-defined Context Menu:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="152"/>
+        <source>URL for the User-defined Context Menu:</source>
+        <translation>URL for the User-defined Context Menu:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="162"/>
+        <source>Title:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="172"/>
+        <source>File Name:</source>
+        <translation>File Name:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="182"/>
+        <source>Publish Location:</source>
+        <translation>Publish Location:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="62"/>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="206"/>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="243"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="215"/>
+        <source>BGM for the whole tour:</source>
+        <translation>BGM for the whole tour:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="250"/>
+        <source>Loop playbace the BGM</source>
+        <translation>Loop playbace the BGM</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="281"/>
+        <source>Allow scenes rotate automaticlly in</source>
+        <translation>Allow scenes rotate automaticlly in</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="298"/>
+        <source>second later auto rotate</source>
+        <translation>second later auto rotate</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="336"/>
+        <source>Automatic rotation back to horizontal position.</source>
+        <translation>Automatic rotation back to horizontal position.</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="343"/>
+        <source>Go back to the default FOV value set.</source>
+        <translation>Go back to the default FOV value set.</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="381"/>
+        <source>seconds auto change next scene</source>
+        <translation>seconds auto change next scene</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="421"/>
+        <source>Publish results to synchronize to VR cloud</source>
+        <translation>Publish results to synchronize to VR cloud</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="428"/>
+        <source>Open Output Folder after Published</source>
+        <translation>Open Output Folder after Published</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="453"/>
+        <source>current account:</source>
+        <translation>current account:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="486"/>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="509"/>
+        <source>Initial Display Mode</source>
+        <translation>Initial Display Mode</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="576"/>
+        <source> Preview</source>
+        <translation> Preview</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="583"/>
+        <source>Publish</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="38"/>
+        <source>Your Logo:</source>
+        <translation>Your Logo:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="71"/>
+        <source>Logo Location:</source>
+        <translation>Logo Location:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="92"/>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="99"/>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="106"/>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="128"/>
+        <source>URL for Logo:</source>
+        <translation>URL for Logo:</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="145"/>
+        <source>Orlavi Team</source>
+        <translation>Orlavi Team</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="94"/>
+        <source>Orlavi</source>
+        <translation>Orlavi</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <source>Default Mode</source>
+        <translation>Default Mode</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <source>Guide Mode</source>
+        <translation>Guide Mode</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="183"/>
+        <source>Roaming headlines cannot be empty!</source>
+        <translation>Roaming headlines cannot be empty!</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="185"/>
+        <source>file name cannot be empty!</source>
+        <translation>file name cannot be empty!</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="187"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="205"/>
+        <source>issue Address error!</source>
+        <translation>issue Address error!</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="192"/>
+        <source>Failed to create directory!</source>
+        <translation>Failed to create directory!</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <source>hint</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="387"/>
+        <source>select a song</source>
+        <translation>select a song</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="397"/>
+        <source>open Image</source>
+        <translation>open Image</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="398"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="66"/>
+        <source>About Zelvano</source>
+        <translation>About Zelvano</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="67"/>
+        <source>Normal Vision</source>
+        <translation>Normal Vision</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="68"/>
+        <source>Little Planet</source>
+        <translation>Little Planet</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="70"/>
+        <source>Exit full screen</source>
+        <translation>Exit full screen</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="71"/>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,486 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AccountLoginWidget</name>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="29"/>
+        <source>VR</source>
+        <translation>VR</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="40"/>
+        <source>close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>CefWebView</name>
+    <message>
+        <location filename="../src/browser/cefwebview.cpp" line="137"/>
+        <source>Developer tools</source>
+        <translation>開発者ツール</translation>
+    </message>
+</context>
+<context>
+    <name>CircleSlider</name>
+    <message>
+        <location filename="../src/utils/circleslider.cpp" line="339"/>
+        <location filename="../src/utils/circleslider.cpp" line="355"/>
+        <source>重置</source>
+        <translation>リセット</translation>
+    </message>
+</context>
+<context>
+    <name>CommonalityMessageDlg</name>
+    <message>
+        <location filename="../src/utils/commonalitymessagedlg.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/commonalitymessagedlg.ui" line="53"/>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+</context>
+<context>
+    <name>GroupBkgWgt</name>
+    <message>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
+        <source>Group Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HTTPManger</name>
+    <message>
+        <location filename="../src/utils/httpmanger.cpp" line="60"/>
+        <location filename="../src/utils/httpmanger.cpp" line="89"/>
+        <source>service address not allowed</source>
+        <translation>許可されていないサービスアドレスです</translation>
+    </message>
+</context>
+<context>
+    <name>IssueSuccessDlg</name>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="29"/>
+        <source>Issue</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="65"/>
+        <source>Congratulations, the release was successful.</source>
+        <translation>おめでとうございます。公開に成功しました。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="81"/>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="86"/>
+        <source>View Now</source>
+        <translation>今すぐ見る</translation>
+    </message>
+</context>
+<context>
+    <name>ListItemAdd</name>
+    <message>
+        <location filename="../src/scenelist/listitemadd.cpp" line="76"/>
+        <source>Add Scene(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListItemScene</name>
+    <message>
+        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <source>open Image</source>
+        <translation type="unfinished">画像を開く</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation type="unfinished">画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingDialog</name>
+    <message>
+        <location filename="../src/utils/loadingdialog.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+</context>
+<context>
+    <name>MainDlgConfig</name>
+    <message>
+        <location filename="../src/tour/maindlgconfig.cpp" line="273"/>
+        <source>Contact Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/maindlgconfig.cpp" line="278"/>
+        <source>About Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
+        <source>About ZLV</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <location filename="../src/utils/progressdialog.ui" line="9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.ui" line="70"/>
+        <location filename="../src/utils/progressdialog.cpp" line="18"/>
+        <source>Publishing...</source>
+        <translation>公開中...</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.ui" line="87"/>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.cpp" line="49"/>
+        <source>VR uploading...</source>
+        <translation>VR をアップロード中...</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/progressdialog.cpp" line="68"/>
+        <source>is out of.....</source>
+        <translation>を出力中.....</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManger</name>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="608"/>
+        <location filename="../src/model/projectmanger.cpp" line="618"/>
+        <source>tishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="608"/>
+        <location filename="../src/model/projectmanger.cpp" line="619"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="618"/>
+        <source> scene already exist</source>
+        <translation> シーンは既に存在します</translation>
+    </message>
+</context>
+<context>
+    <name>PublishPathRules</name>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="56"/>
+        <source>The output name &quot;%1&quot; must be a plain folder name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="58"/>
+        <source>The publish folder is not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="62"/>
+        <source>The output folder &quot;%1&quot; holds the project; choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/publishpathrules.cpp" line="64"/>
+        <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <source>The hyperlink is empty.</source>
+        <translation>ハイパーリンクが空です。</translation>
+    </message>
+    <message>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="15"/>
+        <source>confrim</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <location filename="../src/model/mapdata.cpp" line="17"/>
+        <source>baiduMap</source>
+        <translation>Baidu マップ</translation>
+    </message>
+    <message>
+        <location filename="../src/model/mapdata.cpp" line="23"/>
+        <source>googleMap</source>
+        <translation>Google マップ</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
+        <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
+        <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <source>open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>SceneListWidget</name>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
+        <source>Form</source>
+        <translation type="unfinished">フォーム</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
+        <source>Dissolve Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <source>Add New Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <source>Establish Sisterhood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <source>Dissolve Sisterhood</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
+        <source>hint</source>
+        <translation type="unfinished">ヒント</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
+        <source>Deleting the scene will also delete the relevant hotspots, 
+radars and guide points. Are you sure you want to delete it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <source>sure</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <source>cancel</source>
+        <translation type="unfinished">キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
+        <source>Executing this command will clear all hotspots.
+Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <source>yes</source>
+        <translation type="unfinished">はい</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <source>no</source>
+        <translation type="unfinished">いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>SceneManage</name>
+    <message>
+        <location filename="../src/model/scenemanage.cpp" line="192"/>
+        <source>Sister Scene Switching</source>
+        <translation>姉妹シーン切り替え</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadObject</name>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="100"/>
+        <source>Release success!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="122"/>
+        <source>The panorama section is being sliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="142"/>
+        <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="180"/>
+        <source>%1 is wider than %2 pixels and is not sliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="202"/>
+        <source>%1 document create failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="210"/>
+        <source>Clearing the publishing directory...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="223"/>
+        <source>%1 delete failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="232"/>
+        <source>The published files are being output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="261"/>
+        <source>%1 lies outside the output folder and is not copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="264"/>
+        <source> copy failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="276"/>
+        <source>%1 compressed faild!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="287"/>
+        <source>please login VR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <source>filePath is not exist!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/uploadreply.cpp" line="50"/>
+        <source>The upload service sent an unreadable reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/uploadreply.cpp" line="57"/>
+        <source>The upload service sent no result code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/uploadreply.cpp" line="64"/>
+        <source>The upload service sent no tour address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TourConfigWriter</name>
+    <message>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="138"/>
+        <source>No project is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
+        <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZLVEditGroupDialog</name>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="52"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="72"/>
+        <source>back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="96"/>
+        <source>The panorama has been successfully added to the group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="107"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <source>edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="110"/>
+        <source>dissolve group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <source>over</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZLVMainWidget</name>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="8"/>
@@ -10,19 +490,19 @@
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="120"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="817"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="995"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1002"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="132"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="937"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1115"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1122"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="121"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="820"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="996"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1003"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="133"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="940"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1116"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1123"/>
         <source>Publish</source>
         <translation>公開</translation>
     </message>
@@ -57,240 +537,394 @@
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="402"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="424"/>
         <source>The preview is not built yet.</source>
         <translation>プレビュー機能はまだ作成されていません。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="428"/>
-        <source>Publishing is not built yet.</source>
-        <translation>公開機能はまだ作成されていません。</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="454"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="582"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="471"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="582"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="632"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="864"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="489"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="598"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="494"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="603"/>
         <source>save as</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="578"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="594"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="744"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="471"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="864"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="583"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="761"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="454"/>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="494"/>
+        <source>The publish path is being configured.</source>
+        <translation>公開先を設定しています。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <source>The folder &quot;%1&quot; exists, continue or not?</source>
+        <translation>フォルダー「%1」は既に存在します。続行しますか？</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="552"/>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <source>The tour settings &quot;%1&quot; could not be written.</source>
+        <translation>ツアー設定「%1」を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
         <source>The project could not be saved.</source>
         <translation>プロジェクトを保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="635"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
         <source>project not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="639"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
         <source>do you wanna save thr project?</source>
         <translation>プロジェクトを保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
         <source>yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
         <source>no</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="801"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="998"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="921"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1118"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="805"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="925"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1119"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="809"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1000"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="929"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1120"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="813"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1001"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="933"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1121"/>
         <source>Save Project as...</source>
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="823"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1018"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="943"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="827"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1004"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="947"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1124"/>
         <source>Chinese</source>
         <translation>中国語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="829"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1005"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="949"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1125"/>
         <source>English</source>
         <translation>英語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1006"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="951"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1126"/>
         <source>Japanese</source>
         <translation>日本語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="833"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1007"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1127"/>
         <source>German</source>
         <translation>ドイツ語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="835"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1009"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="955"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1129"/>
         <source>Spanish</source>
         <translation>スペイン語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="837"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="957"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1128"/>
         <source>French</source>
         <translation>フランス語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="840"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="960"/>
         <source>About Orlavi Zelvano</source>
         <translation>Orlavi Zelvano について</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="846"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="966"/>
         <source>Check for Update...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="849"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
         <source>Help Topics...</source>
         <translation>ヘルプトピック...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="861"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="890"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="981"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="870"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="990"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1130"/>
         <source>Recent Projects</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="874"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="994"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1132"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="879"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1013"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
         <source>help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1014"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
         <source>About Zelvano</source>
         <translation>Zelvano について</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1015"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1135"/>
         <source>About </source>
         <translation>について </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1016"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
         <source>Check for Update</source>
         <translation>アップデートを確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
         <source>Help Center</source>
         <translation>ヘルプセンター</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVMakeXconfig</name>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="26"/>
+        <source>Auto rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="27"/>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="28"/>
+        <source>Rotate to the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="29"/>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="30"/>
+        <source>Next scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="31"/>
+        <source>Little planet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="32"/>
+        <source>Previous scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="33"/>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="34"/>
+        <source>Rotate to the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="35"/>
+        <source>Thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="36"/>
+        <source>Gyro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="37"/>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="38"/>
+        <source>VR mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="39"/>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="40"/>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="199"/>
+        <source>Menu Button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="200"/>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="202"/>
+        <source>thumbnail left shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="204"/>
+        <source>thumbnail right shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="206"/>
+        <source>close windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="207"/>
+        <source>hide navigate button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="208"/>
+        <source>load image...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="210"/>
+        <source>left shift hotspot image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourskinfragments.cpp" line="212"/>
+        <source>right shift hotspot image</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -299,6 +933,265 @@
         <location filename="../src/shell/zlvruntime.cpp" line="37"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSceneManage</name>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="124"/>
+        <source>Operate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="125"/>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="142"/>
+        <source>Ascending Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="143"/>
+        <source>Descending Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="180"/>
+        <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSetIssueWidget</name>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="14"/>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="138"/>
+        <source>The Label of the User-defined Context Menu:</source>
+        <translation>カスタム右クリックメニューのラベル：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="152"/>
+        <source>URL for the User-defined Context Menu:</source>
+        <translation>カスタム右クリックメニューのURL：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="162"/>
+        <source>Title:</source>
+        <translation>タイトル：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="172"/>
+        <source>File Name:</source>
+        <translation>ファイル名：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="182"/>
+        <source>Publish Location:</source>
+        <translation>公開先：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="62"/>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="206"/>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="243"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="215"/>
+        <source>BGM for the whole tour:</source>
+        <translation>ツアー全体のBGM：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="250"/>
+        <source>Loop playbace the BGM</source>
+        <translation>BGMをループ再生</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="281"/>
+        <source>Allow scenes rotate automaticlly in</source>
+        <translation>シーンを</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="298"/>
+        <source>second later auto rotate</source>
+        <translation>秒後に自動回転</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="336"/>
+        <source>Automatic rotation back to horizontal position.</source>
+        <translation>自動回転で水平位置に戻す。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="343"/>
+        <source>Go back to the default FOV value set.</source>
+        <translation>既定の視野角に戻す。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="381"/>
+        <source>seconds auto change next scene</source>
+        <translation>秒後に次のシーンへ自動切替</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="421"/>
+        <source>Publish results to synchronize to VR cloud</source>
+        <translation>公開結果をVRクラウドに同期</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="428"/>
+        <source>Open Output Folder after Published</source>
+        <translation>公開後に出力フォルダを開く</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="453"/>
+        <source>current account:</source>
+        <translation>現在のアカウント：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="486"/>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="509"/>
+        <source>Initial Display Mode</source>
+        <translation>初期表示モード</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="576"/>
+        <source> Preview</source>
+        <translation> プレビュー</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="583"/>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="38"/>
+        <source>Your Logo:</source>
+        <translation>ロゴ：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="71"/>
+        <source>Logo Location:</source>
+        <translation>ロゴの位置：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="92"/>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="99"/>
+        <source>Middle</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="106"/>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="128"/>
+        <source>URL for Logo:</source>
+        <translation>ロゴのURL：</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="145"/>
+        <source>Orlavi Team</source>
+        <translation>Orlavi チーム</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="94"/>
+        <source>Orlavi</source>
+        <translation>Orlavi</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <source>Default Mode</source>
+        <translation>既定モード</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <source>Guide Mode</source>
+        <translation>ガイドモード</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="183"/>
+        <source>Roaming headlines cannot be empty!</source>
+        <translation>ツアーのタイトルを入力してください！</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="185"/>
+        <source>file name cannot be empty!</source>
+        <translation>ファイル名を入力してください！</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="187"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="205"/>
+        <source>issue Address error!</source>
+        <translation>公開先が正しくありません！</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="192"/>
+        <source>Failed to create directory!</source>
+        <translation>フォルダを作成できませんでした！</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <source>hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="387"/>
+        <source>select a song</source>
+        <translation>曲を選択</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="397"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="398"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="66"/>
+        <source>About Zelvano</source>
+        <translation>Zelvano について</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="67"/>
+        <source>Normal Vision</source>
+        <translation>通常表示</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="68"/>
+        <source>Little Planet</source>
+        <translation>リトルプラネット</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="70"/>
+        <source>Exit full screen</source>
+        <translation>全画面表示を終了</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="71"/>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // Builds the player into a folder of the application:
 //   node build.js --outdir <app>/player
 // js/zlvplayer.js (+ .css): our code and the viewer in one plain script;
-// the pages beside it; test/: the fixture page with its generated pictures.
+// assets/zlvtour.js (+ .css): the published tour's script; the pages beside
+// them; test/: the fixture page with its generated pictures.
 import { build } from 'esbuild';
 import { cpSync, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -60,20 +61,32 @@ function writeTestFixtures(testDir) {
     writeFile(join(testDir, 'config.txt'), encodeConfig({ title: 'Test tour – 展厅', scenes: [1001, 1002] }));
 }
 
-const outdir = outdirArgument();
-await build({
-    entryPoints: { 'js/zlvplayer': join(here, 'src/zlvplayer.js') },
-    outdir,
+const bundleOptions = {
     bundle: true,
     format: 'iife',
-    globalName: 'ZLVPlayer',
     target: 'chrome87',
     minify: true,
-    sourcemap: true,
     legalComments: 'linked',
     logLevel: 'warning',
+};
+
+const outdir = outdirArgument();
+// The editor's pages.
+await build({
+    ...bundleOptions,
+    entryPoints: { 'js/zlvplayer': join(here, 'src/zlvplayer.js') },
+    outdir,
+    globalName: 'ZLVPlayer',
+    sourcemap: true,
 });
 tightenLoadedMarkers(join(outdir, 'js', 'zlvplayer.css'));
+// The published tour's script, in the assets that publishing copies.
+await build({
+    ...bundleOptions,
+    entryPoints: { 'assets/zlvtour': join(here, 'src/tour/main.js') },
+    outdir,
+});
+tightenLoadedMarkers(join(outdir, 'assets', 'zlvtour.css'));
 copyPages(here, outdir);
 if (existsSync(join(here, 'assets'))) {
     cpSync(join(here, 'assets'), join(outdir, 'assets'), { recursive: true });

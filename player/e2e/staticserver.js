@@ -14,10 +14,13 @@ const TYPES = {
     '.jpg': 'image/jpeg',
 };
 
-// Resolves with { url, close() }; url ends with '/'.
+// Resolves with { url, requests, close() }; url ends with '/', requests
+// lists every request answered as { path, status } in order.
 export function serveFolder(root) {
     const base = resolve(root);
+    const requests = [];
     const server = createServer(async (request, response) => {
+        response.on('finish', () => requests.push({ path: request.url, status: response.statusCode }));
         let path;
         try {
             path = resolve(base, '.' + decodeURIComponent(new URL(request.url, 'http://host').pathname));
@@ -41,6 +44,7 @@ export function serveFolder(root) {
         server.listen(0, '127.0.0.1', () => {
             resolveServer({
                 url: `http://127.0.0.1:${server.address().port}/`,
+                requests,
                 close: () => new Promise((done) => server.close(done)),
             });
         });

@@ -2,10 +2,12 @@
 
 #include "mimedata4scenelstdrag.h"
 #include "scenelistwidget.h"
+#include "zlvfileutils.h"
 
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 
 ListItemAbs::ListItemAbs(QWidget* parent)
     : QWidget(parent)
@@ -16,6 +18,14 @@ ListItemAbs::~ListItemAbs()
 {
     // Nobody may hear from a tile that is going away.
     disconnect(this, nullptr, nullptr, nullptr);
+}
+
+QString ListItemAbs::allTileStyleSheets()
+{
+    static const QString sheets = ZLVFileUtils::loadQss(QStringLiteral("ListItemAdd.qss"))
+        + ZLVFileUtils::loadQss(QStringLiteral("ListItemScene.qss"))
+        + ZLVFileUtils::loadQss(QStringLiteral("ListItemGroup.qss"));
+    return sheets;
 }
 
 QString ListItemAbs::unselectedLook()
@@ -49,10 +59,35 @@ void ListItemAbs::recordAsPressed()
         m_pList->setPressedItem(this);
 }
 
+QString ListItemAbs::lookStyleSheet()
+{
+    const auto rule = [](const char* look, const QString& declarations) {
+        return QStringLiteral("#lbMask[look=\"%1\"]{%2}").arg(QLatin1String(look), declarations);
+    };
+    return rule("unselected", unselectedLook()) + rule("selected", selectedLook()) + rule("hover", hoverLook())
+        + rule("merge", mergeTargetLook());
+}
+
+QString ListItemAbs::currentLook() const
+{
+    QLabel* mask = maskLabel();
+    return mask ? mask->property("look").toString() : QString();
+}
+
+void ListItemAbs::applyLook(const char* look)
+{
+    QLabel* mask = maskLabel();
+    if (!mask || mask->property("look").toByteArray() == look)
+        return;
+    mask->setProperty("look", QByteArray(look));
+    mask->style()->unpolish(mask);
+    mask->style()->polish(mask);
+    mask->update();
+}
+
 void ListItemAbs::applySelectionLook()
 {
-    if (QLabel* mask = maskLabel())
-        mask->setStyleSheet(m_bSelected ? selectedLook() : unselectedLook());
+    applyLook(m_bSelected ? "selected" : "unselected");
 }
 
 void ListItemAbs::handlePress(QMouseEvent* event, const QRect& renameArea)
@@ -143,7 +178,7 @@ void ListItemAbs::handleDragEnter(QDragEnterEvent* event, bool acceptOnlyInThisR
     event->acceptProposedAction();
     if (event->mimeData()->data(MimeData4SceneLstDrag::mimeType()) == MimeData4SceneLstDrag::marker()) {
         if (QLabel* mask = maskLabel())
-            mask->setStyleSheet(mergeTargetLook());
+            applyLook("merge");
         m_bDropArmed = true;
     }
 }

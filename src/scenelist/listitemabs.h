@@ -59,11 +59,23 @@ public:
     virtual int sceneCount() = 0;
     virtual QString itemName() = 0;
 
+    // The style sheets of the three tile kinds ("ListItemAdd.qss",
+    // "ListItemScene.qss", "ListItemGroup.qss") from the skin folder, read
+    // once per run. The list that holds the tiles carries them.
+    static QString allTileStyleSheets();
+
     // Looks of the tile's mask label.
     static QString unselectedLook();
     static QString selectedLook();
     static QString hoverLook();
     static QString mergeTargetLook();
+    // The four looks as rules on the mask's "look" property ("unselected",
+    // "selected", "hover", "merge"), for the sheet of the list that holds
+    // the tiles: switching a look then re-polishes one label instead of
+    // giving it a sheet, and so a style object, of its own.
+    static QString lookStyleSheet();
+    // The look the mask shows now (its "look" property).
+    QString currentLook() const;
 
 signals:
     void sigTopItems();
@@ -91,6 +103,7 @@ protected:
     virtual void setRenaming(bool renaming) = 0;
     virtual QLabel* maskLabel() const = 0;
     void applySelectionLook();
+    void applyLook(const char* look);
 
     int m_nType = IT_None;
     int m_nId = -1;

@@ -28,7 +28,6 @@ ListItemAdd::ListItemAdd(QWidget* parent)
     QMetaObject::connectSlotsByName(this);
 
     setFixedSize(TileWidth, TileHeight);
-    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("ListItemAdd.qss")));
     setAcceptDrops(false);
 }
 

@@ -73,7 +73,6 @@ void ListItemGroup::initUI(GroupManger* group)
     m_nId = group->getGroupId();
     m_pData = group;
     setFixedSize(TileWidth, TileHeight);
-    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("ListItemGroup.qss")));
     m_pbDel->hide();
     m_pbTop->hide();
 
@@ -92,7 +91,7 @@ void ListItemGroup::initUI(GroupManger* group)
             m_pThumbList->addSceneItem(scene, -1, true);
     }
     showStoredName();
-    m_lbMask->setStyleSheet(unselectedLook());
+    applyLook("unselected");
 }
 
 void ListItemGroup::showStoredName()
@@ -233,7 +232,7 @@ void ListItemGroup::on_pbMenu_clicked()
 
 void ListItemGroup::enterEvent(QEvent* event)
 {
-    m_lbMask->setStyleSheet(hoverLook());
+    applyLook("hover");
     const ListType t = listType();
     const bool buttons = (t == LT_Manage || t == LT_GroupEdit);
     m_pbDel->setVisible(buttons);

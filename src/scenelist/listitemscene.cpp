@@ -6,6 +6,7 @@
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "scenepicturereplacer.h"
+#include "thumbnailloader.h"
 #include "zlvfileutils.h"
 
 #include <QDebug>
@@ -40,7 +41,6 @@ ListItemScene::ListItemScene(QWidget* parent)
 {
     buildForm();
     setFixedSize(TileWidth, TileHeight);
-    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("ListItemScene.qss")));
     setAcceptDrops(true);
     m_leName->setContextMenuPolicy(Qt::NoContextMenu);
     m_lbMapMark->hide();
@@ -109,7 +109,7 @@ void ListItemScene::initUI(SceneManage* scene)
     m_pbDel->hide();
     m_pbTop->hide();
     m_pbMove->hide();
-    m_lbImage->setPixmap(scene->getThumbnail());
+    ThumbnailLoader::showOn(m_lbImage, scene);
     showStoredName();
     m_label->setText(QString::number(scene->getHotspotCount()));
 
@@ -122,7 +122,7 @@ void ListItemScene::initUI(SceneManage* scene)
     });
     connect(scene, &SceneManage::sigUpdateAllHpMarks, this, &ListItemScene::updateHpMarks);
 
-    m_lbMask->setStyleSheet(unselectedLook());
+    applyLook("unselected");
     const QList<AbstractHotspot*> hotspots = scene->getHotspots();
     for (AbstractHotspot* hp : hotspots) {
         const AbstractHotspotData* d = hp->getHotspotData();
@@ -313,7 +313,7 @@ void ListItemScene::on_pbMove_clicked()
 
 void ListItemScene::enterEvent(QEvent* event)
 {
-    m_lbMask->setStyleSheet(hoverLook());
+    applyLook("hover");
     const ListType t = listType();
     const bool buttons = (t == LT_Manage || t == LT_GroupEdit);
     m_pbDel->setVisible(buttons);
@@ -431,7 +431,7 @@ bool ListItemScene::replaceImgWith(const QString& file)
     ScenePictureReplacer replacer(s);
     if (!replacer.replaceWith(file))
         return false;
-    m_lbImage->setPixmap(s->getThumbnail());
+    ThumbnailLoader::showOn(m_lbImage, s);
     const QString baseName = QFileInfo(file).fileName().section(QLatin1Char('.'), 0, 0);
     m_leName->setText(m_leName->fontMetrics().elidedText(baseName, Qt::ElideRight, m_leName->width() - 4));
     updateHpMarks();

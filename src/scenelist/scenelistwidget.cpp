@@ -10,6 +10,7 @@
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
+#include "thumbnailloader.h"
 #include "zlveditgroupdialog.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -53,12 +54,19 @@ ListItemGroup* asGroup(ListItemAbs* item)
     return (item && item->itemType() == IT_Group) ? static_cast<ListItemGroup*>(item) : nullptr;
 }
 
-QString thumbnailPathOf(int sceneId)
+// The group's scene with the lowest order index; the earlier in the group's
+// list wins a tie, as the tile order does after renumbering.
+SceneManage* firstByOrderIndex(const GroupManger* group)
 {
-    const ProjectManger* project = ProjectManger::instance();
-    const QString name = project->m_imageNaming == ProjectManger::ImageNamingOld
-        ? QStringLiteral("thumbail.jpg") : QStringLiteral("thumbnail.jpg");
-    return project->m_projectDir + QStringLiteral("/Scene/") + QString::number(sceneId) + QLatin1Char('/') + name;
+    if (!group)
+        return nullptr;
+    SceneManage* first = nullptr;
+    const QList<SceneManage*> scenes = group->getScenes();
+    for (SceneManage* scene : scenes) {
+        if (!first || scene->getInsertLocal() < first->getInsertLocal())
+            first = scene;
+    }
+    return first;
 }
 
 } // namespace
@@ -128,11 +136,15 @@ void SceneListWidget::initList()
 {
     if (m_listType == LT_None)
         return;
+    // The tiles' own sheets are given once to the widget that holds them:
+    // Qt builds a style object for every widget that carries a sheet, which
+    // a list of thousands of tiles cannot afford tile by tile.
     switch (m_listType) {
     case LT_Manage:
     case LT_GroupEdit:
         setStyleSheet(QStringLiteral("SceneListWidget #scrollArea{border: none;}"
-                                     "SceneListWidget #scrollAreaWidgetContents{background: #232324;}"));
+                                     "SceneListWidget #scrollAreaWidgetContents{background: #232324;}")
+                      + ListItemAbs::allTileStyleSheets() + ListItemAbs::lookStyleSheet());
         break;
     case LT_GroupThumb:
         setStyleSheet(QStringLiteral("SceneListWidget #scrollArea{border: none;}"
@@ -140,7 +152,8 @@ void SceneListWidget::initList()
         break;
     case LT_SceneEdit:
         m_pScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));
-        m_pScrollContents->setStyleSheet(QStringLiteral("border:none; background: rgba(35,35,36,60%);"));
+        m_pScrollContents->setStyleSheet(QStringLiteral("*{border:none; background: rgba(35,35,36,60%);}")
+                                         + ListItemAbs::allTileStyleSheets() + ListItemAbs::lookStyleSheet());
         setAcceptDrops(false);
         break;
     default:
@@ -200,13 +213,15 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
         auto* label = new QLabel(m_pScrollContents);
         label->setScaledContents(true);
         label->setFixedSize(112, 56);
-        label->setPixmap(scene->getThumbnail());
+        ThumbnailLoader::showOn(label, scene);
         m_pLayout->addWidget(label);
         m_mapThumbs.insert(scene->getSceneId(), label);
         markModified();
         return nullptr;
     }
 
+    // Made on the scroll contents, so the tile takes the list's style once
+    // instead of being re-styled when the layout adopts it.
     auto* tile = new ListItemScene();
     tile->setList(this);
     tile->initUI(scene);
@@ -443,9 +458,9 @@ int SceneListWidget::firstSceneId() const
             if (sceneTile->scene())
                 return sceneTile->scene()->getSceneId();
         } else if (ListItemGroup* groupTile = asGroup(item)) {
-            GroupManger* group = groupTile->group();
-            if (group && !group->getScenes().isEmpty())
-                return group->getScenes().first()->getSceneId();
+            // The group's scene the tour lists first (see sceneListJson).
+            if (SceneManage* first = firstByOrderIndex(groupTile->group()))
+                return first->getSceneId();
         }
     }
     return -1;
@@ -1236,14 +1251,14 @@ QImage SceneListWidget::buildDragImage(const QList<ListItemAbs*>& items)
     int g = 0;
     for (ListItemAbs* item : qAsConst(taken)) {
         if (ListItemScene* tile = asScene(item)) {
-            const QImage thumb(thumbnailPathOf(tile->itemId()));
+            const QImage thumb(ThumbnailLoader::thumbnailPath(tile->itemId()));
             if (!thumb.isNull())
                 painter.drawImage(QPoint(4 + 6 * k, 4 + 6 * k), thumb.scaled(92, 46, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             ++k;
         } else if (ListItemGroup* tile = asGroup(item)) {
             const QList<SceneManage*> groupScenes = tile->group() ? tile->group()->getScenes() : QList<SceneManage*>();
             for (int j = 0; j < 4 && j < groupScenes.size(); ++j) {
-                const QImage thumb(thumbnailPathOf(groupScenes.at(j)->getSceneId()));
+                const QImage thumb(ThumbnailLoader::thumbnailPath(groupScenes.at(j)->getSceneId()));
                 if (thumb.isNull())
                     continue;
                 const QPoint at(6 * g + 4 + 49 * (j % 2), 6 * g + 58 + 26 * (j / 2));

@@ -246,8 +246,7 @@ void ZLVSceneManage::handleDroppedFiles(const QStringList& paths)
             box->exec();
             return;
         }
-        project->clearProject();
-        project->load(paths.first());
+        emit sigOpenProjectFile(paths.first());
         return;
     }
     QStringList pictures;

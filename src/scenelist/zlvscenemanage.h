@@ -43,6 +43,10 @@ public:
 signals:
     void sigUpdateProgress(int nLoaded, int nTotal);
     void sigChangeLanguage();
+    // A project file other than the open one was dropped on the page. The
+    // owner opens it on its own road, which offers to save the open project
+    // first and never replaces the model while a save is still reading it.
+    void sigOpenProjectFile(QString path);
 
 private slots:
     void onSceneCount();

@@ -5,14 +5,23 @@
 #include "comresizer.h"
 #include "configdata.h"
 #include "loadingdialog.h"
+#include "issuesuccessdlg.h"
+#include "maindlgconfig.h"
 #include "maskwidget.h"
+#include "progressdialog.h"
 #include "projectmanger.h"
+#include "publishpathrules.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "serviceendpoints.h"
+#include "storetourconfigsources.h"
+#include "threadobject.h"
+#include "tourconfigwriter.h"
 #include "workerjob.h"
 #include "zelvanodialog.h"
 #include "zlvfileutils.h"
+#include "zlvscenemanage.h"
+#include "zlvsetissuewidget.h"
 #include "zlvstartdialog.h"
 
 #include <QApplication>
@@ -108,13 +117,16 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     m_config = ConfigData::instance();
 
-    // Pages. The scenes page, the relationship map, the skin page and the
-    // publish-settings page come with their own features; until then the
-    // stack holds empty pages in their places.
-    m_sceneManage = emptyPage(QStringLiteral("pageScenes"), this);
+    // Pages. The relationship map and the skin page come with their own
+    // features; until then the stack holds empty pages in their places.
+    auto* scenesPage = new ZLVSceneManage(0, this);
+    connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
+    m_sceneManage = scenesPage;
     m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
     m_skinPage = emptyPage(QStringLiteral("pageSkin"), nullptr);
-    m_setIssuePage = emptyPage(QStringLiteral("pageSetIssue"), this);
+    m_setIssuePage = new ZLVSetIssueWidget(this);
+    connect(m_setIssuePage, &ZLVSetIssueWidget::sigPreviewClicked, this, &ZLVMainWidget::slotPreviewProject);
+    connect(m_setIssuePage, &ZLVSetIssueWidget::sigPublishClicked, this, &ZLVMainWidget::slotIssueProject);
 
     ui->pbMaximized->setCheckable(true);
     ui->pbYulan->setToolTip(tr("Preview"));
@@ -160,8 +172,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     loadRecentProjects();
 
-    // The tour-settings store comes with the tour pages.
-    m_mainDlgConfig = nullptr;
+    m_mainDlgConfig = MainDlgConfig::instance();
 
     ui->pbHotPints->hide();
     ui->pbTest->hide();
@@ -179,9 +190,14 @@ ZLVMainWidget::~ZLVMainWidget()
     delete ui;
     ui = nullptr;
     if (m_publishThread) {
+        // A run waiting for the folder answer must not hold the end of the program.
+        if (m_publishWorker)
+            m_publishWorker->requestStop();
         m_publishThread->quit();
         m_publishThread->wait();
     }
+    MainDlgConfig::destroyInstance();
+    m_mainDlgConfig = nullptr;
     if (m_autosaveTimerId)
         killTimer(m_autosaveTimerId);
 }
@@ -229,6 +245,11 @@ void ZLVMainWidget::showPage(QWidget* page)
     ui->stackedWidget->setCurrentWidget(page);
 }
 
+QWidget* ZLVMainWidget::setIssuePage() const
+{
+    return m_setIssuePage;
+}
+
 QWidget* ZLVMainWidget::currentPage() const
 {
     return ui->stackedWidget->currentWidget();
@@ -236,14 +257,13 @@ QWidget* ZLVMainWidget::currentPage() const
 
 void ZLVMainWidget::setScenesMode(int mode)
 {
-    m_sceneManage->setProperty("mode", mode);
+    static_cast<ZLVSceneManage*>(m_sceneManage)->setMode(mode);
 }
 
 int ZLVMainWidget::firstSceneId() const
 {
     // The first scene of the scenes page's tile order.
-    const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(true);
-    return scenes.isEmpty() ? -1 : scenes.first()->getSceneId();
+    return static_cast<ZLVSceneManage*>(m_sceneManage)->firstSceneId();
 }
 
 void ZLVMainWidget::on_pbManageScene_clicked()
@@ -286,7 +306,8 @@ void ZLVMainWidget::on_pbTest_clicked()
 void ZLVMainWidget::reloadLogicPage()
 {
     // The map page reads the configuration written just before it loads.
-    writeTourConfig(false, false);
+    if (!writeTourConfig(false, false))
+        return;
     qDebug() << "relationship map: the map page is not built yet";
 }
 
@@ -397,7 +418,8 @@ void ZLVMainWidget::dropEvent(QDropEvent* event)
 
 void ZLVMainWidget::slotPreviewProject()
 {
-    writeTourConfig(false, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+    if (!writeTourConfig(false, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode))
+        return;
     qWarning() << "preview: the preview window is not built yet";
     showNotBuilt(tr("The preview is not built yet."));
 }
@@ -411,7 +433,8 @@ void ZLVMainWidget::slotIssueProject()
 {
     if (!checkPublishSettings())
         return;
-    writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+    if (!writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode))
+        return;
     writeCoverPicture(firstSceneId());
     startPublishThread();
 }
@@ -423,26 +446,112 @@ void ZLVMainWidget::on_pbFabu_clicked()
 
 bool ZLVMainWidget::checkPublishSettings()
 {
-    // The publish-settings page validates the title, output name and folder.
-    qWarning() << "publish: the publish settings page is not built yet";
-    showNotBuilt(tr("Publishing is not built yet."));
+    if (!ProjectManger::instance()->isProjectOpen())
+        return false;
+    // The page's own check, with its message shown through this window.
+    const QString refusal = m_setIssuePage->publishSettingsProblem();
+    if (!refusal.isEmpty()) {
+        showMessage(tr("hint"), refusal, tr("confirm"));
+        return false;
+    }
+    return true;
+}
+
+bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
+{
+    // The configuration takes the publish settings as the page shows them.
+    m_setIssuePage->saveToConfig();
+    auto* scenes = qobject_cast<ZLVSceneManage*>(m_sceneManage);
+    StoreTourConfigSources sources(MainDlgConfig::instance(), [scenes](bool publishing) {
+        return scenes ? scenes->sceneListJson(publishing) : Json::Value();
+    });
+    TourConfigWriter writer;
+    if (writer.write(sources, publish, initPlay))
+        return true;
+    showMessage(tr("waring"), writer.errorString(), tr("sure"));
     return false;
 }
 
-void ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
+ZLVMainWidget::PublishSettings ZLVMainWidget::publishSettings() const
 {
-    qWarning() << "writeTourConfig: the tour configuration writer is not built yet; publish" << publish
-               << "initPlay" << initPlay;
+    PublishSettings settings;
+    settings.title = m_setIssuePage->tourTitle();
+    settings.folder = m_setIssuePage->publishDir();
+    settings.fileName = m_setIssuePage->fileName();
+    settings.upload = m_setIssuePage->isUploadChecked();
+    settings.openOutput = m_setIssuePage->isOpenOutputChecked();
+    settings.accountId = m_setIssuePage->accountId();
+    settings.accountKey = m_setIssuePage->accountKey();
+    return settings;
 }
 
 void ZLVMainWidget::startPublishThread()
 {
-    qWarning() << "startPublishThread: the publish worker is not built yet";
+    const PublishSettings settings = publishSettings();
+    const QString folder = PublishPathRules::publishFolder(settings.folder, ProjectManger::instance()->m_projectDir);
+
+    QPointer<ProgressDialog> dialog = new ProgressDialog;
+    dialog->setLabelText(tr("The publish path is being configured."));
+
+    auto* thread = new QThread;
+    auto* worker = new ThreadObject;
+    m_publishThread = thread;
+    m_publishWorker = worker;
+    worker->setTitle(settings.title);
+    worker->setOutputDir(folder);
+    worker->setFileName(settings.fileName);
+    worker->setUpload(settings.upload);
+    worker->setOpenOutput(settings.openOutput);
+    worker->setAccountId(settings.accountId);
+    worker->setAccountKey(settings.accountKey);
+    // Computed here, before the worker leaves this thread, and removed here.
+    const QString archive = worker->archivePath();
+    worker->moveToThread(thread);
+
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater, Qt::DirectConnection);
+    connect(worker, &ThreadObject::finished, worker, &QObject::deleteLater, Qt::DirectConnection);
+    connect(thread, &QThread::started, worker, &ThreadObject::onIssueFile);
+    connect(worker, &ThreadObject::progress, dialog, &ProgressDialog::onProgressValue, Qt::QueuedConnection);
+    connect(worker, &ThreadObject::sigError, this, &ZLVMainWidget::onError, Qt::QueuedConnection);
+    connect(worker, &ThreadObject::sigProgress, dialog, &ProgressDialog::onProgress, Qt::QueuedConnection);
+    connect(dialog, &ProgressDialog::sigStop, this, [this]() {
+        if (!m_publishWorker)
+            return;
+        m_publishWorker->requestStop();
+        emit m_publishWorker->finished();
+    });
+    connect(worker, &ThreadObject::message, dialog, &ProgressDialog::setLabelText, Qt::QueuedConnection);
+    connect(worker, &ThreadObject::finished, dialog, &ProgressDialog::onFinished, Qt::QueuedConnection);
+    connect(worker, &ThreadObject::sigOverride, this, &ZLVMainWidget::onIssuePathOverride, Qt::QueuedConnection);
+    if (settings.upload) {
+        connect(worker, &ThreadObject::finished, this, [archive]() { ZLVFileUtils::removeFile(archive); },
+                Qt::QueuedConnection);
+    }
+    connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
+    connect(worker, &ThreadObject::finished, thread, &QThread::quit, Qt::DirectConnection);
+
+    thread->start(QThread::InheritPriority);
+    runPublishProgress(dialog);
+}
+
+void ZLVMainWidget::runPublishProgress(ProgressDialog* dialog)
+{
+    dialog->exec();
+}
+
+void ZLVMainWidget::showPublishSuccess(QString url)
+{
+    IssueSuccessDlg success;
+    success.setUrl(url);
+    success.exec();
 }
 
 void ZLVMainWidget::onIssuePathOverride(QString strPath)
 {
-    qWarning() << "onIssuePathOverride: the publish worker is not built yet;" << strPath;
+    const int answer = showMessage(tr("hint"), tr("The folder \"%1\" exists, continue or not?").arg(strPath), tr("Yes"),
+                                   tr("No"));
+    if (m_publishWorker)
+        m_publishWorker->answerFolderQuestion(answer == CommonalityMessageDlg::ResultCenter);
 }
 
 bool ZLVMainWidget::writeCoverPicture(int sceneId)
@@ -503,14 +612,25 @@ bool ZLVMainWidget::openWithDesktop(const QUrl& url)
 
 void ZLVMainWidget::loadUIConfig()
 {
-    qDebug() << "tour settings: the tour settings store is not built yet";
+    MainDlgConfig::instance()->loadConfig();
 }
 
 void ZLVMainWidget::saveUIConfig()
 {
-    // The skin page and the publish-settings page keep their state in the
-    // tour settings of the project; both come with the tour pages.
-    qDebug() << "tour settings: the skin and publish pages are not built yet";
+    saveTourSettings();
+}
+
+bool ZLVMainWidget::saveTourSettings()
+{
+    if (!ProjectManger::instance()->isProjectOpen())
+        return true;
+    MainDlgConfig* store = MainDlgConfig::instance();
+    m_setIssuePage->saveToConfig();
+    if (store->saveConfig())
+        return true;
+    showMessage(tr("waring"), tr("The tour settings \"%1\" could not be written.").arg(store->settingsFilePath()),
+                tr("sure"));
+    return false;
 }
 
 void ZLVMainWidget::slotSaveProject()
@@ -881,8 +1001,8 @@ void ZLVMainWidget::createMenus()
     m_helpMenu->addAction(m_helpAct);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_companyAct);
-    if (foreign)
-        m_helpMenu->addAction(m_updateAct);
+    // The foreign edition's "Check for Update..." entry joins the menu once
+    // the update check exists; until then there is nothing to offer.
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_aboutAct);
     m_fileMenu->addAction(m_exitAct);

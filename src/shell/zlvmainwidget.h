@@ -9,6 +9,7 @@ class COMResizer;
 class ConfigData;
 class MainDlgConfig;
 class MaskWidget;
+class ProgressDialog;
 class QAction;
 class QEventLoop;
 class QLabel;
@@ -19,6 +20,7 @@ class QThread;
 class QTranslator;
 class ThreadObject;
 class ZLVSceneManage;
+class ZLVSetIssueWidget;
 
 namespace Ui {
 class ZLVMainWidget;
@@ -54,7 +56,9 @@ public:
     void checkForUpdate(bool bAuto);
 
     // Builds the tour configuration ("Config/config.txt") of the open project.
-    void writeTourConfig(bool publish, bool initPlay);
+    // False (after showing why) when it could not be written: the caller
+    // must not go on to the preview, the publish run or the player pages.
+    bool writeTourConfig(bool publish, bool initPlay);
     // Runs the publish worker behind its progress dialog.
     void startPublishThread();
 
@@ -79,7 +83,7 @@ public:
     QWidget* sceneManagePage() const { return m_sceneManage; }
     QWidget* logicPage() const { return m_logicPage; }
     QWidget* skinPage() const { return m_skinPage; }
-    QWidget* setIssuePage() const { return m_setIssuePage; }
+    QWidget* setIssuePage() const;
 
 signals:
     void sigClose();
@@ -142,6 +146,10 @@ protected:
     virtual QString chooseSaveAsPath(const QString& startFolder);
     // Opens a local file or a web page with the desktop's handler.
     virtual bool openWithDesktop(const QUrl& url);
+    // Holds the caller in the publish run's modal progress dialog until it closes.
+    virtual void runPublishProgress(ProgressDialog* dialog);
+    // Shows the address of an uploaded tour.
+    virtual void showPublishSuccess(QString url);
 
 private:
     void createActions();
@@ -169,6 +177,22 @@ private:
     // Returns once the save this window started has ended.
     void waitForRunningSave();
     bool checkPublishSettings();
+    // Copies the skin and publish pages into the tour settings and writes
+    // them; false (after showing why) when the file could not be written.
+    bool saveTourSettings();
+
+    // What a publish run is given, from the publish settings.
+    struct PublishSettings
+    {
+        QString title;
+        QString folder; // as typed; empty: <project>/Output
+        QString fileName;
+        bool upload = false;
+        bool openOutput = true;
+        QString accountId;
+        QString accountKey;
+    };
+    PublishSettings publishSettings() const;
     void showNotBuilt(const QString& what);
 
     Ui::ZLVMainWidget* ui;
@@ -184,10 +208,11 @@ private:
     QWidget* m_logicPage = nullptr;
     QWidget* m_skinPage = nullptr;
     QScrollArea* m_skinScrollArea = nullptr;
-    QWidget* m_setIssuePage = nullptr;
+    ZLVSetIssueWidget* m_setIssuePage = nullptr;
 
-    ThreadObject* m_publishWorker = nullptr;
-    QThread* m_publishThread = nullptr;
+    // The run of the last publish; both clear themselves when deleted.
+    QPointer<ThreadObject> m_publishWorker;
+    QPointer<QThread> m_publishThread;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_popupMenu = nullptr;

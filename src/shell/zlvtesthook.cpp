@@ -2,44 +2,87 @@
 
 #include "projectmanger.h"
 #include "zlvmainwidget.h"
+#include "zlvstartdialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 
-ZLVTestHook::ZLVTestHook(bool acceptMessageBoxes, QObject* parent)
-    : QObject(parent)
-    , m_acceptMessageBoxes(acceptMessageBoxes)
+namespace {
+
+const int kCommandPollMsec = 50;
+const char* const kMessageBoxName = "CommonalityMessageDlg";
+
+QString option(const QString& request, const QString& name)
 {
+    const QString key = name + QLatin1Char('=');
+    const QStringList parts = request.split(QLatin1Char(','));
+    for (const QString& part : parts) {
+        if (part.startsWith(key))
+            return part.mid(key.size());
+    }
+    return QString();
+}
+
+template <typename Window>
+Window* visibleWindow()
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (auto* found = qobject_cast<Window*>(window)) {
+            if (found->isVisible())
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ZLVTestHook::ZLVTestHook(const QString& request, QObject* parent)
+    : QObject(parent)
+    , m_acceptMessageBoxes(request.contains(QLatin1String("accept-message-boxes")))
+    , m_autosaveMsec(option(request, QStringLiteral("autosave-msec")).toInt())
+    , m_commandFile(option(request, QStringLiteral("commands")))
+{
+    if (!m_commandFile.isEmpty()) {
+        // Polling a file works the same on every platform and inside the
+        // nested event loops of modal dialogs.
+        m_commandPoll = new QTimer(this);
+        m_commandPoll->setInterval(kCommandPollMsec);
+        connect(m_commandPoll, &QTimer::timeout, this, &ZLVTestHook::readCommands);
+        m_commandPoll->start();
+    }
 }
 
 void ZLVTestHook::installIfRequested()
 {
     if (!qEnvironmentVariableIsSet("ZLV_TEST_HOOK") || !qApp)
         return;
-    const QString request = qEnvironmentVariable("ZLV_TEST_HOOK");
-    const bool accept = request.contains(QLatin1String("accept-message-boxes"));
-    auto* hook = new ZLVTestHook(accept, qApp);
-    const int at = request.indexOf(QLatin1String("autosave-msec="));
-    if (at >= 0)
-        hook->m_autosaveMsec = request.mid(at + 14).section(QLatin1Char(','), 0, 0).toInt();
+    auto* hook = new ZLVTestHook(qEnvironmentVariable("ZLV_TEST_HOOK"), qApp);
     qApp->installEventFilter(hook);
 
-    // Project loads and saves, reported as "ZLV_WINDOW <loaded|saved> project | <project file>".
     ProjectManger* project = ProjectManger::instance();
-    auto reportProject = [project](const char* what) {
-        const QString line = QStringLiteral("ZLV_WINDOW %1 project | %2").arg(QLatin1String(what), project->m_projectFilePath);
-        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
-        std::fflush(stderr);
-    };
-    QObject::connect(project, &ProjectManger::sigLoadFinish, hook, [reportProject]() { reportProject("loaded"); },
+    QObject::connect(project, &ProjectManger::sigLoadFinish, hook, [hook]() { hook->reportProject("loaded"); },
                      Qt::QueuedConnection);
-    QObject::connect(project, &ProjectManger::sigSaveSuccess, hook, [reportProject]() { reportProject("saved"); },
+    QObject::connect(project, &ProjectManger::sigSaveSuccess, hook, [hook]() { hook->reportProject("saved"); },
                      Qt::QueuedConnection);
+}
+
+void ZLVTestHook::reportProject(const char* what) const
+{
+    const QString line = QStringLiteral("ZLV_WINDOW %1 project | %2")
+                             .arg(QLatin1String(what), ProjectManger::instance()->m_projectFilePath);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
 }
 
 void ZLVTestHook::report(const char* what, QWidget* window) const
@@ -50,6 +93,10 @@ void ZLVTestHook::report(const char* what, QWidget* window) const
     line += QStringLiteral(" | ") + window->windowTitle();
     if (auto* box = qobject_cast<QMessageBox*>(window))
         line += QStringLiteral(" | ") + box->text();
+    else if (window->objectName() == QLatin1String(kMessageBoxName)) {
+        if (auto* message = window->findChild<QLabel*>(QStringLiteral("lbMessage")))
+            line += QStringLiteral(" | ") + message->text();
+    }
     std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     std::fflush(stderr);
 }
@@ -65,13 +112,81 @@ bool ZLVTestHook::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::WindowTitleChange && !widget->isVisible())
         return false;
     report(type == QEvent::Show ? "shown" : "title", widget);
-    if (type == QEvent::Show && m_autosaveMsec > 0) {
+    if (type != QEvent::Show)
+        return false;
+    if (m_autosaveMsec > 0) {
         if (auto* mainWidget = qobject_cast<ZLVMainWidget*>(widget))
             mainWidget->setAutosaveInterval(m_autosaveMsec);
     }
-    if (type == QEvent::Show && m_acceptMessageBoxes) {
+    if (m_acceptMessageBoxes) {
         if (auto* box = qobject_cast<QMessageBox*>(widget))
             QTimer::singleShot(0, box, &QMessageBox::accept);
     }
+    if (!m_answers.isEmpty() && widget->objectName() == QLatin1String(kMessageBoxName))
+        answerMessageBox(widget, m_answers.takeFirst());
     return false;
+}
+
+void ZLVTestHook::answerMessageBox(QWidget* box, int answer) const
+{
+    const char* button = answer == 1 ? "btnCenter" : answer == 0 ? "btnRight" : "pbClose";
+    // Pressed once the box runs its own event loop.
+    QTimer::singleShot(0, box, [box, button]() { pressButton(box, button); });
+}
+
+void ZLVTestHook::pressButton(QWidget* window, const char* objectName)
+{
+    if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(objectName)))
+        button->click();
+    else
+        std::fprintf(stderr, "ZLV_HOOK no button %s in %s\n", objectName, qPrintable(window->objectName()));
+}
+
+void ZLVTestHook::readCommands()
+{
+    QFile file(m_commandFile);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= m_commandOffset)
+        return;
+    file.seek(m_commandOffset);
+    const QByteArray added = file.readAll();
+    m_commandOffset += added.size();
+    m_partialLine += QString::fromUtf8(added);
+    QStringList lines = m_partialLine.split(QLatin1Char('\n'));
+    m_partialLine = lines.takeLast(); // not yet ended by a newline
+    // A command may run a modal dialog, and this poll with it: every line is
+    // taken out of the file before the first one runs.
+    for (const QString& line : qAsConst(lines)) {
+        if (!line.trimmed().isEmpty())
+            runCommand(line.trimmed());
+    }
+}
+
+void ZLVTestHook::runCommand(const QString& line)
+{
+    const QString command = line.section(QLatin1Char(' '), 0, 0);
+    const QString argument = line.section(QLatin1Char(' '), 1);
+    std::fprintf(stderr, "ZLV_HOOK %s\n", line.toUtf8().constData());
+    if (command == QLatin1String("answer")) {
+        m_answers.append(argument.toInt());
+    } else if (command == QLatin1String("modify-project")) {
+        ProjectManger* project = ProjectManger::instance();
+        project->m_guideSetting.loop = false;
+        project->m_modified = true;
+    } else if (command == QLatin1String("close-main-window")) {
+        if (ZLVMainWidget* window = visibleWindow<ZLVMainWidget>())
+            pressButton(window, "pbClose");
+    } else if (command == QLatin1String("new-project")) {
+        ZLVStartDialog* dialog = visibleWindow<ZLVStartDialog>();
+        auto* location = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("leLocal")) : nullptr;
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("leName")) : nullptr;
+        if (!location || !name)
+            return;
+        pressButton(dialog, "pbNew");
+        location->setText(argument.section(QLatin1Char('|'), 0, 0));
+        name->setText(argument.section(QLatin1Char('|'), 1));
+        pressButton(dialog, "pbConfirm");
+    } else {
+        std::fprintf(stderr, "ZLV_HOOK unknown command %s\n", line.toUtf8().constData());
+    }
+    std::fflush(stderr);
 }

@@ -1,17 +1,31 @@
 #ifndef ZLVTESTHOOK_H
 #define ZLVTESTHOOK_H
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
-// Lets end-to-end tests see the program's windows. Active only when the
-// environment variable ZLV_TEST_HOOK is set: every top-level window that is
-// shown, or whose title changes, is reported on the standard error as
+class QTimer;
+
+// Lets end-to-end tests see and drive the program's windows. Active only when
+// the environment variable ZLV_TEST_HOOK is set, to a comma-separated list of
+// options. Every top-level window that is shown, or whose title changes, is
+// reported on the standard error as
 //   ZLV_WINDOW <shown|title> <object name> [maximized] | <title> | <message box text>
-// With "accept-message-boxes" in the variable, a message box is accepted right
-// after it was reported, so that a test needs no input device. With
-// "autosave-msec=<n>" the main window autosaves every n milliseconds. Loads
-// and saves of the project are reported as
+// Loads and saves of the project are reported as
 //   ZLV_WINDOW <loaded|saved> project | <project file>
+// Options:
+//   accept-message-boxes   a QMessageBox is accepted right after it was reported
+//   autosave-msec=<n>      the main window autosaves every n milliseconds
+//   commands=<file>        lines appended to the file are run as commands:
+//     answer <1|0|-1>          the next program message box is answered with its
+//                              centre button, its right button or its caption's
+//                              close button
+//     modify-project           changes the open project in memory (the guided
+//                              tour's loop is switched off)
+//     close-main-window        presses the main window's close button
+//     new-project <folder>|<name>   fills the start dialog's new-project fields
+//                              and presses Confirm
 class ZLVTestHook : public QObject
 {
     Q_OBJECT
@@ -23,11 +37,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit ZLVTestHook(bool acceptMessageBoxes, QObject* parent);
+    explicit ZLVTestHook(const QString& request, QObject* parent);
     void report(const char* what, QWidget* window) const;
+    void reportProject(const char* what) const;
 
-    bool m_acceptMessageBoxes;
+    void readCommands();
+    void runCommand(const QString& line);
+    void answerMessageBox(QWidget* box, int answer) const;
+    static void pressButton(QWidget* window, const char* objectName);
+
+    bool m_acceptMessageBoxes = false;
     int m_autosaveMsec = 0;
+    QString m_commandFile;
+    qint64 m_commandOffset = 0;
+    QString m_partialLine;
+    QTimer* m_commandPoll = nullptr;
+    QList<int> m_answers;
 };
 
 #endif // ZLVTESTHOOK_H

@@ -211,7 +211,7 @@ void MainDlgConfig::readSkinSettings(const Json::Value& root)
         }
     }
     if (m_menuList.isEmpty() && ProjectManger::instance()->isOlderVersion(QLatin1String(kFirstVersionWithMenu))) {
-        putDefaultMenu();
+        m_menuList = defaultMenuEntries();
         copyDefaultLogo();
     }
 
@@ -264,18 +264,25 @@ void MainDlgConfig::readLegacyPublishSettings(const Json::Value& root)
     }
 }
 
-void MainDlgConfig::putDefaultMenu()
+QStringList MainDlgConfig::defaultMenuEntries()
 {
     const bool home = RunTimeInfo::instance()->getEdition() == 1;
-    m_menuList << QStringLiteral("./Logo/zlv_logo.png") << QStringLiteral("pic")
-               << QLatin1String(kMakerSite) << QStringLiteral("url");
-    m_menuList << tr("Contact Us") << QStringLiteral("text");
+    QStringList entries;
+    entries << QStringLiteral("./Logo/zlv_logo.png") << QStringLiteral("pic") << QLatin1String(kMakerSite)
+            << QStringLiteral("url");
+    entries << tr("Contact Us") << QStringLiteral("text");
     if (home)
-        m_menuList << QLatin1String(kMakerPhone) << QStringLiteral("tel");
+        entries << QLatin1String(kMakerPhone) << QStringLiteral("tel");
     else
-        m_menuList << QLatin1String(kMakerSupportMail) << QStringLiteral("mail");
-    m_menuList << tr("About Us") << QStringLiteral("text") << QLatin1String(kMakerAboutPage) << QStringLiteral("url");
-    m_menuList << tr("About ZLV") << QStringLiteral("text") << QLatin1String(kProductPage) << QStringLiteral("url");
+        entries << QLatin1String(kMakerSupportMail) << QStringLiteral("mail");
+    entries << tr("About Us") << QStringLiteral("text") << QLatin1String(kMakerAboutPage) << QStringLiteral("url");
+    entries << tr("About ZLV") << QStringLiteral("text") << QLatin1String(kProductPage) << QStringLiteral("url");
+    return entries;
+}
+
+QString MainDlgConfig::productPage()
+{
+    return QLatin1String(kProductPage);
 }
 
 void MainDlgConfig::copyDefaultLogo() const

@@ -72,6 +72,12 @@ public:
     // False (and sigSaveFailed) when it could not be written.
     bool saveConfig();
 
+    // The menu of four entries that old projects and new skins start with
+    // (four strings per entry, as in m_menuList).
+    static QStringList defaultMenuEntries();
+    // The product's web page (the right-click menu's "softWare" link).
+    static QString productPage();
+
     // The document saveConfig writes.
     Json::Value toJson() const;
     QString settingsFilePath() const;
@@ -123,7 +129,6 @@ private:
     void readSkinSettings(const Json::Value& root);
     void readPublishSettings(const Json::Value& root);
     void readLegacyPublishSettings(const Json::Value& root);
-    void putDefaultMenu();
     void copyDefaultLogo() const;
 
     static MainDlgConfig* s_instance;

@@ -10,6 +10,8 @@
 #include <QtConcurrent>
 #include <QtDebug>
 
+#include <vector>
+
 namespace {
 
 struct TileJob
@@ -42,7 +44,7 @@ bool saveTile(const QImage& image, const TileJob& job)
     return false;
 }
 
-QVector<TileJob> tileJobs(const QImage& image, int top, int height, const QString& levelFolder)
+QVector<TileJob> tileJobs(const QSize& image, int top, int height, const QString& levelFolder)
 {
     QVector<TileJob> jobs;
     const int bottom = qMin(image.height(), top + height);
@@ -54,6 +56,62 @@ QVector<TileJob> tileJobs(const QImage& image, int top, int height, const QStrin
         }
     }
     return jobs;
+}
+
+// A level below the top, sampled (nearest neighbour, like a fast scale)
+// straight from the panorama while it is still being decoded: level pixel
+// (x, y) shows panorama pixel (sourceColumns[x], sourceRow(y)).
+struct SampledLevel
+{
+    SampledLevel(const QSize& levelSize, const QSize& panoramaSize, const QString& levelFolder)
+        : size(levelSize)
+        , folder(levelFolder)
+        , panoramaHeight(panoramaSize.height())
+    {
+        sourceColumns.resize(size.width());
+        for (int x = 0; x < size.width(); ++x)
+            sourceColumns[x] = int((2LL * x + 1) * panoramaSize.width() / (2LL * size.width()));
+    }
+
+    int sourceRow(int y) const { return int((2LL * y + 1) * panoramaHeight / (2LL * size.height())); }
+
+    // The tile jobs of the bands whose source rows are all below rowsReady,
+    // each band once.
+    QVector<TileJob> readyJobs(int rowsReady)
+    {
+        QVector<TileJob> jobs;
+        while (nextBandTop < size.height()) {
+            const int height = qMin(PanoramaTiler::kTileHeight, size.height() - nextBandTop);
+            if (sourceRow(nextBandTop + height - 1) >= rowsReady)
+                break;
+            jobs << tileJobs(size, nextBandTop, height, folder);
+            nextBandTop += height;
+        }
+        return jobs;
+    }
+
+    QSize size;
+    QString folder;
+    int panoramaHeight;
+    QVector<int> sourceColumns;
+    int nextBandTop = 0;
+};
+
+// The panorama is Format_RGB32 (the band decoder's format).
+bool saveSampledTile(const QImage& panorama, const SampledLevel& level, const TileJob& job)
+{
+    QImage tile(job.rect.size(), QImage::Format_RGB32);
+    const int* columns = level.sourceColumns.constData() + job.rect.left();
+    for (int y = 0; y < job.rect.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(panorama.constScanLine(level.sourceRow(job.rect.top() + y)));
+        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+        for (int x = 0; x < job.rect.width(); ++x)
+            line[x] = source[columns[x]];
+    }
+    if (tile.save(job.path, "JPG"))
+        return true;
+    qCritical() << "file save failed" << job.path;
+    return false;
 }
 
 } // namespace
@@ -87,7 +145,7 @@ bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
     if (source.isNull())
         return false;
     const QImage image = addressable(source);
-    const QVector<TileJob> jobs = tileJobs(image, 0, image.height(), levelFolder);
+    const QVector<TileJob> jobs = tileJobs(image.size(), 0, image.height(), levelFolder);
     QAtomicInt failures(0);
     QtConcurrent::blockingMap(jobs, [&image, &failures](const TileJob& job) {
         if (!saveTile(image, job))
@@ -99,7 +157,7 @@ bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
 QStringList PanoramaTiler::bandTilePaths(const QImage& image, int top, int height, const QString& levelFolder)
 {
     QStringList paths;
-    for (const TileJob& job : tileJobs(image, top, height, levelFolder))
+    for (const TileJob& job : tileJobs(image.size(), top, height, levelFolder))
         paths << job.path;
     return paths;
 }
@@ -123,9 +181,20 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
         if (stop && stop())
             return FileResult::Stopped;
         const QString topFolder = base + QString::number(levels) + QLatin1Char('/');
-        if (!QDir().mkpath(topFolder)) {
-            qCritical() << "cannot create tile folder" << topFolder;
-            return FileResult::Failed;
+        // The levels below the top are cut from the bands as they arrive, so
+        // that no scaled copy is held and their tiles overlap the decoding.
+        std::vector<SampledLevel> lower;
+        lower.reserve(levels);
+        for (int level = 1; level < levels; ++level) {
+            const int width = 8192 << (level - 1);
+            lower.emplace_back(QSize(width, width / 2), size, base + QString::number(level) + QLatin1Char('/'));
+        }
+        for (int level = 1; level <= levels; ++level) {
+            const QString folder = base + QString::number(level) + QLatin1Char('/');
+            if (!QDir().mkpath(folder)) {
+                qCritical() << "cannot create tile folder" << folder;
+                return FileResult::Failed;
+            }
         }
 
         // The top level keeps the panorama's size; a narrow one is stored whole.
@@ -134,11 +203,19 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
         QVector<QFuture<bool>> pending;
         QStringList written;
         const auto onBand = [&](int top, int height) {
-            if (!cutTop)
-                return;
-            for (const TileJob& job : tileJobs(panorama, top, height, topFolder)) {
-                written << job.path;
-                pending << QtConcurrent::run([&panorama, job]() { return saveTile(panorama, job); });
+            if (cutTop) {
+                for (const TileJob& job : tileJobs(panorama.size(), top, height, topFolder)) {
+                    written << job.path;
+                    pending << QtConcurrent::run([&panorama, job]() { return saveTile(panorama, job); });
+                }
+            }
+            for (SampledLevel& level : lower) {
+                for (const TileJob& job : level.readyJobs(top + height)) {
+                    written << job.path;
+                    const SampledLevel* sampled = &level;
+                    pending << QtConcurrent::run(
+                        [&panorama, sampled, job]() { return saveSampledTile(panorama, *sampled, job); });
+                }
             }
         };
         QString decodeError;
@@ -162,17 +239,8 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
                 qCritical() << "file save failed" << topFolder + QStringLiteral("1_1.jpg");
                 return FileResult::Failed;
             }
-            for (int level = 1; level < levels; ++level) {
-                if (stop && stop())
-                    return FileResult::Stopped;
-                const QString levelFolder = base + QString::number(level) + QLatin1Char('/');
-                if (!QDir().mkpath(levelFolder))
-                    return FileResult::Failed;
-                const int width = 8192 << (level - 1);
-                const QImage scaled = panorama.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-                if (!cutTiles(scaled, levelFolder))
-                    return FileResult::Failed;
-            }
+            if (levels > 1 && stop && stop())
+                return FileResult::Stopped;
             return FileResult::Done;
         }
         // Unsupported colour space: read through the image plugins below.

@@ -16,7 +16,8 @@
 //
 // Tiles are encoded in parallel on the global thread pool. Memory: the
 // panorama and at most one scaled copy; tiles are views into them, never
-// copies.
+// copies. A JPEG needs no scaled copy: its lower levels are sampled from
+// the bands while the file is decoded.
 class PanoramaTiler
 {
 public:

@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -542,8 +543,16 @@ void TestCefWebView::linkDragsFromOutsideAreRefused()
 void TestCefWebView::developerToolsOpenInOwnWindow()
 {
     QVERIFY(!m_view->developerTools());
-    m_view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    // Without a window manager, activation can be lost to a window of an
+    // earlier case (the tools, a refused pop-up): ask again until it holds.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_view->isActiveWindow() && waited.elapsed() < 20000) {
+        m_view->raise();
+        m_view->activateWindow();
+        QTest::qWait(200);
+    }
+    QVERIFY(m_view->isActiveWindow());
     QSignalSpy calls(m_view.get(), &CefWebView::sigInvokeMethodNotify);
     m_view->executeJsScript(QStringLiteral("document.addEventListener('keydown', function (e) {"
                                            "  QCefClient.invokeMethod('key', e.key); });"

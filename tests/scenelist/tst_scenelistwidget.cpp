@@ -64,6 +64,8 @@ private slots:
     void addTileClickStartsImportWithoutModifiers();
     void plainCtrlAndShiftClicks();
     void ctrlClickClearsTheRangeAnchor();
+    void looksFollowTheTileState();
+    void doubleClickOnASceneOpensNothingYet();
     void clickOnSelectedTileStartsRenaming();
     void pressOnEmptyAreaClearsSelection();
     void rubberBandSelectsWhatItTouches();
@@ -195,6 +197,40 @@ void TestSceneListWidget::plainCtrlAndShiftClicks()
     QCOMPARE(selectedNames(m_list.data()), QStringList{"s3"});
     QCOMPARE(m_list->m_pCurrentItem, t[2]);
     QVERIFY(changed.count() >= 6);
+}
+
+void TestSceneListWidget::looksFollowTheTileState()
+{
+    fillRoot(2);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    // The border pixel of the tile's mask, as the list's sheet paints it.
+    auto borderColour = [](ListItemAbs* tile) { return tile->grab().toImage().pixelColor(1, 76); };
+    QCOMPARE(t[0]->currentLook(), QStringLiteral("unselected"));
+    QCOMPARE(borderColour(t[0]), QColor(0x23, 0x23, 0x24));
+
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(t[0], &enter);
+    QCOMPARE(t[0]->currentLook(), QStringLiteral("hover"));
+    m_list->selectOnly(t[0]);
+    QCOMPARE(t[0]->currentLook(), QStringLiteral("selected"));
+    QCOMPARE(borderColour(t[0]), QColor(Qt::white));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(t[0], &leave);
+    QCOMPARE(t[0]->currentLook(), QStringLiteral("selected"));
+
+    m_list->selectOnly(t[1]);
+    QCOMPARE(t[0]->currentLook(), QStringLiteral("unselected"));
+    QCOMPARE(borderColour(t[0]), QColor(0x23, 0x23, 0x24));
+    QCOMPARE(t[1]->currentLook(), QStringLiteral("selected"));
+}
+
+void TestSceneListWidget::doubleClickOnASceneOpensNothingYet()
+{
+    fillRoot(1);
+    const int windowsBefore = QApplication::topLevelWidgets().size();
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("scene editor is not available.*not opened"));
+    QTest::mouseDClick(m_list->allItems().first(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
 void TestSceneListWidget::ctrlClickClearsTheRangeAnchor()

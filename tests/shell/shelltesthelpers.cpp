@@ -28,6 +28,17 @@ QString createProject(const QString& location, const QString& name)
     return project->m_projectFilePath;
 }
 
+bool fileSaysLoop(const QString& projectFile)
+{
+    QFile file(projectFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    Json::Value root;
+    if (!ZLVJson::parse(file.readAll(), &root))
+        return true;
+    return root["guideSetting"]["loop"].asBool();
+}
+
 QString writeOtherEditionProject(const QString& folder, const QString& name)
 {
     QDir().mkpath(folder);

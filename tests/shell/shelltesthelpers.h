@@ -12,6 +12,11 @@ QString createProject(const QString& location, const QString& name);
 // The project file of a project saved by the other edition.
 QString writeOtherEditionProject(const QString& folder, const QString& name);
 
+// The guided tour's "loop" as the project file holds it (true when the file
+// cannot be read). Tests switch it off in memory to tell whether the file was
+// written since.
+bool fileSaysLoop(const QString& projectFile);
+
 // Waits until the model has loaded a project (sigLoadFinish) or the time is up.
 bool waitForLoad(int timeoutMs = 10000);
 

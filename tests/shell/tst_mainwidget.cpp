@@ -63,12 +63,14 @@ private slots:
     void recentProjectsNewestFirst();
     void languageChangeRetranslatesForeignEditionOnly_data();
     void languageChangeRetranslatesForeignEditionOnly();
+    void languageChoiceIsKeptInForeignEditionOnly_data();
+    void languageChoiceIsKeptInForeignEditionOnly();
     void helpOpensEditionsFile_data();
     void helpOpensEditionsFile();
 
     void coverPicture_data();
     void coverPicture();
-    void previewAndPublishSayNotBuilt();
+    void previewSaysNotBuilt();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -138,8 +140,8 @@ void TestMainWidget::pageButtons_data()
     QTest::addColumn<QString>("page");
     QTest::newRow("relationship map") << "pbLogic" << "pageLogic";
     QTest::newRow("skin") << "pbSelectUI" << "pageSkin";
-    QTest::newRow("publish settings") << "pbSetIssue" << "pageSetIssue";
-    QTest::newRow("scenes") << "pbManageScene" << "pageScenes";
+    QTest::newRow("publish settings") << "pbSetIssue" << "ZLVSetIssueWidget";
+    QTest::newRow("scenes") << "pbManageScene" << "ZLVSceneManage";
 }
 
 void TestMainWidget::pageButtons()
@@ -226,7 +228,8 @@ void TestMainWidget::programMenuByEdition()
     QCOMPARE(entryTexts(menu), expected);
     QCOMPARE(bool(submenu(menu, QStringLiteral("menuLanguage"))), edition == 0);
     const QStringList help = entryTexts(submenu(menu, QStringLiteral("menuHelp")));
-    QCOMPARE(help.contains(QStringLiteral("Check for Update...")), edition == 0);
+    // The update check is not built yet: no edition offers it.
+    QVERIFY(!help.contains(QStringLiteral("Check for Update...")));
     QCOMPARE(help.first(), QStringLiteral("Help Topics..."));
     QCOMPARE(help.last(), QStringLiteral("About Orlavi Zelvano"));
     QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::New));
@@ -271,9 +274,30 @@ void TestMainWidget::languageChangeRetranslatesForeignEditionOnly()
     const QStringList help = entryTexts(submenu(m_window->programMenu(), QStringLiteral("menuHelp")));
     QCOMPARE(help.first(), helpEntry);
     QCOMPARE(help.last(), aboutEntry);
-    QCOMPARE(help.contains(QStringLiteral("Check for Update")), edition == 0);
+    QVERIFY(!help.contains(QStringLiteral("Check for Update")));
     // The form's own title does not come back.
     QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
+}
+
+void TestMainWidget::languageChoiceIsKeptInForeignEditionOnly_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("storedLanguage");
+    QTest::newRow("home edition keeps Chinese") << 1 << 1;
+    QTest::newRow("foreign edition switches to Japanese") << 0 << 3;
+}
+
+void TestMainWidget::languageChoiceIsKeptInForeignEditionOnly()
+{
+    QFETCH(int, edition);
+    QFETCH(int, storedLanguage);
+    RunTimeInfo::instance()->setEdition(edition);
+    ConfigData::instance()->m_language = 1;
+    m_window.reset(new ScriptedMainWidget);
+    m_window->slotJapanese();
+    // The choice is stored in the settings at once, for the next start.
+    QCOMPARE(ConfigData::instance()->m_language, storedLanguage);
+    ConfigData::instance()->m_language = 0;
 }
 
 void TestMainWidget::helpOpensEditionsFile_data()
@@ -338,12 +362,13 @@ void TestMainWidget::coverPicture()
     }
 }
 
-void TestMainWidget::previewAndPublishSayNotBuilt()
+void TestMainWidget::previewSaysNotBuilt()
 {
+    QVERIFY(!shelltest::createProject(m_dir->path(), QStringLiteral("preview")).isEmpty());
     m_window->on_pbYulan_clicked();
-    m_window->on_pbFabu_clicked();
-    QCOMPARE(m_window->messageTexts(),
-             (QStringList{"The preview is not built yet.", "Publishing is not built yet."}));
+    QCOMPARE(m_window->messageTexts(), QStringList{"The preview is not built yet."});
+    // The configuration the preview would show is written all the same.
+    QVERIFY(QFileInfo::exists(ProjectManger::instance()->m_projectDir + QStringLiteral("/Config/config.txt")));
 }
 
 ZLV_TEST_MAIN(TestMainWidget)

@@ -7,6 +7,7 @@
 #include "testsandbox.h"
 #include "zlvtestmain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -23,9 +24,10 @@ class ProgramRun
 public:
     explicit ProgramRun(const QStringList& arguments,
                         const QString& hook = QStringLiteral("accept-message-boxes"))
+        : m_commandFile(m_commandDir.filePath(QStringLiteral("commands")))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ZLV_TEST_HOOK"), hook);
+        env.insert(QStringLiteral("ZLV_TEST_HOOK"), hook + QStringLiteral(",commands=") + m_commandFile);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         m_process.setProcessEnvironment(env);
         m_process.start(zlvtest::appDir() + QStringLiteral("/Zelvano"), arguments);
@@ -70,10 +72,20 @@ public:
         return done;
     }
 
+    // Hands the program's test hook a command (see ZLVTestHook).
+    void command(const QString& line)
+    {
+        QFile file(m_commandFile);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write(line.toUtf8() + '\n');
+    }
+
     QProcess& process() { return m_process; }
     QString output() const { return m_output; }
 
 private:
+    QTemporaryDir m_commandDir;
+    QString m_commandFile;
     QProcess m_process;
     QString m_output;
 };
@@ -119,6 +131,9 @@ private slots:
     void badCommandLineExitsWithOne_data();
     void badCommandLineExitsWithOne();
     void projectArgumentOpensProject();
+    void startDialogCreatesProjectOnDisk();
+    void closeQuestion_data();
+    void closeQuestion();
     void autosaveWritesProjectFile();
 
 private:
@@ -182,6 +197,72 @@ void TestProgram::projectArgumentOpensProject()
     QVERIFY2(run.waitForLine({QStringLiteral("shown ZLVMainWidget maximized")}), qPrintable(run.output()));
     QVERIFY2(run.waitForLine({QStringLiteral("loaded project | ") + file}), qPrintable(run.output()));
     QVERIFY(!run.output().contains(QLatin1String("ZLVStartDialog")));
+}
+
+void TestProgram::startDialogCreatesProjectOnDisk()
+{
+    const QString location = m_dir.path() + QStringLiteral("/created");
+    QVERIFY(QDir().mkpath(location));
+    const QString file = location + QStringLiteral("/harbour tour/harbour tour.zlv");
+
+    ProgramRun run({});
+    QVERIFY2(run.waitForLine({QStringLiteral("shown ZLVStartDialog")}), qPrintable(run.output()));
+    run.command(QStringLiteral("new-project ") + location + QStringLiteral("|harbour tour"));
+    QVERIFY2(run.waitForLine({QStringLiteral("shown ZLVMainWidget maximized")}), qPrintable(run.output()));
+    QVERIFY2(run.waitForLine({QStringLiteral("loaded project | ") + file}), qPrintable(run.output()));
+
+    QVERIFY(QFileInfo(file).isFile());
+    const QStringList folders{"Scene", "Map", "Sound", "Output", "Video", "PDF", "Config", "HotPoint", "Photo", "Logo"};
+    for (const QString& folder : folders)
+        QVERIFY2(QFileInfo(QFileInfo(file).path() + QLatin1Char('/') + folder).isDir(), qPrintable(folder));
+    QVERIFY2(!run.output().contains(QLatin1String("CommonalityMessageDlg")), qPrintable(run.output()));
+
+    // Closing the unmodified project ends the run and keeps it among the recent ones.
+    run.command(QStringLiteral("close-main-window"));
+    QVERIFY(run.finish());
+    QCOMPARE(run.process().exitCode(), 0);
+    QFile settings(programConfigFolder() + QStringLiteral("zlv_config.conf"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(settings.readAll()).contains(file));
+}
+
+void TestProgram::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("yes saves and ends the run") << 1 << true << true;
+    QTest::newRow("no ends the run without saving") << 0 << true << false;
+    QTest::newRow("the box's close button keeps the window") << -1 << false << false;
+}
+
+void TestProgram::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saves);
+    const QString file = shelltest::createProject(m_dir.path(), QStringLiteral("closing %1").arg(answer + 1));
+    QVERIFY(!file.isEmpty());
+    ProjectManger::instance()->clearProject();
+    QVERIFY(shelltest::fileSaysLoop(file));
+
+    ProgramRun run({file});
+    QVERIFY2(run.waitForLine({QStringLiteral("loaded project | ") + file}), qPrintable(run.output()));
+    run.command(QStringLiteral("modify-project"));
+    run.command(QStringLiteral("answer %1").arg(answer));
+    run.command(QStringLiteral("close-main-window"));
+    const QString question = shownText("ZLVMainWidget", "do you wanna save thr project?");
+    QVERIFY2(run.waitForLine({QStringLiteral("shown CommonalityMessageDlg"), question}), qPrintable(run.output()));
+
+    if (closes) {
+        QVERIFY2(run.finish(), qPrintable(run.output()));
+        QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process().exitCode(), 0);
+    } else {
+        QVERIFY2(!run.finish(1500), qPrintable(run.output()));
+        QCOMPARE(run.process().state(), QProcess::Running);
+    }
+    QCOMPARE(shelltest::fileSaysLoop(file), !saves);
 }
 
 void TestProgram::autosaveWritesProjectFile()

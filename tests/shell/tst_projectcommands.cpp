@@ -2,7 +2,6 @@
 #include "projectmanger.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
-#include "zlvjson.h"
 #include "zlvstartdialog.h"
 #include "zlvtestmain.h"
 
@@ -18,19 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-// The guided tour's "loop" as the project file holds it; a change of it
-// tells whether the file was written since.
-bool fileSaysLoop(const QString& projectFile)
-{
-    QFile file(projectFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    Json::Value root;
-    if (!ZLVJson::parse(file.readAll(), &root))
-        return true;
-    return root["guideSetting"]["loop"].asBool();
-}
 
 // Changes the open project in memory only.
 void modifyProject()
@@ -92,7 +78,7 @@ void TestProjectCommands::init()
     ProjectManger::instance()->clearProject();
     m_projectFile = shelltest::createProject(m_dir->path(), QStringLiteral("current"));
     QVERIFY(!m_projectFile.isEmpty());
-    QVERIFY(fileSaysLoop(m_projectFile));
+    QVERIFY(shelltest::fileSaysLoop(m_projectFile));
     m_window.reset(new ScriptedMainWidget);
     m_window->show();
 }
@@ -163,7 +149,7 @@ void TestProjectCommands::closeQuestion()
     QCOMPARE(m_window->messages.first().title, QStringLiteral("waring"));
     QCOMPARE(closed.count(), closes ? 1 : 0);
     QCOMPARE(m_window->isVisible(), !closes);
-    QCOMPARE(fileSaysLoop(m_projectFile), !saves);
+    QCOMPARE(shelltest::fileSaysLoop(m_projectFile), !saves);
 }
 
 void TestProjectCommands::closeUnmodifiedAsksNothing()
@@ -185,7 +171,7 @@ void TestProjectCommands::closeYesWaitsForRunningSaveAndSavesLatest()
 
     QVERIFY(m_window->close());
     QVERIFY2(!m_window->isSaving(), "the window closed while its save was still running");
-    QVERIFY2(!fileSaysLoop(m_projectFile), "the change made during the autosave was not saved");
+    QVERIFY2(!shelltest::fileSaysLoop(m_projectFile), "the change made during the autosave was not saved");
 }
 
 void TestProjectCommands::closeYesWithFailedSaveKeepsWindowOpen()
@@ -214,7 +200,7 @@ void TestProjectCommands::autosaveSavesOpenProjectAndShowsNotice()
     auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QStringLiteral("The current content is saved"));
-    QVERIFY(!fileSaysLoop(m_projectFile));
+    QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
 }
 
 void TestProjectCommands::autosaveIdleWithoutProject()
@@ -327,7 +313,7 @@ void TestProjectCommands::openAsksToSaveModifiedProject()
     QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
     openBy(entry, other);
     QCOMPARE(m_window->messageTexts(), QStringList{"project is updata, do you wana save?"});
-    QCOMPARE(fileSaysLoop(m_projectFile), !saves);
+    QCOMPARE(shelltest::fileSaysLoop(m_projectFile), !saves);
     if (loads) {
         QVERIFY(loaded.count() > 0 || loaded.wait(10000));
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, other);
@@ -407,7 +393,7 @@ void TestProjectCommands::newProjectAsksAndShowsStartDialog()
 
     m_window->slotNewProject();
     QCOMPARE(m_window->messageTexts(), QStringList{"project is updata, do you wana save?"});
-    QCOMPARE(fileSaysLoop(m_projectFile), !saves);
+    QCOMPARE(shelltest::fileSaysLoop(m_projectFile), !saves);
     auto* dialog = m_window->findChild<ZLVStartDialog*>();
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(dialog->isModal());

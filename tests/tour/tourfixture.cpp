@@ -96,4 +96,30 @@ void writePlayerFolder(const QString& folder)
     writeText(folder + QStringLiteral("/assets/css/player.css"), "body {}");
 }
 
+QByteArray decodeTourConfig(const QByteArray& base64)
+{
+    static const int kMoves[26] = {16, 0, 18, 6, 2, 19, 20, 9, 3, 17, 23, 12, 13,
+                                   22, 1, 10, 4, 5, 21, 7, 11, 14, 24, 15, 25, 8};
+    static const unsigned char kNibble[16] = {0, 1, 8, 12, 4, 5, 6, 13, 2, 9, 10, 11, 3, 7, 14, 15};
+    QByteArray bytes = QByteArray::fromBase64(base64);
+    for (int start = 0; start + 26 <= bytes.size(); start += 26) {
+        const QByteArray block = bytes.mid(start, 26);
+        for (int k = 0; k < 26; ++k)
+            bytes[start + kMoves[k]] = block.at(k);
+    }
+    for (char& c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        c = static_cast<char>((kNibble[b >> 4] << 4) | kNibble[b & 15]);
+    }
+    return bytes;
+}
+
+QByteArray readTourConfigText()
+{
+    QFile file(ProjectManger::instance()->m_projectDir + QStringLiteral("/Config/config.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return decodeTourConfig(file.readAll());
+}
+
 } // namespace tourfixture

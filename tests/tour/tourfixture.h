@@ -1,6 +1,7 @@
 #ifndef TOURFIXTURE_H
 #define TOURFIXTURE_H
 
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -23,6 +24,12 @@ bool writePanorama(const QString& path, const QSize& size);
 // A tiny player folder: index.html, readme pages, video.html, assets/, and
 // an editor page that must not be published.
 void writePlayerFolder(const QString& folder);
+
+// Reverses the tour configuration's encoding the way the player does:
+// Base64, the block permutation undone, the nibble map once more.
+QByteArray decodeTourConfig(const QByteArray& base64);
+// Decoded text of <project>/Config/config.txt; empty when it is missing.
+QByteArray readTourConfigText();
 
 } // namespace tourfixture
 

@@ -60,6 +60,7 @@ private slots:
     void levelCount();
     void tileLevels_data();
     void tileLevels();
+    void tilesComeFromTheRightPlace_data();
     void tilesComeFromTheRightPlace();
 
     void publishWritesOutputFolder();
@@ -175,19 +176,32 @@ void TestPublishWorker::tileLevels()
     }
 }
 
+void TestPublishWorker::tilesComeFromTheRightPlace_data()
+{
+    QTest::addColumn<bool>("fromJpegFile");
+    QTest::newRow("decoded image") << false;
+    QTest::newRow("jpeg cut while decoding") << true;
+}
+
 void TestPublishWorker::tilesComeFromTheRightPlace()
 {
+    QFETCH(bool, fromJpegFile);
     // Red grows to the right and green downwards: each tile's middle colour
     // tells where it was cut from, at both levels of a two-level panorama.
     const QString folder = m_dir->path() + "/scene";
     QVERIFY(QDir().mkpath(folder));
-    QImage image(QSize(10000, 5000), QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb(x * 255 / (image.width() - 1), y * 255 / (image.height() - 1), 60);
+    const QSize size(10000, 5000);
+    const QString source = m_dir->path() + "/gradient.jpg";
+    QVERIFY(tourfixture::writePanorama(source, size));
+    if (fromJpegFile) {
+        QString error;
+        QCOMPARE(PanoramaTiler().sliceFile(source, folder, PanoramaTiler::StopCheck(), &error),
+                 PanoramaTiler::FileResult::Done);
+    } else {
+        QImage image;
+        QCOMPARE(PanoramaTiler::readPanorama(source, &image, nullptr), PanoramaTiler::ReadResult::Read);
+        QCOMPARE(PanoramaTiler().slice(image, folder), PanoramaTiler::SliceResult::Done);
     }
-    QCOMPARE(PanoramaTiler().slice(image, folder), PanoramaTiler::SliceResult::Done);
 
     struct Probe { int level; int row; int col; int levelWidth; int levelHeight; };
     const QList<Probe> probes = {{1, 0, 0, 8192, 4096}, {1, 7, 7, 8192, 4096}, {1, 3, 5, 8192, 4096},
@@ -195,12 +209,18 @@ void TestPublishWorker::tilesComeFromTheRightPlace()
     for (const Probe& p : probes) {
         const QImage tile(folder + QStringLiteral("/%1/%2_%3.jpg").arg(p.level).arg(p.row).arg(p.col));
         QVERIFY(!tile.isNull());
-        const QRgb middle = tile.pixel(tile.width() / 2, tile.height() / 2);
-        const int x = p.col * 1024 + tile.width() / 2;
-        const int y = p.row * 512 + tile.height() / 2;
-        QVERIFY2(qAbs(qRed(middle) - x * 255 / (p.levelWidth - 1)) <= 6, qPrintable(QString::number(qRed(middle))));
-        QVERIFY2(qAbs(qGreen(middle) - y * 255 / (p.levelHeight - 1)) <= 6, qPrintable(QString::number(qGreen(middle))));
+        QCOMPARE(tile.size(), QSize(p.col == 9 ? 10000 - 9 * 1024 : 1024, p.row == 9 ? 5000 - 9 * 512 : 512));
+        for (const QPoint& at : {QPoint(tile.width() / 2, tile.height() / 2), QPoint(2, 2),
+                                 QPoint(tile.width() - 3, tile.height() - 3)}) {
+            const QRgb colour = tile.pixel(at);
+            const int x = p.col * 1024 + at.x();
+            const int y = p.row * 512 + at.y();
+            QVERIFY2(qAbs(qRed(colour) - x * 255 / (p.levelWidth - 1)) <= 6, qPrintable(QString::number(qRed(colour))));
+            QVERIFY2(qAbs(qGreen(colour) - y * 255 / (p.levelHeight - 1)) <= 6,
+                     qPrintable(QString::number(qGreen(colour))));
+        }
     }
+    QCOMPARE(QDir(folder + "/1").entryList(QDir::Files).size(), 64);
 }
 
 void TestPublishWorker::publishWritesOutputFolder()

@@ -86,7 +86,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
         m_requests.append(request);
 
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reasonPhrase(m_status) + "\r\n";
-        reply += "Content-Type: text/plain; charset=utf-8\r\n";
+        reply += "Content-Type: " + m_contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
         reply += "Connection: close\r\n\r\n";
         reply += m_body;

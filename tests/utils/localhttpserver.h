@@ -36,6 +36,8 @@ public:
     QString baseUrl() const;
 
     void setReply(int status, const QByteArray& body);
+    // "text/plain; charset=utf-8" unless set.
+    void setContentType(const QByteArray& contentType) { m_contentType = contentType; }
     QList<Request> requests() const { return m_requests; }
 
     // Splits a multipart/form-data body by the boundary of its content type.
@@ -53,6 +55,7 @@ private:
     QList<Request> m_requests;
     int m_status = 200;
     QByteArray m_body;
+    QByteArray m_contentType = "text/plain; charset=utf-8";
 };
 
 #endif // LOCALHTTPSERVER_H

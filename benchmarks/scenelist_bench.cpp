@@ -1,0 +1,283 @@
+// The scenes page with a large project: projects of 500 and 2,000 scenes
+// (nine in ten in the root group, the others in groups of ten), each scene
+// with its thumbnail file on disk.
+//
+// Each size runs in a fresh child process, so that its peak memory is its
+// own. The child saves the project, loads it through the project manager
+// with the scenes page listening, and measures:
+//   fill       - the page's own work on the load's end (tiles made, sorted),
+//                during which the event loop does not turn;
+//   laid out   - from the load's end until every tile is placed by the flow
+//                layout;
+//   thumbnails - from the load's end until every thumbnail (tiles and group
+//                mosaics) shows; they are read off the GUI thread;
+//   stall      - the longest time the event loop went without turning from
+//                the load's end until everything showed;
+// Times are wall clock, with the GUI thread's CPU time beside them (on a busy
+// machine the CPU time tells the work done).
+//   sort       - sorting by name and by order index, each with the layout
+//                placing the tiles again;
+//   peak RSS   - getrusage of the child at the end.
+// Run it on a Release build; it needs no display (offscreen platform).
+
+#include "groupmanger.h"
+#include "listitemabs.h"
+#include "listitemscene.h"
+#include "projectmanger.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "zlvscenemanage.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <cstdio>
+
+namespace {
+
+const int ScenesPerGroup = 10;
+
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// CPU time of the calling thread: on a busy machine it tells the work done
+// far better than the wall clock.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+long peakRssKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Thumbnails as the import writes them: 232 by 116 JPEG, a few variants.
+QList<QByteArray> thumbnailVariants()
+{
+    QList<QByteArray> variants;
+    for (int i = 0; i < 8; ++i) {
+        QImage image(232, 116, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 232, 116);
+        gradient.setColorAt(0, QColor::fromHsv(i * 45, 160, 200));
+        gradient.setColorAt(1, QColor::fromHsv((i * 45 + 120) % 360, 200, 90));
+        painter.fillRect(image.rect(), gradient);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        variants << bytes;
+    }
+    return variants;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A saved project of sceneCount scenes in folder; returns the project file.
+QString buildProject(const QString& folder, int sceneCount)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    project->m_projectDir = folder;
+    project->m_projectName = QStringLiteral("bench.zlv");
+    project->m_projectFilePath = folder + QStringLiteral("/bench.zlv");
+    project->createProjectDirs(folder);
+
+    const QList<QByteArray> thumbs = thumbnailVariants();
+    const int inGroups = (sceneCount / 10 / ScenesPerGroup) * ScenesPerGroup;
+    GroupManger* group = nullptr;
+    for (int i = 0; i < sceneCount; ++i) {
+        auto* scene = new SceneManage;
+        auto* data = new SCENE_DATA;
+        data->sceneName = QStringLiteral("scene %1").arg(sceneCount - i, 5, 10, QLatin1Char('0'));
+        data->imageName = data->sceneName + QStringLiteral(".jpg");
+        data->scene_insert_local = i + 1;
+        data->width = 4096;
+        data->height = 2048;
+        scene->setData(data);
+        const QString sceneFolder = folder + QStringLiteral("/Scene/%1").arg(data->id);
+        QDir().mkpath(sceneFolder);
+        writeFile(sceneFolder + QStringLiteral("/thumbnail.jpg"), thumbs.at(i % thumbs.size()));
+        if (i < inGroups) {
+            if (i % ScenesPerGroup == 0) {
+                group = new GroupManger;
+                group->getData()->group_name = QStringLiteral("group %1").arg(i / ScenesPerGroup);
+                group->getData()->group_insert_local = i + 1;
+                project->addGroup(group);
+            }
+            group->addScene(scene);
+        } else {
+            project->getRootGroup()->addScene(scene);
+        }
+    }
+    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
+    project->save(project->m_projectFilePath);
+    if (!saved.wait(120000))
+        return QString();
+    return project->m_projectFilePath;
+}
+
+// The pictures a filled list must show: each scene tile's thumbnail and the
+// mosaic thumbnails of the group tiles.
+QList<const QLabel*> picturesOf(const SceneListWidget* list)
+{
+    QList<const QLabel*> pictures;
+    const QList<ListItemAbs*> tiles = list->allItems();
+    for (const ListItemAbs* tile : tiles) {
+        const QList<QLabel*> labels = tile->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->objectName() == QLatin1String("lbImage") || (label->objectName().isEmpty() && label->width() >= 100))
+                pictures << label;
+        }
+    }
+    return pictures;
+}
+
+bool allPlaced(const SceneListWidget* list)
+{
+    const QList<ListItemAbs*> tiles = list->allItems();
+    for (const ListItemAbs* tile : tiles) {
+        if (tile->pos() == QPoint(0, 0)) // not yet placed: the layout's margin keeps tiles off the corner
+            return false;
+    }
+    return !tiles.isEmpty();
+}
+
+bool allShown(const QList<const QLabel*>& pictures)
+{
+    for (const QLabel* label : pictures) {
+        if (label->pixmap(Qt::ReturnByValue).isNull())
+            return false;
+    }
+    return true;
+}
+
+// Waits until the layout has placed the tiles again; returns the time taken.
+double relayout(SceneListWidget* list, const std::function<void()>& change)
+{
+    QElapsedTimer timer;
+    timer.start();
+    change();
+    list->scrollContents()->layout()->activate();
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+int runOne(int sceneCount)
+{
+    QTemporaryDir dir;
+    const QString file = buildProject(dir.path(), sceneCount);
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "the project could not be saved\n");
+        return 1;
+    }
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+
+    QElapsedTimer sinceLoadEnd;
+    double cpuAtLoadEnd = 0.0;
+    double fillCpuMs = 0.0;
+    double fillMs = 0.0;
+    double stallMs = 0.0;
+    QElapsedTimer lastTurn;
+    // Connected before the page exists, so it runs before the page fills.
+    QObject::connect(project, &ProjectManger::sigLoadFinish, [&]() {
+        sinceLoadEnd.start();
+        cpuAtLoadEnd = threadCpuMs();
+        lastTurn.start();
+    });
+    ZLVSceneManage page(0, nullptr);
+    page.resize(1360, 800);
+    page.show();
+    QObject::connect(project, &ProjectManger::sigLoadFinish, [&]() {
+        fillMs = sinceLoadEnd.nsecsElapsed() / 1e6;
+        fillCpuMs = threadCpuMs() - cpuAtLoadEnd;
+    });
+
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&]() {
+        if (!lastTurn.isValid())
+            return;
+        stallMs = qMax(stallMs, lastTurn.nsecsElapsed() / 1e6);
+        lastTurn.restart();
+    });
+    probe.start();
+
+    project->load(file);
+    SceneListWidget* list = page.sceneList();
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!sinceLoadEnd.isValid() && deadline.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QList<const QLabel*> pictures = picturesOf(list);
+    while (!allPlaced(list) && deadline.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double laidOutMs = sinceLoadEnd.nsecsElapsed() / 1e6;
+    const double laidOutCpuMs = threadCpuMs() - cpuAtLoadEnd;
+    while (!allShown(pictures) && deadline.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double shownMs = sinceLoadEnd.nsecsElapsed() / 1e6;
+    const double shownCpuMs = threadCpuMs() - cpuAtLoadEnd;
+    probe.stop();
+
+    const double byName = relayout(list, [list]() { list->sortByName(true); });
+    const double byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
+
+    std::printf("%6d scenes (%d tiles): fill %.0f ms (GUI thread CPU %.0f ms); tiles laid out %.0f ms (CPU %.0f ms); "
+                "with every thumbnail %.0f ms (CPU %.0f ms); longest stall %.0f ms; sort by name %.1f ms, "
+                "by order index %.1f ms; peak RSS %ld KiB\n",
+                sceneCount, list->allItems().size(), fillMs, fillCpuMs, laidOutMs, laidOutCpuMs, shownMs, shownCpuMs,
+                stallMs, byName, byIndex, peakRssKiB());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--scenes"));
+    if (at >= 0 && at + 1 < args.size())
+        return runOne(args.at(at + 1).toInt());
+
+    for (int count : {500, 2000}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QStringLiteral("--scenes"), QString::number(count)});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,304 @@
+// Measures the program's start-up: from the start of the process to the start
+// dialog shown (no project), and to the main window shown and its project of
+// 500 scenes loaded (project path on the command line), with the peak memory
+// of the program's process. The program is the built build/app/Zelvano, run
+// with its test hook, which reports its windows on the standard error.
+//
+//   bench_startup [runs per case, default 5] [application folder]
+//
+// Needs a display (run it under xvfb-run). Each case runs with a temporary
+// HOME of its own: its first run is the user's first start (the project file
+// type is registered), the later runs are ordinary starts.
+
+#include "projectfilewriter.h"
+#include "projectfixture.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const int kScenes = 500;
+const int kTimeoutMs = 60000;
+
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// A small picture standing in for an imported scene's preview or thumbnail.
+QImage scenePicture(int width, int height, int n)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb((x * 255 / width + n * 37) % 256, y * 255 / height, (n * 91) % 256);
+    }
+    return image;
+}
+
+// Writes a project of kScenes scenes (5 groups, 4 hotspots per scene) with
+// the model's own writer, and each scene's preview and thumbnail pictures.
+QString writeProject(const QString& folder)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    projectfixture::Shape shape;
+    shape.groups = 5;
+    shape.scenesPerGroup = kScenes / shape.groups;
+    shape.hotspotsPerScene = 4;
+    shape.guidePoints = 10;
+    projectfixture::populate(project, folder, shape);
+    project->m_imageNaming = ProjectManger::ImageNamingNew;
+    if (!project->createProjectDirs(folder))
+        return QString();
+    const QImage preview = scenePicture(512, 256, 0);
+    const QList<SceneManage*> scenes = project->getAllScenes(false);
+    for (SceneManage* scene : scenes) {
+        const QString sceneFolder = folder + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        QDir().mkpath(sceneFolder);
+        preview.save(sceneFolder + QStringLiteral("/preview.jpg"), "JPG");
+        scenePicture(160, 80, scene->getSceneId()).save(sceneFolder + QStringLiteral("/thumbnail.jpg"), "JPG");
+    }
+    const QString file = project->m_projectFilePath;
+    const Json::Value root =
+        ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
+    if (!ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket()))
+        return QString();
+    return file;
+}
+
+struct Run
+{
+    std::vector<double> markMs; // time of each awaited line, -1 when it never came
+    long peakRssKb = 0;
+    double cpuMs = 0; // user and system time of the program until it was ended
+};
+
+// The environment of the program: a fresh home and runtime folder, the test
+// hook on, the caller's display.
+std::vector<std::string> childEnvironment(const QString& home)
+{
+    std::vector<std::string> env;
+    const char* skipped[] = {"HOME=", "XDG_", "ZLV_TEST_HOOK=", "QT_QPA_PLATFORM=", "TMPDIR="};
+    for (char** e = environ; *e; ++e) {
+        bool skip = false;
+        for (const char* prefix : skipped)
+            skip = skip || std::strncmp(*e, prefix, std::strlen(prefix)) == 0;
+        if (!skip)
+            env.emplace_back(*e);
+    }
+    const struct { const char* name; const char* sub; } folders[] = {
+        {"HOME", ""},
+        {"XDG_CONFIG_HOME", "/.config"},
+        {"XDG_DATA_HOME", "/.local/share"},
+        {"XDG_CACHE_HOME", "/.cache"},
+        {"XDG_RUNTIME_DIR", "/runtime"},
+        {"XDG_DOCUMENTS_DIR", "/Documents"},
+        {"TMPDIR", "/tmp"},
+    };
+    for (const auto& f : folders) {
+        const QString path = home + QLatin1String(f.sub);
+        QDir().mkpath(path);
+        env.push_back(std::string(f.name) + "=" + path.toStdString());
+    }
+    QFile::setPermissions(home + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.emplace_back("ZLV_TEST_HOOK=report");
+    if (!std::getenv("DISPLAY"))
+        env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    return env;
+}
+
+// Starts the program and times the first standard-error line that contains
+// each mark in turn; then ends it and takes its peak memory.
+Run runProgram(const QString& program, const QStringList& arguments, const std::vector<std::string>& marks,
+               const QString& home)
+{
+    Run run;
+    std::vector<std::string> env = childEnvironment(home);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    std::vector<std::string> args{program.toStdString()};
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0); // its own group: its helpers end with it
+
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(spawned));
+        return run;
+    }
+
+    std::string pending;
+    size_t next = 0;
+    bool open = true;
+    while (next < marks.size() && open && clock.elapsed() < kTimeoutMs) {
+        pollfd fd{pipeFds[0], POLLIN, 0};
+        if (poll(&fd, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            open = false;
+            break;
+        }
+        const double now = clock.nsecsElapsed() / 1e6;
+        pending.append(buffer, size_t(got));
+        size_t end;
+        while (next < marks.size() && (end = pending.find('\n')) != std::string::npos) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line.rfind("ZLV_WINDOW", 0) == 0 && line.find(marks[next]) != std::string::npos) {
+                run.markMs.push_back(now);
+                ++next;
+            }
+        }
+    }
+    while (run.markMs.size() < marks.size())
+        run.markMs.push_back(-1);
+
+    kill(-pid, SIGTERM);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.peakRssKb = usage.ru_maxrss;
+    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    close(pipeFds[0]);
+    return run;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+void printCase(const char* title, const std::vector<Run>& runs, const std::vector<const char*>& markNames,
+               double goalMs)
+{
+    std::printf("%s\n", title);
+    for (size_t m = 0; m < markNames.size(); ++m) {
+        std::vector<double> warm;
+        for (size_t r = 1; r < runs.size(); ++r)
+            warm.push_back(runs[r].markMs[m]);
+        const double best = warm.empty() ? -1 : *std::min_element(warm.begin(), warm.end());
+        std::printf("  %-28s first run %7.0f ms, later runs median %7.0f ms, best %7.0f ms\n", markNames[m],
+                    runs[0].markMs[m], median(warm), best);
+    }
+    std::vector<double> rss;
+    std::vector<double> cpu;
+    for (const Run& run : runs) {
+        rss.push_back(run.peakRssKb / 1024.0);
+        cpu.push_back(run.cpuMs);
+    }
+    // CPU time is far less disturbed by a busy machine than wall time.
+    std::printf("  CPU time of the program     median %7.0f ms (until it was ended at the last mark)\n", median(cpu));
+    std::printf("  peak memory of the program  median %.1f MB (max %.1f MB)\n", median(rss),
+                *std::max_element(rss.begin(), rss.end()));
+    const double last = median([&]() {
+        std::vector<double> v;
+        for (size_t r = runs.size() > 1 ? 1 : 0; r < runs.size(); ++r)
+            v.push_back(runs[r].markMs.back());
+        return v;
+    }());
+    std::printf("  goal %.0f ms: %s\n", goalMs, last >= 0 && last < goalMs ? "met" : "NOT met");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietHandler);
+    // The project model may touch per-user settings: keep them out of the user's own.
+    QTemporaryDir ownHome;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, ownHome.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 5;
+    const QString appDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZLV_APP_DIR);
+    const QString program = appDir + QStringLiteral("/Zelvano");
+    if (!QFileInfo(program).isExecutable()) {
+        std::fprintf(stderr, "no program at %s\n", qPrintable(program));
+        return 1;
+    }
+
+    QTemporaryDir projectRoot;
+    QElapsedTimer fixtureClock;
+    fixtureClock.start();
+    const QString projectFile = writeProject(projectRoot.path() + QStringLiteral("/bench tour"));
+    if (projectFile.isEmpty()) {
+        std::fprintf(stderr, "cannot write the project\n");
+        return 1;
+    }
+    std::printf("project: %d scenes, file %.1f KB, written in %.0f ms\n", ProjectManger::instance()->getSceneCount(),
+                QFileInfo(projectFile).size() / 1024.0, fixtureClock.nsecsElapsed() / 1e6);
+    std::printf("program: %s, %d runs per case\n", qPrintable(program), runs);
+    if (!std::getenv("DISPLAY"))
+        std::printf("no DISPLAY: the program runs on the offscreen platform\n");
+
+    // The homes are removed at the end: the file-type registration's helper
+    // may still be writing into one when its program has been ended.
+    QTemporaryDir homes;
+    const QString dialogHome = homes.path() + QStringLiteral("/dialog");
+    const QString projectHome = homes.path() + QStringLiteral("/project");
+    std::vector<Run> dialogRuns;
+    for (int i = 0; i < runs; ++i)
+        dialogRuns.push_back(runProgram(program, {}, {"shown ZLVStartDialog"}, dialogHome));
+    std::vector<Run> projectRuns;
+    for (int i = 0; i < runs; ++i)
+        projectRuns.push_back(runProgram(program, {projectFile}, {"shown ZLVMainWidget", "loaded project"}, projectHome));
+
+    printCase("start dialog, no project:", dialogRuns, {"start dialog shown"}, 1000);
+    printCase("main window, 500 scenes:", projectRuns, {"main window shown", "project loaded"}, 2000);
+    return 0;
+}

@@ -1,0 +1,182 @@
+// What a published tour shows, read from its decoded configuration: the
+// title, the scenes in the order of "scenesArr" with their level-1 tiles,
+// their first view and their hotspots. Pure data: no page, no viewer.
+
+import { TILE_HEIGHT, TILE_WIDTH } from '../panoramasource.js';
+
+// The viewer's field-of-view range; the editor's default view is 120 degrees.
+export const MIN_FOV = 30;
+export const MAX_FOV = 120;
+
+const isPowerOfTwo = (n) => Number.isInteger(n) && n > 0 && (n & (n - 1)) === 0;
+
+// Largest tile grid the viewer's sphere can carry.
+const MAX_GRID_COLS = 64;
+const MAX_GRID_ROWS = 32;
+
+const finiteOr = (value, fallback) => (Number.isFinite(value) ? value : fallback);
+
+// A path the configuration names must stay inside the tour: relative, with no
+// scheme, no leading slash and no ".." step. Returns it without "./", or null.
+// Browsers drop blanks around an address and tabs and line ends inside it,
+// so those cannot hide a scheme either.
+export function pathInsideTour(path) {
+    if (typeof path !== 'string' || /[\x00-\x1f]/.test(path)) {
+        return null;
+    }
+    const trimmed = path.trim();
+    if (trimmed === '' || /^[a-z][a-z0-9+.-]*:/i.test(trimmed) || trimmed.startsWith('/') || trimmed.startsWith('\\')) {
+        return null;
+    }
+    const steps = trimmed.split(/[\\/]/);
+    // "%2e" is a dot to the address parser.
+    if (steps.some((step) => /^(\.|%2e){2}$/i.test(step))) {
+        return null;
+    }
+    return steps.filter((step) => step !== '.').join('/');
+}
+
+// Addresses a hotspot may open: the web's own, mail and telephone links, and
+// files inside the tour. Anything else (script, data, file URLs) is refused.
+export function safeLink(link) {
+    const text = typeof link === 'string' ? link.trim() : '';
+    if (/^(https?:\/\/|mailto:|tel:)/i.test(text) && !/[\x00-\x1f]/.test(text)) {
+        return text;
+    }
+    return pathInsideTour(text);
+}
+
+// Level 1 of a scene's tiles ("sceneBlockModel"): files <row>_<col>.jpg of
+// 1024 x 512 pixels in fileBlockDir, the last row and column taking what is
+// left, or one picture "1_1.jpg" for a panorama narrower than two tiles.
+//   { dir, width, height, cols, rows, single, grid, file(col, row) }
+// grid is true when the viewer can load the tiles one by one (a 2:1 picture
+// cut into a power-of-two grid of whole tiles); otherwise the page puts them
+// together first. Returns null when the description is unusable.
+export function tileLayout(blockModel) {
+    if (!blockModel || typeof blockModel !== 'object') {
+        return null;
+    }
+    const dir = pathInsideTour(blockModel.fileBlockDir);
+    const width = blockModel.sceneWidth;
+    const height = blockModel.sceneHeight;
+    const tileWidth = finiteOr(blockModel.fileBlockWidth, TILE_WIDTH);
+    const tileHeight = finiteOr(blockModel.fileBlockHeight, TILE_HEIGHT);
+    if (dir === null || !Number.isInteger(width) || !Number.isInteger(height) || width <= 0 || height <= 0
+        || !Number.isInteger(tileWidth) || !Number.isInteger(tileHeight) || tileWidth <= 0 || tileHeight <= 0) {
+        return null;
+    }
+    const folder = dir.endsWith('/') || dir === '' ? dir : dir + '/';
+    if (width < 2 * tileWidth) {
+        return { dir: folder, width, height, cols: 1, rows: 1, single: true, grid: false, file: () => '1_1.jpg' };
+    }
+    const cols = Math.ceil(width / tileWidth);
+    const rows = Math.ceil(height / tileHeight);
+    const grid = width === cols * tileWidth && height === rows * tileHeight && width === 2 * height
+        && isPowerOfTwo(cols) && isPowerOfTwo(rows) && cols <= MAX_GRID_COLS && rows <= MAX_GRID_ROWS;
+    return {
+        dir: folder, width, height, cols, rows, single: false, grid,
+        tileWidth, tileHeight,
+        file: (col, row) => `${row}_${col}.jpg`,
+    };
+}
+
+// The editor measures pan from the left edge of the panorama (0 to 360, the
+// middle at 180) and tilt upwards; the viewer turns around the middle.
+export function viewOf(pan, tilt, fov) {
+    const yaw = finiteOr(pan, 180) - 180;
+    const pitch = Math.max(-90, Math.min(90, finiteOr(tilt, 0)));
+    const clampedFov = Math.max(MIN_FOV, Math.min(MAX_FOV, finiteOr(fov, MAX_FOV)));
+    return {
+        yaw: `${yaw}deg`,
+        pitch: `${pitch}deg`,
+        zoom: Math.round(((MAX_FOV - clampedFov) / (MAX_FOV - MIN_FOV)) * 100),
+    };
+}
+
+const LINK_KINDS = new Set(['custom', 'streetView', 'url', 'pdf']);
+
+// What a click on a hotspot does:
+//   { kind: 'scene', sceneId, view }   switch to another scene
+//   { kind: 'text', title, text }      show a text
+//   { kind: 'link', url, newWindow }   open an address
+//   { kind: 'code', html }             show embedded code
+//   null                               nothing (other kinds, broken entries)
+export function hotspotAction(hot) {
+    if (!hot || typeof hot !== 'object') {
+        return null;
+    }
+    if (hot.type === 'changeScene') {
+        const target = hot.target;
+        if (!target || !Number.isInteger(target.sceneId)) {
+            return null;
+        }
+        return { kind: 'scene', sceneId: target.sceneId, view: viewOf(target.pan, target.tilt, target.fov) };
+    }
+    if (hot.type === 'text') {
+        if (hot.NoAlert === true) {
+            return null; // the text is shown as the hotspot's tooltip instead
+        }
+        return { kind: 'text', title: String(hot.title ?? ''), text: String(hot.value ?? '') };
+    }
+    if (LINK_KINDS.has(hot.type)) {
+        if (hot.isUrl === false) {
+            const html = String(hot.value ?? '');
+            return html ? { kind: 'code', html } : null;
+        }
+        const url = safeLink(hot.value);
+        return url ? { kind: 'link', url, newWindow: hot.url_target === true } : null;
+    }
+    return null;
+}
+
+function readHotspot(hot) {
+    if (!hot || typeof hot !== 'object' || !Number.isFinite(hot.pan) || !Number.isFinite(hot.tilt)) {
+        return null;
+    }
+    const view = viewOf(hot.pan, hot.tilt);
+    const title = String(hot.title ?? '');
+    const width = Number.isInteger(hot.normalWidth) && hot.normalWidth > 0 ? hot.normalWidth : 66;
+    const height = Number.isInteger(hot.normalHeight) && hot.normalHeight > 0 ? hot.normalHeight : width;
+    return {
+        id: String(hot.id),
+        type: String(hot.type ?? ''),
+        title,
+        tooltip: hot.type === 'text' && hot.NoAlert === true ? String(hot.value ?? '') || title : title,
+        icon: pathInsideTour(hot.pic),
+        size: { width, height },
+        position: { yaw: view.yaw, pitch: view.pitch },
+        action: hotspotAction(hot),
+    };
+}
+
+function readScene(entry) {
+    if (!entry || typeof entry !== 'object' || !Number.isInteger(entry.sceneId)) {
+        return null;
+    }
+    return {
+        id: entry.sceneId,
+        name: String(entry.sceneName ?? ''),
+        thumbnail: pathInsideTour(entry.thumbnail),
+        tiles: tileLayout(entry.sceneBlockModel),
+        view: viewOf(entry.initPan, entry.initTilt, entry.initFov),
+        hotspots: (Array.isArray(entry.hots) ? entry.hots : []).map(readHotspot).filter(Boolean),
+    };
+}
+
+// { title, scenes } of a decoded configuration; scenes keep the order of
+// "scenesArr", entries that are not scenes are left out.
+export function readTour(config) {
+    const params = config && typeof config.params === 'object' && config.params ? config.params : {};
+    const entries = Array.isArray(params.scenesArr) ? params.scenesArr : [];
+    const scenes = [];
+    const seen = new Set();
+    for (const entry of entries) {
+        const scene = readScene(entry);
+        if (scene && !seen.has(scene.id)) {
+            seen.add(scene.id);
+            scenes.push(scene);
+        }
+    }
+    return { title: typeof config?.title === 'string' ? config.title : '', scenes };
+}

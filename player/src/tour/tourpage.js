@@ -1,0 +1,197 @@
+// The published tour's page: reads Config/config.txt, shows the title, the
+// scene strip and the first scene, places every hotspot as a marker with its
+// icon, and carries out a hotspot's click: switch scene, show a text, open a
+// link.
+//
+// The page's body tells how far it got: data-state "loading", "shown" or
+// "error" (data-error says why), and data-scene the id of the scene shown.
+
+import { Viewer } from '@photo-sphere-viewer/core';
+import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
+import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
+
+import { decodeConfig } from '../configcodec.js';
+import { scenePanorama } from './scenepanorama.js';
+import { MAX_FOV, MIN_FOV, readTour } from './tourmodel.js';
+import { TourOverlay } from './touroverlay.js';
+
+const CONFIG_PATH = 'Config/config.txt';
+
+const escapeHtml = (text) => String(text).replace(/[&<>"']/g,
+    (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c]));
+
+function markerOf(hotspot, pageUrl) {
+    const marker = {
+        id: hotspot.id,
+        position: hotspot.position,
+        size: hotspot.size,
+        anchor: 'center center',
+        data: hotspot,
+    };
+    if (hotspot.icon) {
+        marker.image = new URL(hotspot.icon, pageUrl).href;
+    } else {
+        marker.html = '<span class="zlv-hotspot-dot"></span>';
+    }
+    if (hotspot.tooltip) {
+        marker.tooltip = { content: escapeHtml(hotspot.tooltip) };
+    }
+    return marker;
+}
+
+export class TourPage {
+    constructor(root) {
+        this.body = root.ownerDocument.body;
+        this.pageUrl = root.ownerDocument.baseURI;
+        this.titleBar = root.querySelector('.zlv-title');
+        this.errorBox = root.querySelector('.zlv-error');
+        this.strip = root.querySelector('.zlv-strip');
+        this.viewerBox = root.querySelector('.zlv-viewer');
+        this.overlay = new TourOverlay(root.querySelector('.zlv-overlay'));
+        this.tour = null;
+        this.viewer = null;
+        this.markers = null;
+        this.releasePanorama = () => {};
+        this.switching = Promise.resolve();
+    }
+
+    fail(error) {
+        console.error(error);
+        const reason = String((error && error.message) || error);
+        this.body.setAttribute('data-state', 'error');
+        this.body.setAttribute('data-error', reason);
+        this.errorBox.textContent = `The tour cannot be shown: ${reason}`;
+        this.errorBox.hidden = false;
+    }
+
+    async start() {
+        this.body.setAttribute('data-state', 'loading');
+        try {
+            const response = await fetch(CONFIG_PATH, { cache: 'no-cache' });
+            if (!response.ok) {
+                throw new Error(`${CONFIG_PATH} could not be read (${response.status})`);
+            }
+            this.tour = readTour(decodeConfig(await response.text()));
+            if (this.tour.scenes.length === 0) {
+                throw new Error('the tour has no scene');
+            }
+            this.showTitle();
+            this.showStrip();
+            this.makeViewer();
+            await this.showScene(this.tour.scenes[0].id);
+        } catch (error) {
+            this.fail(error);
+        }
+    }
+
+    showTitle() {
+        this.titleBar.textContent = this.tour.title;
+        this.titleBar.hidden = this.tour.title === '';
+    }
+
+    showStrip() {
+        this.strip.textContent = '';
+        for (const scene of this.tour.scenes) {
+            const item = document.createElement('button');
+            item.type = 'button';
+            item.className = 'zlv-strip-item';
+            item.setAttribute('data-scene', String(scene.id));
+            if (scene.thumbnail) {
+                const picture = document.createElement('img');
+                picture.alt = '';
+                picture.src = scene.thumbnail;
+                picture.onerror = () => picture.remove();
+                item.appendChild(picture);
+            }
+            const name = document.createElement('span');
+            name.textContent = scene.name;
+            item.appendChild(name);
+            item.addEventListener('click', () => this.goToScene(scene.id));
+            this.strip.appendChild(item);
+        }
+    }
+
+    makeViewer() {
+        const first = this.tour.scenes[0];
+        this.viewer = new Viewer({
+            container: this.viewerBox,
+            adapter: [EquirectangularTilesAdapter, { showErrorTile: true, baseBlur: false }],
+            plugins: [[MarkersPlugin, {}]],
+            navbar: false,
+            loadingTxt: '',
+            minFov: MIN_FOV,
+            maxFov: MAX_FOV,
+            defaultYaw: first.view.yaw,
+            defaultPitch: first.view.pitch,
+            defaultZoomLvl: first.view.zoom,
+        });
+        if (!this.viewer.renderer) {
+            throw new Error('WebGL is not available');
+        }
+        this.markers = this.viewer.getPlugin(MarkersPlugin);
+        this.markers.addEventListener('select-marker', ({ marker }) => this.onHotspot(marker.config.data));
+    }
+
+    // Scene switches are carried out one after the other.
+    goToScene(sceneId, view) {
+        this.switching = this.switching.then(() => this.showScene(sceneId, view)).catch((error) => this.fail(error));
+        return this.switching;
+    }
+
+    async showScene(sceneId, view) {
+        const scene = this.tour.scenes.find((s) => s.id === sceneId);
+        if (!scene) {
+            throw new Error(`scene ${sceneId} is not in the tour`);
+        }
+        this.body.setAttribute('data-state', 'loading');
+        const { panorama, release } = await scenePanorama(scene.tiles, this.pageUrl);
+        const target = view || scene.view;
+        this.markers.clearMarkers();
+        const shown = await this.viewer.setPanorama(panorama, {
+            position: { yaw: target.yaw, pitch: target.pitch },
+            zoom: target.zoom,
+            transition: false,
+        });
+        if (shown === false) {
+            release();
+            return; // another scene was asked for meanwhile
+        }
+        this.releasePanorama();
+        this.releasePanorama = release;
+        this.markers.setMarkers(scene.hotspots.map((h) => markerOf(h, this.pageUrl)));
+        for (const item of this.strip.children) {
+            item.classList.toggle('zlv-current', item.getAttribute('data-scene') === String(scene.id));
+        }
+        this.body.setAttribute('data-scene', String(scene.id));
+        this.body.setAttribute('data-state', 'shown');
+        this.body.removeAttribute('data-error');
+        this.errorBox.hidden = true;
+    }
+
+    onHotspot(hotspot) {
+        const action = hotspot && hotspot.action;
+        if (!action) {
+            return;
+        }
+        switch (action.kind) {
+        case 'scene':
+            this.goToScene(action.sceneId, action.view);
+            break;
+        case 'text':
+            this.overlay.showText(action.title, action.text);
+            break;
+        case 'link':
+            if (action.newWindow) {
+                window.open(new URL(action.url, this.pageUrl).href, '_blank', 'noopener');
+            } else {
+                this.overlay.showPage(hotspot.title, new URL(action.url, this.pageUrl).href);
+            }
+            break;
+        case 'code':
+            this.overlay.showCode(hotspot.title, action.html);
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,147 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { hotspotAction, pathInsideTour, readTour, safeLink, tileLayout, viewOf } from '../src/tour/tourmodel.js';
+
+const blockModel = (id, width, height) => ({
+    fileBlockDir: `./Scene/${id}/1/`, sceneWidth: width, sceneHeight: height, fileBlockWidth: 1024, fileBlockHeight: 512,
+});
+
+test('tile layouts of level 1 follow the cutting rules', () => {
+    // [description, width, height, cols, rows, single, grid, a tile (col, row) and its file]
+    const cases = [
+        ['2:1, two by two tiles: loaded by the viewer', 2048, 1024, 2, 2, false, true, [1, 0], '0_1.jpg'],
+        ['the widest level 1', 8192, 4096, 8, 8, false, true, [7, 6], '6_7.jpg'],
+        ['last column and row narrower', 3000, 1500, 3, 3, false, false, [2, 1], '1_2.jpg'],
+        ['2:1 but not a power-of-two grid', 6144, 3072, 6, 6, false, false, [5, 5], '5_5.jpg'],
+        ['not 2:1', 4096, 1500, 4, 3, false, false, [0, 2], '2_0.jpg'],
+        ['narrower than two tiles: one picture', 2000, 1000, 1, 1, true, false, [0, 0], '1_1.jpg'],
+    ];
+    for (const [name, width, height, cols, rows, single, grid, [col, row], file] of cases) {
+        const layout = tileLayout(blockModel(1001, width, height));
+        assert.deepEqual([layout.cols, layout.rows, layout.single, layout.grid], [cols, rows, single, grid], name);
+        assert.equal(layout.dir, 'Scene/1001/1/', name);
+        assert.equal(layout.file(col, row), file, name);
+    }
+});
+
+test('tile layouts that cannot be used are refused', () => {
+    const cases = [
+        ['no description', undefined],
+        ['a folder outside the tour', { ...blockModel(1001, 2048, 1024), fileBlockDir: '../other/1/' }],
+        ['an absolute folder', { ...blockModel(1001, 2048, 1024), fileBlockDir: '/etc/' }],
+        ['a folder on another host', { ...blockModel(1001, 2048, 1024), fileBlockDir: 'http://example.org/1/' }],
+        ['no width', { ...blockModel(1001, 0, 1024) }],
+        ['a width that is not a number', { ...blockModel(1001, '2048', 1024) }],
+    ];
+    for (const [name, model] of cases) {
+        assert.equal(tileLayout(model), null, name);
+    }
+});
+
+test('paths and links stay inside the tour or on the web', () => {
+    const cases = [
+        ['./PDF/guide.pdf', 'PDF/guide.pdf', 'PDF/guide.pdf'],
+        ['Scene/1001/1', 'Scene/1001/1', 'Scene/1001/1'],
+        ['https://example.org/a?b=1', null, 'https://example.org/a?b=1'],
+        ['  http://example.org  ', null, 'http://example.org'],
+        ['mailto:someone@example.org', null, 'mailto:someone@example.org'],
+        ['tel:+861234', null, 'tel:+861234'],
+        ['javascript:alert(1)', null, null],
+        [' javascript:alert(1)', null, null],
+        ['java\tscript:alert(1)', null, null],
+        ['JavaScript:alert(1)', null, null],
+        ['data:text/html,<b>x</b>', null, null],
+        ['file:///etc/passwd', null, null],
+        ['../../etc/passwd', null, null],
+        ['Scene/%2e%2E/%2e./x', null, null],
+        ['./Photo/..\\..\\x', null, null],
+        ['/etc/passwd', null, null],
+        ['', null, null],
+    ];
+    for (const [input, inside, link] of cases) {
+        assert.equal(pathInsideTour(input), inside, `path ${input}`);
+        assert.equal(safeLink(input), link, `link ${input}`);
+    }
+    assert.equal(safeLink(undefined), null);
+});
+
+test('views turn the editor\'s pan and tilt into the viewer\'s', () => {
+    assert.deepEqual(viewOf(180, 0, 120), { yaw: '0deg', pitch: '0deg', zoom: 0 });
+    assert.deepEqual(viewOf(270, -30, 30), { yaw: '90deg', pitch: '-30deg', zoom: 100 });
+    assert.deepEqual(viewOf(0, 95, 75), { yaw: '-180deg', pitch: '90deg', zoom: 50 });
+    assert.deepEqual(viewOf(undefined, null, 200), { yaw: '0deg', pitch: '0deg', zoom: 0 }, 'defaults and limits');
+});
+
+test('a hotspot\'s click does what its kind asks', () => {
+    const cases = [
+        ['a scene switch',
+            { type: 'changeScene', target: { sceneId: 1002, pan: 270, tilt: 10, fov: 120 } },
+            { kind: 'scene', sceneId: 1002, view: { yaw: '90deg', pitch: '10deg', zoom: 0 } }],
+        ['a scene switch without target', { type: 'changeScene' }, null],
+        ['a text', { type: 'text', title: 'T', value: 'line 1\n<b>2</b>', NoAlert: false },
+            { kind: 'text', title: 'T', text: 'line 1\n<b>2</b>' }],
+        ['a text shown as tooltip only', { type: 'text', title: 'T', value: 'v', NoAlert: true }, null],
+        ['a link in a pop-up', { type: 'custom', isUrl: true, url_target: false, value: 'https://example.org' },
+            { kind: 'link', url: 'https://example.org', newWindow: false }],
+        ['a web page in a new window', { type: 'url', isUrl: true, url_target: true, value: 'https://example.org' },
+            { kind: 'link', url: 'https://example.org', newWindow: true }],
+        ['a PDF of the tour', { type: 'pdf', isUrl: true, url_target: false, value: './PDF/guide.pdf' },
+            { kind: 'link', url: 'PDF/guide.pdf', newWindow: false }],
+        ['a street view', { type: 'streetView', isUrl: true, url_target: false, value: 'https://maps.example.org/x' },
+            { kind: 'link', url: 'https://maps.example.org/x', newWindow: false }],
+        ['a script link', { type: 'custom', isUrl: true, value: 'javascript:alert(1)' }, null],
+        ['embedded code', { type: 'custom', isUrl: false, value: '<iframe src="x"></iframe>' },
+            { kind: 'code', html: '<iframe src="x"></iframe>' }],
+        ['a picture album', { type: 'pic', value: [{ src: './Photo/10005/a.jpg' }] }, null],
+    ];
+    for (const [name, hot, action] of cases) {
+        assert.deepEqual(hotspotAction(hot), action, name);
+    }
+});
+
+test('the tour keeps the scenes in the order of scenesArr', () => {
+    const scene = (id, extra = {}) => ({
+        sceneId: id, sceneName: `S${id}`, thumbnail: `./Scene/${id}/thumbnail.jpg`,
+        initPan: 90, initTilt: 0, initFov: 120, sceneBlockModel: blockModel(id, 2048, 1024), ...extra,
+    });
+    const config = {
+        title: 'Tour – 展厅',
+        params: {
+            scenesArr: [
+                scene(1003),
+                { sceneName: 'no id' },
+                scene(1001, {
+                    thumbnail: '../outside.jpg',
+                    hots: [
+                        { id: 10001, type: 'changeScene', pic: './HotPoint/a.png', title: '<b>Go</b>', pan: 200, tilt: -5,
+                            normalWidth: 66, normalHeight: 66, target: { sceneId: 1003, pan: 180, tilt: 0, fov: 120 } },
+                        { id: 10002, type: 'text', pic: 'javascript:x', title: 'Note', value: 'Said', NoAlert: true, pan: 10, tilt: 0 },
+                        { id: 10003, type: 'text', title: 'no position' },
+                    ],
+                }),
+                scene(1003, { sceneName: 'a second entry of 1003' }),
+            ],
+            groups: [],
+        },
+    };
+    const tour = readTour(config);
+    assert.equal(tour.title, 'Tour – 展厅');
+    assert.deepEqual(tour.scenes.map((s) => [s.id, s.name]), [[1003, 'S1003'], [1001, 'S1001']]);
+    const [first, second] = tour.scenes;
+    assert.equal(first.thumbnail, 'Scene/1003/thumbnail.jpg');
+    assert.equal(second.thumbnail, null, 'a thumbnail outside the tour is not shown');
+    assert.deepEqual(first.view, { yaw: '-90deg', pitch: '0deg', zoom: 0 });
+    assert.deepEqual(first.hotspots, []);
+
+    const [switchSpot, textSpot] = second.hotspots;
+    assert.equal(second.hotspots.length, 2, 'a hotspot without position is left out');
+    assert.deepEqual(
+        [switchSpot.id, switchSpot.icon, switchSpot.tooltip, switchSpot.position, switchSpot.size, switchSpot.action.sceneId],
+        ['10001', 'HotPoint/a.png', '<b>Go</b>', { yaw: '20deg', pitch: '-5deg' }, { width: 66, height: 66 }, 1003]);
+    assert.deepEqual([textSpot.icon, textSpot.tooltip, textSpot.action], [null, 'Said', null],
+        'an icon outside the tour is not used; a text without pop-up is the tooltip');
+
+    assert.deepEqual(readTour({}), { title: '', scenes: [] });
+    assert.deepEqual(readTour({ title: 5, params: { scenesArr: 'x' } }), { title: '', scenes: [] });
+});

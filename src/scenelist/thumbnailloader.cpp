@@ -1,0 +1,60 @@
+#include "thumbnailloader.h"
+
+#include "projectmanger.h"
+#include "scenemanage.h"
+
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QtConcurrent>
+
+namespace {
+
+const char* const WatcherName = "thumbnailRead";
+
+QImage readPicture(const QString& path)
+{
+    QImageReader reader(path);
+    return reader.read();
+}
+
+} // namespace
+
+QString ThumbnailLoader::thumbnailPath(int sceneId)
+{
+    ProjectManger* project = ProjectManger::instance();
+    const QString folder = project->m_projectDir + QStringLiteral("/Scene/") + QString::number(sceneId);
+    const QString newName = folder + QStringLiteral("/thumbnail.jpg");
+    const QString oldName = folder + QStringLiteral("/thumbail.jpg");
+    if (project->m_imageNaming == ProjectManger::ImageNamingUnknown) {
+        // The first thumbnail found tells which names the project uses, as
+        // the scene's own thumbnail read does.
+        if (QFileInfo(newName).isFile()) {
+            project->m_imageNaming = ProjectManger::ImageNamingNew;
+            return newName;
+        }
+        if (QFileInfo(oldName).isFile())
+            project->m_imageNaming = ProjectManger::ImageNamingOld;
+        return oldName;
+    }
+    return project->m_imageNaming == ProjectManger::ImageNamingOld ? oldName : newName;
+}
+
+void ThumbnailLoader::showOn(QLabel* label, const SceneManage* scene)
+{
+    if (!label || !scene)
+        return;
+    const QList<QObject*> pending = label->findChildren<QObject*>(QLatin1String(WatcherName), Qt::FindDirectChildrenOnly);
+    qDeleteAll(pending);
+
+    auto* watcher = new QFutureWatcher<QImage>(label);
+    watcher->setObjectName(QLatin1String(WatcherName));
+    QObject::connect(watcher, &QFutureWatcherBase::finished, label, [label, watcher]() {
+        label->setPixmap(QPixmap::fromImage(watcher->result()));
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(readPicture, thumbnailPath(scene->getSceneId())));
+}

@@ -1,0 +1,58 @@
+#include "accountloginview.h"
+
+#include "serviceendpoints.h"
+
+#include <QByteArray>
+#include <QtDebug>
+
+namespace {
+
+const char* const kDefineCallback =
+    "function loginCallback(_loginData){QCefClient.invokeMethod(\"onLoginData\",   _loginData.ksUID, "
+    "_loginData.ksKey, _loginData.nickName, _loginData.photo);}";
+const char* const kReportHeldLogin = "loginCallback(window.loginData)";
+
+} // namespace
+
+AccountLoginView::AccountLoginView(QWidget* parent)
+    : CefWebView(parent)
+{
+    setObjectName(QStringLiteral("--AccountLoginView--"));
+}
+
+QString AccountLoginView::loginPageUrl()
+{
+    return ServiceEndpoints::url(QStringLiteral("/zlv/zlv.html")).toString();
+}
+
+void AccountLoginView::onLoadEnd(int httpStatusCode)
+{
+    Q_UNUSED(httpStatusCode)
+    executeJsScript(QString::fromLatin1(kDefineCallback));
+    executeJsScript(QString::fromLatin1(kReportHeldLogin));
+    CefWebView::onLoadEnd(httpStatusCode);
+}
+
+void AccountLoginView::onInvokeMethodNotify(int browserId, int frameId, const QString& method,
+                                            const QVariantList& arguments)
+{
+    Q_UNUSED(browserId)
+    Q_UNUSED(frameId)
+    Q_UNUSED(method)
+    if (arguments.size() < 4) {
+        qDebug() << "account login: a page call without login data" << method;
+        return;
+    }
+    emit sigLoginData(arguments.at(0).toString(), arguments.at(1).toString(),
+                      decodeUserName(arguments.at(2).toString()), arguments.at(3).toString());
+}
+
+void AccountLoginView::onLoginData(QString id, QString format, QString userName, QString photo)
+{
+    emit sigLoginData(id, format, decodeUserName(userName), photo);
+}
+
+QString AccountLoginView::decodeUserName(const QString& base64)
+{
+    return QString::fromUtf8(QByteArray::fromBase64(base64.toLatin1()));
+}

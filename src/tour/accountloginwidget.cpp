@@ -1,0 +1,70 @@
+#include "accountloginwidget.h"
+#include "ui_accountloginwidget.h"
+
+#include "accountloginview.h"
+#include "serviceendpoints.h"
+#include "zlvfileutils.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QtDebug>
+
+AccountLoginWidget::AccountLoginWidget(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::AccountLoginWidget)
+    , m_view(new AccountLoginView)
+{
+    ui->setupUi(this);
+    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("AccountLoginWidget.qss")));
+    connect(m_view, &AccountLoginView::sigLoginData, this, &AccountLoginWidget::onAccountLoginData);
+    loadLoginPage();
+    auto* layout = new QHBoxLayout(ui->frame_2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    showMaximized();
+}
+
+AccountLoginWidget::~AccountLoginWidget()
+{
+    delete ui;
+}
+
+void AccountLoginWidget::loadLoginPage()
+{
+    const QString url = AccountLoginView::loginPageUrl();
+    // Account keys pass through this page: it is loaded over https only
+    // (plain http is accepted for a service on this machine).
+    if (!ServiceEndpoints::isAllowed(QUrl(url))) {
+        qCritical() << "account login: refusing to load the login page over an insecure address:" << url;
+        return;
+    }
+    m_view->loadUrl(url);
+}
+
+void AccountLoginWidget::onAccountLoginData(QString id, QString format, QString userName, QString photo)
+{
+    emit sigAccountLoginData(id, format, userName, photo);
+    accept();
+}
+
+void AccountLoginWidget::on_pbCloseVR_clicked()
+{
+    accept();
+}
+
+void AccountLoginWidget::onNewLink(QUrl url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void AccountLoginWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
+}

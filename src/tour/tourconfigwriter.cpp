@@ -1,0 +1,155 @@
+#include "tourconfigwriter.h"
+
+#include "groupmanger.h"
+#include "guidejson.h"
+#include "guidepoint.h"
+#include "mapdata.h"
+#include "mapholder.h"
+#include "projectmanger.h"
+#include "runtimeinfo.h"
+#include "tourconfigcodec.h"
+#include "tourconfigsources.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace {
+
+Json::Value navBar(int height, int picHeight, bool visible)
+{
+    Json::Value out(Json::objectValue);
+    out["height"] = height;
+    out["picHeight"] = picHeight;
+    out["type"] = visible;
+    return out;
+}
+
+Json::Value typeFlag(bool value)
+{
+    Json::Value out(Json::objectValue);
+    out["type"] = value;
+    return out;
+}
+
+// The earth map, then the floor plan of every group that has a picture and scenes.
+Json::Value sceneMaps(const ProjectManger& project, bool publish)
+{
+    Json::Value maps(Json::arrayValue);
+    const Json::Value earth = project.webMapJson(publish);
+    if (!earth.isNull())
+        maps.append(earth);
+    for (const GroupManger* group : project.m_groups) {
+        const MapHolder* plan = group->getPlanMap();
+        if (!plan || !plan->getMapData() || plan->getMapData()->file.isEmpty() || group->getSceneCount(true) == 0)
+            continue;
+        maps.append(group->planeMapJson(publish));
+    }
+    return maps;
+}
+
+// The tour's key points; the configuration calls a point's title its name.
+Json::Value guidePoints(const ProjectManger& project)
+{
+    Json::Value points(Json::arrayValue);
+    for (const GuidePoint* point : project.m_guidePoints) {
+        Json::Value out = GuideJson::pointJson(point);
+        out["name"] = out["title"];
+        out.removeMember("title");
+        points.append(out);
+    }
+    return points;
+}
+
+void resetIssuePaths(ProjectManger* project)
+{
+    project->m_issueSrcPaths.clear();
+    project->m_issueDstPaths.clear();
+    project->addIssuePath(project->m_projectDir, QStringLiteral("/Config/config.txt"));
+    const QString appDir = ZLVFileUtils::getAppPath();
+    project->addIssuePath(appDir, QStringLiteral("/HotPoint/map_01.png"));
+    project->addIssuePath(appDir, QStringLiteral("/HotPoint/map_02.png"));
+}
+
+} // namespace
+
+QString TourConfigWriter::configFilePath()
+{
+    return ZLVFileUtils::getProjectConfigPath() + QStringLiteral("config.txt");
+}
+
+Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, bool publish, bool initPlay)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (publish)
+        resetIssuePaths(project);
+
+    // The builders are called in this order because those with a publish
+    // argument append to the issue path list.
+    Json::Value nav(Json::objectValue);
+    nav["phone"] = navBar(50, 30, sources.phoneNavVisible());
+    nav["pad"] = navBar(60, 40, sources.padNavVisible());
+    nav["pc"] = navBar(60, 40, sources.pcNavVisible());
+
+    Json::Value root(Json::objectValue);
+    root["title"] = ZLVJson::fromQString(sources.tourTitle());
+
+    Json::Value params = sources.sceneListJson(publish);
+    if (!params.isObject())
+        params = Json::Value(Json::objectValue);
+    root["button"] = sources.buttonJson();
+    params["bgMusic"] = sources.bgMusicJson(publish);
+    params["lazyAutoRotate"] = sources.lazyAutoRotateJson();
+    const Json::Value icons = sources.iconsJson(publish);
+    if (!icons.isNull())
+        root["icons"] = icons;
+    params["styleIndex"] = sources.uiLayoutIndex();
+    params["menu"] = sources.menuJson(publish);
+
+    const Json::Value maps = sceneMaps(*project, publish);
+    if (!maps.empty())
+        params["sceneMap"] = maps;
+    const Json::Value points = guidePoints(*project);
+    if (!points.empty())
+        params["guide"] = points;
+
+    root["guide"] = project->guideSettingJson(initPlay);
+    root["params"] = params;
+    root["nav"] = nav;
+    root["rightClick"] = sources.rightClickJson();
+    root["preview"] = typeFlag(!publish);
+    root["water"] = typeFlag(false);
+
+    const bool home = RunTimeInfo::instance()->getEdition() == 1;
+    Json::Value map(Json::objectValue);
+    map["baiduMap"] = typeFlag(home);
+    map["googleMap"] = typeFlag(!home);
+    root["map"] = map;
+    return root;
+}
+
+bool TourConfigWriter::write(TourConfigSources& sources, bool publish, bool initPlay)
+{
+    m_error.clear();
+    if (!ProjectManger::instance()->isProjectOpen()) {
+        m_error = tr("No project is open.");
+        return false;
+    }
+
+    const Json::Value root = buildDocument(sources, publish, initPlay);
+    QByteArray text = ZLVJson::toStyledBytes(root);
+    const QByteArray encoded = encodeTourConfig(text);
+
+    const QString path = configFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size() || !file.commit()) {
+        m_error = tr("The tour configuration \"%1\" could not be written: %2").arg(path, file.errorString());
+        qCritical() << m_error;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+#ifndef TOURCONFIGWRITER_H
+#define TOURCONFIGWRITER_H
+
+#include <json/value.h>
+
+#include <QCoreApplication>
+#include <QString>
+
+class TourConfigSources;
+
+// Writes the tour configuration <project>/Config/config.txt that the player
+// reads: one JSON document assembled from the project model and the pages'
+// fragments, encoded (tourconfigcodec.h) and saved as a whole or not at all.
+//
+// Use, with the open project in ProjectManger:
+//
+//     StoreTourConfigSources sources(MainDlgConfig::instance(),
+//         [list](bool publish) { return list->sceneListJson(publish); });
+//     TourConfigWriter writer;
+//     if (!writer.write(sources, publish, initPlay))
+//         report(writer.errorString());
+//
+// StoreTourConfigSources (storetourconfigsources.h) takes every fragment but
+// the scene list from the tour settings store; the main window passes its
+// pages instead. In publish mode write() first resets the project's issue
+// path list to config.txt and the two radar pictures of the application's
+// HotPoint folder, and the builders append what they refer to; the publish
+// worker (ThreadObject) copies those entries into the output folder.
+class TourConfigWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(TourConfigWriter)
+public:
+    // Builds, encodes and writes the configuration. False when the file could
+    // not be written; the previous file is then left as it was.
+    bool write(TourConfigSources& sources, bool publish, bool initPlay);
+    QString errorString() const { return m_error; }
+
+    // The unencoded document (also used by write()).
+    static Json::Value buildDocument(TourConfigSources& sources, bool publish, bool initPlay);
+    // <project>/Config/config.txt
+    static QString configFilePath();
+
+private:
+    QString m_error;
+};
+
+#endif // TOURCONFIGWRITER_H

@@ -1,0 +1,285 @@
+#include "tourskinfragments.h"
+
+#include "projectmanger.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QDir>
+#include <QUrl>
+#include <QtDebug>
+
+namespace {
+
+const char* const kBuiltInStyleRoot = "./assets/img/qvx/btn";
+const char* const kToolFolder = "./assets/img/qvx/btn/zlv_bt_tool/";
+const char* const kLogoPrefix = "./Logo/";
+
+// One row per picture of a button set: picture name, title, key in "icons".
+struct ButtonPicture
+{
+    const char* picture;
+    const char* title;
+    const char* key;
+};
+
+const ButtonPicture kButtonPictures[] = {
+    {"auto", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Auto rotate"), "auto"},
+    {"down", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Down"), "down"},
+    {"left", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the left"), "left"},
+    {"map", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"), "map"},
+    {"next", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Next scene"), "nextScene"},
+    {"plant", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Little planet"), "littlePlanet"},
+    {"pre", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Previous scene"), "previousScene"},
+    {"reset", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"), "reset"},
+    {"right", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the right"), "right"},
+    {"thum", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"), "thumbnail"},
+    {"tuo", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Gyro"), "gyroscope"},
+    {"up", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Up"), "up"},
+    {"VR", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "VR mode"), "VRModel"},
+    {"zoom", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom out"), "zoomin"},
+    {"zoomout", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom in"), "zoomout"},
+};
+
+int choiceOrZero(int id, int count)
+{
+    return id >= 0 && id < count ? id : 0;
+}
+
+Json::Value picture(const QString& src, const QString& hover, const QString& title)
+{
+    Json::Value out(Json::objectValue);
+    out["src"] = ZLVJson::fromQString(src);
+    if (!hover.isEmpty())
+        out["hover"] = ZLVJson::fromQString(hover);
+    out["title"] = ZLVJson::fromQString(title);
+    return out;
+}
+
+// The checked phone buttons in the skin page's order, keeping the first five.
+void limitPhoneButtons(PhoneNavFlags* phone)
+{
+    bool* buttons[] = {&phone->VRModel,   &phone->gyroscope,     &phone->reset,     &phone->map,
+                       &phone->thumbnail, &phone->previousScene, &phone->nextScene, &phone->littlePlanet};
+    int checked = 0;
+    for (bool* button : buttons) {
+        if (!*button)
+            continue;
+        if (checked == TourSkinFragments::kPhoneButtonLimit)
+            *button = false;
+        else
+            ++checked;
+    }
+}
+
+QString linkWithScheme(const QString& link, const QString& type)
+{
+    if (type == QLatin1String("tel"))
+        return link;
+    if (type == QLatin1String("mail"))
+        return link.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? link : QStringLiteral("mailto:") + link;
+    return link.startsWith(QLatin1String("http"), Qt::CaseInsensitive) ? link : QStringLiteral("http://") + link;
+}
+
+} // namespace
+
+TourSkinState TourSkinState::pageDefaults()
+{
+    TourSkinState state;
+    state.pc = {true, true, true, true, true, true, true, true, true, true, true, true, true};
+    state.phone.type = true;
+    state.phone.VRModel = true;
+    state.phone.gyroscope = true;
+    state.phone.map = true;
+    state.phone.thumbnail = true;
+    state.phone.littlePlanet = true;
+    state.pad.type = true;
+    state.pad.gyroscope = true;
+    state.pad.reset = true;
+    state.pad.map = true;
+    state.pad.thumbnail = true;
+    state.pad.littlePlanet = true;
+    state.uiLayout = 4;
+    state.menuList = MainDlgConfig::defaultMenuEntries();
+    return state;
+}
+
+TourSkinState TourSkinState::fromStore(const MainDlgConfig& store)
+{
+    if (!store.m_loaded)
+        return pageDefaults();
+    TourSkinState state;
+    state.pc = store.m_pc;
+    state.phone = store.m_phone;
+    limitPhoneButtons(&state.phone);
+    state.pad = store.m_pad;
+    // No custom button set is installed, so only the built-in ids name a choice.
+    state.buttonStyle = choiceOrZero(store.m_iconStyle, TourSkinFragments::kBuiltInButtonStyles);
+    state.uiLayout = choiceOrZero(store.m_uiLayout, TourSkinFragments::kUiLayouts);
+    state.menuPos = choiceOrZero(store.m_menuPos, TourSkinFragments::kMenuPositions);
+    state.menuStyle = choiceOrZero(store.m_menuStyle, TourSkinFragments::kMenuStyles);
+    state.menuList = store.m_menuList;
+    return state;
+}
+
+TourSkinFragments::TourSkinFragments(const TourSkinState& state)
+    : m_state(state)
+{
+}
+
+Json::Value TourSkinFragments::buttonJson() const
+{
+    const PcNavFlags& pc = m_state.pc;
+    Json::Value pcJson(Json::objectValue);
+    pcJson["previousScene"] = pc.previousScene;
+    pcJson["nextScene"] = pc.nextScene;
+    pcJson["reset"] = pc.reset;
+    pcJson["map"] = pc.map;
+    pcJson["thumbnail"] = pc.thumbnail;
+    pcJson["zoomin"] = pc.zoomin;
+    pcJson["zoomout"] = pc.zoomout;
+    pcJson["left"] = pc.left;
+    pcJson["right"] = pc.right;
+    pcJson["up"] = pc.up;
+    pcJson["down"] = pc.down;
+    pcJson["auto"] = pc.autoRotate;
+
+    const PhoneNavFlags& phone = m_state.phone;
+    Json::Value phoneJson(Json::objectValue);
+    phoneJson["VRModel"] = phone.VRModel;
+    phoneJson["gyroscope"] = phone.gyroscope;
+    phoneJson["reset"] = phone.reset;
+    phoneJson["map"] = phone.map;
+    phoneJson["thumbnail"] = phone.thumbnail;
+    phoneJson["previousScene"] = phone.previousScene;
+    phoneJson["nextScene"] = phone.nextScene;
+    phoneJson["littlePlanet"] = phone.littlePlanet;
+
+    const PadNavFlags& pad = m_state.pad;
+    Json::Value padJson(Json::objectValue);
+    padJson["gyroscope"] = pad.gyroscope;
+    padJson["reset"] = pad.reset;
+    padJson["map"] = pad.map;
+    padJson["thumbnail"] = pad.thumbnail;
+    padJson["previousScene"] = pad.previousScene;
+    padJson["nextScene"] = pad.nextScene;
+    padJson["littlePlanet"] = pad.littlePlanet;
+
+    Json::Value out(Json::objectValue);
+    out["pc"] = pcJson;
+    out["phone"] = phoneJson;
+    out["pad"] = padJson;
+    return out;
+}
+
+QString TourSkinFragments::buttonStyleFolder(bool publish) const
+{
+    const QString number = QString::number(m_state.buttonStyle + 1);
+    if (m_state.buttonStyle < kBuiltInButtonStyles)
+        return QStringLiteral("%1/%2/").arg(QLatin1String(kBuiltInStyleRoot), QStringLiteral("zlv_bt0") + number);
+    const QString relative = QStringLiteral("/Custom/btn/btn0%1/").arg(number);
+    const QString workingFolder = QDir::currentPath();
+    if (publish) {
+        ProjectManger::instance()->addIssuePath(workingFolder, relative);
+        return QStringLiteral("..") + relative;
+    }
+    return QUrl::fromLocalFile(workingFolder + relative).toString();
+}
+
+Json::Value TourSkinFragments::iconsJson(bool publish) const
+{
+    const QString style = buttonStyleFolder(publish);
+    const QString tool = QLatin1String(kToolFolder);
+    Json::Value out(Json::objectValue);
+    for (const ButtonPicture& row : kButtonPictures) {
+        const QString name = QLatin1String(row.picture);
+        out[row.key] = picture(style + name + QStringLiteral(".png"), style + name + QStringLiteral("_Selected.png"),
+                               tr(row.title));
+    }
+    out["menu"] = picture(style + QStringLiteral("menu_normal.png"), style + QStringLiteral("menu_open.png"),
+                          tr("Menu Button"));
+    out["more"] = picture(style + QStringLiteral("more.png"), QString(), tr("More"));
+    out["leftImg"] = picture(tool + QStringLiteral("t_left_normal.png"), tool + QStringLiteral("t_left_hover.png"),
+                             tr("thumbnail left shift"));
+    out["rightImg"] = picture(tool + QStringLiteral("t_right_normal.png"), tool + QStringLiteral("t_right_hover.png"),
+                              tr("thumbnail right shift"));
+    out["alertClose"] = picture(tool + QStringLiteral("close_normal.png"), tool + QStringLiteral("close_hover.png"),
+                                tr("close windows"));
+    out["hideNavBtn"] = picture(tool + QStringLiteral("alert_bt_down.png"), QString(), tr("hide navigate button"));
+    out["imgLoad"] = picture(tool + QStringLiteral("load.gif"), QString(), tr("load image..."));
+    out["hotPicLeft"] = picture(tool + QStringLiteral("left_normal.png"), tool + QStringLiteral("left_hover.png"),
+                                tr("left shift hotspot image"));
+    out["hotPicRight"] = picture(tool + QStringLiteral("right_normal.png"), tool + QStringLiteral("right_hover.png"),
+                                 tr("right shift hotspot image"));
+
+    Json::Value phone(Json::objectValue);
+    for (const char* key : {"previousScene", "nextScene", "reset", "map", "thumbnail", "VRModel", "gyroscope",
+                            "littlePlanet", "hideNavBtn"})
+        phone[key] = out[key];
+    out["phone"] = phone;
+    Json::Value pad(Json::objectValue);
+    pad["hideNavBtn"] = out["hideNavBtn"];
+    out["pad"] = pad;
+    return out;
+}
+
+Json::Value TourSkinFragments::menuEntryJson(int index, bool publish) const
+{
+    const QStringList& list = m_state.menuList;
+    QString title = list.at(index);
+    const bool isPicture = list.at(index + 1) == QLatin1String("pic");
+    if (isPicture) {
+        ProjectManger* project = ProjectManger::instance();
+        const QString fileName = title.startsWith(QLatin1String(kLogoPrefix)) ? title.mid(int(strlen(kLogoPrefix)))
+                                                                              : QString();
+        // The picture must be a file of the project's Logo folder.
+        if (!ZLVFileUtils::isBareFileName(fileName)) {
+            qWarning() << "tour configuration: menu picture outside the Logo folder ignored:" << title;
+        } else if (publish) {
+            project->addIssuePath(project->m_projectDir, QStringLiteral("/Logo/") + fileName);
+        } else {
+            title = QUrl::fromLocalFile(project->m_projectDir + QStringLiteral("/Logo/") + fileName).toString();
+        }
+        title.replace(QLatin1Char(' '), QLatin1String("%20"));
+    }
+    Json::Value out(Json::objectValue);
+    out["title"] = ZLVJson::fromQString(title);
+    out["titleType"] = isPicture ? "pic" : "text";
+    out["url"] = ZLVJson::fromQString(linkWithScheme(list.at(index + 2), list.at(index + 3)));
+    return out;
+}
+
+Json::Value TourSkinFragments::menuJson(bool publish) const
+{
+    Json::Value out(Json::objectValue);
+    out["styleIndex"] = m_state.menuStyle + 1;
+    const char* const aligns[] = {"left", "middle", "right"};
+    out["align"] = aligns[choiceOrZero(m_state.menuPos, kMenuPositions)];
+    const int entries = m_state.menuList.size() / 4;
+    if (entries > 0) {
+        Json::Value list(Json::arrayValue);
+        for (int i = 0; i < entries; ++i)
+            list.append(menuEntryJson(i * 4, publish));
+        out["list"] = list;
+    }
+    return out;
+}
+
+bool TourSkinFragments::pcNavVisible() const
+{
+    const PcNavFlags& f = m_state.pc;
+    return f.previousScene || f.nextScene || f.reset || f.map || f.thumbnail || f.zoomin || f.zoomout || f.left
+        || f.right || f.up || f.down || f.autoRotate;
+}
+
+bool TourSkinFragments::phoneNavVisible() const
+{
+    const PhoneNavFlags& f = m_state.phone;
+    return f.VRModel || f.gyroscope || f.reset || f.littlePlanet || f.map || f.thumbnail || f.previousScene
+        || f.nextScene;
+}
+
+bool TourSkinFragments::padNavVisible() const
+{
+    const PadNavFlags& f = m_state.pad;
+    return f.gyroscope || f.reset || f.map || f.littlePlanet || f.thumbnail || f.previousScene || f.nextScene;
+}

@@ -1,0 +1,65 @@
+#ifndef TOURSKINFRAGMENTS_H
+#define TOURSKINFRAGMENTS_H
+
+#include "maindlgconfig.h"
+
+#include <json/value.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// What the skin page decides for the player: navigation buttons per device,
+// button style, UI layout, menu location and style, and the menu entries
+// (four strings each, as the tour settings store keeps them).
+struct TourSkinState
+{
+    PcNavFlags pc;
+    PhoneNavFlags phone;
+    PadNavFlags pad;
+    int buttonStyle = 0;
+    int uiLayout = 0;
+    int menuPos = 0;
+    int menuStyle = 0;
+    QStringList menuList;
+
+    // The state the skin page starts from when the project has no settings file.
+    static TourSkinState pageDefaults();
+    // The store's skin settings as the skin page would show them: ids that
+    // name no choice become 0 and at most five phone buttons stay checked.
+    // A store that read no settings file gives pageDefaults().
+    static TourSkinState fromStore(const MainDlgConfig& store);
+};
+
+// The skin fragments of the tour configuration: "button", "icons",
+// params "menu" and "styleIndex", and the device flags of "nav".
+class TourSkinFragments
+{
+    Q_DECLARE_TR_FUNCTIONS(ZLVMakeXconfig)
+public:
+    static const int kBuiltInButtonStyles = 8;
+    static const int kUiLayouts = 5;
+    static const int kMenuStyles = 6;
+    static const int kMenuPositions = 3;
+    static const int kPhoneButtonLimit = 5;
+
+    explicit TourSkinFragments(const TourSkinState& state);
+
+    Json::Value buttonJson() const;
+    // In publish mode a custom button set's folder goes onto the issue path list.
+    Json::Value iconsJson(bool publish) const;
+    // In publish mode the menu's pictures go onto the issue path list.
+    Json::Value menuJson(bool publish) const;
+    int uiLayoutIndex() const { return m_state.uiLayout; }
+    bool pcNavVisible() const;
+    bool phoneNavVisible() const;
+    bool padNavVisible() const;
+
+private:
+    QString buttonStyleFolder(bool publish) const;
+    Json::Value menuEntryJson(int index, bool publish) const;
+
+    TourSkinState m_state;
+};
+
+#endif // TOURSKINFRAGMENTS_H

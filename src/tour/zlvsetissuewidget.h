@@ -1,0 +1,107 @@
+#ifndef ZLVSETISSUEWIDGET_H
+#define ZLVSETISSUEWIDGET_H
+
+#include <json/value.h>
+
+#include <QString>
+#include <QWidget>
+
+class MainDlgConfig;
+
+namespace Ui {
+class ZLVSetIssueWidget;
+}
+
+// The "Publish Settings" page of the main window: tour title, output name and
+// folder, background music, idle auto-rotation, the right-click menu's label
+// and link, upload with its account login, opening the output afterwards and
+// the initial display mode. The page keeps its state in its controls; it
+// copies them into the tour settings store before a save and fills itself
+// from the store after a load.
+class ZLVSetIssueWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZLVSetIssueWidget(QWidget* parent = nullptr);
+    ~ZLVSetIssueWidget() override;
+
+    QString tourTitle() const;
+    // The output name, "issue" when the field is empty.
+    QString fileName() const;
+    // The publish folder as last typed (not trimmed, not defaulted).
+    QString publishDir() const { return m_publishDir; }
+    bool isUploadChecked() const;
+    bool isOpenOutputChecked() const;
+    // From the last login; kept after a logout.
+    QString accountId() const { return m_accountId; }
+    QString accountKey() const { return m_accountKey; }
+    bool isLoggedIn() const { return m_loggedIn; }
+
+    // Shows the first problem of the title, output name and folder in a
+    // message box and returns false; creates a missing publish folder.
+    bool checkPublishSettings();
+    // The same check without the message box: empty when the settings may
+    // be published, otherwise the message to show.
+    QString publishSettingsProblem();
+    void saveToConfig();
+
+    // Fragments of the tour configuration.
+    Json::Value bgMusicJson(bool publish) const;
+    Json::Value lazyAutoRotateJson() const;
+    Json::Value rightClickJson() const;
+
+signals:
+    void sigPreviewClicked();
+    void sigPublishClicked();
+
+public slots:
+    void onLoadData();
+    void onLoginData(QString id, QString format, QString userName, QString photo);
+    void on_pbLogout_clicked();
+    void on_pbMusic_clicked();
+    void on_pbDir_clicked();
+    void on_leIssueAdress_textChanged(QString text);
+    void on_chbIssueVR_clicked();
+    void on_pbPreview_clicked();
+    void on_pbPublish_clicked();
+    void on_chbAutoRotate_clicked(bool checked);
+    void on_pbDirLogo_clicked();
+    void on_comboPubMode_currentIndexChanged(int index);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+    // The user's side of the page, replaceable in tests: the message box
+    // (one button), the file and folder choosers (empty: nothing chosen) and
+    // the account login.
+    virtual void showHint(const QString& text);
+    virtual QString chooseMusicFile(const QString& startFolder);
+    virtual QString chooseFolder(const QString& startFolder);
+    virtual QString chooseLogoFile(const QString& startFolder);
+    virtual void openAccountLogin();
+
+private:
+    void fillFromStore();
+    void fillModeItems();
+    void setAutoRotateShown(bool shown);
+    static QString projectName();
+    static QString projectOutputFolder();
+    static QString withSingleSlashes(QString path);
+    // Copies the file into <project folder><subFolder>, replacing a file of
+    // the same name; the copy's path, or empty when it failed.
+    static QString copyIntoProject(const QString& file, const QString& subFolder);
+    // Checks the publish folder against the project and the application;
+    // empty when it may be used.
+    QString publishFolderProblem(const QString& folder) const;
+
+    Ui::ZLVSetIssueWidget* ui;
+    MainDlgConfig* m_config;
+    QString m_publishDir;
+    QString m_accountId;
+    QString m_accountKey;
+    QString m_userName;
+    bool m_loggedIn = false;
+    bool m_ready = false;
+};
+
+#endif // ZLVSETISSUEWIDGET_H

@@ -1,0 +1,302 @@
+#include "scenelistfixture.h"
+
+#include "groupmanger.h"
+#include "listitemscene.h"
+#include "projectmanger.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "zlvscenemanage.h"
+
+#include "zlvtestmain.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedPointer>
+#include <QSignalSpy>
+
+using namespace scenelistfixture;
+
+namespace {
+
+QString str(const Json::Value& v)
+{
+    return QString::fromStdString(v.asString());
+}
+
+// Files dragged from the desktop onto a widget of the page, delivered as the
+// drag loop delivers them: the enter finds the widget that takes the drop
+// (the list leaves file drags to the page), then the drop goes there.
+void dropFilesOn(QWidget* target, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths)
+        urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+bool loadAndWait(const QString& path)
+{
+    QSignalSpy finished(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    ProjectManger::instance()->load(path);
+    return finished.wait(10000) || finished.count() > 0;
+}
+
+} // namespace
+
+// The scenes page: its title, its buttons, what it does with dropped files,
+// how it refills after a load, and its fragment of the tour configuration.
+class TestScenesPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyProjectGivesANullFragment();
+    void fragmentListsScenesInTileOrderWithGroups();
+    void groupMusicIsGlobalAndRegisteredPerScene();
+    void operateButtonFollowsTheSelection();
+    void refillsAfterALoad();
+    void titleKeepsItsTextInHotspotMode();
+    void droppedFilesAreChosenByTheirNames_data();
+    void droppedFilesAreChosenByTheirNames();
+    void droppingTheOpenProjectSaysSo();
+    void droppedPicturesWithoutProjectImportNothing();
+    void sortMenuSortsByName();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<ZLVSceneManage> m_page;
+};
+
+void TestScenesPage::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    openProject(m_dir->path());
+    m_page.reset(new ZLVSceneManage(nullptr));
+}
+
+void TestScenesPage::cleanup()
+{
+    m_page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeProject();
+}
+
+void TestScenesPage::emptyProjectGivesANullFragment()
+{
+    QVERIFY(m_page->sceneListJson(false).isNull());
+    QVERIFY(m_page->sceneListJson(true).isNull());
+    QCOMPARE(m_page->firstSceneId(), -1);
+    QCOMPARE(m_page->mode(), 0);
+}
+
+void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
+{
+    SceneListWidget* list = m_page->sceneList();
+    SceneManage* root = addScene("Entrée", 1);
+    root->getData()->back_music = "wind.mp3";
+    SceneManage* head = addScene("head", 2);
+    makeSisters(head, {addScene("sister", 3)});
+    GroupManger* group = addGroup("Salle", 4);
+    group->getData()->introduction = "intro";
+    SceneManage* g1 = addScene("g1", 5, group);
+    SceneManage* g2 = addScene("g2", 4, group);
+    list->addGroupItem(group, -1);
+    list->addSceneItem(root, -1);
+    list->addSceneItem(head, -1);
+
+    Json::Value fragment = m_page->sceneListJson(false);
+    QVERIFY(fragment.isObject());
+    const Json::Value& scenes = fragment["scenesArr"];
+    QCOMPARE(scenes.size(), 4u);
+    QCOMPARE(scenes[0]["sceneId"].asInt(), g2->getSceneId()); // order-index order inside the group
+    QCOMPARE(scenes[1]["sceneId"].asInt(), g1->getSceneId());
+    QCOMPARE(str(scenes[2]["sceneName"]), QStringLiteral("Entrée"));
+    QCOMPARE(scenes[3]["sceneId"].asInt(), head->getSceneId()); // the sister only inside its head
+    QCOMPARE(str(scenes[2]["bgMusic"]["audioFilePath"]),
+             QUrl::fromLocalFile(m_dir->path() + "/Sound/").toString() + "wind.mp3");
+    QCOMPARE(scenes[2]["bgMusic"]["global"].asBool(), false);
+    QCOMPARE(str(scenes[3]["bgMusic"]["audioFilePath"]), QString());
+    const Json::Value& groups = fragment["groups"];
+    QCOMPARE(groups.size(), 1u);
+    QCOMPARE(groups[0]["groupId"].asInt(), group->getGroupId());
+    QCOMPARE(str(groups[0]["groupName"]), QStringLiteral("Salle"));
+    QCOMPARE(str(groups[0]["introduction"]), QStringLiteral("intro"));
+    QCOMPARE(groups[0]["isGlobalIntroduction"].asBool(), false);
+    QCOMPARE(m_page->firstSceneId(), g2->getSceneId()); // the first scene the fragment lists
+
+    // Publishing: relative music path.
+    fragment = m_page->sceneListJson(true);
+    QCOMPARE(str(fragment["scenesArr"][2]["bgMusic"]["audioFilePath"]), QStringLiteral("./Sound/wind.mp3"));
+    QVERIFY(ProjectManger::instance()->m_issueDstPaths.contains("/Sound/wind.mp3"));
+}
+
+void TestScenesPage::groupMusicIsGlobalAndRegisteredPerScene()
+{
+    GroupManger* group = addGroup("music", 1);
+    group->getData()->back_music = "theme.ogg";
+    group->getData()->is_group_music = true;
+    SceneManage* a = addScene("a", 1, group);
+    a->getData()->back_music = "own.mp3";
+    addScene("b", 2, group);
+    m_page->sceneList()->addGroupItem(group, -1);
+    ProjectManger::instance()->m_issueDstPaths.clear();
+    const Json::Value fragment = m_page->sceneListJson(true);
+    for (const Json::Value& scene : fragment["scenesArr"]) {
+        QCOMPARE(str(scene["bgMusic"]["audioFilePath"]), QStringLiteral("./Sound/theme.ogg"));
+        QCOMPARE(scene["bgMusic"]["global"].asBool(), true);
+    }
+    QCOMPARE(ProjectManger::instance()->m_issueDstPaths.count("/Sound/theme.ogg"), 2);
+    QVERIFY(!ProjectManger::instance()->m_issueDstPaths.contains("/Sound/own.mp3"));
+}
+
+void TestScenesPage::operateButtonFollowsTheSelection()
+{
+    SceneListWidget* list = m_page->sceneList();
+    ListItemScene* tile = list->addSceneItem(addScene("x", 1), -1);
+    QVERIFY(!m_page->isOperateVisible());
+    list->selectOnly(tile);
+    QVERIFY(m_page->isOperateVisible());
+    list->selectOnly(nullptr);
+    QVERIFY(!m_page->isOperateVisible());
+    QCOMPARE(m_page->findChild<QPushButton*>("pbOperate")->menu(), list->createContextMenu());
+}
+
+void TestScenesPage::refillsAfterALoad()
+{
+    SceneManage* r1 = addScene("r1", 3);
+    SceneManage* r2 = addScene("r2", 1);
+    makeSisters(r1, {addScene("r1 sister", 4)});
+    GroupManger* group = addGroup("g", 2);
+    addScene("g1", 2, group);
+    addScene("g2", 5, group);
+    const Json::Value saved = saveAndRead();
+    QVERIFY(saved.isObject());
+
+    const QString file = ProjectManger::instance()->m_projectFilePath;
+    QSignalSpy progress(m_page.data(), &ZLVSceneManage::sigUpdateProgress);
+    ProjectManger::instance()->clearProject();
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"r2", "[g]g", "r1"}));
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), 5);
+    QCOMPARE(progress.last().at(1).toInt(), 5);
+    QVERIFY(m_page->titleText().startsWith("5 scenes are added successfully"));
+    QVERIFY(!ProjectManger::instance()->m_modified);
+    Q_UNUSED(r2)
+}
+
+void TestScenesPage::titleKeepsItsTextInHotspotMode()
+{
+    m_page->sceneList()->addSceneItem(addScene("one", 1), -1);
+    m_page->setMode(0);
+    const QString before = m_page->titleText();
+    m_page->setMode(1);
+    addScene("two", 2);
+    QCOMPARE(m_page->titleText(), before);
+    m_page->setMode(0);
+    QVERIFY(m_page->titleText().startsWith("2 scenes"));
+}
+
+void TestScenesPage::droppedFilesAreChosenByTheirNames_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("imported");
+    QTest::newRow("upper-case PNG") << QStringList{"shout.PNG"} << QStringList{};
+    QTest::newRow("png and jpeg") << QStringList{"a.png", "b.jpeg"} << QStringList{"a", "b"};
+    QTest::newRow("project file and picture") << QStringList{"other.zlv", "c.jpg"} << QStringList{"c"};
+    QTest::newRow("text file") << QStringList{"notes.txt"} << QStringList{};
+}
+
+void TestScenesPage::droppedFilesAreChosenByTheirNames()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, imported);
+    QTemporaryDir source;
+    QStringList paths;
+    for (const QString& name : files) {
+        const QString path = source.path() + "/" + name;
+        if (name.endsWith("zlv") || name.endsWith("txt")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{}");
+        } else {
+            QVERIFY(writePicture(path, 400, 200));
+        }
+        paths << path;
+    }
+    QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
+    dropFilesOn(m_page->sceneList(), paths);
+    if (imported.isEmpty()) {
+        QTest::qWait(200);
+        QCOMPARE(progress.count(), 0);
+        QVERIFY(m_page->sceneList()->allItems().isEmpty());
+    } else {
+        QTRY_COMPARE(m_page->sceneList()->allItems().size(), imported.size());
+        QCOMPARE(tileNames(m_page->sceneList()), imported);
+        QVERIFY(m_page->titleText().startsWith(QString::number(imported.size()) + " scenes"));
+    }
+}
+
+void TestScenesPage::droppingTheOpenProjectSaysSo()
+{
+    addScene("kept", 1);
+    QVERIFY(saveAndRead().isObject());
+    BoxAnswerer ok(1);
+    m_page->handleDroppedFiles({ProjectManger::instance()->m_projectFilePath});
+    QCOMPARE(ok.asked, 1);
+    QVERIFY(ok.texts.contains("The project has been opened."));
+    QCOMPARE(ProjectManger::instance()->getSceneCount(), 1);
+
+    // Another project file goes to the page's owner, which opens it on its
+    // own road; the page itself leaves the open project alone.
+    QTemporaryDir otherDir;
+    const QString copy = otherDir.path() + "/copy.zlv";
+    QVERIFY(QFile::copy(ProjectManger::instance()->m_projectFilePath, copy));
+    QSignalSpy handedOver(m_page.data(), &ZLVSceneManage::sigOpenProjectFile);
+    dropFilesOn(m_page->sceneList(), {copy});
+    QCOMPARE(handedOver.count(), 1);
+    QCOMPARE(handedOver.first().first().toString(), copy);
+    QCOMPARE(ProjectManger::instance()->getSceneCount(), 1);
+    QCOMPARE(ok.asked, 1);
+}
+
+void TestScenesPage::droppedPicturesWithoutProjectImportNothing()
+{
+    QTemporaryDir source;
+    const QString picture = source.path() + "/p.jpg";
+    QVERIFY(writePicture(picture, 400, 200));
+    closeProject();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(source.path());
+    QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
+    m_page->handleDroppedFiles({picture});
+    QTest::qWait(100);
+    QDir::setCurrent(before);
+    QCOMPARE(progress.count(), 0);
+    QVERIFY(!QDir(source.path() + "/Scene").exists());
+}
+
+void TestScenesPage::sortMenuSortsByName()
+{
+    for (const char* name : {"b", "a", "C"})
+        m_page->sceneList()->addSceneItem(addScene(name, 0), -1);
+    QMenu* menu = m_page->sortMenu();
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Ascending Order"));
+    menu->actions().at(1)->trigger();
+    QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"b", "a", "C"}));
+    menu->actions().at(0)->trigger();
+    QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"C", "a", "b"}));
+}
+
+ZLV_TEST_MAIN(TestScenesPage)
+#include "tst_scenespage.moc"

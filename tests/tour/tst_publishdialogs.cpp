@@ -1,0 +1,257 @@
+// label: gui
+// timeout: 300
+#include "issuesuccessdlg.h"
+#include "localhttpserver.h"
+#include "maindlgconfig.h"
+#include "progressdialog.h"
+#include "projectmanger.h"
+#include "tourfixture.h"
+#include "zlvmainwidget.h"
+#include "zlvsetissuewidget.h"
+#include "zlvtestmain.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+template <typename T>
+T* shownDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<T*>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+void click(QWidget* parent, const char* button)
+{
+    QPushButton* found = parent->findChild<QPushButton*>(QLatin1String(button));
+    QVERIFY2(found, button);
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+// Receives what the dialogs open with the desktop's handler.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// Runs a step every few milliseconds while the modal dialogs of a run are open.
+class Script : public QObject
+{
+public:
+    explicit Script(std::function<void()> step)
+        : m_step(std::move(step))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this]() { m_step(); });
+        m_timer.start(10);
+    }
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_step;
+};
+
+// The main window with its message boxes recorded and answered with the centre button.
+class RecordingMainWidget : public ZLVMainWidget
+{
+public:
+    QStringList texts;
+
+protected:
+    int showMessage(const QString&, const QString& text, const QString&, const QString&) override
+    {
+        texts << text;
+        return 1;
+    }
+};
+
+} // namespace
+
+class TestPublishDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void successDialogOffersTheAddress();
+    void uploadEndsWithTheSuccessDialog();
+    void failedUploadShowsNoSuccessDialog();
+    void pageRefusalStopsThePublish();
+    void stopClosesTheDialogAtOnce();
+
+private:
+    QString publishDir() const { return m_dir->path() + QStringLiteral("/publish"); }
+    QString archive() const { return publishDir() + QStringLiteral("/walk.zip"); }
+    ZLVSetIssueWidget* page() const { return qobject_cast<ZLVSetIssueWidget*>(m_window->setIssuePage()); }
+    void fill(const char* field, const QString& text) const
+    {
+        page()->findChild<QLineEdit*>(QLatin1String(field))->setText(text);
+    }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    LocalHttpServer* m_server = nullptr;
+    RecordingMainWidget* m_window = nullptr;
+    OpenedUrls m_opened;
+};
+
+void TestPublishDialogs::initTestCase()
+{
+    // Nothing leaves the test for a real browser or file manager.
+    for (const char* scheme : {"http", "https", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_opened, "open");
+}
+
+void TestPublishDialogs::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    tourfixture::openProject(m_dir->path() + QStringLiteral("/project"));
+    tourfixture::addScene(QSize(2000, 1000));
+    m_server = new LocalHttpServer(this);
+    QVERIFY(m_server->start());
+    qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
+    m_opened.urls.clear();
+
+    m_window = new RecordingMainWidget;
+    MainDlgConfig::instance()->loadConfig();
+    fill("leRoamTitle", QStringLiteral("Walk"));
+    fill("leFileName", QStringLiteral("walk"));
+    fill("leIssueAdress", publishDir());
+    page()->findChild<QCheckBox*>(QStringLiteral("chbOpenOutput"))->setChecked(false);
+    page()->onLoginData(QStringLiteral("user 1"), QStringLiteral("k/2"), QStringLiteral("Ada"), QString());
+    QVERIFY(page()->isUploadChecked());
+}
+
+void TestPublishDialogs::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_server;
+    m_server = nullptr;
+    tourfixture::closeProject();
+}
+
+void TestPublishDialogs::successDialogOffersTheAddress()
+{
+    IssueSuccessDlg dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("IssueSuccessDlg"));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    const QString url = QStringLiteral("https://tours.example/t/abc?x=1");
+    dialog.setUrl(url);
+    dialog.show();
+
+    click(&dialog, "pbCopyLink");
+    QCOMPARE(QGuiApplication::clipboard()->text(), url);
+    QVERIFY(dialog.isVisible());
+    click(&dialog, "pbView");
+    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl(url)});
+    QVERIFY(dialog.isVisible());
+    click(&dialog, "pbClose");
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestPublishDialogs::uploadEndsWithTheSuccessDialog()
+{
+    m_server->setReply(200, "{\"resultCode\":3584,\"resultMessage\":\"ok\",\"url\":\"https://tours.example/t/1\"}");
+    QStringList shownUrls;
+    Script answer([&shownUrls]() {
+        if (IssueSuccessDlg* success = shownDialog<IssueSuccessDlg>()) {
+            shownUrls << success->url();
+            click(success, "pbClose");
+        }
+    });
+    // An archive left from an earlier run.
+    QDir().mkpath(publishDir());
+    QFile old(archive());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+
+    click(page(), "pbPublish");
+
+    QCOMPARE(shownUrls, QStringList{QStringLiteral("https://tours.example/t/1")});
+    QCOMPARE(m_server->requests().size(), 1);
+    // The account from the login, percent-encoded in the address.
+    QVERIFY2(m_server->requests().first().path.contains("/zlv/upload/user%201/k%2F2"),
+             m_server->requests().first().path.constData());
+    QVERIFY(QFileInfo(publishDir() + QStringLiteral("/walk/Config/config.txt")).isFile());
+    // The archive is removed on this thread once the run is over.
+    QTRY_VERIFY(!QFileInfo::exists(archive()));
+}
+
+void TestPublishDialogs::failedUploadShowsNoSuccessDialog()
+{
+    m_server->setReply(200, "{\"resultCode\":1,\"resultMessage\":\"quota exceeded\"}");
+    bool successShown = false;
+    Script watch([&successShown]() { successShown |= shownDialog<IssueSuccessDlg>() != nullptr; });
+    click(page(), "pbPublish");
+    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY(!successShown);
+    // One message for the upload; the others are files this test's program folder lacks.
+    QStringList uploadErrors = m_window->texts;
+    uploadErrors.erase(std::remove_if(uploadErrors.begin(), uploadErrors.end(),
+                                      [](const QString& text) { return text.endsWith(QLatin1String(" copy failed")); }),
+                       uploadErrors.end());
+    QCOMPARE(uploadErrors.size(), 1);
+    QTRY_VERIFY(!QFileInfo::exists(archive()));
+}
+
+void TestPublishDialogs::pageRefusalStopsThePublish()
+{
+    fill("leIssueAdress", ProjectManger::instance()->m_projectDir + QStringLiteral("/Output/sub"));
+    click(page(), "pbPublish");
+    QCOMPARE(m_window->texts, QStringList{QStringLiteral("issue Address error!")});
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(!QFileInfo::exists(ProjectManger::instance()->m_projectDir + QStringLiteral("/Output/sub")));
+}
+
+void TestPublishDialogs::stopClosesTheDialogAtOnce()
+{
+    // A big panorama, so that the run is still slicing when it is stopped.
+    tourfixture::addScene(QSize(8192, 4096));
+    QDir().mkpath(publishDir());
+    QFile old(archive());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+
+    QString labelAfterStop;
+    Script stop([&labelAfterStop]() {
+        ProgressDialog* progress = shownDialog<ProgressDialog>();
+        if (progress && labelAfterStop.isEmpty()) {
+            click(progress, "pushButton");
+            labelAfterStop = progress->labelText();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    click(page(), "pbPublish");
+    QVERIFY2(clock.elapsed() < 5000, "the dialog waited for the run");
+    QCOMPARE(labelAfterStop, QStringLiteral("is out of....."));
+    QVERIFY(!shownDialog<ProgressDialog>());
+    // The archive of the earlier run goes; nothing is uploaded.
+    QTRY_VERIFY(!QFileInfo::exists(archive()));
+    QTest::qWait(500);
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+ZLV_TEST_MAIN(TestPublishDialogs)
+#include "tst_publishdialogs.moc"

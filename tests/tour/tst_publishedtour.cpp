@@ -1,0 +1,210 @@
+// label: e2e
+// timeout: 900
+#include "maindlgconfig.h"
+#include "projectmanger.h"
+#include "publishrun.h"
+#include "scenemanage.h"
+#include "storetourconfigsources.h"
+#include "textexplainhotspot.h"
+#include "threadobject.h"
+#include "tourconfigwriter.h"
+#include "tourfixture.h"
+#include "trunsscenehotspot.h"
+#include "zlvscenemanage.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+// Publishes a project of two scenes joined by scene switches through the
+// real model, scenes page, configuration writer and publish worker, then
+// plays the output in headless chromium: player/e2e/publishedtour.test.js
+// serves it from 127.0.0.1, checks that the first scene's tiles show, clicks
+// the switch and checks that the second scene shows at the switch's view.
+namespace {
+
+const QString kTitle = QStringLiteral("Walk <through> – 展厅");
+const QString kOutputName = QStringLiteral("walk");
+
+// Plain colours that survive JPEG: the middle of the window tells which
+// scene, and which half of it, is shown.
+const QColor kFirstColour(220, 40, 40);
+const QColor kLeftHalfColour(40, 180, 60);   // pan 0 to 180
+const QColor kRightHalfColour(40, 40, 200);  // pan 180 to 360
+
+bool savePanorama(SceneManage* scene, const QSize& size, const QColor& left, const QColor& right)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, size.width() / 2, size.height(), left);
+    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), right);
+    painter.end();
+    SCENE_DATA* data = scene->getData();
+    data->width = size.width();
+    data->height = size.height();
+    const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/%1/").arg(data->id);
+    return image.save(folder + data->imageName, "JPG", 95)
+        && image.scaled(200, 100).save(folder + QStringLiteral("thumbnail.jpg"), "JPG");
+}
+
+TrunsSceneHotspot* addSwitch(SceneManage* from, SceneManage* to, double pan, double targetPan)
+{
+    auto* hotspot = new TrunsSceneHotspot;
+    TrunsSceneHotspotData* data = hotspot->getData();
+    data->title = QStringLiteral("To %1").arg(to->getSceneName());
+    data->pan = pan;
+    data->tilt = 0;
+    data->targetId = to->getSceneId();
+    data->targetPan = targetPan;
+    data->targetTilt = 0;
+    data->targetFov = 90;
+    from->addHotPoint(hotspot);
+    return hotspot;
+}
+
+// The hotspot icons and radar pictures of the application folder that the
+// configuration refers to. The test program's folder has none, so they are
+// drawn into the test's own folder and the copy list points there.
+bool provideAppIcons(const QString& iconDir)
+{
+    const QString appIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
+    QStringList& sources = ProjectManger::instance()->m_issueSrcPaths;
+    for (QString& path : sources) {
+        if (!path.startsWith(appIcons))
+            continue;
+        path = iconDir + QLatin1Char('/') + path.mid(appIcons.size());
+        if (QFileInfo::exists(path))
+            continue;
+        QImage icon(64, 64, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(4, 4, 56, 56);
+        painter.end();
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !icon.save(path)) {
+            qWarning() << "cannot draw" << path;
+            return false;
+        }
+    }
+    return true;
+}
+
+QJsonArray rgb(const QColor& colour)
+{
+    return { colour.red(), colour.green(), colour.blue() };
+}
+
+} // namespace
+
+class TestPublishedTour : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void publishedTourPlaysInChromium();
+
+private:
+    QString m_node;
+    QTemporaryDir m_dir;
+};
+
+void TestPublishedTour::initTestCase()
+{
+    m_node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (m_node.isEmpty())
+        QSKIP("node is not installed");
+    if (!QFileInfo::exists(QStringLiteral(ZLV_APP_DIR "/player/index.html")))
+        QSKIP("the player is not built");
+    QVERIFY(m_dir.isValid());
+}
+
+void TestPublishedTour::cleanupTestCase()
+{
+    tourfixture::closeProject();
+}
+
+void TestPublishedTour::publishedTourPlaysInChromium()
+{
+    const QString projectDir = m_dir.path() + QStringLiteral("/project");
+    tourfixture::openProject(projectDir);
+    // A new project gets the default logo that the default menu shows.
+    QVERIFY(QDir().mkpath(projectDir + QStringLiteral("/Logo")));
+    QVERIFY(QImage(QSize(120, 40), QImage::Format_RGB32).save(projectDir + QStringLiteral("/Logo/zlv_logo.png")));
+    SceneManage* first = tourfixture::addScene(QSize());
+    SceneManage* second = tourfixture::addScene(QSize());
+    first->getData()->sceneName = QStringLiteral("Hall");
+    second->getData()->sceneName = QStringLiteral("Garden");
+    second->getData()->initPan = 90; // the left half, where the switch must not land
+    // 2048 x 1024 is cut into a 2 x 2 grid the viewer loads tile by tile;
+    // 3000 x 1500 leaves narrower last tiles, which the page puts together.
+    QVERIFY(savePanorama(first, QSize(2048, 1024), kFirstColour, kFirstColour));
+    QVERIFY(savePanorama(second, QSize(3000, 1500), kLeftHalfColour, kRightHalfColour));
+    const TrunsSceneHotspot* toSecond = addSwitch(first, second, 200, 270);
+    addSwitch(second, first, 100, 180);
+    auto* note = new TextExplainHotspot;
+    note->getData()->pan = 160;
+    note->getData()->describe = QStringLiteral("A note");
+    first->addHotPoint(note);
+
+    // The scenes page lists the project once it has loaded.
+    ZLVSceneManage scenesPage;
+    emit ProjectManger::instance()->sigLoadFinish();
+
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->m_roamingTitle = kTitle;
+    store->m_fileName = kOutputName;
+    StoreTourConfigSources sources(store, [&scenesPage](bool publish) { return scenesPage.sceneListJson(publish); });
+    TourConfigWriter writer;
+    QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));
+    QVERIFY(provideAppIcons(m_dir.path() + QStringLiteral("/HotPoint")));
+
+    const QString publishDir = m_dir.path() + QStringLiteral("/publish");
+    PublishRun run;
+    run.worker()->setTitle(kTitle);
+    run.worker()->setOutputDir(publishDir);
+    run.worker()->setFileName(kOutputName);
+    run.worker()->setPlayerDir(QStringLiteral(ZLV_APP_DIR "/player"));
+    QVERIFY(run.exec(300000));
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join(QLatin1Char('\n'))));
+    QCOMPARE(run.finishedCount(), 1);
+
+    const QString outDir = publishDir + QLatin1Char('/') + kOutputName;
+    const QJsonObject expected{
+        {QStringLiteral("page"), kOutputName + QStringLiteral(".html")},
+        {QStringLiteral("title"), kTitle},
+        {QStringLiteral("first"), QJsonObject{{QStringLiteral("scene"), first->getSceneId()},
+                                              {QStringLiteral("colour"), rgb(kFirstColour)}}},
+        {QStringLiteral("switch"), QJsonObject{{QStringLiteral("hotspot"), toSecond->getData()->id},
+                                               {QStringLiteral("scene"), second->getSceneId()},
+                                               {QStringLiteral("colour"), rgb(kRightHalfColour)}}},
+    };
+    const QString expectFile = m_dir.path() + QStringLiteral("/expect.json");
+    QFile file(expectFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(expected).toJson());
+    file.close();
+
+    QProcess browserTest;
+    browserTest.setWorkingDirectory(QStringLiteral(ZLV_SOURCE_DIR "/player"));
+    browserTest.setProcessChannelMode(QProcess::MergedChannels);
+    browserTest.start(m_node, {QStringLiteral("e2e/publishedtour.test.js"), QStringLiteral("--root"), outDir,
+                               QStringLiteral("--expect"), expectFile});
+    QVERIFY(browserTest.waitForStarted());
+    QVERIFY2(browserTest.waitForFinished(600000), "the browser test did not end in time");
+    const QByteArray output = browserTest.readAll();
+    if (browserTest.exitCode() == 77)
+        QSKIP("chromium is not installed");
+    QVERIFY2(browserTest.exitStatus() == QProcess::NormalExit && browserTest.exitCode() == 0, output.constData());
+}
+
+ZLV_TEST_MAIN(TestPublishedTour)
+#include "tst_publishedtour.moc"

@@ -1,0 +1,175 @@
+// label: gui
+// timeout: 240
+#include "maindlgconfig.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "tourconfigwriter.h"
+#include "tourfixture.h"
+#include "zlvmainwidget.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// The main window with its message boxes answered by the test.
+class AnsweredMainWidget : public ZLVMainWidget
+{
+public:
+    QStringList texts;
+    QList<int> answers; // taken in order; 1 (the centre button) when none is left
+
+protected:
+    int showMessage(const QString&, const QString& text, const QString&, const QString&) override
+    {
+        texts << text;
+        return answers.isEmpty() ? 1 : answers.takeFirst();
+    }
+};
+
+bool writeMarker(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("old") == 3;
+}
+
+} // namespace
+
+class TestPublishFromWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void publishWritesTheOutputFolder();
+    void folderQuestionAnswers();
+    void unwritableConfigurationStopsPublishAndPreview();
+    void unsafeOutputNameIsRefused_data();
+    void unsafeOutputNameIsRefused();
+    void unwritableTourSettingsAreShown();
+
+private:
+    QString outputFolder() const { return m_projectDir + QStringLiteral("/Output/walk"); }
+
+    QTemporaryDir* m_dir = nullptr;
+    QString m_projectDir;
+    AnsweredMainWidget* m_window = nullptr;
+    SceneManage* m_scene = nullptr;
+};
+
+void TestPublishFromWindow::init()
+{
+    m_dir = new QTemporaryDir;
+    m_projectDir = m_dir->path() + QStringLiteral("/tour");
+    tourfixture::openProject(m_projectDir);
+    m_scene = tourfixture::addScene(QSize(2000, 1000));
+    // A new project gets the default menu's logo when it is created.
+    QVERIFY(QDir().mkpath(m_projectDir + "/Logo"));
+    QVERIFY(writeMarker(m_projectDir + "/Logo/zlv_logo.png"));
+    m_window = new AnsweredMainWidget;
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->m_fileName = QStringLiteral("walk");
+    store->m_roamingTitle = QStringLiteral("A <walk>");
+    store->m_openOutput = false;
+    // The publish settings page shows what the store holds.
+    emit store->sigLoadEnd();
+}
+
+void TestPublishFromWindow::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    tourfixture::closeProject();
+    delete m_dir;
+}
+
+void TestPublishFromWindow::publishWritesTheOutputFolder()
+{
+    m_window->slotIssueProject();
+
+    // The run is over when the progress dialog has closed.
+    const QString tiles = m_projectDir + "/Scene/" + QString::number(m_scene->getSceneId()) + "/1/1_1.jpg";
+    QVERIFY(QFile::exists(tiles));
+    QVERIFY(!QFile::exists(m_projectDir + "/Scene/" + QString::number(m_scene->getSceneId()) + "/pano.jpg"));
+    QVERIFY(QFile::exists(TourConfigWriter::configFilePath()));
+    const QString copied = outputFolder() + "/Config/config.txt";
+    QVERIFY(QFile::exists(copied));
+    QFile config(copied);
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QVERIFY(tourfixture::decodeTourConfig(config.readAll()).contains("\"title\" : \"A <walk>\""));
+    QVERIFY(QFile::exists(outputFolder() + "/Logo/zlv_logo.png"));
+    // Nothing but the radar pictures, which this test's program folder lacks, was reported.
+    for (const QString& text : qAsConst(m_window->texts))
+        QVERIFY2(text.contains("map_0"), qPrintable(text));
+}
+
+void TestPublishFromWindow::folderQuestionAnswers()
+{
+    QVERIFY(QDir().mkpath(outputFolder()));
+    QVERIFY(writeMarker(outputFolder() + "/marker.txt"));
+
+    m_window->answers = {0}; // "No"
+    m_window->slotIssueProject();
+    QVERIFY(m_window->texts.contains(QStringLiteral("The folder \"%1\" exists, continue or not?").arg(outputFolder())));
+    QVERIFY(QFile::exists(outputFolder() + "/marker.txt"));
+    QVERIFY(!QFile::exists(outputFolder() + "/Config/config.txt"));
+
+    m_window->texts.clear();
+    m_window->answers = {1}; // "Yes"
+    m_window->slotIssueProject();
+    QVERIFY(!QFile::exists(outputFolder() + "/marker.txt"));
+    QVERIFY(QFile::exists(outputFolder() + "/Config/config.txt"));
+}
+
+void TestPublishFromWindow::unwritableConfigurationStopsPublishAndPreview()
+{
+    QVERIFY(QDir().mkpath(TourConfigWriter::configFilePath()));
+    m_window->slotIssueProject();
+    QCOMPARE(m_window->texts.size(), 1);
+    QVERIFY(m_window->texts.first().contains(TourConfigWriter::configFilePath()));
+    // No run started: the panorama is still there and nothing was output.
+    QVERIFY(QFile::exists(m_projectDir + "/Scene/" + QString::number(m_scene->getSceneId()) + "/pano.jpg"));
+    QVERIFY(!QFileInfo::exists(outputFolder()));
+
+    m_window->texts.clear();
+    m_window->slotPreviewProject();
+    QCOMPARE(m_window->texts.size(), 1);
+    QVERIFY(m_window->texts.first().contains(TourConfigWriter::configFilePath()));
+}
+
+void TestPublishFromWindow::unsafeOutputNameIsRefused_data()
+{
+    QTest::addColumn<QString>("publishFolder");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("separator") << QString() << "a/b";
+    QTest::newRow("dot dot") << QString() << "..";
+    QTest::newRow("output holds the project") << "@parent" << "tour";
+}
+
+void TestPublishFromWindow::unsafeOutputNameIsRefused()
+{
+    QFETCH(QString, publishFolder);
+    QFETCH(QString, fileName);
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->m_issueAddress = publishFolder == QLatin1String("@parent") ? m_dir->path() : publishFolder;
+    store->m_fileName = fileName;
+    emit store->sigLoadEnd();
+    m_window->slotIssueProject();
+    QCOMPARE(m_window->texts.size(), 1);
+    QVERIFY(QFile::exists(m_projectDir + "/Scene/" + QString::number(m_scene->getSceneId()) + "/pano.jpg"));
+    QVERIFY(!QFile::exists(TourConfigWriter::configFilePath()));
+}
+
+void TestPublishFromWindow::unwritableTourSettingsAreShown()
+{
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    QVERIFY(QDir().mkpath(settings));
+    m_window->saveUIConfig();
+    QCOMPARE(m_window->texts.size(), 1);
+    QVERIFY(m_window->texts.first().contains(settings));
+}
+
+ZLV_TEST_MAIN(TestPublishFromWindow)
+#include "tst_publishfromwindow.moc"

@@ -1,0 +1,427 @@
+#include "maindlgconfig.h"
+#include "projectmanger.h"
+#include "tourfixture.h"
+#include "zlvjson.h"
+#include "zlvsetissuewidget.h"
+#include "zlvtestmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+namespace {
+
+// The page with its user side scripted: messages are recorded, choosers
+// answer what the test put in, the login dialog is only counted.
+class ScriptedIssuePage : public ZLVSetIssueWidget
+{
+public:
+    QStringList hints;
+    QString chosenFile;
+    QString chosenFolder;
+    int loginsOpened = 0;
+
+protected:
+    void showHint(const QString& text) override { hints << text; }
+    QString chooseMusicFile(const QString&) override { return chosenFile; }
+    QString chooseFolder(const QString&) override { return chosenFolder; }
+    QString chooseLogoFile(const QString&) override { return chosenFile; }
+    void openAccountLogin() override { ++loginsOpened; }
+};
+
+QString jsonText(const Json::Value& value)
+{
+    return QString::fromUtf8(ZLVJson::toCompactString(value).c_str());
+}
+
+} // namespace
+
+class TestPublishSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void newProjectShowsDefaults();
+    void storedSettingsComeBack();
+    void validation_data();
+    void validation();
+    void missingFolderIsCreated();
+    void emptyOutputNameReadsAsIssue();
+    void companyLink_data();
+    void companyLink();
+    void rightClickTexts();
+    void backgroundMusic();
+    void musicFileIsCopiedIntoProject();
+    void autoRotation();
+    void uploadNeedsLogin();
+    void languageChangeKeepsTypedTexts();
+    void displayModeGoesToProject();
+    void buttonsAskMainWindow();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        T* found = m_page->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+    QString projectDir() const { return m_dir->path() + QStringLiteral("/project"); }
+    void setFields(const QString& title, const QString& name, const QString& folder);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    ScriptedIssuePage* m_page = nullptr;
+    MainDlgConfig* m_config = nullptr;
+};
+
+void TestPublishSettings::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    tourfixture::openProject(projectDir());
+    ProjectManger::instance()->m_guideSetting.InitialDisplayMode = true;
+    m_config = MainDlgConfig::instance();
+    m_config->resetDefaults();
+    m_page = new ScriptedIssuePage;
+    m_config->loadConfig();
+}
+
+void TestPublishSettings::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    MainDlgConfig::destroyInstance();
+    tourfixture::closeProject();
+}
+
+void TestPublishSettings::setFields(const QString& title, const QString& name, const QString& folder)
+{
+    child<QLineEdit>("leRoamTitle")->setText(title);
+    child<QLineEdit>("leFileName")->setText(name);
+    child<QLineEdit>("leIssueAdress")->setText(folder);
+}
+
+void TestPublishSettings::newProjectShowsDefaults()
+{
+    QVERIFY(!m_config->m_loaded);
+    QCOMPARE(m_page->tourTitle(), QStringLiteral("tour"));
+    QCOMPARE(m_page->fileName(), QStringLiteral("tour"));
+    QCOMPARE(m_page->publishDir(), projectDir() + QStringLiteral("/Output"));
+    QCOMPARE(m_config->m_issueAddress, projectDir() + QStringLiteral("/Output"));
+    QCOMPARE(m_config->m_fileName, QStringLiteral("tour"));
+    QVERIFY(m_page->isOpenOutputChecked());
+    QVERIFY(!m_page->isUploadChecked());
+    QVERIFY(child<QCheckBox>("chbAutoRotate")->isChecked());
+    QCOMPARE(child<QSpinBox>("sbAutoRotate")->value(), 3);
+    QCOMPARE(child<QSpinBox>("sbNextScene")->value(), 40);
+    QVERIFY(child<QFrame>("frame_5")->isVisibleTo(m_page));
+    QVERIFY(!child<QFrame>("frame_account")->isVisibleTo(m_page));
+    QCOMPARE(child<QComboBox>("comboPubMode")->currentText(), QStringLiteral("Default Mode"));
+    QCOMPARE(child<QSpinBox>("sbAutoRotate")->maximum(), 99);
+}
+
+void TestPublishSettings::storedSettingsComeBack()
+{
+    setFields(QStringLiteral("Altstadt – Rundgang"), QStringLiteral("walk"), m_dir->path() + QStringLiteral("/out"));
+    child<QLineEdit>("leUnitName")->setText(QStringLiteral("Studio"));
+    child<QLineEdit>("leUnitLink")->setText(QStringLiteral("studio.example"));
+    child<QLineEdit>("leUnit")->setText(QStringLiteral("/elsewhere/logo.png"));
+    child<QCheckBox>("chbCenter")->setChecked(false);
+    child<QCheckBox>("chbRight")->setChecked(true);
+    child<QCheckBox>("chbBackMusic")->setChecked(true);
+    child<QCheckBox>("chbOpenOutput")->setChecked(false);
+    child<QCheckBox>("chbAutoRotate")->setChecked(false);
+    child<QSpinBox>("sbAutoRotate")->setValue(7);
+    child<QSpinBox>("sbNextScene")->setValue(12);
+    m_page->onLoginData(QStringLiteral("id"), QStringLiteral("key"), QStringLiteral("me"), QString());
+    QVERIFY(m_page->isUploadChecked());
+    m_page->saveToConfig();
+    QCOMPARE(m_config->m_logoPosition, QStringLiteral("right"));
+    QVERIFY(m_config->saveConfig());
+
+    m_config->resetDefaults();
+    m_config->loadConfig();
+    QVERIFY(m_config->m_loaded);
+    QCOMPARE(m_page->tourTitle(), QStringLiteral("Altstadt – Rundgang"));
+    QCOMPARE(m_page->fileName(), QStringLiteral("walk"));
+    QCOMPARE(m_page->publishDir(), m_dir->path() + QStringLiteral("/out"));
+    QCOMPARE(child<QLineEdit>("leUnitName")->text(), QStringLiteral("Studio"));
+    QCOMPARE(child<QLineEdit>("leUnitLink")->text(), QStringLiteral("studio.example"));
+    // A stored logo is looked for in the project's own Logo folder.
+    QCOMPARE(child<QLineEdit>("leUnit")->text(), projectDir() + QStringLiteral("/Logo/logo.png"));
+    QCOMPARE(m_config->m_logoSrc, projectDir() + QStringLiteral("/Logo/logo.png"));
+    QVERIFY(child<QCheckBox>("chbRight")->isChecked());
+    QVERIFY(!child<QCheckBox>("chbCenter")->isChecked());
+    QVERIFY(child<QCheckBox>("chbBackMusic")->isChecked());
+    QVERIFY(!m_page->isOpenOutputChecked());
+    QVERIFY(!child<QCheckBox>("chbAutoRotate")->isChecked());
+    QVERIFY(!child<QFrame>("frame_5")->isVisibleTo(m_page));
+    QCOMPARE(child<QSpinBox>("sbAutoRotate")->value(), 7);
+    QCOMPARE(child<QSpinBox>("sbNextScene")->value(), 12);
+    // Uploading is never restored from the settings file.
+    QVERIFY(!m_page->isUploadChecked());
+}
+
+void TestPublishSettings::validation_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder"); // "<p>" is the project folder, "<t>" the temporary folder
+    QTest::addColumn<QString>("message"); // empty: passes; otherwise a part of the message
+
+    QTest::newRow("project's Output") << "T" << "tour" << "<p>/Output" << "";
+    QTest::newRow("Output with double slashes") << "T" << "tour" << "<p>//Output" << "";
+    QTest::newRow("folder outside the project") << "T" << "tour" << "<t>/published" << "";
+    QTest::newRow("sibling named like the project") << "T" << "tour" << "<p>2" << "";
+    QTest::newRow("below Output") << "T" << "tour" << "<p>/Output/sub" << "issue Address error!";
+    QTest::newRow("other project folder") << "T" << "tour" << "<p>/other" << "issue Address error!";
+    QTest::newRow("project folder itself") << "T" << "tour" << "<p>" << "issue Address error!";
+    QTest::newRow("dot dot back into the project") << "T" << "tour" << "<t>/x/../project/Scene"
+                                                  << "issue Address error!";
+    QTest::newRow("no title") << "" << "tour" << "<p>/Output" << "Roaming headlines cannot be empty!";
+    QTest::newRow("no name") << "T" << "" << "<p>/Output" << "file name cannot be empty!";
+    QTest::newRow("no folder") << "T" << "tour" << "" << "issue Address error!";
+    QTest::newRow("name climbs out") << "T" << ".." << "<t>/published" << "must be a plain folder name";
+    QTest::newRow("name with separator") << "T" << "a/b" << "<t>/published" << "must be a plain folder name";
+    QTest::newRow("output folder is the project") << "T" << "project" << "<t>" << "holds the project";
+}
+
+void TestPublishSettings::validation()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    folder.replace(QLatin1String("<p>"), projectDir()).replace(QLatin1String("<t>"), m_dir->path());
+    QDir().mkpath(projectDir() + QStringLiteral("/Output"));
+    setFields(title, name, folder);
+
+    const bool passed = m_page->checkPublishSettings();
+    QCOMPARE(passed, message.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(m_page->hints.isEmpty());
+        QVERIFY(QFileInfo(folder).isDir());
+    } else {
+        QCOMPARE(m_page->hints.size(), 1);
+        QVERIFY2(m_page->hints.first().contains(message), qPrintable(m_page->hints.first()));
+    }
+    // A refused place is not created.
+    if (folder.endsWith(QLatin1String("/other")) || folder.endsWith(QLatin1String("/sub")))
+        QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestPublishSettings::missingFolderIsCreated()
+{
+    const QString folder = m_dir->path() + QStringLiteral("/a/b/c");
+    setFields(QStringLiteral("T"), QStringLiteral("tour"), folder);
+    QVERIFY(m_page->checkPublishSettings());
+    QVERIFY(QFileInfo(folder).isDir());
+
+    // Below a plain file no folder can be made.
+    QFile blocker(m_dir->path() + QStringLiteral("/file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    child<QLineEdit>("leIssueAdress")->setText(blocker.fileName() + QStringLiteral("/out"));
+    QVERIFY(!m_page->checkPublishSettings());
+    QCOMPARE(m_page->hints, QStringList{QStringLiteral("Failed to create directory!")});
+}
+
+void TestPublishSettings::emptyOutputNameReadsAsIssue()
+{
+    child<QLineEdit>("leFileName")->clear();
+    QCOMPARE(m_page->fileName(), QStringLiteral("issue"));
+    child<QLineEdit>("leIssueAdress")->clear();
+    QCOMPARE(m_page->publishDir(), QString());
+}
+
+void TestPublishSettings::companyLink_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no scheme") << "www.studio.example" << "http://www.studio.example";
+    QTest::newRow("https") << "https://studio.example" << "https://studio.example";
+    QTest::newRow("http") << "http://studio.example" << "http://studio.example";
+    QTest::newRow("capital scheme") << "HTTP://studio.example" << "http://HTTP://studio.example";
+    QTest::newRow("empty") << "" << "http://";
+}
+
+void TestPublishSettings::companyLink()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    child<QLineEdit>("leUnitLink")->setText(typed);
+    QCOMPARE(ZLVJson::toQString(m_page->rightClickJson()["data"]["companyName"]["url"]), written);
+}
+
+void TestPublishSettings::rightClickTexts()
+{
+    child<QLineEdit>("leUnitName")->setText(QStringLiteral("Atelier Zürich"));
+    const Json::Value data = m_page->rightClickJson()["data"];
+    QCOMPARE(ZLVJson::toQString(data["companyName"]["name"]), QStringLiteral("Atelier Zürich"));
+    QCOMPARE(ZLVJson::toQString(data["softWare"]["name"]), QStringLiteral("About Zelvano"));
+    QCOMPARE(ZLVJson::toQString(data["softWare"]["url"]), MainDlgConfig::productPage());
+    QCOMPARE(ZLVJson::toQString(data["normal"]["name"]), QStringLiteral("Normal Vision"));
+    QCOMPARE(ZLVJson::toQString(data["littlePlanet"]["name"]), QStringLiteral("Little Planet"));
+    QCOMPARE(ZLVJson::toQString(data["fullScreen"]["fullName"]), QStringLiteral("Exit full screen"));
+    QCOMPARE(ZLVJson::toQString(data["fullScreen"]["normalName"]), QStringLiteral("Full Screen"));
+}
+
+void TestPublishSettings::backgroundMusic()
+{
+    ProjectManger* project = ProjectManger::instance();
+    QCOMPARE(jsonText(m_page->bgMusicJson(true)), QStringLiteral("{\"loop\":false}"));
+    QVERIFY(project->m_issueSrcPaths.isEmpty());
+
+    child<QLineEdit>("leBackgroundMusic")->setText(QStringLiteral("wind.mp3"));
+    child<QCheckBox>("chbBackMusic")->setChecked(true);
+    const Json::Value preview = m_page->bgMusicJson(false);
+    QCOMPARE(ZLVJson::toQString(preview["src"]),
+             QUrl::fromLocalFile(projectDir() + QStringLiteral("/Sound/wind.mp3")).toString());
+    QVERIFY(preview["loop"].asBool());
+    QVERIFY(project->m_issueSrcPaths.isEmpty());
+
+    const Json::Value publish = m_page->bgMusicJson(true);
+    QCOMPARE(ZLVJson::toQString(publish["src"]), QStringLiteral("./Sound/wind.mp3"));
+    QCOMPARE(project->m_issueSrcPaths, QStringList{projectDir() + QStringLiteral("/Sound/wind.mp3")});
+    QCOMPARE(project->m_issueDstPaths, QStringList{QStringLiteral("/Sound/wind.mp3")});
+}
+
+void TestPublishSettings::musicFileIsCopiedIntoProject()
+{
+    const QString song = m_dir->path() + QStringLiteral("/song.mp3");
+    QFile file(song);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ID3 new");
+    file.close();
+    QDir().mkpath(projectDir() + QStringLiteral("/Sound"));
+    QFile old(projectDir() + QStringLiteral("/Sound/song.mp3"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("ID3 old");
+    old.close();
+
+    m_page->chosenFile = song;
+    QTest::mouseClick(child<QPushButton>("pbMusic"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>("leBackgroundMusic")->text(), QStringLiteral("song.mp3"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("ID3 new"));
+    QCOMPARE(ProjectManger::instance()->m_musicPath, song);
+
+    // A file that cannot be copied leaves the field as it was.
+    m_page->chosenFile = m_dir->path() + QStringLiteral("/missing.mp3");
+    QTest::mouseClick(child<QPushButton>("pbMusic"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>("leBackgroundMusic")->text(), QStringLiteral("song.mp3"));
+}
+
+void TestPublishSettings::autoRotation()
+{
+    QCheckBox* autoRotate = child<QCheckBox>("chbAutoRotate");
+    child<QCheckBox>("chbBackHor")->setChecked(false);
+    child<QCheckBox>("chbNextScene")->setChecked(false);
+    // The box has no text of its own: click it as a whole.
+    autoRotate->click();
+    QVERIFY(!autoRotate->isChecked());
+    QVERIFY(!child<QFrame>("frame_5")->isVisibleTo(m_page));
+    autoRotate->click();
+    QVERIFY(child<QFrame>("frame_5")->isVisibleTo(m_page));
+    // Switching it on turns all three of its actions on.
+    QVERIFY(child<QCheckBox>("chbBackHor")->isChecked());
+    QVERIFY(child<QCheckBox>("chbNextScene")->isChecked());
+
+    child<QSpinBox>("sbAutoRotate")->setValue(5);
+    child<QCheckBox>("chbDefaultFOV")->setChecked(false);
+    child<QSpinBox>("sbNextScene")->setValue(20);
+    QCOMPARE(jsonText(m_page->lazyAutoRotateJson()),
+             QStringLiteral("{\"changeFov\":false,\"changeScene\":true,\"changeSceneTime\":20,\"changeTilt\":true,"
+                            "\"lazyTime\":5,\"lazyType\":true}"));
+}
+
+void TestPublishSettings::uploadNeedsLogin()
+{
+    QCheckBox* upload = child<QCheckBox>("chbIssueVR");
+    QTest::mouseClick(upload, Qt::LeftButton);
+    QCOMPARE(m_page->loginsOpened, 1);
+    QVERIFY(!upload->isChecked());
+
+    m_page->onLoginData(QStringLiteral("u1"), QStringLiteral("k1"), QStringLiteral("Ada Ł."), QStringLiteral("p"));
+    QVERIFY(m_page->isLoggedIn());
+    QVERIFY(upload->isChecked());
+    QVERIFY(child<QFrame>("frame_account")->isVisibleTo(m_page));
+    QCOMPARE(child<QLabel>("lbAccount")->text(), QStringLiteral("Ada Ł."));
+    QCOMPARE(m_page->accountId(), QStringLiteral("u1"));
+    QCOMPARE(m_page->accountKey(), QStringLiteral("k1"));
+
+    // Logged in, the box simply toggles.
+    QTest::mouseClick(upload, Qt::LeftButton);
+    QVERIFY(!upload->isChecked());
+    QTest::mouseClick(upload, Qt::LeftButton);
+    QVERIFY(upload->isChecked());
+    QCOMPARE(m_page->loginsOpened, 1);
+
+    QTest::mouseClick(child<QPushButton>("pbLogout"), Qt::LeftButton);
+    QVERIFY(!m_page->isLoggedIn());
+    QVERIFY(!upload->isChecked());
+    QVERIFY(!child<QFrame>("frame_account")->isVisibleTo(m_page));
+    QCOMPARE(m_page->accountId(), QStringLiteral("u1"));
+    QTest::mouseClick(upload, Qt::LeftButton);
+    QCOMPARE(m_page->loginsOpened, 2);
+    QVERIFY(!upload->isChecked());
+}
+
+void TestPublishSettings::languageChangeKeepsTypedTexts()
+{
+    child<QLineEdit>("leUnitName")->setText(QStringLiteral("typed name"));
+    child<QLineEdit>("leUnitLink")->setText(QStringLiteral("typed.example"));
+    child<QLineEdit>("leRoamTitle")->setText(QStringLiteral("typed title"));
+    child<QComboBox>("comboPubMode")->setCurrentIndex(1);
+    m_page->onLoginData(QStringLiteral("u"), QStringLiteral("k"), QStringLiteral("Someone"), QString());
+    ProjectManger::instance()->m_guideSetting.InitialDisplayMode = false;
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page, &change);
+
+    QCOMPARE(child<QLineEdit>("leUnitName")->text(), QStringLiteral("typed name"));
+    QCOMPARE(child<QLineEdit>("leUnitLink")->text(), QStringLiteral("typed.example"));
+    QCOMPARE(m_page->tourTitle(), QStringLiteral("typed title"));
+    QCOMPARE(child<QLabel>("lbAccount")->text(), QStringLiteral("Someone"));
+    QCOMPARE(child<QLabel>("label_3")->text(), QStringLiteral("File Name:"));
+    QComboBox* mode = child<QComboBox>("comboPubMode");
+    QCOMPARE(mode->count(), 2);
+    QCOMPARE(mode->currentIndex(), 1);
+    QCOMPARE(mode->currentText(), QStringLiteral("Guide Mode"));
+    QVERIFY(!ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+}
+
+void TestPublishSettings::displayModeGoesToProject()
+{
+    QComboBox* mode = child<QComboBox>("comboPubMode");
+    mode->setCurrentIndex(1);
+    QVERIFY(!ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+    mode->setCurrentIndex(0);
+    QVERIFY(ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+}
+
+void TestPublishSettings::buttonsAskMainWindow()
+{
+    QSignalSpy preview(m_page, &ZLVSetIssueWidget::sigPreviewClicked);
+    QSignalSpy publish(m_page, &ZLVSetIssueWidget::sigPublishClicked);
+    QTest::mouseClick(child<QPushButton>("pbPreview"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("pbPublish"), Qt::LeftButton);
+    QCOMPARE(preview.count(), 1);
+    QCOMPARE(publish.count(), 1);
+
+    m_page->chosenFolder = QStringLiteral("/srv//tours//new");
+    QTest::mouseClick(child<QPushButton>("pbDir"), Qt::LeftButton);
+    QCOMPARE(m_page->publishDir(), QStringLiteral("/srv/tours/new"));
+}
+
+ZLV_TEST_MAIN(TestPublishSettings)
+#include "tst_publishsettings.moc"

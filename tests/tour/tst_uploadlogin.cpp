@@ -1,0 +1,192 @@
+// label: web
+// timeout: 300
+#include "accountloginview.h"
+#include "accountloginwidget.h"
+#include "cefmanager.h"
+#include "localhttpserver.h"
+#include "maindlgconfig.h"
+#include "tourfixture.h"
+#include "zlvsetissuewidget.h"
+#include "zlvtestmain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+// The upload service's login page, as a local server gives it: a login
+// button that remembers the login in a cookie and reports it, and the login
+// data in window.loginData while the cookie is there.
+namespace {
+
+const char kDisplayName[] = "Zoë 山田";
+
+QByteArray loginPage()
+{
+    const QByteArray nickName = QByteArray(kDisplayName).toBase64();
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"
+           "<button id=\"login\">Log in</button><script>"
+           "var data = {ksUID: 'uid/7', ksKey: 'key 9', nickName: '" + nickName + "', photo: 'me.png'};"
+           "if (document.cookie.indexOf('zlvlogin=1') >= 0) window.loginData = data;"
+           "document.getElementById('login').onclick = function () {"
+           "  document.cookie = 'zlvlogin=1; path=/; max-age=3600';"
+           "  loginCallback(data);"
+           "};"
+           "</script></body></html>";
+}
+
+void prepareEngine(int argc, char** argv)
+{
+    static CefManager manager;
+    manager.m_chineseLocale = true;
+    manager.setApplicationDir(zlvtest::appDir());
+    manager.initCef(argc, argv);
+}
+
+} // namespace
+
+class TestUploadLogin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void loginOnThePage();
+    void rememberedLoginClosesTheDialogByItself();
+    void logoutForgetsTheLogin();
+    void pageCallsWithoutLoginDataAreIgnored();
+    void insecureLoginPageIsNotLoaded();
+
+private:
+    // Checks the upload box and returns the login dialog it opened, once its page has loaded.
+    AccountLoginWidget* openLogin(ZLVSetIssueWidget* page);
+    QLabel* accountLabel(ZLVSetIssueWidget* page) const { return page->findChild<QLabel*>("lbAccount"); }
+    QCheckBox* uploadBox(ZLVSetIssueWidget* page) const { return page->findChild<QCheckBox*>("chbIssueVR"); }
+
+    LocalHttpServer m_server;
+    QScopedPointer<QTemporaryDir> m_dir;
+    ZLVSetIssueWidget* m_page = nullptr;
+};
+
+void TestUploadLogin::initTestCase()
+{
+    m_server.setContentType("text/html; charset=utf-8");
+    m_server.setReply(200, loginPage());
+    QVERIFY(m_server.start());
+}
+
+void TestUploadLogin::init()
+{
+    qputenv("ZLV_SERVICE_BASE_URL", m_server.baseUrl().toUtf8());
+    m_dir.reset(new QTemporaryDir);
+    tourfixture::openProject(m_dir->path());
+    m_page = new ZLVSetIssueWidget;
+    m_page->show();
+}
+
+void TestUploadLogin::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    MainDlgConfig::destroyInstance();
+    tourfixture::closeProject();
+}
+
+AccountLoginWidget* TestUploadLogin::openLogin(ZLVSetIssueWidget* page)
+{
+    QTest::mouseClick(uploadBox(page), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    auto* login = page->findChild<AccountLoginWidget*>();
+    if (!login)
+        return nullptr;
+    QSignalSpy loaded(login->loginView(), &CefWebView::sigLoadEnd);
+    if (!loaded.wait(20000))
+        return nullptr;
+    return login;
+}
+
+void TestUploadLogin::loginOnThePage()
+{
+    const int requestsBefore = m_server.requests().size();
+    QPointer<AccountLoginWidget> login = openLogin(m_page);
+    QVERIFY(login);
+    QCOMPARE(m_server.requests().value(requestsBefore).path, QByteArray("/zlv/zlv.html"));
+    QVERIFY(login->isMaximized());
+    QVERIFY(login->isModal());
+    QCOMPARE(login->loginView()->objectName(), QStringLiteral("--AccountLoginView--"));
+    // No login yet: the dialog waits, the box stays unchecked.
+    QTest::qWait(500);
+    QVERIFY(login);
+    QVERIFY(!uploadBox(m_page)->isChecked());
+
+    login->loginView()->executeJsScript(QStringLiteral("document.getElementById('login').click()"));
+    QTRY_VERIFY_WITH_TIMEOUT(!login, 10000);
+    QVERIFY(m_page->isLoggedIn());
+    QVERIFY(uploadBox(m_page)->isChecked());
+    QCOMPARE(accountLabel(m_page)->text(), QString::fromUtf8(kDisplayName));
+    QCOMPARE(m_page->accountId(), QStringLiteral("uid/7"));
+    QCOMPARE(m_page->accountKey(), QStringLiteral("key 9"));
+}
+
+void TestUploadLogin::rememberedLoginClosesTheDialogByItself()
+{
+    // The browser still holds the login of the test before.
+    QTest::mouseClick(uploadBox(m_page), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QPointer<AccountLoginWidget> login = m_page->findChild<AccountLoginWidget*>();
+    QVERIFY(login);
+    QTRY_VERIFY_WITH_TIMEOUT(!login, 20000);
+    QVERIFY(m_page->isLoggedIn());
+    QCOMPARE(accountLabel(m_page)->text(), QString::fromUtf8(kDisplayName));
+}
+
+void TestUploadLogin::logoutForgetsTheLogin()
+{
+    m_page->onLoginData(QStringLiteral("u"), QStringLiteral("k"), QStringLiteral("n"), QString());
+    QTest::mouseClick(m_page->findChild<QPushButton*>("pbLogout"), Qt::LeftButton);
+    QVERIFY(!m_page->isLoggedIn());
+    QVERIFY(!uploadBox(m_page)->isChecked());
+
+    QPointer<AccountLoginWidget> login = openLogin(m_page);
+    QVERIFY(login);
+    QTest::qWait(500);
+    QVERIFY2(login, "the login was remembered after the logout");
+    QTest::mouseClick(login->findChild<QPushButton*>("pbCloseVR"), Qt::LeftButton);
+    QTRY_VERIFY(!login);
+    QVERIFY(!m_page->isLoggedIn());
+    QVERIFY(!uploadBox(m_page)->isChecked());
+}
+
+void TestUploadLogin::pageCallsWithoutLoginDataAreIgnored()
+{
+    AccountLoginView view;
+    QSignalSpy data(&view, &AccountLoginView::sigLoginData);
+    view.onInvokeMethodNotify(1, 1, QStringLiteral("onLoginData"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("Yw==")});
+    QCOMPARE(data.count(), 0);
+    view.onInvokeMethodNotify(1, 1, QStringLiteral("anything"),
+                              {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("w7w="), QVariant()});
+    QCOMPARE(data.count(), 1);
+    QCOMPARE(data.at(0).at(2).toString(), QStringLiteral("ü"));
+    QCOMPARE(data.at(0).at(3).toString(), QString());
+}
+
+void TestUploadLogin::insecureLoginPageIsNotLoaded()
+{
+    qputenv("ZLV_SERVICE_BASE_URL", "http://login.example");
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("insecure address"));
+    AccountLoginWidget login;
+    QVERIFY(!login.loginView()->hasBrowser());
+}
+
+int main(int argc, char** argv)
+{
+    zlvtest::UserFolderSandbox sandbox;
+    prepareEngine(argc, argv);
+    QApplication app(argc, argv);
+    TestUploadLogin tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_uploadlogin.moc"
