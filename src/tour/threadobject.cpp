@@ -88,9 +88,12 @@ void ThreadObject::onIssueFile()
     }
     m_finished = false;
 
+    // Refused before any work, so that a refused run leaves the scenes as they were.
+    if (!checkOutputFolderIsSafe(m_projectDir))
+        return;
     if (!sliceScenes(m_projectDir))
         return;
-    if (!writeOutputFolder(m_projectDir))
+    if (!writeOutputFolder())
         return;
 
     if (m_upload) {
@@ -125,8 +128,10 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
             return false;
         }
 
+        // A panorama that could not be cut has been reported and stays for the next run;
+        // only a scene with nothing at all to show stops the publish.
         const QString sceneFolder = projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
-        if (!PanoramaTiler::hasLevelOneTiles(sceneFolder))
+        if (!hasSourcePanorama(scene, sceneFolder) && !PanoramaTiler::hasLevelOneTiles(sceneFolder))
             unpublishable << QString::number(scene->getSceneId());
 
         ++done;
@@ -145,6 +150,13 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
         return false;
     }
     return true;
+}
+
+bool ThreadObject::hasSourcePanorama(SceneManage* scene, const QString& sceneFolder)
+{
+    const SCENE_DATA* data = scene->getData();
+    return data && ZLVFileUtils::isBareFileName(data->imageName)
+        && QFileInfo(sceneFolder + QLatin1Char('/') + data->imageName).isFile();
 }
 
 bool ThreadObject::sliceScene(SceneManage* scene, const QString& projectDir)
@@ -187,16 +199,20 @@ bool ThreadObject::sliceScene(SceneManage* scene, const QString& projectDir)
     return true;
 }
 
-bool ThreadObject::writeOutputFolder(const QString& projectDir)
+bool ThreadObject::checkOutputFolderIsSafe(const QString& projectDir)
+{
+    const QString refusal = PublishPathRules::checkOutputFolder(publishFolder(), m_fileName, projectDir,
+                                                                QCoreApplication::applicationDirPath());
+    if (refusal.isEmpty())
+        return true;
+    emit sigError(refusal);
+    finishRun();
+    return false;
+}
+
+bool ThreadObject::writeOutputFolder()
 {
     const QString folder = publishFolder();
-    const QString refusal = PublishPathRules::checkOutputFolder(folder, m_fileName, projectDir,
-                                                                QCoreApplication::applicationDirPath());
-    if (!refusal.isEmpty()) {
-        emit sigError(refusal);
-        finishRun();
-        return false;
-    }
 
     if (!QDir().mkpath(folder) || !ZLVFileUtils::isDirExists(folder)) {
         emit sigError(tr("%1 document create failed!").arg(folder));

@@ -72,8 +72,12 @@ private:
     bool sliceScenes(const QString& projectDir);
     // False when the scene's slicing was stopped.
     bool sliceScene(SceneManage* scene, const QString& projectDir);
+    // A scene's own panorama, not yet cut, lies in its folder.
+    static bool hasSourcePanorama(SceneManage* scene, const QString& sceneFolder);
+    // False (and the run ended) when the output folder may not be replaced.
+    bool checkOutputFolderIsSafe(const QString& projectDir);
     // False when the run ended.
-    bool writeOutputFolder(const QString& projectDir);
+    bool writeOutputFolder();
     void copyIssuePaths(const QString& outDir);
     void compressAndUpload();
     void upLoadFileToHttp();

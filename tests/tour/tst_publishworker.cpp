@@ -413,7 +413,10 @@ void TestPublishWorker::unsafeOutputFolderIsRefused()
     for (const QString& event : qAsConst(run.events))
         QVERIFY(!event.startsWith("override:"));
     QVERIFY(QFile::exists(publishDir() + "/a/keep.txt"));
-    QVERIFY(QFileInfo(sceneFolder(scene) + "/1/1_1.jpg").isFile());
+    // Refused before any work: the scene is not cut and keeps its panorama.
+    QVERIFY(!scene->getData()->sliced);
+    QVERIFY(QFileInfo(sceneFolder(scene) + "/" + scene->getData()->imageName).isFile());
+    QVERIFY(!QFileInfo::exists(sceneFolder(scene) + "/1"));
     QVERIFY(QFileInfo(QCoreApplication::applicationFilePath()).isFile());
 }
 
@@ -460,14 +463,16 @@ void TestPublishWorker::sceneWithoutPictureIsReported()
 void TestPublishWorker::unreadablePanoramaIsReported()
 {
     SceneManage* scene = tourfixture::addScene(QSize());
-    writeFile(sceneFolder(scene) + "/pano.jpg", QByteArray("\xff\xd8\xff\xe0 not really a jpeg", 24));
+    writeFile(sceneFolder(scene) + "/pano.jpg", QByteArray("\xff\xd8\xff\xe0") + " not really a jpeg");
 
     PublishRun run;
     setUp(run);
     QVERIFY(run.exec());
     QCOMPARE(run.finishedCount(), 1);
-    QVERIFY(run.errors().size() >= 1);
+    QCOMPARE(run.errors().size(), 1);
     QVERIFY2(run.errors().at(0).startsWith(sceneFolder(scene) + "/pano.jpg-"), qPrintable(run.errors().at(0)));
+    // The run goes on; the scene keeps its source for the next run.
+    QVERIFY(run.hasEvent("message:Release success!!!"));
     QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
     QVERIFY(!scene->getData()->sliced);
 }

@@ -1,4 +1,8 @@
+#include "groupmanger.h"
 #include "guidepoint.h"
+#include "mapdata.h"
+#include "mapholder.h"
+#include "scenemanage.h"
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
@@ -50,6 +54,7 @@ private slots:
     void mapServiceFollowsEdition_data();
     void mapServiceFollowsEdition();
     void withoutSceneListParamsHoldsOnlyTheirOwnMembers();
+    void sceneMapsAreEarthThenPlansOfGroupsWithScenes();
     void unwritableFileIsReportedAndLeftAlone();
 
 private:
@@ -230,6 +235,49 @@ void TestTourConfigWriter::withoutSceneListParamsHoldsOnlyTheirOwnMembers()
     QStringList keys = decodedConfig().value("params").toObject().keys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"bgMusic", "lazyAutoRotate", "menu", "styleIndex"}));
+}
+
+void TestTourConfigWriter::sceneMapsAreEarthThenPlansOfGroupsWithScenes()
+{
+    ProjectManger* project = ProjectManger::instance();
+    SceneManage* onEarth = tourfixture::addScene(QSize());
+    onEarth->getData()->exist_map = true;
+
+    // A group per case: plan picture and scenes; no picture; no scenes.
+    struct PlanCase {
+        const char* file;
+        bool withScene;
+        bool listed;
+    };
+    const PlanCase cases[] = {{"hall.png", true, true}, {"", true, false}, {"cellar.png", false, false}};
+    QList<GroupManger*> groups;
+    QStringList listedIds;
+    for (const PlanCase& c : cases) {
+        auto* group = new GroupManger;
+        project->addGroup(group);
+        groups << group;
+        group->getPlanMap()->getMapData()->file = QString::fromLatin1(c.file);
+        if (c.withScene) {
+            SceneManage* scene = tourfixture::addScene(QSize());
+            QVERIFY(project->getRootGroup()->moveFamilyTo(scene, group, false));
+        }
+        if (c.listed)
+            listedIds << group->getPlanMap()->getMapData()->sceneMapId;
+    }
+
+    QVERIFY(write(true, false));
+    const QJsonArray maps = decodedConfig().value("params").toObject().value("sceneMap").toArray();
+    QCOMPARE(maps.size(), 1 + listedIds.size());
+    QVERIFY(maps.at(0).toObject().value("type").toString() != QLatin1String("plane"));
+    QCOMPARE(maps.at(0).toObject().value("data").toArray().size(), 1);
+    QCOMPARE(maps.at(1).toObject().value("sceneMapId").toString(), listedIds.at(0));
+    QCOMPARE(maps.at(1).toObject().value("src").toString(), QStringLiteral("./Map/hall.png"));
+    // The listed plan's picture goes into the tour.
+    QVERIFY(project->m_issueDstPaths.contains(QStringLiteral("/Map/hall.png")));
+    QVERIFY(!project->m_issueDstPaths.contains(QStringLiteral("/Map/cellar.png")));
+
+    tourfixture::closeProject();
+    qDeleteAll(groups);
 }
 
 void TestTourConfigWriter::unwritableFileIsReportedAndLeftAlone()
