@@ -41,7 +41,7 @@ struct FileCloser
 
 } // namespace
 
-JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHeight, QImage* image,
+JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHeight, const BandTarget& target,
                                                 const BandReady& onBand, QString* error)
 {
     const FileCloser input{std::fopen(QFile::encodeName(path).constData(), "rb")};
@@ -59,7 +59,7 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
     errors.message[0] = '\0';
 
     // Nothing below owns resources that a jump back here would skip: the
-    // image and the file belong to the caller's frame and this one.
+    // band images belong to the caller and the file to this frame.
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&cinfo);
         if (error)
@@ -79,34 +79,31 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
 
     const int width = static_cast<int>(cinfo.output_width);
     const int height = static_cast<int>(cinfo.output_height);
-    *image = QImage(width, height, QImage::Format_RGB32);
-    if (image->isNull()) {
-        jpeg_destroy_decompress(&cinfo);
-        if (error)
-            *error = QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(height);
-        return Result::Failed;
-    }
-
-    // Taken once: scanLine() would detach-check the image on every row
-    // while other threads read the finished bands.
-    uchar* const bits = image->bits();
-    const qsizetype bytesPerLine = image->bytesPerLine();
-    int bandStart = 0;
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW rows[16];
-        const int row = static_cast<int>(cinfo.output_scanline);
-        // Never read past the band's end, so that every band but the last
-        // has exactly bandHeight rows.
-        const int count = qMin(qMin(16, height - row), bandStart + bandHeight - row);
-        for (int i = 0; i < count; ++i)
-            rows[i] = bits + (row + i) * bytesPerLine;
-        jpeg_read_scanlines(&cinfo, rows, static_cast<JDIMENSION>(count));
-        const int done = static_cast<int>(cinfo.output_scanline);
-        if (done - bandStart == bandHeight || done == height) {
-            if (onBand)
-                onBand(bandStart, done - bandStart);
-            bandStart = done;
+        const int top = static_cast<int>(cinfo.output_scanline);
+        const int rows = qMin(bandHeight, height - top);
+        QImage* band = target(top, rows, width);
+        if (!band || band->isNull() || band->width() < width || band->height() < rows
+            || band->format() != QImage::Format_RGB32) {
+            jpeg_destroy_decompress(&cinfo);
+            if (error)
+                *error = QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(rows);
+            return Result::Failed;
         }
+        // Taken once: scanLine() would detach-check the image on every row.
+        uchar* const bits = band->bits();
+        const qsizetype bytesPerLine = band->bytesPerLine();
+        while (static_cast<int>(cinfo.output_scanline) < top + rows) {
+            JSAMPROW lines[16];
+            const int row = static_cast<int>(cinfo.output_scanline);
+            // Never read past the band's end.
+            const int count = qMin(16, top + rows - row);
+            for (int i = 0; i < count; ++i)
+                lines[i] = bits + (row - top + i) * bytesPerLine;
+            jpeg_read_scanlines(&cinfo, lines, static_cast<JDIMENSION>(count));
+        }
+        if (onBand)
+            onBand(top, rows);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);

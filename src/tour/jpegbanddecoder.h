@@ -6,24 +6,29 @@
 
 #include <functional>
 
-// Decodes a JPEG file straight into a QImage::Format_RGB32 image and
-// announces every completed band of rows while it goes on, so that the
-// caller can encode tiles of the upper bands while the lower ones are still
-// being decoded. The image is allocated once before the first row and never
-// reallocated: views into finished bands stay valid.
+// Decodes a JPEG file band by band into Format_RGB32 images that the
+// caller hands out, so that the caller can encode the tiles of the upper
+// bands while the lower ones are still being decoded, and can reuse a band's
+// pixels once its tiles are written: the whole picture is never held.
 class JpegBandDecoder
 {
 public:
     enum class Result { Done, Unsupported, Failed };
-    // Called on the decoding thread with the first row and the number of
-    // rows of a band that is now complete.
+    // Asked on the decoding thread for the image that the rows
+    // [top, top + height) of the picture (width pixels wide) are decoded
+    // into; it must be width x height pixels or larger, Format_RGB32. Null
+    // stops the decoding with Failed.
+    using BandTarget = std::function<QImage*(int top, int height, int width)>;
+    // Called on the decoding thread with the band's first row and the number
+    // of its rows once they are decoded into the target's image.
     using BandReady = std::function<void(int top, int height)>;
 
     // Unsupported: the file's colour space cannot be decoded to RGB here
     // (CMYK); nothing was announced and the caller reads it another way.
     // Failed: *error holds the decoder's reason; bands announced before the
     // failure hold valid pixels.
-    static Result decode(const QString& path, int bandHeight, QImage* image, const BandReady& onBand, QString* error);
+    static Result decode(const QString& path, int bandHeight, const BandTarget& target, const BandReady& onBand,
+                         QString* error);
 };
 
 #endif // JPEGBANDDECODER_H

@@ -10,6 +10,7 @@
 #include <QtConcurrent>
 #include <QtDebug>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,30 +60,46 @@ QVector<TileJob> tileJobs(const QSize& image, int top, int height, const QString
 }
 
 // A level below the top, sampled (nearest neighbour, like a fast scale)
-// straight from the panorama while it is still being decoded: level pixel
-// (x, y) shows panorama pixel (sourceColumns[x], sourceRow(y)).
+// from the panorama's bands while they are decoded: level pixel (x, y)
+// shows panorama pixel (sourceColumns[x], sourceRow(y)).
 struct SampledLevel
 {
     SampledLevel(const QSize& levelSize, const QSize& panoramaSize, const QString& levelFolder)
         : size(levelSize)
         , folder(levelFolder)
         , panoramaHeight(panoramaSize.height())
+        , pixels(levelSize, QImage::Format_RGB32)
     {
         sourceColumns.resize(size.width());
         for (int x = 0; x < size.width(); ++x)
             sourceColumns[x] = int((2LL * x + 1) * panoramaSize.width() / (2LL * size.width()));
+        // Taken once: the tiles of finished rows are read by other threads
+        // while later rows are written here.
+        bits = pixels.isNull() ? nullptr : pixels.bits();
     }
 
     int sourceRow(int y) const { return int((2LL * y + 1) * panoramaHeight / (2LL * size.height())); }
 
-    // The tile jobs of the bands whose source rows are all below rowsReady,
-    // each band once.
-    QVector<TileJob> readyJobs(int rowsReady)
+    // Copies the level's rows whose source rows are the band's rows
+    // [top, top + height) of the panorama.
+    void sampleBand(const QImage& band, int top, int height)
+    {
+        const int* columns = sourceColumns.constData();
+        for (; nextRow < size.height() && sourceRow(nextRow) < top + height; ++nextRow) {
+            const auto* source = reinterpret_cast<const QRgb*>(band.constScanLine(sourceRow(nextRow) - top));
+            auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(nextRow) * pixels.bytesPerLine());
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = source[columns[x]];
+        }
+    }
+
+    // The tile jobs of the level's bands whose rows are all sampled, each band once.
+    QVector<TileJob> readyJobs()
     {
         QVector<TileJob> jobs;
         while (nextBandTop < size.height()) {
             const int height = qMin(PanoramaTiler::kTileHeight, size.height() - nextBandTop);
-            if (sourceRow(nextBandTop + height - 1) >= rowsReady)
+            if (nextBandTop + height > nextRow)
                 break;
             jobs << tileJobs(size, nextBandTop, height, folder);
             nextBandTop += height;
@@ -94,25 +111,60 @@ struct SampledLevel
     QString folder;
     int panoramaHeight;
     QVector<int> sourceColumns;
+    QImage pixels;
+    uchar* bits = nullptr;
+    int nextRow = 0;
     int nextBandTop = 0;
 };
 
-// The panorama is Format_RGB32 (the band decoder's format).
-bool saveSampledTile(const QImage& panorama, const SampledLevel& level, const TileJob& job)
+// Band images for the decoder, reused round the ring once the tiles cut from
+// a band are written, so that the panorama is never held whole.
+class BandRing
 {
-    QImage tile(job.rect.size(), QImage::Format_RGB32);
-    const int* columns = level.sourceColumns.constData() + job.rect.left();
-    for (int y = 0; y < job.rect.height(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(panorama.constScanLine(level.sourceRow(job.rect.top() + y)));
-        auto* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
-        for (int x = 0; x < job.rect.width(); ++x)
-            line[x] = source[columns[x]];
+public:
+    explicit BandRing(int slotCount)
+        : m_slots(slotCount)
+    {
     }
-    if (tile.save(job.path, "JPG"))
-        return true;
-    qCritical() << "file save failed" << job.path;
-    return false;
-}
+
+    // The next slot's image, at least width x height, after its earlier
+    // tiles are written.
+    QImage* acquire(int height, int width)
+    {
+        m_current = &m_slots[m_next];
+        m_next = (m_next + 1) % m_slots.size();
+        waitFor(m_current->users);
+        if (m_current->image.width() < width || m_current->image.height() < height)
+            m_current->image = QImage(width, height, QImage::Format_RGB32);
+        return &m_current->image;
+    }
+
+    const QImage& current() const { return m_current->image; }
+    void addUser(const QFuture<void>& tile) { m_current->users << tile; }
+
+    void waitForAll()
+    {
+        for (Slot& slot : m_slots)
+            waitFor(slot.users);
+    }
+
+    static void waitFor(QVector<QFuture<void>>& futures)
+    {
+        for (QFuture<void>& future : futures)
+            future.waitForFinished();
+        futures.clear();
+    }
+
+private:
+    struct Slot
+    {
+        QImage image;
+        QVector<QFuture<void>> users;
+    };
+    QVector<Slot> m_slots;
+    int m_next = 0;
+    Slot* m_current = nullptr;
+};
 
 } // namespace
 
@@ -154,14 +206,6 @@ bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
     return failures.loadRelaxed() == 0;
 }
 
-QStringList PanoramaTiler::bandTilePaths(const QImage& image, int top, int height, const QString& levelFolder)
-{
-    QStringList paths;
-    for (const TileJob& job : tileJobs(image.size(), top, height, levelFolder))
-        paths << job.path;
-    return paths;
-}
-
 PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QString& sceneFolder,
                                                    const StopCheck& stop, QString* error) const
 {
@@ -175,74 +219,10 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
     if (!QFileInfo(sceneFolder).isDir())
         return FileResult::Failed;
 
-    if (jpeg && size.isValid()) {
-        const QString base = sceneFolder.endsWith(QLatin1Char('/')) ? sceneFolder : sceneFolder + QLatin1Char('/');
-        const int levels = levelCount(size.width());
-        if (stop && stop())
-            return FileResult::Stopped;
-        const QString topFolder = base + QString::number(levels) + QLatin1Char('/');
-        // The levels below the top are cut from the bands as they arrive, so
-        // that no scaled copy is held and their tiles overlap the decoding.
-        std::vector<SampledLevel> lower;
-        lower.reserve(levels);
-        for (int level = 1; level < levels; ++level) {
-            const int width = 8192 << (level - 1);
-            lower.emplace_back(QSize(width, width / 2), size, base + QString::number(level) + QLatin1Char('/'));
-        }
-        for (int level = 1; level <= levels; ++level) {
-            const QString folder = base + QString::number(level) + QLatin1Char('/');
-            if (!QDir().mkpath(folder)) {
-                qCritical() << "cannot create tile folder" << folder;
-                return FileResult::Failed;
-            }
-        }
-
-        // The top level keeps the panorama's size; a narrow one is stored whole.
-        const bool cutTop = size.width() >= 2048;
-        QImage panorama;
-        QVector<QFuture<bool>> pending;
-        QStringList written;
-        const auto onBand = [&](int top, int height) {
-            if (cutTop) {
-                for (const TileJob& job : tileJobs(panorama.size(), top, height, topFolder)) {
-                    written << job.path;
-                    pending << QtConcurrent::run([&panorama, job]() { return saveTile(panorama, job); });
-                }
-            }
-            for (SampledLevel& level : lower) {
-                for (const TileJob& job : level.readyJobs(top + height)) {
-                    written << job.path;
-                    const SampledLevel* sampled = &level;
-                    pending << QtConcurrent::run(
-                        [&panorama, sampled, job]() { return saveSampledTile(panorama, *sampled, job); });
-                }
-            }
-        };
-        QString decodeError;
-        const JpegBandDecoder::Result decoded =
-            JpegBandDecoder::decode(path, kTileHeight, &panorama, onBand, &decodeError);
-        bool tilesOk = true;
-        for (QFuture<bool>& future : pending)
-            tilesOk = future.result() && tilesOk;
-
-        if (decoded == JpegBandDecoder::Result::Failed) {
-            for (const QString& tile : qAsConst(written))
-                QFile::remove(tile);
-            if (error)
-                *error = decodeError;
-            return FileResult::ReadFailed;
-        }
-        if (decoded == JpegBandDecoder::Result::Done) {
-            if (!tilesOk)
-                return FileResult::Failed;
-            if (!cutTop && !panorama.save(topFolder + QStringLiteral("1_1.jpg"), "JPG")) {
-                qCritical() << "file save failed" << topFolder + QStringLiteral("1_1.jpg");
-                return FileResult::Failed;
-            }
-            if (levels > 1 && stop && stop())
-                return FileResult::Stopped;
-            return FileResult::Done;
-        }
+    // A narrow panorama is stored whole: read it whole, below.
+    if (jpeg && size.isValid() && size.width() >= 2048) {
+        if (const std::optional<FileResult> result = sliceJpegInBands(path, size, sceneFolder, stop, error))
+            return *result;
         // Unsupported colour space: read through the image plugins below.
     }
 
@@ -266,6 +246,88 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
         break;
     }
     return FileResult::Failed;
+}
+
+std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const QString& path, const QSize& size,
+                                                           const QString& sceneFolder, const StopCheck& stop,
+                                                           QString* error) const
+{
+    const QString base = sceneFolder.endsWith(QLatin1Char('/')) ? sceneFolder : sceneFolder + QLatin1Char('/');
+    const int levels = levelCount(size.width());
+    if (stop && stop())
+        return FileResult::Stopped;
+    for (int level = 1; level <= levels; ++level) {
+        const QString folder = base + QString::number(level) + QLatin1Char('/');
+        if (!QDir().mkpath(folder)) {
+            qCritical() << "cannot create tile folder" << folder;
+            return FileResult::Failed;
+        }
+    }
+    const QString topFolder = base + QString::number(levels) + QLatin1Char('/');
+
+    // The levels below the top are sampled from the bands as they arrive.
+    std::vector<SampledLevel> lower;
+    lower.reserve(levels);
+    for (int level = 1; level < levels; ++level) {
+        const int width = 8192 << (level - 1);
+        lower.emplace_back(QSize(width, width / 2), size, base + QString::number(level) + QLatin1Char('/'));
+        if (!lower.back().bits) {
+            if (error)
+                *error = QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(width / 2);
+            return FileResult::ReadFailed;
+        }
+    }
+
+    // A few bands in flight keep the pool busy while the next one is decoded.
+    BandRing bands(4);
+    QVector<QFuture<void>> levelTiles;
+    QAtomicInt failures(0);
+    QStringList written;
+    const auto target = [&bands](int, int height, int width) { return bands.acquire(height, width); };
+    const auto onBand = [&](int top, int height) {
+        const QImage* band = &bands.current();
+        for (const TileJob& job : tileJobs(size, top, height, topFolder)) {
+            written << job.path;
+            const TileJob inBand{job.rect.translated(0, -top), job.path};
+            bands.addUser(QtConcurrent::run([band, inBand, &failures]() {
+                if (!saveTile(*band, inBand))
+                    failures.fetchAndAddRelaxed(1);
+            }));
+        }
+        for (SampledLevel& level : lower) {
+            level.sampleBand(*band, top, height);
+            for (const TileJob& job : level.readyJobs()) {
+                written << job.path;
+                const QImage* pixels = &level.pixels;
+                levelTiles << QtConcurrent::run([pixels, job, &failures]() {
+                    if (!saveTile(*pixels, job))
+                        failures.fetchAndAddRelaxed(1);
+                });
+            }
+        }
+    };
+    QString decodeError;
+    const JpegBandDecoder::Result decoded = JpegBandDecoder::decode(path, kTileHeight, target, onBand, &decodeError);
+    bands.waitForAll();
+    BandRing::waitFor(levelTiles);
+
+    switch (decoded) {
+    case JpegBandDecoder::Result::Unsupported:
+        return std::nullopt;
+    case JpegBandDecoder::Result::Failed:
+        for (const QString& tile : qAsConst(written))
+            QFile::remove(tile);
+        if (error)
+            *error = decodeError;
+        return FileResult::ReadFailed;
+    case JpegBandDecoder::Result::Done:
+        break;
+    }
+    if (failures.loadRelaxed() != 0)
+        return FileResult::Failed;
+    if (levels > 1 && stop && stop())
+        return FileResult::Stopped;
+    return FileResult::Done;
 }
 
 PanoramaTiler::SliceResult PanoramaTiler::slice(const QImage& panorama, const QString& sceneFolder,

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Cuts a scene's panorama into the player's tile levels inside the scene
 // folder: <scene folder>/<level>/<row>_<col>.jpg with 1024 x 512 tiles, one
@@ -14,10 +15,11 @@
 // 16384 x 8192; the top level keeps the panorama's size, and a panorama
 // narrower than 2048 pixels is stored whole as 1_1.jpg.
 //
-// Tiles are encoded in parallel on the global thread pool. Memory: the
-// panorama and at most one scaled copy; tiles are views into them, never
-// copies. A JPEG needs no scaled copy: its lower levels are sampled from
-// the bands while the file is decoded.
+// Tiles are encoded in parallel on the global thread pool; they are views
+// into the pixels, never copies. Memory, for a picture read whole: the
+// panorama and at most one scaled copy. A JPEG is never held whole: it is
+// decoded in bands of tile height, each band's tiles encoded while the next
+// is decoded, and its lower levels are sampled from the bands as they pass.
 class PanoramaTiler
 {
 public:
@@ -59,12 +61,15 @@ public:
     // Cuts image into tiles inside levelFolder (ending with "/").
     static bool cutTiles(const QImage& image, const QString& levelFolder);
 
-    // Cuts the tiles of the rows [top, top + height) of image; the band's
-    // top is a multiple of the tile height.
-    static QStringList bandTilePaths(const QImage& image, int top, int height, const QString& levelFolder);
 
     // True when <scene folder>/1 holds at least one tile.
     static bool hasLevelOneTiles(const QString& sceneFolder);
+
+private:
+    // The JPEG road of sliceFile for panoramas of 2048 pixels and wider.
+    // Nothing when the band decoder cannot read the file's colour space.
+    std::optional<FileResult> sliceJpegInBands(const QString& path, const QSize& size, const QString& sceneFolder,
+                                const StopCheck& stop, QString* error) const;
 };
 
 #endif // PANORAMATILER_H
