@@ -26,6 +26,7 @@
 #include "projectmanger.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "systemtimezone.h"
 #include "zlvscenemanage.h"
 
 #include <QApplication>
@@ -263,6 +264,7 @@ int runOne(int sceneCount)
 
 int main(int argc, char** argv)
 {
+    SystemTimeZone::pin(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);

@@ -5,6 +5,7 @@
 #include "runtimeinfo.h"
 #include "singleinstanceguard.h"
 #include "splashscreen.h"
+#include "systemtimezone.h"
 #include "zlvcommandline.h"
 #include "zlvfileutils.h"
 #include "zlvloghandler.h"
@@ -43,6 +44,8 @@ void showStep(const QPointer<SplashScreen>& splash, const QString& message)
 
 int main(int argc, char* argv[])
 {
+    SystemTimeZone::pin();
+
     // The browser engine takes its switches, its render-process program and
     // the shared OpenGL contexts before the application object exists.
     auto* preparedEngine = new CefManager;
