@@ -34,8 +34,9 @@ bool CefBrowserHandler::isDragRefused(const QMimeData* data, Qt::DropActions pos
 {
     if (!(possibleActions & Qt::LinkAction))
         return false;
-    // QMimeData::hasText() is also true for a bare URL list; a fragment has
-    // real text or HTML.
-    const bool isFragment = data && (data->hasFormat(QStringLiteral("text/plain")) || data->hasHtml());
+    // A fragment is a piece of a page: text or HTML without an address. A
+    // link dragged from a browser carries its address as text too.
+    const bool isFragment =
+        data && !data->hasUrls() && (data->hasFormat(QStringLiteral("text/plain")) || data->hasHtml());
     return !isFragment;
 }

@@ -47,6 +47,7 @@ CefWebView::CefWebView(QWidget* parent)
     setAcceptDrops(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
+    setFocus(Qt::OtherFocusReason);
     connect(m_page, &QWebEnginePage::loadFinished, this, &CefWebView::onPageLoadFinished);
 
     auto* devToolsKey = new QShortcut(QKeySequence(Qt::Key_F12), this);

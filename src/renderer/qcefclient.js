@@ -1,6 +1,7 @@
 // The page object QCefClient. Runs at document creation in the page's main
 // world, inside a function scope that also holds the web channel's client
-// (QWebChannel), so that the page sees nothing but window.QCefClient.
+// (QWebChannel), so that the page sees nothing but window.QCefClient and the
+// two query functions beside it.
 //
 // invokeMethod(name, ...values) carries a call to the program. Calls are kept
 // in order and sent in batches, each with the identifier of its frame: calls
@@ -203,6 +204,12 @@ readOnly(pageObject, 'invokeMethod', invokeMethod);
 readOnly(pageObject, 'addEventListener', addEventListener);
 readOnly(pageObject, 'removeEventListener', removeEventListener);
 readOnly(window, 'QCefClient', pageObject);
+
+// Query functions: the program answers no query, so a query stays pending
+// for ever; each call still gets its own identifier, as a page expects.
+var lastQueryId = 0;
+readOnly(window, 'QCefQuery', function () { return ++lastQueryId; });
+readOnly(window, 'QCefQueryCancel', function () {});
 
 var connectRetryMs = 1;
 

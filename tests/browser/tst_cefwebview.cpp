@@ -375,11 +375,13 @@ void TestCefWebView::pageObjectIsReadOnly()
                        "  QCefClient.removeEventListener = null; window.QCefClient = null;"
                        "  QCefClient.invokeMethod('readOnly', QCefClient === original,"
                        "    typeof QCefClient.addEventListener, typeof QCefClient.removeEventListener,"
-                       "    typeof QWebChannel); })()"),
+                       "    typeof QWebChannel, QCefQuery({request: 'a'}) !== QCefQuery({request: 'b'}),"
+                       "    QCefQueryCancel(1) === undefined); })()"),
         QStringLiteral("readOnly"));
-    // The channel's own client stays out of the page's globals.
+    // The channel's own client stays out of the page's globals; the query
+    // functions are there, and a query is never answered.
     QCOMPARE(call.arguments, (QVariantList{true, QStringLiteral("function"), QStringLiteral("function"),
-                                           QStringLiteral("undefined")}));
+                                           QStringLiteral("undefined"), true, true}));
 }
 
 void TestCefWebView::everyFrameHasItsOwnPageObject()
@@ -512,7 +514,8 @@ void TestCefWebView::linkDragsFromOutsideAreRefused_data()
     const int all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     QTest::newRow("link only") << true << false << false << all << false;
     QTest::newRow("link that may only be copied") << true << false << false << int(Qt::CopyAction) << true;
-    QTest::newRow("link with text") << true << true << false << all << true;
+    QTest::newRow("link with its address as text") << true << true << false << all << false;
+    QTest::newRow("link with text and html") << true << true << true << all << false;
     QTest::newRow("html fragment") << false << false << true << all << true;
     QTest::newRow("text") << false << true << false << int(Qt::CopyAction | Qt::MoveAction) << true;
 }
