@@ -2,6 +2,12 @@
 # Sets up, builds and starts Zelvano. Arguments go to the program (a project file to open).
 # Without a display, the program runs on a virtual one.
 set -euo pipefail
+# A project path given relative to where the command was typed stays valid after the cd below.
+args=()
+for arg in "$@"; do
+    if [ -e "$arg" ]; then args+=("$(realpath "$arg")"); else args+=("$arg"); fi
+done
+set -- "${args[@]+"${args[@]}"}"
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh

@@ -78,6 +78,13 @@ void GroupManger::resetGroup()
 {
     m_lstScenes.clear();
     m_pPlanMap->reset();
+    // The group stays in its place with its id and name; nothing that was
+    // set on it passes on to the next project.
+    m_pData->isGlobalIntroduction = false;
+    m_pData->introduction.clear();
+    m_pData->back_music.clear();
+    m_pData->is_group_music = false;
+    m_pData->initNotRotate = false;
 }
 
 bool GroupManger::deleteScene(SceneManage* scene, bool deleteFiles, bool emitSignal)

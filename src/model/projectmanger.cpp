@@ -74,6 +74,8 @@ bool ProjectManger::newProject(const QString& name, const QString& location)
         return false;
     }
     clearProject();
+    // A new project's scene pictures take the new names.
+    m_imageNaming = ImageNamingNew;
 
     const QString folder = location + QLatin1Char('/') + name;
     m_projectName = ZLVFileUtils::isProjectFile(name) ? name : name + QStringLiteral(".zlv");

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -45,6 +46,9 @@ void showStep(const QPointer<SplashScreen>& splash, const QString& message)
 int main(int argc, char* argv[])
 {
     SystemTimeZone::pin();
+    // The program makes its own folder the current one; a project path given
+    // relative to the folder it was started in is resolved against that.
+    const QString startFolder = QDir::currentPath();
 
     // The browser engine takes its switches, its render-process program and
     // the shared OpenGL contexts before the application object exists.
@@ -103,6 +107,8 @@ int main(int argc, char* argv[])
     QString projectPath;
     if (!ZLVCommandLine::projectPath(QCoreApplication::arguments(), &projectPath))
         return 1;
+    if (!projectPath.isEmpty())
+        projectPath = QDir::cleanPath(QDir(startFolder).absoluteFilePath(projectPath));
 
     showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Starting the main thread...")));
     ZLVRunTime* runTime = ZLVRunTime::instance();

@@ -50,6 +50,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 const char* const kSavedNoticeStyle = "background: rgba(0,255,127, 10%);padding: 2px;";
@@ -663,6 +665,9 @@ void ZLVMainWidget::setAutosaveInterval(int msec)
 
 bool ZLVMainWidget::saveProjectNow()
 {
+    // One save at a time: a running save ends first, so that its end is not
+    // taken for this one's.
+    waitForRunningSave();
     ProjectManger* project = ProjectManger::instance();
     bool failed = false;
     const QMetaObject::Connection watch =
@@ -810,13 +815,21 @@ void ZLVMainWidget::saveProjectAs(const QString& path)
     job->prepareSaveAs();
     job->moveToThread(thread);
     connect(thread, &QThread::started, job, &WorkerJob::onSaveAsProject);
-    connect(job, &WorkerJob::error, this, [](const QString& error) { qWarning() << "save as:" << error; });
+    auto errors = std::make_shared<QStringList>();
+    connect(job, &WorkerJob::error, this, [errors](const QString& error) {
+        qWarning() << "save as:" << error;
+        *errors << error;
+    });
     connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
     connect(job, &WorkerJob::finished, loading, &LoadingDialog::onStop);
     connect(job, &WorkerJob::finished, thread, &QThread::quit);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
     loading->exec();
+    if (!errors->isEmpty())
+        showMessage(tr("waring"),
+                    tr("The project could not be saved as \"%1\": %2").arg(target, errors->join(QStringLiteral("; "))),
+                    tr("sure"));
 }
 
 void ZLVMainWidget::loadRecentProjects()
@@ -943,6 +956,11 @@ void ZLVMainWidget::createActions()
     m_exitAct = new QAction(tr("Exit"), this);
     m_exitAct->setShortcut(QKeySequence::Quit);
     connect(m_exitAct, &QAction::triggered, this, &ZLVMainWidget::slotExit, Qt::QueuedConnection);
+
+    // The window's key handler takes Ctrl+S, Ctrl+N and Ctrl+O; these two keys
+    // work through their actions, also while the menu is closed.
+    addAction(m_saveAsAct);
+    addAction(m_exitAct);
 
     m_chineseAct = new QAction(tr("Chinese"), this);
     connect(m_chineseAct, &QAction::triggered, this, &ZLVMainWidget::slotChinese);

@@ -302,6 +302,8 @@ void ZLVStartDialog::openProjectFile(const QString& path)
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
     project->load(path);
+    // The reader tells the old picture names from the new ones by the files present.
+    project->m_imageNaming = ProjectManger::ImageNamingUnknown;
     recordRecentProject(path);
     emit sigShowMainDlg();
     accept();

@@ -141,8 +141,16 @@ void TestProjectManger::newProjectMakesFolderFileAndLoadsIt()
     QTemporaryDir location;
     QSignalSpy made(m_project, &ProjectManger::saveFinshed);
     QSignalSpy loaded(m_project, &ProjectManger::sigLoadFinish);
+    // What the project before had set must not pass on to the new one.
+    m_project->m_imageNaming = ProjectManger::ImageNamingOld;
+    GROUP_DATA* rootData = m_project->getRootGroup()->getData();
+    rootData->introduction = "old introduction";
+    rootData->isGlobalIntroduction = true;
+    rootData->back_music = "old.mp3";
+    rootData->is_group_music = true;
 
     QVERIFY(m_project->newProject(name, location.path() + "/tours"));
+    QCOMPARE(m_project->m_imageNaming, int(ProjectManger::ImageNamingNew));
     QCOMPARE(made.count(), 1);
     const QString folder = location.path() + "/tours/" + folderName;
     QCOMPARE(m_project->m_projectDir, folder);
@@ -161,6 +169,11 @@ void TestProjectManger::newProjectMakesFolderFileAndLoadsIt()
     QCOMPARE(m_project->m_projectVersion, ProjectFileReader::runningAppVersion());
     QCOMPARE(m_project->m_groups.size(), 1);
     QVERIFY(!m_project->m_modified);
+    rootData = m_project->getRootGroup()->getData();
+    QCOMPARE(rootData->id, 101);
+    QCOMPARE(rootData->group_name, QString("root"));
+    QVERIFY(rootData->introduction.isEmpty() && !rootData->isGlobalIntroduction);
+    QVERIFY(rootData->back_music.isEmpty() && !rootData->is_group_music);
 }
 
 void TestProjectManger::newProjectRefusesEmptyInput_data()

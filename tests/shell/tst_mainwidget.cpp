@@ -233,6 +233,12 @@ void TestMainWidget::programMenuByEdition()
     QCOMPARE(help.first(), QStringLiteral("Help Topics..."));
     QCOMPARE(help.last(), QStringLiteral("About Orlavi Zelvano"));
     QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::New));
+    // Save as and Exit answer their keys while the menu is closed.
+    QStringList windowKeys;
+    for (QAction* action : m_window->actions())
+        windowKeys << action->shortcut().toString();
+    QVERIFY(windowKeys.contains(QKeySequence(QKeySequence::SaveAs).toString()));
+    QVERIFY(windowKeys.contains(QKeySequence(QKeySequence::Quit).toString()));
 }
 
 void TestMainWidget::recentProjectsNewestFirst()

@@ -23,9 +23,12 @@ class ProgramRun
 {
 public:
     explicit ProgramRun(const QStringList& arguments,
-                        const QString& hook = QStringLiteral("accept-message-boxes"))
+                        const QString& hook = QStringLiteral("accept-message-boxes"),
+                        const QString& workingFolder = QString())
         : m_commandFile(m_commandDir.filePath(QStringLiteral("commands")))
     {
+        if (!workingFolder.isEmpty())
+            m_process.setWorkingDirectory(workingFolder);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ZLV_TEST_HOOK"), hook + QStringLiteral(",commands=") + m_commandFile);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -130,6 +133,7 @@ private slots:
     void noArgumentShowsStartDialogAndRefusesSecondInstance();
     void badCommandLineExitsWithOne_data();
     void badCommandLineExitsWithOne();
+    void projectArgumentOpensProject_data();
     void projectArgumentOpensProject();
     void startDialogCreatesProjectOnDisk();
     void closeQuestion_data();
@@ -187,13 +191,23 @@ void TestProgram::badCommandLineExitsWithOne()
              qPrintable(run.output()));
 }
 
+void TestProgram::projectArgumentOpensProject_data()
+{
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("absolute path") << false;
+    QTest::newRow("path relative to the folder it starts in") << true;
+}
+
 void TestProgram::projectArgumentOpensProject()
 {
-    const QString file = shelltest::createProject(m_dir.path(), QStringLiteral("e2e tour"));
+    QFETCH(bool, relative);
+    const QString file = shelltest::createProject(m_dir.path(), relative ? QStringLiteral("e2e relative")
+                                                                           : QStringLiteral("e2e tour"));
     QVERIFY(!file.isEmpty());
     ProjectManger::instance()->clearProject();
 
-    ProgramRun run({file});
+    const QString argument = relative ? QDir(m_dir.path()).relativeFilePath(file) : file;
+    ProgramRun run({argument}, QStringLiteral("accept-message-boxes"), m_dir.path());
     QVERIFY2(run.waitForLine({QStringLiteral("shown ZLVMainWidget maximized")}), qPrintable(run.output()));
     QVERIFY2(run.waitForLine({QStringLiteral("loaded project | ") + file}), qPrintable(run.output()));
     QVERIFY(!run.output().contains(QLatin1String("ZLVStartDialog")));

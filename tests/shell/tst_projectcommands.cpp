@@ -41,6 +41,7 @@ private slots:
     void closeUnmodifiedAsksNothing();
     void closeYesWaitsForRunningSaveAndSavesLatest();
     void closeYesWithFailedSaveKeepsWindowOpen();
+    void saveQuestionWaitsForRunningSave();
 
     void autosaveSavesOpenProjectAndShowsNotice();
     void autosaveIdleWithoutProject();
@@ -58,6 +59,7 @@ private slots:
     void newProjectAsksAndShowsStartDialog();
     void saveAsCopiesProject_data();
     void saveAsCopiesProject();
+    void saveAsIntoTheProjectIsRefusedWithAMessage();
     void keyboardCommands_data();
     void keyboardCommands();
     void rememberProjectWithoutProjectRecordsNothing();
@@ -186,6 +188,21 @@ void TestProjectCommands::closeYesWithFailedSaveKeepsWindowOpen()
     QCOMPARE(closed.count(), 0);
     QVERIFY(m_window->messageTexts().contains(QStringLiteral("The project could not be saved.")));
     QVERIFY(ProjectManger::instance()->m_modified);
+}
+
+void TestProjectCommands::saveQuestionWaitsForRunningSave()
+{
+    // An autosave is under way when the user changes the project and starts a new one.
+    m_window->slotSaveProject();
+    QVERIFY(m_window->isSaving());
+    modifyProject();
+    m_window->answers = {1};
+
+    m_window->slotNewProject();
+    QVERIFY2(!m_window->isSaving(), "the save question did not wait for the running save");
+    QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
+    if (auto* dialog = m_window->findChild<ZLVStartDialog*>())
+        dialog->close();
 }
 
 // ---------------------------------------------------------------- save and autosave
@@ -422,6 +439,18 @@ void TestProjectCommands::saveAsCopiesProject()
     QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).isFile());
     QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).dir().exists(QStringLiteral("Scene")));
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+}
+
+void TestProjectCommands::saveAsIntoTheProjectIsRefusedWithAMessage()
+{
+    const QString projectDir = ProjectManger::instance()->m_projectDir;
+    m_window->saveAsPath = projectDir + QStringLiteral("/Output/copy");
+    m_window->slotSaveAsProject();
+
+    QVERIFY(!QFileInfo::exists(projectDir + QStringLiteral("/Output/copy")));
+    QCOMPARE(m_window->messageTexts().size(), 1);
+    QVERIFY2(m_window->messageTexts().first().contains(QStringLiteral("Output/copy")),
+             qPrintable(m_window->messageTexts().first()));
 }
 
 void TestProjectCommands::keyboardCommands_data()
