@@ -89,6 +89,7 @@ private slots:
     void hotspotDotsFollowTheHotspots_data();
     void hotspotDotsFollowTheHotspots();
     void savedFileFollowsTheCommands();
+    void savedFileFollowsSistersSortAndDelete();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -703,6 +704,44 @@ void TestSceneListWidget::savedFileFollowsTheCommands()
     saved = saveAndRead();
     QCOMPARE(QString::fromStdString(savedScene(saved, m_scenes[1]->getSceneId())["sceneName"].asString()),
              QStringLiteral("Hall"));
+}
+
+void TestSceneListWidget::savedFileFollowsSistersSortAndDelete()
+{
+    for (const char* name : {"d", "c", "b", "a"})
+        m_scenes << addScene(name, 0);
+    for (SceneManage* scene : qAsConst(m_scenes))
+        m_list->addSceneItem(scene, -1);
+    const int d = m_scenes[0]->getSceneId(), c = m_scenes[1]->getSceneId(), b = m_scenes[2]->getSceneId(),
+              a = m_scenes[3]->getSceneId();
+
+    // Sorting by name numbers the scenes in the file: a, b, c, d.
+    m_list->sortByName(true);
+    Json::Value saved = saveAndRead();
+    QVERIFY(saved.isObject());
+    QCOMPARE(savedScene(saved, a)["scene_insert_local"].asInt(), 1);
+    QCOMPARE(savedScene(saved, d)["scene_insert_local"].asInt(), 4);
+
+    // b takes c as its sister: the file names b as c's head.
+    const QList<ListItemAbs*> t = m_list->allItems();
+    m_list->establishSister({t[1], t[2]});
+    saved = saveAndRead();
+    QCOMPARE(savedScene(saved, c)["sister_MainId"].asInt(), b);
+    QCOMPARE(savedScene(saved, b)["sister_MainId"].asInt(), 0);
+
+    // Dissolved again, c stands on its own.
+    m_list->dissolveSister({m_list->allItems().at(1)});
+    saved = saveAndRead();
+    QCOMPARE(savedScene(saved, c)["sister_MainId"].asInt(), 0);
+
+    // A deleted scene leaves the file; the others close up.
+    m_list->selectOnly(m_list->allItems().first());
+    BoxAnswerer sure(1);
+    m_list->onDeleteItems();
+    saved = saveAndRead();
+    QVERIFY(savedScene(saved, a).isNull());
+    QCOMPARE(savedScene(saved, b)["scene_insert_local"].asInt(), 1);
+    QCOMPARE(savedScene(saved, d)["scene_insert_local"].asInt(), 3);
 }
 
 ZLV_TEST_MAIN(TestSceneListWidget)
