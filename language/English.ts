@@ -16,13 +16,13 @@
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="40"/>
         <source>close</source>
-        <translation>close</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="137"/>
+        <location filename="../src/browser/cefwebview.cpp" line="138"/>
         <source>Developer tools</source>
         <translation>Developer tools</translation>
     </message>
@@ -54,7 +54,7 @@
     <message>
         <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
         <source>Group Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Group Name</translation>
     </message>
 </context>
 <context>
@@ -99,7 +99,7 @@
     <message>
         <location filename="../src/scenelist/listitemadd.cpp" line="76"/>
         <source>Add Scene(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Scene(s)</translation>
     </message>
 </context>
 <context>
@@ -107,12 +107,12 @@
     <message>
         <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
         <source>open Image</source>
-        <translation type="unfinished">open Image</translation>
+        <translation>Open Image</translation>
     </message>
     <message>
         <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
-        <translation type="unfinished">Image File (*.jpg *.png *.bmp *.jpeg)</translation>
+        <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -128,17 +128,17 @@
     <message>
         <location filename="../src/tour/maindlgconfig.cpp" line="273"/>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact Us</translation>
     </message>
     <message>
         <location filename="../src/tour/maindlgconfig.cpp" line="278"/>
         <source>About Us</source>
-        <translation type="unfinished"></translation>
+        <translation>About Us</translation>
     </message>
     <message>
         <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
         <source>About ZLV</source>
-        <translation type="unfinished"></translation>
+        <translation>About ZLV</translation>
     </message>
 </context>
 <context>
@@ -173,19 +173,19 @@
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="608"/>
-        <location filename="../src/model/projectmanger.cpp" line="618"/>
+        <location filename="../src/model/projectmanger.cpp" line="610"/>
+        <location filename="../src/model/projectmanger.cpp" line="620"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="608"/>
-        <location filename="../src/model/projectmanger.cpp" line="619"/>
+        <location filename="../src/model/projectmanger.cpp" line="610"/>
+        <location filename="../src/model/projectmanger.cpp" line="621"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="618"/>
+        <location filename="../src/model/projectmanger.cpp" line="620"/>
         <source> scene already exist</source>
         <translation> scene already exists</translation>
     </message>
@@ -195,22 +195,22 @@
     <message>
         <location filename="../src/tour/publishpathrules.cpp" line="56"/>
         <source>The output name &quot;%1&quot; must be a plain folder name.</source>
-        <translation type="unfinished"></translation>
+        <translation>The output name &quot;%1&quot; must be a plain folder name.</translation>
     </message>
     <message>
         <location filename="../src/tour/publishpathrules.cpp" line="58"/>
         <source>The publish folder is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>The publish folder is not set.</translation>
     </message>
     <message>
         <location filename="../src/tour/publishpathrules.cpp" line="62"/>
         <source>The output folder &quot;%1&quot; holds the project; choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The output folder &quot;%1&quot; holds the project; choose another folder.</translation>
     </message>
     <message>
         <location filename="../src/tour/publishpathrules.cpp" line="64"/>
         <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The output folder &quot;%1&quot; holds the application; choose another folder.</translation>
     </message>
 </context>
 <context>
@@ -263,84 +263,86 @@
         <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
         <source>Dissolve Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve Group</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Move to Top</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
         <source>Add New Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Add New Group</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
         <source>Establish Sisterhood</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Sister Scenes</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
         <source>Dissolve Sisterhood</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve Sister Scenes</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting the scene will also delete the related hotspots, 
+radars and guide points. Are you sure you want to delete it?</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>sure</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Executing this command will clear all hotspots.
+Do you want to continue?</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>yes</source>
-        <translation type="unfinished">Yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>no</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -354,84 +356,84 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="100"/>
+        <location filename="../src/tour/threadobject.cpp" line="103"/>
         <source>Release success!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Published successfully!</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="122"/>
+        <location filename="../src/tour/threadobject.cpp" line="125"/>
         <source>The panorama section is being sliced.</source>
-        <translation type="unfinished"></translation>
+        <translation>The panoramas are being sliced.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="142"/>
+        <location filename="../src/tour/threadobject.cpp" line="147"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene %1 has neither a panorama nor tiles; the tour is not published.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="180"/>
+        <location filename="../src/tour/threadobject.cpp" line="192"/>
         <source>%1 is wider than %2 pixels and is not sliced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is wider than %2 pixels and is not sliced.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="202"/>
+        <location filename="../src/tour/threadobject.cpp" line="218"/>
         <source>%1 document create failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to create the folder %1!</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="210"/>
+        <location filename="../src/tour/threadobject.cpp" line="226"/>
         <source>Clearing the publishing directory...</source>
-        <translation type="unfinished"></translation>
+        <translation>Clearing the publishing folder...</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="223"/>
+        <location filename="../src/tour/threadobject.cpp" line="239"/>
         <source>%1 delete failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to delete %1!</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="232"/>
+        <location filename="../src/tour/threadobject.cpp" line="248"/>
         <source>The published files are being output.</source>
-        <translation type="unfinished"></translation>
+        <translation>The published files are being written.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="261"/>
+        <location filename="../src/tour/threadobject.cpp" line="277"/>
         <source>%1 lies outside the output folder and is not copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lies outside the output folder and is not copied.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="264"/>
+        <location filename="../src/tour/threadobject.cpp" line="280"/>
         <source> copy failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tour/threadobject.cpp" line="276"/>
-        <source>%1 compressed faild!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/tour/threadobject.cpp" line="287"/>
-        <source>please login VR</source>
-        <translation type="unfinished"></translation>
+        <translation> could not be copied</translation>
     </message>
     <message>
         <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <source>%1 compressed faild!</source>
+        <translation>Failed to compress %1!</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="303"/>
+        <source>please login VR</source>
+        <translation>Please log in to VR first.</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="308"/>
         <source>filePath is not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file path does not exist!</translation>
     </message>
     <message>
         <location filename="../src/tour/uploadreply.cpp" line="50"/>
         <source>The upload service sent an unreadable reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>The upload service sent an unreadable reply.</translation>
     </message>
     <message>
         <location filename="../src/tour/uploadreply.cpp" line="57"/>
         <source>The upload service sent no result code.</source>
-        <translation type="unfinished"></translation>
+        <translation>The upload service sent no result code.</translation>
     </message>
     <message>
         <location filename="../src/tour/uploadreply.cpp" line="64"/>
         <source>The upload service sent no tour address.</source>
-        <translation type="unfinished"></translation>
+        <translation>The upload service sent no tour address.</translation>
     </message>
 </context>
 <context>
@@ -439,12 +441,12 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/tour/tourconfigwriter.cpp" line="138"/>
         <source>No project is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No project is open.</translation>
     </message>
     <message>
         <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The tour configuration &quot;%1&quot; could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -452,33 +454,33 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="52"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="72"/>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="96"/>
         <source>The panorama has been successfully added to the group.</source>
-        <translation type="unfinished"></translation>
+        <translation>panorama(s) successfully added to the group.</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="107"/>
         <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="110"/>
         <source>dissolve group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dissolve Group</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
         <source>over</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -490,19 +492,19 @@ Do you want to continue?</source>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="132"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="937"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1115"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1122"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="134"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="950"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1140"/>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="133"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="940"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1116"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1123"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="135"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1141"/>
         <source>Publish</source>
         <translation>Publish</translation>
     </message>
@@ -537,269 +539,276 @@ Do you want to continue?</source>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="424"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="426"/>
         <source>The preview is not built yet.</source>
         <translation>The preview is not built yet.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="454"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="582"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="471"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="582"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="632"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="864"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="832"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="598"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="600"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="603"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
         <source>save as</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="698"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="714"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="471"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="864"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="830"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="454"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="494"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="496"/>
         <source>The publish path is being configured.</source>
         <translation>The publish path is being configured.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
         <source>The folder &quot;%1&quot; exists, continue or not?</source>
         <translation>The folder &quot;%1&quot; exists. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="551"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="552"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="554"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="631"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>The tour settings &quot;%1&quot; could not be written.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="881"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
         <source>The project could not be saved.</source>
         <translation>The project could not be saved.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="751"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="755"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
         <source>project not exist!</source>
         <translation>The project does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
         <source>Version Exceptions!</source>
         <translation>The project belongs to another edition!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="759"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>The project could not be saved as &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
         <source>do you wanna save thr project?</source>
         <translation>Do you want to save the project?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
         <source>yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="871"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
         <source>no</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="921"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1118"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="934"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
         <source>New Project</source>
         <translation>New Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="925"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1119"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="938"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
         <source>Open Project</source>
         <translation>Open Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="929"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1120"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="942"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
         <source>Save Project</source>
         <translation>Save Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="933"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1121"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="946"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1139"/>
         <source>Save Project as...</source>
         <translation>Save Project as...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="943"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="956"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1156"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="947"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1124"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="965"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1142"/>
         <source>Chinese</source>
         <translation>Chinese</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="949"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1125"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="967"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1143"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="951"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1126"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1144"/>
         <source>Japanese</source>
         <translation>Japanese</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1127"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="971"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1145"/>
         <source>German</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="955"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1129"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="973"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1147"/>
         <source>Spanish</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="957"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1128"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="975"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1146"/>
         <source>French</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="960"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="978"/>
         <source>About Orlavi Zelvano</source>
         <translation>About Orlavi Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="966"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="984"/>
         <source>Check for Update...</source>
         <translation>Check for Update...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="987"/>
         <source>Help Topics...</source>
         <translation>Help Topics...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="981"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1028"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="990"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1130"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1148"/>
         <source>Recent Projects</source>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="994"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1132"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1150"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1151"/>
         <source>help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1152"/>
         <source>About Zelvano</source>
         <translation>About Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1135"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1153"/>
         <source>About </source>
         <translation>About </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1154"/>
         <source>Check for Update</source>
         <translation>Check for Update</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1155"/>
         <source>Help Center</source>
         <translation>Help Center</translation>
     </message>
@@ -809,122 +818,122 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="26"/>
         <source>Auto rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto rotate</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="27"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Down</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="28"/>
         <source>Rotate to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate to the left</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="29"/>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="30"/>
         <source>Next scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Next scene</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="31"/>
         <source>Little planet</source>
-        <translation type="unfinished"></translation>
+        <translation>Little planet</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="32"/>
         <source>Previous scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous scene</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="33"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="34"/>
         <source>Rotate to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate to the right</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="35"/>
         <source>Thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Thumbnail</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="36"/>
         <source>Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyro</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="37"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Up</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="38"/>
         <source>VR mode</source>
-        <translation type="unfinished"></translation>
+        <translation>VR mode</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="39"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="40"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="199"/>
         <source>Menu Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="200"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>More</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="202"/>
         <source>thumbnail left shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll thumbnails left</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="204"/>
         <source>thumbnail right shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll thumbnails right</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="206"/>
         <source>close windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Close window</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="207"/>
         <source>hide navigate button</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide navigation buttons</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="208"/>
         <source>load image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading image...</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="210"/>
         <source>left shift hotspot image</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous hotspot image</translation>
     </message>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="212"/>
         <source>right shift hotspot image</source>
-        <translation type="unfinished"></translation>
+        <translation>Next hotspot image</translation>
     </message>
 </context>
 <context>
@@ -940,27 +949,27 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/scenelist/zlvscenemanage.cpp" line="124"/>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlvscenemanage.cpp" line="125"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlvscenemanage.cpp" line="142"/>
         <source>Ascending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascending Order</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlvscenemanage.cpp" line="143"/>
         <source>Descending Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Descending Order</translation>
     </message>
     <message>
         <location filename="../src/scenelist/zlvscenemanage.cpp" line="180"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 scenes have been added. Click the images to edit the initial view, locations, etc.</translation>
     </message>
 </context>
 <context>
@@ -1010,17 +1019,17 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="250"/>
         <source>Loop playbace the BGM</source>
-        <translation>Loop playbace the BGM</translation>
+        <translation>Loop the background music</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="281"/>
         <source>Allow scenes rotate automaticlly in</source>
-        <translation>Allow scenes rotate automaticlly in</translation>
+        <translation>Rotate scenes automatically after</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="298"/>
         <source>second later auto rotate</source>
-        <translation>second later auto rotate</translation>
+        <translation>seconds without input</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="336"/>
@@ -1035,7 +1044,7 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="381"/>
         <source>seconds auto change next scene</source>
-        <translation>seconds auto change next scene</translation>
+        <translation>seconds, then go to the next scene</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="421"/>
@@ -1050,7 +1059,7 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="453"/>
         <source>current account:</source>
-        <translation>current account:</translation>
+        <translation>Current account:</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.ui" line="486"/>
@@ -1130,13 +1139,13 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="185"/>
         <source>file name cannot be empty!</source>
-        <translation>file name cannot be empty!</translation>
+        <translation>The file name cannot be empty!</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="187"/>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="205"/>
         <source>issue Address error!</source>
-        <translation>issue Address error!</translation>
+        <translation>The publish folder is not valid!</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="192"/>
@@ -1146,22 +1155,22 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
         <source>hint</source>
-        <translation>hint</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
         <source>confirm</source>
-        <translation>confirm</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="387"/>
         <source>select a song</source>
-        <translation>select a song</translation>
+        <translation>Select a song</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="397"/>
         <source>open Image</source>
-        <translation>open Image</translation>
+        <translation>Open Image</translation>
     </message>
     <message>
         <location filename="../src/tour/zlvsetissuewidget.cpp" line="398"/>
@@ -1199,7 +1208,7 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="61"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="411"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="413"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -1216,9 +1225,9 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="102"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="317"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="321"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="347"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
@@ -1282,16 +1291,16 @@ Do you want to continue?</source>
     </message>
     <message>
         <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="317"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="321"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="347"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
         <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="321"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="347"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
         <source>Version Exceptions!</source>
         <translation>Version mismatch!</translation>
     </message>
@@ -1316,34 +1325,34 @@ Do you want to continue?</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="317"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="335"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="342"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="335"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
         <source>the project is not exist!</source>
         <translation>The project does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="335"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="342"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
         <source>confime</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="342"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
         <source>the project already open!</source>
         <translation>The project is already open!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="374"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="376"/>
         <source>open project</source>
         <translation>Open Project</translation>
     </message>
@@ -1369,42 +1378,42 @@ Do you want to continue?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="72"/>
+        <location filename="../src/shell/main.cpp" line="79"/>
         <source>You have already run this application on your computer.</source>
         <translation>You have already run this application on your computer.</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="90"/>
+        <location filename="../src/shell/main.cpp" line="97"/>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="91"/>
+        <location filename="../src/shell/main.cpp" line="98"/>
         <source>Initializing program information...</source>
         <translation>Initializing program information...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="92"/>
+        <location filename="../src/shell/main.cpp" line="99"/>
         <source>Loading the language file...</source>
         <translation>Loading the language file...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="93"/>
+        <location filename="../src/shell/main.cpp" line="100"/>
         <source>Setting program style...</source>
         <translation>Setting program style...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="96"/>
+        <location filename="../src/shell/main.cpp" line="103"/>
         <source>Detecting file association...</source>
         <translation>Detecting file association...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="99"/>
+        <location filename="../src/shell/main.cpp" line="106"/>
         <source>Processing command line parameters...</source>
         <translation>Processing command line parameters...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="104"/>
+        <location filename="../src/shell/main.cpp" line="113"/>
         <source>Starting the main thread...</source>
         <translation>Starting the main thread...</translation>
     </message>
