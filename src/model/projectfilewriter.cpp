@@ -18,6 +18,8 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include <atomic>
+
 namespace {
 
 QMutex& writeMutex()
@@ -67,7 +69,13 @@ Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant
 
 std::string ProjectFileWriter::toText(const Json::Value& root)
 {
-    return ZLVJson::toStyledString(root, ZLVJson::Indent::ThreeSpaces);
+    // A project's next save is about as long as its last one; a little room
+    // to grow keeps it to one allocation.
+    static std::atomic<size_t> lastSize{0};
+    std::string text =
+        ZLVJson::toStyledString(root, ZLVJson::Indent::ThreeSpaces, lastSize.load(std::memory_order_relaxed) * 9 / 8);
+    lastSize.store(text.size(), std::memory_order_relaxed);
+    return text;
 }
 
 quint64 ProjectFileWriter::nextTicket()

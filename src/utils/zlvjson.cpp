@@ -430,9 +430,10 @@ std::string unescapeNonAscii(const std::string& json)
     return out;
 }
 
-std::string toStyledString(const Json::Value& value, Indent indent)
+std::string toStyledString(const Json::Value& value, Indent indent, size_t sizeHint)
 {
     std::string text;
+    text.reserve(sizeHint);
     StyledTextWriter writer(indent == Indent::Tab ? '\t' : ' ', indent == Indent::Tab ? 1 : 3);
     if (writer.write(value, &text))
         return text;

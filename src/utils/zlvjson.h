@@ -17,7 +17,10 @@ enum class Indent {
     Tab          // per-user settings files
 };
 
-std::string toStyledString(const Json::Value& value, Indent indent = Indent::ThreeSpaces);
+// sizeHint: the expected length of the text (for example the last one
+// written of the same document), reserved at once so that a large text is
+// not copied again at every doubling of its buffer.
+std::string toStyledString(const Json::Value& value, Indent indent = Indent::ThreeSpaces, size_t sizeHint = 0);
 QByteArray toStyledBytes(const Json::Value& value, Indent indent = Indent::ThreeSpaces);
 
 // Compact one-line JSON (for texts handed to pages), raw UTF-8 as well.
