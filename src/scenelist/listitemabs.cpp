@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QStyle>
 
 ListItemAbs::ListItemAbs(QWidget* parent)
@@ -127,6 +128,26 @@ void ListItemAbs::handlePress(QMouseEvent* event, const QRect& renameArea)
     }
 }
 
+void ListItemAbs::handleDoubleClick(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    if (m_bRenaming)
+        setRenaming(false);
+    emit sigItemDblClick();
+    event->accept();
+}
+
+void ListItemAbs::handleResize(QResizeEvent* event)
+{
+    if (m_pData && !m_bRenaming)
+        showStoredName();
+    QWidget::resizeEvent(event);
+    emit sigItemMoved();
+}
+
 void ListItemAbs::handleRelease(QMouseEvent* event)
 {
     if (m_pList)
@@ -177,7 +198,7 @@ void ListItemAbs::handleDragEnter(QDragEnterEvent* event, bool acceptOnlyInThisR
     }
     event->acceptProposedAction();
     if (event->mimeData()->data(MimeData4SceneLstDrag::mimeType()) == MimeData4SceneLstDrag::marker()) {
-        if (QLabel* mask = maskLabel())
+        if (maskLabel())
             applyLook("merge");
         m_bDropArmed = true;
     }

@@ -8,6 +8,7 @@ class SceneListWidget;
 class QLabel;
 class QDragEnterEvent;
 class QMouseEvent;
+class QResizeEvent;
 
 // The role of a scene list, chosen once after construction.
 enum ListType {
@@ -100,6 +101,11 @@ protected:
     void handleRelease(QMouseEvent* event);
     // Drag enter of a tile that may be a merge target; sets m_bDropArmed.
     void handleDragEnter(QDragEnterEvent* event, bool acceptOnlyInThisRole);
+    // A left double-click ends renaming and reports the tile.
+    void handleDoubleClick(QMouseEvent* event);
+    // A resized tile shows its name elided anew and reports its new place.
+    void handleResize(QResizeEvent* event);
+    virtual void showStoredName() {}
     virtual void setRenaming(bool renaming) = 0;
     virtual QLabel* maskLabel() const = 0;
     void applySelectionLook();

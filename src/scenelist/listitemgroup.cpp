@@ -272,14 +272,7 @@ void ListItemGroup::mouseMoveEvent(QMouseEvent* event)
 
 void ListItemGroup::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    if (m_bRenaming)
-        setRenaming(false);
-    emit sigItemDblClick();
-    event->accept();
+    handleDoubleClick(event);
 }
 
 void ListItemGroup::moveEvent(QMoveEvent* event)
@@ -290,10 +283,7 @@ void ListItemGroup::moveEvent(QMoveEvent* event)
 
 void ListItemGroup::resizeEvent(QResizeEvent* event)
 {
-    if (group() && !m_bRenaming)
-        showStoredName();
-    ListItemAbs::resizeEvent(event);
-    emit sigItemMoved();
+    handleResize(event);
 }
 
 void ListItemGroup::wheelEvent(QWheelEvent* event)

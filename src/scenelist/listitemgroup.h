@@ -65,7 +65,7 @@ protected:
 
 private:
     void buildForm();
-    void showStoredName();
+    void showStoredName() override;
 
     QFrame* m_frameList = nullptr;
     QPushButton* m_pbDel = nullptr;

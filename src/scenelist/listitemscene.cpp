@@ -362,14 +362,7 @@ void ListItemScene::mouseMoveEvent(QMouseEvent* event)
 
 void ListItemScene::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    if (m_bRenaming)
-        setRenaming(false);
-    emit sigItemDblClick();
-    event->accept();
+    handleDoubleClick(event);
 }
 
 void ListItemScene::moveEvent(QMoveEvent* event)
@@ -380,10 +373,7 @@ void ListItemScene::moveEvent(QMoveEvent* event)
 
 void ListItemScene::resizeEvent(QResizeEvent* event)
 {
-    if (scene() && !m_bRenaming)
-        showStoredName();
-    ListItemAbs::resizeEvent(event);
-    emit sigItemMoved();
+    handleResize(event);
 }
 
 void ListItemScene::dragEnterEvent(QDragEnterEvent* event)

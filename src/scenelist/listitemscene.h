@@ -75,7 +75,7 @@ protected:
 
 private:
     void buildForm();
-    void showStoredName();
+    void showStoredName() override;
     QString storedName() const;
 
     QLabel* m_lbMask = nullptr;
