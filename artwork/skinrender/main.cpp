@@ -2,7 +2,7 @@
 // lists them. Every picture in the application folder's skin comes from here,
 // so a change of colour or size is a change of one line, never of a binary.
 //
-//   skinrender --manifest <file> --sources <folder> --icons <folder> --out <app folder>
+//   skinrender --manifest <file>[,<file>...] --sources <folder> --icons <folder> --out <app folder>
 //
 // Manifest lines (blank lines and lines starting with # are skipped):
 //   set <name> <#rrggbb>                     a palette colour, used as $name
@@ -14,7 +14,9 @@
 // Options: stroke=<width> (icon stroke), pad=<px> (space around the picture),
 // bg=<colour> (solid background), plate=<colour> [plateAlpha=<0..1>] (a round
 // plate behind the picture), scales=1 (no @2x picture), rotate=<deg>,
-// frames=<n> and delay=<1/100 s> for an animated GIF turning its source once.
+// frames=<n> and delay=<1/100 s> for an animated GIF turning its source once,
+// glyph=<source> [glyphColour= glyphScale= glyphShift= glyphStroke=] for a
+// second picture centred over the first (an icon on a plate).
 #include "gifwriter.h"
 
 #include <QCoreApplication>
@@ -52,13 +54,14 @@ public:
     SkinRenderer(QString sources, QString icons, QString out)
         : m_sources(std::move(sources)), m_icons(std::move(icons)), m_out(std::move(out)) {}
 
-    bool run(const QString& manifestPath);
+    bool run(const QStringList& manifestPaths);
 
 private:
     bool parseLine(const QString& text, int line);
     bool render(const PictureRequest& request);
     QString resolveColour(const QString& value, int line, bool* ok) const;
     QByteArray svgText(const PictureRequest& request, bool* ok) const;
+    QByteArray svgText(const QString& source, const QString& colour, const QString& stroke, int line, bool* ok) const;
     QImage draw(const QByteArray& svg, const PictureRequest& request, qreal scale, qreal rotation) const;
     bool writeImage(const QImage& image, const QString& path) const;
     bool writeGif(const QByteArray& svg, const PictureRequest& request, const QString& path) const;
@@ -145,12 +148,18 @@ bool SkinRenderer::parseLine(const QString& text, int line)
 
 QByteArray SkinRenderer::svgText(const PictureRequest& request, bool* ok) const
 {
-    const QString path = request.source.startsWith(QLatin1String("icon:"))
-        ? m_icons + QLatin1Char('/') + request.source.mid(5) + QStringLiteral(".svg")
-        : m_sources + QLatin1Char('/') + request.source;
+    return svgText(request.source, request.colour, request.options.value(QStringLiteral("stroke")), request.line, ok);
+}
+
+QByteArray SkinRenderer::svgText(const QString& source, const QString& colour, const QString& stroke, int line,
+                                 bool* ok) const
+{
+    const QString path = source.startsWith(QLatin1String("icon:"))
+        ? m_icons + QLatin1Char('/') + source.mid(5) + QStringLiteral(".svg")
+        : m_sources + QLatin1Char('/') + source;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(request.line, QStringLiteral("cannot read %1").arg(path));
+        fail(line, QStringLiteral("cannot read %1").arg(path));
         *ok = false;
         return QByteArray();
     }
@@ -160,23 +169,22 @@ QByteArray SkinRenderer::svgText(const PictureRequest& request, bool* ok) const
     for (QRegularExpressionMatch m = include.match(text); m.hasMatch(); m = include.match(text)) {
         QFile part(m_sources + QLatin1Char('/') + m.captured(1) + QStringLiteral(".svgpart"));
         if (!part.open(QIODevice::ReadOnly)) {
-            fail(request.line, QStringLiteral("cannot read the part %1").arg(part.fileName()));
+            fail(line, QStringLiteral("cannot read the part %1").arg(part.fileName()));
             *ok = false;
             return QByteArray();
         }
         text.replace(m.capturedStart(), m.capturedLength(), QString::fromUtf8(part.readAll()));
     }
-    if (!request.colour.isEmpty())
-        text.replace(QLatin1String("currentColor"), request.colour);
-    if (request.options.contains(QStringLiteral("stroke"))) {
+    if (!colour.isEmpty())
+        text.replace(QLatin1String("currentColor"), colour);
+    if (!stroke.isEmpty())
         text.replace(QRegularExpression(QStringLiteral("stroke-width=\"[0-9.]+\"")),
-                     QStringLiteral("stroke-width=\"%1\"").arg(request.options.value(QStringLiteral("stroke"))));
-    }
+                     QStringLiteral("stroke-width=\"%1\"").arg(stroke));
     for (auto it = m_palette.constBegin(); it != m_palette.constEnd(); ++it)
         text.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
     const QRegularExpressionMatch unknown = QRegularExpression(QStringLiteral("\\{[A-Za-z0-9]+\\}")).match(text);
     if (unknown.hasMatch()) {
-        fail(request.line, QStringLiteral("unknown colour %1 in %2").arg(unknown.captured(), path));
+        fail(line, QStringLiteral("unknown colour %1 in %2").arg(unknown.captured(), path));
         *ok = false;
     }
     return text.toUtf8();
@@ -210,6 +218,20 @@ QImage SkinRenderer::draw(const QByteArray& svg, const PictureRequest& request, 
         painter.translate(-box.center());
     }
     renderer.render(&painter, box);
+    const QString glyph = request.options.value(QStringLiteral("glyph"));
+    if (!glyph.isEmpty()) {
+        // A second picture drawn over the first, centred: an icon on a plate.
+        bool ok = true;
+        const QByteArray glyphSvg = svgText(glyph, request.options.value(QStringLiteral("glyphColour"), QStringLiteral("#ffffff")),
+                                            request.options.value(QStringLiteral("glyphStroke")), request.line, &ok);
+        const qreal scale = request.options.value(QStringLiteral("glyphScale"), QStringLiteral("0.5")).toDouble();
+        const qreal shift = request.options.value(QStringLiteral("glyphShift"), QStringLiteral("0")).toDouble();
+        QSizeF glyphSize = box.size() * scale;
+        QRectF glyphBox(QPointF(0, 0), glyphSize);
+        glyphBox.moveCenter(box.center() + QPointF(0, shift * box.height()));
+        if (ok)
+            QSvgRenderer(glyphSvg).render(&painter, glyphBox);
+    }
     painter.end();
     return image;
 }
@@ -282,19 +304,22 @@ bool SkinRenderer::render(const PictureRequest& request)
     return true;
 }
 
-bool SkinRenderer::run(const QString& manifestPath)
+bool SkinRenderer::run(const QStringList& manifestPaths)
 {
-    QFile manifest(manifestPath);
-    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        std::fprintf(stderr, "skinrender: cannot read %s\n", qPrintable(manifestPath));
-        return false;
-    }
+    // Later manifests use the palette of the earlier ones.
     bool ok = true;
-    int line = 0;
-    QTextStream in(&manifest);
-    in.setCodec("UTF-8");
-    while (!in.atEnd())
-        ok = parseLine(in.readLine(), ++line) && ok;
+    for (const QString& manifestPath : manifestPaths) {
+        QFile manifest(manifestPath);
+        if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "skinrender: cannot read %s\n", qPrintable(manifestPath));
+            return false;
+        }
+        int line = 0;
+        QTextStream in(&manifest);
+        in.setCodec("UTF-8");
+        while (!in.atEnd())
+            ok = parseLine(in.readLine(), ++line) && ok;
+    }
     if (!ok)
         return false;
     QSet<QString> targets;
@@ -330,5 +355,5 @@ int main(int argc, char* argv[])
     }
     SkinRenderer renderer(args.value(QStringLiteral("--sources")), args.value(QStringLiteral("--icons")),
                           args.value(QStringLiteral("--out")));
-    return renderer.run(args.value(QStringLiteral("--manifest"))) ? 0 : 1;
+    return renderer.run(args.value(QStringLiteral("--manifest")).split(QLatin1Char(','))) ? 0 : 1;
 }
