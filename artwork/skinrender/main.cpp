@@ -16,7 +16,8 @@
 // plate behind the picture), scales=1 (no @2x picture), rotate=<deg>,
 // frames=<n> and delay=<1/100 s> for an animated GIF turning its source once,
 // glyph=<source> [glyphColour= glyphScale= glyphShift= glyphStroke=] for a
-// second picture centred over the first (an icon on a plate).
+// second picture centred over the first (an icon on a plate), row=<made
+// picture>,<...> [rowSize= rowY=] for pictures made earlier in a row over it.
 #include "gifwriter.h"
 
 #include <QCoreApplication>
@@ -231,6 +232,23 @@ QImage SkinRenderer::draw(const QByteArray& svg, const PictureRequest& request, 
         glyphBox.moveCenter(box.center() + QPointF(0, shift * box.height()));
         if (ok)
             QSvgRenderer(glyphSvg).render(&painter, glyphBox);
+    }
+    const QString row = request.options.value(QStringLiteral("row"));
+    if (!row.isEmpty()) {
+        // Pictures made earlier in the manifest, side by side: a sample of a set.
+        const QStringList pictures = row.split(QLatin1Char(','));
+        const qreal side = request.options.value(QStringLiteral("rowSize"), QStringLiteral("32")).toDouble() * scale;
+        const qreal gap = side / 4;
+        const qreal width = pictures.size() * side + (pictures.size() - 1) * gap;
+        const qreal centreY = request.options.value(QStringLiteral("rowY"), QStringLiteral("0.5")).toDouble() * pixels.height();
+        qreal x = (pixels.width() - width) / 2;
+        for (const QString& picture : pictures) {
+            const QImage made(m_out + QLatin1Char('/') + picture);
+            if (made.isNull())
+                fail(request.line, QStringLiteral("%1 is not made before it is used").arg(picture));
+            painter.drawImage(QRectF(x, centreY - side / 2, side, side), made);
+            x += side + gap;
+        }
     }
     painter.end();
     return image;

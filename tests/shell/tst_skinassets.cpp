@@ -126,6 +126,34 @@ private slots:
         }
     }
 
+    void everyBuiltInButtonSetIsComplete()
+    {
+        // What the player asks of a set: each button at rest and selected,
+        // the menu button both ways and the "more" button; the tool pictures
+        // shared by every set; the skin page's tile of each set.
+        const QStringList buttons{
+            QStringLiteral("auto"), QStringLiteral("down"), QStringLiteral("left"), QStringLiteral("map"),
+            QStringLiteral("next"), QStringLiteral("plant"), QStringLiteral("pre"), QStringLiteral("reset"),
+            QStringLiteral("right"), QStringLiteral("thum"), QStringLiteral("tuo"), QStringLiteral("up"),
+            QStringLiteral("VR"), QStringLiteral("zoom"), QStringLiteral("zoomout")};
+        const QString base = appFolder() + QStringLiteral("/player/assets/img/qvx/btn/");
+        QStringList expected;
+        for (int set = 1; set <= 8; ++set) {
+            const QString folder = QStringLiteral("zlv_bt0%1/").arg(set);
+            for (const QString& button : buttons)
+                expected << folder + button + QStringLiteral(".png") << folder + button + QStringLiteral("_Selected.png");
+            expected << folder + QStringLiteral("menu_normal.png") << folder + QStringLiteral("menu_open.png")
+                     << folder + QStringLiteral("more.png");
+            expected << QStringLiteral("../../../../../skin/image/s0%1.png").arg(set);
+        }
+        for (const char* tool : {"t_left_normal.png", "t_left_hover.png", "t_right_normal.png", "t_right_hover.png",
+                                 "close_normal.png", "close_hover.png", "alert_bt_down.png", "load.gif",
+                                 "left_normal.png", "left_hover.png", "right_normal.png", "right_hover.png"})
+            expected << QStringLiteral("zlv_bt_tool/") + QLatin1String(tool);
+        for (const QString& name : expected)
+            QVERIFY2(!QImage(base + name).isNull(), qPrintable(name));
+    }
+
     void theIconSetsLicenceLiesBesideThePictures()
     {
         QVERIFY(QFileInfo(appFolder() + QStringLiteral("/skin/image/ICONS-LICENSE.txt")).isFile());
