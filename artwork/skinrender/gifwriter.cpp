@@ -95,6 +95,24 @@ GifWriter::GifWriter(QColor background, QColor foreground)
 {
 }
 
+GifWriter::GifWriter()
+    : m_twoColours(false)
+{
+}
+
+int GifWriter::paletteIndex(QRgb pixel, int x, int y) const
+{
+    if (m_twoColours)
+        return qAlpha(pixel);
+    // An ordered dither keeps gradients from breaking into bands.
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const double threshold = (bayer[y % 4][x % 4] + 0.5) / 16.0;
+    auto level = [threshold](int value, int steps) {
+        return qMin(steps, int(value * steps / 255.0 + threshold));
+    };
+    return (level(qRed(pixel), 5) * 7 + level(qGreen(pixel), 6)) * 6 + level(qBlue(pixel), 5);
+}
+
 void GifWriter::addFrame(const QImage& frame)
 {
     m_frames.append(frame.convertToFormat(QImage::Format_ARGB32));
@@ -114,10 +132,20 @@ QByteArray GifWriter::encode(int delayCentiseconds) const
     out.append(char(0));
     out.append(char(0));
     for (int i = 0; i < 256; ++i) {
-        const qreal t = i / 255.0;
-        out.append(char(qRound(m_background.red() + t * (m_foreground.red() - m_background.red()))));
-        out.append(char(qRound(m_background.green() + t * (m_foreground.green() - m_background.green()))));
-        out.append(char(qRound(m_background.blue() + t * (m_foreground.blue() - m_background.blue()))));
+        QColor colour;
+        if (m_twoColours) {
+            const qreal t = i / 255.0;
+            colour.setRgb(qRound(m_background.red() + t * (m_foreground.red() - m_background.red())),
+                          qRound(m_background.green() + t * (m_foreground.green() - m_background.green())),
+                          qRound(m_background.blue() + t * (m_foreground.blue() - m_background.blue())));
+        } else if (i < 6 * 7 * 6) {
+            colour.setRgb((i / 42) * 255 / 5, ((i / 6) % 7) * 255 / 6, (i % 6) * 255 / 5);
+        } else {
+            colour = Qt::black;
+        }
+        out.append(char(colour.red()));
+        out.append(char(colour.green()));
+        out.append(char(colour.blue()));
     }
     out.append("\x21\xff\x0bNETSCAPE2.0\x03\x01", 16);
     appendWord(out, 0); // loop for ever
@@ -143,7 +171,7 @@ QByteArray GifWriter::encode(int delayCentiseconds) const
         for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
             for (int x = 0; x < width; ++x)
-                pixels.append(char(qAlpha(line[x])));
+                pixels.append(char(paletteIndex(line[x], x, y)));
         }
         out.append(compress(pixels));
     }

@@ -8,13 +8,14 @@
 //   set <name> <#rrggbb>                     a palette colour, used as $name
 //   <target> <source> <size> [<colour>] [key=value ...]
 // <source> is "icon:<name>" (the icon set's SVG of that name) or an SVG file
-// under the sources folder; <size> is N (square) or WxH; <colour> replaces the
+// under the sources folder (or an absolute path); <size> is N (square) or WxH; <colour> replaces the
 // icon's currentColor. In our own SVGs, {name} stands for a palette colour and
 // {@part} for the drawing in <sources>/part.svgpart.
 // Options: stroke=<width> (icon stroke), pad=<px> (space around the picture),
 // bg=<colour> (solid background), plate=<colour> [plateAlpha=<0..1>] (a round
 // plate behind the picture), scales=1 (no @2x picture), rotate=<deg>,
-// frames=<n> and delay=<1/100 s> for an animated GIF turning its source once,
+// frames=<n> and delay=<1/100 s> for an animated GIF turning its source once
+// (a GIF without a colour is one still frame in the drawing's own colours),
 // glyph=<source> [glyphColour= glyphScale= glyphShift= glyphStroke=] for a
 // second picture centred over the first (an icon on a plate), row=<made
 // picture>,<...> [rowSize= rowY=] for pictures made earlier in a row over it.
@@ -157,7 +158,7 @@ QByteArray SkinRenderer::svgText(const QString& source, const QString& colour, c
 {
     const QString path = source.startsWith(QLatin1String("icon:"))
         ? m_icons + QLatin1Char('/') + source.mid(5) + QStringLiteral(".svg")
-        : m_sources + QLatin1Char('/') + source;
+        : QFileInfo(source).isAbsolute() ? source : m_sources + QLatin1Char('/') + source;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         fail(line, QStringLiteral("cannot read %1").arg(path));
@@ -277,9 +278,20 @@ bool SkinRenderer::writeGif(const QByteArray& svg, const PictureRequest& request
 {
     const int frames = qMax(1, request.options.value(QStringLiteral("frames"), QStringLiteral("12")).toInt());
     const QString background = request.options.value(QStringLiteral("bg"), QStringLiteral("#000000"));
+    if (request.colour.isEmpty()) {
+        // A still drawing in its own colours.
+        GifWriter gif;
+        gif.addFrame(draw(svg, request, 1, 0).convertToFormat(QImage::Format_RGB32));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(gif.encode(0));
+        return file.commit();
+    }
     PictureRequest transparent = request;
     transparent.options.remove(QStringLiteral("bg"));
-    GifWriter gif(QColor(background), QColor(request.colour.isEmpty() ? QStringLiteral("#ffffff") : request.colour));
+    GifWriter gif(QColor(background), QColor(request.colour));
     for (int i = 0; i < frames; ++i)
         gif.addFrame(draw(svg, transparent, 1, 360.0 * i / frames));
     QDir().mkpath(QFileInfo(path).absolutePath());
