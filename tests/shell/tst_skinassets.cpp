@@ -111,7 +111,8 @@ private slots:
         const QStringList pictures = filesUnder(appFolder() + QStringLiteral("/skin/image"), {QStringLiteral("*.png")});
         QVERIFY(!pictures.isEmpty());
         // Pictures drawn at a fixed size of their own are made once.
-        const QStringList single{QStringLiteral("/appicon/"), QStringLiteral("splash_"), QStringLiteral("zlv_logo")};
+        const QStringList single{QStringLiteral("/appicon/"), QStringLiteral("splash_"), QStringLiteral("zlv_logo"),
+                                 QStringLiteral("_Preview.png")};
         for (const QString& path : pictures) {
             if (path.contains(QLatin1String("@2x")))
                 continue;
