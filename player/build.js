@@ -70,6 +70,8 @@ const bundleOptions = {
     logLevel: 'warning',
 };
 
+const EDITOR_PAGES = ['pic'];
+
 const outdir = outdirArgument();
 // The editor's pages.
 await build({
@@ -80,6 +82,19 @@ await build({
     sourcemap: true,
 });
 tightenLoadedMarkers(join(outdir, 'js', 'zlvplayer.css'));
+// The scene editor's pages, one script each.
+for (const page of EDITOR_PAGES) {
+    await build({
+        ...bundleOptions,
+        entryPoints: { [`js/zlv${page}`]: join(here, 'src/editor', page, 'main.js') },
+        outdir,
+        loader: { '.png': 'dataurl', '.svg': 'dataurl' },
+    });
+    const css = join(outdir, 'js', `zlv${page}.css`);
+    if (existsSync(css)) {
+        tightenLoadedMarkers(css);
+    }
+}
 // The published tour's script, in the assets that publishing copies.
 await build({
     ...bundleOptions,
