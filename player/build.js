@@ -70,7 +70,7 @@ const bundleOptions = {
     logLevel: 'warning',
 };
 
-const EDITOR_PAGES = ['pic'];
+const EDITOR_PAGES = ['pic', 'angle'];
 
 const outdir = outdirArgument();
 // The editor's pages.

@@ -65,3 +65,23 @@ export const hallScene = (pictureUrl) => lobbyScene(pictureUrl, {
 
 // The program pastes the styled JSON text into its call.
 export const styled = (value) => JSON.stringify(value, null, 3);
+
+// A scene with two sister scenes, turned to pan 90 at first.
+export function sisterScene(pictureUrl) {
+    const sister = (id, name) => ({
+        scene: {
+            sceneId: id, sceneName: name, sceneFilePath: pictureUrl, thumbnail: pictureUrl, sceneType: 0,
+            sceneModel: 'Sphere',
+            sceneBlockModel: { fileBlockDir: `./Scene/${id}/1/`, sceneWidth: 2048, sceneHeight: 1024,
+                fileBlockWidth: 1024, fileBlockHeight: 512 },
+        },
+        sceneName: name,
+    });
+    const scene = lobbyScene(pictureUrl, {
+        initPan: 90,
+        sisters: { listName: 'Floors', normalName: 'Ground', sceneFilePath: pictureUrl,
+            list: [sister(1003, 'First'), sister(1004, 'Second')] },
+    });
+    delete scene.hots;
+    return scene;
+}
