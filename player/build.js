@@ -70,7 +70,7 @@ const bundleOptions = {
     logLevel: 'warning',
 };
 
-const EDITOR_PAGES = ['pic', 'angle'];
+const EDITOR_PAGES = ['pic', 'angle', 'map'];
 
 const outdir = outdirArgument();
 // The editor's pages.
@@ -95,6 +95,16 @@ for (const page of EDITOR_PAGES) {
         tightenLoadedMarkers(css);
     }
 }
+// The foreign edition's earth-map page is the same page.
+writeFile(join(outdir, 'googlemap.html'), readFileSync(join(here, 'map.html')));
+// The world map's data and its converter travel with the bundle.
+writeFile(join(outdir, 'js', 'zlvmap.data-licenses.txt'), [
+    'Coastlines and countries: Natural Earth (naturalearthdata.com), public domain,',
+    'as TopoJSON from the world-atlas package:',
+    readFileSync(join(here, 'node_modules/world-atlas/LICENSE'), 'utf8'),
+    'Converted with topojson-client:',
+    readFileSync(join(here, 'node_modules/topojson-client/LICENSE'), 'utf8'),
+].join('\n'));
 // The published tour's script, in the assets that publishing copies.
 await build({
     ...bundleOptions,
