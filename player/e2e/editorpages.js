@@ -25,14 +25,16 @@ export function launchChromium(executablePath) {
     return chromium.launch({ executablePath, args: CHROMIUM_ARGS, timeout: 60000 });
 }
 
-function iconPng(colour) {
-    const size = 66;
+function solidPng(size, colour) {
     const rgb = new Uint8Array(size * size * 3);
     for (let i = 0; i < size * size; ++i) {
         rgb.set(colour, i * 3);
     }
     return encodePng(size, size, rgb);
 }
+
+// A map tile of one colour, for a stand-in tile server.
+export const TILE_COLOUR = [20, 130, 40];
 
 // The hotspot pictures the fixtures name, in the application's HotPoint folder.
 export const ICONS = {
@@ -45,15 +47,17 @@ export const ICONS = {
 };
 
 // An application folder on 127.0.0.1: player/ (the built player) and
-// HotPoint/. Resolves with { url, requests, close() }.
+// HotPoint/; beside them tiles/solid.png. Resolves with { url, requests, close() }.
 export async function serveApplication(playerRoot) {
     const dir = mkdtempSync(join(tmpdir(), 'zlv-editorpages-'));
     symlinkSync(playerRoot, join(dir, 'player'), 'dir');
     for (const [name, colour] of Object.entries(ICONS)) {
         const path = join(dir, 'HotPoint', name);
         mkdirSync(join(path, '..'), { recursive: true });
-        writeFileSync(path, iconPng(colour));
+        writeFileSync(path, solidPng(66, colour));
     }
+    mkdirSync(join(dir, 'tiles'));
+    writeFileSync(join(dir, 'tiles', 'solid.png'), solidPng(256, TILE_COLOUR));
     const server = await serveFolder(dir);
     return {
         url: server.url,
