@@ -4,9 +4,8 @@
 // Pure description: the editor adds, updates and removes them.
 
 import { positionOf } from '../angles.js';
+import { escapeHtml } from '../../escapehtml.js';
 
-const escapeHtml = (text) => String(text).replace(/[&<>"']/g,
-    (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c]));
 
 const HANDLE_SIZE = 14;
 

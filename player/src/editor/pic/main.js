@@ -10,7 +10,7 @@ import '../editor.css';
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { definePageFunctions, flagOf, numberOf } from '../bridge.js';
-import { readHotspot, readScene } from '../scenejson.js';
+import { readHotspot } from '../scenejson.js';
 import { SceneView } from '../sceneview.js';
 import { HotspotEditor } from './hotspoteditor.js';
 
@@ -27,11 +27,8 @@ function later(action) {
 }
 
 function showScene(json) {
-    let scene;
-    try {
-        scene = readScene(json);
-    } catch (error) {
-        view.fail(error);
+    const scene = view.sceneOf(json);
+    if (!scene) {
         return;
     }
     later(async () => {
