@@ -190,6 +190,10 @@ test('titles, icons, text-only and removal follow the program', async () => {
     assert.match(await hotspot(10001).locator('img').getAttribute('src'), /dynamic\/common_1_normal\.png$/);
     assert.equal(await hotspot(10004).locator('img').count(), 0, 'text only');
     assert.equal(await hotspot(10004).locator('.zlv-hot-title').textContent(), 'Note');
+    // An emptied title is one blank: the hotspot keeps a mark to click.
+    await call("changePicTitle('10004', ' ')");
+    await page.waitForFunction(() => !document.querySelector('[data-hot="10004"] .zlv-hot-title'));
+    assert.ok((await hotspot(10004).boundingBox()).width > 30, 'a text hotspot without text stays visible');
 
     await clearCalls(page);
     await call("changeFocus('10002', '1')");

@@ -12,8 +12,8 @@ const RAD = Math.PI / 180;
 const clamp = (v, low, high) => Math.min(high, Math.max(low, v));
 
 // Two decimals are far below what a person can point at, and keep the
-// reported numbers readable.
-export const rounded = (v) => Math.round(v * 100) / 100;
+// reported numbers readable (and no -0).
+export const rounded = (v) => Math.round(v * 100) / 100 + 0;
 
 export function yawOfPan(pan) {
     return (pan - 180) * RAD;
