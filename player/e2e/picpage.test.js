@@ -161,6 +161,17 @@ test('an area is drawn on the sphere and reported with its corners', async () =>
     assert.ok(pan > Math.min(...pans) && pan < Math.max(...pans) && tilt > Math.min(...tilts) && tilt < Math.max(...tilts),
         `the area is placed inside its corners: ${pan}, ${tilt}`);
     assert.equal(await page.locator('.zlv-area').count(), 2);
+
+    // Its corners stay editable.
+    await clearCalls(page);
+    const corner = page.locator('[data-drag="vertex"][data-hot="10005"]').nth(2);
+    const from = await centreOf(corner);
+    await drag(page, from, { x: from.x + 60, y: from.y + 40 });
+    const [[, , moved]] = await waitForCalls(page, 'onChangeFocus');
+    const movedPairs = moved.split(',').map(Number);
+    assert.deepEqual(movedPairs.slice(0, 4), pairs.slice(0, 4), 'the other corners stay');
+    assert.ok(near(movedPairs[4], panAtX(from.x + 60), 1.5) && near(movedPairs[5], tiltAt(from.x + 60, from.y + 40), 1.5),
+        `the moved corner: ${movedPairs.slice(4)}`);
 });
 
 test('an indicator is shown, moved and reported', async () => {
