@@ -88,7 +88,7 @@ export class HotspotEditor {
 
     // Replaces every hotspot by those of a scene.
     setHotspots(list) {
-        this.drawing = null;
+        this.stopDrawing();
         this.selectedId = null;
         this.hotspots.clear();
         this.shownMarkers.clear();
@@ -125,7 +125,7 @@ export class HotspotEditor {
             return;
         }
         if (this.drawing && this.drawing.id === h.id) {
-            this.drawing = null;
+            this.stopDrawing();
         }
         this.hotspots.delete(h.id);
         const shown = this.shownMarkers.get(h.id) || new Map();
@@ -271,6 +271,11 @@ export class HotspotEditor {
         this.viewer.container.classList.add('zlv-drawing');
     }
 
+    stopDrawing() {
+        this.drawing = null;
+        this.viewer.container.classList.remove('zlv-drawing');
+    }
+
     onPanoramaClick(data) {
         if (!this.drawing && !data.rightclick) {
             this.unselectAll();
@@ -320,8 +325,7 @@ export class HotspotEditor {
         if (!h || points.length < 3) {
             return;
         }
-        this.drawing = null;
-        this.viewer.container.classList.remove('zlv-drawing');
+        this.stopDrawing();
         h.area = points;
         Object.assign(h, centreOf(points));
         this.render(h);
@@ -333,8 +337,7 @@ export class HotspotEditor {
             return;
         }
         const h = this.get(this.drawing.id);
-        this.drawing = null;
-        this.viewer.container.classList.remove('zlv-drawing');
+        this.stopDrawing();
         if (h) {
             this.render(h);
         }
