@@ -206,6 +206,11 @@ test('titles, icons, text-only and removal follow the program', async () => {
     await page.waitForFunction(() => !document.querySelector('[data-hot="10004"] .zlv-hot-title'));
     assert.ok((await hotspot(10004).boundingBox()).width > 30, 'a text hotspot without text stays visible');
 
+    // Calls about hotspots the page does not have change nothing.
+    await call("removeHot('99999')");
+    await call("changePicTitle('99999', 'x')");
+    await call("changeIndicator('99999', '1')");
+
     await clearCalls(page);
     await call("changeFocus('10002', '1')");
     await page.waitForFunction(() => document.querySelectorAll('[data-drag="vertex"][data-hot="10002"]').length === 4);
@@ -219,4 +224,16 @@ test('a scene change replaces the panorama and its hotspots', async () => {
     assert.equal(await page.locator('[data-hot="10001"]').count(), 0);
     assert.ok(colourNear(await pixelAt(page, 400, 120), BAND_COLOURS[2]), 'pan 90 is two bands left of the middle');
     assert.deepEqual(page.errors, []);
+});
+
+test('a scene whose picture cannot be read is reported by the page, and the next one shows', async () => {
+    await call(`changeScene(${styled(lobbyScene(`${app.url}player/test/missing.png`))});`);
+    await page.waitForFunction(() => document.body.getAttribute('data-state') === 'error');
+    assert.ok(await page.getAttribute('body', 'data-error'), 'the error is described');
+    assert.equal(await page.locator('[data-hot]').count(), 0, 'no hotspots of a scene not shown');
+    page.errors.length = 0;
+
+    await call(`changeScene(${styled(hallScene(`${app.url}player/test/pano.png`))});`);
+    await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown'
+        && document.querySelector('[data-hot="10010"]'));
 });

@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { fovOfZoom, panOfYaw, panTiltOf, positionOf, uvOf, vectorOf, yawOfPan, zoomOfFov } from '../src/editor/angles.js';
-import { readHotspot, readScene } from '../src/editor/scenejson.js';
+import { fileAddressOf, readHotspot, readScene } from '../src/editor/scenejson.js';
 import { ViewLimits } from '../src/editor/viewlimits.js';
 import { viewOf } from '../src/tour/tourmodel.js';
 
@@ -88,4 +88,11 @@ test('view limits keep the view inside, also across pan 0', () => {
         limits.setTiltRange(minTilt, maxTilt);
         assert.deepEqual(limits.clamp(view), allowed, `${minPan}..${maxPan}, ${minTilt}..${maxTilt}: ${view.pan}`);
     }
+});
+
+test('file addresses keep folder names with "#" and "?" whole', () => {
+    assert.equal(fileAddressOf('file:///home/u/Tour #1?/Scene/1001/preview.jpg'),
+        'file:///home/u/Tour %231%3F/Scene/1001/preview.jpg');
+    assert.equal(fileAddressOf('file:///home/u/My Tours/a.jpg'), 'file:///home/u/My Tours/a.jpg');
+    assert.equal(fileAddressOf('http://127.0.0.1/a.jpg?v=1#x'), 'http://127.0.0.1/a.jpg?v=1#x', 'other addresses as they are');
 });

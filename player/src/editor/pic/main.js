@@ -10,7 +10,7 @@ import '../editor.css';
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { definePageFunctions, flagOf, numberOf } from '../bridge.js';
-import { readHotspot } from '../scenejson.js';
+import { fileAddressOf, readHotspot } from '../scenejson.js';
 import { SceneView } from '../sceneview.js';
 import { HotspotEditor } from './hotspoteditor.js';
 
@@ -76,7 +76,7 @@ definePageFunctions({
     }),
     changeSlidePic: (id, url) => later(() => editor.update(id, (h) => {
         if (h.door) {
-            h.door.picture = String(url ?? '');
+            h.door.picture = fileAddressOf(String(url ?? ''));
         }
     })),
     removeHot: (id) => later(() => editor.remove(id)),
