@@ -21,8 +21,8 @@ export const CHROMIUM_ARGS = [
 
 export const VIEWPORT = { width: 800, height: 600 };
 
-export function launchChromium(executablePath) {
-    return chromium.launch({ executablePath, args: CHROMIUM_ARGS, timeout: 60000 });
+export function launchChromium(executablePath, extraArgs = []) {
+    return chromium.launch({ executablePath, args: [...CHROMIUM_ARGS, ...extraArgs], timeout: 60000 });
 }
 
 function solidPng(size, colour) {
@@ -47,7 +47,8 @@ export const ICONS = {
 };
 
 // An application folder on 127.0.0.1: player/ (the built player) and
-// HotPoint/; beside them tiles/solid.png. Resolves with { url, requests, close() }.
+// HotPoint/; beside them tiles/solid.png. Resolves with { url, dir (the
+// folder), requests, close() }.
 export async function serveApplication(playerRoot) {
     const dir = mkdtempSync(join(tmpdir(), 'zlv-editorpages-'));
     symlinkSync(playerRoot, join(dir, 'player'), 'dir');
@@ -61,6 +62,7 @@ export async function serveApplication(playerRoot) {
     const server = await serveFolder(dir);
     return {
         url: server.url,
+        dir,
         requests: server.requests,
         close: async () => {
             await server.close();

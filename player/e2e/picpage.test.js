@@ -3,6 +3,8 @@
 //   node e2e/picpage.test.js --root <application folder>/player
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
 import {
@@ -236,4 +238,28 @@ test('a scene whose picture cannot be read is reported by the page, and the next
     await call(`changeScene(${styled(hallScene(`${app.url}player/test/pano.png`))});`);
     await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown'
         && document.querySelector('[data-hot="10010"]'));
+});
+
+// The program opens its pages from files, and the scene's pictures are files
+// of the project (the engine lets local pages read local files).
+test('from files, as the program opens it, the scene, its icons and a door picture show', async () => {
+    const fileBrowser = await launchChromium(chromium, ['--allow-file-access-from-files']);
+    try {
+        const fileOf = (path) => pathToFileURL(join(app.dir, path)).href;
+        const filePage = await openEditorPage(fileBrowser, fileOf('player/pic.html'));
+        const scene = lobbyScene(fileOf('player/test/pano.png'));
+        scene.hots = scene.hots.filter((h) => h.id === 10001 || h.id === 10003);
+        scene.hots[1].data = [{ src: fileOf('HotPoint/static/slidingdoor_1_active.png') }];
+        await runScripts(filePage, PIC_CALLBACKS);
+        await runScripts(filePage, [`initScene(${styled(scene)});`]);
+        await filePage.waitForFunction(() => document.body.getAttribute('data-state') === 'shown'
+            && document.querySelector('[data-hot="10001"] img').naturalWidth === 66, null, { timeout: 120000 });
+        assert.ok(colourNear(await pixelAt(filePage, 400, 120), FRONT_COLOUR), 'the panorama');
+        await filePage.locator('[data-drag="hot"][data-hot="10003"]').click();
+        const topRight = await centreOf(filePage.locator('[data-drag="corner"]').nth(1));
+        assert.ok(colourNear(await pixelAt(filePage, topRight.x - 12, topRight.y + 12), [200, 0, 200]), 'door picture');
+        assert.deepEqual(filePage.errors, []);
+    } finally {
+        await fileBrowser.close();
+    }
 });
