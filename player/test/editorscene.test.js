@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { fovOfZoom, panOfYaw, panTiltOf, positionOf, uvOf, vectorOf, yawOfPan, zoomOfFov } from '../src/editor/angles.js';
 import { fileAddressOf, readHotspot, readScene } from '../src/editor/scenejson.js';
 import { ViewLimits } from '../src/editor/viewlimits.js';
+import { centreOf, defaultCorners, focusReport, positionReport } from '../src/editor/pic/hotspotgeometry.js';
 import { viewOf } from '../src/tour/tourmodel.js';
 
 const DEG = Math.PI / 180;
@@ -95,4 +96,27 @@ test('file addresses keep folder names with "#" and "?" whole', () => {
         'file:///home/u/Tour %231%3F/Scene/1001/preview.jpg');
     assert.equal(fileAddressOf('file:///home/u/My Tours/a.jpg'), 'file:///home/u/My Tours/a.jpg');
     assert.equal(fileAddressOf('http://127.0.0.1/a.jpg?v=1#x'), 'http://127.0.0.1/a.jpg?v=1#x', 'other addresses as they are');
+});
+
+test('what the panorama editor page reports of a hotspot', () => {
+    const area = [{ pan: 350, tilt: 10 }, { pan: 10, tilt: 10 }, { pan: 10, tilt: -10 }, { pan: 350, tilt: -10 }];
+    const report = focusReport({ id: '10002', type: 'pic', pan: 0, tilt: 0, area });
+    assert.deepEqual(report.areaData, [350, 10, 10, 10, 10, -10, 350, -10]);
+    assert.deepEqual(report.index, [0, 1, 2, 0, 2, 3]);
+    assert.equal(report.drawArray.length, 12);
+    assert.deepEqual(report.uv.slice(0, 2), [0.97222, 0.44444]);
+    assert.equal(report.id, 10002, 'ids go back as numbers');
+    assert.deepEqual(centreOf(area), { pan: 0, tilt: 0 }, 'the middle of an area across pan 0');
+    assert.deepEqual(focusReport({ id: 'x1', type: '', pan: 1, tilt: 2, area: [] }),
+        { id: 'x1', type: '', pan: 1, tilt: 2, area: false });
+
+    // A new door across pan 0, reported with its indicator.
+    const door = { id: '10006', type: 'slideDoor', pan: 5, tilt: 85, door: {}, indicator: { pan: 5, tilt: 60 } };
+    door.door.corners = defaultCorners(door);
+    const screen = (pan, tilt) => ({ x: pan * 10, y: -tilt * 10 });
+    assert.deepEqual(positionReport(door, screen), {
+        id: 10006, type: 'slideDoor', pan: 5, tilt: 85, indicator: true,
+        indicatorPos: { pan: 5, tilt: 60, offsetX: 0, offsetY: 250 },
+        positionArr: [353, 90, 17, 90, 17, 76, 353, 76],
+    });
 });
