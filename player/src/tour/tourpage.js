@@ -11,12 +11,14 @@ import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangula
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { decodeConfig } from '../configcodec.js';
-import { escapeHtml } from '../escapehtml.js';
 import { scenePanorama } from './scenepanorama.js';
 import { MAX_FOV, MIN_FOV, readTour } from './tourmodel.js';
 import { TourOverlay } from './touroverlay.js';
 
 const CONFIG_PATH = 'Config/config.txt';
+
+const escapeHtml = (text) => String(text).replace(/[&<>"']/g,
+    (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c]));
 
 function markerOf(hotspot, pageUrl) {
     const marker = {
