@@ -217,6 +217,8 @@ test('titles, icons, text-only and removal follow the program', async () => {
     await call("changeFocus('10002', '1')");
     await page.waitForFunction(() => document.querySelectorAll('[data-drag="vertex"][data-hot="10002"]').length === 4);
     assert.deepEqual(await programCalls(page), [], 'a focus from the program is not reported back');
+    const focused = await centreOf(hotspot(10002));
+    assert.ok(near(focused.x, 400, 3) && near(focused.y, 300, 3), `turned to the focused hotspot: ${focused.x}, ${focused.y}`);
 });
 
 test('a scene change replaces the panorama and its hotspots', async () => {
