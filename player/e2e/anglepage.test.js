@@ -6,10 +6,11 @@ import assert from 'node:assert/strict';
 
 import { BAND_COLOURS } from '../tools/testpanorama.js';
 import {
-    clearCalls, drag, launchChromium, openEditorPage, programCalls, runScripts, serveApplication, waitForCalls,
+    clearCalls, drag, launchChromium, missingFunctions, openEditorPage, programCalls, runScripts, serveApplication,
+    waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
-import { TARGET_CALLBACKS, angleCallbacks } from './programscripts.js';
+import { ANGLE_FUNCTIONS, TARGET_CALLBACKS, angleCallbacks } from './programscripts.js';
 import { sisterScene, styled } from './scenefixtures.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 
@@ -50,6 +51,7 @@ describe('the initial-view page', () => {
     });
 
     test('shows the scene at its initial view and reports nothing on its own', async () => {
+        assert.deepEqual(await missingFunctions(page, ANGLE_FUNCTIONS), []);
         assert.ok(colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'pan 90: two bands left of the middle');
         await page.waitForTimeout(500);
         assert.deepEqual(await programCalls(page), []);

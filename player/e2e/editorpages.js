@@ -137,3 +137,8 @@ export async function centreOf(locator) {
 }
 
 export const near = (a, b, tolerance) => Math.abs(a - b) <= tolerance;
+
+// The names of those that the page does not define as functions.
+export function missingFunctions(page, names) {
+    return page.evaluate((all) => all.filter((name) => typeof window[name] !== 'function'), names);
+}

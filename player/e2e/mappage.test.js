@@ -5,11 +5,11 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-    TILE_COLOUR, centreOf, clearCalls, drag, launchChromium, near, openEditorPage, programCalls, runScripts,
+    TILE_COLOUR, centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts,
     serveApplication, waitForCalls,
 } from './editorpages.js';
 import { colourNear, settledScreenshot } from './pictures.js';
-import { MAP_CALLBACKS } from './programscripts.js';
+import { MAP_CALLBACKS, MAP_FUNCTIONS } from './programscripts.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 
 const root = builtPlayerRoot('map.html');
@@ -72,6 +72,7 @@ describe('the earth map', () => {
     before(async () => { page = await openMap('map.html'); });
 
     test('is a world map drawn offline, with the scenes of the group', async () => {
+        assert.deepEqual(await missingFunctions(page, MAP_FUNCTIONS), []);
         const image = await settledScreenshot(page);
         let land = 0;
         let sea = 0;

@@ -8,11 +8,11 @@ import { pathToFileURL } from 'node:url';
 
 import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
 import {
-    centreOf, clearCalls, drag, launchChromium, near, openEditorPage, programCalls, runScripts, serveApplication,
+    centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts, serveApplication,
     waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
-import { PIC_CALLBACKS } from './programscripts.js';
+import { PIC_CALLBACKS, PIC_FUNCTIONS } from './programscripts.js';
 import { hallScene, lobbyScene, styled } from './scenefixtures.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 
@@ -50,6 +50,7 @@ after(async () => {
 test('the scene shows at its initial view with every hotspot, its icon and title', async () => {
     assert.equal(await page.getAttribute('body', 'data-state'), 'shown', await page.getAttribute('body', 'data-error'));
     assert.equal(await page.getAttribute('body', 'data-scene'), '1001');
+    assert.deepEqual(await missingFunctions(page, PIC_FUNCTIONS), []);
     // Pan 180 is the middle of the picture, as in the published tour.
     assert.ok(colourNear(await pixelAt(page, 400, 120), FRONT_COLOUR), 'the front band in the middle');
     assert.ok(colourNear(await pixelAt(page, 60, 120), BAND_COLOURS[3]), 'the band before it on the left');
