@@ -60,8 +60,9 @@ export class HotspotEditor {
         for (const h of list) {
             this.hotspots.set(h.id, h);
             this.prepare(h);
-            this.render(h);
+            this.render(h, false);
         }
+        this.refresh();
     }
 
     prepare(h) {
@@ -100,8 +101,9 @@ export class HotspotEditor {
         }
     }
 
-    // Brings the markers of a hotspot in line with its state.
-    render(h) {
+    // Brings the markers of a hotspot in line with its state; redrawn at once
+    // unless told otherwise (many hotspots at a time are drawn once).
+    render(h, redraw = true) {
         const configs = hotspotMarkers(h, this.selectedId === h.id,
             this.drawing && this.drawing.id === h.id ? this.drawing.points : null);
         const before = this.shownMarkers.get(h.id) || new Map();
@@ -123,6 +125,12 @@ export class HotspotEditor {
             this.markers.removeMarkers(gone, false);
         }
         this.shownMarkers.set(h.id, after);
+        if (redraw) {
+            this.refresh();
+        }
+    }
+
+    refresh() {
         this.markers.renderMarkers();
         this.viewer.needsUpdate();
     }
