@@ -136,11 +136,12 @@ describe('the earth map', () => {
         assert.deepEqual(added[1], ['onAddMarkerChangeLoacl', 1004, 121.5, 31.25, 45]);
 
         await page.click('.zlv-picked .zlv-delete');
-        await sceneMarker(page, 1003).click({ button: 'right' });
+        await sceneMarker(page, 1003).click();
+        await page.keyboard.press('Delete');
         assert.deepEqual(await waitForCalls(page, 'onDeleteScenePoint', 2),
             [['onDeleteScenePoint', 1004], ['onDeleteScenePoint', 1003]]);
         assert.equal(await page.locator('.zlv-scene-marker').count(), 2);
-        assert.equal((await programCalls(page, 'onClickedHotspot')).length, 0, 'deleting picks nothing');
+        assert.deepEqual((await programCalls(page, 'onClickedHotspot')).map((c) => c[3]), [1003], 'deleting picks nothing');
     });
 
     test('moving and zooming the map report its centre and zoom', async () => {

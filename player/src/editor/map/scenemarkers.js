@@ -37,7 +37,7 @@ export class SceneMarkers {
         this.deleteText = 'Delete';
         this.watchTurning(map.getContainer());
         map.getContainer().ownerDocument.addEventListener('keydown', (event) => {
-            if ((event.key === 'Delete' || event.key === 'Backspace') && this.pickedId !== null
+            if (event.key === 'Delete' && this.pickedId !== null
                 && !(event.target instanceof HTMLInputElement)) {
                 this.remove(this.pickedId, true);
             }
@@ -73,7 +73,6 @@ export class SceneMarkers {
             callProgram('changeFocusCallback', { lng, lat, id: reported });
         });
         marker.on('dragend', () => callProgram('hotUpdateCallback', this.report(key)));
-        marker.on('contextmenu', () => this.remove(key, true));
     }
 
     refresh(id) {
