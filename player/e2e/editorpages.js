@@ -142,3 +142,18 @@ export const near = (a, b, tolerance) => Math.abs(a - b) <= tolerance;
 export function missingFunctions(page, names) {
     return page.evaluate((all) => all.filter((name) => typeof window[name] !== 'function'), names);
 }
+
+// The last call of that method once the page has stopped making them (a
+// page that reports while the user turns may report a view on the way).
+export async function lastCallWhenSettled(page, method) {
+    await waitForCalls(page, method);
+    let count = -1;
+    for (;;) {
+        const calls = await programCalls(page, method);
+        if (calls.length === count) {
+            return calls[calls.length - 1];
+        }
+        count = calls.length;
+        await page.waitForTimeout(600);
+    }
+}
