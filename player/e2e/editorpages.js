@@ -147,11 +147,15 @@ export function missingFunctions(page, names) {
 // page that reports while the user turns may report a view on the way).
 export async function lastCallWhenSettled(page, method) {
     await waitForCalls(page, method);
+    const deadline = Date.now() + 20000;
     let count = -1;
     for (;;) {
         const calls = await programCalls(page, method);
         if (calls.length === count) {
             return calls[calls.length - 1];
+        }
+        if (Date.now() > deadline) {
+            throw new Error(`${method} is still being called after 20 s`);
         }
         count = calls.length;
         await page.waitForTimeout(600);
