@@ -1,0 +1,51 @@
+#include "sceneeditorfixture.h"
+
+#include "cefwebview.h"
+#include "projectmanger.h"
+#include "webtestsupport.h"
+#include "zlvjson.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QUrl>
+
+namespace sceneeditorfixture {
+
+Json::Value readProjectFile()
+{
+    QFile file(ProjectManger::instance()->m_projectFilePath);
+    Json::Value root;
+    if (!file.open(QIODevice::ReadOnly) || !ZLVJson::parse(file.readAll(), &root))
+        return Json::Value();
+    return root;
+}
+
+bool waitForSave(int timeoutMs)
+{
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    return saved.count() > 0 || saved.wait(timeoutMs);
+}
+
+QString recorderPageUrl()
+{
+    return QUrl::fromLocalFile(QStringLiteral(ZLV_TEST_DATA_DIR "/recorder.html")).toString();
+}
+
+QVariantList recordedCalls(CefWebView* view)
+{
+    const webtest::PageCall call = webtest::runAndWaitForCall(
+        view, QStringLiteral("QCefClient.invokeMethod('recorded', JSON.stringify(window.calls))"),
+        QStringLiteral("recorded"));
+    if (call.arguments.isEmpty())
+        return QVariantList();
+    return QJsonDocument::fromJson(call.arguments.first().toString().toUtf8()).array().toVariantList();
+}
+
+void pageCalls(CefWebView* view, const QString& script)
+{
+    view->executeJsScript(script);
+}
+
+} // namespace sceneeditorfixture
