@@ -22,12 +22,6 @@ Json::Value readProjectFile()
     return root;
 }
 
-bool waitForSave(int timeoutMs)
-{
-    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
-    return saved.count() > 0 || saved.wait(timeoutMs);
-}
-
 QString recorderPageUrl()
 {
     return QUrl::fromLocalFile(QStringLiteral(ZLV_TEST_DATA_DIR "/recorder.html")).toString();

@@ -14,8 +14,6 @@ namespace sceneeditorfixture {
 
 // The project file as it is on disk now (null when unreadable).
 Json::Value readProjectFile();
-// Waits until the project manager reports the end of a save.
-bool waitForSave(int timeoutMs = 10000);
 
 // The page of this folder's data/ that records every call the editor makes
 // into a page (window.calls: [name, [arguments...]]).
