@@ -1,21 +1,9 @@
 #include "anglepagescript.h"
 
 #include "pagescript.h"
-#include "scenemanage.h"
+#include "scenescript.h"
 
 #include <QStringList>
-
-namespace {
-
-QString sceneCall(const QString& function, SceneManage* scene)
-{
-    if (!scene)
-        return QString();
-    SceneManage* shown = scene->currentSister();
-    return QStringLiteral("%1(%2);").arg(function, PageScript::json(shown->playerJson(SceneManage::EditMode)));
-}
-
-} // namespace
 
 QString AnglePageScript::setLanguage(const QString& code)
 {
@@ -24,12 +12,12 @@ QString AnglePageScript::setLanguage(const QString& code)
 
 QString AnglePageScript::initScene(SceneManage* scene)
 {
-    return sceneCall(QStringLiteral("initScene"), scene);
+    return SceneScript::call(QStringLiteral("initScene"), scene);
 }
 
 QString AnglePageScript::changeScene(SceneManage* scene)
 {
-    return sceneCall(QStringLiteral("changeScene"), scene);
+    return SceneScript::call(QStringLiteral("changeScene"), scene);
 }
 
 QString AnglePageScript::changeTiltRange(int min, int max)

@@ -1,19 +1,11 @@
 #include "picpagescript.h"
 
 #include "pagescript.h"
-#include "scenemanage.h"
+#include "scenescript.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-QString sceneCall(const QString& function, SceneManage* scene)
-{
-    if (!scene)
-        return QString();
-    SceneManage* shown = scene->currentSister();
-    return QStringLiteral("%1(%2);").arg(function, PageScript::json(shown->playerJson(SceneManage::EditMode)));
-}
 
 QString id(int hpId)
 {
@@ -24,12 +16,12 @@ QString id(int hpId)
 
 QString PicPageScript::initScene(SceneManage* scene)
 {
-    return sceneCall(QStringLiteral("initScene"), scene);
+    return SceneScript::call(QStringLiteral("initScene"), scene);
 }
 
 QString PicPageScript::changeScene(SceneManage* scene)
 {
-    return sceneCall(QStringLiteral("changeScene"), scene);
+    return SceneScript::call(QStringLiteral("changeScene"), scene);
 }
 
 QString PicPageScript::changeFocus(int hpId, bool center)

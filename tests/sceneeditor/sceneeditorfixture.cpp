@@ -1,10 +1,14 @@
 #include "sceneeditorfixture.h"
 
 #include "cefwebview.h"
+#include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
 #include "webtestsupport.h"
 #include "zlvjson.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,6 +44,19 @@ QVariantList recordedCalls(CefWebView* view)
 void pageCalls(CefWebView* view, const QString& script)
 {
     view->executeJsScript(script);
+}
+
+bool dropTiles(QWidget* target, const QList<ListItemAbs*>& tiles, const QPoint& at)
+{
+    MimeData4SceneLstDrag payload;
+    payload.m_lstItems = tiles;
+    QDragEnterEvent enter(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return true;
 }
 
 } // namespace sceneeditorfixture

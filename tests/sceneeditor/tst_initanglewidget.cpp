@@ -23,19 +23,7 @@ using namespace sceneeditorfixture;
 
 namespace {
 
-// The widget, with every page call also reported as the browser view's
-// signal (the recorder page answers through it).
-class ObservedPage : public InitAngleWidget
-{
-public:
-    explicit ObservedPage(int mode) : InitAngleWidget(mode) {}
-    void onInvokeMethodNotify(int browserId, int frameId, const QString& method,
-                              const QVariantList& arguments) override
-    {
-        InitAngleWidget::onInvokeMethodNotify(browserId, frameId, method, arguments);
-        emit sigInvokeMethodNotify(browserId, frameId, method, arguments);
-    }
-};
+using ObservedPage = Observed<InitAngleWidget>;
 
 QStringList namesOf(const QVariantList& calls)
 {
@@ -60,21 +48,6 @@ void reportFromPage(InitAngleWidget* page, const QString& script)
     QSignalSpy arrived(page, &CefWebView::sigInvokeMethodNotify);
     page->executeJsScript(script);
     QVERIFY(arrived.wait());
-}
-
-bool dropTile(QWidget* target, ListItemAbs* tile, ListItemAbs* second, const QPoint& at)
-{
-    MimeData4SceneLstDrag payload;
-    payload.m_lstItems << tile;
-    if (second)
-        payload.m_lstItems << second;
-    QDragEnterEvent enter(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return true;
 }
 
 } // namespace
@@ -127,7 +100,7 @@ void TestInitAngleWidget::cleanup()
 
 ObservedPage* TestInitAngleWidget::loadedPage(int mode)
 {
-    m_page.reset(new ObservedPage(mode));
+    m_page.reset(new ObservedPage(mode, nullptr));
     m_page->resize(800, 600);
     m_page->show();
     m_page->setScene(m_hall, true);
@@ -272,7 +245,7 @@ void TestInitAngleWidget::sceneTileDroppedOnTheMap()
     m_yard->getData()->isAutoMapLoc = true;
     QSignalSpy picked(page, &InitAngleWidget::sigClickedHotspot);
     QSignalSpy gps(page, &InitAngleWidget::sigAutoGpsFlag);
-    QVERIFY(dropTile(page, yardTile, nullptr, QPoint(100, 200)));
+    QVERIFY(dropTiles(page, {yardTile}, QPoint(100, 200)));
     QVERIFY(m_yard->getData()->exist_map);
     QVERIFY(!m_yard->getData()->isAutoMapLoc);
     QCOMPARE(picked.count(), 1);
@@ -280,11 +253,11 @@ void TestInitAngleWidget::sceneTileDroppedOnTheMap()
     QCOMPARE(argumentsOf(recordedCalls(page), "createMarker"),
              (QVariantList{QString::number(m_yard->getSceneId()), "100", "237", 0}));
 
-    dropTile(page, yardTile, hallTile, QPoint(10, 10));
+    dropTiles(page, {yardTile, hallTile}, QPoint(10, 10));
     QCOMPARE(picked.count(), 1);
 
-    ObservedPage angles(InitAngleWidget::InitialView);
-    QVERIFY(!dropTile(&angles, hallTile, nullptr, QPoint(10, 10)));
+    ObservedPage angles(InitAngleWidget::InitialView, nullptr);
+    QVERIFY(!dropTiles(&angles, {hallTile}, QPoint(10, 10)));
 }
 
 ZLV_WEB_TEST_MAIN(TestInitAngleWidget)

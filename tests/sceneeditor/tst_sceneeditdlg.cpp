@@ -103,16 +103,6 @@ bool dragInPage(QWebEngineView* view, const QString& selector, int dx, int dy)
     return evaluate(view, script).toBool();
 }
 
-void dropTile(QWidget* target, ListItemAbs* tile, const QPoint& at)
-{
-    MimeData4SceneLstDrag payload;
-    payload.m_lstItems << tile;
-    QDragEnterEvent enter(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
 bool placedByThePage(const AbstractHotspot* hp)
 {
     // Until the page reports, pan and tilt are the window's pixels.
@@ -319,7 +309,7 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
 
     // A scene tile dropped on the page: a switch to that scene at the drop point.
     const int before = m_yard->getHotspotCount();
-    dropTile(page, dlg->sceneStrip()->findSceneItem(m_hall), QPoint(300, 250));
+    QVERIFY(dropTiles(page, {dlg->sceneStrip()->findSceneItem(m_hall)}, QPoint(300, 250)));
     QCOMPARE(m_yard->getHotspotCount(), before + 1);
     auto* dropped = static_cast<TrunsSceneHotspot*>(m_yard->getHotspots().last());
     QCOMPARE(dropped->getData()->targetId, m_hall->getSceneId());
@@ -345,7 +335,7 @@ void TestSceneEditDlg::placeAndTurnASceneOnTheMap()
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(map, QStringLiteral("typeof api_addMarkerCallback")).toString()
                                  == QLatin1String("function"), 10000);
 
-    dropTile(map, dlg->sceneStrip()->findSceneItem(m_yard), QPoint(400, 300));
+    QVERIFY(dropTiles(map, {dlg->sceneStrip()->findSceneItem(m_yard)}, QPoint(400, 300)));
     QTRY_VERIFY_WITH_TIMEOUT(m_yard->getData()->lng != 121.48, 10000);
     QVERIFY(m_yard->getData()->exist_map);
     QCOMPARE(dlg->currentScene(), m_yard);

@@ -35,31 +35,6 @@ QVariantList lastCallOf(const QVariantList& calls, const QString& name)
     return QVariantList();
 }
 
-void drop(QWidget* target, ListItemAbs* a, ListItemAbs* b, const QPoint& at)
-{
-    MimeData4SceneLstDrag payload;
-    payload.m_lstItems << a;
-    if (b)
-        payload.m_lstItems << b;
-    QDragEnterEvent enter(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent event(at, Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-// The view, with every page call also reported as the browser view's signal
-// (the recorder page answers through it).
-class ObservedView : public ZLVWebViewScene
-{
-public:
-    void onInvokeMethodNotify(int browserId, int frameId, const QString& method,
-                              const QVariantList& arguments) override
-    {
-        ZLVWebViewScene::onInvokeMethodNotify(browserId, frameId, method, arguments);
-        emit sigInvokeMethodNotify(browserId, frameId, method, arguments);
-    }
-};
-
 } // namespace
 
 // The panorama editor page's bridge, on a page that records what it is told.
@@ -98,7 +73,7 @@ void TestWebViewScene::init()
     openProject(m_dir.path() + QStringLiteral("/O'Neil \"tour\"") + QLatin1String(QTest::currentTestFunction()));
     m_hall = addScene(QStringLiteral("Hall"), 1);
     m_yard = addScene(QStringLiteral("Yard"), 2);
-    m_view = new ObservedView;
+    m_view = new Observed<ZLVWebViewScene>;
     m_view->resize(800, 600);
     m_view->show();
     QVERIFY(webtest::loadAndWait(m_view, recorderPageUrl()));
@@ -261,12 +236,12 @@ void TestWebViewScene::droppedSceneTileAsksForASwitch()
     ListItemScene* hallTile = strip->addSceneItem(m_hall, -1);
     m_view->changeScene(m_hall, true);
     QSignalSpy asked(m_view, &ZLVWebViewScene::sigAddHP);
-    drop(m_view, yardTile, nullptr, QPoint(120, 80));
+    QVERIFY(dropTiles(m_view, {yardTile}, QPoint(120, 80)));
     QCOMPARE(asked.count(), 1);
     QCOMPARE(asked.last().at(0).toInt(), m_hall->getSceneId());
     QCOMPARE(asked.last().at(1).toInt(), m_yard->getSceneId());
     QCOMPARE(asked.last().at(2).toPointF(), QPointF(120, 80));
-    drop(m_view, yardTile, hallTile, QPoint(10, 10));
+    dropTiles(m_view, {yardTile, hallTile}, QPoint(10, 10));
     QCOMPARE(asked.count(), 1);
 }
 
