@@ -621,6 +621,14 @@ void ZLVSceneEditDlg::onHotspotReported(AbstractHotspot* hp, bool isMoved)
 
 // ---------------------------------------------------------------- done
 
+void ZLVSceneEditDlg::done(int result)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (result != Accepted && project->isProjectOpen())
+        project->m_modified = true;
+    QDialog::done(result);
+}
+
 void ZLVSceneEditDlg::on_pbOver_clicked()
 {
     ProjectManger* project = ProjectManger::instance();

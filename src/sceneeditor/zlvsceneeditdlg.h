@@ -79,6 +79,9 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A window closed without "Done" leaves its edits in the model only: the
+    // project counts as changed, so that closing the program asks to save.
+    void done(int result) override;
 
 private:
     void buildForm();

@@ -363,6 +363,7 @@ void TestSceneEditDlg::placeAndTurnASceneOnTheMap()
 void TestSceneEditDlg::escapeClosesWithoutSaving()
 {
     ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::GuidePage);
+    ProjectManger::instance()->m_modified = false;
     QSignalSpy closed(dlg, &ZLVSceneEditDlg::sigClose);
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::keyClick(dlg, Qt::Key_Escape);
@@ -370,6 +371,8 @@ void TestSceneEditDlg::escapeClosesWithoutSaving()
     QCOMPARE(closed.count(), 0);
     QVERIFY(!saved.wait(500));
     QVERIFY(!QFile::exists(ProjectManger::instance()->m_projectFilePath));
+    // The edits are in the model only: closing the program asks to save them.
+    QVERIFY(ProjectManger::instance()->m_modified);
 }
 
 void TestSceneEditDlg::lastTabCarriesOverToTheNextWindow()
