@@ -6,10 +6,11 @@ import assert from 'node:assert/strict';
 
 import { BAND_COLOURS } from '../tools/testpanorama.js';
 import {
-    clearCalls, drag, launchChromium, openEditorPage, programCalls, runScripts, serveApplication, waitForCalls,
+    clearCalls, drag, lastCallWhenSettled, launchChromium, missingFunctions, openEditorPage, programCalls, runScripts,
+    serveApplication, waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
-import { TARGET_CALLBACKS, angleCallbacks } from './programscripts.js';
+import { ANGLE_FUNCTIONS, TARGET_CALLBACKS, angleCallbacks } from './programscripts.js';
 import { sisterScene, styled } from './scenefixtures.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 
@@ -50,6 +51,7 @@ describe('the initial-view page', () => {
     });
 
     test('shows the scene at its initial view and reports nothing on its own', async () => {
+        assert.deepEqual(await missingFunctions(page, ANGLE_FUNCTIONS), []);
         assert.ok(colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'pan 90: two bands left of the middle');
         await page.waitForTimeout(500);
         assert.deepEqual(await programCalls(page), []);
@@ -57,7 +59,7 @@ describe('the initial-view page', () => {
 
     test('turning and zooming report the view', async () => {
         await drag(page, { x: 600, y: 300 }, { x: 300, y: 250 });
-        const [[, pan, tilt, fov]] = await waitForCalls(page, 'onSceneAngle');
+        const [, pan, tilt, fov] = await lastCallWhenSettled(page, 'onSceneAngle');
         assert.ok(panStep(90, pan) > 20, `turned to the right: pan ${pan}`);
         assert.ok(tilt < 0, `dragging down-left looks down a little: tilt ${tilt}`);
         assert.equal(fov, 120);
@@ -72,9 +74,7 @@ describe('the initial-view page', () => {
         await runScripts(page, ['changePanRange(60,120)', 'changeTiltRange(-10,10)']);
         await clearCalls(page);
         await drag(page, { x: 700, y: 100 }, { x: 100, y: 500 });
-        await page.waitForTimeout(1200);
-        const reports = await programCalls(page, 'onSceneAngle');
-        const [, pan, tilt] = reports[reports.length - 1];
+        const [, pan, tilt] = await lastCallWhenSettled(page, 'onSceneAngle');
         assert.ok(pan >= 59.9 && pan <= 120.1 && tilt >= -10.1 && tilt <= 10.1, `last view ${pan}, ${tilt}`);
     });
 
@@ -100,7 +100,7 @@ describe('the target view (?tgt=true)', () => {
         const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(scene)});`);
         assert.equal(await page.isVisible('#panel'), false);
         await drag(page, { x: 300, y: 300 }, { x: 500, y: 300 });
-        const [[, pan, tilt, fov]] = await waitForCalls(page, 'onSceneAngle');
+        const [, pan, tilt, fov] = await lastCallWhenSettled(page, 'onSceneAngle');
         assert.ok(panStep(45.5, pan) < -10, `turned to the left: ${pan}`);
         assert.ok(Math.abs(tilt + 10) < 3 && Math.abs(fov - 89) < 1, `tilt ${tilt}, fov ${fov}`);
         assert.deepEqual(page.errors, []);

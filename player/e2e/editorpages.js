@@ -21,8 +21,8 @@ export const CHROMIUM_ARGS = [
 
 export const VIEWPORT = { width: 800, height: 600 };
 
-export function launchChromium(executablePath) {
-    return chromium.launch({ executablePath, args: CHROMIUM_ARGS, timeout: 60000 });
+export function launchChromium(executablePath, extraArgs = []) {
+    return chromium.launch({ executablePath, args: [...CHROMIUM_ARGS, ...extraArgs], timeout: 60000 });
 }
 
 function solidPng(size, colour) {
@@ -47,7 +47,8 @@ export const ICONS = {
 };
 
 // An application folder on 127.0.0.1: player/ (the built player) and
-// HotPoint/; beside them tiles/solid.png. Resolves with { url, requests, close() }.
+// HotPoint/; beside them tiles/solid.png. Resolves with { url, dir (the
+// folder), requests, close() }.
 export async function serveApplication(playerRoot) {
     const dir = mkdtempSync(join(tmpdir(), 'zlv-editorpages-'));
     symlinkSync(playerRoot, join(dir, 'player'), 'dir');
@@ -61,6 +62,7 @@ export async function serveApplication(playerRoot) {
     const server = await serveFolder(dir);
     return {
         url: server.url,
+        dir,
         requests: server.requests,
         close: async () => {
             await server.close();
@@ -135,3 +137,27 @@ export async function centreOf(locator) {
 }
 
 export const near = (a, b, tolerance) => Math.abs(a - b) <= tolerance;
+
+// The names of those that the page does not define as functions.
+export function missingFunctions(page, names) {
+    return page.evaluate((all) => all.filter((name) => typeof window[name] !== 'function'), names);
+}
+
+// The last call of that method once the page has stopped making them (a
+// page that reports while the user turns may report a view on the way).
+export async function lastCallWhenSettled(page, method) {
+    await waitForCalls(page, method);
+    const deadline = Date.now() + 20000;
+    let count = -1;
+    for (;;) {
+        const calls = await programCalls(page, method);
+        if (calls.length === count) {
+            return calls[calls.length - 1];
+        }
+        if (Date.now() > deadline) {
+            throw new Error(`${method} is still being called after 20 s`);
+        }
+        count = calls.length;
+        await page.waitForTimeout(600);
+    }
+}

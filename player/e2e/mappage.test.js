@@ -5,11 +5,11 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-    TILE_COLOUR, centreOf, clearCalls, drag, launchChromium, near, openEditorPage, programCalls, runScripts,
+    TILE_COLOUR, centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts,
     serveApplication, waitForCalls,
 } from './editorpages.js';
 import { colourNear, settledScreenshot } from './pictures.js';
-import { MAP_CALLBACKS } from './programscripts.js';
+import { MAP_CALLBACKS, MAP_FUNCTIONS } from './programscripts.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 
 const root = builtPlayerRoot('map.html');
@@ -72,6 +72,7 @@ describe('the earth map', () => {
     before(async () => { page = await openMap('map.html'); });
 
     test('is a world map drawn offline, with the scenes of the group', async () => {
+        assert.deepEqual(await missingFunctions(page, MAP_FUNCTIONS), []);
         const image = await settledScreenshot(page);
         let land = 0;
         let sea = 0;
@@ -135,11 +136,12 @@ describe('the earth map', () => {
         assert.deepEqual(added[1], ['onAddMarkerChangeLoacl', 1004, 121.5, 31.25, 45]);
 
         await page.click('.zlv-picked .zlv-delete');
-        await sceneMarker(page, 1003).click({ button: 'right' });
+        await sceneMarker(page, 1003).click();
+        await page.keyboard.press('Delete');
         assert.deepEqual(await waitForCalls(page, 'onDeleteScenePoint', 2),
             [['onDeleteScenePoint', 1004], ['onDeleteScenePoint', 1003]]);
         assert.equal(await page.locator('.zlv-scene-marker').count(), 2);
-        assert.equal((await programCalls(page, 'onClickedHotspot')).length, 0, 'deleting picks nothing');
+        assert.deepEqual((await programCalls(page, 'onClickedHotspot')).map((c) => c[3]), [1003], 'deleting picks nothing');
     });
 
     test('moving and zooming the map report its centre and zoom', async () => {

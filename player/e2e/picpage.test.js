@@ -3,14 +3,16 @@
 //   node e2e/picpage.test.js --root <application folder>/player
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
 import {
-    centreOf, clearCalls, drag, launchChromium, near, openEditorPage, programCalls, runScripts, serveApplication,
+    centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts, serveApplication,
     waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
-import { PIC_CALLBACKS } from './programscripts.js';
+import { PIC_CALLBACKS, PIC_FUNCTIONS } from './programscripts.js';
 import { hallScene, lobbyScene, styled } from './scenefixtures.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 
@@ -48,6 +50,7 @@ after(async () => {
 test('the scene shows at its initial view with every hotspot, its icon and title', async () => {
     assert.equal(await page.getAttribute('body', 'data-state'), 'shown', await page.getAttribute('body', 'data-error'));
     assert.equal(await page.getAttribute('body', 'data-scene'), '1001');
+    assert.deepEqual(await missingFunctions(page, PIC_FUNCTIONS), []);
     // Pan 180 is the middle of the picture, as in the published tour.
     assert.ok(colourNear(await pixelAt(page, 400, 120), FRONT_COLOUR), 'the front band in the middle');
     assert.ok(colourNear(await pixelAt(page, 60, 120), BAND_COLOURS[3]), 'the band before it on the left');
@@ -161,6 +164,17 @@ test('an area is drawn on the sphere and reported with its corners', async () =>
     assert.ok(pan > Math.min(...pans) && pan < Math.max(...pans) && tilt > Math.min(...tilts) && tilt < Math.max(...tilts),
         `the area is placed inside its corners: ${pan}, ${tilt}`);
     assert.equal(await page.locator('.zlv-area').count(), 2);
+
+    // Its corners stay editable.
+    await clearCalls(page);
+    const corner = page.locator('[data-drag="vertex"][data-hot="10005"]').nth(2);
+    const from = await centreOf(corner);
+    await drag(page, from, { x: from.x + 60, y: from.y + 40 });
+    const [[, , moved]] = await waitForCalls(page, 'onChangeFocus');
+    const movedPairs = moved.split(',').map(Number);
+    assert.deepEqual(movedPairs.slice(0, 4), pairs.slice(0, 4), 'the other corners stay');
+    assert.ok(near(movedPairs[4], panAtX(from.x + 60), 1.5) && near(movedPairs[5], tiltAt(from.x + 60, from.y + 40), 1.5),
+        `the moved corner: ${movedPairs.slice(4)}`);
 });
 
 test('an indicator is shown, moved and reported', async () => {
@@ -190,11 +204,22 @@ test('titles, icons, text-only and removal follow the program', async () => {
     assert.match(await hotspot(10001).locator('img').getAttribute('src'), /dynamic\/common_1_normal\.png$/);
     assert.equal(await hotspot(10004).locator('img').count(), 0, 'text only');
     assert.equal(await hotspot(10004).locator('.zlv-hot-title').textContent(), 'Note');
+    // An emptied title is one blank: the hotspot keeps a mark to click.
+    await call("changePicTitle('10004', ' ')");
+    await page.waitForFunction(() => !document.querySelector('[data-hot="10004"] .zlv-hot-title'));
+    assert.ok((await hotspot(10004).boundingBox()).width > 30, 'a text hotspot without text stays visible');
+
+    // Calls about hotspots the page does not have change nothing.
+    await call("removeHot('99999')");
+    await call("changePicTitle('99999', 'x')");
+    await call("changeIndicator('99999', '1')");
 
     await clearCalls(page);
     await call("changeFocus('10002', '1')");
     await page.waitForFunction(() => document.querySelectorAll('[data-drag="vertex"][data-hot="10002"]').length === 4);
     assert.deepEqual(await programCalls(page), [], 'a focus from the program is not reported back');
+    const focused = await centreOf(hotspot(10002));
+    assert.ok(near(focused.x, 400, 3) && near(focused.y, 300, 3), `turned to the focused hotspot: ${focused.x}, ${focused.y}`);
 });
 
 test('a scene change replaces the panorama and its hotspots', async () => {
@@ -204,4 +229,40 @@ test('a scene change replaces the panorama and its hotspots', async () => {
     assert.equal(await page.locator('[data-hot="10001"]').count(), 0);
     assert.ok(colourNear(await pixelAt(page, 400, 120), BAND_COLOURS[2]), 'pan 90 is two bands left of the middle');
     assert.deepEqual(page.errors, []);
+});
+
+test('a scene whose picture cannot be read is reported by the page, and the next one shows', async () => {
+    await call(`changeScene(${styled(lobbyScene(`${app.url}player/test/missing.png`))});`);
+    await page.waitForFunction(() => document.body.getAttribute('data-state') === 'error');
+    assert.ok(await page.getAttribute('body', 'data-error'), 'the error is described');
+    assert.equal(await page.locator('[data-hot]').count(), 0, 'no hotspots of a scene not shown');
+    page.errors.length = 0;
+
+    await call(`changeScene(${styled(hallScene(`${app.url}player/test/pano.png`))});`);
+    await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown'
+        && document.querySelector('[data-hot="10010"]'));
+});
+
+// The program opens its pages from files, and the scene's pictures are files
+// of the project (the engine lets local pages read local files).
+test('from files, as the program opens it, the scene, its icons and a door picture show', async () => {
+    const fileBrowser = await launchChromium(chromium, ['--allow-file-access-from-files']);
+    try {
+        const fileOf = (path) => pathToFileURL(join(app.dir, path)).href;
+        const filePage = await openEditorPage(fileBrowser, fileOf('player/pic.html'));
+        const scene = lobbyScene(fileOf('player/test/pano.png'));
+        scene.hots = scene.hots.filter((h) => h.id === 10001 || h.id === 10003);
+        scene.hots[1].data = [{ src: fileOf('HotPoint/static/slidingdoor_1_active.png') }];
+        await runScripts(filePage, PIC_CALLBACKS);
+        await runScripts(filePage, [`initScene(${styled(scene)});`]);
+        await filePage.waitForFunction(() => document.body.getAttribute('data-state') === 'shown'
+            && document.querySelector('[data-hot="10001"] img').naturalWidth === 66, null, { timeout: 120000 });
+        assert.ok(colourNear(await pixelAt(filePage, 400, 120), FRONT_COLOUR), 'the panorama');
+        await filePage.locator('[data-drag="hot"][data-hot="10003"]').click();
+        const topRight = await centreOf(filePage.locator('[data-drag="corner"]').nth(1));
+        assert.ok(colourNear(await pixelAt(filePage, topRight.x - 12, topRight.y + 12), [200, 0, 200]), 'door picture');
+        assert.deepEqual(filePage.errors, []);
+    } finally {
+        await fileBrowser.close();
+    }
 });

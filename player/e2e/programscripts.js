@@ -39,3 +39,11 @@ export const MAP_CALLBACKS = [
         + 'params.lng, params.lat);}',
     'function changeFocusCallback(params){QCefClient.invokeMethod("onClickedHotspot", params.lng, params.lat ,params.id);}',
 ];
+
+// The functions the program calls in each page.
+export const PIC_FUNCTIONS = ['initScene', 'changeScene', 'changeFocus', 'setHotPic', 'changeDomHotToArea',
+    'changeIndicator', 'changePicTitle', 'changeHotPic', 'addNewHotByDrag', 'addSlideDoorHotByDrag', 'changeSlidePic',
+    'removeHot'];
+export const ANGLE_FUNCTIONS = ['setLanguage', 'initScene', 'changeScene', 'changeTiltRange', 'changePanRange'];
+export const MAP_FUNCTIONS = ['setLanguage', 'addMarkerByArr', 'changeMapCenter', 'changeFocusById', 'createMarker',
+    'createMarkerByGPS'];

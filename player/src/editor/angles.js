@@ -11,9 +11,15 @@ const RAD = Math.PI / 180;
 
 const clamp = (v, low, high) => Math.min(high, Math.max(low, v));
 
-// Two decimals are far below what a person can point at, and keep the
-// reported numbers readable.
-export const rounded = (v) => Math.round(v * 100) / 100;
+// Without -0.
+export function roundTo(v, decimals) {
+    const scale = 10 ** decimals;
+    return Math.round(v * scale) / scale + 0;
+}
+
+// Two decimals of a degree are far below what a person can point at, and
+// keep the reported numbers readable.
+export const rounded = (v) => roundTo(v, 2);
 
 export function yawOfPan(pan) {
     return (pan - 180) * RAD;
@@ -61,8 +67,8 @@ export function vectorOf(pan, tilt) {
     const yaw = yawOfPan(pan);
     const pitch = pitchOfTilt(tilt);
     return {
-        x: rounded(Math.cos(pitch) * Math.sin(yaw) * 1000) / 1000,
-        y: rounded(Math.sin(pitch) * 1000) / 1000,
-        z: rounded(-Math.cos(pitch) * Math.cos(yaw) * 1000) / 1000,
+        x: roundTo(Math.cos(pitch) * Math.sin(yaw), 5),
+        y: roundTo(Math.sin(pitch), 5),
+        z: roundTo(-Math.cos(pitch) * Math.cos(yaw), 5),
     };
 }

@@ -7,6 +7,12 @@ import { MAX_FOV, MIN_FOV } from './angles.js';
 const finiteOr = (value, fallback) => (typeof value === 'number' && Number.isFinite(value) ? value : fallback);
 const textOf = (value) => (value === undefined || value === null ? '' : String(value));
 
+// The program writes file addresses as "file:///" + the path, unencoded: a
+// "#" or "?" in a folder name would end the path there.
+export function fileAddressOf(address) {
+    return /^file:/i.test(address) ? address.replace(/[#?]/g, encodeURIComponent) : address;
+}
+
 // The program may send a JSON text or the object itself (its styled text
 // pasted into the call is an object literal).
 export function sceneObjectOf(json) {
@@ -87,7 +93,7 @@ export function readHotspot(hot) {
         hotspot.door = {
             // A new door has eight zeros: the page puts its corners around it.
             corners: corners.length === 4 && corners.some((c) => c.pan !== 0 || c.tilt !== 0) ? corners : null,
-            picture: pictures.length > 0 && pictures[0] ? textOf(pictures[0].src) : '',
+            picture: pictures.length > 0 && pictures[0] ? fileAddressOf(textOf(pictures[0].src)) : '',
         };
     }
     return hotspot;
@@ -109,7 +115,7 @@ function sistersOf(sisters) {
 //   sisters, hotspots } of one scene JSON.
 export function readScene(json) {
     const scene = sceneObjectOf(json);
-    const picture = textOf(scene.sceneFilePath);
+    const picture = fileAddressOf(textOf(scene.sceneFilePath));
     if (picture === '') {
         throw new Error('the scene has no picture');
     }

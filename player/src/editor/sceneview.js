@@ -7,6 +7,7 @@ import { Viewer } from '@photo-sphere-viewer/core';
 import '@photo-sphere-viewer/core/index.css';
 
 import { MAX_FOV, MIN_FOV, fovOfZoom, panTiltOf, positionOf, zoomOfFov } from './angles.js';
+import { readScene } from './scenejson.js';
 
 export class SceneView {
     constructor(container, viewerOptions = {}) {
@@ -32,6 +33,17 @@ export class SceneView {
         console.error(error);
         this.body.setAttribute('data-state', 'error');
         this.body.setAttribute('data-error', String((error && error.message) || error));
+    }
+
+    // The scene of a JSON the program sent, or null when it is none (said on
+    // the body).
+    sceneOf(json) {
+        try {
+            return readScene(json);
+        } catch (error) {
+            this.fail(error);
+            return null;
+        }
     }
 
     // Resolves with true once the scene shows, false when another scene was

@@ -8,7 +8,6 @@ import '../editor.css';
 
 import { callProgram, definePageFunctions, numberOf } from '../bridge.js';
 import { positionOf } from '../angles.js';
-import { readScene } from '../scenejson.js';
 import { SceneView } from '../sceneview.js';
 import { ViewLimits } from '../viewlimits.js';
 import { ViewPanel } from './viewpanel.js';
@@ -57,11 +56,8 @@ viewer.addEventListener('zoom-updated', viewChanged);
 
 let queue = Promise.resolve();
 function showScene(json) {
-    let scene;
-    try {
-        scene = readScene(json);
-    } catch (error) {
-        view.fail(error);
+    const scene = view.sceneOf(json);
+    if (!scene) {
         return;
     }
     userTurned = false;

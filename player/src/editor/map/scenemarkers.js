@@ -7,6 +7,7 @@ import { DomEvent, divIcon, marker as leafletMarker } from 'leaflet/dist/leaflet
 
 import { callProgram } from '../bridge.js';
 import { rounded } from '../angles.js';
+import { escapeHtml } from '../../escapehtml.js';
 
 const SIZE = 44;
 
@@ -17,13 +18,13 @@ const reportedId = (id) => (/^-?\d+$/.test(id) ? Number(id) : id);
 function iconOf(id, angle, picked, deleteText) {
     const tools = picked
         ? `<span class="zlv-turn" style="transform: rotate(${angle}deg)"><i></i></span>`
-          + `<button type="button" class="zlv-delete" title="${deleteText}">&times;</button>`
+          + `<button type="button" class="zlv-delete" title="${escapeHtml(deleteText)}">&times;</button>`
         : '';
     return divIcon({
         className: `zlv-scene-marker${picked ? ' zlv-picked' : ''}`,
         iconSize: [SIZE, SIZE],
         iconAnchor: [SIZE / 2, SIZE / 2],
-        html: `<div data-scene="${id}"><svg class="zlv-arrow" viewBox="-22 -22 44 44" `
+        html: `<div data-scene="${escapeHtml(id)}"><svg class="zlv-arrow" viewBox="-22 -22 44 44" `
             + `style="transform: rotate(${angle}deg)"><path d="M0,-19 L11,9 L0,3 L-11,9 Z"/></svg>${tools}</div>`,
     });
 }
@@ -36,7 +37,7 @@ export class SceneMarkers {
         this.deleteText = 'Delete';
         this.watchTurning(map.getContainer());
         map.getContainer().ownerDocument.addEventListener('keydown', (event) => {
-            if ((event.key === 'Delete' || event.key === 'Backspace') && this.pickedId !== null
+            if (event.key === 'Delete' && this.pickedId !== null
                 && !(event.target instanceof HTMLInputElement)) {
                 this.remove(this.pickedId, true);
             }
@@ -72,7 +73,6 @@ export class SceneMarkers {
             callProgram('changeFocusCallback', { lng, lat, id: reported });
         });
         marker.on('dragend', () => callProgram('hotUpdateCallback', this.report(key)));
-        marker.on('contextmenu', () => this.remove(key, true));
     }
 
     refresh(id) {

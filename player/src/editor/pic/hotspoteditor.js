@@ -6,52 +6,16 @@
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { callProgram } from '../bridge.js';
-import { panTiltOf, positionOf, rounded, uvOf, vectorOf } from '../angles.js';
-import { CLICK_SLOP, pointerDragging } from './pointerdragging.js';
-import { flatOf, isDoorType } from '../scenejson.js';
+import { panTiltOf, positionOf } from '../angles.js';
+import { isDoorType } from '../scenejson.js';
+import { centreOf, defaultCorners, focusReport, movedBy, positionReport } from './hotspotgeometry.js';
 import { hotspotMarkers } from './hotspotmarkers.js';
+import { CLICK_SLOP, pointerDragging } from './pointerdragging.js';
 
 const MARKER_KINDS = ['html', 'polygon', 'polyline', 'imageLayer'];
 const kindOf = (config) => MARKER_KINDS.find((k) => config[k] !== undefined);
 
-// Around a new door or a new indicator, in degrees.
-const DOOR_HALF_WIDTH = 12;
-const DOOR_HALF_HEIGHT = 9;
-const INDICATOR_RISE = 10;
-
-const wrapPan = (pan) => rounded(((pan % 360) + 360) % 360);
-
-function defaultCorners(h) {
-    const top = Math.min(90, h.tilt + DOOR_HALF_HEIGHT);
-    const bottom = Math.max(-90, h.tilt - DOOR_HALF_HEIGHT);
-    const left = wrapPan(h.pan - DOOR_HALF_WIDTH);
-    const right = wrapPan(h.pan + DOOR_HALF_WIDTH);
-    return [
-        { pan: left, tilt: top }, { pan: right, tilt: top },
-        { pan: right, tilt: bottom }, { pan: left, tilt: bottom },
-    ];
-}
-
-// The middle of an area: the mean direction of its corners.
-function centreOf(points) {
-    const sum = { x: 0, y: 0, z: 0 };
-    for (const p of points) {
-        const v = vectorOf(p.pan, p.tilt);
-        sum.x += v.x;
-        sum.y += v.y;
-        sum.z += v.z;
-    }
-    const yaw = Math.atan2(sum.x, -sum.z);
-    const pitch = Math.atan2(sum.y, Math.hypot(sum.x, sum.z));
-    return panTiltOf({ yaw, pitch });
-}
-
-// Ids go back as numbers, as the program keeps them.
-const reportedId = (id) => (/^-?\d+$/.test(id) ? Number(id) : id);
-
-function movedBy(point, dPan, dTilt) {
-    return { pan: wrapPan(point.pan + dPan), tilt: rounded(Math.max(-90, Math.min(90, point.tilt + dTilt))) };
-}
+const INDICATOR_RISE = 10; // degrees above the hotspot
 
 export class HotspotEditor {
     constructor(sceneView) {
@@ -88,7 +52,7 @@ export class HotspotEditor {
 
     // Replaces every hotspot by those of a scene.
     setHotspots(list) {
-        this.drawing = null;
+        this.stopDrawing();
         this.selectedId = null;
         this.hotspots.clear();
         this.shownMarkers.clear();
@@ -96,8 +60,9 @@ export class HotspotEditor {
         for (const h of list) {
             this.hotspots.set(h.id, h);
             this.prepare(h);
-            this.render(h);
+            this.render(h, false);
         }
+        this.refresh();
     }
 
     prepare(h) {
@@ -125,7 +90,7 @@ export class HotspotEditor {
             return;
         }
         if (this.drawing && this.drawing.id === h.id) {
-            this.drawing = null;
+            this.stopDrawing();
         }
         this.hotspots.delete(h.id);
         const shown = this.shownMarkers.get(h.id) || new Map();
@@ -136,8 +101,9 @@ export class HotspotEditor {
         }
     }
 
-    // Brings the markers of a hotspot in line with its state.
-    render(h) {
+    // Brings the markers of a hotspot in line with its state; redrawn at once
+    // unless told otherwise (many hotspots at a time are drawn once).
+    render(h, redraw = true) {
         const configs = hotspotMarkers(h, this.selectedId === h.id,
             this.drawing && this.drawing.id === h.id ? this.drawing.points : null);
         const before = this.shownMarkers.get(h.id) || new Map();
@@ -159,6 +125,12 @@ export class HotspotEditor {
             this.markers.removeMarkers(gone, false);
         }
         this.shownMarkers.set(h.id, after);
+        if (redraw) {
+            this.refresh();
+        }
+    }
+
+    refresh() {
         this.markers.renderMarkers();
         this.viewer.needsUpdate();
     }
@@ -183,7 +155,7 @@ export class HotspotEditor {
         }
         this.render(h);
         if (report) {
-            callProgram('changeFocusCallback', this.focusReport(h));
+            callProgram('changeFocusCallback', focusReport(h));
         }
     }
 
@@ -209,50 +181,8 @@ export class HotspotEditor {
 
     // --- what the page reports
 
-    indicatorReport(h) {
-        const at = h.indicator;
-        const hotspotPoint = this.view.screenPointOf(h.pan, h.tilt);
-        const indicatorPoint = this.view.screenPointOf(at.pan, at.tilt);
-        return {
-            pan: at.pan,
-            tilt: at.tilt,
-            offsetX: Math.round(indicatorPoint.x - hotspotPoint.x),
-            offsetY: Math.round(indicatorPoint.y - hotspotPoint.y),
-        };
-    }
-
     positionReport(h) {
-        const report = { id: reportedId(h.id), type: h.type, pan: h.pan, tilt: h.tilt, indicator: !!h.indicator };
-        if (h.indicator) {
-            report.indicatorPos = this.indicatorReport(h);
-        }
-        if (h.door) {
-            report.positionArr = flatOf(h.door.corners);
-        }
-        return report;
-    }
-
-    focusReport(h) {
-        const report = { id: reportedId(h.id), type: h.type, pan: h.pan, tilt: h.tilt, area: false };
-        if (h.area && h.area.length >= 3) {
-            const n = h.area.length;
-            report.area = true;
-            report.areaData = flatOf(h.area);
-            // A fan of triangles from the first corner.
-            report.index = [];
-            for (let i = 1; i + 1 < n; ++i) {
-                report.index.push(0, i, i + 1);
-            }
-            report.drawArray = h.area.flatMap((p) => {
-                const v = vectorOf(p.pan, p.tilt);
-                return [v.x, v.y, v.z];
-            });
-            report.uv = h.area.flatMap((p) => {
-                const { u, v } = uvOf(p.pan, p.tilt);
-                return [rounded(u * 10000) / 10000, rounded(v * 10000) / 10000];
-            });
-        }
-        return report;
+        return positionReport(h, (pan, tilt) => this.view.screenPointOf(pan, tilt));
     }
 
     // --- areas
@@ -269,6 +199,11 @@ export class HotspotEditor {
         }
         this.select(h.id, false);
         this.viewer.container.classList.add('zlv-drawing');
+    }
+
+    stopDrawing() {
+        this.drawing = null;
+        this.viewer.container.classList.remove('zlv-drawing');
     }
 
     onPanoramaClick(data) {
@@ -320,12 +255,11 @@ export class HotspotEditor {
         if (!h || points.length < 3) {
             return;
         }
-        this.drawing = null;
-        this.viewer.container.classList.remove('zlv-drawing');
+        this.stopDrawing();
         h.area = points;
         Object.assign(h, centreOf(points));
         this.render(h);
-        callProgram('changeFocusCallback', this.focusReport(h));
+        callProgram('changeFocusCallback', focusReport(h));
     }
 
     cancelDrawing() {
@@ -333,8 +267,7 @@ export class HotspotEditor {
             return;
         }
         const h = this.get(this.drawing.id);
-        this.drawing = null;
-        this.viewer.container.classList.remove('zlv-drawing');
+        this.stopDrawing();
         if (h) {
             this.render(h);
         }
@@ -363,7 +296,7 @@ export class HotspotEditor {
             return this.dragHotspot(h, pointOf);
         case 'vertex':
             return this.dragPoint(h, pointOf, (p) => { h.area[index] = p; Object.assign(h, centreOf(h.area)); },
-                () => callProgram('changeFocusCallback', this.focusReport(h)));
+                () => callProgram('changeFocusCallback', focusReport(h)));
         case 'corner':
             return this.dragPoint(h, pointOf, (p) => { h.door.corners[index] = p; },
                 () => callProgram('movePositionCallback', this.positionReport(h)));
@@ -401,7 +334,7 @@ export class HotspotEditor {
                     this.select(h.id, false);
                 }
                 if (h.area && h.area.length >= 3) {
-                    callProgram('changeFocusCallback', this.focusReport(h));
+                    callProgram('changeFocusCallback', focusReport(h));
                 } else {
                     callProgram('movePositionCallback', this.positionReport(h));
                 }

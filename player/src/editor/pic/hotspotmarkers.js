@@ -4,9 +4,8 @@
 // Pure description: the editor adds, updates and removes them.
 
 import { positionOf } from '../angles.js';
+import { escapeHtml } from '../../escapehtml.js';
 
-const escapeHtml = (text) => String(text).replace(/[&<>"']/g,
-    (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c]));
 
 const HANDLE_SIZE = 14;
 
@@ -17,6 +16,10 @@ const radians = (p) => {
 
 export const markerId = (part, id, index) => (index === undefined ? `${part}-${id}` : `${part}-${id}-${index}`);
 
+// A text hotspot shown as text only; without a title it keeps its place
+// mark, or nothing would be left to click.
+const textOnly = (h) => h.noPic && h.title.trim() !== '';
+
 function iconHtml(h, selected) {
     const classes = ['zlv-hot'];
     if (selected) {
@@ -26,11 +29,13 @@ function iconHtml(h, selected) {
         classes.push('zlv-dynamic');
     }
     const icon = selected ? h.activeIcon : h.icon;
+    if (textOnly(h)) {
+        classes.push('zlv-text-only');
+    }
     const picture = h.noPic || !icon ? ''
         : `<img class="zlv-hot-icon" src="${escapeHtml(icon)}" alt="" draggable="false">`;
     const title = h.title.trim() === '' ? '' : `<span class="zlv-hot-title">${escapeHtml(h.title)}</span>`;
-    return `<div class="${classes.join(' ')}${h.noPic ? ' zlv-text-only' : ''}" data-drag="hot" data-hot="${escapeHtml(h.id)}">`
-        + `${picture}${title}</div>`;
+    return `<div class="${classes.join(' ')}" data-drag="hot" data-hot="${escapeHtml(h.id)}">${picture}${title}</div>`;
 }
 
 function handle(part, h, index, point, extraClass = '') {
@@ -79,7 +84,7 @@ export function hotspotMarkers(h, selected, drawing) {
         configs.push({
             id: markerId('hot', h.id),
             position: positionOf(h.pan, h.tilt),
-            size: areaShown || h.noPic ? { width: 1, height: 1 } : { width: h.size, height: h.size },
+            size: areaShown || textOnly(h) ? { width: 1, height: 1 } : { width: h.size, height: h.size },
             anchor: 'center center',
             zIndex: selected ? 20 : 10,
             html: areaShown ? `<div class="zlv-hot zlv-area-title" data-drag="hot" data-hot="${escapeHtml(h.id)}">`

@@ -10,7 +10,7 @@ import '../editor.css';
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { definePageFunctions, flagOf, numberOf } from '../bridge.js';
-import { readHotspot, readScene } from '../scenejson.js';
+import { fileAddressOf, readHotspot } from '../scenejson.js';
 import { SceneView } from '../sceneview.js';
 import { HotspotEditor } from './hotspoteditor.js';
 
@@ -27,11 +27,8 @@ function later(action) {
 }
 
 function showScene(json) {
-    let scene;
-    try {
-        scene = readScene(json);
-    } catch (error) {
-        view.fail(error);
+    const scene = view.sceneOf(json);
+    if (!scene) {
         return;
     }
     later(async () => {
@@ -79,7 +76,7 @@ definePageFunctions({
     }),
     changeSlidePic: (id, url) => later(() => editor.update(id, (h) => {
         if (h.door) {
-            h.door.picture = String(url ?? '');
+            h.door.picture = fileAddressOf(String(url ?? ''));
         }
     })),
     removeHot: (id) => later(() => editor.remove(id)),
