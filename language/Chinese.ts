@@ -50,6 +50,181 @@
     </message>
 </context>
 <context>
+    <name>ExplainTextWidget</name>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current scene</source>
+        <translation>应用于当前场景</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current group</source>
+        <translation>应用于当前分组</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="66"/>
+        <source>Apply to all scenes</source>
+        <translation>应用于所有场景</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Rain effect</source>
+        <translation>下雨特效</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Snow effect</source>
+        <translation>下雪特效</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="109"/>
+        <source>Scene Introduction</source>
+        <translation>场景介绍</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="133"/>
+        <source>Scence Name:</source>
+        <translation>场景名称：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="140"/>
+        <source>Text introduction:</source>
+        <translation>文字介绍：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="143"/>
+        <source>The written text will be automatically presented when you enter the scene.</source>
+        <translation>进入场景时将自动显示这段文字。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="146"/>
+        <source>Apply text introduction to 
+the current scene group</source>
+        <translation>将文字介绍应用于
+当前场景分组</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="152"/>
+        <source>Audio:</source>
+        <translation>音频：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="157"/>
+        <source>slect file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="158"/>
+        <source>Please select the audio introduction file(*.mp3).</source>
+        <translation>请选择音频介绍文件(*.mp3)。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="164"/>
+        <source>Current audio file：</source>
+        <translation>当前音频文件：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="171"/>
+        <source>Music Name</source>
+        <translation>音乐名称</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="174"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="175"/>
+        <source>Exchange</source>
+        <translation>更换</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="181"/>
+        <source>Set the audio as the audio 
+introduction or the background 
+music for the current group.</source>
+        <translation>将该音频设为当前分组的
+音频介绍或背景音乐。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="189"/>
+        <source>Effect settings</source>
+        <translation>特效设置</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="190"/>
+        <source>Display little planet effects when 
+switching into the current scene.</source>
+        <translation>切换到当前场景时
+显示小行星特效。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="193"/>
+        <source>Add scene effect:</source>
+        <translation>添加场景特效：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="197"/>
+        <source>Picture blurring tool:</source>
+        <translation>图片模糊工具：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="202"/>
+        <source>Vertical angle limitation:</source>
+        <translation>垂直视角限制：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="210"/>
+        <source>Horizontal angle limitation:</source>
+        <translation>水平视角限制：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="215"/>
+        <source>The scene does not rotate initially</source>
+        <translation>场景初始不旋转</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="223"/>
+        <source>Initial View:</source>
+        <translation>初始视角：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="224"/>
+        <source>Pan:</source>
+        <translation>水平：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="225"/>
+        <source>Tilt:</source>
+        <translation>垂直：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="226"/>
+        <source>Fov:</source>
+        <translation>视野：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="301"/>
+        <source>Pan: %1</source>
+        <translation>水平：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="302"/>
+        <source>Tilt: %1</source>
+        <translation>垂直：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="303"/>
+        <source>Fov: %1</source>
+        <translation>视野：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="347"/>
+        <source>select a song</source>
+        <translation>选择歌曲</translation>
+    </message>
+</context>
+<context>
     <name>GroupBkgWgt</name>
     <message>
         <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
@@ -105,12 +280,12 @@
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="408"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="409"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -241,106 +416,114 @@
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="353"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="359"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="365"/>
         <source>open Directory</source>
         <translation>打开文件夹</translation>
     </message>
 </context>
 <context>
+    <name>RadarView</name>
+    <message>
+        <location filename="../src/sceneeditor/radarview.cpp" line="21"/>
+        <source>Current radar viewport</source>
+        <translation>当前雷达视角</translation>
+    </message>
+</context>
+<context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="80"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="660"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
         <source>Dissolve Group</source>
         <translation>解散分组</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
         <source>Top</source>
         <translation>置顶</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
         <source>Add New Group</source>
         <translation>新建分组</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
         <source>Establish Sisterhood</source>
         <translation>建立姊妹场景</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="944"/>
         <source>Dissolve Sisterhood</source>
         <translation>解除姊妹场景</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="977"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1007"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>删除场景将同时删除相关的热点、
 雷达和导览点。确定要删除吗？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>执行此命令将清除所有热点。
 是否继续？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
         <source>no</source>
         <translation>否</translation>
     </message>
@@ -942,6 +1125,104 @@ Do you want to continue?</source>
         <location filename="../src/shell/zlvruntime.cpp" line="37"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSceneEditDlg</name>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="107"/>
+        <source>Scence info editing</source>
+        <translation>场景信息编辑</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="108"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="117"/>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="118"/>
+        <source>Hotspots</source>
+        <translation>热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="119"/>
+        <source>Guide</source>
+        <translation>导览</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="139"/>
+        <source>trun scene</source>
+        <translation>场景切换</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="140"/>
+        <source>image photo</source>
+        <translation>图片相册</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="141"/>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="142"/>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="143"/>
+        <source>model</source>
+        <translation>物体模型</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="144"/>
+        <source>door</source>
+        <translation>推拉门</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="145"/>
+        <source>Street View Hotspot</source>
+        <translation>街景热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="146"/>
+        <source>URL Hotspot</source>
+        <translation>网页热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="147"/>
+        <source>PDF Hotspot</source>
+        <translation>PDF热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="148"/>
+        <source>Picture Map Hotspot</source>
+        <translation>图片贴图热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="149"/>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="162"/>
+        <source>Initial angle</source>
+        <translation>初始视角</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="163"/>
+        <source>Baidu maps</source>
+        <translation>百度地图</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="164"/>
+        <source>Floor Plan</source>
+        <translation>平面图</translation>
     </message>
 </context>
 <context>
