@@ -105,6 +105,17 @@ writeFile(join(outdir, 'js', 'zlvmap.data-licenses.txt'), [
     'Converted with topojson-client:',
     readFileSync(join(here, 'node_modules/topojson-client/LICENSE'), 'utf8'),
 ].join('\n'));
+// The relationship map, with the licence of its layout package beside it.
+await build({
+    ...bundleOptions,
+    entryPoints: { 'js/zlvlogic': join(here, 'src/logic/main.js') },
+    outdir,
+});
+writeFile(join(outdir, 'js', 'zlvlogic.layout-license.txt'), [
+    'The relationship map is laid out with @dagrejs/dagre and @dagrejs/graphlib:',
+    readFileSync(join(here, 'node_modules/@dagrejs/dagre/LICENSE'), 'utf8'),
+    readFileSync(join(here, 'node_modules/@dagrejs/graphlib/LICENSE'), 'utf8'),
+].join('\n'));
 // The published tour's script, in the assets that publishing copies.
 await build({
     ...bundleOptions,

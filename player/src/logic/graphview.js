@@ -1,0 +1,211 @@
+// Draws the laid-out relationship map as SVG: a node per scene (thumbnail and
+// name), an arrow per pair of linked scenes. Wheel zooms at the pointer, a
+// drag on the background moves the picture.
+
+import { NODE_HEIGHT, NODE_WIDTH } from './graphlayout.js';
+
+const SVG = 'http://www.w3.org/2000/svg';
+const THUMB_HEIGHT = 68;
+// Above this many arrows their titles clutter the picture: they show on hover.
+const MAX_LABELLED_EDGES = 150;
+const MIN_SCALE = 0.05;
+const MAX_SCALE = 3;
+
+function svg(name, attributes = {}, parent = null) {
+    const element = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes)) {
+        element.setAttribute(key, String(value));
+    }
+    if (parent) {
+        parent.appendChild(element);
+    }
+    return element;
+}
+
+// A smooth line through the layout's points.
+function pathOf(points) {
+    if (points.length < 2) {
+        return '';
+    }
+    let d = `M${points[0].x},${points[0].y}`;
+    for (let i = 1; i < points.length - 1; ++i) {
+        const mid = { x: (points[i].x + points[i + 1].x) / 2, y: (points[i].y + points[i + 1].y) / 2 };
+        d += ` Q${points[i].x},${points[i].y} ${mid.x},${mid.y}`;
+    }
+    const last = points[points.length - 1];
+    return `${d} L${last.x},${last.y}`;
+}
+
+export class GraphView {
+    constructor(container, { onScene, onLink }) {
+        this.container = container;
+        this.onScene = onScene;
+        this.onLink = onLink;
+        this.root = svg('svg', { class: 'zlv-graph' }, container);
+        const defs = svg('defs', {}, this.root);
+        const arrow = svg('marker', {
+            id: 'zlv-arrow', viewBox: '0 0 10 10', refX: 9, refY: 5, markerWidth: 7, markerHeight: 7, orient: 'auto',
+        }, defs);
+        svg('path', { d: 'M0,0 L10,5 L0,10 z' }, arrow);
+        this.viewport = svg('g', { class: 'zlv-viewport' }, this.root);
+        this.transform = { x: 0, y: 0, scale: 1 };
+        this.size = { width: 0, height: 0 };
+        this.nodeElements = new Map();
+        this.edgeElements = [];
+        this.listen();
+    }
+
+    listen() {
+        this.root.addEventListener('wheel', (event) => {
+            event.preventDefault();
+            const box = this.root.getBoundingClientRect();
+            this.zoomAt(event.clientX - box.left, event.clientY - box.top, Math.exp(-event.deltaY / 500));
+        }, { passive: false });
+        let drag = null;
+        this.root.addEventListener('mousedown', (event) => {
+            if (event.button === 0 && !event.target.closest('.zlv-node, .zlv-edge')) {
+                drag = { x: event.clientX, y: event.clientY, from: { ...this.transform } };
+                this.root.classList.add('zlv-moving');
+            }
+        });
+        window.addEventListener('mousemove', (event) => {
+            if (drag) {
+                this.setTransform(drag.from.x + event.clientX - drag.x, drag.from.y + event.clientY - drag.y,
+                    drag.from.scale);
+            }
+        });
+        window.addEventListener('mouseup', () => {
+            drag = null;
+            this.root.classList.remove('zlv-moving');
+        });
+    }
+
+    setTransform(x, y, scale) {
+        this.transform = { x, y, scale };
+        this.viewport.setAttribute('transform', `translate(${x},${y}) scale(${scale})`);
+    }
+
+    zoomAt(px, py, factor) {
+        const { x, y, scale } = this.transform;
+        const next = Math.min(MAX_SCALE, Math.max(MIN_SCALE, scale * factor));
+        this.setTransform(px - ((px - x) * next) / scale, py - ((py - y) * next) / scale, next);
+    }
+
+    zoomBy(factor) {
+        const box = this.root.getBoundingClientRect();
+        this.zoomAt(box.width / 2, box.height / 2, factor);
+    }
+
+    // The whole map in view, never larger than its natural size.
+    fit() {
+        const box = this.root.getBoundingClientRect();
+        if (this.size.width <= 0 || box.width <= 0) {
+            return;
+        }
+        const scale = Math.max(MIN_SCALE, Math.min(1, box.width / this.size.width, box.height / this.size.height));
+        this.setTransform((box.width - this.size.width * scale) / 2, Math.max(0, (box.height - this.size.height * scale) / 2),
+            scale);
+    }
+
+    // Brings the scene into view when it is outside.
+    reveal(sceneId) {
+        const element = this.nodeElements.get(sceneId);
+        if (!element) {
+            return;
+        }
+        const box = this.root.getBoundingClientRect();
+        const { x, y, scale } = this.transform;
+        const cx = x + element.zlvCentre.x * scale;
+        const cy = y + element.zlvCentre.y * scale;
+        if (cx < 0 || cy < 0 || cx > box.width || cy > box.height) {
+            this.setTransform(box.width / 2 - element.zlvCentre.x * scale, box.height / 2 - element.zlvCentre.y * scale,
+                scale);
+        }
+    }
+
+    draw(graph, layout, { unreached, startId, texts }) {
+        this.viewport.textContent = '';
+        this.nodeElements.clear();
+        this.edgeElements = [];
+        this.size = { width: layout.width, height: layout.height };
+        const edgeLayer = svg('g', { class: 'zlv-edges' }, this.viewport);
+        const nodeLayer = svg('g', { class: 'zlv-nodes' }, this.viewport);
+        const labelled = layout.edges.length <= MAX_LABELLED_EDGES;
+        for (const edge of layout.edges) {
+            this.drawEdge(edgeLayer, edge, labelled);
+        }
+        for (const scene of graph.scenes) {
+            const at = layout.nodes.get(scene.id);
+            if (at) {
+                this.drawNode(nodeLayer, scene, at, { unreached: unreached.has(scene.id), start: scene.id === startId, texts });
+            }
+        }
+    }
+
+    drawEdge(layer, edge, labelled) {
+        const group = svg('g', { class: 'zlv-edge', 'data-from': edge.from, 'data-to': edge.to }, layer);
+        const d = pathOf(edge.points);
+        svg('path', { class: 'zlv-edge-hit', d }, group);
+        svg('path', { class: 'zlv-edge-line', d, 'marker-end': 'url(#zlv-arrow)' }, group);
+        const titles = edge.switches.map((sw) => sw.title).filter(Boolean).join(', ');
+        svg('title', {}, group).textContent = titles;
+        if (labelled && titles && edge.points.length > 0) {
+            const mid = edge.points[Math.floor(edge.points.length / 2)];
+            const label = svg('text', { class: 'zlv-edge-label', x: mid.x, y: mid.y - 4 }, group);
+            label.textContent = edge.switches.length > 1 ? `${edge.switches[0].title} +${edge.switches.length - 1}` : titles;
+        }
+        group.addEventListener('click', () => this.onLink(edge.from, edge.to));
+        this.edgeElements.push(group);
+    }
+
+    drawNode(layer, scene, at, { unreached, start, texts }) {
+        const x = at.x - NODE_WIDTH / 2;
+        const y = at.y - NODE_HEIGHT / 2;
+        const classes = ['zlv-node'];
+        if (unreached) {
+            classes.push('zlv-unreached');
+        }
+        if (start) {
+            classes.push('zlv-start');
+        }
+        const group = svg('g', {
+            class: classes.join(' '), 'data-scene-id': scene.id, transform: `translate(${x},${y})`,
+        }, layer);
+        group.zlvCentre = at;
+        svg('rect', { class: 'zlv-node-frame', width: NODE_WIDTH, height: NODE_HEIGHT, rx: 6 }, group);
+        svg('rect', { class: 'zlv-node-thumb-bg', x: 6, y: 6, width: NODE_WIDTH - 12, height: THUMB_HEIGHT }, group);
+        if (scene.thumbnail) {
+            svg('image', {
+                href: scene.thumbnail, x: 6, y: 6, width: NODE_WIDTH - 12, height: THUMB_HEIGHT,
+                preserveAspectRatio: 'xMidYMid slice',
+            }, group);
+        }
+        const name = svg('text', { class: 'zlv-node-name', x: NODE_WIDTH / 2, y: THUMB_HEIGHT + 22 }, group);
+        name.textContent = scene.name.length > 18 ? `${scene.name.slice(0, 17)}…` : scene.name;
+        const tip = svg('title', {}, group);
+        tip.textContent = unreached ? `${scene.name} (${texts.unreachedBadge})` : scene.name;
+        if (unreached) {
+            const badge = svg('g', { class: 'zlv-badge', transform: `translate(${NODE_WIDTH - 10},10)` }, group);
+            svg('circle', { r: 9 }, badge);
+            svg('text', { y: 4 }, badge).textContent = '!';
+        }
+        if (start) {
+            const flag = svg('text', { class: 'zlv-start-flag', x: 10, y: 20 }, group);
+            flag.textContent = texts.start;
+        }
+        group.addEventListener('click', () => this.onScene(scene.id));
+        this.nodeElements.set(scene.id, group);
+    }
+
+    markSelected(sceneId, link) {
+        for (const [id, element] of this.nodeElements) {
+            element.classList.toggle('zlv-selected', id === sceneId);
+        }
+        for (const element of this.edgeElements) {
+            const from = Number(element.getAttribute('data-from'));
+            const to = Number(element.getAttribute('data-to'));
+            const chosen = link ? from === link.from && to === link.to : from === sceneId || to === sceneId;
+            element.classList.toggle('zlv-selected', chosen);
+        }
+    }
+}
