@@ -530,6 +530,28 @@ QList<TrunsSceneHotspot*> ProjectManger::hotspotsToScene(int targetSceneId) cons
     return m_tgtSceneHps.value(targetSceneId);
 }
 
+AbstractHotspot* ProjectManger::findHotspot(int id, SceneManage** owner) const
+{
+    for (SceneManage* scene : getAllScenes(false)) {
+        if (AbstractHotspot* hp = scene->findHotspot(id)) {
+            if (owner)
+                *owner = scene;
+            return hp;
+        }
+    }
+    return nullptr;
+}
+
+bool ProjectManger::retargetSceneSwitch(TrunsSceneHotspot* hp, int targetSceneId)
+{
+    if (!hp || !findScene(targetSceneId))
+        return false;
+    const int oldTarget = hp->getData()->targetId;
+    hp->getData()->targetId = targetSceneId;
+    changeHpTgtScene(oldTarget, hp);
+    return true;
+}
+
 // ---------------------------------------------------------------- guide
 
 void ProjectManger::addGuidePoint(GuidePoint* point)

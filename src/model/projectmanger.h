@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+class AbstractHotspot;
 class AbstractHotspotData;
 class GroupManger;
 class GuidePoint;
@@ -94,6 +95,13 @@ public:
     void removeHpFromTgtIndex(TrunsSceneHotspot* hp);
     // The hotspots listed under a target scene id (a copy).
     QList<TrunsSceneHotspot*> hotspotsToScene(int targetSceneId) const;
+    // The hotspot with that id in any scene (ids are project-wide), and the
+    // scene that holds it; null when there is none.
+    AbstractHotspot* findHotspot(int id, SceneManage** owner = nullptr) const;
+    // Points the scene switch at another scene of the project and moves it in
+    // the switch-target index. False, changing nothing, when no scene has
+    // that id.
+    bool retargetSceneSwitch(TrunsSceneHotspot* hp, int targetSceneId);
 
     // Guide points (positions are 1-based)
     void addGuidePoint(GuidePoint* point);

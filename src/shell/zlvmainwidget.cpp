@@ -4,6 +4,7 @@
 #include "commonalitymessagedlg.h"
 #include "comresizer.h"
 #include "configdata.h"
+#include "httpmanger.h"
 #include "loadingdialog.h"
 #include "issuesuccessdlg.h"
 #include "maindlgconfig.h"
@@ -17,10 +18,13 @@
 #include "storetourconfigsources.h"
 #include "threadobject.h"
 #include "tourconfigwriter.h"
+#include "updatadialog.h"
+#include "updatereply.h"
 #include "workerjob.h"
 #include "zelvanodialog.h"
 #include "zlvapplook.h"
 #include "zlvfileutils.h"
+#include "zlvlogicconfirmwidget.h"
 #include "zlvscenemanage.h"
 #include "zlvsetissuewidget.h"
 #include "zlvskin.h"
@@ -121,12 +125,15 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     m_config = ConfigData::instance();
 
-    // Pages. The relationship map and the skin page come with their own
-    // features; until then the stack holds empty pages in their places.
+    // Pages. The skin page comes with its own feature; until then the stack
+    // holds an empty page in its place.
     auto* scenesPage = new ZLVSceneManage(0, this);
     connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
     m_sceneManage = scenesPage;
-    m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
+    auto* logicPage = new ZLVLogicConfirmWidget(this);
+    connect(logicPage, &ZLVLogicConfirmWidget::sigReload, this, &ZLVMainWidget::reloadLogicPage,
+            Qt::DirectConnection);
+    m_logicPage = logicPage;
     m_skinPage = emptyPage(QStringLiteral("pageSkin"), nullptr);
     m_setIssuePage = new ZLVSetIssueWidget(this);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPreviewClicked, this, &ZLVMainWidget::slotPreviewProject);
@@ -333,7 +340,7 @@ void ZLVMainWidget::reloadLogicPage()
     // The map page reads the configuration written just before it loads.
     if (!writeTourConfig(false, false))
         return;
-    qDebug() << "relationship map: the map page is not built yet";
+    static_cast<ZLVLogicConfirmWidget*>(m_logicPage)->loadLogicPage();
 }
 
 void ZLVMainWidget::on_pbMinimal_clicked()
@@ -936,18 +943,55 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
 
 void ZLVMainWidget::checkForUpdate(bool bAuto)
 {
-    Q_UNUSED(bAuto)
+    if (RunTimeInfo::instance()->getEdition() != 0)
+        return;
+    auto* client = new HTTPManger(this, bAuto);
+    connect(client, &HTTPManger::readFinished, this, [this, client](QString body) {
+        onUpdateFeedback(body, client->m_bAuto);
+        client->deleteLater();
+    }, Qt::QueuedConnection);
+    // A failed request shows nothing.
+    connect(client, &HTTPManger::sigHTTPError, client, &QObject::deleteLater, Qt::QueuedConnection);
+    client->checkUpdate();
 }
 
 void ZLVMainWidget::slotUpdate()
 {
-    qDebug() << "update check: not built yet";
+    checkForUpdate(false);
 }
 
 void ZLVMainWidget::onUpdateFeedback(QString str, bool bAuto)
 {
-    Q_UNUSED(str)
-    Q_UNUSED(bAuto)
+    if (str.isEmpty())
+        return;
+    const UpdateReply reply = UpdateReply::parse(str);
+    switch (reply.status()) {
+    case UpdateReply::Malformed:
+        qWarning() << "update check: malformed reply (" << reply.problem() << "):" << str.left(200);
+        break;
+    case UpdateReply::NewVersion:
+        if (bAuto && m_config->m_ignoreUpdateDlg)
+            break;
+        showUpdateDialog(reply.version(), reply.notes());
+        break;
+    case UpdateReply::Latest:
+        if (!bAuto)
+            showMessage(tr("tishi"), tr("It's the latest version"), tr("sure"));
+        break;
+    case UpdateReply::NoParameters:
+        qCritical() << "error:No parameter in Request!";
+        break;
+    default:
+        break;
+    }
+}
+
+void ZLVMainWidget::showUpdateDialog(const QString& version, const QString& notes)
+{
+    auto* dialog = new UpdataDialog;
+    dialog->setVersion(version);
+    dialog->setUpdateInfo(notes);
+    dialog->exec();
 }
 
 // ---------------------------------------------------------------- program menu
@@ -1042,8 +1086,8 @@ void ZLVMainWidget::createMenus()
     m_helpMenu->addAction(m_helpAct);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_companyAct);
-    // The foreign edition's "Check for Update..." entry joins the menu once
-    // the update check exists; until then there is nothing to offer.
+    if (foreign)
+        m_helpMenu->addAction(m_updateAct);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_aboutAct);
     m_fileMenu->addAction(m_exitAct);

@@ -52,7 +52,8 @@ public:
     void loadRecentProjects();
     // Stores the folders, the language and the open project in the settings.
     void rememberProject();
-    // The update check comes with its own dialog later; nothing is checked yet.
+    // Asks the update service whether a newer version exists (foreign
+    // edition only); bAuto is the check made when the window is shown.
     void checkForUpdate(bool bAuto);
 
     // Builds the tour configuration ("Config/config.txt") of the open project.
@@ -150,6 +151,8 @@ protected:
     virtual void runPublishProgress(ProgressDialog* dialog);
     // Shows the address of an uploaded tour.
     virtual void showPublishSuccess(QString url);
+    // Announces a newer version in the update dialog, modally.
+    virtual void showUpdateDialog(const QString& version, const QString& notes);
 
 private:
     void createActions();

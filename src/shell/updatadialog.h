@@ -1,0 +1,50 @@
+#ifndef UPDATADIALOG_H
+#define UPDATADIALOG_H
+
+#include <QDialog>
+#include <QUrl>
+
+class COMResizer;
+
+namespace Ui {
+class UpdataDialog;
+}
+
+// Announces a newer version with its change notes and offers to download
+// it, to stop announcing new versions at start-up, or to read the history of
+// updates. Deletes itself when closed.
+class UpdataDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit UpdataDialog(QWidget* parent = nullptr);
+    ~UpdataDialog() override;
+
+    void setVersion(const QString& version);
+    // Empty notes leave the text as it is.
+    void setUpdateInfo(const QString& notes);
+
+    QString titleText() const;
+    QString notesText() const;
+
+    // The maker's pages, from the services' settings point.
+    static QUrl downloadPage();
+    static QUrl historyPage(bool japanese);
+
+public slots:
+    void on_pbClose_clicked();
+    void on_pbDown_clicked();
+    void on_pbIgrone_clicked();
+    void on_pbHistory_clicked();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    // Opens a web page in the user's browser; only http and https addresses go out.
+    virtual bool openInBrowser(const QUrl& url);
+
+private:
+    Ui::UpdataDialog* ui;
+    COMResizer* m_resizer = nullptr;
+};
+
+#endif // UPDATADIALOG_H
