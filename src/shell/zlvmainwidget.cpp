@@ -55,6 +55,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -130,10 +131,10 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     auto* scenesPage = new ZLVSceneManage(0, this);
     connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
     m_sceneManage = scenesPage;
-    auto* logicPage = new ZLVLogicConfirmWidget(this);
-    connect(logicPage, &ZLVLogicConfirmWidget::sigReload, this, &ZLVMainWidget::reloadLogicPage,
-            Qt::DirectConnection);
-    m_logicPage = logicPage;
+    // The map's browser starts when the map is first shown with a project.
+    m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
+    new QVBoxLayout(m_logicPage);
+    m_logicPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_skinPage = emptyPage(QStringLiteral("pageSkin"), nullptr);
     m_setIssuePage = new ZLVSetIssueWidget(this);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPreviewClicked, this, &ZLVMainWidget::slotPreviewProject);
@@ -338,9 +339,16 @@ void ZLVMainWidget::on_pbTest_clicked()
 void ZLVMainWidget::reloadLogicPage()
 {
     // The map page reads the configuration written just before it loads.
-    if (!writeTourConfig(false, false))
+    // Without a project there is no configuration for the map to read.
+    if (!ProjectManger::instance()->isProjectOpen() || !writeTourConfig(false, false))
         return;
-    static_cast<ZLVLogicConfirmWidget*>(m_logicPage)->loadLogicPage();
+    if (!m_logicMap) {
+        m_logicMap = new ZLVLogicConfirmWidget(m_logicPage);
+        m_logicPage->layout()->addWidget(m_logicMap);
+        connect(m_logicMap, &ZLVLogicConfirmWidget::sigReload, this, &ZLVMainWidget::reloadLogicPage,
+                Qt::DirectConnection);
+    }
+    m_logicMap->loadLogicPage();
 }
 
 void ZLVMainWidget::on_pbMinimal_clicked()

@@ -19,6 +19,7 @@ class QShortcut;
 class QThread;
 class QTranslator;
 class ThreadObject;
+class ZLVLogicConfirmWidget;
 class ZLVSceneManage;
 class ZLVSetIssueWidget;
 
@@ -83,6 +84,8 @@ public:
     QWidget* currentPage() const;
     QWidget* sceneManagePage() const { return m_sceneManage; }
     QWidget* logicPage() const { return m_logicPage; }
+    // The relationship map's browser view; null until the map was first shown.
+    ZLVLogicConfirmWidget* logicMap() const { return m_logicMap; }
     QWidget* skinPage() const { return m_skinPage; }
     QWidget* setIssuePage() const;
 
@@ -210,6 +213,7 @@ private:
 
     QWidget* m_sceneManage = nullptr;
     QWidget* m_logicPage = nullptr;
+    ZLVLogicConfirmWidget* m_logicMap = nullptr;
     QWidget* m_skinPage = nullptr;
     QScrollArea* m_skinScrollArea = nullptr;
     ZLVSetIssueWidget* m_setIssuePage = nullptr;

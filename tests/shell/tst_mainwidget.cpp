@@ -228,8 +228,8 @@ void TestMainWidget::programMenuByEdition()
     QCOMPARE(entryTexts(menu), expected);
     QCOMPARE(bool(submenu(menu, QStringLiteral("menuLanguage"))), edition == 0);
     const QStringList help = entryTexts(submenu(menu, QStringLiteral("menuHelp")));
-    // The update check is not built yet: no edition offers it.
-    QVERIFY(!help.contains(QStringLiteral("Check for Update...")));
+    // Only the foreign edition checks for updates.
+    QCOMPARE(help.contains(QStringLiteral("Check for Update...")), edition == 0);
     QCOMPARE(help.first(), QStringLiteral("Help Topics..."));
     QCOMPARE(help.last(), QStringLiteral("About Orlavi Zelvano"));
     QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QKeySequence::New));
@@ -280,7 +280,8 @@ void TestMainWidget::languageChangeRetranslatesForeignEditionOnly()
     const QStringList help = entryTexts(submenu(m_window->programMenu(), QStringLiteral("menuHelp")));
     QCOMPARE(help.first(), helpEntry);
     QCOMPARE(help.last(), aboutEntry);
-    QVERIFY(!help.contains(QStringLiteral("Check for Update")));
+    // The update entry loses its dots in the foreign edition; the home edition has none.
+    QCOMPARE(help.contains(QStringLiteral("Check for Update")), edition == 0);
     // The form's own title does not come back.
     QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
 }
