@@ -33,11 +33,12 @@ UpdateReply UpdateReply::parse(const QString& text)
         return reply;
     }
     const int digitAt = statusAt + kStatusMarker.size();
-    if (digitAt >= text.size() || !text.at(digitAt).isDigit() || text.at(digitAt).digitValue() < 0) {
+    const QChar digit = digitAt < text.size() ? text.at(digitAt) : QChar();
+    if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) {
         reply.m_problem = QStringLiteral("no status digit after \"SUCCESS=\"");
         return reply;
     }
-    const int status = text.at(digitAt).digitValue();
+    const int status = digit.unicode() - '0';
     if (status != NewVersion) {
         reply.m_status = status;
         return reply;

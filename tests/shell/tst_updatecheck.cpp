@@ -1,0 +1,276 @@
+// label: gui
+// timeout: 120
+#include "configdata.h"
+#include "localhttpserver.h"
+#include "runtimeinfo.h"
+#include "scriptedmainwidget.h"
+#include "updatadialog.h"
+#include "updatereply.h"
+#include "zlvtestmain.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+const QByteArray kNewVersionReply = "RInfo=Faster import.\nNew map.RVer=1.31.210301SUCCESS=0";
+
+// Answers the next update dialog shown (modally) by pressing one of its
+// buttons; keeps what the dialog showed.
+class UpdateDialogAnswerer : public QObject
+{
+public:
+    explicit UpdateDialogAnswerer(const char* button)
+        : m_button(button)
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &UpdateDialogAnswerer::poll);
+        timer->start(20);
+    }
+    int shown = 0;
+    QString title;
+    QString notes;
+
+private:
+    void poll()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<UpdataDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            ++shown;
+            title = dialog->titleText();
+            notes = dialog->notesText();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(m_button)), Qt::LeftButton);
+        }
+    }
+    const char* m_button;
+};
+
+// Records the web pages the program hands to the desktop.
+class PageCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+QStringList entryTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text();
+    return texts;
+}
+
+} // namespace
+
+class TestUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void replies_data();
+    void replies();
+
+    void newVersionShowsTheDialogAndIgnoreIsRemembered();
+    void latestVersionIsToldOnlyWhenAsked();
+    void malformedRepliesShowNothing_data();
+    void malformedRepliesShowNothing();
+    void homeEditionNeverAsks();
+    void dialogOpensOnlyWebPages();
+
+private:
+    // Starts a check and waits until the reply has been handled.
+    void check(bool bAuto);
+
+    LocalHttpServer* m_server = nullptr;
+    QScopedPointer<ScriptedMainWidget> m_window;
+    int m_edition = 1;
+};
+
+void TestUpdateCheck::initTestCase()
+{
+    m_edition = RunTimeInfo::instance()->getEdition();
+    RunTimeInfo::instance()->setAppVersion(QStringLiteral("1.30.201112"));
+    m_server = new LocalHttpServer(this);
+    QVERIFY(m_server->start());
+    qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
+}
+
+void TestUpdateCheck::init()
+{
+    RunTimeInfo::instance()->setEdition(0);
+    ConfigData::instance()->m_ignoreUpdateDlg = false;
+    m_window.reset(new ScriptedMainWidget);
+}
+
+void TestUpdateCheck::cleanup()
+{
+    m_window.reset();
+    RunTimeInfo::instance()->setEdition(m_edition);
+    qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
+}
+
+void TestUpdateCheck::check(bool bAuto)
+{
+    const int before = m_server->requests().size();
+    QSignalSpy handled(m_server, &LocalHttpServer::requestReceived);
+    if (bAuto)
+        m_window->checkForUpdate(true);
+    else
+        m_window->slotUpdate();
+    QTRY_COMPARE(m_server->requests().size(), before + 1);
+    QCOMPARE(m_server->requests().last().path, QByteArray("/forsoftware/CheckUpdate.aspx"));
+    // The reply travels back and is handled on a later turn of the loop.
+    QTest::qWait(300);
+}
+
+void TestUpdateCheck::replies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("notes first") << QString::fromUtf8(kNewVersionReply) << 0 << "1.31.210301"
+                                 << "Faster import.\nNew map.";
+    QTest::newRow("status first") << "SUCCESS=0RVer=1.31.210301RInfo=新しい地図" << 0 << "1.31.210301" << "新しい地図";
+    QTest::newRow("no notes") << "SUCCESS=0RVer=1.31.210301" << 0 << "1.31.210301" << "";
+    QTest::newRow("latest") << "SUCCESS=1" << 1 << "" << "";
+    QTest::newRow("no parameters") << "xx SUCCESS=2 yy" << 2 << "" << "";
+    QTest::newRow("unknown status") << "SUCCESS=7" << 7 << "" << "";
+    QTest::newRow("no marker") << "<html>Service unavailable</html>" << -1 << "" << "";
+    QTest::newRow("letter status") << "SUCCESS=xRVer=1.31.210301" << -1 << "" << "";
+    QTest::newRow("marker at the end") << "SUCCESS=" << -1 << "" << "";
+    QTest::newRow("full-width digit") << "SUCCESS=１" << -1 << "" << "";
+    QTest::newRow("new version without number") << "SUCCESS=0RInfo=notes" << -1 << "" << "notes";
+}
+
+void TestUpdateCheck::replies()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, status);
+    QFETCH(QString, version);
+    QFETCH(QString, notes);
+    const UpdateReply parsed = UpdateReply::parse(reply);
+    QCOMPARE(parsed.status(), status);
+    QCOMPARE(parsed.version(), version);
+    if (status == UpdateReply::NewVersion)
+        QCOMPARE(parsed.notes(), notes);
+    QCOMPARE(parsed.problem().isEmpty(), status != UpdateReply::Malformed);
+}
+
+void TestUpdateCheck::newVersionShowsTheDialogAndIgnoreIsRemembered()
+{
+    m_server->setReply(200, kNewVersionReply);
+    {
+        UpdateDialogAnswerer answerer("pbIgrone");
+        check(true);
+        QTRY_COMPARE(answerer.shown, 1);
+        QCOMPARE(answerer.title, QStringLiteral("The latest version: 1.31.210301"));
+        QCOMPARE(answerer.notes, QStringLiteral("Faster import.\nNew map."));
+    }
+    QVERIFY(ConfigData::instance()->m_ignoreUpdateDlg);
+    ConfigData::instance()->save();
+    QFile settings(ConfigData::getConfigFilePath());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(settings.readAll().contains("\"Ignore_Update_dlg\" : true"));
+
+    // Ignored at start-up, still offered when asked for.
+    {
+        UpdateDialogAnswerer answerer("pbClose");
+        check(true);
+        QTest::qWait(300);
+        QCOMPARE(answerer.shown, 0);
+        check(false);
+        QTRY_COMPARE(answerer.shown, 1);
+    }
+    QVERIFY(m_window->messages.isEmpty());
+}
+
+void TestUpdateCheck::latestVersionIsToldOnlyWhenAsked()
+{
+    m_server->setReply(200, "SUCCESS=1");
+    check(true);
+    QVERIFY(m_window->messages.isEmpty());
+    check(false);
+    QTRY_COMPARE(m_window->messageTexts(), QStringList{QStringLiteral("It's the latest version")});
+    QCOMPARE(m_window->messages.first().title, QStringLiteral("tishi"));
+}
+
+void TestUpdateCheck::malformedRepliesShowNothing_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no marker") << QByteArray("<html>Bad gateway</html>") << 200;
+    QTest::newRow("letter status") << QByteArray("SUCCESS=xRVer=1.31.210301RInfo=notes") << 200;
+    QTest::newRow("no parameters") << QByteArray("SUCCESS=2") << 200;
+    QTest::newRow("server error") << QByteArray("SUCCESS=0RVer=1.31.210301") << 500;
+}
+
+void TestUpdateCheck::malformedRepliesShowNothing()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, status);
+    m_server->setReply(status, reply);
+    UpdateDialogAnswerer answerer("pbClose");
+    if (reply.startsWith("SUCCESS=2"))
+        QTest::ignoreMessage(QtCriticalMsg, "error:No parameter in Request!");
+    else if (status == 200)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^update check: malformed reply"));
+    check(false);
+    QTest::qWait(300);
+    QCOMPARE(answerer.shown, 0);
+    QVERIFY(m_window->messages.isEmpty());
+}
+
+void TestUpdateCheck::homeEditionNeverAsks()
+{
+    RunTimeInfo::instance()->setEdition(1);
+    m_window.reset(new ScriptedMainWidget);
+    const QMenu* help = m_window->findChild<QMenu*>(QStringLiteral("menuHelp"));
+    QVERIFY(help);
+    QVERIFY(!entryTexts(help).contains(QStringLiteral("Check for Update...")));
+    m_server->setReply(200, kNewVersionReply);
+    const int before = m_server->requests().size();
+    m_window->checkForUpdate(true);
+    m_window->slotUpdate();
+    QTest::qWait(500);
+    QCOMPARE(m_server->requests().size(), before);
+}
+
+void TestUpdateCheck::dialogOpensOnlyWebPages()
+{
+    PageCatcher catcher;
+    for (const char* scheme : {"http", "https", "file", "ftp"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    QPointer<UpdataDialog> dialog = new UpdataDialog;
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbDown")), Qt::LeftButton);
+    RunTimeInfo::instance()->setLanguage(3);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbHistory")), Qt::LeftButton);
+    QCOMPARE(catcher.opened, (QList<QUrl>{UpdataDialog::downloadPage(), UpdataDialog::historyPage(true)}));
+    QVERIFY(catcher.opened.last().path().startsWith(QLatin1String("/jp/")));
+
+    qputenv("ZLV_SERVICE_BASE_URL", "file:///etc");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^update dialog: not a web page"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbDown")), Qt::LeftButton);
+    QCOMPARE(catcher.opened.size(), 2);
+    for (const char* scheme : {"http", "https", "file", "ftp"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    RunTimeInfo::instance()->setLanguage(2);
+    dialog->close();
+    QTRY_VERIFY(!dialog);
+}
+
+ZLV_TEST_MAIN(TestUpdateCheck)
+#include "tst_updatecheck.moc"
