@@ -10,7 +10,7 @@
 // "error" (data-error says why).
 
 import '../shims/install.js';
-import './hasown.js';
+import './layoutshims.js';
 import './logic.css';
 
 import { decodeConfig } from '../configcodec.js';

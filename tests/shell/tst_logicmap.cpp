@@ -1,0 +1,243 @@
+// label: web
+// timeout: 600
+#include "scenelistfixture.h"
+#include "scriptedmainwidget.h"
+#include "shelltesthelpers.h"
+#include "webtestsupport.h"
+
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "trunsscenehotspot.h"
+#include "zlvlogicconfirmwidget.h"
+#include "zlvsceneeditdlg.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+
+using namespace scenelistfixture;
+
+namespace {
+
+const int kPageTimeoutMs = 60000;
+
+QVariant evaluate(QWebEngineView* view, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    return result;
+}
+
+// Waits until the map page has drawn the configuration it was given.
+bool mapShown(QWebEngineView* view)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kPageTimeoutMs) {
+        const QString state = evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString();
+        if (state == QLatin1String("shown"))
+            return true;
+        if (state == QLatin1String("error")) {
+            qWarning() << "map page:" << evaluate(view, QStringLiteral("document.body.getAttribute('data-error')"));
+            return false;
+        }
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QString links(QWebEngineView* view)
+{
+    return evaluate(view, QStringLiteral("[...document.querySelectorAll('.zlv-edge')]"
+                                         ".map((e) => e.dataset.from + '>' + e.dataset.to).sort().join(' ')"))
+        .toString();
+}
+
+// What the user does: a click on an element of the page.
+void click(QWebEngineView* view, const QString& selector)
+{
+    evaluate(view, QStringLiteral("document.querySelector('%1').dispatchEvent(new MouseEvent('click', {bubbles: true}))")
+                       .arg(selector));
+}
+
+QString link(const SceneManage* from, const SceneManage* to)
+{
+    return QStringLiteral("%1>%2").arg(from->getSceneId()).arg(to->getSceneId());
+}
+
+} // namespace
+
+class TestLogicMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void drawsTheProjectsLinks();
+    void titleAndTargetChangedOnThePage();
+    void reloadReturnsToTheChosenScene();
+    void editorOpensOnAHotspotAndThePageReloadsAfterDone();
+
+private:
+    ZLVLogicConfirmWidget* map() const { return m_window->logicMap(); }
+    SceneManage* scene(const QString& name) const;
+
+    QTemporaryDir m_dir;
+    QScopedPointer<ScriptedMainWidget> m_window;
+    int hall = 0, garden = 0, roof = 0, cellar = 0;
+};
+
+SceneManage* TestLogicMap::scene(const QString& name) const
+{
+    for (SceneManage* each : ProjectManger::instance()->getAllScenes(true)) {
+        if (each->getSceneName() == name)
+            return each;
+    }
+    return nullptr;
+}
+
+void TestLogicMap::initTestCase()
+{
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QVERIFY(QFile::exists(QStringLiteral("player/logic.html")));
+    // Hall leads to Garden and Roof, Garden back to Hall; nothing leads to the Cellar.
+    openProject(m_dir.path());
+    SceneManage* h = addScene(QStringLiteral("Hall"), 1);
+    SceneManage* g = addScene(QStringLiteral("Garden"), 2);
+    SceneManage* r = addScene(QStringLiteral("Roof"), 3);
+    SceneManage* c = addScene(QStringLiteral("Cellar"), 4);
+    addSwitch(h, g)->getHotspotData()->title = QStringLiteral("To garden");
+    addSwitch(h, r)->getHotspotData()->title = QStringLiteral("Up");
+    addSwitch(g, h)->getHotspotData()->title = QStringLiteral("Back");
+    QVERIFY(saveAndRead().isObject());
+    const QString file = ProjectManger::instance()->m_projectFilePath;
+    closeProject();
+
+    m_window.reset(new ScriptedMainWidget);
+    m_window->resize(1400, 900);
+    m_window->show();
+    ProjectManger::instance()->load(file);
+    QVERIFY(shelltest::waitForLoad());
+    hall = scene(QStringLiteral("Hall"))->getSceneId();
+    garden = scene(QStringLiteral("Garden"))->getSceneId();
+    roof = scene(QStringLiteral("Roof"))->getSceneId();
+    cellar = scene(QStringLiteral("Cellar"))->getSceneId();
+
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbLogic")), Qt::LeftButton);
+    QVERIFY(map());
+    QCOMPARE(m_window->currentPage(), m_window->logicPage());
+    QVERIFY(mapShown(map()));
+}
+
+void TestLogicMap::cleanupTestCase()
+{
+    m_window.reset();
+    closeProject();
+}
+
+void TestLogicMap::drawsTheProjectsLinks()
+{
+    QStringList expected{link(scene("Hall"), scene("Garden")), link(scene("Hall"), scene("Roof")),
+                         link(scene("Garden"), scene("Hall"))};
+    expected.sort();
+    QCOMPARE(links(map()), expected.join(' '));
+    const QStringList names = evaluate(map(), QStringLiteral("[...document.querySelectorAll('.zlv-node-name')]"
+                                                             ".map((n) => n.textContent)"))
+                                  .toStringList();
+    QCOMPARE(names, (QStringList{"Hall", "Garden", "Roof", "Cellar"}));
+    QCOMPARE(evaluate(map(), QStringLiteral("document.body.getAttribute('data-unreached')")).toString(),
+             QString::number(cellar));
+    // The thumbnails come from the project's scene folders.
+    const QString picture =
+        evaluate(map(), QStringLiteral("document.querySelector('.zlv-node image').getAttribute('href')")).toString();
+    QCOMPARE(QUrl(picture).toLocalFile(), m_dir.path() + QStringLiteral("/Scene/%1/thumbnail.jpg").arg(hall));
+}
+
+void TestLogicMap::titleAndTargetChangedOnThePage()
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->m_modified = false;
+    auto* up = static_cast<TrunsSceneHotspot*>(scene("Hall")->getHotspots().at(1));
+    click(map(), QStringLiteral(".zlv-edge[data-from=\"%1\"][data-to=\"%2\"]").arg(hall).arg(roof));
+    evaluate(map(), QStringLiteral("const f = document.querySelector('#side form[data-hotspot-id=\"%1\"]');"
+                                   "f.querySelector('input[name=title]').value = 'Down \"below\"';"
+                                   "f.querySelector('select[name=target]').value = '%2';"
+                                   "f.querySelector('button[type=submit]').click();")
+                        .arg(up->getId())
+                        .arg(cellar));
+    QTRY_COMPARE(up->getHotspotData()->title, QStringLiteral("Down \"below\""));
+    QCOMPARE(up->getData()->targetId, cellar);
+    QVERIFY(project->m_modified);
+    QVERIFY(project->hotspotsToScene(cellar).contains(up));
+    QVERIFY(!project->hotspotsToScene(roof).contains(up));
+    QVERIFY(links(map()).contains(QStringLiteral("%1>%2").arg(hall).arg(cellar)));
+
+    const Json::Value saved = savedScene(saveAndRead(), hall);
+    const Json::Value& hot = saved["hots"][1];
+    QCOMPARE(QString::fromStdString(hot["title"].asString()), QStringLiteral("Down \"below\""));
+    QCOMPARE(hot["hotpint_targetId"].asInt(), cellar);
+
+    // A call without a target renames; it does not cut the switch off.
+    map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 1, QStringLiteral("Down")});
+    QCOMPARE(up->getData()->targetId, cellar);
+    QCOMPARE(up->getHotspotData()->title, QStringLiteral("Down"));
+    // Two or five values, a position outside the list: nothing changes.
+    map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 1});
+    map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 1, "x", garden, 5});
+    map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 7, "x", garden});
+    QCOMPARE(up->getHotspotData()->title, QStringLiteral("Down"));
+    QCOMPARE(up->getData()->targetId, cellar);
+}
+
+void TestLogicMap::reloadReturnsToTheChosenScene()
+{
+    click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(roof));
+    QTRY_COMPARE(map()->panoIndex(), 2);
+    m_window->on_pbManageScene_clicked();
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbLogic")), Qt::LeftButton);
+    QVERIFY(mapShown(map()));
+    QTRY_COMPARE(evaluate(map(), QStringLiteral("document.querySelector('.zlv-node.zlv-selected').dataset.sceneId"))
+                     .toInt(),
+                 roof);
+}
+
+void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
+{
+    // The Hall is the scene chosen on the page; Garden's switch is not in it
+    // and is found by its id all the same.
+    click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(hall));
+    QTRY_COMPARE(map()->panoIndex(), 0);
+    AbstractHotspot* back = scene("Garden")->getHotspots().at(0);
+    click(map(), QStringLiteral(".zlv-edge[data-from=\"%1\"][data-to=\"%2\"]").arg(garden).arg(hall));
+    click(map(), QStringLiteral("#side form[data-hotspot-id=\"%1\"] button.zlv-edit").arg(back->getId()));
+    QPointer<ZLVSceneEditDlg> editor;
+    QTRY_VERIFY((editor = map()->findChild<ZLVSceneEditDlg*>()));
+    QCOMPARE(editor->currentScene(), scene("Garden"));
+
+    // Done: the configuration is written again and the page reloaded from it.
+    back->getHotspotData()->title = QStringLiteral("Home");
+    QSignalSpy reloaded(map(), &CefWebView::sigLoadEnd);
+    editor->on_pbOver_clicked();
+    QVERIFY(reloaded.wait(kPageTimeoutMs));
+    QVERIFY(mapShown(map()));
+    QTRY_VERIFY(!editor);
+    QCOMPARE(evaluate(map(), QStringLiteral("document.querySelector('.zlv-edge[data-from=\"%1\"] title').textContent")
+                                 .arg(garden))
+                 .toString(),
+             QStringLiteral("Home"));
+}
+
+ZLV_WEB_TEST_MAIN(TestLogicMap)
+#include "tst_logicmap.moc"
