@@ -151,7 +151,10 @@ export class GraphView {
         svg('title', {}, group).textContent = titles;
         if (labelled && titles && edge.points.length > 0) {
             const mid = edge.points[Math.floor(edge.points.length / 2)];
-            const label = svg('text', { class: 'zlv-edge-label', x: mid.x, y: mid.y - 4 }, group);
+            // Links both ways between two scenes run close together: the one
+            // going back has its title below the line.
+            const backwards = edge.points[edge.points.length - 1].x < edge.points[0].x;
+            const label = svg('text', { class: 'zlv-edge-label', x: mid.x, y: backwards ? mid.y + 14 : mid.y - 4 }, group);
             label.textContent = edge.switches.length > 1 ? `${edge.switches[0].title} +${edge.switches.length - 1}` : titles;
         }
         group.addEventListener('click', () => this.onLink(edge.from, edge.to));
