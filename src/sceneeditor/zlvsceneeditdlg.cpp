@@ -68,7 +68,14 @@ ZLVSceneEditDlg::ZLVSceneEditDlg(QWidget* parent)
     showMaximized();
 }
 
-ZLVSceneEditDlg::~ZLVSceneEditDlg() = default;
+ZLVSceneEditDlg::~ZLVSceneEditDlg()
+{
+    // The widget base deletes the pages and panels after this destructor:
+    // nothing they say on their way out may reach the half-destroyed window.
+    const QList<QObject*> parts = findChildren<QObject*>();
+    for (QObject* part : parts)
+        part->disconnect(this);
+}
 
 int ZLVSceneEditDlg::lastPage()
 {
