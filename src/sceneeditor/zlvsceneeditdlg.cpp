@@ -397,8 +397,7 @@ void ZLVSceneEditDlg::createPropertyPanel()
 void ZLVSceneEditDlg::createMapPage()
 {
     m_mapPage = new InitAngleWidget(InitAngleWidget::EarthMap, this);
-    const bool home = RunTimeInfo::instance()->getEdition() != 0;
-    m_mapPage->loadUrl(PageScript::playerPageUrl(home ? QStringLiteral("map.html") : QStringLiteral("googlemap.html")));
+    m_mapPage->loadUrl(InitAngleWidget::earthMapUrl(RunTimeInfo::instance()->getEdition()));
     m_stackedWidget->addWidget(m_mapPage);
     connect(m_mapPage, &InitAngleWidget::sigClickedHotspot, this, &ZLVSceneEditDlg::selectSceneFromMap);
     connect(m_mapPage, &InitAngleWidget::sigDelMapMark, this, &ZLVSceneEditDlg::hideMapMark);
