@@ -19,6 +19,7 @@
 #include "listitemscene.h"
 #include "pagescript.h"
 #include "projectmanger.h"
+#include "sceneeditorfixture.h"
 #include "scenelistfixture.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
@@ -39,6 +40,8 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+using sceneeditorfixture::evaluate;
 
 namespace {
 
@@ -73,21 +76,6 @@ private:
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
 };
-
-QVariant evaluate(QWebEngineView* view, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    return result;
-}
 
 bool waitFor(const std::function<bool()>& done)
 {

@@ -280,12 +280,12 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="408"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="409"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -416,18 +416,18 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="353"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="359"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="365"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
         <source>open Directory</source>
         <translation>打开文件夹</translation>
     </message>
@@ -443,87 +443,87 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="80"/>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="660"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
         <source>Dissolve Group</source>
         <translation>解散分组</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
         <source>Top</source>
         <translation>置顶</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
         <source>Add New Group</source>
         <translation>新建分组</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
         <source>Establish Sisterhood</source>
         <translation>建立姊妹场景</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="944"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
         <source>Dissolve Sisterhood</source>
         <translation>解除姊妹场景</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="977"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1007"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>删除场景将同时删除相关的热点、
 雷达和导览点。确定要删除吗？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>执行此命令将清除所有热点。
 是否继续？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>no</source>
         <translation>否</translation>
     </message>

@@ -281,12 +281,12 @@ switching into the current scene.</translation>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="408"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="409"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -417,18 +417,18 @@ switching into the current scene.</translation>
         <translation>Google Map</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="353"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="359"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="365"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
         <source>open Directory</source>
         <translation>Open Folder</translation>
     </message>
@@ -444,87 +444,87 @@ switching into the current scene.</translation>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="80"/>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="660"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
         <source>Dissolve Group</source>
         <translation>Dissolve Group</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
         <source>Top</source>
         <translation>Move to Top</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
         <source>Add New Group</source>
         <translation>Add New Group</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
         <source>Establish Sisterhood</source>
         <translation>Create Sister Scenes</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="944"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
         <source>Dissolve Sisterhood</source>
         <translation>Dissolve Sister Scenes</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="977"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1007"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>Deleting the scene will also delete the related hotspots, 
 radars and guide points. Are you sure you want to delete it?</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>Executing this command will clear all hotspots.
 Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>no</source>
         <translation>No</translation>
     </message>

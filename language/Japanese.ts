@@ -281,12 +281,12 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="408"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="409"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -417,18 +417,18 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="353"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="359"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="365"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
         <source>open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -444,87 +444,87 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="80"/>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="660"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
         <source>Dissolve Group</source>
         <translation>グループを解除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
         <source>Top</source>
         <translation>先頭に移動</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
         <source>Replace</source>
         <translation>置き換え</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
         <source>Rename</source>
         <translation>名前を変更</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
         <source>Add New Group</source>
         <translation>新しいグループを追加</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
         <source>Establish Sisterhood</source>
         <translation>姉妹シーンを作成</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="944"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
         <source>Dissolve Sisterhood</source>
         <translation>姉妹シーンを解除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="977"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1007"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>シーンを削除すると、関連するホットスポット、
 レーダー、ガイドポイントも削除されます。削除してもよろしいですか？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1009"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>このコマンドを実行すると、すべてのホットスポットが削除されます。
 続行しますか？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1075"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
         <source>no</source>
         <translation>いいえ</translation>
     </message>

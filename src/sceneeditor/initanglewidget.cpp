@@ -8,12 +8,15 @@
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
+#include "pagescript.h"
 #include "scenemanage.h"
+#include "serviceendpoints.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QUrl>
 
 namespace {
 
@@ -41,6 +44,16 @@ InitAngleWidget::InitAngleWidget(int mode, QWidget* parent)
 {
     setObjectName(QStringLiteral("--InitAngleWidget--"));
     setAcceptDrops(true);
+}
+
+QString InitAngleWidget::earthMapUrl(int edition)
+{
+    const QString page = edition != 0 ? QStringLiteral("map.html") : QStringLiteral("googlemap.html");
+    const QString tiles = ServiceEndpoints::mapTileUrl();
+    if (tiles.isEmpty())
+        return PageScript::playerPageUrl(page);
+    return PageScript::playerPageUrl(page + QStringLiteral("?tiles=")
+                                     + QString::fromLatin1(QUrl::toPercentEncoding(tiles)));
 }
 
 void InitAngleWidget::run(const QString& script)

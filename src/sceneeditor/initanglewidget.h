@@ -20,6 +20,11 @@ public:
 
     InitAngleWidget(int mode, QWidget* parent = nullptr);
 
+    // The earth-map page of the edition (1 home: "map.html", 0 foreign:
+    // "googlemap.html"), on the tiles of the services' settings when they
+    // name a tile server.
+    static QString earthMapUrl(int edition);
+
     int mode() const { return m_mode; }
     int currentSceneId() const { return m_currentSceneId; }
     bool isAddingMarker() const { return m_addingMarker; }

@@ -68,7 +68,14 @@ ZLVSceneEditDlg::ZLVSceneEditDlg(QWidget* parent)
     showMaximized();
 }
 
-ZLVSceneEditDlg::~ZLVSceneEditDlg() = default;
+ZLVSceneEditDlg::~ZLVSceneEditDlg()
+{
+    // The widget base deletes the pages and panels after this destructor:
+    // nothing they say on their way out may reach the half-destroyed window.
+    const QList<QObject*> parts = findChildren<QObject*>();
+    for (QObject* part : parts)
+        part->disconnect(this);
+}
 
 int ZLVSceneEditDlg::lastPage()
 {
@@ -390,8 +397,7 @@ void ZLVSceneEditDlg::createPropertyPanel()
 void ZLVSceneEditDlg::createMapPage()
 {
     m_mapPage = new InitAngleWidget(InitAngleWidget::EarthMap, this);
-    const bool home = RunTimeInfo::instance()->getEdition() != 0;
-    m_mapPage->loadUrl(PageScript::playerPageUrl(home ? QStringLiteral("map.html") : QStringLiteral("googlemap.html")));
+    m_mapPage->loadUrl(InitAngleWidget::earthMapUrl(RunTimeInfo::instance()->getEdition()));
     m_stackedWidget->addWidget(m_mapPage);
     connect(m_mapPage, &InitAngleWidget::sigClickedHotspot, this, &ZLVSceneEditDlg::selectSceneFromMap);
     connect(m_mapPage, &InitAngleWidget::sigDelMapMark, this, &ZLVSceneEditDlg::hideMapMark);

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,6 +47,21 @@ QVariantList recordedCalls(CefWebView* view)
 void pageCalls(CefWebView* view, const QString& script)
 {
     view->executeJsScript(script);
+}
+
+QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < timeoutMs)
+        QTest::qWait(20);
+    return result;
 }
 
 bool dropTiles(QWidget* target, const QList<ListItemAbs*>& tiles, const QPoint& at)

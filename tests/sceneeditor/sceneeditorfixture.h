@@ -6,10 +6,12 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 
 class CefWebView;
 class ListItemAbs;
+class QWebEngineView;
 class QWidget;
 
 // Helpers of the scene-editor tests; projects come from the scene-list
@@ -27,6 +29,10 @@ QString recorderPageUrl();
 QVariantList recordedCalls(CefWebView* view);
 // Calls into the page as the page itself would (script text run in it).
 void pageCalls(CefWebView* view, const QString& script);
+
+// The value of a script expression in the page's main frame; invalid when
+// the page did not answer in time.
+QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 10000);
 
 // Drags the tiles onto target and drops them at the point, as a drag from
 // the scene list does. False when target refused the drag.

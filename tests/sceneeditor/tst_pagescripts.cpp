@@ -1,5 +1,6 @@
 #include "anglepagescript.h"
 #include "changescenetargetview.h"
+#include "initanglewidget.h"
 #include "pagescript.h"
 #include "picpagescript.h"
 #include "projectmanger.h"
@@ -11,6 +12,7 @@
 #include "zlvtestmain.h"
 
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 using namespace scenelistfixture;
 
@@ -47,6 +49,7 @@ private slots:
     void sceneCallsCarryTheSelectedSistersEditorJson();
     void targetViewShowsTheSwitchTargetAtWholeNumbers();
     void radarViewReplacesOnlyTheShownView();
+    void earthMapPageOfTheEditionOnTheSettingsTiles();
 
 private:
     QTemporaryDir m_dir;
@@ -210,6 +213,20 @@ void TestPageScripts::radarViewReplacesOnlyTheShownView()
     QCOMPARE(json["initFov"].asDouble(), 70.0);
     QCOMPARE(hall->getData()->initPan, 180.0);
     closeProject();
+}
+
+void TestPageScripts::earthMapPageOfTheEditionOnTheSettingsTiles()
+{
+    qunsetenv("ZLV_MAP_TILE_URL");
+    QVERIFY(InitAngleWidget::earthMapUrl(1).endsWith(QStringLiteral("/player/map.html")));
+    QVERIFY(InitAngleWidget::earthMapUrl(0).endsWith(QStringLiteral("/player/googlemap.html")));
+    QVERIFY(InitAngleWidget::earthMapUrl(1).startsWith(QStringLiteral("file:///")));
+
+    qputenv("ZLV_MAP_TILE_URL", "https://tiles.example.org/{z}/{x}/{y}.png?key=a&b");
+    const QUrl url(InitAngleWidget::earthMapUrl(1));
+    QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("tiles"), QUrl::FullyDecoded),
+             QStringLiteral("https://tiles.example.org/{z}/{x}/{y}.png?key=a&b"));
+    qunsetenv("ZLV_MAP_TILE_URL");
 }
 
 ZLV_TEST_MAIN(TestPageScripts)

@@ -39,22 +39,6 @@ namespace {
 
 const int kPageTimeoutMs = 120000;
 
-// The value of a script expression in the page, or an invalid value.
-QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 10000)
-{
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < timeoutMs)
-        QTest::qWait(20);
-    return result;
-}
-
 // Waits until the page shows the scene (its body's data-state and data-scene).
 bool showsScene(QWebEngineView* view, int sceneId)
 {
