@@ -1,0 +1,132 @@
+// The relationship map of a tour of 500 scenes with 2,000 scene switches
+// (four each, to scenes picked at random, thumbnails on disk): the time from
+// loading the map page to the map drawn, and the page's script heap and DOM
+// size once it is drawn. The configuration is the scenes' own player JSON,
+// encoded as the program writes it.
+// Run under a display from the build folder:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/bench_logicmap [rounds]
+
+#include "cefmanager.h"
+#include "projectmanger.h"
+#include "sceneeditorfixture.h"
+#include "scenelistfixture.h"
+#include "scenemanage.h"
+#include "tourconfigcodec.h"
+#include "trunsscenehotspot.h"
+#include "zlvjson.h"
+#include "zlvlogicconfirmwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+using sceneeditorfixture::evaluate;
+
+namespace {
+
+constexpr int kScenes = 500;
+constexpr int kSwitchesPerScene = 4;
+constexpr int kTimeoutMs = 180000;
+
+bool writeConfig(const QList<SceneManage*>& scenes)
+{
+    Json::Value root(Json::objectValue);
+    Json::Value& list = root["params"]["scenesArr"];
+    list = Json::Value(Json::arrayValue);
+    for (SceneManage* scene : scenes)
+        list.append(scene->playerJson(0));
+    QByteArray text = ZLVJson::toStyledBytes(root);
+    const QByteArray encoded = encodeTourConfig(text);
+    QFile file(ProjectManger::instance()->m_projectDir + QStringLiteral("/Config/config.txt"));
+    return file.open(QIODevice::WriteOnly) && file.write(encoded) == encoded.size();
+}
+
+QString state(CefWebView* view)
+{
+    return evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+
+    CefManager manager;
+    const QString appDir = qEnvironmentVariableIsEmpty("ZLV_APP_DIR") ? QStringLiteral(ZLV_APP_DIR)
+                                                                       : qEnvironmentVariable("ZLV_APP_DIR");
+    manager.setApplicationDir(appDir);
+    manager.initCef(argc, argv);
+    QApplication app(argc, argv);
+    QDir::setCurrent(appDir);
+    QTextStream out(stdout);
+    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+
+    scenelistfixture::openProject(home.path() + QStringLiteral("/tour"));
+    QList<SceneManage*> scenes;
+    for (int i = 0; i < kScenes; ++i)
+        scenes << scenelistfixture::addScene(QStringLiteral("Scene %1").arg(i + 1), i + 1);
+    QRandomGenerator random(2026);
+    for (SceneManage* scene : scenes) {
+        for (int k = 0; k < kSwitchesPerScene; ++k) {
+            TrunsSceneHotspot* hp = scenelistfixture::addSwitch(scene, scenes.at(random.bounded(kScenes)));
+            hp->getHotspotData()->title = QStringLiteral("Switch %1").arg(k + 1);
+        }
+    }
+    if (!writeConfig(scenes)) {
+        out << "bench_logicmap: the configuration could not be written\n";
+        return 1;
+    }
+    out << "tour: " << kScenes << " scenes, " << kScenes * kSwitchesPerScene << " switches\n";
+    out.flush();
+
+    ZLVLogicConfirmWidget map;
+    map.resize(1280, 900);
+    map.show();
+    std::vector<double> drawn;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        QSignalSpy loaded(&map, &CefWebView::sigLoadEnd);
+        map.loadLogicPage();
+        // The page of the round before still says "shown" until the new one has loaded.
+        loaded.wait(kTimeoutMs);
+        QString now;
+        while (clock.elapsed() < kTimeoutMs) {
+            now = state(&map);
+            if (now == QLatin1String("shown") || now == QLatin1String("error"))
+                break;
+            QTest::qWait(10);
+        }
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (now != QLatin1String("shown")) {
+            out << "round " << round + 1 << ": the map was not drawn (" << now << ")\n";
+            return 1;
+        }
+        drawn.push_back(ms);
+        out << "round " << round + 1 << ": drawn after " << qRound(ms) << " ms\n";
+        out.flush();
+    }
+    std::sort(drawn.begin(), drawn.end());
+    out << "median from load to map drawn: " << qRound(drawn[drawn.size() / 2]) << " ms (goal: under 2000 ms)\n";
+    const double heap =
+        evaluate(&map, QStringLiteral("performance.memory ? performance.memory.usedJSHeapSize : -1")).toDouble();
+    const int elements = evaluate(&map, QStringLiteral("document.getElementsByTagName('*').length")).toInt();
+    const int links = evaluate(&map, QStringLiteral("document.querySelectorAll('.zlv-edge').length")).toInt();
+    out << "page after drawing: script heap " << QString::number(heap / 1048576.0, 'f', 1) << " MiB, " << elements
+        << " elements, " << links << " arrows\n";
+    return 0;
+}
