@@ -1,5 +1,6 @@
 // label: web
 // timeout: 600
+#include "sceneeditorfixture.h"
 #include "scenelistfixture.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
@@ -18,25 +19,11 @@
 #include <QWebEnginePage>
 
 using namespace scenelistfixture;
+using sceneeditorfixture::evaluate;
 
 namespace {
 
 const int kPageTimeoutMs = 60000;
-
-QVariant evaluate(QWebEngineView* view, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 10000)
-        QTest::qWait(20);
-    return result;
-}
 
 // Waits until the map page has drawn the configuration it was given.
 bool mapShown(QWebEngineView* view)
