@@ -2,6 +2,7 @@
 
 #include "exifreader.h"
 #include "panoramareader.h"
+#include "picturecheck.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 
@@ -66,6 +67,9 @@ void PanoramaImporter::importOne(const QString& path)
     case PanoramaReader::DecodeFailed:
         fail(path + QStringLiteral("...") + reader.errorString());
         return;
+    case PanoramaReader::Refused:
+        fail(tr("%1 is not imported: %2.").arg(fileName, reader.errorString()));
+        return;
     }
 
     const QString projectDir = m_model.projectDir();
@@ -109,7 +113,14 @@ void PanoramaImporter::importOne(const QString& path)
         qWarning() << "import: cannot write the thumbnail of" << path;
 
     m_importedNames.insert(fileName);
+    const QSize size = reader.storedSize();
     emit sigLoadSceneEnd(record.take(), thumbnail);
+    if (PictureCheck::isStretched(size))
+        emit warning(tr("%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will "
+                        "look stretched.")
+                         .arg(fileName)
+                         .arg(size.width())
+                         .arg(size.height()));
 }
 
 bool PanoramaImporter::readExifPosition(const QString& path, SCENE_DATA* record)

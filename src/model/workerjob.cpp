@@ -242,6 +242,8 @@ void WorkerJob::loadScene()
 {
     PanoramaImporter importer;
     connect(&importer, &PanoramaImporter::error, this, &WorkerJob::error);
+    // A warning reaches the user the same way; the import goes on.
+    connect(&importer, &PanoramaImporter::warning, this, &WorkerJob::error);
     connect(&importer, &PanoramaImporter::sigFileExist, this, &WorkerJob::sigFileExist);
     connect(&importer, &PanoramaImporter::sigProgressStepOnly, this, &WorkerJob::sigProgressStepOnly);
     connect(&importer, &PanoramaImporter::sigLoadSceneEnd, this, &WorkerJob::sigLoadSceneEnd);

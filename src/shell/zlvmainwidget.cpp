@@ -35,6 +35,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
@@ -530,6 +531,10 @@ void ZLVMainWidget::startPublishThread()
                 Qt::QueuedConnection);
     }
     connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
+    const bool openOutput = settings.openOutput;
+    connect(worker, &ThreadObject::sigPublished, this,
+            [this, openOutput](const QString& out, bool complete) { showPublishedFolder(out, complete, openOutput); },
+            Qt::QueuedConnection);
     connect(worker, &ThreadObject::finished, thread, &QThread::quit, Qt::DirectConnection);
 
     thread->start(QThread::InheritPriority);
@@ -546,6 +551,18 @@ void ZLVMainWidget::showPublishSuccess(QString url)
     IssueSuccessDlg success;
     success.setUrl(url);
     success.exec();
+}
+
+void ZLVMainWidget::showPublishedFolder(const QString& folder, bool complete, bool openFolder)
+{
+    if (complete && openFolder && openWithDesktop(QUrl::fromLocalFile(folder)))
+        return;
+    const QString where = QDir::toNativeSeparators(folder);
+    const QString text = complete
+        ? tr("The tour is published in %1. Open %2 there in a web browser to see it.")
+              .arg(where, QFileInfo(folder).fileName() + QStringLiteral(".html"))
+        : tr("The tour is written to %1, but with the problems reported before.").arg(where);
+    showMessage(tr("hint"), text, tr("sure"));
 }
 
 void ZLVMainWidget::onIssuePathOverride(QString strPath)

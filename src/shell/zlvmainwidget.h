@@ -146,6 +146,9 @@ protected:
     virtual QString chooseSaveAsPath(const QString& startFolder);
     // Opens a local file or a web page with the desktop's handler.
     virtual bool openWithDesktop(const QUrl& url);
+    // Opens the folder of a tour published without upload; where that
+    // cannot be done, or problems were reported, the user is told where it is.
+    void showPublishedFolder(const QString& folder, bool complete, bool openFolder);
     // Holds the caller in the publish run's modal progress dialog until it closes.
     virtual void runPublishProgress(ProgressDialog* dialog);
     // Shows the address of an uploaded tour.
