@@ -27,11 +27,6 @@ PanoramaReader::Result PanoramaReader::read()
     m_storedSize = reader.size();
     // A JPEG decoder asked for a smaller size decodes at 1/2, 1/4 or 1/8
     // straight away; only what remains is scaled.
-    // Other formats are decoded whole before any scaling.
-    if (reader.format() != "jpeg" && qint64(m_storedSize.width()) * m_storedSize.height() > PictureCheck::kMaxWholePixels) {
-        m_errorString = PictureCheck::tooLargeToReadWhole(m_storedSize);
-        return Refused;
-    }
     if (m_storedSize.width() > PreviewMaxWidth)
         reader.setScaledSize(QSize(PreviewWidth, PreviewHeight));
 

@@ -2,6 +2,7 @@
 
 #include "bigfilecopier.h"
 #include "panoramaimporter.h"
+#include "picturecheck.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
@@ -11,7 +12,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -254,15 +254,13 @@ void WorkerJob::loadScene()
 void WorkerJob::onReadImage()
 {
     if (!m_imagePath.isEmpty()) {
-        QImageReader reader(m_imagePath);
-        if (reader.canRead()) {
-            QImage* image = new QImage;
-            if (reader.read(image) && isSignalConnected(QMetaMethod::fromSignal(&WorkerJob::sigReadImageFinished))) {
-                emit sigReadImageFinished(image); // the receiver owns it
-            } else {
-                delete image;
-                qDebug() << "error: image read failed";
-            }
+        QString why;
+        QImage* image = new QImage(PictureCheck::read(m_imagePath, &why));
+        if (!image->isNull() && isSignalConnected(QMetaMethod::fromSignal(&WorkerJob::sigReadImageFinished))) {
+            emit sigReadImageFinished(image); // the receiver owns it
+        } else {
+            delete image;
+            qWarning() << "image read failed:" << QFileInfo(m_imagePath).fileName() << why;
         }
     }
     emit finished();

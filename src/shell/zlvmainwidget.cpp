@@ -8,6 +8,7 @@
 #include "issuesuccessdlg.h"
 #include "maindlgconfig.h"
 #include "maskwidget.h"
+#include "picturecheck.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
@@ -38,7 +39,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -584,9 +584,8 @@ bool ZLVMainWidget::writeCoverPicture(int sceneId)
         QFile::remove(cover);
     const QString preview = project->m_imageNaming == ProjectManger::ImageNamingOld ? QStringLiteral("/priview.jpg")
                                                                                       : QStringLiteral("/preview.jpg");
-    QImageReader reader(sceneFolder + QLatin1Char('/') + QString::number(sceneId) + preview);
-    reader.setScaledSize(QSize(640, 320));
-    const QImage image = reader.read();
+    const QImage image =
+        PictureCheck::read(sceneFolder + QLatin1Char('/') + QString::number(sceneId) + preview, nullptr, QSize(640, 320));
     // Only a cover that exists is copied into the tour.
     if (image.isNull() || !image.save(cover, "JPG")) {
         qDebug() << "publish: no cover picture from scene" << sceneId;

@@ -29,6 +29,9 @@ QString PictureCheck::sizeProblem(const QString& path)
             .arg(size.height())
             .arg(kMaxWidth)
             .arg(kMaxHeight);
+    // Only JPEG is decoded in bands or at a reduced size; the rest is read whole.
+    if (reader.format() != "jpeg" && qint64(size.width()) * size.height() > kMaxWholePixels)
+        return tooLargeToReadWhole(size);
     return QString();
 }
 
