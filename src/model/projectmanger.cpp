@@ -1,5 +1,7 @@
 #include "projectmanger.h"
 
+#include "projectfilereader.h"
+
 #include "abstracthotspot.h"
 #include "commonalitymessagedlg.h"
 #include "groupmanger.h"
@@ -207,6 +209,16 @@ bool ProjectManger::isOlderVersion(const QString& version) const
             return a < b;
     }
     return false;
+}
+
+QString ProjectManger::openRefusal(const QString& projectFile) const
+{
+    const QString problem = ProjectFileReader::documentProblem(projectFile);
+    if (problem.isEmpty())
+        return QString();
+    qWarning() << "open: not a project file:" << projectFile << problem;
+    return tr("\"%1\" cannot be opened: it is not a project file, or it is damaged (%2).")
+        .arg(QFileInfo(projectFile).fileName(), problem);
 }
 
 bool ProjectManger::isSameEdition(const QString& projectFile) const

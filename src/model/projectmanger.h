@@ -54,6 +54,9 @@ public:
     void save(const QString& path) override;
     void importScenes(const QStringList& images);
     bool isOlderVersion(const QString& version) const;
+    // Empty when the file can be opened as a project; otherwise the message
+    // that tells the user why not (by the file's name).
+    QString openRefusal(const QString& projectFile) const;
     bool isSameEdition(const QString& projectFile) const;
     void addIssuePath(QString base, QString relative);
     void addDeletePath(QString path);

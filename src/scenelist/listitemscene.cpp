@@ -405,7 +405,7 @@ void ListItemScene::dropEvent(QDropEvent* event)
 void ListItemScene::replaceImg()
 {
     ProjectManger* project = ProjectManger::instance();
-    const QString file = QFileDialog::getOpenFileName(this, tr("open Image"), project->m_imagePath,
+    const QString file = QFileDialog::getOpenFileName(this, tr("open Image"), ZLVFileUtils::dialogStartFolder(project->m_imagePath),
                                                       tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
     if (file.isEmpty())
         return;

@@ -749,7 +749,7 @@ void ZLVMainWidget::slotNewProject()
 void ZLVMainWidget::slotOpenAct()
 {
     saveUIConfig();
-    const QString path = chooseProjectFile(m_config->m_lastProjectPath);
+    const QString path = chooseProjectFile(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (path.isEmpty())
         return;
     openProject(path);
@@ -774,6 +774,12 @@ void ZLVMainWidget::openProject(const QString& path)
     }
     if (!ZLVFileUtils::isFile(path)) {
         showMessage(tr("hint"), tr("project not exist!"), tr("confrim"));
+        return;
+    }
+    // Checked before anything is closed: the open project stays as it is.
+    const QString refusal = project->openRefusal(path);
+    if (!refusal.isEmpty()) {
+        showMessage(tr("hint"), refusal, tr("confrim"));
         return;
     }
     if (!project->isSameEdition(path)) {
@@ -805,7 +811,7 @@ void ZLVMainWidget::loadProject(const QString& path)
 void ZLVMainWidget::slotSaveAsProject()
 {
     saveUIConfig();
-    const QString path = chooseSaveAsPath(m_config->m_lastProjectPath);
+    const QString path = chooseSaveAsPath(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (path.isEmpty())
         return;
     saveProjectAs(path);

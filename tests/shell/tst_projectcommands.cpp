@@ -273,6 +273,13 @@ void TestProjectCommands::openRefusals_data()
         QTest::addRow("%s: open project", qPrintable(entry)) << entry << "open" << "project already open";
         QTest::addRow("%s: missing file", qPrintable(entry)) << entry << "missing" << "project not exist!";
         QTest::addRow("%s: other edition", qPrintable(entry)) << entry << "other" << "Version Exceptions!";
+        // Files that are no project: the message names the file, the open project stays.
+        const QString notProject = "\"bad.zlv\" cannot be opened: it is not a project file, or it is damaged";
+        QTest::addRow("%s: text file named .zlv", qPrintable(entry)) << entry << "text" << notProject;
+        QTest::addRow("%s: truncated project", qPrintable(entry)) << entry << "truncated" << notProject;
+        QTest::addRow("%s: invalid JSON", qPrintable(entry)) << entry << "invalid" << notProject;
+        QTest::addRow("%s: empty file", qPrintable(entry)) << entry << "empty" << notProject;
+        QTest::addRow("%s: JSON without a project", qPrintable(entry)) << entry << "array" << notProject;
     }
 }
 
@@ -286,10 +293,28 @@ void TestProjectCommands::openRefusals()
         path = m_dir->path() + QStringLiteral("/gone/gone.zlv");
     else if (which == QLatin1String("other"))
         path = shelltest::writeOtherEditionProject(m_dir->path() + QStringLiteral("/other"), QStringLiteral("other"));
+    else if (which != QLatin1String("open")) {
+        QFile project(m_projectFile);
+        QVERIFY(project.open(QIODevice::ReadOnly));
+        const QByteArray whole = project.readAll();
+        const QMap<QString, QByteArray> contents{{"text", "These are my notes, not a project.\n"},
+                                                 {"truncated", whole.left(whole.size() / 2)},
+                                                 {"invalid", "{\"groups\": [1, 2,, ]}"},
+                                                 {"empty", ""},
+                                                 {"array", "[{\"groups\": []}]"}};
+        path = m_dir->path() + QStringLiteral("/bad/bad.zlv");
+        QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/bad")));
+        QFile bad(path);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(contents.value(which));
+    }
     modifyProject();
+    const int sceneCount = ProjectManger::instance()->getAllScenes(false).size();
 
     openBy(entry, path);
-    QCOMPARE(m_window->messageTexts(), QStringList{message});
+    QCOMPARE(m_window->messageTexts().size(), 1);
+    QVERIFY2(m_window->messageTexts().first().startsWith(message), qPrintable(m_window->messageTexts().first()));
+    QCOMPARE(ProjectManger::instance()->getAllScenes(false).size(), sceneCount);
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
     QVERIFY(ProjectManger::instance()->m_modified);
     if (which == QLatin1String("missing") && entry == QLatin1String("recent")) {
