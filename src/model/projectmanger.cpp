@@ -292,16 +292,16 @@ void ProjectManger::removePaths(const QStringList& paths, const QString& project
 }
 
 void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
-                                      const QStringList& keptDeletions)
+                                      const QStringList& keptDeletions, const QString& cause)
 {
-    qCritical() << "save: the project file could not be written:" << path;
+    qCritical() << "save: the project file could not be written:" << path << cause;
     endSaveDeletions(saveTicket);
     // Only the project that queued the deletions gets them back.
     if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
         m_deletePaths = keptDeletions + m_deletePaths;
         m_modified = true;
     }
-    emit sigSaveFailed(path);
+    emit sigSaveFailed(path, cause);
 }
 
 // ---------------------------------------------------------------- groups

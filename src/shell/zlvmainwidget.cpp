@@ -372,6 +372,7 @@ void ZLVMainWidget::resizeEvent(QResizeEvent* event)
 void ZLVMainWidget::onSaveSucceeded()
 {
     m_saving = false;
+    m_shownSaveFailure.clear();
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
     m_savedNotice->show();
@@ -379,12 +380,24 @@ void ZLVMainWidget::onSaveSucceeded()
     QTimer::singleShot(kSavedNoticeMsec, m_savedNotice, &QWidget::hide);
 }
 
-void ZLVMainWidget::onSaveFailed()
+void ZLVMainWidget::onSaveFailed(const QString& path, const QString& cause)
 {
+    // Saves run on this thread (saveProjectNow) report through their caller.
+    const bool started = m_saving;
     m_saving = false;
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
-    qWarning() << "main window: the project could not be saved";
+    qWarning() << "main window: the project could not be saved:" << cause;
+    // An autosave that keeps failing for the same cause is told once.
+    if (!started || cause == m_shownSaveFailure)
+        return;
+    m_shownSaveFailure = cause;
+    showMessage(tr("waring"), saveFailureText(path, cause), tr("sure"));
+}
+
+QString ZLVMainWidget::saveFailureText(const QString& path, const QString& cause) const
+{
+    return tr("The project %1 could not be saved: %2").arg(QFileInfo(path).fileName(), cause);
 }
 
 void ZLVMainWidget::onProgressStep(int count, int numCount)
@@ -686,8 +699,13 @@ bool ZLVMainWidget::saveProjectNow()
     waitForRunningSave();
     ProjectManger* project = ProjectManger::instance();
     bool failed = false;
-    const QMetaObject::Connection watch =
-        connect(project, &ProjectManger::sigSaveFailed, this, [&failed]() { failed = true; }, Qt::DirectConnection);
+    const QMetaObject::Connection watch = connect(
+        project, &ProjectManger::sigSaveFailed, this,
+        [this, &failed](const QString& path, const QString& cause) {
+            failed = true;
+            m_lastSaveFailure = saveFailureText(path, cause);
+        },
+        Qt::DirectConnection);
     // Without a thread the job runs here and is done when onSaveProject returns.
     WorkerJob job;
     job.m_savePath = project->m_projectFilePath;
@@ -721,7 +739,7 @@ bool ZLVMainWidget::settleModifiedProject()
         return false;
     if (answer == CommonalityMessageDlg::ResultCenter && !saveProjectNow()) {
         // The user asked to keep the changes: the project is not replaced.
-        showMessage(tr("waring"), tr("The project could not be saved."), tr("sure"));
+        showMessage(tr("waring"), m_lastSaveFailure, tr("sure"));
         return false;
     }
     return true;
@@ -848,10 +866,13 @@ void ZLVMainWidget::saveProjectAs(const QString& path)
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
     loading->exec();
+    const QString where = QDir::toNativeSeparators(target);
     if (!errors->isEmpty())
         showMessage(tr("waring"),
-                    tr("The project could not be saved as \"%1\": %2").arg(target, errors->join(QStringLiteral("; "))),
+                    tr("The project could not be saved as \"%1\": %2").arg(where, errors->join(QStringLiteral("; "))),
                     tr("sure"));
+    else
+        showMessage(tr("hint"), tr("The copy of the project is saved in %1.").arg(where), tr("sure"));
 }
 
 void ZLVMainWidget::loadRecentProjects()
@@ -913,7 +934,7 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
             // project holds now, before the run can end.
             waitForRunningSave();
             if (!saveProjectNow()) {
-                showMessage(tr("waring"), tr("The project could not be saved."), tr("sure"));
+                showMessage(tr("waring"), m_lastSaveFailure, tr("sure"));
                 event->ignore();
                 return;
             }

@@ -167,7 +167,8 @@ private:
     int firstSceneId() const;
 
     void onSaveSucceeded();
-    void onSaveFailed();
+    void onSaveFailed(const QString& path, const QString& cause);
+    QString saveFailureText(const QString& path, const QString& cause) const;
     void onProgressStep(int count, int numCount);
     void onNormalStateChanged(bool bNormal);
     void reloadLogicPage();
@@ -245,6 +246,10 @@ private:
     int m_autosaveInterval = 60000;
     int m_autosaveTimerId = 0;
     bool m_saving = false;
+    // The cause of the last failed save shown, and the message of the last
+    // failed save run on this thread.
+    QString m_shownSaveFailure;
+    QString m_lastSaveFailure;
     QEventLoop* m_saveWaitLoop = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "configdata.h"
+#include "guidepoint.h"
 #include "projectmanger.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
@@ -15,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -59,6 +63,7 @@ private slots:
     void newProjectAsksAndShowsStartDialog();
     void saveAsCopiesProject_data();
     void saveAsCopiesProject();
+    void saveAsReportsWhatCouldNotBeCopied();
     void saveAsIntoTheProjectIsRefusedWithAMessage();
     void keyboardCommands_data();
     void keyboardCommands();
@@ -186,7 +191,11 @@ void TestProjectCommands::closeYesWithFailedSaveKeepsWindowOpen()
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
     QCOMPARE(closed.count(), 0);
-    QVERIFY(m_window->messageTexts().contains(QStringLiteral("The project could not be saved.")));
+    // The message names the file and the cause.
+    const QStringList texts = m_window->messageTexts();
+    QVERIFY2(texts.size() == 2 && texts.last().startsWith(QStringLiteral("The project current.zlv could not be saved: ")),
+             qPrintable(texts.join('|')));
+    QVERIFY2(texts.last().contains(QString::fromLocal8Bit(strerror(ENOENT))), qPrintable(texts.last()));
     QVERIFY(ProjectManger::instance()->m_modified);
 }
 
@@ -458,12 +467,46 @@ void TestProjectCommands::saveAsCopiesProject()
     QFETCH(QString, chosen);
     QFETCH(QString, expectedFile);
     QTemporaryDir target;
+    ProjectManger* project = ProjectManger::instance();
+    // The guided tour is the user's work: the copy keeps it.
+    auto* point = new GuidePoint;
+    point->title = QStringLiteral("entrance");
+    point->sceneId = QStringLiteral("17");
+    point->pos = {10.0, -5.0, 90.0};
+    project->addGuidePoint(point);
+    project->m_guideSetting.loop = true;
     m_window->saveAsPath = target.path() + QLatin1Char('/') + chosen;
     m_window->slotSaveAsProject();
 
-    QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).isFile());
-    QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).dir().exists(QStringLiteral("Scene")));
-    QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+    const QString copy = target.path() + QLatin1Char('/') + expectedFile;
+    QVERIFY(QFileInfo(copy).isFile());
+    QVERIFY(QFileInfo(copy).dir().exists(QStringLiteral("Scene")));
+    QCOMPARE(project->m_projectFilePath, m_projectFile);
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains("\"entrance\"") && text.contains("\"guideSetting\""), text.constData());
+    QVERIFY(shelltest::fileSaysLoop(copy));
+    // The user is told where the copy is.
+    QCOMPARE(m_window->messageTexts(),
+             QStringList{"The copy of the project is saved in " + QDir::toNativeSeparators(QFileInfo(copy).path()) + "."});
+}
+
+void TestProjectCommands::saveAsReportsWhatCouldNotBeCopied()
+{
+    QTemporaryDir target;
+    // A file where the copy's Scene folder must go.
+    QVERIFY(QDir().mkpath(target.path() + QStringLiteral("/copy")));
+    QFile blocker(target.path() + QStringLiteral("/copy/Scene"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_window->saveAsPath = target.path() + QStringLiteral("/copy");
+    m_window->slotSaveAsProject();
+
+    QCOMPARE(m_window->messageTexts().size(), 1);
+    const QString text = m_window->messageTexts().first();
+    QVERIFY2(text.startsWith(QStringLiteral("The project could not be saved as")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("These could not be copied: Scene")), qPrintable(text));
 }
 
 void TestProjectCommands::saveAsIntoTheProjectIsRefusedWithAMessage()
