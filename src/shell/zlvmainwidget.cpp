@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -50,6 +51,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -180,7 +182,20 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->pbHotPints->hide();
     ui->pbTest->hide();
 
-    setMinimumSize(1376, 860);
+    fitMinimumSizeToScreen();
+}
+
+void ZLVMainWidget::fitMinimumSizeToScreen()
+{
+    // The designed minimum, but never more than the screen can show: a
+    // window larger than a small laptop screen hides its own buttons.
+    const QSize designed(1376, 860);
+    QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where) {
+        setMinimumSize(designed);
+        return;
+    }
+    setMinimumSize(designed.boundedTo(where->availableGeometry().size()));
 }
 
 ZLVMainWidget::~ZLVMainWidget()
@@ -358,6 +373,11 @@ bool ZLVMainWidget::eventFilter(QObject* watched, QEvent* event)
 
 void ZLVMainWidget::showEvent(QShowEvent* event)
 {
+    if (windowHandle() && !m_followsScreen) {
+        m_followsScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &ZLVMainWidget::fitMinimumSizeToScreen);
+    }
+    fitMinimumSizeToScreen();
     setAttribute(Qt::WA_Mapped);
     layoutCaption();
     QWidget::showEvent(event);

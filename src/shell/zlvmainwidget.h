@@ -155,6 +155,7 @@ protected:
     virtual void showPublishSuccess(QString url);
 
 private:
+    void fitMinimumSizeToScreen();
     void createActions();
     void createMenus();
     void retranslateActions();
@@ -246,6 +247,7 @@ private:
     int m_autosaveInterval = 60000;
     int m_autosaveTimerId = 0;
     bool m_saving = false;
+    bool m_followsScreen = false;
     // The cause of the last failed save shown, and the message of the last
     // failed save run on this thread.
     QString m_shownSaveFailure;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,6 +52,7 @@ private slots:
     void cleanup();
 
     void frameAfterConstruction();
+    void minimumSizeFitsTheScreen();
     void captionShowsOpenProject();
     void pageButtons_data();
     void pageButtons();
@@ -103,7 +105,8 @@ void TestMainWidget::cleanup()
 void TestMainWidget::frameAfterConstruction()
 {
     m_window->resize(200, 200);
-    QVERIFY(m_window->width() >= 1376 && m_window->height() >= 860);
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(m_window->width() >= qMin(1376, available.width()) && m_window->height() >= qMin(860, available.height()));
     QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
     QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lbCaption"))->text().isEmpty());
     QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("pbHotPints"))->isHidden());
@@ -117,6 +120,18 @@ void TestMainWidget::frameAfterConstruction()
     QCOMPARE(stack->widget(2), m_window->sceneManagePage());
     QCOMPARE(stack->widget(3), m_window->logicPage());
     QCOMPARE(stack->widget(5), m_window->setIssuePage());
+}
+
+void TestMainWidget::minimumSizeFitsTheScreen()
+{
+    // The test display is 1280 pixels wide: narrower than the designed 1376.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    const QSize available = m_window->screen()->availableGeometry().size();
+    QVERIFY2(available.width() < 1376, "the test needs a screen narrower than the designed minimum");
+    QCOMPARE(m_window->minimumSize(), QSize(1376, 860).boundedTo(available));
+    m_window->showNormal();
+    QVERIFY(m_window->width() <= available.width());
 }
 
 void TestMainWidget::captionShowsOpenProject()
