@@ -12,6 +12,7 @@
 #include "progressdialog.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
+#include "qttranslations.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "serviceendpoints.h"
@@ -1025,17 +1026,19 @@ void ZLVMainWidget::createActions()
     addAction(m_saveAsAct);
     addAction(m_exitAct);
 
-    m_chineseAct = new QAction(tr("Chinese"), this);
+    // Each language is named in its own language: the user looking for it
+    // may not read the one shown now.
+    m_chineseAct = new QAction(QString::fromUtf8("中文"), this);
     connect(m_chineseAct, &QAction::triggered, this, &ZLVMainWidget::slotChinese);
-    m_englishAct = new QAction(tr("English"), this);
+    m_englishAct = new QAction(QStringLiteral("English"), this);
     connect(m_englishAct, &QAction::triggered, this, &ZLVMainWidget::slotEnglish);
-    m_japaneseAct = new QAction(tr("Japanese"), this);
+    m_japaneseAct = new QAction(QString::fromUtf8("日本語"), this);
     connect(m_japaneseAct, &QAction::triggered, this, &ZLVMainWidget::slotJapanese);
-    m_germanAct = new QAction(tr("German"), this);
+    m_germanAct = new QAction(QStringLiteral("Deutsch"), this);
     connect(m_germanAct, &QAction::triggered, this, &ZLVMainWidget::slotGerman);
-    m_spanishAct = new QAction(tr("Spanish"), this);
+    m_spanishAct = new QAction(QString::fromUtf8("Español"), this);
     connect(m_spanishAct, &QAction::triggered, this, &ZLVMainWidget::slotSpanish);
-    m_frenchAct = new QAction(tr("French"), this);
+    m_frenchAct = new QAction(QString::fromUtf8("Français"), this);
     connect(m_frenchAct, &QAction::triggered, this, &ZLVMainWidget::slotFrench);
 
     m_aboutAct = new QAction(tr("About Orlavi Zelvano"), this);
@@ -1172,6 +1175,7 @@ void ZLVMainWidget::changeLanguage()
         QCoreApplication::installTranslator(m_translator);
     else
         qDebug() << "language: cannot load" << file;
+    QtTranslations::install(RunTimeInfo::instance()->getLanguageCode());
     rememberProject();
     if (currentPage() == m_logicPage)
         reloadLogicPage();
@@ -1202,12 +1206,6 @@ void ZLVMainWidget::retranslateActions()
     m_saveAsAct->setText(tr("Save Project as..."));
     m_previewAct->setText(tr("Preview"));
     m_publishAct->setText(tr("Publish"));
-    m_chineseAct->setText(tr("Chinese"));
-    m_englishAct->setText(tr("English"));
-    m_japaneseAct->setText(tr("Japanese"));
-    m_germanAct->setText(tr("German"));
-    m_frenchAct->setText(tr("French"));
-    m_spanishAct->setText(tr("Spanish"));
     m_recentMenu->setTitle(tr("Recent Projects"));
     if (m_languageMenu)
         m_languageMenu->setTitle(tr("Language"));

@@ -334,7 +334,7 @@ void ThreadObject::copyIssuePaths(const QString& outDir)
             report(tr("%1 lies outside the output folder and is not copied.").arg(relatives.at(i)));
         } else if (!QDir().mkpath(QFileInfo(target).absolutePath())
                    || !ZLVFileUtils::copyPath(sources.at(i), target)) {
-            report(sources.at(i) + tr(" copy failed"));
+            report(tr("%1 could not be copied into the tour.").arg(QDir::toNativeSeparators(relatives.at(i).mid(1))));
         }
         emit progress(100 * (i + 1) / (n + 1));
     }

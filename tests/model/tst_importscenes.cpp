@@ -269,8 +269,9 @@ void TestImportScenes::badFilesAreReportedAndTheNextOneImports_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("errorStart");
-    QTest::newRow("not a picture") << QByteArray("just some text, no picture") << "can not read ";
-    QTest::newRow("empty file") << QByteArray() << "can not read ";
+    // Messages name the file, not its whole path.
+    QTest::newRow("not a picture") << QByteArray("just some text, no picture") << "<unreadable>";
+    QTest::newRow("empty file") << QByteArray() << "<unreadable>";
     // A picture whose header reads well but whose data does not decode.
     QByteArray png;
     QBuffer buffer(&png);
@@ -281,7 +282,7 @@ void TestImportScenes::badFilesAreReportedAndTheNextOneImports_data()
     const int data = png.indexOf("IDAT") + 4;
     for (int i = data; i < data + 8 && i < png.size(); ++i)
         png[i] = char(~png[i]);
-    QTest::newRow("picture data broken") << png << "<path>...";
+    QTest::newRow("picture data broken") << png << "bad.jpg is not imported: ";
 }
 
 void TestImportScenes::badFilesAreReportedAndTheNextOneImports()
@@ -300,12 +301,16 @@ void TestImportScenes::badFilesAreReportedAndTheNextOneImports()
 
     const QStringList& events = m_recorder->events;
     QCOMPARE(events.size(), 6);
-    const QString expectedStart = "error:" + QString(errorStart).replace("<path>", bad);
-    QVERIFY2(events.at(0).startsWith(expectedStart), qPrintable(events.at(0)));
-    if (errorStart == "can not read ")
-        QCOMPARE(events.at(0), "error:can not read " + bad);
+    const auto unreadable = [](const QString& name) {
+        return "error:" + name + " is not imported: it is not a picture the program can read.";
+    };
+    if (errorStart == "<unreadable>")
+        QCOMPARE(events.at(0), unreadable("bad.jpg"));
+    else
+        QVERIFY2(events.at(0).startsWith("error:" + errorStart), qPrintable(events.at(0)));
+    QVERIFY2(!events.at(0).contains(m_sources), qPrintable(events.at(0)));
     QCOMPARE(events.mid(1), QStringList({ "progress:1/3", "scene:good.jpg", "progress:2/3",
-                                          "error:can not read " + missing, "progress:3/3" }));
+                                          unreadable("missing.jpg"), "progress:3/3" }));
     // Nothing is left of the bad files in the project.
     QCOMPARE(QDir(m_project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
@@ -438,9 +443,9 @@ void TestImportScenes::failedSceneFolderIsReported()
     QCOMPARE(m_recorder->records.size(), 0);
     const QStringList& events = m_recorder->events;
     QCOMPARE(events.size(), 4);
-    QVERIFY2(events.at(0).startsWith("error:can not import " + first), qPrintable(events.at(0)));
+    QVERIFY2(events.at(0).startsWith("error:a.jpg is not imported: "), qPrintable(events.at(0)));
     QCOMPARE(events.at(1), QString("progress:1/2"));
-    QVERIFY2(events.at(2).startsWith("error:can not import " + second), qPrintable(events.at(2)));
+    QVERIFY2(events.at(2).startsWith("error:b.jpg is not imported: "), qPrintable(events.at(2)));
     QCOMPARE(events.at(3), QString("progress:2/2"));
 }
 
@@ -454,7 +459,7 @@ void TestImportScenes::noOpenProjectWritesNothing()
 
     QCOMPARE(m_recorder->records.size(), 0);
     QCOMPARE(m_recorder->events.size(), 2);
-    QVERIFY(m_recorder->events.at(0).startsWith("error:can not import " + path));
+    QCOMPARE(m_recorder->events.at(0), QString("error:lost.jpg is not imported: no project is open."));
     QCOMPARE(m_recorder->events.at(1), QString("progress:1/1"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFileInfo::exists("/Scene"));

@@ -67,6 +67,8 @@ private slots:
     void languageChangeRetranslatesForeignEditionOnly();
     void languageChoiceIsKeptInForeignEditionOnly_data();
     void languageChoiceIsKeptInForeignEditionOnly();
+    void qtOwnTextsFollowTheLanguage();
+    void languagesAreNamedInTheirOwnLanguage();
     void helpOpensEditionsFile_data();
     void helpOpensEditionsFile();
 
@@ -298,6 +300,37 @@ void TestMainWidget::languageChangeRetranslatesForeignEditionOnly()
     QVERIFY(!help.contains(QStringLiteral("Check for Update")));
     // The form's own title does not come back.
     QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
+}
+
+void TestMainWidget::qtOwnTextsFollowTheLanguage()
+{
+    // The buttons of Qt's own dialogs, from the system's Qt translations.
+    const auto cancel = []() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    RunTimeInfo::instance()->setEdition(0);
+    m_window.reset(new ScriptedMainWidget);
+    m_window->slotJapanese();
+    QCOMPARE(cancel(), QString::fromUtf8("キャンセル"));
+    m_window->slotChinese();
+    QCOMPARE(cancel(), QString::fromUtf8("取消"));
+    m_window->slotEnglish();
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    ConfigData::instance()->m_language = 0;
+}
+
+void TestMainWidget::languagesAreNamedInTheirOwnLanguage()
+{
+    RunTimeInfo::instance()->setEdition(0);
+    m_window.reset(new ScriptedMainWidget);
+    QMenu* languages = submenu(m_window->programMenu(), QStringLiteral("menuLanguage"));
+    QVERIFY(languages);
+    QCOMPARE(entryTexts(languages), (QStringList{"English", QString::fromUtf8("日本語")}));
+    // A language change leaves the names as they are.
+    m_window->slotJapanese();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window.data(), &change);
+    QCOMPARE(entryTexts(languages), (QStringList{"English", QString::fromUtf8("日本語")}));
+    m_window->slotEnglish();
+    ConfigData::instance()->m_language = 0;
 }
 
 void TestMainWidget::languageChoiceIsKeptInForeignEditionOnly_data()

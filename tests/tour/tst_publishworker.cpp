@@ -249,7 +249,7 @@ void TestPublishWorker::publishWritesOutputFolder()
     run.worker()->setTitle(QString::fromUtf8("展厅 <b>&</b>"));
     QVERIFY(run.exec());
     QCOMPARE(run.finishedCount(), 1);
-    QVERIFY2(run.errors() == QStringList{projectDir() + "/Config/missing.png copy failed"},
+    QVERIFY2(run.errors() == QStringList{QDir::toNativeSeparators("Config/missing.png") + " could not be copied into the tour."},
              qPrintable(run.errors().join('|')));
     // A file that could not be copied is no success.
     QVERIFY(!run.hasEvent("message:Release success!!!"));
