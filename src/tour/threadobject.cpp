@@ -1,6 +1,7 @@
 #include "threadobject.h"
 
 #include "httpmanger.h"
+#include "localtourscripts.h"
 #include "panoramatiler.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
@@ -103,7 +104,13 @@ bool ThreadObject::checkProjectFoldersStayInside(const QString& projectDir)
                 folders << sceneFolder + QLatin1Char('/') + data->imageName;
         }
     }
-    folders += project->m_issueSrcPaths;
+    // Copied files of the program's own folder lie outside by right; a
+    // project file must not lead out of it.
+    const QString projectPrefix = QDir::cleanPath(projectDir) + QLatin1Char('/');
+    for (const QString& source : qAsConst(project->m_issueSrcPaths)) {
+        if (QDir::cleanPath(source).startsWith(projectPrefix))
+            folders << source;
+    }
     for (const QString& folder : qAsConst(folders)) {
         const QFileInfo info(folder);
         if (!info.exists() && !info.isSymLink())
@@ -316,6 +323,9 @@ bool ThreadObject::writeOutputFolder()
     const QStringList errors = copier.copy(playerDir, out);
     for (const QString& error : errors)
         report(error);
+    // So that the tour also opens when its page is opened from the disk.
+    for (const QString& problem : LocalTourScripts::write(out))
+        report(problem);
 
     emit progress(100);
     return true;
