@@ -146,12 +146,16 @@ protected:
     virtual QString chooseSaveAsPath(const QString& startFolder);
     // Opens a local file or a web page with the desktop's handler.
     virtual bool openWithDesktop(const QUrl& url);
+    // Opens the folder of a tour published without upload; where that
+    // cannot be done, or problems were reported, the user is told where it is.
+    void showPublishedFolder(const QString& folder, bool complete, bool openFolder);
     // Holds the caller in the publish run's modal progress dialog until it closes.
     virtual void runPublishProgress(ProgressDialog* dialog);
     // Shows the address of an uploaded tour.
     virtual void showPublishSuccess(QString url);
 
 private:
+    void fitMinimumSizeToScreen();
     void createActions();
     void createMenus();
     void retranslateActions();
@@ -165,7 +169,8 @@ private:
     int firstSceneId() const;
 
     void onSaveSucceeded();
-    void onSaveFailed();
+    void onSaveFailed(const QString& path, const QString& cause);
+    QString saveFailureText(const QString& path, const QString& cause) const;
     void onProgressStep(int count, int numCount);
     void onNormalStateChanged(bool bNormal);
     void reloadLogicPage();
@@ -243,6 +248,11 @@ private:
     int m_autosaveInterval = 60000;
     int m_autosaveTimerId = 0;
     bool m_saving = false;
+    bool m_followsScreen = false;
+    // The cause of the last failed save shown, and the message of the last
+    // failed save run on this thread.
+    QString m_shownSaveFailure;
+    QString m_lastSaveFailure;
     QEventLoop* m_saveWaitLoop = nullptr;
 };
 

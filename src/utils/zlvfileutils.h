@@ -64,6 +64,11 @@ public:
 
     // Modal dialogs asking for image files (starting in the project's image
     // folder) or a folder; empty when cancelled.
+    // Where a file dialog opens: the folder last used for its purpose (the
+    // folder of a file, the nearest existing parent of a folder since gone),
+    // else the user's Documents, else the home folder; never the program's
+    // own folder.
+    static QString dialogStartFolder(const QString& lastUsed);
     static QStringList openImageFiles(QWidget* parent);
     static QString openImageFile(QWidget* parent);
     static QString openDirectory(QWidget* parent, const QString& startFolder);

@@ -3,6 +3,7 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishrun.h"
+#include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "storetourconfigsources.h"
 #include "textexplainhotspot.h"
@@ -26,8 +27,9 @@
 // Publishes a project of two scenes joined by scene switches through the
 // real model, scenes page, configuration writer and publish worker, then
 // plays the output in headless chromium: player/e2e/publishedtour.test.js
-// serves it from 127.0.0.1, checks that the first scene's tiles show, clicks
-// the switch and checks that the second scene shows at the switch's view.
+// serves it from 127.0.0.1, and opens it from the disk (file://), checks
+// that the first scene's tiles show, clicks the switch and checks that the
+// second scene shows at the switch's view.
 namespace {
 
 const QString kTitle = QStringLiteral("Walk <through> – 展厅");
@@ -167,13 +169,19 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));
     QVERIFY(provideAppIcons(m_dir.path() + QStringLiteral("/HotPoint")));
 
+    // A tour in Japanese: what the page says when it cannot read its files
+    // from the disk is in the tour's language.
+    const int language = RunTimeInfo::instance()->getLanguage();
+    RunTimeInfo::instance()->setLanguage(3);
     const QString publishDir = m_dir.path() + QStringLiteral("/publish");
     PublishRun run;
     run.worker()->setTitle(kTitle);
     run.worker()->setOutputDir(publishDir);
     run.worker()->setFileName(kOutputName);
     run.worker()->setPlayerDir(QStringLiteral(ZLV_APP_DIR "/player"));
-    QVERIFY(run.exec(300000));
+    const bool ran = run.exec(300000);
+    RunTimeInfo::instance()->setLanguage(language);
+    QVERIFY(ran);
     QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join(QLatin1Char('\n'))));
     QCOMPARE(run.finishedCount(), 1);
 
@@ -181,6 +189,8 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     const QJsonObject expected{
         {QStringLiteral("page"), kOutputName + QStringLiteral(".html")},
         {QStringLiteral("title"), kTitle},
+        {QStringLiteral("language"), QStringLiteral("ja")},
+        {QStringLiteral("advice"), QString::fromUtf8("ディスクから開いたツアー")},
         {QStringLiteral("first"), QJsonObject{{QStringLiteral("scene"), first->getSceneId()},
                                               {QStringLiteral("colour"), rgb(kFirstColour)}}},
         {QStringLiteral("switch"), QJsonObject{{QStringLiteral("hotspot"), toSecond->getData()->id},

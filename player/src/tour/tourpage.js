@@ -11,6 +11,7 @@ import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangula
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { decodeConfig } from '../configcodec.js';
+import { isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError } from './localfiles.js';
 import { scenePanorama } from './scenepanorama.js';
 import { MAX_FOV, MIN_FOV, readTour } from './tourmodel.js';
 import { TourOverlay } from './touroverlay.js';
@@ -60,18 +61,28 @@ export class TourPage {
         const reason = String((error && error.message) || error);
         this.body.setAttribute('data-state', 'error');
         this.body.setAttribute('data-error', reason);
-        this.errorBox.textContent = `The tour cannot be shown: ${reason}`;
+        const local = error instanceof LocalFilesError;
+        this.body.toggleAttribute('data-local-files', local);
+        this.errorBox.textContent = local ? localFilesAdvice(this.body.ownerDocument.documentElement.lang)
+            : `The tour cannot be shown: ${reason}`;
         this.errorBox.hidden = false;
+    }
+
+    async readConfigText() {
+        if (isOpenedFromDisk(this.pageUrl)) {
+            return localConfigText(this.pageUrl);
+        }
+        const response = await fetch(CONFIG_PATH, { cache: 'no-cache' });
+        if (!response.ok) {
+            throw new Error(`${CONFIG_PATH} could not be read (${response.status})`);
+        }
+        return response.text();
     }
 
     async start() {
         this.body.setAttribute('data-state', 'loading');
         try {
-            const response = await fetch(CONFIG_PATH, { cache: 'no-cache' });
-            if (!response.ok) {
-                throw new Error(`${CONFIG_PATH} could not be read (${response.status})`);
-            }
-            this.tour = readTour(decodeConfig(await response.text()));
+            this.tour = readTour(decodeConfig(await this.readConfigText()));
             if (this.tour.scenes.length === 0) {
                 throw new Error('the tour has no scene');
             }
