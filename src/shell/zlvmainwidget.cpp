@@ -145,7 +145,9 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     m_skinScrollArea = new QScrollArea;
     m_skinScrollArea->setWidgetResizable(true);
-    m_skinScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));
+    m_skinScrollArea->setObjectName(QStringLiteral("skinScrollArea"));
+    // Only the frame itself: the page inside keeps the look of its own sheet.
+    m_skinScrollArea->setStyleSheet(QStringLiteral("#skinScrollArea { border: none; background: transparent; }"));
     m_skinScrollArea->setWidget(m_skinPage);
     ui->stackedWidget->addWidget(m_sceneManage);
     ui->stackedWidget->addWidget(m_logicPage);

@@ -124,15 +124,20 @@ QFrame* ZLVMakeXconfig::buildNavFrame(const char* name, const char* prefix, int 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(8);
-    const int perRow = boxes / 2;
+    // The hidden Reset box stands outside the grid, so it leaves no gap.
+    const int hidden = QLatin1String(prefix) == QLatin1String("chbpanel_") ? 2 : 3;
+    const int perRow = (boxes - 1) / 2;
+    int cell = 0;
     for (int i = 0; i < boxes; ++i) {
         auto* box = new QCheckBox(frame);
         box->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
         list->append(box);
-        if (i == 0)
+        if (i == 0 || i == hidden) {
             layout->addWidget(box);
-        else
-            grid->addWidget(box, (i - 1) / perRow, (i - 1) % perRow);
+        } else {
+            grid->addWidget(box, cell / perRow, cell % perRow);
+            ++cell;
+        }
     }
     grid->setColumnStretch(perRow, 1);
     layout->addLayout(grid);
