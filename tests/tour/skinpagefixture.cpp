@@ -11,14 +11,14 @@
 
 namespace skinfixture {
 
-bool writeZip(const QString& path, const QList<ZipEntry>& entries)
+bool writeZip(const QString& path, const QList<ZipEntry>& entries, const char* password)
 {
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdCreate))
         return false;
     for (const ZipEntry& entry : entries) {
         QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)))
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first), password))
             return false;
         if (file.write(entry.second) != entry.second.size())
             return false;

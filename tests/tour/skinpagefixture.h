@@ -28,8 +28,9 @@ namespace skinfixture {
 
 using ZipEntry = QPair<QString, QByteArray>;
 
-// A ZIP file holding the entries in the order given.
-bool writeZip(const QString& path, const QList<ZipEntry>& entries);
+// A ZIP file holding the entries in the order given, encrypted with the
+// password when one is given.
+bool writeZip(const QString& path, const QList<ZipEntry>& entries, const char* password = nullptr);
 // A small PNG (or another format) of one colour.
 QByteArray picture(const QColor& colour, const QSize& size = QSize(32, 32), const char* format = "PNG");
 // The fifteen button pictures, each <name>.png, colour i of a fixed list.

@@ -65,7 +65,7 @@ private slots:
     void customSetFolderInTheConfiguration();
 
 private:
-    QString zip(const QList<ZipEntry>& entries);
+    QString zip(const QList<ZipEntry>& entries, const char* password = nullptr);
 
     QTemporaryDir* m_dir = nullptr;
     QString m_work;
@@ -92,10 +92,10 @@ void TestCustomButtonSets::cleanup()
     delete m_dir;
 }
 
-QString TestCustomButtonSets::zip(const QList<ZipEntry>& entries)
+QString TestCustomButtonSets::zip(const QList<ZipEntry>& entries, const char* password)
 {
     const QString path = m_dir->path() + QStringLiteral("/set%1.zip").arg(++m_zips);
-    if (!skinfixture::writeZip(path, entries))
+    if (!skinfixture::writeZip(path, entries, password))
         qWarning() << "cannot write" << path;
     return path;
 }
@@ -157,41 +157,44 @@ void TestCustomButtonSets::refusedZips_data()
 {
     QTest::addColumn<QList<ZipEntry>>("entries");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("password");
 
     const QList<ZipEntry> full = skinfixture::fullButtonSet();
-    QTest::newRow("one picture missing") << withoutEntry(full, "zoomout.png") << kNotSufficient;
+    QTest::newRow("one picture missing") << withoutEntry(full, "zoomout.png") << kNotSufficient << QByteArray();
     QList<ZipEntry> nested;
     for (const ZipEntry& entry : full)
         nested << ZipEntry(QStringLiteral("set/") + entry.first, entry.second);
-    QTest::newRow("pictures in a sub-folder") << nested << kNotSufficient;
+    QTest::newRow("pictures in a sub-folder") << nested << kNotSufficient << QByteArray();
     QTest::newRow("name differs in case") << (withoutEntry(full, "auto.png")
                                               << ZipEntry("Auto.png", skinfixture::picture(Qt::red)))
-                                          << kNotSufficient;
+                                          << kNotSufficient << QByteArray();
     QTest::newRow("not a picture") << (withoutEntry(full, "map.png") << ZipEntry("map.png", "no picture here"))
-                                   << pictureError("map.png");
+                                   << pictureError("map.png") << QByteArray();
     QTest::newRow("too many pixels") << (withoutEntry(full, "up.png")
                                          << ZipEntry("up.png", skinfixture::picture(Qt::red, QSize(5000, 4))))
-                                     << pictureError("up.png");
+                                     << pictureError("up.png") << QByteArray();
     // Nine megabytes of zeros behind a PNG header pack into a few kilobytes.
     QByteArray bomb = skinfixture::picture(Qt::red);
     bomb.append(QByteArray(9 * 1024 * 1024, '\0'));
     QTest::newRow("oversized entry") << (withoutEntry(full, "tuo.png") << ZipEntry("tuo.png", bomb))
-                                     << pictureError("tuo.png");
+                                     << pictureError("tuo.png") << QByteArray();
     // Many allowed pictures (extra suffixes of one name) together expand too far.
     QByteArray large = skinfixture::picture(Qt::red);
     large.append(QByteArray(7 * 1024 * 1024, '\0'));
     QList<ZipEntry> expanding = full;
     for (const char* suffix : {"jpg", "jpeg", "bmp", "JPG", "JPEG", "BMP", "Png", "pNg"})
         expanding << ZipEntry(QStringLiteral("left.") + suffix, large);
-    QTest::newRow("archive expands too far") << expanding << pictureError("left.Png");
-    QTest::newRow("not a zip") << QList<ZipEntry>() << kNotSufficient;
+    QTest::newRow("archive expands too far") << expanding << pictureError("left.Png") << QByteArray();
+    QTest::newRow("not a zip") << QList<ZipEntry>() << kNotSufficient << QByteArray();
+    QTest::newRow("password") << full << pictureError("auto.png") << QByteArray("secret");
 }
 
 void TestCustomButtonSets::refusedZips()
 {
     QFETCH(QList<ZipEntry>, entries);
     QFETCH(QString, message);
-    QString path = zip(entries);
+    QFETCH(QByteArray, password);
+    QString path = zip(entries, password.isEmpty() ? nullptr : password.constData());
     if (entries.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

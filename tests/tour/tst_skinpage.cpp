@@ -242,6 +242,16 @@ void TestSkinPage::oneLayoutAcrossTheThreeGalleries()
     const QList<QRadioButton*> padRadios =
         m_page->findChild<QWidget*>("UILayoutContentsPad")->findChildren<QRadioButton*>();
     QCOMPARE(padRadios.first()->group()->checkedId(), 3);
+
+    // Pointing at a tablet layout shows its large preview above it; a press hides it.
+    QTest::mouseClick(m_page->findChild<QPushButton*>("pbLayoutPad"), Qt::LeftButton);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(m_page->findChild<QLabel*>("lbUIPad_1"), &enter);
+    auto* preview = m_page->findChild<QLabel*>("lbHoverPreview");
+    QVERIFY(preview && !preview->isHidden());
+    QCOMPARE(preview->size(), QSize(600, 450));
+    QTest::mousePress(preview, Qt::LeftButton);
+    QVERIFY(preview->isHidden());
 }
 
 void TestSkinPage::atMostFivePhoneButtons()
