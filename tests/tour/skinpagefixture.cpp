@@ -9,6 +9,12 @@
 #include <QBuffer>
 #include <QColor>
 
+int QuietMainWidget::showMessage(const QString&, const QString& text, const QString&, const QString&)
+{
+    texts << text;
+    return 1;
+}
+
 namespace skinfixture {
 
 bool writeZip(const QString& path, const QList<ZipEntry>& entries, const char* password)

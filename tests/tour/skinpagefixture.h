@@ -1,6 +1,7 @@
 #ifndef SKINPAGEFIXTURE_H
 #define SKINPAGEFIXTURE_H
 
+#include "zlvmainwidget.h"
 #include "zlvmakexconfig.h"
 
 #include <QByteArray>
@@ -22,6 +23,17 @@ protected:
         texts << text;
         return 1;
     }
+};
+
+// The main window, its messages kept for the test and answered "yes".
+class QuietMainWidget : public ZLVMainWidget
+{
+public:
+    QStringList texts;
+
+protected:
+    int showMessage(const QString& title, const QString& text, const QString& centre,
+                    const QString& right) override;
 };
 
 namespace skinfixture {

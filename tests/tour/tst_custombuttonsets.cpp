@@ -5,6 +5,8 @@
 #include "projectmanger.h"
 #include "skinpagefixture.h"
 #include "tourfixture.h"
+#include "menucontentlist.h"
+#include "menulogofile.h"
 #include "zlvtestmain.h"
 
 #include <QAbstractButton>
@@ -13,6 +15,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -63,6 +68,7 @@ private slots:
     void unwritableFolderStopsWithAMessage();
     void deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds();
     void customSetFolderInTheConfiguration();
+    void publishedTourHoldsTheChosenSet();
 
 private:
     QString zip(const QList<ZipEntry>& entries, const char* password = nullptr);
@@ -290,6 +296,48 @@ void TestCustomButtonSets::customSetFolderInTheConfiguration()
     QCOMPARE(QString::fromStdString(previewed["auto"]["src"].asString()),
              QUrl::fromLocalFile(m_work + QStringLiteral("/Custom/btn/btn010/")).toString()
                  + QStringLiteral("auto.png"));
+}
+
+void TestCustomButtonSets::publishedTourHoldsTheChosenSet()
+{
+    delete m_page;
+    m_page = nullptr;
+    const QString projectDir = ProjectManger::instance()->m_projectDir;
+    tourfixture::addScene(QSize(2000, 1000));
+    QuietMainWidget window;
+    ZLVMakeXconfig* page = window.skinPage();
+    page->setWorkingFolder(m_work);
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->m_fileName = QStringLiteral("walk");
+    store->m_openOutput = false;
+    emit store->sigLoadEnd();
+
+    QVERIFY(page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    page->buttonStyleGroup()->button(8)->click();
+    const QString picture = m_dir->path() + QStringLiteral("/our logo.png");
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(skinfixture::picture(Qt::red));
+    file.close();
+    MenuContentList* menu = page->menuContentList();
+    menu->addContentItem(MenuLogoFile::copyIntoProject(picture), MenuContentList::PictureTitle, "example.org",
+                         MenuContentList::UrlLink, 0);
+
+    window.slotIssueProject();
+
+    const QString output = projectDir + QStringLiteral("/Output/walk");
+    for (const QString& name : CustomButtonSetImporter::pictureNames())
+        QVERIFY2(QFile::exists(output + "/Custom/btn/btn09/" + name + ".png"), qPrintable(name));
+    QVERIFY(QFile::exists(output + "/Logo/our logo.png"));
+    QFile config(output + "/Config/config.txt");
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(tourfixture::decodeTourConfig(config.readAll())).object();
+    QCOMPARE(root.value("icons").toObject().value("auto").toObject().value("src").toString(),
+             QStringLiteral("./Custom/btn/btn09/auto.png"));
+    const QJsonArray list = root.value("params").toObject().value("menu").toObject().value("list").toArray();
+    QCOMPARE(list.first().toObject().value("title").toString(), QStringLiteral("./Logo/our%20logo.png"));
+    for (const QString& text : qAsConst(window.texts))
+        QVERIFY2(!text.contains("Custom") && !text.contains("our logo"), qPrintable(text));
 }
 
 ZLV_TEST_MAIN(TestCustomButtonSets)
