@@ -833,10 +833,12 @@ bool ZLVMakeXconfig::importCustomSkin(const QString& zipPath)
     }
 
     CustomButtonSetImporter importer(QImage(ZLVFileUtils::getSkinImagePath() + QStringLiteral("customSkinBg.jpg")));
-    if (!importer.importZip(zipPath, folder) || !importer.preview().save(customSetPreview(setId), "PNG")) {
-        const QString error = importer.errorString().isEmpty()
-            ? tr("The folder \"%1\" for button sets cannot be created.").arg(folder)
-            : importer.errorString();
+    QString error;
+    if (!importer.importZip(zipPath, folder))
+        error = importer.errorString();
+    else if (!importer.preview().save(customSetPreview(setId), "PNG"))
+        error = tr("The preview \"%1\" of the button set cannot be written.").arg(customSetPreview(setId));
+    if (!error.isEmpty()) {
         ZLVFileUtils::removeDirectory(folder);
         showMessage(tr("error"), error, tr("confirm"));
         return false;
