@@ -291,8 +291,12 @@ void ZLVMakeXconfig::initButtonStyles()
         picture->setFixedSize(kTileSize);
         picture->setIconSize(kTileSize);
         const QString path = QStringLiteral("./skin/image/s0%1.%2").arg(i + 1).arg(QStringLiteral("png"));
-        picture->setIcon(QIcon(ZLVSkin::pixmap(path).scaled(kTileSize, Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation)));
+        // Scaled in device pixels, so a double-density screen keeps the 2x picture sharp.
+        const QPixmap source = ZLVSkin::pixmap(path);
+        QPixmap tile = source.scaled(kTileSize * source.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+        tile.setDevicePixelRatio(source.devicePixelRatio());
+        picture->setIcon(QIcon(tile));
         QRadioButton* radio = radioUnder(picture, box);
         m_styleGroup->addButton(radio, i);
         connect(picture, &QPushButton::clicked, radio, [radio] { radio->setChecked(true); });
