@@ -25,6 +25,7 @@
 #include "zlvfileutils.h"
 #include "zlvscenemanage.h"
 #include "zlvsetissuewidget.h"
+#include "zlvmakexconfig.h"
 #include "zlvskin.h"
 #include "zlvstartdialog.h"
 
@@ -125,13 +126,13 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     m_config = ConfigData::instance();
 
-    // Pages. The relationship map and the skin page come with their own
-    // features; until then the stack holds empty pages in their places.
+    // Pages. The relationship map comes with its own feature; until then the
+    // stack holds an empty page in its place.
     auto* scenesPage = new ZLVSceneManage(0, this);
     connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
     m_sceneManage = scenesPage;
     m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
-    m_skinPage = emptyPage(QStringLiteral("pageSkin"), nullptr);
+    m_skinPage = new ZLVMakeXconfig;
     m_setIssuePage = new ZLVSetIssueWidget(this);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPreviewClicked, this, &ZLVMainWidget::slotPreviewProject);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPublishClicked, this, &ZLVMainWidget::slotIssueProject);
@@ -148,7 +149,9 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     m_skinScrollArea = new QScrollArea;
     m_skinScrollArea->setWidgetResizable(true);
-    m_skinScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));
+    m_skinScrollArea->setObjectName(QStringLiteral("skinScrollArea"));
+    // Only the frame itself: the page inside keeps the look of its own sheet.
+    m_skinScrollArea->setStyleSheet(QStringLiteral("#skinScrollArea { border: none; background: transparent; }"));
     m_skinScrollArea->setWidget(m_skinPage);
     ui->stackedWidget->addWidget(m_sceneManage);
     ui->stackedWidget->addWidget(m_logicPage);
@@ -519,12 +522,13 @@ bool ZLVMainWidget::checkPublishSettings()
 
 bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
 {
-    // The configuration takes the publish settings as the page shows them.
+    // The configuration takes the publish settings and the skin as the pages show them.
     m_setIssuePage->saveToConfig();
     auto* scenes = qobject_cast<ZLVSceneManage*>(m_sceneManage);
-    StoreTourConfigSources sources(MainDlgConfig::instance(), [scenes](bool publishing) {
-        return scenes ? scenes->sceneListJson(publishing) : Json::Value();
-    });
+    StoreTourConfigSources sources(
+        MainDlgConfig::instance(),
+        [scenes](bool publishing) { return scenes ? scenes->sceneListJson(publishing) : Json::Value(); },
+        m_skinPage->skinFragments());
     TourConfigWriter writer;
     if (writer.write(sources, publish, initPlay))
         return true;
@@ -700,6 +704,7 @@ bool ZLVMainWidget::saveTourSettings()
     if (!ProjectManger::instance()->isProjectOpen())
         return true;
     MainDlgConfig* store = MainDlgConfig::instance();
+    m_skinPage->saveToConfig();
     m_setIssuePage->saveToConfig();
     if (store->saveConfig())
         return true;

@@ -8,6 +8,7 @@
 class COMResizer;
 class ConfigData;
 class MainDlgConfig;
+class ZLVMakeXconfig;
 class MaskWidget;
 class ProgressDialog;
 class QAction;
@@ -82,7 +83,7 @@ public:
     QWidget* currentPage() const;
     QWidget* sceneManagePage() const { return m_sceneManage; }
     QWidget* logicPage() const { return m_logicPage; }
-    QWidget* skinPage() const { return m_skinPage; }
+    ZLVMakeXconfig* skinPage() const { return m_skinPage; }
     QWidget* setIssuePage() const;
 
 signals:
@@ -212,7 +213,7 @@ private:
 
     QWidget* m_sceneManage = nullptr;
     QWidget* m_logicPage = nullptr;
-    QWidget* m_skinPage = nullptr;
+    ZLVMakeXconfig* m_skinPage = nullptr;
     QScrollArea* m_skinScrollArea = nullptr;
     ZLVSetIssueWidget* m_setIssuePage = nullptr;
 

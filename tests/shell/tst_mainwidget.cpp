@@ -156,7 +156,7 @@ void TestMainWidget::pageButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("page");
     QTest::newRow("relationship map") << "pbLogic" << "pageLogic";
-    QTest::newRow("skin") << "pbSelectUI" << "pageSkin";
+    QTest::newRow("skin") << "pbSelectUI" << "ZLVMakeXconfig";
     QTest::newRow("publish settings") << "pbSetIssue" << "ZLVSetIssueWidget";
     QTest::newRow("scenes") << "pbManageScene" << "ZLVSceneManage";
 }
