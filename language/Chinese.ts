@@ -66,6 +66,181 @@
     </message>
 </context>
 <context>
+    <name>ExplainTextWidget</name>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current scene</source>
+        <translation>应用于当前场景</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current group</source>
+        <translation>应用于当前分组</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="66"/>
+        <source>Apply to all scenes</source>
+        <translation>应用于所有场景</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Rain effect</source>
+        <translation>下雨特效</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Snow effect</source>
+        <translation>下雪特效</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="109"/>
+        <source>Scene Introduction</source>
+        <translation>场景介绍</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="133"/>
+        <source>Scence Name:</source>
+        <translation>场景名称：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="140"/>
+        <source>Text introduction:</source>
+        <translation>文字介绍：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="143"/>
+        <source>The written text will be automatically presented when you enter the scene.</source>
+        <translation>进入场景时将自动显示这段文字。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="146"/>
+        <source>Apply text introduction to 
+the current scene group</source>
+        <translation>将文字介绍应用于
+当前场景分组</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="152"/>
+        <source>Audio:</source>
+        <translation>音频：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="157"/>
+        <source>slect file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="158"/>
+        <source>Please select the audio introduction file(*.mp3).</source>
+        <translation>请选择音频介绍文件(*.mp3)。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="164"/>
+        <source>Current audio file：</source>
+        <translation>当前音频文件：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="171"/>
+        <source>Music Name</source>
+        <translation>音乐名称</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="174"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="175"/>
+        <source>Exchange</source>
+        <translation>更换</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="181"/>
+        <source>Set the audio as the audio 
+introduction or the background 
+music for the current group.</source>
+        <translation>将该音频设为当前分组的
+音频介绍或背景音乐。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="189"/>
+        <source>Effect settings</source>
+        <translation>特效设置</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="190"/>
+        <source>Display little planet effects when 
+switching into the current scene.</source>
+        <translation>切换到当前场景时
+显示小行星特效。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="193"/>
+        <source>Add scene effect:</source>
+        <translation>添加场景特效：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="197"/>
+        <source>Picture blurring tool:</source>
+        <translation>图片模糊工具：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="202"/>
+        <source>Vertical angle limitation:</source>
+        <translation>垂直视角限制：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="210"/>
+        <source>Horizontal angle limitation:</source>
+        <translation>水平视角限制：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="215"/>
+        <source>The scene does not rotate initially</source>
+        <translation>场景初始不旋转</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="223"/>
+        <source>Initial View:</source>
+        <translation>初始视角：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="224"/>
+        <source>Pan:</source>
+        <translation>水平：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="225"/>
+        <source>Tilt:</source>
+        <translation>垂直：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="226"/>
+        <source>Fov:</source>
+        <translation>视野：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="301"/>
+        <source>Pan: %1</source>
+        <translation>水平：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="302"/>
+        <source>Tilt: %1</source>
+        <translation>垂直：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="303"/>
+        <source>Fov: %1</source>
+        <translation>视野：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="347"/>
+        <source>select a song</source>
+        <translation>选择歌曲</translation>
+    </message>
+</context>
+<context>
     <name>GroupBkgWgt</name>
     <message>
         <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
@@ -343,6 +518,14 @@
         <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
         <source>open Directory</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>RadarView</name>
+    <message>
+        <location filename="../src/sceneeditor/radarview.cpp" line="21"/>
+        <source>Current radar viewport</source>
+        <translation>当前雷达视角</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1288,104 @@ Do you want to continue?</source>
         <location filename="../src/shell/zlvruntime.cpp" line="42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSceneEditDlg</name>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="107"/>
+        <source>Scence info editing</source>
+        <translation>场景信息编辑</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="108"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="117"/>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="118"/>
+        <source>Hotspots</source>
+        <translation>热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="119"/>
+        <source>Guide</source>
+        <translation>导览</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="139"/>
+        <source>trun scene</source>
+        <translation>场景切换</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="140"/>
+        <source>image photo</source>
+        <translation>图片相册</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="141"/>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="142"/>
+        <source>video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="143"/>
+        <source>model</source>
+        <translation>物体模型</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="144"/>
+        <source>door</source>
+        <translation>推拉门</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="145"/>
+        <source>Street View Hotspot</source>
+        <translation>街景热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="146"/>
+        <source>URL Hotspot</source>
+        <translation>网页热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="147"/>
+        <source>PDF Hotspot</source>
+        <translation>PDF热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="148"/>
+        <source>Picture Map Hotspot</source>
+        <translation>图片贴图热点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="149"/>
+        <source>custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="162"/>
+        <source>Initial angle</source>
+        <translation>初始视角</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="163"/>
+        <source>Baidu maps</source>
+        <translation>百度地图</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="164"/>
+        <source>Floor Plan</source>
+        <translation>平面图</translation>
     </message>
 </context>
 <context>

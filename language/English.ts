@@ -66,6 +66,182 @@
     </message>
 </context>
 <context>
+    <name>ExplainTextWidget</name>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current scene</source>
+        <translation>Apply to the current scene</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current group</source>
+        <translation>Apply to the current group</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="66"/>
+        <source>Apply to all scenes</source>
+        <translation>Apply to all scenes</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Rain effect</source>
+        <translation>Rain effect</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Snow effect</source>
+        <translation>Snow effect</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="109"/>
+        <source>Scene Introduction</source>
+        <translation>Scene Introduction</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="133"/>
+        <source>Scence Name:</source>
+        <translation>Scene Name:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="140"/>
+        <source>Text introduction:</source>
+        <translation>Text introduction:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="143"/>
+        <source>The written text will be automatically presented when you enter the scene.</source>
+        <translation>The text is shown automatically when the scene is entered.</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="146"/>
+        <source>Apply text introduction to 
+the current scene group</source>
+        <translation>Apply the text introduction to 
+the current scene group</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="152"/>
+        <source>Audio:</source>
+        <translation>Audio:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="157"/>
+        <source>slect file</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="158"/>
+        <source>Please select the audio introduction file(*.mp3).</source>
+        <translation>Please select the audio introduction file (*.mp3).</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="164"/>
+        <source>Current audio file：</source>
+        <translation>Current audio file:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="171"/>
+        <source>Music Name</source>
+        <translation>Music Name</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="174"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="175"/>
+        <source>Exchange</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="181"/>
+        <source>Set the audio as the audio 
+introduction or the background 
+music for the current group.</source>
+        <translation>Set the audio as the audio 
+introduction or the background 
+music of the current group.</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="189"/>
+        <source>Effect settings</source>
+        <translation>Effect settings</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="190"/>
+        <source>Display little planet effects when 
+switching into the current scene.</source>
+        <translation>Show the little planet effect when 
+switching into the current scene.</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="193"/>
+        <source>Add scene effect:</source>
+        <translation>Add scene effect:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="197"/>
+        <source>Picture blurring tool:</source>
+        <translation>Picture blurring tool:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="202"/>
+        <source>Vertical angle limitation:</source>
+        <translation>Vertical angle limits:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="210"/>
+        <source>Horizontal angle limitation:</source>
+        <translation>Horizontal angle limits:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="215"/>
+        <source>The scene does not rotate initially</source>
+        <translation>The scene does not rotate initially</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="223"/>
+        <source>Initial View:</source>
+        <translation>Initial View:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="224"/>
+        <source>Pan:</source>
+        <translation>Pan:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="225"/>
+        <source>Tilt:</source>
+        <translation>Tilt:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="226"/>
+        <source>Fov:</source>
+        <translation>Fov:</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="301"/>
+        <source>Pan: %1</source>
+        <translation>Pan: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="302"/>
+        <source>Tilt: %1</source>
+        <translation>Tilt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="303"/>
+        <source>Fov: %1</source>
+        <translation>Fov: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="347"/>
+        <source>select a song</source>
+        <translation>Select a song</translation>
+    </message>
+</context>
+<context>
     <name>GroupBkgWgt</name>
     <message>
         <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
@@ -343,6 +519,14 @@
         <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
         <source>open Directory</source>
         <translation>Open Folder</translation>
+    </message>
+</context>
+<context>
+    <name>RadarView</name>
+    <message>
+        <location filename="../src/sceneeditor/radarview.cpp" line="21"/>
+        <source>Current radar viewport</source>
+        <translation>Current radar viewport</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1289,104 @@ Do you want to continue?</translation>
         <location filename="../src/shell/zlvruntime.cpp" line="42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSceneEditDlg</name>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="107"/>
+        <source>Scence info editing</source>
+        <translation>Scene info editing</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="108"/>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="117"/>
+        <source>Property</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="118"/>
+        <source>Hotspots</source>
+        <translation>Hotspots</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="119"/>
+        <source>Guide</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="139"/>
+        <source>trun scene</source>
+        <translation>Switch scene</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="140"/>
+        <source>image photo</source>
+        <translation>Picture album</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="141"/>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="142"/>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="143"/>
+        <source>model</source>
+        <translation>Object model</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="144"/>
+        <source>door</source>
+        <translation>Sliding door</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="145"/>
+        <source>Street View Hotspot</source>
+        <translation>Street View Hotspot</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="146"/>
+        <source>URL Hotspot</source>
+        <translation>URL Hotspot</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="147"/>
+        <source>PDF Hotspot</source>
+        <translation>PDF Hotspot</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="148"/>
+        <source>Picture Map Hotspot</source>
+        <translation>Picture Map Hotspot</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="149"/>
+        <source>custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="162"/>
+        <source>Initial angle</source>
+        <translation>Initial angle</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="163"/>
+        <source>Baidu maps</source>
+        <translation>Baidu maps</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="164"/>
+        <source>Floor Plan</source>
+        <translation>Floor Plan</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,182 @@
     </message>
 </context>
 <context>
+    <name>ExplainTextWidget</name>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current scene</source>
+        <translation>現在のシーンに適用</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <source>Apply to the current group</source>
+        <translation>現在のグループに適用</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="66"/>
+        <source>Apply to all scenes</source>
+        <translation>すべてのシーンに適用</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Rain effect</source>
+        <translation>雨のエフェクト</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <source>Snow effect</source>
+        <translation>雪のエフェクト</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="109"/>
+        <source>Scene Introduction</source>
+        <translation>シーンの紹介</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="133"/>
+        <source>Scence Name:</source>
+        <translation>シーン名：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="140"/>
+        <source>Text introduction:</source>
+        <translation>テキスト紹介：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="143"/>
+        <source>The written text will be automatically presented when you enter the scene.</source>
+        <translation>シーンに入ると、このテキストが自動的に表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="146"/>
+        <source>Apply text introduction to 
+the current scene group</source>
+        <translation>テキスト紹介を
+現在のシーングループに適用</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="152"/>
+        <source>Audio:</source>
+        <translation>オーディオ：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="157"/>
+        <source>slect file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="158"/>
+        <source>Please select the audio introduction file(*.mp3).</source>
+        <translation>オーディオ紹介ファイル(*.mp3)を選択してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="164"/>
+        <source>Current audio file：</source>
+        <translation>現在のオーディオファイル：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="171"/>
+        <source>Music Name</source>
+        <translation>音楽名</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="174"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="175"/>
+        <source>Exchange</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="181"/>
+        <source>Set the audio as the audio 
+introduction or the background 
+music for the current group.</source>
+        <translation>このオーディオを現在のグループの
+オーディオ紹介または
+BGMに設定します。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="189"/>
+        <source>Effect settings</source>
+        <translation>エフェクト設定</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="190"/>
+        <source>Display little planet effects when 
+switching into the current scene.</source>
+        <translation>現在のシーンに切り替えるとき
+リトルプラネット効果を表示します。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="193"/>
+        <source>Add scene effect:</source>
+        <translation>シーンエフェクトを追加：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="197"/>
+        <source>Picture blurring tool:</source>
+        <translation>画像ぼかしツール：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="202"/>
+        <source>Vertical angle limitation:</source>
+        <translation>垂直角度の制限：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="210"/>
+        <source>Horizontal angle limitation:</source>
+        <translation>水平角度の制限：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="215"/>
+        <source>The scene does not rotate initially</source>
+        <translation>シーンを最初に回転させない</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="223"/>
+        <source>Initial View:</source>
+        <translation>初期視点：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="224"/>
+        <source>Pan:</source>
+        <translation>パン：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="225"/>
+        <source>Tilt:</source>
+        <translation>チルト：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="226"/>
+        <source>Fov:</source>
+        <translation>視野：</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="301"/>
+        <source>Pan: %1</source>
+        <translation>パン：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="302"/>
+        <source>Tilt: %1</source>
+        <translation>チルト：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="303"/>
+        <source>Fov: %1</source>
+        <translation>視野：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="347"/>
+        <source>select a song</source>
+        <translation>曲を選択</translation>
+    </message>
+</context>
+<context>
     <name>GroupBkgWgt</name>
     <message>
         <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
@@ -343,6 +519,14 @@
         <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
         <source>open Directory</source>
         <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>RadarView</name>
+    <message>
+        <location filename="../src/sceneeditor/radarview.cpp" line="21"/>
+        <source>Current radar viewport</source>
+        <translation>現在のレーダー視点</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1289,104 @@ Do you want to continue?</source>
         <location filename="../src/shell/zlvruntime.cpp" line="42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVSceneEditDlg</name>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="107"/>
+        <source>Scence info editing</source>
+        <translation>シーン情報の編集</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="108"/>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="117"/>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="118"/>
+        <source>Hotspots</source>
+        <translation>ホットスポット</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="119"/>
+        <source>Guide</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="139"/>
+        <source>trun scene</source>
+        <translation>シーン切り替え</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="140"/>
+        <source>image photo</source>
+        <translation>画像アルバム</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="141"/>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="142"/>
+        <source>video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="143"/>
+        <source>model</source>
+        <translation>オブジェクトモデル</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="144"/>
+        <source>door</source>
+        <translation>スライドドア</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="145"/>
+        <source>Street View Hotspot</source>
+        <translation>ストリートビューホットスポット</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="146"/>
+        <source>URL Hotspot</source>
+        <translation>URLホットスポット</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="147"/>
+        <source>PDF Hotspot</source>
+        <translation>PDFホットスポット</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="148"/>
+        <source>Picture Map Hotspot</source>
+        <translation>画像マップホットスポット</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="149"/>
+        <source>custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="162"/>
+        <source>Initial angle</source>
+        <translation>初期視点</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="163"/>
+        <source>Baidu maps</source>
+        <translation>Baidu マップ</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="164"/>
+        <source>Floor Plan</source>
+        <translation>フロアプラン</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "serviceendpoints.h"
 
+#include <QDebug>
 #include <QtGlobal>
 
 QString ServiceEndpoints::baseUrl()
@@ -24,4 +25,19 @@ bool ServiceEndpoints::isAllowed(const QUrl& url)
     if (url.scheme() == QLatin1String("https"))
         return true;
     return url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1");
+}
+
+QString ServiceEndpoints::mapTileUrl()
+{
+    QString tiles = qEnvironmentVariable("ZLV_MAP_TILE_URL");
+    if (tiles.isEmpty())
+        tiles = QStringLiteral(ZLV_MAP_TILE_URL);
+    if (tiles.isEmpty())
+        return QString();
+    // The braces of the template are no part of an address.
+    const QUrl probe(QString(tiles).replace(QLatin1Char('{'), QLatin1Char('x')).replace(QLatin1Char('}'), QLatin1Char('x')));
+    if (probe.scheme() == QLatin1String("file") || isAllowed(probe))
+        return tiles;
+    qWarning() << "map tiles: the address" << tiles << "is not allowed; the offline map is used";
+    return QString();
 }

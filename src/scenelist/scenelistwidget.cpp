@@ -13,6 +13,7 @@
 #include "scenemanage.h"
 #include "thumbnailloader.h"
 #include "zlveditgroupdialog.h"
+#include "zlvsceneeditdlg.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -1173,8 +1174,13 @@ void SceneListWidget::onSceneItemDblClick(ListItemScene* pItem)
 {
     if (!pItem || !pItem->scene())
         return;
-    qDebug() << "SceneListWidget::onSceneItemDblClick: the scene editor is not available in this build; scene"
-             << pItem->scene()->getSceneId() << "not opened";
+    auto* editor = new ZLVSceneEditDlg(this);
+    connect(editor, &ZLVSceneEditDlg::sigHpChanged, this, [this](SceneManage* scene) {
+        if (ListItemScene* tile = findSceneItem(scene))
+            tile->updateHpMarks();
+    });
+    editor->setScene(pItem->scene());
+    editor->show();
 }
 
 void SceneListWidget::onGroupItemDblClick(ListItemGroup* pItem)

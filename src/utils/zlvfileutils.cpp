@@ -7,6 +7,7 @@
 #include "zlvskin.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -187,6 +188,45 @@ bool ZLVFileUtils::copyFile(const QString& source, const QString& target, bool o
     if (overwrite && (targetInfo.exists() || targetInfo.isSymLink()))
         QFile::remove(target);
     return QFile::copy(source, target);
+}
+
+namespace {
+
+bool sameContent(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    while (!first.atEnd()) {
+        if (first.read(chunk) != second.read(chunk))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ZLVFileUtils::copyKeepingOthers(const QString& source, const QString& folder)
+{
+    const QFileInfo info(source);
+    if (!info.isFile())
+        return QString();
+    QString name = info.fileName();
+    QString target = folder + QLatin1Char('/') + name;
+    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) {
+        if (isSameExistingEntry(source, target) || sameContent(source, target))
+            return name;
+        do {
+            name = QStringLiteral("%1_%2.%3")
+                       .arg(info.completeBaseName(),
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")),
+                            info.suffix());
+            target = folder + QLatin1Char('/') + name;
+        } while (QFileInfo(target).exists() || QFileInfo(target).isSymLink());
+    }
+    return QFile::copy(source, target) ? name : QString();
 }
 
 bool ZLVFileUtils::copyDirectory(const QString& source, const QString& target, bool writable)

@@ -51,6 +51,12 @@ public:
     // same file: true, nothing copied. With overwrite an existing target is
     // deleted first.
     static bool copyFile(const QString& source, const QString& target, bool overwrite);
+    // Copies a file into folder under its own name. When a different file
+    // already has that name there, the copy is named "<base>_<time>.<suffix>"
+    // (time as yyyyMMddhhmmsszzz), so nothing in the folder is replaced; a
+    // file with the same content is used as it is. The name the file has in
+    // folder, or empty when the copy failed.
+    static QString copyKeepingOthers(const QString& source, const QString& folder);
     // Copies a folder tree, keeping files the target already has (except
     // "config.txt", which is replaced). False when a sub-folder copy failed.
     static bool copyDirectory(const QString& source, const QString& target, bool writable);

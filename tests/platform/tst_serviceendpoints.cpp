@@ -31,6 +31,27 @@ private slots:
         QFETCH(bool, allowed);
         QCOMPARE(ServiceEndpoints::isAllowed(QUrl(url)), allowed);
     }
+
+    void mapTilesOnlyFromAllowedPlaces_data()
+    {
+        QTest::addColumn<QString>("tiles");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("https") << "https://{s}.tiles.example.org/{z}/{x}/{y}.png" << "https://{s}.tiles.example.org/{z}/{x}/{y}.png";
+        QTest::newRow("loopback http") << "http://127.0.0.1:8080/{z}/{x}/{y}.png" << "http://127.0.0.1:8080/{z}/{x}/{y}.png";
+        QTest::newRow("local files") << "file:///srv/tiles/{z}/{x}/{y}.png" << "file:///srv/tiles/{z}/{x}/{y}.png";
+        QTest::newRow("remote http") << "http://tiles.example.org/{z}/{x}/{y}.png" << "";
+    }
+    void mapTilesOnlyFromAllowedPlaces()
+    {
+        QFETCH(QString, tiles);
+        QFETCH(QString, used);
+        qputenv("ZLV_MAP_TILE_URL", tiles.toUtf8());
+        if (!tiles.isEmpty() && used.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("map tiles: .* is not allowed"));
+        QCOMPARE(ServiceEndpoints::mapTileUrl(), used);
+        qunsetenv("ZLV_MAP_TILE_URL");
+    }
 };
 
 ZLV_TEST_GUILESS_MAIN(TestServiceEndpoints)

@@ -65,7 +65,6 @@ private slots:
     void plainCtrlAndShiftClicks();
     void ctrlClickClearsTheRangeAnchor();
     void looksFollowTheTileState();
-    void doubleClickOnASceneOpensNothingYet();
     void clickOnSelectedTileStartsRenaming();
     void pressOnEmptyAreaClearsSelection();
     void rubberBandSelectsWhatItTouches();
@@ -225,15 +224,6 @@ void TestSceneListWidget::looksFollowTheTileState()
     QCOMPARE(t[0]->currentLook(), QStringLiteral("unselected"));
     QCOMPARE(borderColour(t[0]), QColor(0x1c, 0x1f, 0x24));
     QCOMPARE(t[1]->currentLook(), QStringLiteral("selected"));
-}
-
-void TestSceneListWidget::doubleClickOnASceneOpensNothingYet()
-{
-    fillRoot(1);
-    const int windowsBefore = QApplication::topLevelWidgets().size();
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("scene editor is not available.*not opened"));
-    QTest::mouseDClick(m_list->allItems().first(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
-    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
 }
 
 void TestSceneListWidget::ctrlClickClearsTheRangeAnchor()

@@ -1,0 +1,40 @@
+#include "hotspotcreator.h"
+
+#include "abstracthotspot.h"
+#include "configdata.h"
+#include "hotspotfileformat.h"
+
+namespace {
+
+constexpr int kCustomIconStyle = -1;
+constexpr int kIconDeleted = 3;
+
+} // namespace
+
+AbstractHotspot* HotspotCreator::create(int type, int sceneId)
+{
+    AbstractHotspot* hotspot = HotspotFileFormat::create(type);
+    if (!hotspot)
+        return nullptr;
+    AbstractHotspotData* d = hotspot->getHotspotData();
+    d->style = hotspot->getDefaultStyle();
+    d->dynamic = AbstractHotspot::isDynamicStyle(type, d->style);
+    d->sceneId = sceneId;
+    if (d->style != kCustomIconStyle)
+        return hotspot;
+
+    IconCustomData* icon = hotspot->getDefaultCustomIcon();
+    if (!icon) {
+        delete hotspot;
+        return nullptr;
+    }
+    if (customIconStates.value(icon, 0) == kIconDeleted) {
+        hotspot->setDefaultStyle(1);
+        d->style = 1;
+        d->dynamic = AbstractHotspot::isDynamicStyle(type, 1);
+        return hotspot;
+    }
+    d->customIcon = icon;
+    d->dynamic = icon->dynamic;
+    return hotspot;
+}

@@ -1,0 +1,21 @@
+#ifndef HOTSPOTCREATOR_H
+#define HOTSPOTCREATOR_H
+
+class AbstractHotspot;
+
+// Makes the hotspots the user adds in the scene editor: a new id, the kind's
+// default style for new hotspots (or its remembered custom icon) and the
+// dynamic flag that goes with it. The hotspot is not yet in any scene.
+class HotspotCreator
+{
+public:
+    HotspotCreator() = delete;
+
+    // Null for an unknown type, and when the kind's default is the custom
+    // icon style but no icon is remembered (nothing is left behind then).
+    // A remembered icon that the icon dialog has deleted since resets the
+    // kind's default to style 1, which the new hotspot then takes.
+    static AbstractHotspot* create(int type, int sceneId);
+};
+
+#endif // HOTSPOTCREATOR_H

@@ -1,0 +1,647 @@
+#include "zlvsceneeditdlg.h"
+
+#include "abstracthotspot.h"
+#include "explaintextwidget.h"
+#include "groupbkgwgt.h"
+#include "groupmanger.h"
+#include "hotspotcreator.h"
+#include "initanglewidget.h"
+#include "listitemgroup.h"
+#include "listitemscene.h"
+#include "pagescript.h"
+#include "projectmanger.h"
+#include "radarview.h"
+#include "runtimeinfo.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "trunsscenehotspot.h"
+#include "zlvfileutils.h"
+#include "zlvwebviewscene.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+namespace {
+
+int s_lastPage = ZLVSceneEditDlg::PropertyPage;
+
+constexpr int kCaptionHeight = 50;
+constexpr int kSidePanelWidth = 340;
+constexpr int kStripTileStep = 192;
+constexpr int kStripTopMargin = 18;
+const char* const kBarBackground = "border: rgba(26,26,26,60%);\nborder-radius: 4px;\nbackground: rgba(26,26,26,60%);";
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFrame* separator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+ZLVSceneEditDlg::ZLVSceneEditDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    buildForm();
+    QMetaObject::connectSlotsByName(this);
+    m_stackedWidget->setCurrentWidget(m_page2);
+    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("SceneEditDlg.qss")));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    showMaximized();
+}
+
+ZLVSceneEditDlg::~ZLVSceneEditDlg()
+{
+    // The widget base deletes the pages and panels after this destructor:
+    // nothing they say on their way out may reach the half-destroyed window.
+    const QList<QObject*> parts = findChildren<QObject*>();
+    for (QObject* part : parts)
+        part->disconnect(this);
+}
+
+int ZLVSceneEditDlg::lastPage()
+{
+    return s_lastPage;
+}
+
+void ZLVSceneEditDlg::setLastPage(int page)
+{
+    s_lastPage = page;
+}
+
+// ---------------------------------------------------------------- form
+
+QPushButton* ZLVSceneEditDlg::addTypeButton(const char* name, const QString& toolTip)
+{
+    auto* button = named(new QPushButton(m_frameHotspotBtns), name);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setToolTip(toolTip);
+    auto* row = static_cast<QHBoxLayout*>(m_frameHotspotBtns->layout());
+    if (row->count() > 0)
+        row->addWidget(separator(m_frameHotspotBtns));
+    row->addWidget(button);
+    return button;
+}
+
+void ZLVSceneEditDlg::buildForm()
+{
+    setObjectName(QStringLiteral("ZLVSceneEditDlg"));
+    resize(1440, 900);
+
+    // Stacking order, bottom to top, is the order of making.
+    m_captionFrame = named(new QFrame(this), "captionFrame");
+    auto* caption = new QHBoxLayout(m_captionFrame);
+    caption->setContentsMargins(30, 0, 30, 0);
+    caption->setSpacing(0);
+    m_lbEdit = named(new QLabel(tr("Scence info editing"), m_captionFrame), "lbEdit");
+    m_pbOver = named(new QPushButton(tr("Done"), m_captionFrame), "pbOver");
+    caption->addWidget(m_lbEdit);
+    caption->addStretch();
+    caption->addWidget(m_pbOver, 0, Qt::AlignRight);
+
+    m_frameSceneEdit = named(new QFrame(this), "frameSceneEdit");
+    auto* tabs = new QHBoxLayout(m_frameSceneEdit);
+    tabs->setSpacing(2);
+    tabs->setContentsMargins(0, 0, 0, 0);
+    m_pbProperty = named(new QPushButton(tr("Property"), m_frameSceneEdit), "pbProperty");
+    m_pbHotspots = named(new QPushButton(tr("Hotspots"), m_frameSceneEdit), "pbHotspots");
+    m_pbTour = named(new QPushButton(tr("Guide"), m_frameSceneEdit), "pbTour");
+    tabs->addWidget(m_pbProperty);
+    tabs->addWidget(m_pbHotspots);
+    tabs->addWidget(m_pbTour);
+
+    m_stackedWidget = named(new QStackedWidget(this), "stackedWidget");
+    m_page = named(new QWidget, "page");
+    m_page2 = named(new QWidget, "page_2");
+    m_stackedWidget->addWidget(m_page);
+    m_stackedWidget->addWidget(m_page2);
+
+    m_lbHotspotBtns = named(new QLabel(this), "lbHotspotBtns");
+    m_lbHotspotBtns->setStyleSheet(QLatin1String(kBarBackground));
+    m_lbTabBtnBg = named(new QLabel(this), "lbTabBtnBg");
+    m_lbTabBtnBg->setStyleSheet(QLatin1String(kBarBackground));
+
+    m_frameHotspotBtns = named(new QFrame(this), "frameHotspotBtns");
+    auto* types = new QHBoxLayout(m_frameHotspotBtns);
+    types->setSpacing(14);
+    types->setContentsMargins(14, 0, 14, 0);
+    addTypeButton("pbChangeSceneHP", tr("trun scene"));
+    addTypeButton("pbPhotoHP", tr("image photo"));
+    addTypeButton("pbTextHP", tr("text"));
+    addTypeButton("pbViedoHP", tr("video"));
+    addTypeButton("pbModelHP", tr("model"));
+    addTypeButton("pbSlidingHP", tr("door"));
+    addTypeButton("pbStreetViewHP", tr("Street View Hotspot"));
+    addTypeButton("pbWebHP", tr("URL Hotspot"));
+    addTypeButton("pbPDFHP", tr("PDF Hotspot"));
+    addTypeButton("pbPicMapHP", tr("Picture Map Hotspot"));
+    addTypeButton("pbCustomHP", tr("custom"));
+
+    m_frameLst = named(new QFrame(this), "frameLst");
+    auto* strip = new QHBoxLayout(m_frameLst);
+    strip->setContentsMargins(0, 0, 0, 0);
+
+    m_frameTabBtn = named(new QFrame(this), "frameTabBtn");
+    auto* subTabs = new QHBoxLayout(m_frameTabBtn);
+    subTabs->setSpacing(0);
+    subTabs->setContentsMargins(0, 0, 0, 0);
+    m_buttonGroupTabBtn = new QButtonGroup(this);
+    m_buttonGroupTabBtn->setObjectName(QStringLiteral("buttonGroupTabBtn"));
+    m_buttonGroupTabBtn->setExclusive(true);
+    m_pbInitAngle = named(new QPushButton(tr("Initial angle"), m_frameTabBtn), "pbInitAngle");
+    m_pbBdMap = named(new QPushButton(tr("Baidu maps"), m_frameTabBtn), "pbBdMap");
+    m_pbPlanerMap = named(new QPushButton(tr("Floor Plan"), m_frameTabBtn), "pbPlanerMap");
+    for (QPushButton* button : {m_pbInitAngle, m_pbBdMap, m_pbPlanerMap}) {
+        button->setCheckable(true);
+        m_buttonGroupTabBtn->addButton(button);
+        if (subTabs->count() > 0)
+            subTabs->addWidget(separator(m_frameTabBtn));
+        subTabs->addWidget(button);
+    }
+}
+
+void ZLVSceneEditDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    m_captionFrame->setGeometry(0, 0, w, kCaptionHeight);
+    m_frameSceneEdit->setGeometry(w / 2 - 414 / 2, kCaptionHeight / 2 - 32 / 2, 414, 32);
+    m_stackedWidget->setGeometry(0, kCaptionHeight, w, h - kCaptionHeight);
+    m_frameTabBtn->setGeometry(308, 70, 416, 42);
+    m_lbTabBtnBg->setGeometry(m_frameTabBtn->geometry());
+    m_frameHotspotBtns->setGeometry(308, 70, 625, 42);
+    m_lbHotspotBtns->setGeometry(m_frameHotspotBtns->geometry());
+    m_frameLst->setGeometry(0, kCaptionHeight, 278, h - kCaptionHeight);
+    layoutPropertyPanel();
+}
+
+void ZLVSceneEditDlg::layoutPropertyPanel()
+{
+    if (!m_propertyPanel)
+        return;
+    const bool folded = m_propertyPanel->findChild<QWidget*>(QStringLiteral("scrollAreaBody"))->isHidden();
+    m_propertyPanel->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth,
+                                 folded ? 40 : height() - 70);
+}
+
+QWidget* ZLVSceneEditDlg::shownPage() const
+{
+    return m_stackedWidget->currentWidget();
+}
+
+void ZLVSceneEditDlg::showPage(QWidget* page)
+{
+    m_stackedWidget->setCurrentWidget(page);
+}
+
+// ---------------------------------------------------------------- scene strip
+
+void ZLVSceneEditDlg::buildSceneList()
+{
+    if (!m_sceneList) {
+        m_sceneList = new SceneListWidget(this);
+        m_sceneList->initFlowLayout(20, 20, 40);
+        m_sceneList->setListType(LT_SceneEdit);
+        m_sceneList->initList();
+        m_frameLst->layout()->addWidget(m_sceneList);
+        connect(m_sceneList, &SceneListWidget::sigSelectionChanged, this, &ZLVSceneEditDlg::onSceneLstSelChanged);
+        connect(m_sceneList, &SceneListWidget::sigRangeChanged, this, [this]() {
+            m_sceneList->setScrollPosition(m_tilesBeforeCurrent * kStripTileStep + kStripTopMargin);
+        });
+    }
+    m_sceneList->clearItems(false);
+
+    ProjectManger* project = ProjectManger::instance();
+    GroupManger* currentGroup = m_scene ? m_scene->getOwner() : nullptr;
+    GroupManger* previousGroup = nullptr;
+    bool currentMet = false;
+    m_tilesBeforeCurrent = 0;
+    const QList<SceneManage*> scenes = project->getAllScenes(true);
+    for (SceneManage* scene : scenes) {
+        if (!scene->isMainScene())
+            continue;
+        GroupManger* group = scene->getOwner();
+        const bool rootGroup = group && group->isRoot();
+        if (group == currentGroup || rootGroup) {
+            GroupBkgWgt* frame = nullptr;
+            if (group != previousGroup && !rootGroup)
+                frame = m_sceneList->createGroupBkg();
+            ListItemScene* tile = m_sceneList->addSceneItem(scene, -1);
+            if (tile) {
+                tile->setAcceptDrops(false);
+                if (scene == m_scene) {
+                    currentMet = true;
+                    m_sceneList->setItemSelected(tile, true);
+                } else if (!currentMet) {
+                    ++m_tilesBeforeCurrent;
+                }
+                if (frame)
+                    m_sceneList->setGroupBkg(frame, tile);
+            }
+        } else if (group != previousGroup && group) {
+            ListItemGroup* tile = m_sceneList->addGroupItem(group, -1);
+            if (tile) {
+                tile->setAcceptDrops(false);
+                m_sceneList->setGroupBkg(m_sceneList->createGroupBkg(), tile);
+            }
+        }
+        previousGroup = group;
+    }
+}
+
+void ZLVSceneEditDlg::refreshTileOf(SceneManage* scene)
+{
+    if (!m_sceneList || !scene)
+        return;
+    if (ListItemScene* tile = m_sceneList->findSceneItem(scene))
+        tile->updateHpMarks();
+}
+
+// ---------------------------------------------------------------- opening
+
+void ZLVSceneEditDlg::setScene(SceneManage* scene)
+{
+    m_scene = scene;
+    buildSceneList();
+    if (s_lastPage == HotspotsPage) {
+        on_pbHotspots_clicked();
+    } else if (s_lastPage == GuidePage) {
+        on_pbTour_clicked();
+    } else {
+        s_lastPage = PropertyPage;
+        showPropertyBars();
+        m_pbProperty->setEnabled(false);
+        m_pbHotspots->setEnabled(true);
+        m_pbTour->setEnabled(true);
+        on_pbInitAngle_clicked();
+    }
+}
+
+void ZLVSceneEditDlg::setHotspot(SceneManage* scene, AbstractHotspot* hotspot)
+{
+    m_scene = scene;
+    m_openedHotspot = hotspot;
+    buildSceneList();
+    if (!m_webScene) {
+        m_webScene = new ZLVWebViewScene(this);
+        connect(m_webScene, &CefWebView::sigLoadEnd, this, [this]() {
+            m_webScene->setHotspot(m_scene, m_openedHotspot);
+        });
+        connect(m_webScene, &ZLVWebViewScene::sigHPClicked, this, &ZLVSceneEditDlg::onHotspotReported);
+        connect(m_webScene, &ZLVWebViewScene::sigAddHP, this, &ZLVSceneEditDlg::addDroppedSceneSwitch);
+        m_webScene->loadUrl(PageScript::playerPageUrl(QStringLiteral("pic.html")));
+        m_stackedWidget->addWidget(m_webScene);
+    }
+    showPage(m_webScene);
+    if (m_propertyPanel)
+        m_propertyPanel->hide();
+    qDebug() << "scene editor: the hotspot list panel is not built yet; its column stays empty";
+    showHotspotBars();
+    m_pbProperty->setEnabled(true);
+    m_pbHotspots->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- tabs
+
+void ZLVSceneEditDlg::showPropertyBars()
+{
+    m_frameHotspotBtns->hide();
+    m_lbHotspotBtns->hide();
+    m_frameTabBtn->show();
+    m_lbTabBtnBg->show();
+}
+
+void ZLVSceneEditDlg::showHotspotBars()
+{
+    m_frameHotspotBtns->show();
+    m_lbHotspotBtns->show();
+    m_frameTabBtn->hide();
+    m_lbTabBtnBg->hide();
+}
+
+void ZLVSceneEditDlg::hideSidePanels()
+{
+    if (m_propertyPanel)
+        m_propertyPanel->hide();
+    if (m_mapRadar)
+        m_mapRadar->hide();
+}
+
+void ZLVSceneEditDlg::on_pbProperty_clicked()
+{
+    s_lastPage = PropertyPage;
+    showPropertyBars();
+    m_pbProperty->setEnabled(false);
+    m_pbHotspots->setEnabled(true);
+    m_pbTour->setEnabled(true);
+    on_pbInitAngle_clicked();
+}
+
+void ZLVSceneEditDlg::on_pbInitAngle_clicked()
+{
+    if (m_initAnglePage && shownPage() == m_initAnglePage)
+        return;
+    m_pbInitAngle->setChecked(true);
+    if (!m_initAnglePage) {
+        m_initAnglePage = new InitAngleWidget(InitAngleWidget::InitialView, this);
+        m_initAnglePage->loadUrl(PageScript::playerPageUrl(QStringLiteral("angle.html")));
+        m_stackedWidget->addWidget(m_initAnglePage);
+    }
+    if (!m_propertyPanel)
+        createPropertyPanel();
+    m_initAnglePage->setScene(m_scene, true);
+    showPage(m_initAnglePage);
+    m_propertyPanel->setScene(m_scene);
+    m_propertyPanel->updateFromScene();
+    layoutPropertyPanel();
+    m_propertyPanel->show();
+    m_propertyPanel->raise();
+    if (m_mapRadar)
+        m_mapRadar->hide();
+}
+
+void ZLVSceneEditDlg::createPropertyPanel()
+{
+    m_propertyPanel = new ExplainTextWidget(this);
+    connect(m_initAnglePage, &InitAngleWidget::sigViewArgChanged, m_propertyPanel, &ExplainTextWidget::initViewArgs);
+    connect(m_propertyPanel, &ExplainTextWidget::sigShrink, this, &ZLVSceneEditDlg::layoutPropertyPanel);
+    connect(m_propertyPanel, &ExplainTextWidget::sigLittlePlanetToggled, this, [this](bool checked) {
+        if (m_scene && m_scene->getData())
+            m_scene->getData()->isLittlePlanetEffect = checked;
+    });
+    connect(m_propertyPanel, &ExplainTextWidget::sigPanRangeChanged, m_initAnglePage,
+            &InitAngleWidget::doChangePanRange);
+    connect(m_propertyPanel, &ExplainTextWidget::sigTiltRangeChanged, m_initAnglePage,
+            &InitAngleWidget::doChangeTiltRange);
+}
+
+void ZLVSceneEditDlg::createMapPage()
+{
+    m_mapPage = new InitAngleWidget(InitAngleWidget::EarthMap, this);
+    m_mapPage->loadUrl(InitAngleWidget::earthMapUrl(RunTimeInfo::instance()->getEdition()));
+    m_stackedWidget->addWidget(m_mapPage);
+    connect(m_mapPage, &InitAngleWidget::sigClickedHotspot, this, &ZLVSceneEditDlg::selectSceneFromMap);
+    connect(m_mapPage, &InitAngleWidget::sigDelMapMark, this, &ZLVSceneEditDlg::hideMapMark);
+    connect(m_mapPage, &InitAngleWidget::sigAutoGpsFlag, this, [this](bool) {
+        ProjectManger::instance()->setAutoGPSScope(0);
+        if (m_scene && m_scene->getData())
+            m_scene->getData()->isAutoMapLoc = false;
+    });
+}
+
+void ZLVSceneEditDlg::selectSceneFromMap(int sceneId)
+{
+    SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
+    if (!scene || !m_sceneList)
+        return;
+    m_bPickedOnMap = true;
+    m_sceneList->setCurrentScene(scene);
+}
+
+void ZLVSceneEditDlg::hideMapMark(int sceneId)
+{
+    if (!m_sceneList)
+        return;
+    if (ListItemScene* tile = m_sceneList->findSceneItem(ProjectManger::instance()->findScene(sceneId)))
+        tile->setMapMark(false);
+}
+
+void ZLVSceneEditDlg::on_pbBdMap_clicked()
+{
+    if (m_mapPage && shownPage() == m_mapPage)
+        return;
+    m_pbBdMap->setChecked(true);
+    if (!m_mapPage)
+        createMapPage();
+    m_mapPage->setScene(m_scene, true);
+    showPage(m_mapPage);
+    if (m_propertyPanel)
+        m_propertyPanel->hide();
+    if (!m_mapRadar) {
+        m_mapRadar = new RadarView(this);
+        m_mapRadar->setGeometry(width() - 330, height() - 308, 320, 228);
+        connect(m_mapRadar, &RadarView::sigLoadEnd, this, [this]() {
+            if (!m_scene || !m_scene->getData())
+                return;
+            const SCENE_DATA* d = m_scene->getData();
+            m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
+            m_mapRadar->show();
+        });
+        connect(m_mapRadar, &RadarView::sigSceneAngle, this, &ZLVSceneEditDlg::storeMapRadarView);
+        qDebug() << "scene editor: GPS matching is not built yet; the bar under the map stays empty";
+    }
+    m_mapRadar->show();
+    m_mapRadar->raise();
+    if (m_scene && m_scene->getData()) {
+        const SCENE_DATA* d = m_scene->getData();
+        m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
+    }
+}
+
+void ZLVSceneEditDlg::storeMapRadarView(double pan, double tilt, double fov)
+{
+    if (!m_scene || !m_scene->getData())
+        return;
+    SCENE_DATA* d = m_scene->getData();
+    d->scenePanWeb = pan;
+    d->sceneTiltWeb = tilt;
+    d->sceneFovWeb = fov;
+}
+
+void ZLVSceneEditDlg::on_pbPlanerMap_clicked()
+{
+    m_pbPlanerMap->setChecked(true);
+    qDebug() << "scene editor: the floor plan page is not built yet; its tab stays empty";
+    showPage(m_page);
+    hideSidePanels();
+}
+
+void ZLVSceneEditDlg::createPanoramaPage()
+{
+    m_webScene = new ZLVWebViewScene(this);
+    connect(m_webScene, &CefWebView::sigLoadEnd, this, [this]() { m_webScene->changeScene(m_scene, true); });
+    connect(m_webScene, &ZLVWebViewScene::sigHPClicked, this, &ZLVSceneEditDlg::onHotspotReported);
+    connect(m_webScene, &ZLVWebViewScene::sigAddHP, this, &ZLVSceneEditDlg::addDroppedSceneSwitch);
+    m_webScene->loadUrl(PageScript::playerPageUrl(QStringLiteral("pic.html")));
+    m_stackedWidget->addWidget(m_webScene);
+}
+
+void ZLVSceneEditDlg::on_pbHotspots_clicked()
+{
+    s_lastPage = HotspotsPage;
+    if (m_webScene)
+        m_webScene->changeScene(m_scene, false);
+    else
+        createPanoramaPage();
+    showPage(m_webScene);
+    if (m_propertyPanel)
+        m_propertyPanel->hide();
+    qDebug() << "scene editor: the hotspot list panel is not built yet; its column stays empty";
+    if (m_mapRadar)
+        m_mapRadar->hide();
+    showHotspotBars();
+    m_pbProperty->setEnabled(true);
+    m_pbTour->setEnabled(true);
+    m_pbHotspots->setEnabled(false);
+}
+
+void ZLVSceneEditDlg::on_pbTour_clicked()
+{
+    s_lastPage = GuidePage;
+    qDebug() << "scene editor: the guided-tour recorder is not built yet; its tab stays empty";
+    showPage(m_page);
+    hideSidePanels();
+    m_frameHotspotBtns->hide();
+    m_lbHotspotBtns->hide();
+    m_frameTabBtn->hide();
+    m_lbTabBtnBg->hide();
+    m_pbProperty->setEnabled(true);
+    m_pbHotspots->setEnabled(true);
+    m_pbTour->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- scene change
+
+void ZLVSceneEditDlg::onSceneLstSelChanged()
+{
+    const QList<ListItemAbs*> selected = m_sceneList ? m_sceneList->selectedItems(IT_All) : QList<ListItemAbs*>();
+    if (selected.isEmpty())
+        return;
+    ListItemAbs* tile = selected.first();
+    SceneManage* scene = nullptr;
+    if (tile->itemType() == IT_Group) {
+        auto* group = static_cast<GroupManger*>(tile->getData());
+        const QList<SceneManage*> scenes = group ? group->getScenes() : QList<SceneManage*>();
+        scene = scenes.isEmpty() ? nullptr : scenes.first();
+    } else if (tile->isSceneTile()) {
+        scene = static_cast<SceneManage*>(tile->getData());
+    }
+    if (!scene)
+        return;
+    m_scene = scene;
+
+    QWidget* page = shownPage();
+    if (page && page == m_initAnglePage) {
+        m_initAnglePage->setScene(m_scene, true);
+        if (m_propertyPanel) {
+            m_propertyPanel->setScene(m_scene);
+            m_propertyPanel->updateFromScene();
+        }
+    } else if (page && page == m_mapPage) {
+        m_mapPage->setScene(m_scene, !m_bPickedOnMap);
+        if (m_mapRadar && m_scene->getData()) {
+            const SCENE_DATA* d = m_scene->getData();
+            m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
+        }
+        m_bPickedOnMap = false;
+    } else if (page && page == m_webScene) {
+        m_webScene->changeScene(m_scene, false);
+        if (m_bKeepHotspotList) {
+            m_bKeepHotspotList = false;
+            return;
+        }
+    }
+    m_bSceneChangedForGuide = true;
+}
+
+// ---------------------------------------------------------------- new hotspots
+
+void ZLVSceneEditDlg::addHotspotOfType(int type)
+{
+    // Nothing is made for a window without a scene.
+    if (!m_scene || !m_scene->getData())
+        return;
+    AbstractHotspot* hotspot = HotspotCreator::create(type, m_scene->getSceneId());
+    if (!hotspot)
+        return;
+    AbstractHotspotData* d = hotspot->getHotspotData();
+    // Dialog pixels until the page reports where it placed the hotspot.
+    d->pan = width() * 0.5;
+    d->tilt = int((kCaptionHeight + height()) * 0.5);
+    if (type == HotspotTurnScene)
+        static_cast<TrunsSceneHotspotData*>(d)->targetId = ProjectManger::instance()->nextSceneIdOf(m_scene);
+    m_scene->addHotPoint(hotspot);
+    if (m_webScene)
+        m_webScene->addHotspotByDrag(hotspot);
+    refreshTileOf(m_scene);
+    emit sigHpChanged(m_scene);
+}
+
+void ZLVSceneEditDlg::on_pbChangeSceneHP_clicked() { addHotspotOfType(HotspotTurnScene); }
+void ZLVSceneEditDlg::on_pbPhotoHP_clicked() { addHotspotOfType(HotspotAlbumPhoto); }
+void ZLVSceneEditDlg::on_pbTextHP_clicked() { addHotspotOfType(HotspotTextExplain); }
+void ZLVSceneEditDlg::on_pbViedoHP_clicked() { addHotspotOfType(HotspotVideoLink); }
+void ZLVSceneEditDlg::on_pbModelHP_clicked() { addHotspotOfType(HotspotModelShow); }
+void ZLVSceneEditDlg::on_pbCustomHP_clicked() { addHotspotOfType(HotspotCustom); }
+void ZLVSceneEditDlg::on_pbStreetViewHP_clicked() { addHotspotOfType(HotspotStreetView); }
+void ZLVSceneEditDlg::on_pbWebHP_clicked() { addHotspotOfType(HotspotWeb); }
+void ZLVSceneEditDlg::on_pbPDFHP_clicked() { addHotspotOfType(HotspotPdf); }
+void ZLVSceneEditDlg::on_pbSlidingHP_clicked() { addHotspotOfType(HotspotSlidingDoor); }
+void ZLVSceneEditDlg::on_pbPicMapHP_clicked() { addHotspotOfType(HotspotPicMap); }
+
+void ZLVSceneEditDlg::addDroppedSceneSwitch(int sceneId, int targetId, QPointF point)
+{
+    SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
+    if (!scene || !m_webScene)
+        return;
+    AbstractHotspot* hotspot = HotspotCreator::create(HotspotTurnScene, sceneId);
+    if (!hotspot)
+        return;
+    auto* d = static_cast<TrunsSceneHotspotData*>(hotspot->getHotspotData());
+    d->targetId = targetId;
+    d->pan = point.x();
+    d->tilt = point.y();
+    scene->addHotPoint(hotspot);
+    m_webScene->addNewHotByDrag(d->id, hotspot->getNormalIconPath(d->type, d->style, false),
+                                hotspot->getActiveIconPath(d->type, d->style, false), point.x(), point.y(), d->title,
+                                AbstractHotspot::isDynamicStyle(d->type, d->style), d->noPic, 66);
+}
+
+void ZLVSceneEditDlg::onHotspotReported(AbstractHotspot* hp, bool isMoved)
+{
+    Q_UNUSED(hp)
+    if (!isMoved || !m_scene)
+        return;
+    refreshTileOf(m_scene);
+    emit sigHpChanged(m_scene);
+}
+
+// ---------------------------------------------------------------- done
+
+void ZLVSceneEditDlg::done(int result)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (result != Accepted && project->isProjectOpen())
+        project->m_modified = true;
+    QDialog::done(result);
+}
+
+void ZLVSceneEditDlg::on_pbOver_clicked()
+{
+    ProjectManger* project = ProjectManger::instance();
+    // The project's own save: the file text is taken here, on the GUI thread,
+    // and written by one writer at a time.
+    if (project->isProjectOpen())
+        project->save(project->m_projectFilePath);
+    emit sigClose();
+    accept();
+}

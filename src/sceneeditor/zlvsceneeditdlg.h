@@ -1,0 +1,143 @@
+#ifndef ZLVSCENEEDITDLG_H
+#define ZLVSCENEEDITDLG_H
+
+#include <QDialog>
+#include <QPointF>
+#include <QPointer>
+
+class AbstractHotspot;
+class ExplainTextWidget;
+class InitAngleWidget;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class RadarView;
+class SceneListWidget;
+class SceneManage;
+class ZLVWebViewScene;
+
+// The window in which one scene of the open project is edited: a strip of
+// scene tiles on the left and three tabs, "Property" (initial view with the
+// property panel, earth map, floor plan), "Hotspots" (the panorama editor
+// page and the bar of eleven hotspot kinds) and "Guide". Every edit changes
+// the project model at once; "Done" saves the project and closes. A new
+// window at every opening; it deletes itself when it closes.
+class ZLVSceneEditDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Page { PropertyPage = 0, HotspotsPage = 1, GuidePage = 2 };
+
+    explicit ZLVSceneEditDlg(QWidget* parent = nullptr);
+    ~ZLVSceneEditDlg() override;
+
+    // Edits the scene on the tab the last editor window showed.
+    void setScene(SceneManage* scene);
+    // Edits the scene on the Hotspots tab with the hotspot focused.
+    void setHotspot(SceneManage* scene, AbstractHotspot* hotspot);
+
+    SceneManage* currentScene() const { return m_scene; }
+    // The tab new windows open on (shared by all windows of the run).
+    static int lastPage();
+    static void setLastPage(int page);
+
+    // The pages and panels, once made (null before).
+    SceneListWidget* sceneStrip() const { return m_sceneList; }
+    InitAngleWidget* initialViewPage() const { return m_initAnglePage; }
+    InitAngleWidget* mapPage() const { return m_mapPage; }
+    ExplainTextWidget* propertyPanel() const { return m_propertyPanel; }
+    ZLVWebViewScene* panoramaPage() const { return m_webScene; }
+    RadarView* mapRadarView() const { return m_mapRadar; }
+    QWidget* shownPage() const;
+
+signals:
+    void sigHpChanged(SceneManage* scene);
+    void sigClose();
+
+public slots:
+    void on_pbOver_clicked();
+    void on_pbProperty_clicked();
+    void on_pbHotspots_clicked();
+    void on_pbTour_clicked();
+    void on_pbInitAngle_clicked();
+    void on_pbBdMap_clicked();
+    void on_pbPlanerMap_clicked();
+    void on_pbChangeSceneHP_clicked();
+    void on_pbPhotoHP_clicked();
+    void on_pbTextHP_clicked();
+    void on_pbViedoHP_clicked();
+    void on_pbModelHP_clicked();
+    void on_pbCustomHP_clicked();
+    void on_pbStreetViewHP_clicked();
+    void on_pbWebHP_clicked();
+    void on_pbPDFHP_clicked();
+    void on_pbSlidingHP_clicked();
+    void on_pbPicMapHP_clicked();
+    void onSceneLstSelChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // A window closed without "Done" leaves its edits in the model only: the
+    // project counts as changed, so that closing the program asks to save.
+    void done(int result) override;
+
+private:
+    void buildForm();
+    QPushButton* addTypeButton(const char* name, const QString& toolTip);
+    void buildSceneList();
+    void createPropertyPanel();
+    void createMapPage();
+    void createPanoramaPage();
+    void layoutPropertyPanel();
+    void showPropertyBars();
+    void showHotspotBars();
+    void hideSidePanels();
+    void addHotspotOfType(int type);
+    void addDroppedSceneSwitch(int sceneId, int targetId, QPointF point);
+    void onHotspotReported(AbstractHotspot* hp, bool isMoved);
+    void refreshTileOf(SceneManage* scene);
+    void storeMapRadarView(double pan, double tilt, double fov);
+    void showPage(QWidget* page);
+    void selectSceneFromMap(int sceneId);
+    void hideMapMark(int sceneId);
+
+    SceneManage* m_scene = nullptr;
+    bool m_bPickedOnMap = false;
+    bool m_bKeepHotspotList = false;
+    bool m_bSceneChangedForGuide = false;
+    int m_tilesBeforeCurrent = 0;
+    QPointer<AbstractHotspot> m_openedHotspot;
+
+    // Form.
+    QFrame* m_captionFrame = nullptr;
+    QLabel* m_lbEdit = nullptr;
+    QPushButton* m_pbOver = nullptr;
+    QFrame* m_frameSceneEdit = nullptr;
+    QPushButton* m_pbProperty = nullptr;
+    QPushButton* m_pbHotspots = nullptr;
+    QPushButton* m_pbTour = nullptr;
+    QStackedWidget* m_stackedWidget = nullptr;
+    QWidget* m_page = nullptr;
+    QWidget* m_page2 = nullptr;
+    QFrame* m_frameHotspotBtns = nullptr;
+    QLabel* m_lbHotspotBtns = nullptr;
+    QFrame* m_frameTabBtn = nullptr;
+    QLabel* m_lbTabBtnBg = nullptr;
+    QPushButton* m_pbInitAngle = nullptr;
+    QPushButton* m_pbBdMap = nullptr;
+    QPushButton* m_pbPlanerMap = nullptr;
+    QButtonGroup* m_buttonGroupTabBtn = nullptr;
+    QFrame* m_frameLst = nullptr;
+
+    // Pages and panels, made when first needed.
+    SceneListWidget* m_sceneList = nullptr;
+    InitAngleWidget* m_initAnglePage = nullptr;
+    InitAngleWidget* m_mapPage = nullptr;
+    ExplainTextWidget* m_propertyPanel = nullptr;
+    ZLVWebViewScene* m_webScene = nullptr;
+    RadarView* m_mapRadar = nullptr;
+};
+
+#endif // ZLVSCENEEDITDLG_H

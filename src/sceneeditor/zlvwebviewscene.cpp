@@ -1,0 +1,289 @@
+#include "zlvwebviewscene.h"
+
+#include "abstracthotspot.h"
+#include "listitemabs.h"
+#include "mimedata4scenelstdrag.h"
+#include "pagescript.h"
+#include "picpagescript.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "slidingdoorhotspot.h"
+
+#include <QDebug>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QTime>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+// A page value as a whole number: the nearest one, a half going upward.
+int wholeNumber(const QVariant& value)
+{
+    return int(std::floor(value.toDouble() + 0.5));
+}
+
+bool isSceneListDrag(const QMimeData* data)
+{
+    return data && data->hasFormat(MimeData4SceneLstDrag::mimeType());
+}
+
+} // namespace
+
+ZLVWebViewScene::ZLVWebViewScene(QWidget* parent)
+    : CefWebView(parent)
+{
+    setObjectName(QStringLiteral("--ZLVWebViewScene--"));
+    setAcceptDrops(true);
+}
+
+void ZLVWebViewScene::run(const QString& script)
+{
+    if (!script.isEmpty())
+        executeJsScript(script);
+}
+
+void ZLVWebViewScene::initScene(SceneManage* scene)
+{
+    run(PicPageScript::initScene(scene));
+}
+
+void ZLVWebViewScene::changeScene(SceneManage* scene, bool init)
+{
+    if (!scene)
+        return;
+    m_sceneId = scene->getSceneId();
+    if (init)
+        initScene(scene);
+    else
+        run(PicPageScript::changeScene(scene));
+}
+
+void ZLVWebViewScene::setHotspot(SceneManage* scene, AbstractHotspot* hp)
+{
+    if (!scene)
+        return;
+    m_sceneId = scene->getSceneId();
+    initScene(scene);
+    if (hp)
+        run(PicPageScript::changeFocus(hp->getId(), true));
+}
+
+void ZLVWebViewScene::changeFocus(int hpId, bool center)
+{
+    run(PicPageScript::changeFocus(hpId, center));
+}
+
+void ZLVWebViewScene::setHotPic(int hpId, bool picVisible)
+{
+    run(PicPageScript::setHotPic(hpId, picVisible));
+}
+
+void ZLVWebViewScene::changeDomHotToArea(int hpId, bool area)
+{
+    run(PicPageScript::changeDomHotToArea(hpId, area));
+}
+
+void ZLVWebViewScene::changeIndicator(int hpId, bool show)
+{
+    run(PicPageScript::changeIndicator(hpId, show));
+}
+
+void ZLVWebViewScene::changePicTitle(int hpId, const QString& title)
+{
+    run(PicPageScript::changePicTitle(hpId, title));
+}
+
+void ZLVWebViewScene::changeHotPic(int hpId, const QString& icon, const QString& activeIcon, bool dynamic)
+{
+    run(PicPageScript::changeHotPic(hpId, icon, activeIcon, dynamic));
+}
+
+QPointF ZLVWebViewScene::scatterPoint(const QSize& viewSize)
+{
+    std::minstd_rand generator(unsigned(QTime(0, 0).secsTo(QTime::currentTime())));
+    const int dx = 10 * int(generator() % 10);
+    const int dy = 10 * int(generator() % 10);
+    return QPointF(viewSize.width() * 0.5 - dx, viewSize.height() * 0.5 - dy);
+}
+
+void ZLVWebViewScene::addHotspotByDrag(AbstractHotspot* hp)
+{
+    if (!hp)
+        return;
+    const AbstractHotspotData* d = hp->getHotspotData();
+    const QString icon = hp->getNormalIconPath(d->type, d->style, false);
+    const QString activeIcon = hp->getActiveIconPath(d->type, d->style, false);
+    const QPointF at = scatterPoint(size());
+    if (d->type == HotspotSlidingDoor || d->type == HotspotPicMap)
+        run(PicPageScript::addSlideDoorHotByDrag(d->id, icon, at.x(), at.y()));
+    else
+        addNewHotByDrag(d->id, icon, activeIcon, at.x(), at.y(), d->title, d->dynamic, d->noPic, 66);
+}
+
+void ZLVWebViewScene::addNewHotByDrag(int hpId, const QString& icon, const QString& activeIcon, double x, double y,
+                                      const QString& title, bool dynamic, bool noPic, int iconSize)
+{
+    run(PicPageScript::addNewHotByDrag(hpId, icon, activeIcon, x, y, title, dynamic, noPic, iconSize));
+}
+
+AbstractHotspot* ZLVWebViewScene::shownHotspot(int hpId, bool report) const
+{
+    SceneManage* scene = ProjectManger::instance()->findScene(m_sceneId);
+    if (!scene) {
+        if (report)
+            qDebug() << "scene is not found";
+        return nullptr;
+    }
+    AbstractHotspot* hp = scene->findHotspot(hpId);
+    if (!hp && report)
+        qDebug() << "hotspot is not found";
+    return hp;
+}
+
+void ZLVWebViewScene::onDelHotPoint(int hpId)
+{
+    run(PicPageScript::removeHot(hpId));
+}
+
+void ZLVWebViewScene::onChangeSlidePicd(int hpId)
+{
+    AbstractHotspot* hp = shownHotspot(hpId, false);
+    if (!hp)
+        return;
+    const QStringList pictures = hp->getPhotoList();
+    if (pictures.isEmpty())
+        return;
+    const QString path = ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/")
+        + QString::number(hpId) + QLatin1Char('/') + pictures.first();
+    run(PicPageScript::changeSlidePic(hpId, PageScript::fileUrl(path)));
+}
+
+void ZLVWebViewScene::onSetPos(int hpId, double pan, double tilt)
+{
+    AbstractHotspot* hp = shownHotspot(hpId, false);
+    if (!hp)
+        return;
+    AbstractHotspotData* d = hp->getHotspotData();
+    const bool moved = !qFuzzyCompare(d->pan, pan) || !qFuzzyCompare(d->tilt, tilt);
+    if (moved) {
+        d->pan = pan;
+        d->tilt = tilt;
+    }
+    emit sigHPClicked(hp, moved);
+}
+
+void ZLVWebViewScene::onGetPositionArr(int hpId, double pos0, double pos1, double pos2, double pos3, double pos4,
+                                       double pos5, double pos6, double pos7)
+{
+    AbstractHotspot* hp = shownHotspot(hpId, false);
+    if (!hp || (hp->getType() != HotspotSlidingDoor && hp->getType() != HotspotPicMap))
+        return;
+    auto* d = static_cast<SlidingDoorHotspotData*>(hp->getHotspotData());
+    const double values[8] = {pos0, pos1, pos2, pos3, pos4, pos5, pos6, pos7};
+    for (int i = 0; i < 8; ++i)
+        d->setPosition(i, values[i]);
+}
+
+void ZLVWebViewScene::onChangeFocus(int hpId, QString strAreaData, QString strIndex, QString strDrawArray,
+                                    QString strUV)
+{
+    qDebug() << "onChangeFocus" << hpId;
+    qDebug() << "areaData" << strAreaData;
+    qDebug() << "index" << strIndex;
+    qDebug() << "drawArray" << strDrawArray;
+    qDebug() << "uv" << strUV;
+    AbstractHotspot* hp = shownHotspot(hpId, true);
+    if (!hp)
+        return;
+    AbstractHotspotData* d = hp->getHotspotData();
+    d->area = true;
+    d->areaData = strAreaData;
+    d->index = strIndex;
+    d->drawArray = strDrawArray;
+    d->uv = strUV;
+}
+
+void ZLVWebViewScene::onIndicator(int hpId, QPoint ptIndicator, QPoint ptDom)
+{
+    qDebug() << "onIndicator" << hpId << ptIndicator << ptDom;
+    AbstractHotspot* hp = shownHotspot(hpId, true);
+    if (!hp)
+        return;
+    AbstractHotspotData* d = hp->getHotspotData();
+    d->indicator = true;
+    d->indicatorPos = ptIndicator;
+    d->offset = ptDom;
+}
+
+void ZLVWebViewScene::onUnActiveAllHotSpot()
+{
+    emit sigUnactiveAllHotSpot();
+}
+
+void ZLVWebViewScene::onInvokeMethodNotify(int browserId, int frameId, const QString& method,
+                                           const QVariantList& arguments)
+{
+    Q_UNUSED(browserId)
+    Q_UNUSED(frameId)
+    qDebug() << "ZLVWebViewScene::onInvokeMethodNotify" << method;
+    auto arg = [&arguments](int i) { return i < arguments.size() ? arguments.at(i) : QVariant(); };
+    if (method == QLatin1String("onSetPos")) {
+        onSetPos(arg(0).toInt(), arg(1).toDouble(), arg(2).toDouble());
+    } else if (method == QLatin1String("onGetPositionArr")) {
+        onGetPositionArr(arg(0).toInt(), arg(1).toDouble(), arg(2).toDouble(), arg(3).toDouble(), arg(4).toDouble(),
+                         arg(5).toDouble(), arg(6).toDouble(), arg(7).toDouble(), arg(8).toDouble());
+    } else if (method == QLatin1String("onUnActiveAllHotSpot")) {
+        onUnActiveAllHotSpot();
+    } else if (method == QLatin1String("onChangeFocus")) {
+        onChangeFocus(arg(0).toInt(), arg(1).toString(), arg(2).toString(), arg(3).toString(), arg(4).toString());
+    } else if (method == QLatin1String("onIndicator")) {
+        onIndicator(arg(0).toInt(), QPoint(wholeNumber(arg(1)), wholeNumber(arg(2))),
+                    QPoint(wholeNumber(arg(3)), wholeNumber(arg(4))));
+    } else {
+        qDebug() << "ZLVWebViewScene::onInvokeMethodNotify" << "function: " << method << "undefined!!!";
+    }
+}
+
+void ZLVWebViewScene::onLoadEnd(int httpStatusCode)
+{
+    executeJsScript(PicPageScript::movePositionCallback());
+    executeJsScript(PicPageScript::unActiveAllHotSpotCallBack());
+    executeJsScript(PicPageScript::changeFocusCallback());
+    CefWebView::onLoadEnd(httpStatusCode);
+}
+
+void ZLVWebViewScene::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!isSceneListDrag(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    CefWebView::dragEnterEvent(event);
+    event->acceptProposedAction();
+}
+
+void ZLVWebViewScene::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!isSceneListDrag(event->mimeData())) {
+        CefWebView::dragMoveEvent(event);
+        return;
+    }
+    CefWebView::dragMoveEvent(event);
+    event->acceptProposedAction();
+}
+
+void ZLVWebViewScene::dropEvent(QDropEvent* event)
+{
+    const auto* payload = qobject_cast<const MimeData4SceneLstDrag*>(event->mimeData());
+    if (!payload || payload->m_lstItems.size() != 1)
+        return;
+    ListItemAbs* tile = payload->m_lstItems.first();
+    auto* dropped = tile && tile->isSceneTile() ? static_cast<SceneManage*>(tile->getData()) : nullptr;
+    if (!dropped)
+        return;
+    emit sigAddHP(m_sceneId, dropped->getSceneId(), QPointF(event->pos()));
+    CefWebView::dropEvent(event);
+}

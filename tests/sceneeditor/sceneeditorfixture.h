@@ -1,0 +1,58 @@
+#ifndef SCENEEDITORFIXTURE_H
+#define SCENEEDITORFIXTURE_H
+
+#include <json/value.h>
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class CefWebView;
+class ListItemAbs;
+class QWebEngineView;
+class QWidget;
+
+// Helpers of the scene-editor tests; projects come from the scene-list
+// fixture (scenelistfixture.h).
+namespace sceneeditorfixture {
+
+// The project file as it is on disk now (null when unreadable).
+Json::Value readProjectFile();
+
+// The page of this folder's data/ that records every call the editor makes
+// into a page (window.calls: [name, [arguments...]]).
+QString recorderPageUrl();
+// The recorded calls, read back through the page bridge; each entry is
+// [name, arguments]. Empty on timeout.
+QVariantList recordedCalls(CefWebView* view);
+// Calls into the page as the page itself would (script text run in it).
+void pageCalls(CefWebView* view, const QString& script);
+
+// The value of a script expression in the page's main frame; invalid when
+// the page did not answer in time.
+QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 10000);
+
+// Drags the tiles onto target and drops them at the point, as a drag from
+// the scene list does. False when target refused the drag.
+bool dropTiles(QWidget* target, const QList<ListItemAbs*>& tiles, const QPoint& at);
+
+// A view of the editor with every page call also reported as the browser
+// view's signal, so that the recorder page's answers reach the test.
+template <class View>
+class Observed : public View
+{
+public:
+    using View::View;
+    void onInvokeMethodNotify(int browserId, int frameId, const QString& method,
+                              const QVariantList& arguments) override
+    {
+        View::onInvokeMethodNotify(browserId, frameId, method, arguments);
+        emit this->sigInvokeMethodNotify(browserId, frameId, method, arguments);
+    }
+};
+
+} // namespace sceneeditorfixture
+
+#endif // SCENEEDITORFIXTURE_H

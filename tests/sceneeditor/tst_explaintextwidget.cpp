@@ -1,0 +1,329 @@
+// label: gui
+#include "circleslider.h"
+#include "explaintextwidget.h"
+#include "groupmanger.h"
+#include "projectmanger.h"
+#include "qxtspanslider.h"
+#include "scenelistfixture.h"
+#include "scenemanage.h"
+
+#include "zlvtestmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace scenelistfixture;
+
+namespace {
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestExplainTextWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newSceneShowsItsDefaults();
+    void nameEditsRenameAndAnEmptiedNameComesBack();
+    void introductionAtSceneAndGroupLevel();
+    void refreshWritesNoLimitsOrFlagsBack();
+    void limitsAreStoredAsTheUserSetsThem();
+    void noRotateAtSceneGroupAndProjectLevel();
+    void audioOfSceneAndGroup();
+    void audioWithATakenNameNeverReplacesAnotherFile();
+    void rootGroupScenesHaveNoGroupMusic();
+    void foldingHidesOnlyTheBody();
+
+private:
+    ExplainTextWidget* showPanelOn(SceneManage* scene);
+    template <class W>
+    W* child(const char* name) { return m_panel->findChild<W*>(QLatin1String(name)); }
+
+    QTemporaryDir m_dir;
+    ExplainTextWidget* m_panel = nullptr;
+    GroupManger* m_group = nullptr;
+    SceneManage* m_a = nullptr;
+    SceneManage* m_b = nullptr;
+    SceneManage* m_c = nullptr;
+    SceneManage* m_loose = nullptr;
+};
+
+void TestExplainTextWidget::init()
+{
+    openProject(m_dir.path() + QLatin1Char('/') + QLatin1String(QTest::currentTestFunction()));
+    m_loose = addScene(QStringLiteral("Gate"), 1);
+    m_group = addGroup(QStringLiteral("House"), 2);
+    m_a = addScene(QStringLiteral("Hall"), 2, m_group);
+    m_b = addScene(QStringLiteral("Kitchen"), 3, m_group);
+    m_c = addScene(QStringLiteral("Garden"), 4, m_group);
+    m_panel = new ExplainTextWidget;
+    m_panel->resize(340, 900);
+}
+
+void TestExplainTextWidget::cleanup()
+{
+    delete m_panel;
+    m_panel = nullptr;
+    closeProject();
+}
+
+ExplainTextWidget* TestExplainTextWidget::showPanelOn(SceneManage* scene)
+{
+    m_panel->setScene(scene);
+    m_panel->updateFromScene();
+    m_panel->show();
+    return m_panel;
+}
+
+void TestExplainTextWidget::newSceneShowsItsDefaults()
+{
+    showPanelOn(m_a);
+    QCOMPARE(child<QLabel>("lbPan")->text(), QStringLiteral("Pan: 180.000000"));
+    QCOMPARE(child<QLabel>("lbTilt")->text(), QStringLiteral("Tilt: 0.000000"));
+    QCOMPARE(child<QLabel>("lbFov")->text(), QStringLiteral("Fov: 120.000000"));
+    QCOMPARE(child<QxtSpanSlider>("sliderAngleLimitVer")->lowerValue(), -90);
+    QCOMPARE(child<QxtSpanSlider>("sliderAngleLimitVer")->upperValue(), 90);
+    QVERIFY(!child<QCheckBox>("chbNoRotateInitScene")->isChecked());
+    QCOMPARE(child<QComboBox>("comboScope")->currentIndex(), -1);
+    QVERIFY(!child<QComboBox>("comboScope")->isEnabled());
+    QVERIFY(child<QFrame>("frameAddAudio")->isVisible());
+    QVERIFY(!child<QFrame>("frameCurAudio")->isVisible());
+    QVERIFY(child<QCheckBox>("checkBox")->isVisible());
+    // The hidden effect rows never show.
+    QVERIFY(!child<QCheckBox>("chbAddEffect")->isVisible());
+    QVERIFY(!child<QComboBox>("comboEffects")->isVisible());
+}
+
+void TestExplainTextWidget::nameEditsRenameAndAnEmptiedNameComesBack()
+{
+    showPanelOn(m_a);
+    QSignalSpy renamed(m_a, &SceneManage::sigSceneNameChanged);
+    auto* edit = child<QLineEdit>("leSceneName");
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(edit, &focusIn);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Lobby"));
+    QCOMPARE(m_a->getSceneName(), QStringLiteral("Lobby"));
+    QCOMPARE(renamed.last().first().toString(), QStringLiteral("Lobby"));
+
+    const int before = renamed.count();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(m_a->getSceneName(), QStringLiteral("Lobby"));
+    QCOMPARE(renamed.count(), before);
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(edit, &focusOut);
+    QCOMPARE(edit->text(), QStringLiteral("Lobby"));
+}
+
+void TestExplainTextWidget::introductionAtSceneAndGroupLevel()
+{
+    showPanelOn(m_a);
+    auto* text = child<QTextEdit>("textEdit");
+    text->setPlainText(QStringLiteral("Welcome"));
+    QCOMPARE(m_a->getData()->text, QStringLiteral("Welcome"));
+    QVERIFY(m_group->getData()->introduction.isEmpty());
+
+    child<QCheckBox>("chbTextApplyGroup")->setChecked(true);
+    QVERIFY(m_group->getData()->isGlobalIntroduction);
+    QCOMPARE(m_group->getData()->introduction, QStringLiteral("Welcome"));
+    text->setPlainText(QStringLiteral("Welcome home"));
+    QCOMPARE(m_group->getData()->introduction, QStringLiteral("Welcome home"));
+
+    // Another scene of the group takes the shared text when it is shown.
+    showPanelOn(m_b);
+    QCOMPARE(text->toPlainText(), QStringLiteral("Welcome home"));
+    QCOMPARE(m_b->getData()->text, QStringLiteral("Welcome home"));
+    QVERIFY(child<QCheckBox>("chbTextApplyGroup")->isChecked());
+}
+
+void TestExplainTextWidget::refreshWritesNoLimitsOrFlagsBack()
+{
+    m_a->getData()->miTilt = -90;
+    m_a->getData()->maTilt = 60;
+    m_b->getData()->miTilt = -45;
+    m_b->getData()->maTilt = 90;
+    m_b->getData()->miPan = 300;
+    m_b->getData()->maPan = 60;
+    m_group->getData()->initNotRotate = true;
+    QSignalSpy tilt(m_panel, &ExplainTextWidget::sigTiltRangeChanged);
+    QSignalSpy pan(m_panel, &ExplainTextWidget::sigPanRangeChanged);
+    showPanelOn(m_a);
+    showPanelOn(m_b);
+    QCOMPARE(m_a->getData()->maTilt, 60);
+    QCOMPARE(m_b->getData()->miTilt, -45);
+    QCOMPARE(m_b->getData()->maTilt, 90);
+    QCOMPARE(m_b->getData()->miPan, 300);
+    QCOMPARE(child<QxtSpanSlider>("sliderAngleLimitVer")->lowerValue(), -45);
+    QCOMPARE(child<QxtSpanSlider>("sliderAngleLimitVer")->upperValue(), 90);
+    QCOMPARE(tilt.count(), 0);
+    QCOMPARE(pan.count(), 0);
+    // The group's flag shows at group scope; the scene's own flag stays.
+    QVERIFY(child<QCheckBox>("chbNoRotateInitScene")->isChecked());
+    QCOMPARE(child<QComboBox>("comboScope")->currentIndex(), 1);
+    QVERIFY(!m_b->getData()->initNotRotate);
+}
+
+void TestExplainTextWidget::limitsAreStoredAsTheUserSetsThem()
+{
+    showPanelOn(m_a);
+    QSignalSpy tilt(m_panel, &ExplainTextWidget::sigTiltRangeChanged);
+    QSignalSpy pan(m_panel, &ExplainTextWidget::sigPanRangeChanged);
+    child<QxtSpanSlider>("sliderAngleLimitVer")->setLowerValue(-30);
+    QCOMPARE(tilt.count(), 1);
+    QCOMPARE(tilt.last(), (QList<QVariant>{-30, 90}));
+    QCOMPARE(m_a->getData()->miTilt, -30);
+    QCOMPARE(m_a->getData()->maTilt, 90);
+
+    // A range across 0 is kept as the handles give it.
+    auto* circle = m_panel->findChild<CircleSlider*>();
+    emit circle->spanChanged(300, 60);
+    QCOMPARE(pan.count(), 1);
+    QCOMPARE(pan.last(), (QList<QVariant>{300, 60}));
+    QCOMPARE(m_a->getData()->miPan, 300);
+    QCOMPARE(m_a->getData()->maPan, 60);
+}
+
+void TestExplainTextWidget::noRotateAtSceneGroupAndProjectLevel()
+{
+    ProjectManger* project = ProjectManger::instance();
+    m_b->getData()->initNotRotate = true;
+    showPanelOn(m_a);
+    auto* box = child<QCheckBox>("chbNoRotateInitScene");
+    auto* scope = child<QComboBox>("comboScope");
+
+    box->setChecked(true);
+    QVERIFY(m_a->getData()->initNotRotate);
+    QCOMPARE(scope->currentIndex(), 0);
+    scope->setCurrentIndex(2);
+    QVERIFY(project->m_initNotRotate);
+    // A narrower scope sets its own level only; the project's flag stays.
+    scope->setCurrentIndex(0);
+    QVERIFY(project->m_initNotRotate);
+    showPanelOn(m_a);
+    QCOMPARE(scope->currentIndex(), 2);
+
+    scope->setCurrentIndex(1);
+    QVERIFY(m_group->getData()->initNotRotate);
+    box->setChecked(false);
+    QVERIFY(!project->m_initNotRotate);
+    QVERIFY(!m_group->getData()->initNotRotate);
+    QVERIFY(!m_a->getData()->initNotRotate);
+    QVERIFY(m_b->getData()->initNotRotate);
+    QCOMPARE(scope->currentIndex(), -1);
+    QVERIFY(!scope->isEnabled());
+}
+
+void TestExplainTextWidget::audioOfSceneAndGroup()
+{
+    const QString song = writeFile(m_dir.path() + QStringLiteral("/song.mp3"), "song");
+    m_b->getData()->back_music = QStringLiteral("old.mp3");
+    showPanelOn(m_a);
+    // "slect file" touches only this scene.
+    QVERIFY(m_panel->useAudioFile(song, false));
+    QCOMPARE(m_a->getData()->back_music, QStringLiteral("song.mp3"));
+    QCOMPARE(m_b->getData()->back_music, QStringLiteral("old.mp3"));
+    QVERIFY(child<QFrame>("frameCurAudio")->isVisible());
+    QCOMPARE(child<QLabel>("lbMusicName")->text(), QStringLiteral("song.mp3"));
+    QCOMPARE(readFile(ProjectManger::instance()->m_projectDir + QStringLiteral("/Sound/song.mp3")), QByteArray("song"));
+    QCOMPARE(ProjectManger::instance()->m_musicPath, song);
+
+    // "Exchange" makes it this scene's only, taking the others' audio.
+    QVERIFY(m_panel->useAudioFile(song, true));
+    QVERIFY(m_b->getData()->back_music.isEmpty());
+
+    // As the group's music it goes to every scene of the group.
+    child<QCheckBox>("checkBox")->click();
+    QVERIFY(m_group->getData()->is_group_music);
+    QCOMPARE(m_c->getData()->back_music, QStringLiteral("song.mp3"));
+    child<QCheckBox>("checkBox")->click();
+    QVERIFY(!m_group->getData()->is_group_music);
+    QCOMPARE(m_a->getData()->back_music, QStringLiteral("song.mp3"));
+    QVERIFY(m_c->getData()->back_music.isEmpty());
+
+    child<QPushButton>("pbDel")->click();
+    QVERIFY(m_a->getData()->back_music.isEmpty());
+    QVERIFY(child<QFrame>("frameAddAudio")->isVisible());
+    QVERIFY(QFile::exists(ProjectManger::instance()->m_projectDir + QStringLiteral("/Sound/song.mp3")));
+
+    QVERIFY(!m_panel->useAudioFile(m_dir.path() + QStringLiteral("/missing.mp3"), false));
+    QVERIFY(m_a->getData()->back_music.isEmpty());
+}
+
+void TestExplainTextWidget::audioWithATakenNameNeverReplacesAnotherFile()
+{
+    const QString sound = ProjectManger::instance()->m_projectDir + QStringLiteral("/Sound");
+    writeFile(sound + QStringLiteral("/theme.mp3"), "the tour's music");
+    m_b->getData()->back_music = QStringLiteral("theme.mp3");
+    QDir().mkpath(m_dir.path() + QStringLiteral("/other"));
+    const QString other = writeFile(m_dir.path() + QStringLiteral("/other/theme.mp3"), "another song");
+
+    showPanelOn(m_a);
+    QVERIFY(m_panel->useAudioFile(other, false));
+    const QString name = m_a->getData()->back_music;
+    QVERIFY2(QRegularExpression(QStringLiteral("^theme_\\d{17}\\.mp3$")).match(name).hasMatch(), qPrintable(name));
+    QCOMPARE(readFile(sound + QLatin1Char('/') + name), QByteArray("another song"));
+    QCOMPARE(readFile(sound + QStringLiteral("/theme.mp3")), QByteArray("the tour's music"));
+
+    // The same song again is not copied a second time.
+    const QString same = writeFile(m_dir.path() + QStringLiteral("/theme.mp3"), "the tour's music");
+    QVERIFY(m_panel->useAudioFile(same, false));
+    QCOMPARE(m_a->getData()->back_music, QStringLiteral("theme.mp3"));
+    QCOMPARE(QDir(sound).entryList(QDir::Files).size(), 2);
+}
+
+void TestExplainTextWidget::rootGroupScenesHaveNoGroupMusic()
+{
+    const QString song = writeFile(m_dir.path() + QStringLiteral("/song.mp3"), "song");
+    SceneManage* other = addScene(QStringLiteral("Street"), 9);
+    other->getData()->back_music = QStringLiteral("street.mp3");
+    showPanelOn(m_loose);
+    QVERIFY(!child<QCheckBox>("checkBox")->isVisible());
+    QVERIFY(!child<QCheckBox>("checkBox")->isEnabled());
+    QVERIFY(m_panel->useAudioFile(song, true));
+    QCOMPARE(m_loose->getData()->back_music, QStringLiteral("song.mp3"));
+    QCOMPARE(other->getData()->back_music, QStringLiteral("street.mp3"));
+}
+
+void TestExplainTextWidget::foldingHidesOnlyTheBody()
+{
+    showPanelOn(m_a);
+    QSignalSpy shrink(m_panel, &ExplainTextWidget::sigShrink);
+    child<QPushButton>("pbShrink")->click();
+    QCOMPARE(shrink.last().first().toBool(), true);
+    QVERIFY(!child<QScrollArea>("scrollAreaBody")->isVisible());
+    QVERIFY(child<QFrame>("frameHeader")->isVisible());
+    child<QPushButton>("pbShrink")->click();
+    QCOMPARE(shrink.last().first().toBool(), false);
+    QVERIFY(child<QScrollArea>("scrollAreaBody")->isVisible());
+}
+
+ZLV_TEST_MAIN(TestExplainTextWidget)
+#include "tst_explaintextwidget.moc"

@@ -1,0 +1,110 @@
+// label: web
+// timeout: 600
+#include "sceneeditorfixture.h"
+#include "scenelistfixture.h"
+#include "webtestsupport.h"
+
+#include "changescenetargetview.h"
+#include "projectmanger.h"
+#include "radarview.h"
+#include "scenemanage.h"
+#include "trunsscenehotspot.h"
+
+#include <QLabel>
+#include <QScopedPointer>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+
+using namespace scenelistfixture;
+
+namespace {
+
+QString bodyState(QWebEngineView* view)
+{
+    return sceneeditorfixture::evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + ':' +"
+                                                             " document.body.getAttribute('data-scene')"))
+        .toString();
+}
+
+} // namespace
+
+// The radar view on the player's small view page ("angle.html?tgt=true").
+class TestRadarView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void showsTheSceneAndPassesOnEveryView();
+    void targetViewOfASceneSwitch();
+
+private:
+    QTemporaryDir m_dir;
+    SceneManage* m_hall = nullptr;
+    SceneManage* m_yard = nullptr;
+};
+
+void TestRadarView::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    openProject(m_dir.path() + QStringLiteral("/tour"));
+    m_hall = addScene(QStringLiteral("Hall"), 1);
+    m_yard = addScene(QStringLiteral("Yard"), 2);
+}
+
+void TestRadarView::cleanupTestCase()
+{
+    closeProject();
+}
+
+void TestRadarView::showsTheSceneAndPassesOnEveryView()
+{
+    RadarView radar;
+    QCOMPARE(radar.findChild<QLabel*>("lbTitle")->text(), QStringLiteral("Current radar viewport"));
+    radar.resize(320, 228);
+    radar.show();
+    QSignalSpy loaded(&radar, &RadarView::sigLoadEnd);
+    QVERIFY(loaded.wait(30000));
+    radar.setScene(m_hall, 45.5, -3, 80);
+    QTRY_COMPARE_WITH_TIMEOUT(bodyState(radar.targetView()), QStringLiteral("shown:%1").arg(m_hall->getSceneId()),
+                              120000);
+    QCOMPARE(m_hall->getData()->initPan, 180.0);
+
+    // Every report of the page, passed on unchanged.
+    QSignalSpy angles(&radar, &RadarView::sigSceneAngle);
+    radar.targetView()->executeJsScript(QStringLiteral("mouseCallback({pan: 12.5, tilt: -7.25, fov: 66})"));
+    radar.targetView()->executeJsScript(QStringLiteral("mouseCallback({pan: 13.5, tilt: -7.25, fov: 66})"));
+    QTRY_COMPARE_WITH_TIMEOUT(angles.count(), 2, 10000);
+    QCOMPARE(angles.first(), (QList<QVariant>{12.5, -7.25, 66.0}));
+
+    // A reload defines the callback again and says so.
+    radar.targetView()->triggerPageAction(QWebEnginePage::Reload);
+    QVERIFY(loaded.wait(30000));
+    radar.targetView()->executeJsScript(QStringLiteral("mouseCallback({pan: 1, tilt: 2, fov: 3})"));
+    QTRY_COMPARE_WITH_TIMEOUT(angles.count(), 3, 10000);
+}
+
+void TestRadarView::targetViewOfASceneSwitch()
+{
+    ChangeSceneTargetView view;
+    view.resize(320, 198);
+    view.show();
+    TrunsSceneHotspot* door = addSwitch(m_hall, m_yard);
+    QSignalSpy loaded(&view, &CefWebView::sigLoadEnd);
+    view.loadUrl(QUrl::fromLocalFile(zlvtest::appDir() + QStringLiteral("/player/angle.html")).toString()
+                 + QStringLiteral("?tgt=true"));
+    QVERIFY(loaded.wait(30000));
+    view.setHotspot(door->getData());
+    QVERIFY(view.hasScene());
+    QTRY_COMPARE_WITH_TIMEOUT(bodyState(&view), QStringLiteral("shown:%1").arg(m_yard->getSceneId()), 120000);
+
+    door->getData()->targetId = 99999;
+    view.setHotspot(door->getData());
+    QVERIFY(!view.hasScene());
+    view.setHotspot(nullptr);
+    QVERIFY(!view.hasScene());
+}
+
+ZLV_WEB_TEST_MAIN(TestRadarView)
+#include "tst_radarview.moc"

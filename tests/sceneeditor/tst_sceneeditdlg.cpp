@@ -1,0 +1,444 @@
+// label: web
+// timeout: 900
+#include "sceneeditorfixture.h"
+#include "scenelistfixture.h"
+#include "webtestsupport.h"
+
+#include "abstracthotspot.h"
+#include "explaintextwidget.h"
+#include "groupmanger.h"
+#include "initanglewidget.h"
+#include "listitemscene.h"
+#include "mimedata4scenelstdrag.h"
+#include "projectmanger.h"
+#include "qxtspanslider.h"
+#include "radarview.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "textexplainhotspot.h"
+#include "trunsscenehotspot.h"
+#include "zlvjson.h"
+#include "zlvsceneeditdlg.h"
+#include "zlvwebviewscene.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedPointer>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWebEnginePage>
+
+using namespace scenelistfixture;
+using namespace sceneeditorfixture;
+
+namespace {
+
+const int kPageTimeoutMs = 120000;
+
+// Waits until the page shows the scene (its body's data-state and data-scene).
+bool showsScene(QWebEngineView* view, int sceneId)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kPageTimeoutMs) {
+        const QString state = evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + ':' +"
+                                                            " document.body.getAttribute('data-scene')"))
+                                  .toString();
+        if (state == QStringLiteral("shown:%1").arg(sceneId))
+            return true;
+        if (state.startsWith(QStringLiteral("error")))
+            qWarning() << "page error" << evaluate(view, QStringLiteral("document.body.getAttribute('data-error')"));
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+bool pageShown(QWebEngineView* view)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kPageTimeoutMs) {
+        if (evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString()
+            == QLatin1String("shown"))
+            return true;
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+// Presses the element, moves the mouse by (dx, dy) in four steps and lets go,
+// as the page's own pointer handling sees a drag.
+bool dragInPage(QWebEngineView* view, const QString& selector, int dx, int dy)
+{
+    const QString script = QStringLiteral(
+        "(function(sel, dx, dy) {"
+        " var el = document.querySelector(sel); if (!el) return false;"
+        " var r = el.getBoundingClientRect(); var x = r.left + r.width / 2, y = r.top + r.height / 2;"
+        " function ev(type, target, cx, cy) { target.dispatchEvent(new MouseEvent(type, {bubbles: true,"
+        "   cancelable: true, button: 0, buttons: 1, clientX: cx, clientY: cy, view: window})); }"
+        " ev('mousedown', el, x, y);"
+        " for (var i = 1; i <= 4; ++i) ev('mousemove', window, x + dx * i / 4, y + dy * i / 4);"
+        " ev('mouseup', window, x + dx, y + dy); return true; })('%1', %2, %3)")
+                               .arg(selector, QString::number(dx), QString::number(dy));
+    return evaluate(view, script).toBool();
+}
+
+bool placedByThePage(const AbstractHotspot* hp)
+{
+    // Until the page reports, pan and tilt are the window's pixels.
+    const AbstractHotspotData* d = hp->getHotspotData();
+    return d->pan >= 0 && d->pan <= 360 && d->tilt >= -90 && d->tilt <= 90;
+}
+
+QStringList tileNames(SceneListWidget* list)
+{
+    QStringList names;
+    for (ListItemAbs* tile : list->allItems()) {
+        if (tile->itemType() != IT_Add)
+            names << tile->itemName();
+    }
+    return names;
+}
+
+} // namespace
+
+// The scene editor on the real player pages: a person's road through it.
+class TestSceneEditDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void opensOnPropertyWithTheStripOfTheProject();
+    void propertiesInitialViewAndLimitsEndInTheSavedFile();
+    void hotspotsOfEveryKindFromTheTypeBar();
+    void placeAndTurnASceneOnTheMap();
+    void escapeClosesWithoutSaving();
+    void lastTabCarriesOverToTheNextWindow();
+    void nothingIsAddedWithoutASceneOrAnIcon();
+    void doneWritesAfterASaveInFlight();
+    void doubleClickOnASceneTileOpensTheEditor();
+
+private:
+    ZLVSceneEditDlg* openEditor(SceneManage* scene, int page);
+
+    QTemporaryDir m_dir;
+    QPointer<ZLVSceneEditDlg> m_dlg;
+    SceneManage* m_hall = nullptr;
+    SceneManage* m_yard = nullptr;
+    GroupManger* m_house = nullptr;
+    SceneManage* m_attic = nullptr;
+    SceneManage* m_cellar = nullptr;
+    GroupManger* m_garden = nullptr;
+};
+
+void TestSceneEditDlg::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qRegisterMetaType<SceneManage*>();
+}
+
+void TestSceneEditDlg::init()
+{
+    openProject(m_dir.path() + QLatin1Char('/') + QLatin1String(QTest::currentTestFunction()));
+    m_hall = addScene(QStringLiteral("Hall"), 1);
+    m_yard = addScene(QStringLiteral("Yard"), 2);
+    m_house = addGroup(QStringLiteral("House"), 3);
+    m_attic = addScene(QStringLiteral("Attic"), 3, m_house);
+    m_cellar = addScene(QStringLiteral("Cellar"), 4, m_house);
+    m_garden = addGroup(QStringLiteral("Garden"), 5);
+    addScene(QStringLiteral("Pond"), 5, m_garden);
+}
+
+void TestSceneEditDlg::cleanup()
+{
+    delete m_dlg.data();
+    QTest::qWait(50);
+    closeProject();
+}
+
+ZLVSceneEditDlg* TestSceneEditDlg::openEditor(SceneManage* scene, int page)
+{
+    ZLVSceneEditDlg::setLastPage(page);
+    m_dlg = new ZLVSceneEditDlg;
+    m_dlg->setScene(scene);
+    m_dlg->show();
+    return m_dlg;
+}
+
+void TestSceneEditDlg::opensOnPropertyWithTheStripOfTheProject()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_attic, ZLVSceneEditDlg::PropertyPage);
+    QVERIFY(dlg->isMaximized());
+    QCOMPARE(dlg->shownPage(), dlg->initialViewPage());
+    QVERIFY(dlg->propertyPanel()->isVisible());
+    QVERIFY(!dlg->findChild<QPushButton*>("pbProperty")->isEnabled());
+    QVERIFY(dlg->findChild<QWidget*>("frameTabBtn")->isVisible());
+    QVERIFY(!dlg->findChild<QWidget*>("frameHotspotBtns")->isVisible());
+    // Root scenes single, the current group unfolded, other groups one tile.
+    QCOMPARE(tileNames(dlg->sceneStrip()), (QStringList{"Hall", "Yard", "Attic", "Cellar", "Garden"}));
+    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).size(), 1);
+    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->getData(), static_cast<void*>(m_attic));
+    QVERIFY(showsScene(dlg->initialViewPage(), m_attic->getSceneId()));
+
+    // Another tile: the page and the panel follow.
+    dlg->sceneStrip()->setCurrentScene(m_hall);
+    QCOMPARE(dlg->currentScene(), m_hall);
+    QCOMPARE(dlg->propertyPanel()->scene(), m_hall);
+    QVERIFY(showsScene(dlg->initialViewPage(), m_hall->getSceneId()));
+}
+
+void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_attic, ZLVSceneEditDlg::PropertyPage);
+    InitAngleWidget* angles = dlg->initialViewPage();
+    QVERIFY(showsScene(angles, m_attic->getSceneId()));
+
+    // The page reports the view it was turned to.
+    angles->executeJsScript(QStringLiteral("mouseCallback({pan: 200.5, tilt: -10.25, fov: 90})"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_attic->getData()->initPan, 200.5, 10000);
+    QTRY_COMPARE(dlg->propertyPanel()->findChild<QLabel*>("lbPan")->text(), QStringLiteral("Pan: 200.500000"));
+
+    ExplainTextWidget* panel = dlg->propertyPanel();
+    panel->findChild<QxtSpanSlider*>("sliderAngleLimitVer")->setLowerValue(-40);
+    panel->findChild<QTextEdit*>("textEdit")->setPlainText(QStringLiteral("Dusty"));
+    panel->findChild<QCheckBox*>("chbLittlePlanet")->setChecked(true);
+    panel->findChild<QCheckBox*>("chbNoRotateInitScene")->setChecked(true);
+    panel->findChild<QComboBox*>("comboScope")->setCurrentIndex(1);
+    panel->on_leSceneName_textEdited(QStringLiteral("Loft"));
+    // The page holds the view within the new limits.
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(angles, QStringLiteral("document.body.getAttribute('data-state')")).toString()
+                                 == QLatin1String("shown"), 10000);
+
+    // The next scene of the group: group-level settings show there too.
+    dlg->sceneStrip()->setCurrentScene(m_cellar);
+    QVERIFY(panel->findChild<QCheckBox*>("chbNoRotateInitScene")->isChecked());
+    QCOMPARE(panel->findChild<QComboBox*>("comboScope")->currentIndex(), 1);
+    panel->findChild<QComboBox*>("comboScope")->setCurrentIndex(2);
+
+    QSignalSpy closed(dlg, &ZLVSceneEditDlg::sigClose);
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    QTRY_VERIFY(m_dlg.isNull());
+
+    const Json::Value project = readProjectFile();
+    QVERIFY(project["initNotRotate"].asBool());
+    int groupId = 0;
+    const Json::Value attic = savedScene(project, m_attic->getSceneId(), &groupId);
+    QCOMPARE(groupId, m_house->getGroupId());
+    QCOMPARE(ZLVJson::toQString(attic["sceneName"]), QStringLiteral("Loft"));
+    QCOMPARE(ZLVJson::toQString(attic["text"]), QStringLiteral("Dusty"));
+    QCOMPARE(attic["initPan"].asDouble(), 200.5);
+    QCOMPARE(attic["initTilt"].asDouble(), -10.25);
+    QCOMPARE(attic["initFov"].asDouble(), 90.0);
+    QCOMPARE(attic["miTilt"].asInt(), -40);
+    QVERIFY(attic["isLittlePlanetEffect"].asBool());
+    QVERIFY(attic["initNotRotate"].asBool());
+    for (const Json::Value& group : project["groups"]) {
+        if (group["id"].asInt() == m_house->getGroupId())
+            QVERIFY(group["initNotRotate"].asBool());
+    }
+}
+
+void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
+    ZLVWebViewScene* page = dlg->panoramaPage();
+    QCOMPARE(dlg->shownPage(), page);
+    QVERIFY(dlg->findChild<QWidget*>("frameHotspotBtns")->isVisible());
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+
+    QSignalSpy changed(dlg, &ZLVSceneEditDlg::sigHpChanged);
+    const char* buttons[] = {"pbChangeSceneHP", "pbPhotoHP", "pbTextHP", "pbViedoHP", "pbModelHP", "pbCustomHP",
+                             "pbStreetViewHP", "pbWebHP", "pbPDFHP", "pbSlidingHP", "pbPicMapHP"};
+    const int types[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (const char* name : buttons)
+        QTest::mouseClick(dlg->findChild<QPushButton*>(name), Qt::LeftButton);
+    const QList<AbstractHotspot*> hotspots = m_yard->getHotspots();
+    QCOMPARE(hotspots.size(), 11);
+    for (int i = 0; i < 11; ++i)
+        QCOMPARE(hotspots.at(i)->getType(), types[i]);
+    QCOMPARE(changed.count(), 11);
+    QCOMPARE(static_cast<TrunsSceneHotspot*>(hotspots.first())->getData()->targetId, m_attic->getSceneId());
+    QCOMPARE(dlg->sceneStrip()->findSceneItem(m_yard)->hpMarkCount(), 11);
+
+    // The page places every one and says where; each stands on the page.
+    for (AbstractHotspot* hp : hotspots) {
+        QTRY_VERIFY2_WITH_TIMEOUT(placedByThePage(hp), qPrintable(QString::number(hp->getType())), 20000);
+        QVERIFY(evaluate(page, QStringLiteral("!!document.querySelector('[data-hot=\"%1\"]')").arg(hp->getId()))
+                    .toBool());
+    }
+    const QString icon = evaluate(page, QStringLiteral("document.querySelector('[data-hot=\"%1\"] img')"
+                                                       ".getAttribute('src')")
+                                            .arg(hotspots.at(1)->getId()))
+                             .toString();
+    QCOMPARE(icon, QStringLiteral("../HotPoint/dynamic/photo_1_normal.png"));
+
+    // A marker moved on the page moves in the model.
+    AbstractHotspot* album = hotspots.at(1);
+    const double panBefore = album->getHotspotData()->pan;
+    const int changesBefore = changed.count();
+    QVERIFY(dragInPage(page, QStringLiteral("[data-drag=\"hot\"][data-hot=\"%1\"]").arg(album->getId()), 120, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(album->getHotspotData()->pan > panBefore + 5, 10000);
+    QVERIFY(changed.count() > changesBefore);
+
+    // A scene tile dropped on the page: a switch to that scene at the drop point.
+    const int before = m_yard->getHotspotCount();
+    QVERIFY(dropTiles(page, {dlg->sceneStrip()->findSceneItem(m_hall)}, QPoint(300, 250)));
+    QCOMPARE(m_yard->getHotspotCount(), before + 1);
+    auto* dropped = static_cast<TrunsSceneHotspot*>(m_yard->getHotspots().last());
+    QCOMPARE(dropped->getData()->targetId, m_hall->getSceneId());
+    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(dropped), 20000);
+
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
+    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
+    QCOMPARE(int(yard["hots"].size()), 12);
+    QCOMPARE(yard["hots"][1]["pan"].asDouble(), album->getHotspotData()->pan);
+}
+
+void TestSceneEditDlg::placeAndTurnASceneOnTheMap()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::PropertyPage);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbBdMap"), Qt::LeftButton);
+    InitAngleWidget* map = dlg->mapPage();
+    QCOMPARE(dlg->shownPage(), map);
+    QVERIFY(!dlg->propertyPanel()->isVisible());
+    QVERIFY(dlg->mapRadarView()->isVisible());
+    QVERIFY(pageShown(map));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(map, QStringLiteral("typeof api_addMarkerCallback")).toString()
+                                 == QLatin1String("function"), 10000);
+
+    QVERIFY(dropTiles(map, {dlg->sceneStrip()->findSceneItem(m_yard)}, QPoint(400, 300)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_yard->getData()->lng != 121.48, 10000);
+    QVERIFY(m_yard->getData()->exist_map);
+    QCOMPARE(dlg->currentScene(), m_yard);
+
+    // Turned with the handle of the picked marker.
+    QVERIFY(dragInPage(map, QStringLiteral(".zlv-picked .zlv-turn"), 80, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_yard->getData()->RadarAngle > 0, 10000);
+
+    // The radar view's direction is the marker's view.
+    emit dlg->mapRadarView()->sigSceneAngle(33.5, -4, 80);
+    QCOMPARE(m_yard->getData()->scenePanWeb, 33.5);
+
+    const double lng = m_yard->getData()->lng;
+    const double angle = m_yard->getData()->RadarAngle;
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
+    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
+    QVERIFY(yard["exist_map"].asBool());
+    QCOMPARE(yard["lng"].asDouble(), lng);
+    QCOMPARE(yard["RadarAngle"].asDouble(), angle);
+    QCOMPARE(yard["scenePanWeb"].asDouble(), 33.5);
+}
+
+void TestSceneEditDlg::escapeClosesWithoutSaving()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::GuidePage);
+    ProjectManger::instance()->m_modified = false;
+    QSignalSpy closed(dlg, &ZLVSceneEditDlg::sigClose);
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    QTRY_VERIFY(m_dlg.isNull());
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(!saved.wait(500));
+    QVERIFY(!QFile::exists(ProjectManger::instance()->m_projectFilePath));
+    // The edits are in the model only: closing the program asks to save them.
+    QVERIFY(ProjectManger::instance()->m_modified);
+}
+
+void TestSceneEditDlg::lastTabCarriesOverToTheNextWindow()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::PropertyPage);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
+    QCOMPARE(ZLVSceneEditDlg::lastPage(), int(ZLVSceneEditDlg::HotspotsPage));
+    dlg->reject();
+    QTRY_VERIFY(m_dlg.isNull());
+
+    m_dlg = new ZLVSceneEditDlg;
+    m_dlg->setScene(m_yard);
+    QCOMPARE(m_dlg->shownPage(), m_dlg->panoramaPage());
+    QTest::mouseClick(m_dlg->findChild<QPushButton*>("pbTour"), Qt::LeftButton);
+    QCOMPARE(ZLVSceneEditDlg::lastPage(), int(ZLVSceneEditDlg::GuidePage));
+    QVERIFY(!m_dlg->findChild<QPushButton*>("pbTour")->isEnabled());
+    m_dlg->reject();
+    QTRY_VERIFY(m_dlg.isNull());
+
+    // Opening on a hotspot shows the Hotspots tab but keeps the last tab.
+    AbstractHotspot* door = addSwitch(m_hall, m_yard);
+    m_dlg = new ZLVSceneEditDlg;
+    m_dlg->setHotspot(m_hall, door);
+    QCOMPARE(m_dlg->shownPage(), m_dlg->panoramaPage());
+    QCOMPARE(ZLVSceneEditDlg::lastPage(), int(ZLVSceneEditDlg::GuidePage));
+    QVERIFY(showsScene(m_dlg->panoramaPage(), m_hall->getSceneId()));
+}
+
+void TestSceneEditDlg::nothingIsAddedWithoutASceneOrAnIcon()
+{
+    // A window that was given no scene makes nothing.
+    m_dlg = new ZLVSceneEditDlg;
+    QSignalSpy changed(m_dlg.data(), &ZLVSceneEditDlg::sigHpChanged);
+    m_dlg->on_pbPhotoHP_clicked();
+    m_dlg->on_pbChangeSceneHP_clicked();
+    QCOMPARE(changed.count(), 0);
+    delete m_dlg.data();
+
+    // A kind whose default is a custom icon that is not remembered.
+    TextExplainHotspot::saveDefaultCustomIcon(nullptr);
+    SceneManage* pond = m_garden->getScenes().first();
+    ZLVSceneEditDlg* dlg = openEditor(pond, ZLVSceneEditDlg::HotspotsPage);
+    QSignalSpy added(dlg, &ZLVSceneEditDlg::sigHpChanged);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbTextHP"), Qt::LeftButton);
+    QCOMPARE(pond->getHotspotCount(), 0);
+    QCOMPARE(added.count(), 0);
+    TextExplainHotspot::saveDefaultStyle(6);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbTextHP"), Qt::LeftButton);
+    QCOMPARE(pond->getHotspotCount(), 1);
+    // The last scene's switch goes to the first scene.
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbChangeSceneHP"), Qt::LeftButton);
+    QCOMPARE(static_cast<TrunsSceneHotspot*>(pond->getHotspots().last())->getData()->targetId, m_hall->getSceneId());
+}
+
+void TestSceneEditDlg::doneWritesAfterASaveInFlight()
+{
+    ProjectManger* project = ProjectManger::instance();
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::PropertyPage);
+    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
+    project->save(project->m_projectFilePath);
+    dlg->propertyPanel()->on_leSceneName_textEdited(QStringLiteral("Entrance"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, 10000);
+    const Json::Value hall = savedScene(readProjectFile(), m_hall->getSceneId());
+    QCOMPARE(ZLVJson::toQString(hall["sceneName"]), QStringLiteral("Entrance"));
+}
+
+void TestSceneEditDlg::doubleClickOnASceneTileOpensTheEditor()
+{
+    QScopedPointer<SceneListWidget> list(makeList(LT_Manage));
+    ListItemScene* hallTile = list->addSceneItem(m_hall, -1);
+    list->show();
+    QTest::mouseDClick(hallTile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
+    m_dlg = list->findChild<ZLVSceneEditDlg*>();
+    QVERIFY(m_dlg);
+    QCOMPARE(m_dlg->currentScene(), m_hall);
+    QVERIFY(m_dlg->isVisible());
+
+    QTest::mouseClick(m_dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
+    QTest::mouseClick(m_dlg->findChild<QPushButton*>("pbPhotoHP"), Qt::LeftButton);
+    QCOMPARE(hallTile->hpMarkCount(), 1);
+}
+
+ZLV_WEB_TEST_MAIN(TestSceneEditDlg)
+#include "tst_sceneeditdlg.moc"
