@@ -35,18 +35,38 @@ namespace {
 enum Device { PC = 0, Phone = 1, Pad = 2 };
 
 const char* const kPcTexts[] = {
-    QT_TR_NOOP("Navigation buttons for computer"), QT_TR_NOOP("Previous scene"), QT_TR_NOOP("Next scene"),
-    QT_TR_NOOP("Reset"), QT_TR_NOOP("Map"), QT_TR_NOOP("Thumbnail"), QT_TR_NOOP("Zoom out"), QT_TR_NOOP("Zoom in"),
-    QT_TR_NOOP("Rotate to the left"), QT_TR_NOOP("Rotate to the right"), QT_TR_NOOP("Up"), QT_TR_NOOP("Down"),
-    QT_TR_NOOP("Auto rotate")};
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Navigation buttons for computer"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Previous scene"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Next scene"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom out"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom in"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the left"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the right"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Up"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Down"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Auto rotate")};
 const char* const kPhoneTexts[] = {
-    QT_TR_NOOP("Navigation buttons for smartphone\xef\xbc\x88" "at most 5)"), QT_TR_NOOP("VR mode"),
-    QT_TR_NOOP("Gyro"), QT_TR_NOOP("Reset"), QT_TR_NOOP("Map"), QT_TR_NOOP("Thumbnail"),
-    QT_TR_NOOP("Previous scene"), QT_TR_NOOP("Next scene"), QT_TR_NOOP("Little planet")};
-const char* const kPadTexts[] = {QT_TR_NOOP("Navigation buttons for tablet"), QT_TR_NOOP("Gyro"),
-                                 QT_TR_NOOP("Reset"), QT_TR_NOOP("Map"), QT_TR_NOOP("Thumbnail"),
-                                 QT_TR_NOOP("Previous scene"), QT_TR_NOOP("Next scene"),
-                                 QT_TR_NOOP("Little planet")};
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Navigation buttons for smartphone（at most 5)"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "VR mode"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Gyro"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Previous scene"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Next scene"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Little planet")};
+const char* const kPadTexts[] = {
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Navigation buttons for tablet"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Gyro"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Previous scene"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Next scene"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Little planet")};
 
 const int kPcBoxes = 13;
 const int kPhoneBoxes = 9;
