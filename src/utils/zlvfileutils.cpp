@@ -106,6 +106,24 @@ QString ZLVFileUtils::getAppHotPointPath()
     return getAppPath() + QStringLiteral("/HotPoint");
 }
 
+QString ZLVFileUtils::getUserHotPointPath()
+{
+    return getConfigPath() + QStringLiteral("HotPoint");
+}
+
+QString ZLVFileUtils::hotPointFile(const QString& name)
+{
+    const QString relative = QStringLiteral("./HotPoint/") + name;
+    if (!isBareFileName(name) || QFileInfo(getAppHotPointPath() + QLatin1Char('/') + name).isFile())
+        return relative;
+    for (const QString& folder : {getUserHotPointPath(), getProjectHotPointPath()}) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return relative;
+}
+
 QString ZLVFileUtils::getSkinImagePath()
 {
     return getAppPath() + QStringLiteral("/skin/image/");
