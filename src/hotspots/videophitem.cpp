@@ -47,7 +47,7 @@ bool otherHotspotUses(const QString& path, const AbstractHotspot* self)
             for (AbstractHotspot* hotspot : scene->getHotspots()) {
                 auto* video = dynamic_cast<VedioLinkHotspot*>(hotspot);
                 if (video && video != self && video->getData()->localVideo
-                    && QFileInfo(LocalVideoCode::pathIn(video->getData()->code)) == QFileInfo(path))
+                    && QDir::cleanPath(LocalVideoCode::pathIn(video->getData()->code)) == QDir::cleanPath(path))
                     return true;
             }
         }
