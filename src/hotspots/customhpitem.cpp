@@ -43,12 +43,7 @@ void CustomHpItem::fillForm()
     CustomHotspotData* data = linkData();
     addStyleBlock();
 
-    auto* lbHint = new QLabel(tr("Text hint:"), body());
-    lbHint->setObjectName(QStringLiteral("lbHint"));
-    m_leHint = new QLineEdit(body());
-    m_leHint->setObjectName(QStringLiteral("leHint"));
-    bodyLayout()->addWidget(lbHint);
-    bodyLayout()->addWidget(m_leHint);
+    m_leHint = addTitleField(QStringLiteral("lbHint"), QStringLiteral("leHint"), true);
 
     if (!m_kind.urlLabel.isEmpty()) {
         m_lbURL = new QLabel(m_kind.urlLabel, body());
@@ -90,10 +85,6 @@ void CustomHpItem::fillForm()
     bodyLayout()->addStretch(1);
     fillIconRowAndIndicator();
 
-    connect(m_leHint, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (isReady())
-            storeTitle(text, true);
-    });
     if (m_teURL) {
         connect(m_teURL, &QTextEdit::textChanged, this, [this] {
             if (!isReady())

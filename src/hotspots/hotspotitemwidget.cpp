@@ -2,7 +2,9 @@
 
 #include "abstracthotspot.h"
 #include "commonalitymessagedlg.h"
+#include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
+#include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
 
@@ -11,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -169,4 +172,29 @@ bool HotspotItemWidget::savePictures(const QStringList& files)
                                           tr("sure"), this);
     box->exec();
     return false;
+}
+
+QStringList HotspotItemWidget::askForPictures()
+{
+    ProjectManger* project = ProjectManger::instance();
+    const QStringList files = HotspotFileChooser::current()->openFiles(
+        parentWidget(), tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
+    if (!files.isEmpty())
+        project->m_imagePath = files.first();
+    return files;
+}
+
+QLineEdit* HotspotItemWidget::addTitleField(const QString& labelName, const QString& fieldName, bool tell)
+{
+    auto* label = new QLabel(tr("Text hint:"), m_frameHide);
+    label->setObjectName(labelName);
+    auto* field = new QLineEdit(m_frameHide);
+    field->setObjectName(fieldName);
+    m_bodyLayout->addWidget(label);
+    m_bodyLayout->addWidget(field);
+    connect(field, &QLineEdit::textChanged, this, [this, tell](const QString& text) {
+        if (m_ready)
+            storeTitle(text, tell);
+    });
+    return field;
 }

@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -74,6 +75,12 @@ protected:
     // Replaces the hotspot's pictures with copies of files; a failure is
     // shown and keeps the pictures the hotspot had.
     bool savePictures(const QStringList& files);
+    // Asks for picture files, starting at the project's last picture path,
+    // which the first chosen file becomes. Empty when cancelled.
+    QStringList askForPictures();
+    // "Text hint:" and its field, added to the body; the field's edits
+    // become the title once the form is filled (told when tell is set).
+    QLineEdit* addTitleField(const QString& labelName, const QString& fieldName, bool tell);
 
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,10 +1,8 @@
 #include "modelhpitem.h"
 
 #include "abstracthotspot.h"
-#include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
 #include "modellistwidget.h"
-#include "projectmanger.h"
 #include "zlvfileutils.h"
 
 #include <QDebug>
@@ -36,11 +34,7 @@ QStringList ModelHpItem::deleteButtonMedia()
 void ModelHpItem::fillForm()
 {
     addStyleBlock();
-    auto* lbTishi = new QLabel(tr("Text hint:"), body());
-    m_leTishi = new QLineEdit(body());
-    m_leTishi->setObjectName(QStringLiteral("leTishi"));
-    bodyLayout()->addWidget(lbTishi);
-    bodyLayout()->addWidget(m_leTishi);
+    m_leTishi = addTitleField(QStringLiteral("lbTishi"), QStringLiteral("leTishi"), true);
 
     m_frameSelect = new QFrame(body());
     m_frameSelect->setObjectName(QStringLiteral("frame_select"));
@@ -78,22 +72,13 @@ void ModelHpItem::fillForm()
         m_frameSelect->hide();
     fillIconRowAndIndicator();
 
-    connect(m_leTishi, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (isReady())
-            storeTitle(text, true);
-    });
     connect(pbFile, &QPushButton::clicked, this, &ModelHpItem::choosePictures);
 }
 
 void ModelHpItem::choosePictures()
 {
-    ProjectManger* project = ProjectManger::instance();
-    const QStringList files = HotspotFileChooser::current()->openFiles(
-        parentWidget(), tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
-    if (files.isEmpty())
-        return;
-    project->m_imagePath = files.first();
-    if (!savePictures(files))
+    const QStringList files = askForPictures();
+    if (files.isEmpty() || !savePictures(files))
         return;
     m_list->addPhotoFiles(files);
     m_frameSelect->hide();

@@ -1,10 +1,8 @@
 #include "photohpitem.h"
 
 #include "abstracthotspot.h"
-#include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
 #include "modellistwidget.h"
-#include "projectmanger.h"
 #include "zlvfileutils.h"
 
 #include <QLabel>
@@ -32,12 +30,7 @@ QStringList PhotoHpItem::deleteButtonMedia()
 void PhotoHpItem::fillForm()
 {
     addStyleBlock();
-    auto* lbTishi = new QLabel(tr("Text hint:"), body());
-    lbTishi->setObjectName(QStringLiteral("lbTishi"));
-    m_leTishi = new QLineEdit(body());
-    m_leTishi->setObjectName(QStringLiteral("leTishi"));
-    bodyLayout()->addWidget(lbTishi);
-    bodyLayout()->addWidget(m_leTishi);
+    m_leTishi = addTitleField(QStringLiteral("lbTishi"), QStringLiteral("leTishi"), true);
 
     auto* lbPixmap = new QLabel(tr("Pls upload image(s)"), body());
     lbPixmap->setObjectName(QStringLiteral("lbPixmap"));
@@ -71,10 +64,6 @@ void PhotoHpItem::fillForm()
         }
     fillIconRowAndIndicator();
 
-    connect(m_leTishi, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (isReady())
-            storeTitle(text, true);
-    });
     connect(pbAddPixmap, &QPushButton::clicked, this, &PhotoHpItem::choosePictures);
 }
 
@@ -96,13 +85,8 @@ void PhotoHpItem::showPictures(const QStringList& paths)
 
 void PhotoHpItem::choosePictures()
 {
-    ProjectManger* project = ProjectManger::instance();
-    const QStringList files = HotspotFileChooser::current()->openFiles(
-        parentWidget(), tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
-    if (files.isEmpty())
-        return;
-    project->m_imagePath = files.first();
-    if (savePhoto(files)) {
+    const QStringList files = askForPictures();
+    if (!files.isEmpty() && savePhoto(files)) {
         const QString folder = HotspotMedia::photoFolder(hotspotId());
         QStringList saved;
         for (const QString& name : hotspot()->getPhotoList())

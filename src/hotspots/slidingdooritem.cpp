@@ -1,9 +1,7 @@
 #include "slidingdooritem.h"
 
-#include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
 #include "modellistwidget.h"
-#include "projectmanger.h"
 #include "slidingdoorhotspot.h"
 #include "zlvfileutils.h"
 
@@ -37,10 +35,7 @@ QStringList SlidingDoorItem::deleteButtonMedia()
 
 void SlidingDoorItem::fillForm()
 {
-    auto* lbTishi = new QLabel(tr("Text hint:"), body());
-    lbTishi->setObjectName(QStringLiteral("lbTishi"));
-    m_leTishi = new QLineEdit(body());
-    m_leTishi->setObjectName(QStringLiteral("leTishi"));
+    m_leTishi = addTitleField(QStringLiteral("lbTishi"), QStringLiteral("leTishi"), false);
     m_lbPixmap = new QLabel(tr("Pls upload images"), body());
     m_lbPixmap->setObjectName(QStringLiteral("lbPixmap"));
     m_pbAddPixmap = new QPushButton(body());
@@ -49,8 +44,7 @@ void SlidingDoorItem::fillForm()
     m_list = new ModelListWidget(nullptr);
     m_chbDrag = new QCheckBox(tr("Whether or not to drag"), body());
     m_chbDrag->setObjectName(QStringLiteral("chbDrag"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{lbTishi, m_leTishi, m_lbPixmap})
-        bodyLayout()->addWidget(widget);
+    bodyLayout()->addWidget(m_lbPixmap);
     bodyLayout()->addWidget(m_pbAddPixmap, 0, Qt::AlignLeft);
     bodyLayout()->addWidget(m_list);
     bodyLayout()->addWidget(m_chbDrag);
@@ -74,20 +68,14 @@ void SlidingDoorItem::fillForm()
     else
         m_chbDrag->setChecked(data->cyclic);
 
-    connect(m_leTishi, &QLineEdit::textChanged, this, [this](const QString& text) { storeTitle(text, false); });
     connect(m_chbDrag, &QCheckBox::clicked, this, [this, data](bool checked) { data->cyclic = checked; });
     connect(m_pbAddPixmap, &QPushButton::clicked, this, &SlidingDoorItem::choosePictures);
 }
 
 void SlidingDoorItem::choosePictures()
 {
-    ProjectManger* project = ProjectManger::instance();
-    const QStringList files = HotspotFileChooser::current()->openFiles(
-        parentWidget(), tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
-    if (files.isEmpty())
-        return;
-    project->m_imagePath = files.first();
-    if (!savePhoto(files))
+    const QStringList files = askForPictures();
+    if (files.isEmpty() || !savePhoto(files))
         return;
     m_list->clear();
     m_list->addPictureFiles(files);

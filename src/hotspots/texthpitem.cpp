@@ -38,17 +38,12 @@ void TextPhItem::fillForm()
     bodyLayout()->addWidget(lbDisplayMode);
     bodyLayout()->addWidget(m_comboDisplayMode);
 
-    auto* lbTishi = new QLabel(tr("Text hint:"), body());
-    lbTishi->setObjectName(QStringLiteral("lbTishi"));
-    m_leTitle = new QLineEdit(body());
-    m_leTitle->setObjectName(QStringLiteral("leTitle"));
+    m_leTitle = addTitleField(QStringLiteral("lbTishi"), QStringLiteral("leTitle"), true);
     m_checkBoxMoreInfo = new QCheckBox(tr("Text_Hotspot_MoreInfo"), body());
     m_checkBoxMoreInfo->setObjectName(QStringLiteral("checkBoxMoreInfo"));
     m_teDescribe = new QTextEdit(body());
     m_teDescribe->setObjectName(QStringLiteral("teDescribe"));
     m_teDescribe->setAcceptRichText(false);
-    bodyLayout()->addWidget(lbTishi);
-    bodyLayout()->addWidget(m_leTitle);
     bodyLayout()->addWidget(m_checkBoxMoreInfo);
     bodyLayout()->addWidget(m_teDescribe);
     addIndicatorBox();
@@ -62,10 +57,6 @@ void TextPhItem::fillForm()
     m_teDescribe->setVisible(data->PopupMoreInfo);
     fillIconRowAndIndicator();
 
-    connect(m_leTitle, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (isReady())
-            storeTitle(text, true);
-    });
     connect(m_teDescribe, &QTextEdit::textChanged, this, [this, data] {
         if (isReady())
             data->describe = m_teDescribe->toPlainText();
