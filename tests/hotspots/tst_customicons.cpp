@@ -13,6 +13,7 @@
 #include "styledhpitem.h"
 #include "textexplainhotspot.h"
 #include "vediolinkhotspot.h"
+#include "webhotspot.h"
 #include "zlvfileutils.h"
 
 #include "zlvtestmain.h"
@@ -207,12 +208,29 @@ private slots:
         QCOMPARE(VedioLinkHotspot().getDefaultStyle(), 1);
         Q_UNUSED(text)
 
+        // The link kinds take the custom category's changes; other
+        // categories leave them alone.
+        IconCustomData* linkIcon = addIcon(5, QStringLiteral("w.png"));
+        auto* web = addHotspot<WebHotspot>(m_scene);
+        web->getHotspotData()->customIcon = linkIcon;
+        panel.reloadList();
+        customIconStates.insert(linkIcon, 3);
+        styles.clear();
+        panel.onCustomIconsChanged(CustomIconFlags{true, true, true, false, true, false});
+        QCOMPARE(styles.count(), 0);
+        panel.onCustomIconsChanged(CustomIconFlags{false, false, false, false, false, true});
+        QCOMPARE(styles.count(), 1);
+        QCOMPARE(styles.first(), (QList<QVariant>{web->getId(), 1}));
+        panel.selectHotspot(video->getId());
+        item = dynamic_cast<QWidget*>(panel.list()->item(0));
+
         // Accepting with no change tells nobody anything.
         styles.clear();
         whenDialogOpens([](IconCustomDlg*) {}, true);
         item->findChild<QPushButton*>(QStringLiteral("pbSetIconCustom"))->click();
         QCOMPARE(styles.count(), 0);
         delete icon;
+        delete linkIcon;
     }
 };
 

@@ -93,6 +93,9 @@ private slots:
         QCOMPARE(album->getPhotoList(), (QStringList{"c.png", "d.png", "e.bmp"}));
         QCOMPARE(filesIn(folder), (QStringList{"c.png", "d.png", "e.bmp"}));
         QCOMPARE(photos->pictureList()->count(), 3);
+        const Json::Value published = album->hotJson(true);
+        QVERIFY(QString::fromStdString(published.toStyledString()).contains(
+            QStringLiteral("./Photo/%1/e.bmp").arg(album->getId())));
 
         // Chosen again from the hotspot's own folder: nothing is lost.
         chooser.answers << QStringList{folder + "/d.png"};
@@ -234,6 +237,14 @@ private slots:
         QCOMPARE(bytesOf(target), bytesOf(film));
         QCOMPARE(LocalVideoCode::pathIn(video->getData()->code), target);
         QCOMPARE(ProjectManger::instance()->getVideoPath(), film);
+
+        // The published tour takes the copy from the tour's own Video folder.
+        ProjectManger* project = ProjectManger::instance();
+        project->m_issueSrcPaths.clear();
+        project->m_issueDstPaths.clear();
+        const QString published = QString::fromStdString(video->hotJson(true)["value"].asString());
+        QCOMPARE(published, LocalVideoCode::build(QStringLiteral("./Video/my film.mp4"), false));
+        QVERIFY(project->m_issueSrcPaths.contains(target));
 
         // Panoramic: the file's URL with %20 for blanks; and back.
         videoItem->panoramicBox()->setChecked(true);
