@@ -4,6 +4,7 @@
 #include "iconcustomtreeitemwidget.h"
 #include "zlvfileutils.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +19,9 @@ IconCustomDlg* IconCustomDlg::instance(int category, QWidget* parent)
         s_instance = new IconCustomDlg(category, parent);
     } else {
         s_instance->selectCategory(category);
+        s_instance->m_editButton->hide();
     }
+    s_instance->m_hoveredRow = nullptr;
     s_instance->m_changed.fill(false);
     for (IconCustomData* icon : qAsConst(ConfigData::instance()->m_iconCustoms))
         customIconStates.insert(icon, 0);
@@ -82,6 +85,11 @@ IconCustomDlg::IconCustomDlg(int category, QWidget* parent)
         if (icon->type >= 0 && icon->type < m_categoryItems.size())
             addRow(m_categoryItems.at(icon->type), icon);
     }
+
+    m_editButton = new QPushButton(tr("Edit"), this);
+    m_editButton->setObjectName(QStringLiteral("editButton"));
+    m_editButton->hide();
+    m_editButton->installEventFilter(this);
 
     connect(pbDone, &QPushButton::clicked, this, &QDialog::accept);
     connect(pbAddIcon, &QPushButton::clicked, this, &IconCustomDlg::on_pbAddIcon_clicked);
@@ -156,4 +164,30 @@ void IconCustomDlg::onDelItem(QTreeWidgetItem* item)
     if (QTreeWidgetItem* parent = item->parent())
         parent->removeChild(item);
     delete item;
+}
+
+void IconCustomDlg::showEditButton(IconCustomTreeItemWidget* row, QWidget* label)
+{
+    m_hoveredRow = row;
+    m_editButton->setFixedSize(label->frameSize());
+    m_editButton->move(label->mapTo(this, QPoint(0, 0)));
+    m_editButton->show();
+    m_editButton->raise();
+}
+
+bool IconCustomDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editButton) {
+        if (event->type() == QEvent::Leave) {
+            m_hoveredRow = nullptr;
+            m_editButton->hide();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (m_hoveredRow)
+                m_hoveredRow->showOpenFileDlg();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

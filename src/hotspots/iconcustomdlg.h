@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QVector>
 
+class IconCustomTreeItemWidget;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -25,11 +26,18 @@ public:
     QTreeWidget* tree() const { return m_tree; }
     QTreeWidgetItem* categoryItem(int category) const { return m_categoryItems.value(category); }
     QPushButton* expandButton() const { return m_pbExpand; }
+    QPushButton* editButton() const { return m_editButton; }
+
+    // Lays the Edit button over a row's picture label.
+    void showEditButton(IconCustomTreeItemWidget* row, QWidget* label);
 
 public slots:
     void on_pbAddIcon_clicked();
     void on_pbExpand_clicked();
     void onDelItem(QTreeWidgetItem* item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     IconCustomDlg(int category, QWidget* parent);
@@ -40,6 +48,8 @@ private:
 
     QTreeWidget* m_tree = nullptr;
     QPushButton* m_pbExpand = nullptr;
+    QPushButton* m_editButton = nullptr;
+    IconCustomTreeItemWidget* m_hoveredRow = nullptr;
     QList<QTreeWidgetItem*> m_categoryItems;
     int m_category = 0;
     bool m_expanded = false;

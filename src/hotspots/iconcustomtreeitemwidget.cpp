@@ -37,7 +37,6 @@ IconCustomTreeItemWidget::IconCustomTreeItemWidget(IconCustomData* icon, QTreeWi
     m_lbActive->setObjectName(QStringLiteral("lbActive"));
     for (QLabel* label : {m_lbNormal, m_lbActive}) {
         label->setFixedSize(28, 28);
-        label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         layout->addWidget(label);
     }
@@ -66,8 +65,9 @@ void IconCustomTreeItemWidget::showPicture(QLabel* label, const QString& name)
 
 bool IconCustomTreeItemWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == m_lbNormal || watched == m_lbActive)) {
-        choosePicture(watched == m_lbNormal);
+    if (event->type() == QEvent::Enter && (watched == m_lbNormal || watched == m_lbActive)) {
+        m_hoveredLabel = static_cast<QLabel*>(watched);
+        m_dialog->showEditButton(this, m_hoveredLabel);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -96,8 +96,9 @@ QString IconCustomTreeItemWidget::keepPicture(const QString& file)
     return name;
 }
 
-void IconCustomTreeItemWidget::choosePicture(bool normal)
+void IconCustomTreeItemWidget::showOpenFileDlg()
 {
+    const bool normal = m_hoveredLabel != m_lbActive;
     const int category = m_item->data(0, Qt::UserRole).toInt();
     if (category < 0)
         return;
@@ -109,6 +110,7 @@ void IconCustomTreeItemWidget::choosePicture(bool normal)
                                    : tr("Select the image for the active state");
     const QString file = HotspotFileChooser::current()->openFile(this, caption, s_startFolder,
                                                                  tr("Image (*.png *.jpg *.gif)"));
+    m_dialog->editButton()->hide();
     if (file.isEmpty())
         return;
     s_startFolder = QFileInfo(file).path();

@@ -19,8 +19,10 @@ public:
     IconCustomTreeItemWidget(IconCustomData* icon, QTreeWidgetItem* item, IconCustomDlg* dialog);
 
     IconCustomData* icon() const { return m_icon; }
-    // Chooses the normal (true) or active picture.
-    void choosePicture(bool normal);
+    // Chooses a new picture for the label under the dialog's Edit button.
+    void showOpenFileDlg();
+    QLabel* normalLabel() const { return m_lbNormal; }
+    QLabel* activeLabel() const { return m_lbActive; }
 
     // Where a chosen picture goes: the project's HotPoint folder and the
     // user's one. The stored name, or empty when it could not be kept.
@@ -44,6 +46,7 @@ private:
     IconCustomDlg* m_dialog;
     QLabel* m_lbNormal = nullptr;
     QLabel* m_lbActive = nullptr;
+    QLabel* m_hoveredLabel = nullptr;
     QCheckBox* m_chbDynamic = nullptr;
 };
 

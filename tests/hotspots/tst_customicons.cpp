@@ -19,6 +19,7 @@
 #include "zlvtestmain.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -107,6 +108,40 @@ private slots:
         QCOMPARE(customIconStates.value(added), 1);
         QCOMPARE(dialog->tree()->currentItem(), dialog->categoryItem(2)->child(1));
         QCOMPARE(dialog->changedFlags(), (QVector<bool>{false, false, true, false, false, false}));
+    }
+
+    void editButtonChoosesAPicture()
+    {
+        QWidget parent;
+        IconCustomData* icon = addIcon(4, QStringLiteral("old.png"));
+        IconCustomDlg* dialog = IconCustomDlg::instance(4, &parent);
+        dialog->show();
+        auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+            dialog->tree()->itemWidget(dialog->categoryItem(4)->child(0), 0));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row->activeLabel(), &enter);
+        QVERIFY(dialog->editButton()->isVisible());
+        QCOMPARE(dialog->editButton()->size(), row->activeLabel()->frameSize());
+
+        const QString picture = m_dir.path() + QStringLiteral("/pictures/hover.png");
+        QVERIFY(writePicture(picture, 28, 28));
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(picture);
+        QTest::mousePress(dialog->editButton(), Qt::LeftButton);
+        QCOMPARE(chooser.captions, QStringList(QStringLiteral("Select the image for the active state")));
+        QVERIFY(icon->active.startsWith(QStringLiteral("IconCustom_")));
+        QCOMPARE(icon->pic, QStringLiteral("old.png"));
+        QCOMPARE(customIconStates.value(icon), 2);
+        QCOMPARE(dialog->changedFlags(), (QVector<bool>{false, false, false, false, true, false}));
+        QVERIFY(!dialog->editButton()->isVisible());
+
+        // A cancelled choice still marks the icon changed, and copies nothing.
+        IconCustomDlg::instance(4, &parent);
+        QApplication::sendEvent(row->normalLabel(), &enter);
+        QTest::mousePress(dialog->editButton(), Qt::LeftButton);
+        QCOMPARE(icon->pic, QStringLiteral("old.png"));
+        QCOMPARE(customIconStates.value(icon), 2);
+        dialog->hide();
     }
 
     void chosenPicturesReachEveryReader()
