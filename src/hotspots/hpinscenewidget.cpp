@@ -300,16 +300,20 @@ void HPInSceneWidget::hideTargetView()
         m_targetView->hide();
 }
 
-QPoint HPInSceneWidget::targetViewPosition(bool* visible) const
+QRect HPInSceneWidget::targetViewRect(bool* visible) const
 {
-    const int r = m_listWidget->currentRow();
-    const int v = m_listWidget->verticalScrollBar()->value();
     *visible = false;
-    if (r - v < 0)
-        return QPoint();
-    const QPoint position(10, 68 * (r - v) + 420);
-    *visible = m_listWidget->viewport()->contentsRect().contains(position);
-    return position;
+    auto* change = dynamic_cast<ChangeSceneHpItem*>(m_unfolded);
+    if (!change)
+        return QRect();
+    // Over the item's target area, wherever the item's layout put it.
+    QRect area(QPoint(10, 420), QSize(320, 198));
+    if (change->height() >= change->unfoldedHeight())
+        area = QRect(change->targetArea()->mapTo(change, QPoint(0, 0)), change->targetArea()->size());
+    const QRect row = m_listWidget->visualItemRect(change);
+    const QRect inViewport = area.translated(row.topLeft());
+    *visible = row.isValid() && m_listWidget->viewport()->rect().contains(inViewport);
+    return QRect(m_listWidget->viewport()->mapTo(m_listWidget, inViewport.topLeft()), inViewport.size());
 }
 
 void HPInSceneWidget::setTgtWebView()
@@ -317,15 +321,14 @@ void HPInSceneWidget::setTgtWebView()
     if (!m_unfolded)
         return;
     bool visible = false;
-    QPoint position;
+    QRect place;
     if (m_unfolded->hotspotType() == HotspotTurnScene && m_makeTargetView && m_feedTargetView) {
-        position = targetViewPosition(&visible);
+        place = targetViewRect(&visible);
         if (m_changed && visible) {
             if (m_targetView) {
                 visible = m_feedTargetView(m_targetView, m_unfolded->hotspot());
             } else {
                 m_targetView = m_makeTargetView(m_listWidget);
-                m_targetView->setFixedSize(320, 198);
                 // The first hotspot is given when the view's page has loaded.
                 visible = false;
             }
@@ -333,7 +336,8 @@ void HPInSceneWidget::setTgtWebView()
     }
     if (m_targetView) {
         if (visible) {
-            m_targetView->move(position);
+            m_targetView->setFixedSize(place.size());
+            m_targetView->move(place.topLeft());
             m_targetView->show();
             m_targetView->raise();
         } else {
@@ -355,8 +359,9 @@ void HPInSceneWidget::onTargetViewLoaded()
     if (!m_targetView || !m_unfolded || m_unfolded->hotspotType() != HotspotTurnScene)
         return;
     bool visible = false;
-    const QPoint position = targetViewPosition(&visible);
+    const QRect place = targetViewRect(&visible);
     visible = m_feedTargetView(m_targetView, m_unfolded->hotspot()) && visible;
-    m_targetView->move(position);
+    m_targetView->setFixedSize(place.size());
+    m_targetView->move(place.topLeft());
     m_targetView->setVisible(visible);
 }

@@ -50,8 +50,9 @@ public:
     QListWidget* list() const { return m_listWidget; }
     QComboBox* scopeBox() const { return m_comboScope; }
     int scope() const { return m_scope; }
-    // Where the target view goes in the list, and whether it is in sight.
-    QPoint targetViewPosition(bool* visible) const;
+    // Where the target view goes in the list (over the unfolded scene
+    // switch's target area), and whether it is wholly in sight.
+    QRect targetViewRect(bool* visible) const;
 
 public slots:
     void onAddHp(AbstractHotspot* hotspot);

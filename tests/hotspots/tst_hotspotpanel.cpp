@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -252,7 +253,7 @@ private slots:
                                    given << hotspot;
                                    return true;
                                });
-        m_panel->resize(340, 900);
+        m_panel->resize(340, 700);
         m_panel->show();
         m_panel->sceneId = m_first->getSceneId();
         m_panel->reloadList();
@@ -263,7 +264,21 @@ private slots:
         m_panel->onTargetViewLoaded();  // the page has loaded
         QCOMPARE(given, QList<AbstractHotspot*>{sceneSwitch});
         QVERIFY(m_panel->targetView()->isVisible());
-        QCOMPARE(m_panel->targetView()->pos(), QPoint(10, 420));
+        // Laid over the item's target area.
+        auto* change = dynamic_cast<ChangeSceneHpItem*>(m_panel->unfoldedItem());
+        QCOMPARE(m_panel->targetView()->mapToGlobal(QPoint(0, 0)), change->targetArea()->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(m_panel->targetView()->size(), change->targetArea()->size());
+
+        // Scrolled out of sight: hidden; back: shown without a new hotspot.
+        m_panel->list()->verticalScrollBar()->setValue(1);
+        QVERIFY(!m_panel->targetView()->isVisible());
+        m_panel->list()->verticalScrollBar()->setValue(0);
+        QVERIFY(m_panel->targetView()->isVisible());
+        QCOMPARE(given.size(), 1);
+
+        // A new target: the view is given the hotspot again.
+        change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_first->getSceneId()));
+        QCOMPARE(given.size(), 2);
 
         m_panel->onTargetSceneAngle(90, -10, 70);
         QCOMPARE(sceneSwitch->getData()->targetPan, 90.0);
