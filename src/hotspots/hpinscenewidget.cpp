@@ -39,23 +39,26 @@ HPInSceneWidget::HPInSceneWidget(QWidget* parent)
     m_frameHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_frameHeader->setMinimumHeight(40);
     auto* horizontalLayout = new QHBoxLayout(m_frameHeader);
-    horizontalLayout->setSpacing(10);
-    horizontalLayout->setContentsMargins(20, 0, 11, 0);
+    horizontalLayout->setSpacing(6);
+    horizontalLayout->setContentsMargins(12, 0, 4, 0);
     m_label = new QLabel(tr("Hotspot(s) in this scene"), m_frameHeader);
     m_label->setObjectName(QStringLiteral("label"));
-    m_label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    m_label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_comboScope = new QComboBox(m_frameHeader);
     m_comboScope->setObjectName(QStringLiteral("comboScope"));
     m_comboScope->addItem(tr("Current Scene"));
     m_comboScope->addItem(tr("Current Group"));
     m_comboScope->setView(new QListView(m_comboScope));
+    // The column is 340 wide: the scope box may narrow below its text's
+    // width before the title does.
+    m_comboScope->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    m_comboScope->setMinimumContentsLength(6);
     m_pbShrink = new QPushButton(m_frameHeader);
     m_pbShrink->setObjectName(QStringLiteral("pbShrink"));
     m_pbShrink->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pbShrink->setMaximumSize(18, 18);
     m_pbShrink->setCheckable(true);
     horizontalLayout->addWidget(m_label);
-    horizontalLayout->addStretch(1);
     horizontalLayout->addWidget(m_comboScope);
     horizontalLayout->addWidget(m_pbShrink);
     verticalLayout->addWidget(m_frameHeader);

@@ -55,13 +55,13 @@ void PhotoHpItem::fillForm()
         if (ZLVFileUtils::isFile(path))
             existing << path;
     }
-    if (hotspot()->getPhotoList().size() == 1)
+    if (hotspot()->getPhotoList().size() == 1) {
         showPictures(existing);
-    else
-        for (const QString& path : qAsConst(existing)) {
+    } else {
+        for (const QString& path : qAsConst(existing))
             m_list->addPictureFile(path);
-            m_lbPhoto->hide();
-        }
+        m_list->setVisible(!existing.isEmpty());
+    }
     fillIconRowAndIndicator();
 
     connect(pbAddPixmap, &QPushButton::clicked, this, &PhotoHpItem::choosePictures);

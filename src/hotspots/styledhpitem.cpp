@@ -32,7 +32,7 @@ void StyledHpItem::addStyleBlock()
     layout->addWidget(label);
     auto* grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(6);
+    grid->setSpacing(4);
     grid->setAlignment(Qt::AlignLeft);
     layout->addLayout(grid);
     bodyLayout()->addWidget(frame);

@@ -58,7 +58,8 @@ QString StyleGrid::pictureOf(const QString& kindPattern, int position)
 
 QString StyleGrid::buttonSheet(const QString& picture)
 {
-    return QStringLiteral("QPushButton{min-width: 44px; height: 28px; background:url(%1) no-repeat; "
+    // No minimum width: eight buttons share a row of the 340-wide column.
+    return QStringLiteral("QPushButton{height: 28px; background:url(%1) no-repeat; "
                           "background-position: center; padding: 0px;}"
                           "QPushButton::menu-indicator{image: url(skin/image/hotManger/styleMenu.png); "
                           "subcontrol-position: right center; subcontrol-origin: padding;}")
