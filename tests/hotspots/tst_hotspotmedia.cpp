@@ -28,6 +28,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -208,6 +210,24 @@ private slots:
         list.addPictureFiles({source("wide.png"), source("not-a-picture.png"), QString(), source("wide.png")});
         QCOMPARE(list.count(), 2);
         QCOMPARE(ModelListWidget::thumbnail(source("wide.png")).size(), QSize(100, 60));
+
+        // The wheel scrolls this list only: 60 pixels a notch, sideways nothing.
+        for (int i = 0; i < 40; ++i)
+            list.addPictureFile(source("wide.png"));
+        list.resize(120, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.verticalScrollBar()->setValue(200);
+        QWheelEvent down(QPointF(10, 10), list.mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.viewport(), &down);
+        QCOMPARE(list.verticalScrollBar()->value(), 260);
+        QVERIFY(down.isAccepted());
+        QWheelEvent sideways(QPointF(10, 10), list.mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(120, 0),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.viewport(), &sideways);
+        QCOMPARE(list.verticalScrollBar()->value(), 260);
+        QVERIFY(sideways.isAccepted());
     }
 
     void localVideoIsCopiedWithProgress()
