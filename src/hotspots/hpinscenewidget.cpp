@@ -330,6 +330,7 @@ void HPInSceneWidget::setTgtWebView()
         if (m_changed && visible) {
             if (m_targetView) {
                 visible = m_feedTargetView(m_targetView, m_unfolded->hotspot());
+                m_changed = false;
             } else {
                 m_targetView = m_makeTargetView(m_listWidget);
                 // The first hotspot is given when the view's page has loaded.
@@ -347,7 +348,8 @@ void HPInSceneWidget::setTgtWebView()
             m_targetView->hide();
         }
     }
-    m_changed = false;
+    // The changed mark stays until the view has been given the hotspot: a
+    // row out of sight, or a view still loading, gets it later.
 }
 
 void HPInSceneWidget::onTargetSceneAngle(double pan, double tilt, double fov)
@@ -364,6 +366,7 @@ void HPInSceneWidget::onTargetViewLoaded()
     bool visible = false;
     const QRect place = targetViewRect(&visible);
     visible = m_feedTargetView(m_targetView, m_unfolded->hotspot()) && visible;
+    m_changed = false;
     m_targetView->setFixedSize(place.size());
     m_targetView->move(place.topLeft());
     m_targetView->setVisible(visible);

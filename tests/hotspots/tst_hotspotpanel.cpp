@@ -276,9 +276,16 @@ private slots:
         QVERIFY(m_panel->targetView()->isVisible());
         QCOMPARE(given.size(), 1);
 
-        // A new target: the view is given the hotspot again.
+        // A new target: the view is given the hotspot again, at once or,
+        // when the row is out of sight, once it is back.
         change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_first->getSceneId()));
         QCOMPARE(given.size(), 2);
+        m_panel->list()->verticalScrollBar()->setValue(1);
+        change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_second->getSceneId()));
+        QCOMPARE(given.size(), 2);
+        m_panel->list()->verticalScrollBar()->setValue(0);
+        QCOMPARE(given.size(), 3);
+        QVERIFY(m_panel->targetView()->isVisible());
 
         m_panel->onTargetSceneAngle(90, -10, 70);
         QCOMPARE(sceneSwitch->getData()->targetPan, 90.0);
