@@ -84,5 +84,9 @@ int TextPhItem::unfoldedHeight()
     if (!m_teDescribe->isHidden())
         return base;
     const QMargins margins = layout()->contentsMargins();
-    return base - margins.top() - margins.bottom() - m_teDescribe->height();
+    // An editor hidden from the start was never laid out: it would have
+    // taken the height it asks for.
+    const int editor = m_teDescribe->testAttribute(Qt::WA_Resized) ? m_teDescribe->height()
+                                                                    : m_teDescribe->sizeHint().height();
+    return base - margins.top() - margins.bottom() - editor;
 }

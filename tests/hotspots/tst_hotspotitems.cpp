@@ -229,6 +229,15 @@ private slots:
         QCOMPARE(hotspot->getData()->describe, QStringLiteral("Built in 1820"));
         text->moreInfoBox()->setChecked(true);
         QCOMPARE(text->QListWidgetItem::sizeHint().height(), 580);
+
+        // Loaded without the pop-up: the editor hidden, the item shorter.
+        auto* quiet = addHotspot<TextExplainHotspot>(m_scene);
+        quiet->getData()->PopupMoreInfo = false;
+        QScopedPointer<HotspotItemWidget> quietItem(unfoldedItem(quiet));
+        auto* quietText = qobject_cast<TextPhItem*>(quietItem.data());
+        QVERIFY(quietText->describeEdit()->isHidden());
+        QCOMPARE(quietText->QListWidgetItem::sizeHint().height(),
+                 580 - 10 - quietText->describeEdit()->sizeHint().height());
     }
 
     void linkItemsDefaultHints_data()
