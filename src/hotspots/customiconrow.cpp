@@ -40,6 +40,7 @@ void CustomIconRow::rebuild()
     // icons can make the first one.
     m_dialogButton->setFixedSize(28, 28);
     m_dialogButton->show();
+    m_iconButton->setFixedSize(40, 28);
 
     QList<IconCustomData*> icons;
     for (IconCustomData* icon : qAsConst(ConfigData::instance()->m_iconCustoms)) {

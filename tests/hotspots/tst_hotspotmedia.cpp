@@ -115,6 +115,14 @@ private slots:
         QCOMPARE(album->getPhotoList().first(), QStringLiteral("d.png"));
         QVERIFY(QRegularExpression(QStringLiteral("^d_\\d{17}\\.png$")).match(album->getPhotoList().last()).hasMatch());
         QCOMPARE(filesIn(folder).size(), 2);
+
+        // The saved project names the pictures in order.
+        const Json::Value saved = scenelistfixture::saveAndRead();
+        const Json::Value scene = scenelistfixture::savedScene(saved, m_scene->getSceneId());
+        const Json::Value& images = scene["hots"][0]["hotpint_image"];
+        QCOMPARE(int(images.size()), 2);
+        QCOMPARE(QString::fromStdString(images[0]["src"].asString()), QStringLiteral("d.png"));
+        QCOMPARE(QString::fromStdString(images[1]["src"].asString()), album->getPhotoList().last());
     }
 
     void failedPictureSaveKeepsTheOldPictures()
