@@ -107,6 +107,27 @@ QString ZLVFileUtils::getAppHotPointPath()
     return getAppPath() + QStringLiteral("/HotPoint");
 }
 
+QString ZLVFileUtils::getUserHotPointPath()
+{
+    return getConfigPath() + QStringLiteral("HotPoint");
+}
+
+QString ZLVFileUtils::hotPointFile(const QString& name)
+{
+    // A name read from a project file never leads out of the HotPoint folders.
+    if (!isBareFileName(name))
+        return QString();
+    const QString relative = QStringLiteral("./HotPoint/") + name;
+    if (QFileInfo(getAppHotPointPath() + QLatin1Char('/') + name).isFile())
+        return relative;
+    for (const QString& folder : {getUserHotPointPath(), getProjectHotPointPath()}) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return relative;
+}
+
 QString ZLVFileUtils::getSkinImagePath()
 {
     return getAppPath() + QStringLiteral("/skin/image/");

@@ -27,6 +27,14 @@ public:
     static QString getAppHotPointPath();                  // <app>/HotPoint
     static QString getSkinImagePath();                    // <app>/skin/image/
     static QString getLanguagePath(const QString& name);  // <app>/language/<name>
+    // The user's own HotPoint folder (custom icon pictures), beside the
+    // settings: the application's folder may not be writable.
+    static QString getUserHotPointPath();
+    // Where the custom icon picture name lies: "./HotPoint/<name>" when the
+    // application's HotPoint folder has it, else the user's or the open
+    // project's HotPoint file that exists (the application's path when none);
+    // empty for a name that is not a bare file name.
+    static QString hotPointFile(const QString& name);
 
     // Per-user settings folder, ending with a separator; made when missing.
     // <AppDataLocation>/VERSION_HOME/ (home edition) or .../VERSON_FOREIGN/.
