@@ -10,15 +10,12 @@
 // HOME of its own: its first run is the user's first start (the project file
 // type is registered), the later runs are ordinary starts.
 
-#include "projectfilewriter.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
-#include "scenemanage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -46,49 +43,6 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 {
     if (type != QtDebugMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-// A small picture standing in for an imported scene's preview or thumbnail.
-QImage scenePicture(int width, int height, int n)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = qRgb((x * 255 / width + n * 37) % 256, y * 255 / height, (n * 91) % 256);
-    }
-    return image;
-}
-
-// Writes a project of kScenes scenes (5 groups, 4 hotspots per scene) with
-// the model's own writer, and each scene's preview and thumbnail pictures.
-QString writeProject(const QString& folder)
-{
-    ProjectManger* project = ProjectManger::instance();
-    project->clearProject();
-    projectfixture::Shape shape;
-    shape.groups = 5;
-    shape.scenesPerGroup = kScenes / shape.groups;
-    shape.hotspotsPerScene = 4;
-    shape.guidePoints = 10;
-    projectfixture::populate(project, folder, shape);
-    project->m_imageNaming = ProjectManger::ImageNamingNew;
-    if (!project->createProjectDirs(folder))
-        return QString();
-    const QImage preview = scenePicture(512, 256, 0);
-    const QList<SceneManage*> scenes = project->getAllScenes(false);
-    for (SceneManage* scene : scenes) {
-        const QString sceneFolder = folder + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
-        QDir().mkpath(sceneFolder);
-        preview.save(sceneFolder + QStringLiteral("/preview.jpg"), "JPG");
-        scenePicture(160, 80, scene->getSceneId()).save(sceneFolder + QStringLiteral("/thumbnail.jpg"), "JPG");
-    }
-    const QString file = project->m_projectFilePath;
-    const Json::Value root =
-        ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
-    if (!ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket()))
-        return QString();
-    return file;
 }
 
 struct Run
@@ -275,7 +229,12 @@ int main(int argc, char** argv)
     QTemporaryDir projectRoot;
     QElapsedTimer fixtureClock;
     fixtureClock.start();
-    const QString projectFile = writeProject(projectRoot.path() + QStringLiteral("/bench tour"));
+    projectfixture::Shape shape;
+    shape.groups = 5;
+    shape.scenesPerGroup = kScenes / shape.groups;
+    shape.hotspotsPerScene = 4;
+    shape.guidePoints = 10;
+    const QString projectFile = projectfixture::writeProject(projectRoot.path() + QStringLiteral("/bench tour"), shape);
     if (projectFile.isEmpty()) {
         std::fprintf(stderr, "cannot write the project\n");
         return 1;

@@ -70,6 +70,8 @@ const bundleOptions = {
     logLevel: 'warning',
 };
 
+const EDITOR_PAGES = ['pic', 'angle', 'map'];
+
 const outdir = outdirArgument();
 // The editor's pages.
 await build({
@@ -80,6 +82,29 @@ await build({
     sourcemap: true,
 });
 tightenLoadedMarkers(join(outdir, 'js', 'zlvplayer.css'));
+// The scene editor's pages, one script each.
+for (const page of EDITOR_PAGES) {
+    await build({
+        ...bundleOptions,
+        entryPoints: { [`js/zlv${page}`]: join(here, 'src/editor', page, 'main.js') },
+        outdir,
+        loader: { '.png': 'dataurl', '.svg': 'dataurl' },
+    });
+    const css = join(outdir, 'js', `zlv${page}.css`);
+    if (existsSync(css)) {
+        tightenLoadedMarkers(css);
+    }
+}
+// The foreign edition's earth-map page is the same page.
+writeFile(join(outdir, 'googlemap.html'), readFileSync(join(here, 'map.html')));
+// The world map's data and its converter travel with the bundle.
+writeFile(join(outdir, 'js', 'zlvmap.data-licenses.txt'), [
+    'Coastlines and countries: Natural Earth (naturalearthdata.com), public domain,',
+    'as TopoJSON from the world-atlas package:',
+    readFileSync(join(here, 'node_modules/world-atlas/LICENSE'), 'utf8'),
+    'Converted with topojson-client:',
+    readFileSync(join(here, 'node_modules/topojson-client/LICENSE'), 'utf8'),
+].join('\n'));
 // The published tour's script, in the assets that publishing copies.
 await build({
     ...bundleOptions,

@@ -29,9 +29,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# The web player's packages, from the committed lock file.
-if [ -f player/package-lock.json ]; then
-    if [ ! -d player/node_modules ] || [ player/package-lock.json -nt player/node_modules/.package-lock.json ]; then
-        (cd player && npm ci --no-audit --no-fund)
+# The web player's and the icon set's packages, from the committed lock files.
+for folder in player artwork; do
+    if [ -f "$folder/package-lock.json" ]; then
+        if [ ! -d "$folder/node_modules" ] || [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+            (cd "$folder" && npm ci --no-audit --no-fund)
+        fi
     fi
-fi
+done

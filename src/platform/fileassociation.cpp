@@ -74,7 +74,8 @@ QByteArray singleLine(const QString& value)
 
 } // namespace
 
-QByteArray FileAssociation::desktopEntryText(const QString& appName, const QString& executablePath)
+QByteArray FileAssociation::desktopEntryText(const QString& appName, const QString& executablePath,
+                                             const QString& iconName)
 {
     QByteArray text;
     text += "[Desktop Entry]\n";
@@ -82,7 +83,9 @@ QByteArray FileAssociation::desktopEntryText(const QString& appName, const QStri
     text += "Name=" + singleLine(appName) + "\n";
     text += "Comment=" + description().toUtf8() + "\n";
     text += "Exec=" + quotedExecArgument(executablePath) + " %f\n";
-    text += "Icon=" + singleLine(QFileInfo(executablePath).absolutePath() + QStringLiteral("/skin/image/Zelvano.png")) + "\n";
+    const QString icon = iconName.isEmpty()
+        ? QFileInfo(executablePath).absolutePath() + QStringLiteral("/skin/image/Zelvano.png") : iconName;
+    text += "Icon=" + singleLine(icon) + "\n";
     text += "MimeType=" + mimeType().toUtf8() + ";\n";
     text += "Terminal=false\n";
     text += "NoDisplay=true\n";
@@ -101,11 +104,33 @@ bool FileAssociation::write(const QString& appName, const QString& executablePat
     QFile::remove(mimePath);
     QFile::remove(desktopPath);
 
-    const bool written = writeFile(desktopPath, desktopEntryText(appName, executablePath))
+    const QString icon = installIcons(appName, executablePath);
+    const bool written = writeFile(desktopPath, desktopEntryText(appName, executablePath, icon))
         && writeFile(mimePath, mimePackageText());
     if (written)
         refreshDesktopDatabases();
     return written;
+}
+
+QString FileAssociation::iconPath(const QString& appName, int size)
+{
+    return dataFolder() + QStringLiteral("/icons/hicolor/%1x%1/apps/").arg(size) + appName.toLower()
+        + QStringLiteral(".png");
+}
+
+QString FileAssociation::installIcons(const QString& appName, const QString& executablePath)
+{
+    // The desktop picks the size it needs from the icon theme's folders.
+    const QString source = QFileInfo(executablePath).absolutePath() + QStringLiteral("/skin/image/appicon/%1.png");
+    int installed = 0;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QFile picture(source.arg(size));
+        if (!picture.open(QIODevice::ReadOnly))
+            continue;
+        if (writeFile(iconPath(appName, size), picture.readAll()))
+            ++installed;
+    }
+    return installed > 0 ? appName.toLower() : QString();
 }
 
 bool FileAssociation::writeFile(const QString& path, const QByteArray& text)

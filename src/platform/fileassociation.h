@@ -20,15 +20,23 @@ public:
 
     // The texts written to the two files.
     static QByteArray mimePackageText();
-    static QByteArray desktopEntryText(const QString& appName, const QString& executablePath);
+    // iconName: an icon of the user's icon theme; empty names the program's
+    // own picture by its path.
+    static QByteArray desktopEntryText(const QString& appName, const QString& executablePath,
+                                       const QString& iconName = QString());
+    // <data folder>/icons/hicolor/<size>x<size>/apps/<appname>.png
+    static QString iconPath(const QString& appName, int size);
 
     // Removes an earlier association of appName (both files) and writes it
-    // anew for the executable. False when a file could not be written.
+    // anew for the executable, with the program's icon in every size that
+    // lies beside it. False when a file could not be written.
     static bool write(const QString& appName, const QString& executablePath);
 
 private:
     static QString dataFolder();
     static bool writeFile(const QString& path, const QByteArray& text);
+    // The icon name for the desktop entry, or empty when no size was there.
+    static QString installIcons(const QString& appName, const QString& executablePath);
     static void refreshDesktopDatabases();
 };
 

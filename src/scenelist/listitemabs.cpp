@@ -34,7 +34,7 @@ QString ListItemAbs::allTileStyleSheets()
 
 QString ListItemAbs::unselectedLook()
 {
-    return QStringLiteral("border: 2px solid #232324;border-radius: 6px;background: transparent;");
+    return QStringLiteral("border: 2px solid #1c1f24;border-radius: 6px;background: transparent;");
 }
 
 QString ListItemAbs::selectedLook()

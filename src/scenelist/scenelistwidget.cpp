@@ -143,12 +143,12 @@ void SceneListWidget::initList()
     case LT_Manage:
     case LT_GroupEdit:
         setStyleSheet(QStringLiteral("SceneListWidget #scrollArea{border: none;}"
-                                     "SceneListWidget #scrollAreaWidgetContents{background: #232324;}")
+                                     "SceneListWidget #scrollAreaWidgetContents{background: #1c1f24;}")
                       + ListItemAbs::allTileStyleSheets() + ListItemAbs::lookStyleSheet());
         break;
     case LT_GroupThumb:
         setStyleSheet(QStringLiteral("SceneListWidget #scrollArea{border: none;}"
-                                     "SceneListWidget #scrollAreaWidgetContents{background: #0e0f0f;}"));
+                                     "SceneListWidget #scrollAreaWidgetContents{background: #15171b;}"));
         break;
     case LT_SceneEdit:
         m_pScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));

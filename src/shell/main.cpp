@@ -7,10 +7,12 @@
 #include "singleinstanceguard.h"
 #include "splashscreen.h"
 #include "systemtimezone.h"
+#include "zlvapplook.h"
 #include "zlvcommandline.h"
 #include "zlvfileutils.h"
 #include "zlvloghandler.h"
 #include "zlvruntime.h"
+#include "zlvskin.h"
 #include "zlvtesthook.h"
 
 #include <QApplication>
@@ -57,6 +59,7 @@ int main(int argc, char* argv[])
     preparedEngine->m_chineseLocale = ZLV_EDITION != 0;
     preparedEngine->initCef(argc, argv);
 
+    ZLVAppLook::prepareScaling();
     QApplication app(argc, argv);
     SingleInstanceGuard singleInstance(QString::fromLatin1(kSingleInstanceId));
     QTranslator translator;
@@ -90,8 +93,8 @@ int main(int argc, char* argv[])
     QPointer<SplashScreen> splash = new SplashScreen;
     std::unique_ptr<SplashScreen> splashOwner(splash.data());
     ZLVFileUtils::getAppPath(); // the picture's path is relative to the application folder
-    splash->setPixmap(QPixmap(homeEdition ? QStringLiteral("skin/image/splash_ch.png")
-                                          : QStringLiteral("skin/image/splash_en.png")));
+    splash->setPixmap(ZLVSkin::pixmap(homeEdition ? QStringLiteral("skin/image/splash_ch.png")
+                                                  : QStringLiteral("skin/image/splash_en.png")));
     splash->m_homeLayout = homeEdition ? 1 : 0;
     splash->show();
 
@@ -100,7 +103,8 @@ int main(int argc, char* argv[])
     showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Initializing program information...")));
     showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Loading the language file...")));
     showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Setting program style...")));
-    app.setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("qapp.qss")));
+    ZLVAppLook::applyFont(info->getLanguage());
+    ZLVAppLook::apply(&app);
 
     showStep(splash, translated(QT_TRANSLATE_NOOP("main", "Detecting file association...")));
     FileAssociationRegistrar::registerFileAssociation();

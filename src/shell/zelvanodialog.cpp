@@ -3,6 +3,7 @@
 
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
+#include "zlvskin.h"
 
 #include <QPixmap>
 
@@ -22,7 +23,7 @@ ZelvanoDialog::ZelvanoDialog(QWidget* parent)
     ui->lbVersion->move(versionPositionFor(edition));
     // loadQss made the application folder the current one: the picture's
     // path is relative to it.
-    ui->lbIcon->setPixmap(QPixmap(pictureFor(edition)));
+    ui->lbIcon->setPixmap(ZLVSkin::pixmap(pictureFor(edition)));
     ui->lbVersion->setText(tr("<font color=#9accff>Version:%1</font>")
                                .arg(RunTimeInfo::instance()->getAppVersion()));
 

@@ -21,9 +21,11 @@
 #include "tourconfigwriter.h"
 #include "workerjob.h"
 #include "zelvanodialog.h"
+#include "zlvapplook.h"
 #include "zlvfileutils.h"
 #include "zlvscenemanage.h"
 #include "zlvsetissuewidget.h"
+#include "zlvskin.h"
 #include "zlvstartdialog.h"
 
 #include <QApplication>
@@ -173,7 +175,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
                                        QStringLiteral("UpdataDialog"), QStringLiteral("LoadingDialog"),
                                        QStringLiteral("IssueSuccessDlg")});
 
-    setWindowIcon(QIcon(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Zelvano.ico")));
+    setWindowIcon(QIcon(ZLVSkin::picturePath(QStringLiteral("skin/image/Zelvano.ico"))));
     setWindowTitle(RunTimeInfo::instance()->getProductName());
 
     loadRecentProjects();
@@ -182,6 +184,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     ui->pbHotPints->hide();
     ui->pbTest->hide();
+    setSkinIcons();
 
     fitMinimumSizeToScreen();
 }
@@ -250,6 +253,26 @@ void ZLVMainWidget::layoutCaption()
     const int buttonsWidth = ui->btnFram->width();
     m_savedNotice->setGeometry(buttonsWidth, height() - m_savedNotice->height(), width() - buttonsWidth,
                                m_savedNotice->height());
+}
+
+void ZLVMainWidget::setSkinIcons()
+{
+    // The current page's button is the disabled one: it shows the accent picture.
+    const struct { QPushButton* button; const char* normal; const char* current; } pages[] = {
+        {ui->pbManageScene, "skin/image/main/page_scenes.png", "skin/image/main/page_scenes_current.png"},
+        {ui->pbHotPints, "skin/image/main/page_hotspots.png", "skin/image/main/page_hotspots_current.png"},
+        {ui->pbLogic, "skin/image/main/page_logic.png", "skin/image/main/page_logic_current.png"},
+        {ui->pbSelectUI, "skin/image/main/page_skin.png", "skin/image/main/page_skin_current.png"},
+        {ui->pbSetIssue, "skin/image/main/page_publish.png", "skin/image/main/page_publish_current.png"},
+    };
+    for (const auto& page : pages) {
+        QIcon icon = ZLVSkin::icon(QLatin1String(page.normal));
+        icon.addFile(ZLVSkin::picturePath(QLatin1String(page.current)), QSize(), QIcon::Disabled);
+        page.button->setIcon(icon);
+        page.button->setIconSize(QSize(20, 20));
+    }
+    ui->pbYulan->setIcon(ZLVSkin::icon(QStringLiteral("skin/image/main/preview.png")));
+    ui->pbFabu->setIcon(ZLVSkin::icon(QStringLiteral("skin/image/main/publish.png")));
 }
 
 void ZLVMainWidget::selectPageButton(QWidget* button)
@@ -1176,6 +1199,7 @@ void ZLVMainWidget::changeLanguage()
     else
         qDebug() << "language: cannot load" << file;
     QtTranslations::install(RunTimeInfo::instance()->getLanguageCode());
+    ZLVAppLook::applyFont(RunTimeInfo::instance()->getLanguage());
     rememberProject();
     if (currentPage() == m_logicPage)
         reloadLogicPage();

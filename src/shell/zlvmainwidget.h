@@ -161,6 +161,7 @@ private:
     void retranslateActions();
     void changeLanguage();
     void layoutCaption();
+    void setSkinIcons();
     void selectPageButton(QWidget* button);
     void showPage(QWidget* page);
     void updateCaption();

@@ -7,8 +7,10 @@
 #include "projectmanger.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
+#include "zlvskin.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -37,7 +39,7 @@ ZLVStartDialog::ZLVStartDialog(QWidget* parent)
     , m_config(ConfigData::instance())
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Zelvano.ico")));
+    setWindowIcon(QIcon(ZLVSkin::picturePath(QStringLiteral("skin/image/Zelvano.ico"))));
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("starDialog.qss")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
@@ -70,8 +72,39 @@ void ZLVStartDialog::fillRecentProjects()
 {
     // The settings give the oldest first; the newest stands first here.
     const QStringList recent = m_config->getRecentProjects();
-    for (int i = recent.size() - 1; i >= 0; --i)
-        ui->listWidget->addItem(recent.at(i));
+    const QIcon fileIcon(ZLVSkin::picturePath(QStringLiteral("skin/image/start/recent_item.png")));
+    for (int i = recent.size() - 1; i >= 0; --i) {
+        auto* item = new QListWidgetItem(fileIcon, recent.at(i), ui->listWidget);
+        item->setToolTip(recent.at(i));
+    }
+    showRecentEmptyState(recent.isEmpty());
+}
+
+void ZLVStartDialog::showRecentEmptyState(bool empty)
+{
+    // A first run has no recent projects: the column then says where to begin.
+    if (empty && !m_noRecentLabel) {
+        m_noRecentLabel = new QLabel(ui->frame_right);
+        m_noRecentLabel->setObjectName(QStringLiteral("lbNoRecent"));
+        m_noRecentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_noRecentLabel->setWordWrap(true);
+        m_noRecentLabel->setTextFormat(Qt::RichText);
+        ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(ui->listWidget), m_noRecentLabel);
+        retranslateEmptyState();
+    }
+    if (m_noRecentLabel)
+        m_noRecentLabel->setVisible(empty);
+    ui->listWidget->setVisible(!empty);
+}
+
+void ZLVStartDialog::retranslateEmptyState()
+{
+    if (!m_noRecentLabel)
+        return;
+    m_noRecentLabel->setText(QStringLiteral("<img src=\"%1\"><p>%2</p>")
+                                 .arg(ZLVSkin::picturePath(QStringLiteral("skin/image/start/empty_recent.png")).toHtmlEscaped(),
+                                      tr("No recent projects yet. Create a new project, or open a project file, and it "
+                                         "will be listed here.").toHtmlEscaped()));
 }
 
 // ---------------------------------------------------------------- new project
@@ -439,5 +472,6 @@ void ZLVStartDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         setWindowTitle(tr("Start"));
+        retranslateEmptyState();
     }
 }

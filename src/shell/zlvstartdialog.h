@@ -6,6 +6,7 @@
 #include <QString>
 
 class COMResizer;
+class QLabel;
 class ConfigData;
 class QLineEdit;
 class QListWidgetItem;
@@ -90,10 +91,13 @@ private:
     // Replaces the open project by the file, records it and hands over.
     void openProjectFile(const QString& path);
     void fillRecentProjects();
+    void showRecentEmptyState(bool empty);
+    void retranslateEmptyState();
 
     Ui::ZLVStartDialog* ui;
     ConfigData* m_config;
     COMResizer* m_resizer;
+    QLabel* m_noRecentLabel = nullptr;
     QSet<const QLineEdit*> m_fieldsWithError;
 };
 

@@ -1,5 +1,8 @@
 #include "zlvtesthook.h"
 
+#include "commonalitymessagedlg.h"
+#include "configdata.h"
+#include "progressdialog.h"
 #include "projectmanger.h"
 #include "zlvmainwidget.h"
 #include "zlvstartdialog.h"
@@ -8,6 +11,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -67,8 +74,15 @@ void ZLVTestHook::installIfRequested()
 {
     if (!qEnvironmentVariableIsSet("ZLV_TEST_HOOK") || !qApp)
         return;
-    auto* hook = new ZLVTestHook(qEnvironmentVariable("ZLV_TEST_HOOK"), qApp);
+    const QString request = qEnvironmentVariable("ZLV_TEST_HOOK");
+    auto* hook = new ZLVTestHook(request, qApp);
     qApp->installEventFilter(hook);
+
+    const QString language = option(request, QStringLiteral("language"));
+    if (!language.isEmpty()) {
+        ConfigData::instance()->m_initSysLanguage = true;
+        ConfigData::instance()->m_language = language.toInt();
+    }
 
     ProjectManger* project = ProjectManger::instance();
     QObject::connect(project, &ProjectManger::sigLoadFinish, hook, [hook]() { hook->reportProject("loaded"); },
@@ -142,6 +156,21 @@ void ZLVTestHook::pressButton(QWidget* window, const char* objectName)
         std::fprintf(stderr, "ZLV_HOOK no button %s in %s\n", objectName, qPrintable(window->objectName()));
 }
 
+void ZLVTestHook::pressVisibleButton(const QString& objectName)
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (!window->isVisible())
+            continue;
+        auto* button = window->findChild<QAbstractButton*>(objectName);
+        if (button && button->isVisible()) {
+            button->click();
+            return;
+        }
+    }
+    std::fprintf(stderr, "ZLV_HOOK no visible button %s\n", objectName.toUtf8().constData());
+}
+
 void ZLVTestHook::readCommands()
 {
     QFile file(m_commandFile);
@@ -185,6 +214,46 @@ void ZLVTestHook::runCommand(const QString& line)
         location->setText(argument.section(QLatin1Char('|'), 0, 0));
         name->setText(argument.section(QLatin1Char('|'), 1));
         pressButton(dialog, "pbConfirm");
+    } else if (command == QLatin1String("press")) {
+        pressVisibleButton(argument);
+    } else if (command == QLatin1String("screenshot")) {
+        // "screenshot <file>" takes the screen, "screenshot <file> <window>" that window.
+        const QString file = argument.section(QLatin1Char(' '), 0, 0);
+        const QString windowName = argument.section(QLatin1Char(' '), 1);
+        QRect area(0, 0, -1, -1);
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows) {
+            if (!windowName.isEmpty() && window->isVisible() && window->objectName() == windowName)
+                area = window->frameGeometry();
+        }
+        const bool saved = QGuiApplication::primaryScreen()
+                               ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                               .save(file, "PNG");
+        std::fprintf(stderr, "ZLV_HOOK %s %s\n", saved ? "shot" : "shot-failed", file.toUtf8().constData());
+    } else if (command == QLatin1String("show-message")) {
+        auto* box = new CommonalityMessageDlg(argument.section(QLatin1Char('|'), 0, 0),
+                                              argument.section(QLatin1Char('|'), 1), QStringLiteral("OK"), QStringLiteral("Cancel"));
+        box->show();
+    } else if (command == QLatin1String("show-progress")) {
+        auto* progress = new ProgressDialog;
+        progress->setAttribute(Qt::WA_DeleteOnClose);
+        progress->setLabelText(argument.section(QLatin1Char('|'), 1));
+        progress->onProgressValue(argument.section(QLatin1Char('|'), 0, 0).toInt());
+        progress->show();
+    } else if (command == QLatin1String("show-file-dialog")) {
+        // The same dialog the program's file choosers show where the desktop
+        // offers none of its own.
+        auto* dialog = new QFileDialog(nullptr, QStringLiteral("Open Project"), argument,
+                                       QStringLiteral("Zelvano project (*.zlv)"));
+        dialog->setObjectName(QStringLiteral("fileDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    } else if (command == QLatin1String("close-window")) {
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows) {
+            if (window->isVisible() && window->objectName() == argument)
+                window->close();
+        }
     } else {
         std::fprintf(stderr, "ZLV_HOOK unknown command %s\n", line.toUtf8().constData());
     }

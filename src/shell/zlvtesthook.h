@@ -26,6 +26,16 @@ class QTimer;
 //     close-main-window        presses the main window's close button
 //     new-project <folder>|<name>   fills the start dialog's new-project fields
 //                              and presses Confirm
+//     press <object name>      clicks the first visible button of that name
+//     screenshot <file> [<window object name>]   saves the whole screen, or
+//                              that window, as PNG; reported as
+//                              "ZLV_HOOK shot <file>"
+//     show-message <title>|<text>   shows a program message box (not modal)
+//     show-progress <percent>|<text> shows a progress dialog (not modal)
+//     show-file-dialog <folder>      shows Qt's file dialog "fileDialog" there
+//     close-window <object name>    closes the visible windows of that name
+//   language=<n>           the user interface language (1 Chinese, 2 English,
+//                          3 Japanese); the home edition always speaks Chinese
 class ZLVTestHook : public QObject
 {
     Q_OBJECT
@@ -45,6 +55,7 @@ private:
     void runCommand(const QString& line);
     void answerMessageBox(QWidget* box, int answer) const;
     static void pressButton(QWidget* window, const char* objectName);
+    static void pressVisibleButton(const QString& objectName);
 
     bool m_acceptMessageBoxes = false;
     int m_autosaveMsec = 0;

@@ -2,6 +2,7 @@
 #include "ui_commonalitymessagedlg.h"
 
 #include "zlvfileutils.h"
+#include "zlvskin.h"
 
 #include <QIcon>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ CommonalityMessageDlg::CommonalityMessageDlg(const QString& title, const QString
     ui->lbMessage->setAlignment(Qt::AlignCenter);
     ui->frameLeft->hide();
     ui->btnCenter->setFocus();
-    setWindowIcon(QIcon(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Zelvano.ico")));
+    setWindowIcon(QIcon(ZLVSkin::picturePath(QStringLiteral("skin/image/Zelvano.ico"))));
 }
 
 CommonalityMessageDlg::CommonalityMessageDlg(const QString& title, const QString& text,
@@ -39,7 +40,7 @@ CommonalityMessageDlg::CommonalityMessageDlg(const QString& title, const QString
     ui->frameLeft->hide();
     ui->btnRight->hide();
     ui->btnCenter->setFocus();
-    setWindowIcon(QIcon(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Zelvano.ico")));
+    setWindowIcon(QIcon(ZLVSkin::picturePath(QStringLiteral("skin/image/Zelvano.ico"))));
 }
 
 CommonalityMessageDlg::~CommonalityMessageDlg()

@@ -1,6 +1,8 @@
 #include "loadingdialog.h"
 #include "ui_loadingdialog.h"
 
+#include "zlvskin.h"
+
 #include <QMovie>
 
 LoadingDialog::LoadingDialog(QWidget* parent)
@@ -24,7 +26,7 @@ void LoadingDialog::setGif(const QString& path)
         m_movie->stop();
         delete m_movie;
     }
-    m_movie = new QMovie(path, QByteArray(), this);
+    m_movie = new QMovie(ZLVSkin::picturePath(path), QByteArray(), this);
     ui->lbGif->setMovie(m_movie);
     m_movie->start();
 }

@@ -4,6 +4,7 @@
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "workerjob.h"
+#include "zlvskin.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -171,7 +172,7 @@ QString ZLVFileUtils::readTextFile(const QString& path)
 
 QString ZLVFileUtils::loadQss(const QString& name)
 {
-    return readTextFile(getAppPath() + QStringLiteral("/skin/qss/") + name);
+    return ZLVSkin::styleSheet(name);
 }
 
 bool ZLVFileUtils::copyFile(const QString& source, const QString& target, bool overwrite)

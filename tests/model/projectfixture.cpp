@@ -11,6 +11,7 @@
 #include "modelshowhotspot.h"
 #include "pdfhotspot.h"
 #include "picmaphotspot.h"
+#include "projectfilewriter.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"
@@ -20,7 +21,13 @@
 #include "vediolinkhotspot.h"
 #include "webhotspot.h"
 
+#include <QDir>
+#include <QImage>
 #include <QList>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 namespace projectfixture {
 
@@ -267,6 +274,69 @@ void populate(ProjectManger* project, const QString& folder, const Shape& shape)
         point->duration = 7 + i;
         project->addGuidePoint(point);
     }
+}
+
+namespace {
+
+// A landscape in the scene's own colours: sky, two ranges of hills and a
+// little noise, so pictures look and compress like photographs, not flats.
+QImage scenePicture(int width, int height, int n)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor sky = QColor::fromHsv((190 + n * 23) % 360, 110, 230);
+    QLinearGradient gradient(0, 0, 0, height);
+    gradient.setColorAt(0, sky.darker(130));
+    gradient.setColorAt(0.6, sky.lighter(120));
+    painter.fillRect(image.rect(), gradient);
+    for (int range = 0; range < 2; ++range) {
+        QPainterPath hills(QPointF(0, height));
+        const double base = height * (0.55 + 0.15 * range);
+        for (int x = 0; x <= width; x += qMax(1, width / 32)) {
+            const double wave = std::sin((x * (2 + range) * 3.14159 / width) + n * 0.7 + range);
+            hills.lineTo(x, base - wave * height * (0.12 - 0.04 * range));
+        }
+        hills.lineTo(width, height);
+        painter.fillPath(hills, QColor::fromHsv((100 + n * 17 + range * 30) % 360, 120, 120 - range * 30));
+    }
+    painter.end();
+    quint32 seed = 2654435761u * quint32(n + 1);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int d = int(seed >> 28) - 8;
+            line[x] = qRgb(qBound(0, qRed(line[x]) + d, 255), qBound(0, qGreen(line[x]) + d, 255),
+                           qBound(0, qBlue(line[x]) + d, 255));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+QString writeProject(const QString& folder, const Shape& shape)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    populate(project, folder, shape);
+    project->m_imageNaming = ProjectManger::ImageNamingNew;
+    if (!project->createProjectDirs(folder))
+        return QString();
+    const QList<SceneManage*> scenes = project->getAllScenes(false);
+    for (SceneManage* scene : scenes) {
+        const QString sceneFolder = folder + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        QDir().mkpath(sceneFolder);
+        scenePicture(512, 256, scene->getSceneId()).save(sceneFolder + QStringLiteral("/preview.jpg"), "JPG");
+        scenePicture(160, 80, scene->getSceneId()).save(sceneFolder + QStringLiteral("/thumbnail.jpg"), "JPG");
+    }
+    const QString file = project->m_projectFilePath;
+    const Json::Value root =
+        ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
+    if (!ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket()))
+        return QString();
+    return file;
 }
 
 } // namespace projectfixture

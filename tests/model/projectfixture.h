@@ -21,6 +21,11 @@ struct Shape
 // values that differ from the defaults. Non-ASCII text is used throughout.
 void populate(ProjectManger* project, const QString& folder, const Shape& shape = Shape());
 
+// Clears the project manager, populates it and writes the project into
+// folder with the model's own writer, each scene with a small landscape as
+// its preview and thumbnail. Returns the project file, or empty on failure.
+QString writeProject(const QString& folder, const Shape& shape = Shape());
+
 } // namespace projectfixture
 
 #endif // PROJECTFIXTURE_H

@@ -209,7 +209,7 @@ void TestSceneListWidget::looksFollowTheTileState()
     // The border pixel of the tile's mask, as the list's sheet paints it.
     auto borderColour = [](ListItemAbs* tile) { return tile->grab().toImage().pixelColor(1, 76); };
     QCOMPARE(t[0]->currentLook(), QStringLiteral("unselected"));
-    QCOMPARE(borderColour(t[0]), QColor(0x23, 0x23, 0x24));
+    QCOMPARE(borderColour(t[0]), QColor(0x1c, 0x1f, 0x24));
 
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(t[0], &enter);
@@ -223,7 +223,7 @@ void TestSceneListWidget::looksFollowTheTileState()
 
     m_list->selectOnly(t[1]);
     QCOMPARE(t[0]->currentLook(), QStringLiteral("unselected"));
-    QCOMPARE(borderColour(t[0]), QColor(0x23, 0x23, 0x24));
+    QCOMPARE(borderColour(t[0]), QColor(0x1c, 0x1f, 0x24));
     QCOMPARE(t[1]->currentLook(), QStringLiteral("selected"));
 }
 

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestFileAssociation : public QObject
@@ -19,6 +22,7 @@ private slots:
     void failedWriteIsTriedAgain();
     void desktopEntryQuotesProgramPath_data();
     void desktopEntryQuotesProgramPath();
+    void iconsGoIntoTheIconThemeInEverySize();
     void mimeTypeMatchesExtensionInAnyCase();
 
 private:
@@ -110,6 +114,30 @@ void TestFileAssociation::desktopEntryQuotesProgramPath()
     QCOMPARE(entry.count('\n'), 9); // nothing in the path adds a line
 }
 
+void TestFileAssociation::iconsGoIntoTheIconThemeInEverySize()
+{
+    QTemporaryDir appFolder;
+    QVERIFY(appFolder.isValid());
+    QVERIFY(QDir().mkpath(appFolder.path() + QStringLiteral("/skin/image/appicon")));
+    for (const int size : {16, 48, 256}) {
+        QImage picture(size, size, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(appFolder.path() + QStringLiteral("/skin/image/appicon/%1.png").arg(size)));
+    }
+    const QString program = appFolder.path() + QStringLiteral("/Zelvano");
+    QVERIFY(FileAssociation::write(QStringLiteral("Zelvano"), program));
+    for (const int size : {16, 48, 256})
+        QCOMPARE(QImage(FileAssociation::iconPath(QStringLiteral("Zelvano"), size)).width(), size);
+    QVERIFY(!QFileInfo::exists(FileAssociation::iconPath(QStringLiteral("Zelvano"), 32)));
+    QVERIFY(readAll(FileAssociation::desktopEntryPath(QStringLiteral("Zelvano"))).contains("\nIcon=zelvano\n"));
+
+    // Without pictures beside the program the entry names its own picture.
+    QTemporaryDir bare;
+    QVERIFY(FileAssociation::write(QStringLiteral("Bare"), bare.path() + QStringLiteral("/Zelvano")));
+    QVERIFY(readAll(FileAssociation::desktopEntryPath(QStringLiteral("Bare")))
+                .contains("\nIcon=" + bare.path().toUtf8() + "/skin/image/Zelvano.png\n"));
+}
+
 void TestFileAssociation::mimeTypeMatchesExtensionInAnyCase()
 {
     const QByteArray package = FileAssociation::mimePackageText();
@@ -117,5 +145,5 @@ void TestFileAssociation::mimeTypeMatchesExtensionInAnyCase()
     QVERIFY(package.contains("<glob pattern=\"*.zlv\" case-sensitive=\"false\"/>"));
 }
 
-ZLV_TEST_GUILESS_MAIN(TestFileAssociation)
+ZLV_TEST_MAIN(TestFileAssociation)
 #include "tst_fileassociation.moc"

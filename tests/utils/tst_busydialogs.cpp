@@ -130,7 +130,7 @@ void TestBusyDialogs::loadingStopWithoutGifJustAccepts()
 void TestBusyDialogs::loadingPlaysTheSkinGifUntilStopped()
 {
     QPointer<LoadingDialog> dlg = new LoadingDialog;
-    dlg->setGif(QStringLiteral(ZLV_SOURCE_DIR "/skin/image/loading.gif"));
+    dlg->setGif(QStringLiteral(ZLV_APP_DIR "/skin/image/loading.gif"));
     QMovie* movie = dlg->movie();
     QVERIFY(movie);
     QVERIFY(movie->isValid());

@@ -1,0 +1,109 @@
+// The initial-view page angle.html and its small target form
+// angle.html?tgt=true in headless chromium, driven as the program drives them.
+//   node e2e/anglepage.test.js --root <application folder>/player
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { BAND_COLOURS } from '../tools/testpanorama.js';
+import {
+    clearCalls, drag, lastCallWhenSettled, launchChromium, missingFunctions, openEditorPage, programCalls, runScripts,
+    serveApplication, waitForCalls,
+} from './editorpages.js';
+import { colourNear, pixelAt } from './pictures.js';
+import { ANGLE_FUNCTIONS, TARGET_CALLBACKS, angleCallbacks } from './programscripts.js';
+import { sisterScene, styled } from './scenefixtures.js';
+import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+
+const root = builtPlayerRoot('angle.html');
+const chromium = chromiumOrSkip();
+
+let app;
+let browser;
+let pictureUrl;
+
+before(async () => {
+    app = await serveApplication(root);
+    browser = await launchChromium(chromium);
+    pictureUrl = `${app.url}player/test/pano.png`;
+});
+
+after(async () => {
+    await browser?.close();
+    await app?.close();
+});
+
+async function openShown(path, callbacks, firstCall) {
+    const page = await openEditorPage(browser, `${app.url}player/${path}`);
+    await runScripts(page, callbacks);
+    await runScripts(page, [firstCall]);
+    await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown', null, { timeout: 120000 });
+    return page;
+}
+
+// Pan goes round: the difference of two pans the short way.
+const panStep = (from, to) => ((to - from + 540) % 360) - 180;
+
+describe('the initial-view page', () => {
+    let page;
+    before(async () => {
+        page = await openShown('angle.html', angleCallbacks(2), `initScene(${styled(sisterScene(pictureUrl))});`);
+        await runScripts(page, ["setLanguage('en');"]);
+    });
+
+    test('shows the scene at its initial view and reports nothing on its own', async () => {
+        assert.deepEqual(await missingFunctions(page, ANGLE_FUNCTIONS), []);
+        assert.ok(colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'pan 90: two bands left of the middle');
+        await page.waitForTimeout(500);
+        assert.deepEqual(await programCalls(page), []);
+    });
+
+    test('turning and zooming report the view', async () => {
+        await drag(page, { x: 600, y: 300 }, { x: 300, y: 250 });
+        const [, pan, tilt, fov] = await lastCallWhenSettled(page, 'onSceneAngle');
+        assert.ok(panStep(90, pan) > 20, `turned to the right: pan ${pan}`);
+        assert.ok(tilt < 0, `dragging down-left looks down a little: tilt ${tilt}`);
+        assert.equal(fov, 120);
+
+        await clearCalls(page);
+        await page.mouse.move(400, 300);
+        await page.mouse.wheel(0, -400);
+        await page.waitForFunction(() => window.programCalls.some((c) => c[0] === 'onSceneAngle' && c[3] < 120));
+    });
+
+    test('the view stays within the pan and tilt ranges the program sets', async () => {
+        await runScripts(page, ['changePanRange(60,120)', 'changeTiltRange(-10,10)']);
+        await clearCalls(page);
+        await drag(page, { x: 700, y: 100 }, { x: 100, y: 500 });
+        const [, pan, tilt] = await lastCallWhenSettled(page, 'onSceneAngle');
+        assert.ok(pan >= 59.9 && pan <= 120.1 && tilt >= -10.1 && tilt <= 10.1, `last view ${pan}, ${tilt}`);
+    });
+
+    test('the little-planet switch and the sister names call back', async () => {
+        await clearCalls(page);
+        await page.check('input[name="littlePlanet"]');
+        assert.deepEqual(await waitForCalls(page, 'onLittlePlanetChecked'), [['onLittlePlanetChecked', true]]);
+
+        assert.equal(await page.inputValue('input[name="listName"]'), 'Floors');
+        await page.fill('input[name="sister1"]', 'Roof "top"');
+        await page.press('input[name="sister1"]', 'Enter');
+        assert.deepEqual((await waitForCalls(page, 'onChangeSister'))[0],
+            ['onChangeSister', 'Floors', 'Ground', 2, 'First', 'Roof "top"']);
+
+        await runScripts(page, ["setLanguage('cn');"]);
+        assert.match(await page.textContent('#panel'), /小行星/);
+    });
+});
+
+describe('the target view (?tgt=true)', () => {
+    test('shows only the panorama and reports every view the user turns to', async () => {
+        const scene = { ...sisterScene(pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
+        const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(scene)});`);
+        assert.equal(await page.isVisible('#panel'), false);
+        await drag(page, { x: 300, y: 300 }, { x: 500, y: 300 });
+        const [, pan, tilt, fov] = await lastCallWhenSettled(page, 'onSceneAngle');
+        assert.ok(panStep(45.5, pan) < -10, `turned to the left: ${pan}`);
+        assert.ok(Math.abs(tilt + 10) < 3 && Math.abs(fov - 89) < 1, `tilt ${tilt}, fov ${fov}`);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+});

@@ -1,0 +1,85 @@
+// The initial-view page (angle.html): the scene at its initial view; every
+// turn and zoom of the user is reported through the program's
+// mouseCallback. With ?tgt=true it is the small target and radar view: the
+// panorama and its centre mark only.
+
+import '../../shims/install.js';
+import '../editor.css';
+
+import { callProgram, definePageFunctions, numberOf } from '../bridge.js';
+import { positionOf } from '../angles.js';
+import { SceneView } from '../sceneview.js';
+import { ViewLimits } from '../viewlimits.js';
+import { ViewPanel } from './viewpanel.js';
+
+const REPORT_DELAY_MS = 150;
+
+const targetForm = new URLSearchParams(window.location.search).get('tgt') === 'true';
+document.body.classList.toggle('zlv-target', targetForm);
+
+const view = new SceneView(document.getElementById('pano'), { mousewheelCtrlKey: false });
+const viewer = view.viewer;
+const limits = new ViewLimits();
+const panel = targetForm ? null : new ViewPanel(document.getElementById('panel'));
+if (targetForm) {
+    const mark = document.createElement('div');
+    mark.className = 'zlv-crosshair';
+    document.body.appendChild(mark);
+}
+
+// Only what the user does is reported: a scene the program shows is not
+// a view the user chose.
+let userTurned = false;
+let reportTimer = null;
+for (const type of ['mousedown', 'wheel', 'keydown', 'touchstart']) {
+    viewer.container.addEventListener(type, () => { userTurned = true; }, { capture: true, passive: true });
+}
+
+function keepInLimits() {
+    const now = view.currentView();
+    const allowed = limits.clamp(now);
+    if (Math.abs(allowed.pan - now.pan) > 0.01 || Math.abs(allowed.tilt - now.tilt) > 0.01) {
+        viewer.rotate(positionOf(allowed.pan, allowed.tilt));
+    }
+}
+
+function viewChanged() {
+    keepInLimits();
+    if (!userTurned) {
+        return;
+    }
+    clearTimeout(reportTimer);
+    reportTimer = setTimeout(() => callProgram('mouseCallback', view.currentView()), REPORT_DELAY_MS);
+}
+viewer.addEventListener('position-updated', viewChanged);
+viewer.addEventListener('zoom-updated', viewChanged);
+
+let queue = Promise.resolve();
+function showScene(json) {
+    const scene = view.sceneOf(json);
+    if (!scene) {
+        return;
+    }
+    userTurned = false;
+    clearTimeout(reportTimer);
+    if (panel) {
+        panel.show(scene);
+    }
+    limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
+    limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
+    queue = queue.then(() => view.show(scene)).catch((error) => console.error(error));
+}
+
+definePageFunctions({
+    setLanguage: (code) => panel && panel.setLanguage(String(code)),
+    initScene: showScene,
+    changeScene: showScene,
+    changePanRange: (min, max) => {
+        limits.setPanRange(numberOf(min), numberOf(max));
+        keepInLimits();
+    },
+    changeTiltRange: (min, max) => {
+        limits.setTiltRange(numberOf(min), numberOf(max));
+        keepInLimits();
+    },
+});

@@ -1,0 +1,47 @@
+// On a screen of twice the density the program scales and shows the skin's
+// 2x pictures, not blurred 1x ones.
+#include "testsandbox.h"
+#include "zlvapplook.h"
+#include "zlvskin.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QtTest>
+
+class TestHighDpi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theApplicationScalesWithTheScreen()
+    {
+        QVERIFY(qApp->devicePixelRatio() >= 2.0);
+    }
+
+    void codePicturesComeInTheirDoubleSizeForm()
+    {
+        const QPixmap picture = ZLVSkin::pixmap(QStringLiteral("skin/image/close.png"));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.size(), QSize(32, 32));
+    }
+
+    void iconsComeInTheirDoubleSizeForm()
+    {
+        const QIcon icon = ZLVSkin::icon(QStringLiteral("skin/image/main/preview.png"));
+        const QPixmap picture = icon.pixmap(QSize(16, 16));
+        QCOMPARE(picture.size(), QSize(32, 32));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    zlvtest::UserFolderSandbox sandbox;
+    qputenv("QT_SCALE_FACTOR", "2");
+    ZLVAppLook::prepareScaling();
+    QApplication app(argc, argv);
+    TestHighDpi test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_highdpi.moc"

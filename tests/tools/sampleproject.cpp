@@ -1,0 +1,37 @@
+// Writes a sample project with groups, scenes with landscape pictures and
+// hotspots of every kind, for screenshots and trying the program by hand.
+//
+//   zlv_sampleproject <project folder> [scenes per group, default 4] [edition, default 1]
+//
+// The edition (1 home, 0 foreign) must be the one of the program that opens it.
+// Prints the project file's path.
+#include "projectfixture.h"
+#include "runtimeinfo.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: zlv_sampleproject <project folder> [scenes per group] [edition]\n");
+        return 2;
+    }
+    RunTimeInfo::instance()->setEdition(arguments.value(3, QStringLiteral("1")).toInt());
+    projectfixture::Shape shape;
+    shape.groups = 3;
+    shape.scenesPerGroup = arguments.value(2, QStringLiteral("4")).toInt();
+    shape.hotspotsPerScene = 6;
+    const QString file = projectfixture::writeProject(arguments.at(1), shape);
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "zlv_sampleproject: cannot write the project into %s\n", qPrintable(arguments.at(1)));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(file));
+    return 0;
+}
