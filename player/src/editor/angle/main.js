@@ -7,9 +7,9 @@ import '../../shims/install.js';
 import '../editor.css';
 
 import { callProgram, definePageFunctions, numberOf } from '../bridge.js';
-import { positionOf } from '../angles.js';
+import { positionOf } from '../../angles.js';
 import { SceneView } from '../sceneview.js';
-import { ViewLimits } from '../viewlimits.js';
+import { ViewLimits } from '../../viewlimits.js';
 import { ViewPanel } from './viewpanel.js';
 
 const REPORT_DELAY_MS = 150;
