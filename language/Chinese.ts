@@ -4,9 +4,15 @@
 <context>
     <name>AccountLoginWidget</name>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
         <source>Form</source>
-        <translation>窗体</translation>
+        <translation type="vanished">窗体</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="21"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="89"/>
+        <source>Log in to upload</source>
+        <translation>登录以上传</translation>
     </message>
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="29"/>
@@ -17,6 +23,16 @@
         <location filename="../src/tour/accountloginwidget.ui" line="40"/>
         <source>close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.cpp" line="24"/>
+        <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
+        <translation>无法连接上传服务。请检查网络连接，然后关闭此窗口再试一次。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.cpp" line="56"/>
+        <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
+        <translation>登录页面的地址不安全，因此不会打开。</translation>
     </message>
 </context>
 <context>
@@ -105,12 +121,12 @@
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="415"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="416"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -139,6 +155,73 @@
         <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
         <source>About ZLV</source>
         <translation>关于 ZLV</translation>
+    </message>
+</context>
+<context>
+    <name>PanoramaImporter</name>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="65"/>
+        <source>%1 is not imported: it is not a picture the program can read.</source>
+        <translation>%1 未导入：它不是本程序能读取的图片。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="68"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="71"/>
+        <source>%1 is not imported: %2.</source>
+        <translation>%1 未导入：%2。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="77"/>
+        <source>%1 is not imported: no project is open.</source>
+        <translation>%1 未导入：没有打开的项目。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="90"/>
+        <source>%1 is not imported: the file cannot be opened.</source>
+        <translation>%1 未导入：无法打开该文件。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="98"/>
+        <source>%1 is not imported: the folder %2 cannot be made.</source>
+        <translation>%1 未导入：无法创建文件夹 %2。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="103"/>
+        <source>%1 is not imported: it cannot be copied into %2.</source>
+        <translation>%1 未导入：无法将它复制到 %2。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="119"/>
+        <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
+        <translation>%1 为 %2 x %3 像素，宽度不是高度的两倍：已导入，但全景图看起来会变形。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="22"/>
+        <source>it is not a picture the program can read</source>
+        <translation>它不是本程序能读取的图片</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="25"/>
+        <source>its size cannot be read</source>
+        <translation>无法读取它的尺寸</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="27"/>
+        <source>it is %1 x %2 pixels; the largest picture the program takes is %3 x %4</source>
+        <translation>它为 %1 x %2 像素；本程序接受的最大图片为 %3 x %4</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="45"/>
+        <source>the file is damaged or incomplete (%1)</source>
+        <translation>文件已损坏或不完整（%1）</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="76"/>
+        <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
+        <translation>它为 %1 x %2 像素；JPEG 以外的图片最大接受 %3 x %4 像素</translation>
     </message>
 </context>
 <context>
@@ -173,19 +256,24 @@
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location filename="../src/model/projectmanger.cpp" line="220"/>
+        <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
+        <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="622"/>
+        <location filename="../src/model/projectmanger.cpp" line="632"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="621"/>
+        <location filename="../src/model/projectmanger.cpp" line="622"/>
+        <location filename="../src/model/projectmanger.cpp" line="633"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location filename="../src/model/projectmanger.cpp" line="632"/>
         <source> scene already exist</source>
         <translation> 场景已存在</translation>
     </message>
@@ -246,13 +334,13 @@
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="334"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="340"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
         <source>open Directory</source>
         <translation>打开文件夹</translation>
     </message>
@@ -348,7 +436,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="192"/>
+        <location filename="../src/model/scenemanage.cpp" line="191"/>
         <source>Sister Scene Switching</source>
         <translation>姊妹场景切换</translation>
     </message>
@@ -356,67 +444,91 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="103"/>
+        <location filename="../src/tour/threadobject.cpp" line="119"/>
+        <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
+        <translation>%1 通过链接指向项目文件夹之外；未发布任何内容。请把文件本身放入项目中。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="159"/>
         <source>Release success!!!</source>
         <translation>发布成功！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="125"/>
+        <location filename="../src/tour/threadobject.cpp" line="176"/>
         <source>The panorama section is being sliced.</source>
         <translation>正在切分全景图。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="147"/>
+        <location filename="../src/tour/threadobject.cpp" line="198"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>场景 %1 既没有全景图也没有切片，漫游未发布。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="192"/>
+        <location filename="../src/tour/threadobject.cpp" line="240"/>
+        <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
+        <translation>场景 %2 的全景图 %1 已损坏，未进行切分：%3</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="246"/>
         <source>%1 is wider than %2 pixels and is not sliced.</source>
         <translation>%1 的宽度超过 %2 像素，未进行切分。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="218"/>
+        <location filename="../src/tour/threadobject.cpp" line="249"/>
+        <source>The panorama %1 of scene %2 is not sliced: %3.</source>
+        <translation>场景 %2 的全景图 %1 未进行切分：%3。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="256"/>
+        <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
+        <translation>场景 %1 的切片无法写入 %2；漫游未发布。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="282"/>
         <source>%1 document create failed!</source>
         <translation>创建文件夹 %1 失败！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="226"/>
+        <location filename="../src/tour/threadobject.cpp" line="290"/>
         <source>Clearing the publishing directory...</source>
         <translation>正在清空发布目录...</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="239"/>
+        <location filename="../src/tour/threadobject.cpp" line="303"/>
         <source>%1 delete failed!</source>
         <translation>删除 %1 失败！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="248"/>
+        <location filename="../src/tour/threadobject.cpp" line="312"/>
         <source>The published files are being output.</source>
         <translation>正在输出发布文件。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="277"/>
+        <location filename="../src/tour/threadobject.cpp" line="344"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 位于输出文件夹之外，未被复制。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="280"/>
-        <source> copy failed</source>
-        <translation> 复制失败</translation>
+        <location filename="../src/tour/threadobject.cpp" line="347"/>
+        <source>%1 could not be copied into the tour.</source>
+        <translation>%1 无法复制到漫游中。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <source> copy failed</source>
+        <translation type="vanished"> 复制失败</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="359"/>
         <source>%1 compressed faild!</source>
         <translation>压缩 %1 失败！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="303"/>
+        <location filename="../src/tour/threadobject.cpp" line="370"/>
         <source>please login VR</source>
         <translation>请先登录 VR 账号</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="308"/>
+        <location filename="../src/tour/threadobject.cpp" line="375"/>
         <source>filePath is not exist!</source>
         <translation>文件路径不存在！</translation>
     </message>
@@ -435,6 +547,30 @@ Do you want to continue?</source>
         <source>The upload service sent no tour address.</source>
         <translation>上传服务未返回漫游地址。</translation>
     </message>
+    <message>
+        <source>Config/config.txt is missing from the tour.</source>
+        <translation type="vanished">漫游中缺少 Config/config.txt。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="52"/>
+        <source>Config/config.txt could not be read.</source>
+        <translation>无法读取 Config/config.txt。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="55"/>
+        <source>Config/config.js could not be written.</source>
+        <translation>无法写入 Config/config.js。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="66"/>
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="72"/>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -447,6 +583,19 @@ Do you want to continue?</source>
         <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游配置“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerJob</name>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="209"/>
+        <source>These could not be copied: %1</source>
+        <translation>以下内容无法复制：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="215"/>
+        <source>the project file %1 could not be written (%2)</source>
+        <translation>无法写入项目文件 %1（%2）</translation>
     </message>
 </context>
 <context>
@@ -492,19 +641,19 @@ Do you want to continue?</source>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="950"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1140"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1014"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1200"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1207"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="135"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1141"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="139"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1201"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1208"/>
         <source>Publish</source>
         <translation>发布</translation>
     </message>
@@ -539,276 +688,290 @@ Do you want to continue?</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="426"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="461"/>
         <source>The preview is not built yet.</source>
         <translation>预览功能尚未完成。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="491"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="599"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="604"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="811"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="815"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="821"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="896"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="416"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="508"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="599"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="832"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="684"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="763"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="896"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="941"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="958"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="600"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="650"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="655"/>
         <source>save as</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="811"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="815"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="821"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="830"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="416"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="508"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="683"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="763"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="892"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="941"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="958"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="421"/>
+        <source>The project %1 could not be saved: %2</source>
+        <translation>项目 %1 无法保存：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="491"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="496"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="531"/>
         <source>The publish path is being configured.</source>
         <translation>正在配置发布路径。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="596"/>
+        <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
+        <translation>漫游已发布到 %1。请在网页浏览器中打开其中的 %2 进行查看。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="598"/>
+        <source>The tour is written to %1, but with the problems reported before.</source>
+        <translation>漫游已写入 %1，但存在之前报告的问题。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="604"/>
         <source>The folder &quot;%1&quot; exists, continue or not?</source>
         <translation>文件夹“%1”已存在，是否继续？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="604"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="554"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="683"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>无法写入漫游设置“%1”。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
         <source>The project could not be saved.</source>
-        <translation>项目无法保存。</translation>
+        <translation type="vanished">项目无法保存。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="811"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="815"/>
         <source>project not exist!</source>
         <translation>项目不存在！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="825"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="825"/>
         <source>Version Exceptions!</source>
         <translation>版本不符！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="825"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="893"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>项目无法另存为“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="896"/>
+        <source>The copy of the project is saved in %1.</source>
+        <translation>项目的副本已保存到 %1。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
         <source>do you wanna save thr project?</source>
         <translation>是否保存项目？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="934"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="998"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1203"/>
         <source>New Project</source>
         <translation>新建项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="938"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1002"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1204"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="942"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1006"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1205"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="946"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1139"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1206"/>
         <source>Save Project as...</source>
         <translation>项目另存为...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="956"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1156"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1020"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1217"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="965"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1142"/>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation type="vanished">中文</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="967"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1143"/>
         <source>English</source>
-        <translation>英语</translation>
+        <translation type="vanished">英语</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1144"/>
         <source>Japanese</source>
-        <translation>日语</translation>
+        <translation type="vanished">日语</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="971"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1145"/>
         <source>German</source>
-        <translation>德语</translation>
+        <translation type="vanished">德语</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="973"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1147"/>
         <source>Spanish</source>
-        <translation>西班牙语</translation>
+        <translation type="vanished">西班牙语</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="975"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1146"/>
         <source>French</source>
-        <translation>法语</translation>
+        <translation type="vanished">法语</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="978"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1044"/>
         <source>About Orlavi Zelvano</source>
         <translation>关于 Orlavi Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="984"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1050"/>
         <source>Check for Update...</source>
         <translation>检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="987"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1053"/>
         <source>Help Topics...</source>
         <translation>帮助主题...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1028"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1065"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1094"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1148"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1074"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1209"/>
         <source>Recent Projects</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1150"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1078"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1211"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1151"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1083"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1212"/>
         <source>help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1152"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1213"/>
         <source>About Zelvano</source>
         <translation>关于 Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1153"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1214"/>
         <source>About </source>
         <translation>关于 </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1154"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1215"/>
         <source>Check for Update</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1155"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1216"/>
         <source>Help Center</source>
         <translation>帮助中心</translation>
     </message>
@@ -939,7 +1102,7 @@ Do you want to continue?</source>
 <context>
     <name>ZLVRunTime</name>
     <message>
-        <location filename="../src/shell/zlvruntime.cpp" line="37"/>
+        <location filename="../src/shell/zlvruntime.cpp" line="42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
     </message>
@@ -1208,7 +1371,7 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="61"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="413"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="441"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -1224,10 +1387,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="102"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="234"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="320"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="343"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="377"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
@@ -1247,112 +1411,115 @@ Do you want to continue?</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="166"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="181"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>项目名称不能为空，请重新输入</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="169"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="184"/>
         <source>The project name contains special characters, please re-enter</source>
         <translation>项目名称包含特殊字符，请重新输入</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="180"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="195"/>
         <source>project path cannot be empty</source>
         <translation>项目路径不能为空</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="183"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="198"/>
         <source>The project path contains special characters, please re-enter</source>
         <translation>项目路径包含特殊字符，请重新输入</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="186"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="201"/>
         <source>project path is not exist</source>
         <translation>项目路径不存在</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="150"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="244"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="286"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
         <source>project path is already exist!</source>
         <translation>项目路径已存在！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="151"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="244"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="234"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="320"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="343"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="377"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="234"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="377"/>
         <source>Version Exceptions!</source>
         <translation>版本不符！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="244"/>
         <source>No write permission for project path!</source>
         <translation>没有项目路径的写入权限！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="286"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="286"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="272"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="287"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="343"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="363"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="370"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="363"/>
         <source>the project is not exist!</source>
         <translation>项目不存在！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="363"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="370"/>
         <source>confime</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="370"/>
         <source>the project already open!</source>
         <translation>项目已经打开！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="376"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="404"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -1378,42 +1545,42 @@ Do you want to continue?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="79"/>
+        <location filename="../src/shell/main.cpp" line="81"/>
         <source>You have already run this application on your computer.</source>
         <translation>您已经在这台电脑上运行了本程序。</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="97"/>
+        <location filename="../src/shell/main.cpp" line="99"/>
         <source>Version: %1</source>
         <translation>版本：%1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="98"/>
+        <location filename="../src/shell/main.cpp" line="100"/>
         <source>Initializing program information...</source>
         <translation>正在初始化程序信息...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="99"/>
+        <location filename="../src/shell/main.cpp" line="101"/>
         <source>Loading the language file...</source>
         <translation>正在加载语言文件...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="100"/>
+        <location filename="../src/shell/main.cpp" line="102"/>
         <source>Setting program style...</source>
         <translation>正在设置程序样式...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="103"/>
+        <location filename="../src/shell/main.cpp" line="105"/>
         <source>Detecting file association...</source>
         <translation>正在检测文件关联...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="106"/>
+        <location filename="../src/shell/main.cpp" line="108"/>
         <source>Processing command line parameters...</source>
         <translation>正在处理命令行参数...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="113"/>
+        <location filename="../src/shell/main.cpp" line="115"/>
         <source>Starting the main thread...</source>
         <translation>正在启动主线程...</translation>
     </message>

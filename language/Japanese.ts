@@ -4,9 +4,15 @@
 <context>
     <name>AccountLoginWidget</name>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="21"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="89"/>
+        <source>Log in to upload</source>
+        <translation>アップロードのためのログイン</translation>
     </message>
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="29"/>
@@ -17,6 +23,16 @@
         <location filename="../src/tour/accountloginwidget.ui" line="40"/>
         <source>close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.cpp" line="24"/>
+        <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
+        <translation>アップロードサービスに接続できません。インターネット接続を確認してから、このウィンドウを閉じてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.cpp" line="56"/>
+        <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
+        <translation>ログインページのアドレスが安全ではないため、開きません。</translation>
     </message>
 </context>
 <context>
@@ -105,12 +121,12 @@
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="415"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="416"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -139,6 +155,73 @@
         <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
         <source>About ZLV</source>
         <translation>ZLV について</translation>
+    </message>
+</context>
+<context>
+    <name>PanoramaImporter</name>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="65"/>
+        <source>%1 is not imported: it is not a picture the program can read.</source>
+        <translation>%1 は読み込まれませんでした：このプログラムで読める画像ではありません。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="68"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="71"/>
+        <source>%1 is not imported: %2.</source>
+        <translation>%1 は読み込まれませんでした：%2。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="77"/>
+        <source>%1 is not imported: no project is open.</source>
+        <translation>%1 は読み込まれませんでした：プロジェクトが開かれていません。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="90"/>
+        <source>%1 is not imported: the file cannot be opened.</source>
+        <translation>%1 は読み込まれませんでした：ファイルを開けません。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="98"/>
+        <source>%1 is not imported: the folder %2 cannot be made.</source>
+        <translation>%1 は読み込まれませんでした：フォルダー %2 を作成できません。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="103"/>
+        <source>%1 is not imported: it cannot be copied into %2.</source>
+        <translation>%1 は読み込まれませんでした：%2 にコピーできません。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="119"/>
+        <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
+        <translation>%1 は %2 x %3 ピクセルで、幅が高さの 2 倍ではありません。読み込みましたが、パノラマは引き伸ばされて見えます。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="22"/>
+        <source>it is not a picture the program can read</source>
+        <translation>このプログラムで読める画像ではありません</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="25"/>
+        <source>its size cannot be read</source>
+        <translation>サイズを読み取れません</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="27"/>
+        <source>it is %1 x %2 pixels; the largest picture the program takes is %3 x %4</source>
+        <translation>%1 x %2 ピクセルです。このプログラムが扱える最大の画像は %3 x %4 です</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="45"/>
+        <source>the file is damaged or incomplete (%1)</source>
+        <translation>ファイルが壊れているか不完全です（%1）</translation>
+    </message>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="76"/>
+        <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
+        <translation>%1 x %2 ピクセルです。JPEG 以外の画像は %3 x %4 ピクセルまでです</translation>
     </message>
 </context>
 <context>
@@ -173,19 +256,24 @@
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location filename="../src/model/projectmanger.cpp" line="220"/>
+        <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
+        <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
+    </message>
+    <message>
+        <location filename="../src/model/projectmanger.cpp" line="622"/>
+        <location filename="../src/model/projectmanger.cpp" line="632"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="621"/>
+        <location filename="../src/model/projectmanger.cpp" line="622"/>
+        <location filename="../src/model/projectmanger.cpp" line="633"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location filename="../src/model/projectmanger.cpp" line="632"/>
         <source> scene already exist</source>
         <translation> シーンは既に存在します</translation>
     </message>
@@ -246,13 +334,13 @@
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="334"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="340"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="346"/>
         <source>open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -348,7 +436,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="192"/>
+        <location filename="../src/model/scenemanage.cpp" line="191"/>
         <source>Sister Scene Switching</source>
         <translation>姉妹シーン切り替え</translation>
     </message>
@@ -356,67 +444,91 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="103"/>
+        <location filename="../src/tour/threadobject.cpp" line="119"/>
+        <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
+        <translation>%1 はリンクでプロジェクトフォルダーの外を指しています。何も公開されません。ファイルそのものをプロジェクトに入れてください。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="159"/>
         <source>Release success!!!</source>
         <translation>公開に成功しました！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="125"/>
+        <location filename="../src/tour/threadobject.cpp" line="176"/>
         <source>The panorama section is being sliced.</source>
         <translation>パノラマを分割しています。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="147"/>
+        <location filename="../src/tour/threadobject.cpp" line="198"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>シーン %1 にはパノラマもタイルもないため、ツアーは公開されませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="192"/>
+        <location filename="../src/tour/threadobject.cpp" line="240"/>
+        <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
+        <translation>シーン %2 のパノラマ %1 は壊れているため、分割されません：%3</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="246"/>
         <source>%1 is wider than %2 pixels and is not sliced.</source>
         <translation>%1 は幅が %2 ピクセルを超えているため、分割されません。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="218"/>
+        <location filename="../src/tour/threadobject.cpp" line="249"/>
+        <source>The panorama %1 of scene %2 is not sliced: %3.</source>
+        <translation>シーン %2 のパノラマ %1 は分割されません：%3。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="256"/>
+        <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
+        <translation>シーン %1 のタイルを %2 に書き込めませんでした。ツアーは公開されません。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="282"/>
         <source>%1 document create failed!</source>
         <translation>フォルダー %1 を作成できませんでした！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="226"/>
+        <location filename="../src/tour/threadobject.cpp" line="290"/>
         <source>Clearing the publishing directory...</source>
         <translation>公開フォルダーを空にしています...</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="239"/>
+        <location filename="../src/tour/threadobject.cpp" line="303"/>
         <source>%1 delete failed!</source>
         <translation>%1 を削除できませんでした！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="248"/>
+        <location filename="../src/tour/threadobject.cpp" line="312"/>
         <source>The published files are being output.</source>
         <translation>公開ファイルを出力しています。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="277"/>
+        <location filename="../src/tour/threadobject.cpp" line="344"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 は出力フォルダーの外にあるため、コピーされません。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="280"/>
-        <source> copy failed</source>
-        <translation> のコピーに失敗しました</translation>
+        <location filename="../src/tour/threadobject.cpp" line="347"/>
+        <source>%1 could not be copied into the tour.</source>
+        <translation>%1 をツアーにコピーできませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <source> copy failed</source>
+        <translation type="vanished"> のコピーに失敗しました</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/threadobject.cpp" line="359"/>
         <source>%1 compressed faild!</source>
         <translation>%1 の圧縮に失敗しました！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="303"/>
+        <location filename="../src/tour/threadobject.cpp" line="370"/>
         <source>please login VR</source>
         <translation>VR にログインしてください</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="308"/>
+        <location filename="../src/tour/threadobject.cpp" line="375"/>
         <source>filePath is not exist!</source>
         <translation>ファイルパスが存在しません！</translation>
     </message>
@@ -435,6 +547,30 @@ Do you want to continue?</source>
         <source>The upload service sent no tour address.</source>
         <translation>アップロードサービスからツアーのアドレスが返されませんでした。</translation>
     </message>
+    <message>
+        <source>Config/config.txt is missing from the tour.</source>
+        <translation type="vanished">ツアーに Config/config.txt がありません。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="52"/>
+        <source>Config/config.txt could not be read.</source>
+        <translation>Config/config.txt を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="55"/>
+        <source>Config/config.js could not be written.</source>
+        <translation>Config/config.js を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="66"/>
+        <source>%1 could not be read.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="72"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 を書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -447,6 +583,19 @@ Do you want to continue?</source>
         <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定ファイル「%1」を書き込めませんでした：%2</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerJob</name>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="209"/>
+        <source>These could not be copied: %1</source>
+        <translation>次のものをコピーできませんでした：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="215"/>
+        <source>the project file %1 could not be written (%2)</source>
+        <translation>プロジェクトファイル %1 を書き込めませんでした（%2）</translation>
     </message>
 </context>
 <context>
@@ -492,19 +641,19 @@ Do you want to continue?</source>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="950"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1140"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1014"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1200"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1207"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="135"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1141"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="139"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1201"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1208"/>
         <source>Publish</source>
         <translation>公開</translation>
     </message>
@@ -539,276 +688,290 @@ Do you want to continue?</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="426"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="461"/>
         <source>The preview is not built yet.</source>
         <translation>プレビュー機能はまだ作成されていません。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="491"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="599"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="604"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="811"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="815"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="821"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="896"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="416"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="508"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="599"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="832"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="684"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="763"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="896"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="941"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="958"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="600"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="650"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="655"/>
         <source>save as</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="811"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="815"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="821"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="758"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="774"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="830"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="416"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="508"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="683"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="763"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="892"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="941"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="958"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="421"/>
+        <source>The project %1 could not be saved: %2</source>
+        <translation>プロジェクト %1 を保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="491"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="496"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="531"/>
         <source>The publish path is being configured.</source>
         <translation>公開先を設定しています。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="596"/>
+        <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
+        <translation>ツアーは %1 に公開されました。そこにある %2 をウェブブラウザーで開いてご覧ください。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="598"/>
+        <source>The tour is written to %1, but with the problems reported before.</source>
+        <translation>ツアーは %1 に書き出されましたが、先に報告した問題があります。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="604"/>
         <source>The folder &quot;%1&quot; exists, continue or not?</source>
         <translation>フォルダー「%1」は既に存在します。続行しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="604"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="554"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="683"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>ツアー設定「%1」を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
         <source>The project could not be saved.</source>
-        <translation>プロジェクトを保存できませんでした。</translation>
+        <translation type="vanished">プロジェクトを保存できませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="811"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="815"/>
         <source>project not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="825"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="825"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="825"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="893"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>プロジェクトを「%1」として保存できませんでした：%2</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="896"/>
+        <source>The copy of the project is saved in %1.</source>
+        <translation>プロジェクトのコピーを %1 に保存しました。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
         <source>do you wanna save thr project?</source>
         <translation>プロジェクトを保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
         <source>yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="948"/>
         <source>no</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="934"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="998"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1203"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="938"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1002"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1204"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="942"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1006"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1205"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="946"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1139"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1010"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1206"/>
         <source>Save Project as...</source>
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="956"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1156"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1020"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1217"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="965"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1142"/>
         <source>Chinese</source>
-        <translation>中国語</translation>
+        <translation type="vanished">中国語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="967"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1143"/>
         <source>English</source>
-        <translation>英語</translation>
+        <translation type="vanished">英語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1144"/>
         <source>Japanese</source>
-        <translation>日本語</translation>
+        <translation type="vanished">日本語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="971"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1145"/>
         <source>German</source>
-        <translation>ドイツ語</translation>
+        <translation type="vanished">ドイツ語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="973"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1147"/>
         <source>Spanish</source>
-        <translation>スペイン語</translation>
+        <translation type="vanished">スペイン語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="975"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1146"/>
         <source>French</source>
-        <translation>フランス語</translation>
+        <translation type="vanished">フランス語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="978"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1044"/>
         <source>About Orlavi Zelvano</source>
         <translation>Orlavi Zelvano について</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="984"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1050"/>
         <source>Check for Update...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="987"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1053"/>
         <source>Help Topics...</source>
         <translation>ヘルプトピック...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1028"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1065"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1094"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1148"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1074"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1209"/>
         <source>Recent Projects</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1150"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1078"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1211"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1151"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1083"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1212"/>
         <source>help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1152"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1213"/>
         <source>About Zelvano</source>
         <translation>Zelvano について</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1153"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1214"/>
         <source>About </source>
         <translation>について </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1154"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1215"/>
         <source>Check for Update</source>
         <translation>アップデートを確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1155"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="1216"/>
         <source>Help Center</source>
         <translation>ヘルプセンター</translation>
     </message>
@@ -939,7 +1102,7 @@ Do you want to continue?</source>
 <context>
     <name>ZLVRunTime</name>
     <message>
-        <location filename="../src/shell/zlvruntime.cpp" line="37"/>
+        <location filename="../src/shell/zlvruntime.cpp" line="42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
     </message>
@@ -1208,7 +1371,7 @@ Do you want to continue?</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="61"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="413"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="441"/>
         <source>Start</source>
         <translation>スタート</translation>
     </message>
@@ -1224,10 +1387,11 @@ Do you want to continue?</source>
     </message>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="102"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="234"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="320"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="343"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="377"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
@@ -1247,112 +1411,115 @@ Do you want to continue?</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="166"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="181"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>プロジェクト名は空にできません。再入力してください</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="169"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="184"/>
         <source>The project name contains special characters, please re-enter</source>
         <translation>プロジェクト名に特殊文字が含まれています。再入力してください</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="180"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="195"/>
         <source>project path cannot be empty</source>
         <translation>プロジェクトのパスは空にできません</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="183"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="198"/>
         <source>The project path contains special characters, please re-enter</source>
         <translation>プロジェクトのパスに特殊文字が含まれています。再入力してください</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="186"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="201"/>
         <source>project path is not exist</source>
         <translation>プロジェクトのパスが存在しません</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="150"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="244"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="286"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
         <source>project path is already exist!</source>
         <translation>プロジェクトのパスは既に存在します！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="151"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="244"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="234"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="320"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="343"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="377"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="234"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="377"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="244"/>
         <source>No write permission for project path!</source>
         <translation>プロジェクトのパスに書き込み権限がありません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="286"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="286"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="272"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="287"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="343"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="363"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="370"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="363"/>
         <source>the project is not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="363"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="370"/>
         <source>confime</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="370"/>
         <source>the project already open!</source>
         <translation>プロジェクトは既に開いています！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="376"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="404"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -1378,42 +1545,42 @@ Do you want to continue?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="79"/>
+        <location filename="../src/shell/main.cpp" line="81"/>
         <source>You have already run this application on your computer.</source>
         <translation>このアプリケーションは既にこのコンピューターで実行されています。</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="97"/>
+        <location filename="../src/shell/main.cpp" line="99"/>
         <source>Version: %1</source>
         <translation>バージョン：%1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="98"/>
+        <location filename="../src/shell/main.cpp" line="100"/>
         <source>Initializing program information...</source>
         <translation>プログラム情報を初期化しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="99"/>
+        <location filename="../src/shell/main.cpp" line="101"/>
         <source>Loading the language file...</source>
         <translation>言語ファイルを読み込んでいます...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="100"/>
+        <location filename="../src/shell/main.cpp" line="102"/>
         <source>Setting program style...</source>
         <translation>プログラムのスタイルを設定しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="103"/>
+        <location filename="../src/shell/main.cpp" line="105"/>
         <source>Detecting file association...</source>
         <translation>ファイルの関連付けを確認しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="106"/>
+        <location filename="../src/shell/main.cpp" line="108"/>
         <source>Processing command line parameters...</source>
         <translation>コマンドライン引数を処理しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="113"/>
+        <location filename="../src/shell/main.cpp" line="115"/>
         <source>Starting the main thread...</source>
         <translation>メインスレッドを起動しています...</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "abstracthotspot.h"
 
 #include "configdata.h"
+#include "picturecheck.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -234,7 +235,8 @@ QPixmap AbstractHotspot::getStylePixmap(int style)
     const int s = effectiveStyle(style);
     const int type = m_data->type;
     if (s == -1) {
-        QPixmap picture(QStringLiteral("./HotPoint/") + m_data->customIcon->pic);
+        // The icon's name comes from the project file: its size is checked first.
+        const QPixmap picture = QPixmap::fromImage(PictureCheck::read(QStringLiteral("./HotPoint/") + m_data->customIcon->pic));
         if (picture.isNull())
             return picture;
         return picture.scaled(28, 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -46,11 +46,13 @@ QStringList LocalTourScripts::write(const QString& outDir)
 QString LocalTourScripts::writeConfigScript(const QString& outDir)
 {
     QFile config(outDir + QStringLiteral("/Config/config.txt"));
+    if (!config.exists())
+        return QString(); // a tour without its configuration shows nothing either way
     if (!config.open(QIODevice::ReadOnly))
-        return trWorker("Config/config.txt is missing from the tour.");
+        return trWorker(QT_TRANSLATE_NOOP("ThreadObject", "Config/config.txt could not be read."));
     const QByteArray script = "window.zlvTourConfig = " + stringLiteral(QString::fromUtf8(config.readAll())) + ";\n";
     if (!writeText(outDir + QStringLiteral("/Config/config.js"), script))
-        return trWorker("Config/config.js could not be written.");
+        return trWorker(QT_TRANSLATE_NOOP("ThreadObject", "Config/config.js could not be written."));
     return QString();
 }
 
@@ -61,13 +63,13 @@ QString LocalTourScripts::writeTilesScript(const QString& levelFolder)
     for (const QFileInfo& tile : tiles) {
         QFile file(tile.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))
-            return trWorker("%1 could not be read.").arg(QDir::toNativeSeparators(tile.absoluteFilePath()));
+            return trWorker(QT_TRANSLATE_NOOP("ThreadObject", "%1 could not be read.")).arg(QDir::toNativeSeparators(tile.absoluteFilePath()));
         script += stringLiteral(tile.fileName()) + ": \"data:image/jpeg;base64," + file.readAll().toBase64() + "\",\n";
     }
     script += "};\n";
     const QString target = levelFolder + QStringLiteral("/tiles.js");
     if (!writeText(target, script))
-        return trWorker("%1 could not be written.").arg(QDir::toNativeSeparators(target));
+        return trWorker(QT_TRANSLATE_NOOP("ThreadObject", "%1 could not be written.")).arg(QDir::toNativeSeparators(target));
     return QString();
 }
 

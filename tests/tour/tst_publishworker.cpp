@@ -271,6 +271,20 @@ void TestPublishWorker::publishWritesOutputFolder()
     const QString out = publishDir() + "/tour";
     QCOMPARE(QFile(out + "/Config/config.txt").size(), qint64(7));
     QCOMPARE(tileNames(out + "/Scene/" + QString::number(wide->getSceneId()) + "/2").size(), 144);
+    // Scripts for a tour opened from the disk: the configuration, and each
+    // scene's level-1 tiles as data addresses.
+    QFile configScript(out + "/Config/config.js");
+    QVERIFY(configScript.open(QIODevice::ReadOnly));
+    QCOMPARE(configScript.readAll(), QByteArray("window.zlvTourConfig = \"ENCODED\";\n"));
+    for (SceneManage* scene : {small, wide}) {
+        QFile tilesScript(out + "/Scene/" + QString::number(scene->getSceneId()) + "/1/tiles.js");
+        QVERIFY(tilesScript.open(QIODevice::ReadOnly));
+        const QByteArray tiles = tilesScript.readAll();
+        QVERIFY(tiles.startsWith("(window.zlvTourTiles = window.zlvTourTiles || {})[document.currentScript.src] = {"));
+        const QByteArray first = scene == small ? "\"1_1.jpg\": \"data:image/jpeg;base64,/9j/" : "\"0_0.jpg\": \"data:image/jpeg;base64,/9j/";
+        QVERIFY(tiles.contains(first));
+        QCOMPARE(tiles.count("data:image/jpeg;base64,"), scene == small ? 1 : 64);
+    }
     QVERIFY(QFile::exists(out + "/readme.html"));
     QVERIFY(QFile::exists(out + "/video.html"));
     QVERIFY(QFile::exists(out + "/assets/js/player.js"));
