@@ -279,6 +279,9 @@ test('the tour opens from the disk, as a double-click opens it', async () => {
         await page.navigate(pathToFileURL(join(root, expected.page)).href);
         await expectScene(page, expected.first, deadline, { served: false });
         assert.equal(await page.evaluate('document.title'), expected.title, 'the page title');
+        // WebGL may not draw a picture read from a file: the door keeps its outline.
+        assert.equal(await page.evaluate(`(document.getElementById('psv-marker-door-${expected.door.id}') || {}).tagName`),
+            'polygon', 'the door\'s outline');
         await clickMarker(page, expected.switch.hotspot);
         await expectScene(page, expected.switch, deadline, { served: false });
     });

@@ -46,6 +46,17 @@ export function doorPictureMarker(id, h, pictureUrl) {
     };
 }
 
+// Where a door's picture cannot be shown: its corners' outline.
+export function doorOutlineMarker(id, h) {
+    return {
+        id,
+        polygon: h.door.corners.map(radiansOf),
+        svgStyle: { fill: 'rgba(255, 255, 255, 0.12)', stroke: 'rgb(255, 255, 255)', strokeWidth: '2px',
+            strokeDasharray: '8 5' },
+        data: { hot: h.id },
+    };
+}
+
 export function indicatorLineMarker(id, h) {
     return {
         id,

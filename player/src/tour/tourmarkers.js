@@ -6,7 +6,7 @@
 // does what the hotspot does.
 
 import { escapeHtml } from '../escapehtml.js';
-import { areaMarker, doorPictureMarker, indicatorLineMarker } from '../hotspotshapes.js';
+import { areaMarker, doorOutlineMarker, doorPictureMarker, indicatorLineMarker } from '../hotspotshapes.js';
 import { positionOf } from '../angles.js';
 
 const INDICATOR_SIZE = 22;
@@ -36,9 +36,10 @@ function iconHtml(h, pageUrl) {
     return `<div class="${classes.join(' ')}" data-hot="${escapeHtml(h.id)}">${pictures}${title}</div>`;
 }
 
-// The marker configurations of a hotspot. The icon's marker has the
-// hotspot's id; its other parts "<part>-<id>".
-export function tourMarkers(h, pageUrl) {
+// The marker configurations of a hotspot; fromDisk: the page was opened
+// from the disk. The icon's marker has the hotspot's id; its other parts
+// "<part>-<id>".
+export function tourMarkers(h, pageUrl, fromDisk) {
     const configs = [];
     const areaShown = h.area && h.area.length >= 3;
     if (areaShown) {
@@ -61,7 +62,13 @@ export function tourMarkers(h, pageUrl) {
         configs.push(marker);
     }
     if (h.door && h.door.picture) {
-        configs.push({ ...doorPictureMarker(`door-${h.id}`, h, new URL(h.door.picture, pageUrl).href), data: h });
+        // A page opened from the disk may not draw pictures read from files
+        // with WebGL: the door keeps its outline there.
+        configs.push({
+            ...(fromDisk ? doorOutlineMarker(`door-${h.id}`, h)
+                : doorPictureMarker(`door-${h.id}`, h, new URL(h.door.picture, pageUrl).href)),
+            data: h,
+        });
     }
     if (h.indicator) {
         configs.push(indicatorLineMarker(`indline-${h.id}`, h));

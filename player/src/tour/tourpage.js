@@ -208,7 +208,7 @@ export class TourPage {
         }
         this.releasePanorama();
         this.releasePanorama = release;
-        this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl)));
+        this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl, isOpenedFromDisk(this.pageUrl))));
         this.viewChanged();
         for (const item of this.strip.children) {
             item.classList.toggle('zlv-current', item.getAttribute('data-scene') === String(scene.id));

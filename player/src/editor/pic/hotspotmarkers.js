@@ -5,7 +5,7 @@
 
 import { positionOf } from '../../angles.js';
 import { escapeHtml } from '../../escapehtml.js';
-import { areaMarker, doorPictureMarker, indicatorLineMarker, radiansOf as radians } from '../../hotspotshapes.js';
+import { areaMarker, doorOutlineMarker, doorPictureMarker, indicatorLineMarker, radiansOf as radians } from '../../hotspotshapes.js';
 
 
 const HANDLE_SIZE = 14;
@@ -87,13 +87,7 @@ export function hotspotMarkers(h, selected, drawing) {
         if (h.door.picture) {
             configs.push(doorPictureMarker(markerId('door', h.id), h, h.door.picture));
         } else {
-            configs.push({
-                id: markerId('door', h.id),
-                polygon: corners.map(radians),
-                svgStyle: { fill: 'rgba(255, 255, 255, 0.12)', stroke: 'rgb(255, 255, 255)', strokeWidth: '2px',
-                    strokeDasharray: '8 5' },
-                data: { hot: h.id },
-            });
+            configs.push(doorOutlineMarker(markerId('door', h.id), h));
         }
         if (selected) {
             corners.forEach((c, i) => configs.push(handle('corner', h, i, c)));
