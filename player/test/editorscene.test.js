@@ -90,6 +90,8 @@ test('view limits keep the view inside, also across pan 0', () => {
         limits.setPanRange(minPan, maxPan);
         limits.setTiltRange(minTilt, maxTilt);
         assert.deepEqual(limits.clamp(view), allowed, `${minPan}..${maxPan}, ${minTilt}..${maxTilt}: ${view.pan}`);
+        const inside = allowed.pan === view.pan && allowed.tilt === view.tilt;
+        assert.deepEqual(limits.correction(view), inside ? null : allowed, 'a turn back only from outside');
     }
 });
 

@@ -147,9 +147,8 @@ export class TourPage {
     // is shown.
     viewChanged() {
         if (!this.littlePlanet) {
-            const now = panTiltOf(this.viewer.getPosition());
-            const allowed = this.limits.clamp(now);
-            if (Math.abs(allowed.pan - now.pan) > 0.01 || Math.abs(allowed.tilt - now.tilt) > 0.01) {
+            const allowed = this.limits.correction(panTiltOf(this.viewer.getPosition()));
+            if (allowed) {
                 this.viewer.rotate(positionOf(allowed.pan, allowed.tilt));
                 return; // said with the turn back
             }

@@ -36,9 +36,8 @@ for (const type of ['mousedown', 'wheel', 'keydown', 'touchstart']) {
 }
 
 function keepInLimits() {
-    const now = view.currentView();
-    const allowed = limits.clamp(now);
-    if (Math.abs(allowed.pan - now.pan) > 0.01 || Math.abs(allowed.tilt - now.tilt) > 0.01) {
+    const allowed = limits.correction(view.currentView());
+    if (allowed) {
         viewer.rotate(positionOf(allowed.pan, allowed.tilt));
     }
 }
