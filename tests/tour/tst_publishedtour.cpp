@@ -128,6 +128,17 @@ SlidingDoorHotspot* addDoor(SceneManage* scene, double pan, double tilt, const Q
     return door;
 }
 
+// What the tour must show of a hotspot's icon, named without its state.
+QJsonObject iconOf(const AbstractHotspot* hotspot, const QString& icon)
+{
+    const AbstractHotspotData* data = hotspot->getHotspotData();
+    return {{QStringLiteral("id"), data->id},
+            {QStringLiteral("pic"), QStringLiteral("HotPoint/%1_normal.png").arg(icon)},
+            {QStringLiteral("active"), QStringLiteral("HotPoint/%1_active.png").arg(icon)},
+            {QStringLiteral("dynamic"), data->dynamic},
+            {QStringLiteral("title"), data->title}};
+}
+
 QJsonArray rgb(const QColor& colour)
 {
     return { colour.red(), colour.green(), colour.blue() };
@@ -253,27 +264,10 @@ void TestPublishedTour::publishedTourPlaysInChromium()
                                              {QStringLiteral("fov"), hall->initFov},
                                              {QStringLiteral("pans"), QJsonArray{hall->miPan, hall->maPan}},
                                              {QStringLiteral("tilts"), QJsonArray{hall->miTilt, hall->maTilt}}}},
-        {QStringLiteral("icons"), QJsonArray{
-            QJsonObject{{QStringLiteral("id"), toSecond->getData()->id},
-                        {QStringLiteral("pic"), QStringLiteral("HotPoint/static/change_1_normal.png")},
-                        {QStringLiteral("active"), QStringLiteral("HotPoint/static/change_1_active.png")},
-                        {QStringLiteral("dynamic"), false},
-                        {QStringLiteral("title"), toSecond->getData()->title}},
-            QJsonObject{{QStringLiteral("id"), album->getData()->id},
-                        {QStringLiteral("pic"), QStringLiteral("HotPoint/dynamic/photo_2_normal.png")},
-                        {QStringLiteral("active"), QStringLiteral("HotPoint/dynamic/photo_2_active.png")},
-                        {QStringLiteral("dynamic"), true},
-                        {QStringLiteral("title"), album->getData()->title}},
-            QJsonObject{{QStringLiteral("id"), video->getData()->id},
-                        {QStringLiteral("pic"), QStringLiteral("HotPoint/dynamic/video_1_normal.png")},
-                        {QStringLiteral("active"), QStringLiteral("HotPoint/dynamic/video_1_active.png")},
-                        {QStringLiteral("dynamic"), true},
-                        {QStringLiteral("title"), video->getData()->title}},
-            QJsonObject{{QStringLiteral("id"), door->getData()->id},
-                        {QStringLiteral("pic"), QStringLiteral("HotPoint/static/slidingdoor_1_normal.png")},
-                        {QStringLiteral("active"), QStringLiteral("HotPoint/static/slidingdoor_1_active.png")},
-                        {QStringLiteral("dynamic"), false},
-                        {QStringLiteral("title"), door->getData()->title}}}},
+        {QStringLiteral("icons"), QJsonArray{iconOf(toSecond, QStringLiteral("static/change_1")),
+                                             iconOf(album, QStringLiteral("dynamic/photo_2")),
+                                             iconOf(video, QStringLiteral("dynamic/video_1")),
+                                             iconOf(door, QStringLiteral("static/slidingdoor_1"))}},
         {QStringLiteral("area"), QJsonObject{{QStringLiteral("id"), note->getData()->id},
                                              {QStringLiteral("title"), note->getData()->title}}},
         {QStringLiteral("indicator"), video->getData()->id},
