@@ -40,6 +40,57 @@
     </message>
 </context>
 <context>
+    <name>ChangeSceneHpItem</name>
+    <message>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>场景切换热点</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Style:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Go to:</source>
+        <translation>前往：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>文字提示：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit the View of destination:</source>
+        <translation>编辑目标场景视角：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Display little planet effect when 
+switching into the current scene.</source>
+        <translation>切换到当前场景时
+显示小行星特效。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Indicator</source>
+        <translation>显示指示器</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+129"/>
+        <source>go to </source>
+        <translation>前往 </translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Draw as an area</source>
+        <translation>绘制为区域</translation>
+    </message>
+</context>
+<context>
     <name>CircleSlider</name>
     <message>
         <location filename="../src/utils/circleslider.cpp" line="+339"/>
@@ -59,6 +110,47 @@
         <location line="+44"/>
         <source>Title</source>
         <translation>标题</translation>
+    </message>
+</context>
+<context>
+    <name>CustomHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <source>Custom Hotspot</source>
+        <translation>自定义热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Webpage URL:</source>
+        <translation>网页地址：</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pls input the hint text</source>
+        <translation>请输入提示文字</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Display in a new window</source>
+        <translation>在新窗口中显示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display in a pop-up window</source>
+        <translation>在弹出窗口中显示</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>嵌入代码：</translation>
+    </message>
+</context>
+<context>
+    <name>CustomIconRow</name>
+    <message>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>自定义热点图标</translation>
     </message>
 </context>
 <context>
@@ -245,12 +337,187 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>HPInSceneWidget</name>
+    <message>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <source>Hotspot(s) in this scene</source>
+        <translation>本场景中的热点</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Scene</source>
+        <translation>当前场景</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Group</source>
+        <translation>当前分组</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>thishi</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>are you sure delete hot point?</source>
+        <translation>确定要删除热点吗？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>HTTPManger</name>
     <message>
         <location filename="../src/utils/httpmanger.cpp" line="+60"/>
         <location line="+29"/>
         <source>service address not allowed</source>
         <translation>不允许的服务地址</translation>
+    </message>
+</context>
+<context>
+    <name>HotspotItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The pictures could not be saved: %1</source>
+        <translation>图片无法保存：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>文字提示：</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomDlg</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location line="+10"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>自定义热点图标</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expand all</source>
+        <translation>全部展开</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>场景切换热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image/Album Hotspot</source>
+        <translation>图片/相册热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Hotspot</source>
+        <translation>文字热点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Hotspot</source>
+        <translation>视频热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Object Model Hotspot</source>
+        <translation>物体模型热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Custom Hotspot</source>
+        <translation>自定义热点</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Narrow All</source>
+        <translation>全部收起</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Expand All</source>
+        <translation>全部展开</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomTreeItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location line="+66"/>
+        <source>Select the image for the normal state</source>
+        <translation>选择正常状态的图片</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <location line="+66"/>
+        <source>Select the image for the active state</source>
+        <translation>选择激活状态的图片</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Dynamic</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Image (*.png *.jpg *.gif)</source>
+        <translation>图片 (*.png *.jpg *.gif)</translation>
     </message>
 </context>
 <context>
@@ -352,6 +619,34 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>ModelHpItem</name>
+    <message>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <source>Object Model Hotspot</source>
+        <translation>物体模型热点</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select images for the model</source>
+        <translation>选择模型图片</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No file is selected</source>
+        <translation>未选择文件</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show object model</source>
+        <translation>显示物体模型</translation>
+    </message>
+</context>
+<context>
     <name>PanoramaImporter</name>
     <message>
         <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
@@ -388,6 +683,77 @@ switching into the current scene.</source>
         <location line="+16"/>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 为 %2 x %3 像素，宽度不是高度的两倍：已导入，但全景图看起来会变形。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfHpItem</name>
+    <message>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <source>PDF Hotspot</source>
+        <translation>PDF热点</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup PDF File</source>
+        <translation>弹出 PDF 文件</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Use Local PDF File</source>
+        <translation>使用本地 PDF 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Online PDF</source>
+        <translation>在线 PDF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>PDF URL:</source>
+        <translation>PDF 地址：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select PDF for Uploading:</source>
+        <translation>选择要上传的 PDF：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select PDF for Uploading</source>
+        <translation>选择要上传的 PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoHpItem</name>
+    <message>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <source>Image/Album Hotspot</source>
+        <translation>图片/相册热点</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pls upload image(s)</source>
+        <translation>请上传图片</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Show detail image</source>
+        <translation>显示详细图片</translation>
     </message>
 </context>
 <context>
@@ -523,7 +889,7 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+347"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+368"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -641,6 +1007,116 @@ Do you want to continue?</source>
         <location filename="../src/model/scenemanage.cpp" line="+191"/>
         <source>Sister Scene Switching</source>
         <translation>姊妹场景切换</translation>
+    </message>
+</context>
+<context>
+    <name>SlidingDoorItem</name>
+    <message>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <source>Picture Map Hotspot</source>
+        <translation>图片贴图热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sliding Door Hotspot</source>
+        <translation>推拉门热点</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pls upload images</source>
+        <translation>请上传图片</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Whether or not to drag</source>
+        <translation>是否可拖动</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please try to click.</source>
+        <translation>请尝试点击。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pls try to open the door.</source>
+        <translation>请尝试打开门。</translation>
+    </message>
+</context>
+<context>
+    <name>StreetViewHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <source>Street View Hotspot</source>
+        <translation>街景热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Street View URL</source>
+        <translation>街景地址</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show Streetview</source>
+        <translation>显示街景</translation>
+    </message>
+</context>
+<context>
+    <name>StyleGrid</name>
+    <message>
+        <location filename="../src/hotspots/stylegrid.cpp" line="+86"/>
+        <source>Draw as an area</source>
+        <translation>绘制为区域</translation>
+    </message>
+</context>
+<context>
+    <name>StyledHpItem</name>
+    <message>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <source>Style:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Show Indicator</source>
+        <translation>显示指示器</translation>
+    </message>
+</context>
+<context>
+    <name>TextPhItem</name>
+    <message>
+        <location filename="../src/hotspots/texthpitem.cpp" line="+17"/>
+        <source>Text Hotspot</source>
+        <translation>文字热点</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Display Mode:</source>
+        <translation>显示方式：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Display picture and text</source>
+        <translation>显示图片和文字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display text only</source>
+        <translation>仅显示文字</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text_Hotspot_MoreInfo</source>
+        <translation>更多信息</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>More information</source>
+        <translation>更多信息</translation>
     </message>
 </context>
 <context>
@@ -777,6 +1253,100 @@ Do you want to continue?</source>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游配置“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPhItem</name>
+    <message>
+        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <source>Video Hotspot</source>
+        <translation>视频热点</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text hint:</source>
+        <translation>文字提示：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>use locale vedio</source>
+        <translation>使用本地视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>use intrnet vedion</source>
+        <translation>使用网络视频</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select Video for Uploading:</source>
+        <translation>选择要上传的视频：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Youtube Video URL:</source>
+        <translation>视频网址：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>嵌入代码：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This is a panoramic video</source>
+        <translation>这是全景视频</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup video</source>
+        <translation>弹出视频</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select Video for Uploading</source>
+        <translation>选择要上传的视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video (*.mp4)</source>
+        <translation>视频 (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+56"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>The video could not be copied: %1</source>
+        <translation>视频无法复制：%1</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+55"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WebHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+4"/>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show webpage</source>
+        <translation>显示网页</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,57 @@
     </message>
 </context>
 <context>
+    <name>ChangeSceneHpItem</name>
+    <message>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>シーン切替ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Style:</source>
+        <translation>スタイル：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Go to:</source>
+        <translation>移動先：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>テキストヒント：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit the View of destination:</source>
+        <translation>移動先の視点を編集：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Display little planet effect when 
+switching into the current scene.</source>
+        <translation>このシーンに切り替えるとき
+リトルプラネット効果を表示します。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Indicator</source>
+        <translation>インジケーターを表示</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+129"/>
+        <source>go to </source>
+        <translation>移動：</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Draw as an area</source>
+        <translation>エリアとして描く</translation>
+    </message>
+</context>
+<context>
     <name>CircleSlider</name>
     <message>
         <location filename="../src/utils/circleslider.cpp" line="+339"/>
@@ -59,6 +110,47 @@
         <location line="+44"/>
         <source>Title</source>
         <translation>タイトル</translation>
+    </message>
+</context>
+<context>
+    <name>CustomHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <source>Custom Hotspot</source>
+        <translation>カスタムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Webpage URL:</source>
+        <translation>Web ページの URL：</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pls input the hint text</source>
+        <translation>ヒントのテキストを入力してください</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Display in a new window</source>
+        <translation>新しいウィンドウで表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display in a pop-up window</source>
+        <translation>ポップアップウィンドウで表示</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>埋め込みコード：</translation>
+    </message>
+</context>
+<context>
+    <name>CustomIconRow</name>
+    <message>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>ホットスポットアイコンのカスタマイズ</translation>
     </message>
 </context>
 <context>
@@ -246,12 +338,187 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>HPInSceneWidget</name>
+    <message>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <source>Hotspot(s) in this scene</source>
+        <translation>このシーンのホットスポット</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Scene</source>
+        <translation>現在のシーン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Group</source>
+        <translation>現在のグループ</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>thishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>are you sure delete hot point?</source>
+        <translation>ホットスポットを削除しますか？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>HTTPManger</name>
     <message>
         <location filename="../src/utils/httpmanger.cpp" line="+60"/>
         <location line="+29"/>
         <source>service address not allowed</source>
         <translation>許可されていないサービスアドレスです</translation>
+    </message>
+</context>
+<context>
+    <name>HotspotItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The pictures could not be saved: %1</source>
+        <translation>画像を保存できません：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>テキストヒント：</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomDlg</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location line="+10"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>ホットスポットアイコンのカスタマイズ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expand all</source>
+        <translation>すべて展開</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>シーン切替ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image/Album Hotspot</source>
+        <translation>画像/アルバムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Hotspot</source>
+        <translation>テキストホットスポット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Hotspot</source>
+        <translation>動画ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Object Model Hotspot</source>
+        <translation>オブジェクトモデルホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Custom Hotspot</source>
+        <translation>カスタムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Narrow All</source>
+        <translation>すべて折りたたむ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Expand All</source>
+        <translation>すべて展開</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomTreeItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location line="+66"/>
+        <source>Select the image for the normal state</source>
+        <translation>通常時の画像を選択</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <location line="+66"/>
+        <source>Select the image for the active state</source>
+        <translation>アクティブ時の画像を選択</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Dynamic</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Image (*.png *.jpg *.gif)</source>
+        <translation>画像 (*.png *.jpg *.gif)</translation>
     </message>
 </context>
 <context>
@@ -353,6 +620,34 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>ModelHpItem</name>
+    <message>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <source>Object Model Hotspot</source>
+        <translation>オブジェクトモデルホットスポット</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select images for the model</source>
+        <translation>モデルの画像を選択</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No file is selected</source>
+        <translation>ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show object model</source>
+        <translation>オブジェクトモデルを表示</translation>
+    </message>
+</context>
+<context>
     <name>PanoramaImporter</name>
     <message>
         <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
@@ -389,6 +684,77 @@ switching into the current scene.</source>
         <location line="+16"/>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 は %2 x %3 ピクセルで、幅が高さの 2 倍ではありません。読み込みましたが、パノラマは引き伸ばされて見えます。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfHpItem</name>
+    <message>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <source>PDF Hotspot</source>
+        <translation>PDFホットスポット</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup PDF File</source>
+        <translation>PDF ファイルをポップアップ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Use Local PDF File</source>
+        <translation>ローカルの PDF ファイルを使う</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Online PDF</source>
+        <translation>オンライン PDF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>PDF URL:</source>
+        <translation>PDF の URL：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select PDF for Uploading:</source>
+        <translation>アップロードする PDF を選択：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select PDF for Uploading</source>
+        <translation>アップロードする PDF を選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoHpItem</name>
+    <message>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <source>Image/Album Hotspot</source>
+        <translation>画像/アルバムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pls upload image(s)</source>
+        <translation>画像をアップロードしてください</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Show detail image</source>
+        <translation>詳細画像を表示</translation>
     </message>
 </context>
 <context>
@@ -524,7 +890,7 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+347"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+368"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -642,6 +1008,116 @@ Do you want to continue?</source>
         <location filename="../src/model/scenemanage.cpp" line="+191"/>
         <source>Sister Scene Switching</source>
         <translation>姉妹シーン切り替え</translation>
+    </message>
+</context>
+<context>
+    <name>SlidingDoorItem</name>
+    <message>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <source>Picture Map Hotspot</source>
+        <translation>画像マップホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sliding Door Hotspot</source>
+        <translation>スライドドアホットスポット</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pls upload images</source>
+        <translation>画像をアップロードしてください</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Whether or not to drag</source>
+        <translation>ドラッグできるか</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please try to click.</source>
+        <translation>クリックしてみてください。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pls try to open the door.</source>
+        <translation>ドアを開けてみてください。</translation>
+    </message>
+</context>
+<context>
+    <name>StreetViewHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <source>Street View Hotspot</source>
+        <translation>ストリートビューホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Street View URL</source>
+        <translation>ストリートビューの URL</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show Streetview</source>
+        <translation>ストリートビューを表示</translation>
+    </message>
+</context>
+<context>
+    <name>StyleGrid</name>
+    <message>
+        <location filename="../src/hotspots/stylegrid.cpp" line="+86"/>
+        <source>Draw as an area</source>
+        <translation>エリアとして描く</translation>
+    </message>
+</context>
+<context>
+    <name>StyledHpItem</name>
+    <message>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <source>Style:</source>
+        <translation>スタイル：</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Show Indicator</source>
+        <translation>インジケーターを表示</translation>
+    </message>
+</context>
+<context>
+    <name>TextPhItem</name>
+    <message>
+        <location filename="../src/hotspots/texthpitem.cpp" line="+17"/>
+        <source>Text Hotspot</source>
+        <translation>テキストホットスポット</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Display Mode:</source>
+        <translation>表示方法：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Display picture and text</source>
+        <translation>画像とテキストを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display text only</source>
+        <translation>テキストのみ表示</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text_Hotspot_MoreInfo</source>
+        <translation>詳しい情報</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>More information</source>
+        <translation>詳しい情報</translation>
     </message>
 </context>
 <context>
@@ -778,6 +1254,100 @@ Do you want to continue?</source>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定ファイル「%1」を書き込めませんでした：%2</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPhItem</name>
+    <message>
+        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <source>Video Hotspot</source>
+        <translation>動画ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text hint:</source>
+        <translation>テキストヒント：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>use locale vedio</source>
+        <translation>ローカル動画を使う</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>use intrnet vedion</source>
+        <translation>インターネット動画を使う</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select Video for Uploading:</source>
+        <translation>アップロードする動画を選択：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Youtube Video URL:</source>
+        <translation>動画の URL：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>埋め込みコード：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This is a panoramic video</source>
+        <translation>これはパノラマ動画です</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup video</source>
+        <translation>動画をポップアップ</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select Video for Uploading</source>
+        <translation>アップロードする動画を選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video (*.mp4)</source>
+        <translation>動画 (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+56"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>The video could not be copied: %1</source>
+        <translation>動画をコピーできません：%1</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+55"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+4"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show webpage</source>
+        <translation>Web ページを表示</translation>
     </message>
 </context>
 <context>
