@@ -4,34 +4,97 @@
 <context>
     <name>AccountLoginWidget</name>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
-        <source>Form</source>
-        <translation>窗体</translation>
+        <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
+        <location line="+68"/>
+        <source>Log in to upload</source>
+        <translation>登录以上传</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="29"/>
+        <location line="+20"/>
         <source>VR</source>
         <translation>VR</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="40"/>
+        <location line="+11"/>
         <source>close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-65"/>
+        <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
+        <translation>无法连接上传服务。请检查网络连接，然后关闭此窗口再试一次。</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
+        <translation>登录页面的地址不安全，因此不会打开。</translation>
     </message>
 </context>
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="138"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+138"/>
         <source>Developer tools</source>
         <translation>开发者工具</translation>
     </message>
 </context>
 <context>
+    <name>ChangeSceneHpItem</name>
+    <message>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>场景切换热点</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Style:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Go to:</source>
+        <translation>前往：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>文字提示：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit the View of destination:</source>
+        <translation>编辑目标场景视角：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Display little planet effect when 
+switching into the current scene.</source>
+        <translation>切换到当前场景时
+显示小行星特效。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Indicator</source>
+        <translation>显示指示器</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+129"/>
+        <source>go to </source>
+        <translation>前往 </translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Draw as an area</source>
+        <translation>绘制为区域</translation>
+    </message>
+</context>
+<context>
     <name>CircleSlider</name>
     <message>
-        <location filename="../src/utils/circleslider.cpp" line="339"/>
-        <location filename="../src/utils/circleslider.cpp" line="355"/>
+        <location filename="../src/utils/circleslider.cpp" line="+339"/>
+        <location line="+16"/>
         <source>重置</source>
         <translation>重置</translation>
     </message>
@@ -39,107 +102,148 @@
 <context>
     <name>CommonalityMessageDlg</name>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="9"/>
+        <location filename="../src/utils/commonalitymessagedlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="53"/>
+        <location line="+44"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
 </context>
 <context>
+    <name>CustomHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <source>Custom Hotspot</source>
+        <translation>自定义热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Webpage URL:</source>
+        <translation>网页地址：</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pls input the hint text</source>
+        <translation>请输入提示文字</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Display in a new window</source>
+        <translation>在新窗口中显示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display in a pop-up window</source>
+        <translation>在弹出窗口中显示</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>嵌入代码：</translation>
+    </message>
+</context>
+<context>
+    <name>CustomIconRow</name>
+    <message>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>自定义热点图标</translation>
+    </message>
+</context>
+<context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+65"/>
         <source>Apply to the current scene</source>
         <translation>应用于当前场景</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <location line="+0"/>
         <source>Apply to the current group</source>
         <translation>应用于当前分组</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="66"/>
+        <location line="+1"/>
         <source>Apply to all scenes</source>
         <translation>应用于所有场景</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <location line="+1"/>
         <source>Rain effect</source>
         <translation>下雨特效</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <location line="+0"/>
         <source>Snow effect</source>
         <translation>下雪特效</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="109"/>
+        <location line="+42"/>
         <source>Scene Introduction</source>
         <translation>场景介绍</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="133"/>
+        <location line="+24"/>
         <source>Scence Name:</source>
         <translation>场景名称：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="140"/>
+        <location line="+7"/>
         <source>Text introduction:</source>
         <translation>文字介绍：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="143"/>
+        <location line="+3"/>
         <source>The written text will be automatically presented when you enter the scene.</source>
         <translation>进入场景时将自动显示这段文字。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="146"/>
+        <location line="+3"/>
         <source>Apply text introduction to 
 the current scene group</source>
         <translation>将文字介绍应用于
 当前场景分组</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="152"/>
+        <location line="+6"/>
         <source>Audio:</source>
         <translation>音频：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="157"/>
+        <location line="+5"/>
         <source>slect file</source>
         <translation>选择文件</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="158"/>
+        <location line="+1"/>
         <source>Please select the audio introduction file(*.mp3).</source>
         <translation>请选择音频介绍文件(*.mp3)。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="164"/>
+        <location line="+6"/>
         <source>Current audio file：</source>
         <translation>当前音频文件：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="171"/>
+        <location line="+7"/>
         <source>Music Name</source>
         <translation>音乐名称</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="174"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="175"/>
+        <location line="+1"/>
         <source>Exchange</source>
         <translation>更换</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="181"/>
+        <location line="+6"/>
         <source>Set the audio as the audio 
 introduction or the background 
 music for the current group.</source>
@@ -147,79 +251,79 @@ music for the current group.</source>
 音频介绍或背景音乐。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="189"/>
+        <location line="+8"/>
         <source>Effect settings</source>
         <translation>特效设置</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="190"/>
+        <location line="+1"/>
         <source>Display little planet effects when 
 switching into the current scene.</source>
         <translation>切换到当前场景时
 显示小行星特效。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="193"/>
+        <location line="+3"/>
         <source>Add scene effect:</source>
         <translation>添加场景特效：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="197"/>
+        <location line="+4"/>
         <source>Picture blurring tool:</source>
         <translation>图片模糊工具：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="202"/>
+        <location line="+5"/>
         <source>Vertical angle limitation:</source>
         <translation>垂直视角限制：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="210"/>
+        <location line="+8"/>
         <source>Horizontal angle limitation:</source>
         <translation>水平视角限制：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="215"/>
+        <location line="+5"/>
         <source>The scene does not rotate initially</source>
         <translation>场景初始不旋转</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="223"/>
+        <location line="+8"/>
         <source>Initial View:</source>
         <translation>初始视角：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="224"/>
+        <location line="+1"/>
         <source>Pan:</source>
         <translation>水平：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="225"/>
+        <location line="+1"/>
         <source>Tilt:</source>
         <translation>垂直：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="226"/>
+        <location line="+1"/>
         <source>Fov:</source>
         <translation>视野：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="301"/>
+        <location line="+75"/>
         <source>Pan: %1</source>
         <translation>水平：%1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="302"/>
+        <location line="+1"/>
         <source>Tilt: %1</source>
         <translation>垂直：%1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="303"/>
+        <location line="+1"/>
         <source>Fov: %1</source>
         <translation>视野：%1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="347"/>
+        <location line="+44"/>
         <source>select a song</source>
         <translation>选择歌曲</translation>
     </message>
@@ -227,44 +331,219 @@ switching into the current scene.</source>
 <context>
     <name>GroupBkgWgt</name>
     <message>
-        <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+34"/>
         <source>Group Name</source>
         <translation>分组名称</translation>
     </message>
 </context>
 <context>
+    <name>HPInSceneWidget</name>
+    <message>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <source>Hotspot(s) in this scene</source>
+        <translation>本场景中的热点</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Scene</source>
+        <translation>当前场景</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Group</source>
+        <translation>当前分组</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>thishi</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>are you sure delete hot point?</source>
+        <translation>确定要删除热点吗？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="60"/>
-        <location filename="../src/utils/httpmanger.cpp" line="89"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+60"/>
+        <location line="+29"/>
         <source>service address not allowed</source>
         <translation>不允许的服务地址</translation>
     </message>
 </context>
 <context>
+    <name>HotspotItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The pictures could not be saved: %1</source>
+        <translation>图片无法保存：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>文字提示：</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomDlg</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location line="+10"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>自定义热点图标</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expand all</source>
+        <translation>全部展开</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>场景切换热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image/Album Hotspot</source>
+        <translation>图片/相册热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Hotspot</source>
+        <translation>文字热点</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Hotspot</source>
+        <translation>视频热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Object Model Hotspot</source>
+        <translation>物体模型热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Custom Hotspot</source>
+        <translation>自定义热点</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Narrow All</source>
+        <translation>全部收起</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Expand All</source>
+        <translation>全部展开</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomTreeItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location line="+66"/>
+        <source>Select the image for the normal state</source>
+        <translation>选择正常状态的图片</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <location line="+66"/>
+        <source>Select the image for the active state</source>
+        <translation>选择激活状态的图片</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Dynamic</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Image (*.png *.jpg *.gif)</source>
+        <translation>图片 (*.png *.jpg *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>IssueSuccessDlg</name>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="9"/>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="29"/>
+        <location line="+20"/>
         <source>Issue</source>
         <translation>发布</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="65"/>
+        <location line="+36"/>
         <source>Congratulations, the release was successful.</source>
         <translation>恭喜，发布成功。</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="81"/>
+        <location line="+16"/>
         <source>Copy Link</source>
         <translation>复制链接</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="86"/>
+        <location line="+5"/>
         <source>View Now</source>
         <translation>立即查看</translation>
     </message>
@@ -272,7 +551,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemAdd</name>
     <message>
-        <location filename="../src/scenelist/listitemadd.cpp" line="76"/>
+        <location filename="../src/scenelist/listitemadd.cpp" line="+76"/>
         <source>Add Scene(s)</source>
         <translation>添加场景</translation>
     </message>
@@ -280,12 +559,12 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+415"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -293,7 +572,7 @@ switching into the current scene.</source>
 <context>
     <name>LoadingDialog</name>
     <message>
-        <location filename="../src/utils/loadingdialog.ui" line="9"/>
+        <location filename="../src/utils/loadingdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -301,46 +580,235 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="273"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+273"/>
         <source>Contact Us</source>
         <translation>联系我们</translation>
     </message>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="278"/>
+        <location line="+5"/>
         <source>About Us</source>
         <translation>关于我们</translation>
     </message>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
+        <location line="+1"/>
         <source>About ZLV</source>
         <translation>关于 ZLV</translation>
     </message>
 </context>
 <context>
+    <name>MenuContentList</name>
+    <message>
+        <location filename="../src/tour/menucontentlist.cpp" line="+100"/>
+        <source>thishi</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Whether to delete this menu content?</source>
+        <translation>是否删除此菜单内容？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ModelHpItem</name>
+    <message>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <source>Object Model Hotspot</source>
+        <translation>物体模型热点</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select images for the model</source>
+        <translation>选择模型图片</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No file is selected</source>
+        <translation>未选择文件</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show object model</source>
+        <translation>显示物体模型</translation>
+    </message>
+</context>
+<context>
+    <name>PanoramaImporter</name>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
+        <source>%1 is not imported: it is not a picture the program can read.</source>
+        <translation>%1 未导入：它不是本程序能读取的图片。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>%1 is not imported: %2.</source>
+        <translation>%1 未导入：%2。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not imported: no project is open.</source>
+        <translation>%1 未导入：没有打开的项目。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 is not imported: the file cannot be opened.</source>
+        <translation>%1 未导入：无法打开该文件。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not imported: the folder %2 cannot be made.</source>
+        <translation>%1 未导入：无法创建文件夹 %2。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is not imported: it cannot be copied into %2.</source>
+        <translation>%1 未导入：无法将它复制到 %2。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
+        <translation>%1 为 %2 x %3 像素，宽度不是高度的两倍：已导入，但全景图看起来会变形。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfHpItem</name>
+    <message>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <source>PDF Hotspot</source>
+        <translation>PDF热点</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup PDF File</source>
+        <translation>弹出 PDF 文件</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Use Local PDF File</source>
+        <translation>使用本地 PDF 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Online PDF</source>
+        <translation>在线 PDF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>PDF URL:</source>
+        <translation>PDF 地址：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select PDF for Uploading:</source>
+        <translation>选择要上传的 PDF：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select PDF for Uploading</source>
+        <translation>选择要上传的 PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoHpItem</name>
+    <message>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <source>Image/Album Hotspot</source>
+        <translation>图片/相册热点</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pls upload image(s)</source>
+        <translation>请上传图片</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Show detail image</source>
+        <translation>显示详细图片</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="+22"/>
+        <source>it is not a picture the program can read</source>
+        <translation>它不是本程序能读取的图片</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its size cannot be read</source>
+        <translation>无法读取它的尺寸</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is %1 x %2 pixels; the largest picture the program takes is %3 x %4</source>
+        <translation>它为 %1 x %2 像素；本程序接受的最大图片为 %3 x %4</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the file is damaged or incomplete (%1)</source>
+        <translation>文件已损坏或不完整（%1）</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
+        <translation>它为 %1 x %2 像素；JPEG 以外的图片最大接受 %3 x %4 像素</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="9"/>
+        <location filename="../src/utils/progressdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="70"/>
-        <location filename="../src/utils/progressdialog.cpp" line="18"/>
+        <location line="+61"/>
+        <location filename="../src/utils/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>正在发布...</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="87"/>
+        <location line="+17"/>
         <source>stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="49"/>
+        <location filename="../src/utils/progressdialog.cpp" line="+31"/>
         <source>VR uploading...</source>
         <translation>VR 上传中...</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="68"/>
+        <location line="+19"/>
         <source>is out of.....</source>
         <translation>正在导出.....</translation>
     </message>
@@ -348,19 +816,24 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location filename="../src/model/projectmanger.cpp" line="+220"/>
+        <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
+        <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
+    </message>
+    <message>
+        <location line="+402"/>
+        <location line="+10"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="621"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location line="-1"/>
         <source> scene already exist</source>
         <translation> 场景已存在</translation>
     </message>
@@ -368,22 +841,22 @@ switching into the current scene.</source>
 <context>
     <name>PublishPathRules</name>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="56"/>
+        <location filename="../src/tour/publishpathrules.cpp" line="+56"/>
         <source>The output name &quot;%1&quot; must be a plain folder name.</source>
         <translation>输出名称“%1”必须是单纯的文件夹名称，不能包含路径。</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="58"/>
+        <location line="+2"/>
         <source>The publish folder is not set.</source>
         <translation>尚未设置发布文件夹。</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="62"/>
+        <location line="+4"/>
         <source>The output folder &quot;%1&quot; holds the project; choose another folder.</source>
         <translation>输出文件夹“%1”包含本项目，请选择其他文件夹。</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="64"/>
+        <location line="+2"/>
         <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
         <translation>输出文件夹“%1”包含本程序，请选择其他文件夹。</translation>
     </message>
@@ -391,43 +864,43 @@ switching into the current scene.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="+14"/>
         <source>error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <location line="+0"/>
         <source>The hyperlink is empty.</source>
         <translation>超链接为空。</translation>
     </message>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="15"/>
+        <location line="+1"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="17"/>
+        <location filename="../src/model/mapdata.cpp" line="+17"/>
         <source>baiduMap</source>
         <translation>百度地图</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="23"/>
+        <location line="+6"/>
         <source>googleMap</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+368"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <location line="+28"/>
+        <location line="+6"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <location line="+6"/>
         <source>open Directory</source>
         <translation>打开文件夹</translation>
     </message>
@@ -435,7 +908,7 @@ switching into the current scene.</source>
 <context>
     <name>RadarView</name>
     <message>
-        <location filename="../src/sceneeditor/radarview.cpp" line="21"/>
+        <location filename="../src/sceneeditor/radarview.cpp" line="+21"/>
         <source>Current radar viewport</source>
         <translation>当前雷达视角</translation>
     </message>
@@ -443,87 +916,87 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
+        <location line="+580"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
+        <location line="+277"/>
         <source>Dissolve Group</source>
         <translation>解散分组</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <location line="+1"/>
         <source>Top</source>
         <translation>置顶</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <location line="+1"/>
         <source>Replace</source>
         <translation>替换</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <location line="+1"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <location line="+1"/>
         <source>Add New Group</source>
         <translation>新建分组</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <location line="+1"/>
         <source>Establish Sisterhood</source>
         <translation>建立姊妹场景</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <location line="+1"/>
         <source>Dissolve Sisterhood</source>
         <translation>解除姊妹场景</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
+        <location line="+33"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
+        <location line="+30"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>删除场景将同时删除相关的热点、
 雷达和导览点。确定要删除吗？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location line="+2"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location line="+0"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
+        <location line="+65"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>执行此命令将清除所有热点。
 是否继续？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location line="+1"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location line="+0"/>
         <source>no</source>
         <translation>否</translation>
     </message>
@@ -531,137 +1004,480 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="192"/>
+        <location filename="../src/model/scenemanage.cpp" line="+191"/>
         <source>Sister Scene Switching</source>
         <translation>姊妹场景切换</translation>
     </message>
 </context>
 <context>
+    <name>SlidingDoorItem</name>
+    <message>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <source>Picture Map Hotspot</source>
+        <translation>图片贴图热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sliding Door Hotspot</source>
+        <translation>推拉门热点</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pls upload images</source>
+        <translation>请上传图片</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Whether or not to drag</source>
+        <translation>是否可拖动</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please try to click.</source>
+        <translation>请尝试点击。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pls try to open the door.</source>
+        <translation>请尝试打开门。</translation>
+    </message>
+</context>
+<context>
+    <name>StreetViewHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <source>Street View Hotspot</source>
+        <translation>街景热点</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Street View URL</source>
+        <translation>街景地址</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show Streetview</source>
+        <translation>显示街景</translation>
+    </message>
+</context>
+<context>
+    <name>StyleGrid</name>
+    <message>
+        <location filename="../src/hotspots/stylegrid.cpp" line="+86"/>
+        <source>Draw as an area</source>
+        <translation>绘制为区域</translation>
+    </message>
+</context>
+<context>
+    <name>StyledHpItem</name>
+    <message>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <source>Style:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Show Indicator</source>
+        <translation>显示指示器</translation>
+    </message>
+</context>
+<context>
+    <name>TextPhItem</name>
+    <message>
+        <location filename="../src/hotspots/texthpitem.cpp" line="+17"/>
+        <source>Text Hotspot</source>
+        <translation>文字热点</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Display Mode:</source>
+        <translation>显示方式：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Display picture and text</source>
+        <translation>显示图片和文字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display text only</source>
+        <translation>仅显示文字</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text_Hotspot_MoreInfo</source>
+        <translation>更多信息</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>More information</source>
+        <translation>更多信息</translation>
+    </message>
+</context>
+<context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="103"/>
+        <location filename="../src/tour/threadobject.cpp" line="+119"/>
+        <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
+        <translation>%1 通过链接指向项目文件夹之外；未发布任何内容。请把文件本身放入项目中。</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Release success!!!</source>
         <translation>发布成功！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="125"/>
+        <location line="+17"/>
         <source>The panorama section is being sliced.</source>
         <translation>正在切分全景图。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="147"/>
+        <location line="+22"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>场景 %1 既没有全景图也没有切片，漫游未发布。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="192"/>
+        <location line="+42"/>
+        <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
+        <translation>场景 %2 的全景图 %1 已损坏，未进行切分：%3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is wider than %2 pixels and is not sliced.</source>
         <translation>%1 的宽度超过 %2 像素，未进行切分。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="218"/>
+        <location line="+3"/>
+        <source>The panorama %1 of scene %2 is not sliced: %3.</source>
+        <translation>场景 %2 的全景图 %1 未进行切分：%3。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
+        <translation>场景 %1 的切片无法写入 %2；漫游未发布。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 document create failed!</source>
         <translation>创建文件夹 %1 失败！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="226"/>
+        <location line="+8"/>
         <source>Clearing the publishing directory...</source>
         <translation>正在清空发布目录...</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="239"/>
+        <location line="+13"/>
         <source>%1 delete failed!</source>
         <translation>删除 %1 失败！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="248"/>
+        <location line="+9"/>
         <source>The published files are being output.</source>
         <translation>正在输出发布文件。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="277"/>
+        <location line="+32"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 位于输出文件夹之外，未被复制。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="280"/>
-        <source> copy failed</source>
-        <translation> 复制失败</translation>
+        <location line="+3"/>
+        <source>%1 could not be copied into the tour.</source>
+        <translation>%1 无法复制到漫游中。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <location line="+12"/>
         <source>%1 compressed faild!</source>
         <translation>压缩 %1 失败！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="303"/>
+        <location line="+11"/>
         <source>please login VR</source>
         <translation>请先登录 VR 账号</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="308"/>
+        <location line="+5"/>
         <source>filePath is not exist!</source>
         <translation>文件路径不存在！</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="50"/>
+        <location filename="../src/tour/uploadreply.cpp" line="+50"/>
         <source>The upload service sent an unreadable reply.</source>
         <translation>上传服务返回了无法识别的响应。</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="57"/>
+        <location line="+7"/>
         <source>The upload service sent no result code.</source>
         <translation>上传服务未返回结果代码。</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="64"/>
+        <location line="+7"/>
         <source>The upload service sent no tour address.</source>
         <translation>上传服务未返回漫游地址。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="+52"/>
+        <source>Config/config.txt could not be read.</source>
+        <translation>无法读取 Config/config.txt。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Config/config.js could not be written.</source>
+        <translation>无法写入 Config/config.js。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 could not be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
     </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="138"/>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="+138"/>
         <source>No project is open.</source>
         <translation>当前没有打开的项目。</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
+        <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游配置“%1”：%2</translation>
     </message>
 </context>
 <context>
+    <name>VideoPhItem</name>
+    <message>
+        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <source>Video Hotspot</source>
+        <translation>视频热点</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text hint:</source>
+        <translation>文字提示：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>use locale vedio</source>
+        <translation>使用本地视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>use intrnet vedion</source>
+        <translation>使用网络视频</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select Video for Uploading:</source>
+        <translation>选择要上传的视频：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Youtube Video URL:</source>
+        <translation>视频网址：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>嵌入代码：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This is a panoramic video</source>
+        <translation>这是全景视频</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup video</source>
+        <translation>弹出视频</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select Video for Uploading</source>
+        <translation>选择要上传的视频</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video (*.mp4)</source>
+        <translation>视频 (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+56"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>The video could not be copied: %1</source>
+        <translation>视频无法复制：%1</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+55"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>WebHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+4"/>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show webpage</source>
+        <translation>显示网页</translation>
+    </message>
+</context>
+<context>
+    <name>WebMenuContentDlg</name>
+    <message>
+        <location filename="../src/tour/webmenucontentdlg.cpp" line="+107"/>
+        <source>Menu Content</source>
+        <translation>菜单内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter text or select a picture</source>
+        <translation>请输入文字或选择图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL</source>
+        <translation>网址</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tel</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>email address</source>
+        <translation>电子邮箱地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>phone number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter a URL</source>
+        <translation>请输入网址</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>WebMenuContentWgt</name>
+    <message>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+71"/>
+        <source>Add Content</source>
+        <translation>添加内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerJob</name>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="+209"/>
+        <source>These could not be copied: %1</source>
+        <translation>以下内容无法复制：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the project file %1 could not be written (%2)</source>
+        <translation>无法写入项目文件 %1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="52"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+52"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="72"/>
+        <location line="+20"/>
         <source>back</source>
         <translation>返回</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="96"/>
+        <location line="+24"/>
         <source>The panorama has been successfully added to the group.</source>
         <translation>个全景图已成功添加到分组中。</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="107"/>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <location line="+11"/>
+        <location line="+47"/>
         <source>edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="110"/>
+        <location line="-44"/>
         <source>dissolve group</source>
         <translation>解散分组</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <location line="+44"/>
         <source>over</source>
         <translation>完成</translation>
     </message>
@@ -669,329 +1485,315 @@ Do you want to continue?</source>
 <context>
     <name>ZLVMainWidget</name>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="8"/>
+        <location filename="../src/shell/zlvmainwidget.ui" line="+8"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="950"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1140"/>
+        <location line="+45"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+141"/>
+        <location line="+901"/>
+        <location line="+187"/>
+        <location line="+7"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="135"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1141"/>
+        <location line="+6"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1094"/>
+        <location line="+903"/>
+        <location line="+185"/>
+        <location line="+7"/>
         <source>Publish</source>
         <translation>发布</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="122"/>
+        <location line="+63"/>
         <source>Scenes Management</source>
         <translation>场景管理</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="128"/>
+        <location line="+6"/>
         <source>Hotspots Management</source>
         <translation>热点管理</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="134"/>
+        <location line="+6"/>
         <source>Relationship Map</source>
         <translation>关系图</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="140"/>
+        <location line="+6"/>
         <source>Skin Selection</source>
         <translation>皮肤选择</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="146"/>
+        <location line="+6"/>
         <source>Publish Settings</source>
         <translation>发布设置</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="152"/>
+        <location line="+6"/>
         <source>PushButton</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="426"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-750"/>
         <source>The preview is not built yet.</source>
         <translation>预览功能尚未完成。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="+30"/>
+        <location line="+109"/>
+        <location line="+5"/>
+        <location line="+30"/>
+        <location line="+125"/>
+        <location line="+16"/>
+        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+75"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="832"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location line="-482"/>
+        <location line="+93"/>
+        <location line="+91"/>
+        <location line="+35"/>
+        <location line="+51"/>
+        <location line="+79"/>
+        <location line="+131"/>
+        <location line="+2"/>
+        <location line="+45"/>
+        <location line="+17"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="600"/>
+        <location line="-309"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
+        <location line="+5"/>
         <source>save as</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location line="+104"/>
+        <location line="+16"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="-16"/>
+        <location line="+16"/>
+        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location line="-63"/>
+        <location line="+16"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="830"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location line="-360"/>
+        <location line="+93"/>
+        <location line="+176"/>
+        <location line="+80"/>
+        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+7"/>
+        <location line="+10"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
+        <location line="-539"/>
+        <source>The project %1 could not be saved: %2</source>
+        <translation>项目 %1 无法保存：%2</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="496"/>
+        <location line="+41"/>
         <source>The publish path is being configured.</source>
         <translation>正在配置发布路径。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location line="+65"/>
+        <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
+        <translation>漫游已发布到 %1。请在网页浏览器中打开其中的 %2 进行查看。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tour is written to %1, but with the problems reported before.</source>
+        <translation>漫游已写入 %1，但存在之前报告的问题。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The folder &quot;%1&quot; exists, continue or not?</source>
         <translation>文件夹“%1”已存在，是否继续？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location line="+0"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="554"/>
+        <location line="+1"/>
         <source>No</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
+        <location line="+79"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>无法写入漫游设置“%1”。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
-        <source>The project could not be saved.</source>
-        <translation>项目无法保存。</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
+        <location line="+128"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="+4"/>
         <source>project not exist!</source>
         <translation>项目不存在！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+10"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+0"/>
         <source>Version Exceptions!</source>
         <translation>版本不符！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+0"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <location line="+68"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>项目无法另存为“%1”：%2</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+3"/>
+        <source>The copy of the project is saved in %1.</source>
+        <translation>项目的副本已保存到 %1。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>do you wanna save thr project?</source>
         <translation>是否保存项目？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+0"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+0"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="934"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
+        <location line="+50"/>
+        <location line="+206"/>
         <source>New Project</source>
         <translation>新建项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="938"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
+        <location line="-202"/>
+        <location line="+203"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="942"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
+        <location line="-199"/>
+        <location line="+200"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="946"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1139"/>
+        <location line="-196"/>
+        <location line="+197"/>
         <source>Save Project as...</source>
         <translation>项目另存为...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="956"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1156"/>
+        <location line="-187"/>
+        <location line="+198"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="965"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1142"/>
-        <source>Chinese</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="967"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1143"/>
-        <source>English</source>
-        <translation>英语</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1144"/>
-        <source>Japanese</source>
-        <translation>日语</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="971"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1145"/>
-        <source>German</source>
-        <translation>德语</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="973"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1147"/>
-        <source>Spanish</source>
-        <translation>西班牙语</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="975"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1146"/>
-        <source>French</source>
-        <translation>法语</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="978"/>
+        <location line="-174"/>
         <source>About Orlavi Zelvano</source>
         <translation>关于 Orlavi Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="984"/>
+        <location line="+6"/>
         <source>Check for Update...</source>
         <translation>检查更新...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="987"/>
+        <location line="+3"/>
         <source>Help Topics...</source>
         <translation>帮助主题...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1028"/>
+        <location line="+12"/>
+        <location line="+29"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1148"/>
+        <location line="-20"/>
+        <location line="+136"/>
         <source>Recent Projects</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1150"/>
+        <location line="-132"/>
+        <location line="+134"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1151"/>
+        <location line="-129"/>
+        <location line="+130"/>
         <source>help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1152"/>
+        <location line="+1"/>
         <source>About Zelvano</source>
         <translation>关于 Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1153"/>
+        <location line="+1"/>
         <source>About </source>
         <translation>关于 </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1154"/>
+        <location line="+1"/>
         <source>Check for Update</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1155"/>
+        <location line="+1"/>
         <source>Help Center</source>
         <translation>帮助中心</translation>
     </message>
@@ -999,130 +1801,303 @@ Do you want to continue?</source>
 <context>
     <name>ZLVMakeXconfig</name>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="26"/>
+        <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+50"/>
         <source>Auto rotate</source>
         <translation>自动旋转</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="27"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-1"/>
         <source>Down</source>
         <translation>向下</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="28"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-3"/>
         <source>Rotate to the left</source>
         <translation>向左旋转</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="29"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Map</source>
         <translation>地图</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="30"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-25"/>
+        <location line="+19"/>
+        <location line="+9"/>
         <source>Next scene</source>
         <translation>下一场景</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="31"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-8"/>
+        <location line="+9"/>
         <source>Little planet</source>
         <translation>小行星</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="32"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-30"/>
+        <location line="+19"/>
+        <location line="+9"/>
         <source>Previous scene</source>
         <translation>上一场景</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="33"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-26"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="34"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-17"/>
         <source>Rotate to the right</source>
         <translation>向右旋转</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="35"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Thumbnail</source>
         <translation>缩略图</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="36"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-12"/>
+        <location line="+9"/>
         <source>Gyro</source>
         <translation>陀螺仪</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="37"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-15"/>
         <source>Up</source>
         <translation>向上</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="38"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+5"/>
         <source>VR mode</source>
         <translation>VR 模式</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="39"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-9"/>
         <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="40"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+1"/>
         <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="199"/>
+        <location line="+163"/>
         <source>Menu Button</source>
         <translation>菜单</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="200"/>
+        <location line="+1"/>
         <source>More</source>
         <translation>更多</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="202"/>
+        <location line="+2"/>
         <source>thumbnail left shift</source>
         <translation>缩略图左移</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="204"/>
+        <location line="+2"/>
         <source>thumbnail right shift</source>
         <translation>缩略图右移</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="206"/>
+        <location line="+2"/>
         <source>close windows</source>
         <translation>关闭窗口</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="207"/>
+        <location line="+1"/>
         <source>hide navigate button</source>
         <translation>隐藏导航按钮</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="208"/>
+        <location line="+1"/>
         <source>load image...</source>
         <translation>正在加载图片...</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="210"/>
+        <location line="+2"/>
         <source>left shift hotspot image</source>
         <translation>上一张热点图片</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="212"/>
+        <location line="+2"/>
         <source>right shift hotspot image</source>
         <translation>下一张热点图片</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+101"/>
+        <source>Button pictures are not sufficient</source>
+        <translation>按钮图片不全</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+36"/>
+        <source>File:%1, error in picture format, failure to load.</source>
+        <translation>文件：%1，图片格式错误，加载失败。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-7"/>
+        <source>Navigation buttons for computer</source>
+        <translation>电脑端导航按钮</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Navigation buttons for smartphone（at most 5)</source>
+        <translation>手机端导航按钮（最多 5 个）</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Navigation buttons for tablet</source>
+        <translation>平板端导航按钮</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>Buttons Style</source>
+        <translation>按钮样式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UI Layout</source>
+        <translation>界面布局</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Content</source>
+        <translation>菜单内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Location</source>
+        <translation>菜单位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Middle</source>
+        <translation>中上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Style</source>
+        <translation>菜单样式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PC</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad</source>
+        <translation>平板</translation>
+    </message>
+    <message>
+        <location line="+282"/>
+        <source>tishi</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>more than five</source>
+        <translation>不能超过五个</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+260"/>
+        <source>Select zip file for the custom skin</source>
+        <translation>选择自定义皮肤的 zip 文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zip (*.zip)</source>
+        <translation>Zip 文件 (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+13"/>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+11"/>
+        <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
+        <translation>无法创建按钮样式文件夹“%1”。</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>The preview &quot;%1&quot; of the button set cannot be written.</source>
+        <translation>无法写入按钮样式的预览图“%1”。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Detailed</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The supported file format is ZIP format without password.And the zip package should contain fifteen pictures in the format of png, JPG or bmp. The names of the pictures are in turn: auto,down,left,map,next,plant,pre,reset,right,thum,tuo,up,VR,zoom,zoomout.</source>
+        <translation>支持的文件格式为无密码的 ZIP 格式。压缩包中应包含 15 张 png、JPG 或 bmp 格式的图片，图片名称依次为：auto,down,left,map,next,plant,pre,reset,right,thum,tuo,up,VR,zoom,zoomout。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I see!</source>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
     <name>ZLVRunTime</name>
     <message>
-        <location filename="../src/shell/zlvruntime.cpp" line="37"/>
+        <location filename="../src/shell/zlvruntime.cpp" line="+42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
     </message>
@@ -1130,97 +2105,97 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="107"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+114"/>
         <source>Scence info editing</source>
         <translation>场景信息编辑</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="108"/>
+        <location line="+1"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="117"/>
+        <location line="+9"/>
         <source>Property</source>
         <translation>属性</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="118"/>
+        <location line="+1"/>
         <source>Hotspots</source>
         <translation>热点</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="119"/>
+        <location line="+1"/>
         <source>Guide</source>
         <translation>导览</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="139"/>
+        <location line="+20"/>
         <source>trun scene</source>
         <translation>场景切换</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="140"/>
+        <location line="+1"/>
         <source>image photo</source>
         <translation>图片相册</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="141"/>
+        <location line="+1"/>
         <source>text</source>
         <translation>文字</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="142"/>
+        <location line="+1"/>
         <source>video</source>
         <translation>视频</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="143"/>
+        <location line="+1"/>
         <source>model</source>
         <translation>物体模型</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="144"/>
+        <location line="+1"/>
         <source>door</source>
         <translation>推拉门</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="145"/>
+        <location line="+1"/>
         <source>Street View Hotspot</source>
         <translation>街景热点</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="146"/>
+        <location line="+1"/>
         <source>URL Hotspot</source>
         <translation>网页热点</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="147"/>
+        <location line="+1"/>
         <source>PDF Hotspot</source>
         <translation>PDF热点</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="148"/>
+        <location line="+1"/>
         <source>Picture Map Hotspot</source>
         <translation>图片贴图热点</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="149"/>
+        <location line="+1"/>
         <source>custom</source>
         <translation>自定义</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="162"/>
+        <location line="+13"/>
         <source>Initial angle</source>
         <translation>初始视角</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="163"/>
+        <location line="+1"/>
         <source>Baidu maps</source>
         <translation>百度地图</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="164"/>
+        <location line="+1"/>
         <source>Floor Plan</source>
         <translation>平面图</translation>
     </message>
@@ -1228,27 +2203,27 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSceneManage</name>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="124"/>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+124"/>
         <source>Operate</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="125"/>
+        <location line="+1"/>
         <source>Sort</source>
         <translation>排序</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="142"/>
+        <location line="+17"/>
         <source>Ascending Order</source>
         <translation>升序</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="143"/>
+        <location line="+1"/>
         <source>Descending Order</source>
         <translation>降序</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="180"/>
+        <location line="+37"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>已成功添加 %1 个场景，点击图片可编辑初始视角和位置等。</translation>
     </message>
@@ -1256,230 +2231,230 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSetIssueWidget</name>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="14"/>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="+14"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="138"/>
+        <location line="+124"/>
         <source>The Label of the User-defined Context Menu:</source>
         <translation>自定义右键菜单名称：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="152"/>
+        <location line="+14"/>
         <source>URL for the User-defined Context Menu:</source>
         <translation>自定义右键菜单链接：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="162"/>
+        <location line="+10"/>
         <source>Title:</source>
         <translation>标题：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="172"/>
+        <location line="+10"/>
         <source>File Name:</source>
         <translation>文件名：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="182"/>
+        <location line="+10"/>
         <source>Publish Location:</source>
         <translation>发布位置：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="62"/>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="206"/>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="243"/>
+        <location line="-120"/>
+        <location line="+144"/>
+        <location line="+37"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="215"/>
+        <location line="-28"/>
         <source>BGM for the whole tour:</source>
         <translation>全局背景音乐：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="250"/>
+        <location line="+35"/>
         <source>Loop playbace the BGM</source>
         <translation>循环播放背景音乐</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="281"/>
+        <location line="+31"/>
         <source>Allow scenes rotate automaticlly in</source>
         <translation>场景在</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="298"/>
+        <location line="+17"/>
         <source>second later auto rotate</source>
         <translation>秒后自动旋转</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="336"/>
+        <location line="+38"/>
         <source>Automatic rotation back to horizontal position.</source>
         <translation>自动旋转时回到水平位置。</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="343"/>
+        <location line="+7"/>
         <source>Go back to the default FOV value set.</source>
         <translation>恢复默认视角。</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="381"/>
+        <location line="+38"/>
         <source>seconds auto change next scene</source>
         <translation>秒后自动切换到下一场景</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="421"/>
+        <location line="+40"/>
         <source>Publish results to synchronize to VR cloud</source>
         <translation>发布结果同步到VR云</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="428"/>
+        <location line="+7"/>
         <source>Open Output Folder after Published</source>
         <translation>发布后打开输出文件夹</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="453"/>
+        <location line="+25"/>
         <source>current account:</source>
         <translation>当前账号：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="486"/>
+        <location line="+33"/>
         <source>Logout</source>
         <translation>退出登录</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="509"/>
+        <location line="+23"/>
         <source>Initial Display Mode</source>
         <translation>初始显示模式</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="576"/>
+        <location line="+67"/>
         <source> Preview</source>
         <translation> 预览</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="583"/>
+        <location line="+7"/>
         <source>Publish</source>
         <translation>发布</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="38"/>
+        <location line="-545"/>
         <source>Your Logo:</source>
         <translation>您的标志：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="71"/>
+        <location line="+33"/>
         <source>Logo Location:</source>
         <translation>标志位置：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="92"/>
+        <location line="+21"/>
         <source>Left</source>
         <translation>左</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="99"/>
+        <location line="+7"/>
         <source>Middle</source>
         <translation>中</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="106"/>
+        <location line="+7"/>
         <source>Right</source>
         <translation>右</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="128"/>
+        <location line="+22"/>
         <source>URL for Logo:</source>
         <translation>标志链接：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="145"/>
+        <location line="+17"/>
         <source>Orlavi Team</source>
         <translation>Orlavi 团队</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="94"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+94"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <location line="+273"/>
         <source>Default Mode</source>
         <translation>默认模式</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <location line="+0"/>
         <source>Guide Mode</source>
         <translation>导览模式</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="183"/>
+        <location line="-184"/>
         <source>Roaming headlines cannot be empty!</source>
         <translation>漫游标题不能为空！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="185"/>
+        <location line="+2"/>
         <source>file name cannot be empty!</source>
         <translation>文件名不能为空！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="187"/>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="205"/>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>issue Address error!</source>
         <translation>发布地址错误！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="192"/>
+        <location line="-13"/>
         <source>Failed to create directory!</source>
         <translation>创建目录失败！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <location line="+189"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <location line="+0"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="387"/>
+        <location line="+6"/>
         <source>select a song</source>
         <translation>选择音乐</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="397"/>
+        <location line="+10"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="398"/>
+        <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="66"/>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="+66"/>
         <source>About Zelvano</source>
         <translation>关于 Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="67"/>
+        <location line="+1"/>
         <source>Normal Vision</source>
         <translation>正常视角</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="68"/>
+        <location line="+1"/>
         <source>Little Planet</source>
         <translation>小行星</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="70"/>
+        <location line="+2"/>
         <source>Exit full screen</source>
         <translation>退出全屏</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="71"/>
+        <location line="+1"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
     </message>
@@ -1487,153 +2462,162 @@ Do you want to continue?</source>
 <context>
     <name>ZLVStartDialog</name>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="61"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="413"/>
+        <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
+        <location line="+411"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="56"/>
+        <location line="+30"/>
         <source>New Project</source>
         <translation>新建项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="87"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>浏览</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="102"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="+15"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-207"/>
+        <location line="+86"/>
+        <location line="+23"/>
+        <location line="+6"/>
+        <location line="+28"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="107"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="115"/>
+        <location line="+8"/>
         <source>Open Project...</source>
         <translation>打开项目...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="147"/>
+        <location line="+32"/>
         <source>Recent Projects</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="166"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-196"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>项目名称不能为空，请重新输入</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="169"/>
+        <location line="+3"/>
         <source>The project name contains special characters, please re-enter</source>
         <translation>项目名称包含特殊字符，请重新输入</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="180"/>
+        <location line="+11"/>
         <source>project path cannot be empty</source>
         <translation>项目路径不能为空</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="183"/>
+        <location line="+3"/>
         <source>The project path contains special characters, please re-enter</source>
         <translation>项目路径包含特殊字符，请重新输入</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="186"/>
+        <location line="+3"/>
         <source>project path is not exist</source>
         <translation>项目路径不存在</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="-51"/>
+        <location line="+79"/>
+        <location line="+15"/>
+        <location line="+42"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location line="-57"/>
         <source>project path is already exist!</source>
         <translation>项目路径已存在！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location line="-78"/>
+        <location line="+78"/>
+        <location line="+15"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="-171"/>
+        <source>No recent projects yet. Create a new project, or open a project file, and it will be listed here.</source>
+        <translation>还没有最近的项目。新建一个项目或打开项目文件后，它会列在这里。</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <location line="+86"/>
+        <location line="+23"/>
+        <location line="+6"/>
+        <location line="+28"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="-143"/>
+        <location line="+115"/>
+        <location line="+28"/>
         <source>Version Exceptions!</source>
         <translation>版本不符！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location line="-133"/>
         <source>No write permission for project path!</source>
         <translation>没有项目路径的写入权限！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="+42"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="+0"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="272"/>
+        <location line="+1"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
+        <location line="+56"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+20"/>
+        <location line="+7"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
+        <location line="-7"/>
         <source>the project is not exist!</source>
         <translation>项目不存在！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+0"/>
+        <location line="+7"/>
         <source>confime</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+0"/>
         <source>the project already open!</source>
         <translation>项目已经打开！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="376"/>
+        <location line="+34"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -1641,17 +2625,17 @@ Do you want to continue?</source>
 <context>
     <name>ZelvanoDialog</name>
     <message>
-        <location filename="../src/shell/zelvanodialog.ui" line="9"/>
+        <location filename="../src/shell/zelvanodialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../src/shell/zelvanodialog.ui" line="35"/>
+        <location line="+26"/>
         <source>Version:</source>
         <translation>版本：</translation>
     </message>
     <message>
-        <location filename="../src/shell/zelvanodialog.cpp" line="26"/>
+        <location filename="../src/shell/zelvanodialog.cpp" line="+27"/>
         <source>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</source>
         <translation>&lt;font color=#9accff&gt;版本：%1&lt;/font&gt;</translation>
     </message>
@@ -1659,42 +2643,42 @@ Do you want to continue?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="79"/>
+        <location filename="../src/shell/main.cpp" line="+84"/>
         <source>You have already run this application on your computer.</source>
         <translation>您已经在这台电脑上运行了本程序。</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="97"/>
+        <location line="+18"/>
         <source>Version: %1</source>
         <translation>版本：%1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="98"/>
+        <location line="+1"/>
         <source>Initializing program information...</source>
         <translation>正在初始化程序信息...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="99"/>
+        <location line="+1"/>
         <source>Loading the language file...</source>
         <translation>正在加载语言文件...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="100"/>
+        <location line="+1"/>
         <source>Setting program style...</source>
         <translation>正在设置程序样式...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="103"/>
+        <location line="+4"/>
         <source>Detecting file association...</source>
         <translation>正在检测文件关联...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="106"/>
+        <location line="+3"/>
         <source>Processing command line parameters...</source>
         <translation>正在处理命令行参数...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="113"/>
+        <location line="+7"/>
         <source>Starting the main thread...</source>
         <translation>正在启动主线程...</translation>
     </message>

@@ -4,34 +4,97 @@
 <context>
     <name>AccountLoginWidget</name>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
-        <source>Form</source>
-        <translation>Form</translation>
+        <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
+        <location line="+68"/>
+        <source>Log in to upload</source>
+        <translation>Log in to upload</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="29"/>
+        <location line="+20"/>
         <source>VR</source>
         <translation>VR</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="40"/>
+        <location line="+11"/>
         <source>close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-65"/>
+        <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
+        <translation>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
+        <translation>The login page&apos;s address is not a secure one, so it is not opened.</translation>
     </message>
 </context>
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="138"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+138"/>
         <source>Developer tools</source>
         <translation>Developer tools</translation>
     </message>
 </context>
 <context>
+    <name>ChangeSceneHpItem</name>
+    <message>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>Scene Transfer Hotspot</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Style:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Go to:</source>
+        <translation>Go to:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>Text hint:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit the View of destination:</source>
+        <translation>Edit the View of destination:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Display little planet effect when 
+switching into the current scene.</source>
+        <translation>Display little planet effect when 
+switching into the current scene.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Indicator</source>
+        <translation>Show Indicator</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+129"/>
+        <source>go to </source>
+        <translation>go to </translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Draw as an area</source>
+        <translation>Draw as an area</translation>
+    </message>
+</context>
+<context>
     <name>CircleSlider</name>
     <message>
-        <location filename="../src/utils/circleslider.cpp" line="339"/>
-        <location filename="../src/utils/circleslider.cpp" line="355"/>
+        <location filename="../src/utils/circleslider.cpp" line="+339"/>
+        <location line="+16"/>
         <source>重置</source>
         <translation>Reset</translation>
     </message>
@@ -39,107 +102,148 @@
 <context>
     <name>CommonalityMessageDlg</name>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="9"/>
+        <location filename="../src/utils/commonalitymessagedlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="53"/>
+        <location line="+44"/>
         <source>Title</source>
         <translation>Title</translation>
     </message>
 </context>
 <context>
+    <name>CustomHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <source>Custom Hotspot</source>
+        <translation>Custom Hotspot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Webpage URL:</source>
+        <translation>Webpage URL:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pls input the hint text</source>
+        <translation>Pls input the hint text</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Display in a new window</source>
+        <translation>Display in a new window</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display in a pop-up window</source>
+        <translation>Display in a pop-up window</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>Embed Code:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomIconRow</name>
+    <message>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>Hotspot Icon Customization</translation>
+    </message>
+</context>
+<context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+65"/>
         <source>Apply to the current scene</source>
         <translation>Apply to the current scene</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <location line="+0"/>
         <source>Apply to the current group</source>
         <translation>Apply to the current group</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="66"/>
+        <location line="+1"/>
         <source>Apply to all scenes</source>
         <translation>Apply to all scenes</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <location line="+1"/>
         <source>Rain effect</source>
         <translation>Rain effect</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <location line="+0"/>
         <source>Snow effect</source>
         <translation>Snow effect</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="109"/>
+        <location line="+42"/>
         <source>Scene Introduction</source>
         <translation>Scene Introduction</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="133"/>
+        <location line="+24"/>
         <source>Scence Name:</source>
         <translation>Scene Name:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="140"/>
+        <location line="+7"/>
         <source>Text introduction:</source>
         <translation>Text introduction:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="143"/>
+        <location line="+3"/>
         <source>The written text will be automatically presented when you enter the scene.</source>
         <translation>The text is shown automatically when the scene is entered.</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="146"/>
+        <location line="+3"/>
         <source>Apply text introduction to 
 the current scene group</source>
         <translation>Apply the text introduction to 
 the current scene group</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="152"/>
+        <location line="+6"/>
         <source>Audio:</source>
         <translation>Audio:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="157"/>
+        <location line="+5"/>
         <source>slect file</source>
         <translation>Select file</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="158"/>
+        <location line="+1"/>
         <source>Please select the audio introduction file(*.mp3).</source>
         <translation>Please select the audio introduction file (*.mp3).</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="164"/>
+        <location line="+6"/>
         <source>Current audio file：</source>
         <translation>Current audio file:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="171"/>
+        <location line="+7"/>
         <source>Music Name</source>
         <translation>Music Name</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="174"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="175"/>
+        <location line="+1"/>
         <source>Exchange</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="181"/>
+        <location line="+6"/>
         <source>Set the audio as the audio 
 introduction or the background 
 music for the current group.</source>
@@ -148,79 +252,79 @@ introduction or the background
 music of the current group.</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="189"/>
+        <location line="+8"/>
         <source>Effect settings</source>
         <translation>Effect settings</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="190"/>
+        <location line="+1"/>
         <source>Display little planet effects when 
 switching into the current scene.</source>
         <translation>Show the little planet effect when 
 switching into the current scene.</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="193"/>
+        <location line="+3"/>
         <source>Add scene effect:</source>
         <translation>Add scene effect:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="197"/>
+        <location line="+4"/>
         <source>Picture blurring tool:</source>
         <translation>Picture blurring tool:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="202"/>
+        <location line="+5"/>
         <source>Vertical angle limitation:</source>
         <translation>Vertical angle limits:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="210"/>
+        <location line="+8"/>
         <source>Horizontal angle limitation:</source>
         <translation>Horizontal angle limits:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="215"/>
+        <location line="+5"/>
         <source>The scene does not rotate initially</source>
         <translation>The scene does not rotate initially</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="223"/>
+        <location line="+8"/>
         <source>Initial View:</source>
         <translation>Initial View:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="224"/>
+        <location line="+1"/>
         <source>Pan:</source>
         <translation>Pan:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="225"/>
+        <location line="+1"/>
         <source>Tilt:</source>
         <translation>Tilt:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="226"/>
+        <location line="+1"/>
         <source>Fov:</source>
         <translation>Fov:</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="301"/>
+        <location line="+75"/>
         <source>Pan: %1</source>
         <translation>Pan: %1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="302"/>
+        <location line="+1"/>
         <source>Tilt: %1</source>
         <translation>Tilt: %1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="303"/>
+        <location line="+1"/>
         <source>Fov: %1</source>
         <translation>Fov: %1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="347"/>
+        <location line="+44"/>
         <source>select a song</source>
         <translation>Select a song</translation>
     </message>
@@ -228,44 +332,219 @@ switching into the current scene.</translation>
 <context>
     <name>GroupBkgWgt</name>
     <message>
-        <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+34"/>
         <source>Group Name</source>
         <translation>Group Name</translation>
     </message>
 </context>
 <context>
+    <name>HPInSceneWidget</name>
+    <message>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <source>Hotspot(s) in this scene</source>
+        <translation>Hotspot(s) in this scene</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Scene</source>
+        <translation>Current Scene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Group</source>
+        <translation>Current Group</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>thishi</source>
+        <translation>thishi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>are you sure delete hot point?</source>
+        <translation>are you sure delete hot point?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>confim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="60"/>
-        <location filename="../src/utils/httpmanger.cpp" line="89"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+60"/>
+        <location line="+29"/>
         <source>service address not allowed</source>
         <translation>Service address not allowed</translation>
     </message>
 </context>
 <context>
+    <name>HotspotItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>waring</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The pictures could not be saved: %1</source>
+        <translation>The pictures could not be saved: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>Text hint:</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomDlg</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location line="+10"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>Hotspot Icon Customization</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expand all</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>Scene Transfer Hotspot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image/Album Hotspot</source>
+        <translation>Image/Album Hotspot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Hotspot</source>
+        <translation>Text Hotspot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Hotspot</source>
+        <translation>Video Hotspot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Object Model Hotspot</source>
+        <translation>Object Model Hotspot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Custom Hotspot</source>
+        <translation>Custom Hotspot</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Narrow All</source>
+        <translation>Narrow All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Expand All</source>
+        <translation>Expand All</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomTreeItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location line="+66"/>
+        <source>Select the image for the normal state</source>
+        <translation>Select the image for the normal state</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <location line="+66"/>
+        <source>Select the image for the active state</source>
+        <translation>Select the image for the active state</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Dynamic</source>
+        <translation>Dynamic</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Image (*.png *.jpg *.gif)</source>
+        <translation>Image (*.png *.jpg *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>IssueSuccessDlg</name>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="9"/>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="29"/>
+        <location line="+20"/>
         <source>Issue</source>
         <translation>Issue</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="65"/>
+        <location line="+36"/>
         <source>Congratulations, the release was successful.</source>
         <translation>Congratulations, the release was successful.</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="81"/>
+        <location line="+16"/>
         <source>Copy Link</source>
         <translation>Copy Link</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="86"/>
+        <location line="+5"/>
         <source>View Now</source>
         <translation>View Now</translation>
     </message>
@@ -273,7 +552,7 @@ switching into the current scene.</translation>
 <context>
     <name>ListItemAdd</name>
     <message>
-        <location filename="../src/scenelist/listitemadd.cpp" line="76"/>
+        <location filename="../src/scenelist/listitemadd.cpp" line="+76"/>
         <source>Add Scene(s)</source>
         <translation>Add Scene(s)</translation>
     </message>
@@ -281,12 +560,12 @@ switching into the current scene.</translation>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+415"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -294,7 +573,7 @@ switching into the current scene.</translation>
 <context>
     <name>LoadingDialog</name>
     <message>
-        <location filename="../src/utils/loadingdialog.ui" line="9"/>
+        <location filename="../src/utils/loadingdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -302,46 +581,235 @@ switching into the current scene.</translation>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="273"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+273"/>
         <source>Contact Us</source>
         <translation>Contact Us</translation>
     </message>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="278"/>
+        <location line="+5"/>
         <source>About Us</source>
         <translation>About Us</translation>
     </message>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
+        <location line="+1"/>
         <source>About ZLV</source>
         <translation>About ZLV</translation>
     </message>
 </context>
 <context>
+    <name>MenuContentList</name>
+    <message>
+        <location filename="../src/tour/menucontentlist.cpp" line="+100"/>
+        <source>thishi</source>
+        <translation>thishi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Whether to delete this menu content?</source>
+        <translation>Whether to delete this menu content?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>confim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ModelHpItem</name>
+    <message>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <source>Object Model Hotspot</source>
+        <translation>Object Model Hotspot</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select images for the model</source>
+        <translation>Select images for the model</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No file is selected</source>
+        <translation>No file is selected</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show object model</source>
+        <translation>Show object model</translation>
+    </message>
+</context>
+<context>
+    <name>PanoramaImporter</name>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
+        <source>%1 is not imported: it is not a picture the program can read.</source>
+        <translation>%1 is not imported: it is not a picture the program can read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>%1 is not imported: %2.</source>
+        <translation>%1 is not imported: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not imported: no project is open.</source>
+        <translation>%1 is not imported: no project is open.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 is not imported: the file cannot be opened.</source>
+        <translation>%1 is not imported: the file cannot be opened.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not imported: the folder %2 cannot be made.</source>
+        <translation>%1 is not imported: the folder %2 cannot be made.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is not imported: it cannot be copied into %2.</source>
+        <translation>%1 is not imported: it cannot be copied into %2.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
+        <translation>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfHpItem</name>
+    <message>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <source>PDF Hotspot</source>
+        <translation>PDF Hotspot</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup PDF File</source>
+        <translation>Popup PDF File</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Use Local PDF File</source>
+        <translation>Use Local PDF File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Online PDF</source>
+        <translation>Online PDF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>PDF URL:</source>
+        <translation>PDF URL:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select PDF for Uploading:</source>
+        <translation>Select PDF for Uploading:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select PDF for Uploading</source>
+        <translation>Select PDF for Uploading</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoHpItem</name>
+    <message>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <source>Image/Album Hotspot</source>
+        <translation>Image/Album Hotspot</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pls upload image(s)</source>
+        <translation>Pls upload image(s)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Show detail image</source>
+        <translation>Show detail image</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="+22"/>
+        <source>it is not a picture the program can read</source>
+        <translation>it is not a picture the program can read</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its size cannot be read</source>
+        <translation>its size cannot be read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is %1 x %2 pixels; the largest picture the program takes is %3 x %4</source>
+        <translation>it is %1 x %2 pixels; the largest picture the program takes is %3 x %4</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the file is damaged or incomplete (%1)</source>
+        <translation>the file is damaged or incomplete (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
+        <translation>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="9"/>
+        <location filename="../src/utils/progressdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="70"/>
-        <location filename="../src/utils/progressdialog.cpp" line="18"/>
+        <location line="+61"/>
+        <location filename="../src/utils/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>Publishing...</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="87"/>
+        <location line="+17"/>
         <source>stop</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="49"/>
+        <location filename="../src/utils/progressdialog.cpp" line="+31"/>
         <source>VR uploading...</source>
         <translation>Uploading the VR tour...</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="68"/>
+        <location line="+19"/>
         <source>is out of.....</source>
         <translation>is being exported.....</translation>
     </message>
@@ -349,19 +817,24 @@ switching into the current scene.</translation>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location filename="../src/model/projectmanger.cpp" line="+220"/>
+        <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
+        <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
+    </message>
+    <message>
+        <location line="+402"/>
+        <location line="+10"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="621"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location line="-1"/>
         <source> scene already exist</source>
         <translation> scene already exists</translation>
     </message>
@@ -369,22 +842,22 @@ switching into the current scene.</translation>
 <context>
     <name>PublishPathRules</name>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="56"/>
+        <location filename="../src/tour/publishpathrules.cpp" line="+56"/>
         <source>The output name &quot;%1&quot; must be a plain folder name.</source>
         <translation>The output name &quot;%1&quot; must be a plain folder name.</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="58"/>
+        <location line="+2"/>
         <source>The publish folder is not set.</source>
         <translation>The publish folder is not set.</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="62"/>
+        <location line="+4"/>
         <source>The output folder &quot;%1&quot; holds the project; choose another folder.</source>
         <translation>The output folder &quot;%1&quot; holds the project; choose another folder.</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="64"/>
+        <location line="+2"/>
         <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
         <translation>The output folder &quot;%1&quot; holds the application; choose another folder.</translation>
     </message>
@@ -392,43 +865,43 @@ switching into the current scene.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="+14"/>
         <source>error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <location line="+0"/>
         <source>The hyperlink is empty.</source>
         <translation>The hyperlink is empty.</translation>
     </message>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="15"/>
+        <location line="+1"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="17"/>
+        <location filename="../src/model/mapdata.cpp" line="+17"/>
         <source>baiduMap</source>
         <translation>Baidu Map</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="23"/>
+        <location line="+6"/>
         <source>googleMap</source>
         <translation>Google Map</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+368"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <location line="+28"/>
+        <location line="+6"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <location line="+6"/>
         <source>open Directory</source>
         <translation>Open Folder</translation>
     </message>
@@ -436,7 +909,7 @@ switching into the current scene.</translation>
 <context>
     <name>RadarView</name>
     <message>
-        <location filename="../src/sceneeditor/radarview.cpp" line="21"/>
+        <location filename="../src/sceneeditor/radarview.cpp" line="+21"/>
         <source>Current radar viewport</source>
         <translation>Current radar viewport</translation>
     </message>
@@ -444,87 +917,87 @@ switching into the current scene.</translation>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
+        <location line="+580"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
+        <location line="+277"/>
         <source>Dissolve Group</source>
         <translation>Dissolve Group</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <location line="+1"/>
         <source>Top</source>
         <translation>Move to Top</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <location line="+1"/>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <location line="+1"/>
         <source>Rename</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <location line="+1"/>
         <source>Add New Group</source>
         <translation>Add New Group</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <location line="+1"/>
         <source>Establish Sisterhood</source>
         <translation>Create Sister Scenes</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <location line="+1"/>
         <source>Dissolve Sisterhood</source>
         <translation>Dissolve Sister Scenes</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
+        <location line="+33"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
+        <location line="+30"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>Deleting the scene will also delete the related hotspots, 
 radars and guide points. Are you sure you want to delete it?</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location line="+2"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location line="+0"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
+        <location line="+65"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>Executing this command will clear all hotspots.
 Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location line="+1"/>
         <source>yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location line="+0"/>
         <source>no</source>
         <translation>No</translation>
     </message>
@@ -532,137 +1005,480 @@ Do you want to continue?</translation>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="192"/>
+        <location filename="../src/model/scenemanage.cpp" line="+191"/>
         <source>Sister Scene Switching</source>
         <translation>Sister Scene Switching</translation>
     </message>
 </context>
 <context>
+    <name>SlidingDoorItem</name>
+    <message>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <source>Picture Map Hotspot</source>
+        <translation>Picture Map Hotspot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sliding Door Hotspot</source>
+        <translation>Sliding Door Hotspot</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pls upload images</source>
+        <translation>Pls upload images</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Whether or not to drag</source>
+        <translation>Whether or not to drag</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please try to click.</source>
+        <translation>Please try to click.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pls try to open the door.</source>
+        <translation>Pls try to open the door.</translation>
+    </message>
+</context>
+<context>
+    <name>StreetViewHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <source>Street View Hotspot</source>
+        <translation>Street View Hotspot</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Street View URL</source>
+        <translation>Street View URL</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show Streetview</source>
+        <translation>Show Streetview</translation>
+    </message>
+</context>
+<context>
+    <name>StyleGrid</name>
+    <message>
+        <location filename="../src/hotspots/stylegrid.cpp" line="+86"/>
+        <source>Draw as an area</source>
+        <translation>Draw as an area</translation>
+    </message>
+</context>
+<context>
+    <name>StyledHpItem</name>
+    <message>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <source>Style:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Show Indicator</source>
+        <translation>Show Indicator</translation>
+    </message>
+</context>
+<context>
+    <name>TextPhItem</name>
+    <message>
+        <location filename="../src/hotspots/texthpitem.cpp" line="+17"/>
+        <source>Text Hotspot</source>
+        <translation>Text Hotspot</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Display Mode:</source>
+        <translation>Display Mode:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Display picture and text</source>
+        <translation>Display picture and text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display text only</source>
+        <translation>Display text only</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text_Hotspot_MoreInfo</source>
+        <translation>More information</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>More information</source>
+        <translation>More information</translation>
+    </message>
+</context>
+<context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="103"/>
+        <location filename="../src/tour/threadobject.cpp" line="+119"/>
+        <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
+        <translation>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Release success!!!</source>
         <translation>Published successfully!</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="125"/>
+        <location line="+17"/>
         <source>The panorama section is being sliced.</source>
         <translation>The panoramas are being sliced.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="147"/>
+        <location line="+22"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>Scene %1 has neither a panorama nor tiles; the tour is not published.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="192"/>
+        <location line="+42"/>
+        <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
+        <translation>The panorama %1 of scene %2 is damaged and is not sliced: %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is wider than %2 pixels and is not sliced.</source>
         <translation>%1 is wider than %2 pixels and is not sliced.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="218"/>
+        <location line="+3"/>
+        <source>The panorama %1 of scene %2 is not sliced: %3.</source>
+        <translation>The panorama %1 of scene %2 is not sliced: %3.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
+        <translation>The tiles of scene %1 could not be written into %2; the tour is not published.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 document create failed!</source>
         <translation>Failed to create the folder %1!</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="226"/>
+        <location line="+8"/>
         <source>Clearing the publishing directory...</source>
         <translation>Clearing the publishing folder...</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="239"/>
+        <location line="+13"/>
         <source>%1 delete failed!</source>
         <translation>Failed to delete %1!</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="248"/>
+        <location line="+9"/>
         <source>The published files are being output.</source>
         <translation>The published files are being written.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="277"/>
+        <location line="+32"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 lies outside the output folder and is not copied.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="280"/>
-        <source> copy failed</source>
-        <translation> could not be copied</translation>
+        <location line="+3"/>
+        <source>%1 could not be copied into the tour.</source>
+        <translation>%1 could not be copied into the tour.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <location line="+12"/>
         <source>%1 compressed faild!</source>
         <translation>Failed to compress %1!</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="303"/>
+        <location line="+11"/>
         <source>please login VR</source>
         <translation>Please log in to VR first.</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="308"/>
+        <location line="+5"/>
         <source>filePath is not exist!</source>
         <translation>The file path does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="50"/>
+        <location filename="../src/tour/uploadreply.cpp" line="+50"/>
         <source>The upload service sent an unreadable reply.</source>
         <translation>The upload service sent an unreadable reply.</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="57"/>
+        <location line="+7"/>
         <source>The upload service sent no result code.</source>
         <translation>The upload service sent no result code.</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="64"/>
+        <location line="+7"/>
         <source>The upload service sent no tour address.</source>
         <translation>The upload service sent no tour address.</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="+52"/>
+        <source>Config/config.txt could not be read.</source>
+        <translation>Config/config.txt could not be read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Config/config.js could not be written.</source>
+        <translation>Config/config.js could not be written.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 could not be read.</source>
+        <translation>%1 could not be read.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 could not be written.</translation>
     </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="138"/>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="+138"/>
         <source>No project is open.</source>
         <translation>No project is open.</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
+        <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>The tour configuration &quot;%1&quot; could not be written: %2</translation>
     </message>
 </context>
 <context>
+    <name>VideoPhItem</name>
+    <message>
+        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <source>Video Hotspot</source>
+        <translation>Video Hotspot</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text hint:</source>
+        <translation>Text hint:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>use locale vedio</source>
+        <translation>use locale vedio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>use intrnet vedion</source>
+        <translation>use intrnet vedion</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select Video for Uploading:</source>
+        <translation>Select Video for Uploading:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Youtube Video URL:</source>
+        <translation>Youtube Video URL:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>Embed Code:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This is a panoramic video</source>
+        <translation>This is a panoramic video</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup video</source>
+        <translation>Popup video</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select Video for Uploading</source>
+        <translation>Select Video for Uploading</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video (*.mp4)</source>
+        <translation>Video (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+56"/>
+        <source>waring</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>The video could not be copied: %1</source>
+        <translation>The video could not be copied: %1</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+55"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+4"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show webpage</source>
+        <translation>Show webpage</translation>
+    </message>
+</context>
+<context>
+    <name>WebMenuContentDlg</name>
+    <message>
+        <location filename="../src/tour/webmenucontentdlg.cpp" line="+107"/>
+        <source>Menu Content</source>
+        <translation>Menu Content</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter text or select a picture</source>
+        <translation>Please enter text or select a picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tel</source>
+        <translation>Tel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>email address</source>
+        <translation>email address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>phone number</source>
+        <translation>phone number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter a URL</source>
+        <translation>Please enter a URL</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>WebMenuContentWgt</name>
+    <message>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+71"/>
+        <source>Add Content</source>
+        <translation>Add Content</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerJob</name>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="+209"/>
+        <source>These could not be copied: %1</source>
+        <translation>These could not be copied: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the project file %1 could not be written (%2)</source>
+        <translation>the project file %1 could not be written (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="52"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+52"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="72"/>
+        <location line="+20"/>
         <source>back</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="96"/>
+        <location line="+24"/>
         <source>The panorama has been successfully added to the group.</source>
         <translation>panorama(s) successfully added to the group.</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="107"/>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <location line="+11"/>
+        <location line="+47"/>
         <source>edit</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="110"/>
+        <location line="-44"/>
         <source>dissolve group</source>
         <translation>Dissolve Group</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <location line="+44"/>
         <source>over</source>
         <translation>Done</translation>
     </message>
@@ -670,329 +1486,315 @@ Do you want to continue?</translation>
 <context>
     <name>ZLVMainWidget</name>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="8"/>
+        <location filename="../src/shell/zlvmainwidget.ui" line="+8"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="950"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1140"/>
+        <location line="+45"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+141"/>
+        <location line="+901"/>
+        <location line="+187"/>
+        <location line="+7"/>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="135"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1141"/>
+        <location line="+6"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1094"/>
+        <location line="+903"/>
+        <location line="+185"/>
+        <location line="+7"/>
         <source>Publish</source>
         <translation>Publish</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="122"/>
+        <location line="+63"/>
         <source>Scenes Management</source>
         <translation>Scenes Management</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="128"/>
+        <location line="+6"/>
         <source>Hotspots Management</source>
         <translation>Hotspots Management</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="134"/>
+        <location line="+6"/>
         <source>Relationship Map</source>
         <translation>Relationship Map</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="140"/>
+        <location line="+6"/>
         <source>Skin Selection</source>
         <translation>Skin Selection</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="146"/>
+        <location line="+6"/>
         <source>Publish Settings</source>
         <translation>Publish Settings</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="152"/>
+        <location line="+6"/>
         <source>PushButton</source>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="426"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-750"/>
         <source>The preview is not built yet.</source>
         <translation>The preview is not built yet.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="+30"/>
+        <location line="+109"/>
+        <location line="+5"/>
+        <location line="+30"/>
+        <location line="+125"/>
+        <location line="+16"/>
+        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+75"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="832"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location line="-482"/>
+        <location line="+93"/>
+        <location line="+91"/>
+        <location line="+35"/>
+        <location line="+51"/>
+        <location line="+79"/>
+        <location line="+131"/>
+        <location line="+2"/>
+        <location line="+45"/>
+        <location line="+17"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="600"/>
+        <location line="-309"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
+        <location line="+5"/>
         <source>save as</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location line="+104"/>
+        <location line="+16"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="-16"/>
+        <location line="+16"/>
+        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location line="-63"/>
+        <location line="+16"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="830"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location line="-360"/>
+        <location line="+93"/>
+        <location line="+176"/>
+        <location line="+80"/>
+        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+7"/>
+        <location line="+10"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
+        <location line="-539"/>
+        <source>The project %1 could not be saved: %2</source>
+        <translation>The project %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="496"/>
+        <location line="+41"/>
         <source>The publish path is being configured.</source>
         <translation>The publish path is being configured.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location line="+65"/>
+        <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
+        <translation>The tour is published in %1. Open %2 there in a web browser to see it.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tour is written to %1, but with the problems reported before.</source>
+        <translation>The tour is written to %1, but with the problems reported before.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The folder &quot;%1&quot; exists, continue or not?</source>
         <translation>The folder &quot;%1&quot; exists. Continue?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location line="+0"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="554"/>
+        <location line="+1"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
+        <location line="+79"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>The tour settings &quot;%1&quot; could not be written.</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
-        <source>The project could not be saved.</source>
-        <translation>The project could not be saved.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
+        <location line="+128"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="+4"/>
         <source>project not exist!</source>
         <translation>The project does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+10"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+0"/>
         <source>Version Exceptions!</source>
         <translation>The project belongs to another edition!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+0"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <location line="+68"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>The project could not be saved as &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+3"/>
+        <source>The copy of the project is saved in %1.</source>
+        <translation>The copy of the project is saved in %1.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>do you wanna save thr project?</source>
         <translation>Do you want to save the project?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+0"/>
         <source>yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+0"/>
         <source>no</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="934"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
+        <location line="+50"/>
+        <location line="+206"/>
         <source>New Project</source>
         <translation>New Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="938"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
+        <location line="-202"/>
+        <location line="+203"/>
         <source>Open Project</source>
         <translation>Open Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="942"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
+        <location line="-199"/>
+        <location line="+200"/>
         <source>Save Project</source>
         <translation>Save Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="946"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1139"/>
+        <location line="-196"/>
+        <location line="+197"/>
         <source>Save Project as...</source>
         <translation>Save Project as...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="956"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1156"/>
+        <location line="-187"/>
+        <location line="+198"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="965"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1142"/>
-        <source>Chinese</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="967"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1143"/>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1144"/>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="971"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1145"/>
-        <source>German</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="973"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1147"/>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="975"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1146"/>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="978"/>
+        <location line="-174"/>
         <source>About Orlavi Zelvano</source>
         <translation>About Orlavi Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="984"/>
+        <location line="+6"/>
         <source>Check for Update...</source>
         <translation>Check for Update...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="987"/>
+        <location line="+3"/>
         <source>Help Topics...</source>
         <translation>Help Topics...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1028"/>
+        <location line="+12"/>
+        <location line="+29"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1148"/>
+        <location line="-20"/>
+        <location line="+136"/>
         <source>Recent Projects</source>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1150"/>
+        <location line="-132"/>
+        <location line="+134"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1151"/>
+        <location line="-129"/>
+        <location line="+130"/>
         <source>help</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1152"/>
+        <location line="+1"/>
         <source>About Zelvano</source>
         <translation>About Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1153"/>
+        <location line="+1"/>
         <source>About </source>
         <translation>About </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1154"/>
+        <location line="+1"/>
         <source>Check for Update</source>
         <translation>Check for Update</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1155"/>
+        <location line="+1"/>
         <source>Help Center</source>
         <translation>Help Center</translation>
     </message>
@@ -1000,130 +1802,303 @@ Do you want to continue?</translation>
 <context>
     <name>ZLVMakeXconfig</name>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="26"/>
+        <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+50"/>
         <source>Auto rotate</source>
         <translation>Auto rotate</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="27"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-1"/>
         <source>Down</source>
         <translation>Down</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="28"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-3"/>
         <source>Rotate to the left</source>
         <translation>Rotate to the left</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="29"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Map</source>
         <translation>Map</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="30"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-25"/>
+        <location line="+19"/>
+        <location line="+9"/>
         <source>Next scene</source>
         <translation>Next scene</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="31"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-8"/>
+        <location line="+9"/>
         <source>Little planet</source>
         <translation>Little planet</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="32"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-30"/>
+        <location line="+19"/>
+        <location line="+9"/>
         <source>Previous scene</source>
         <translation>Previous scene</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="33"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-26"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="34"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-17"/>
         <source>Rotate to the right</source>
         <translation>Rotate to the right</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="35"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Thumbnail</source>
         <translation>Thumbnail</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="36"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-12"/>
+        <location line="+9"/>
         <source>Gyro</source>
         <translation>Gyro</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="37"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-15"/>
         <source>Up</source>
         <translation>Up</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="38"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+5"/>
         <source>VR mode</source>
         <translation>VR mode</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="39"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-9"/>
         <source>Zoom out</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="40"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+1"/>
         <source>Zoom in</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="199"/>
+        <location line="+163"/>
         <source>Menu Button</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="200"/>
+        <location line="+1"/>
         <source>More</source>
         <translation>More</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="202"/>
+        <location line="+2"/>
         <source>thumbnail left shift</source>
         <translation>Scroll thumbnails left</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="204"/>
+        <location line="+2"/>
         <source>thumbnail right shift</source>
         <translation>Scroll thumbnails right</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="206"/>
+        <location line="+2"/>
         <source>close windows</source>
         <translation>Close window</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="207"/>
+        <location line="+1"/>
         <source>hide navigate button</source>
         <translation>Hide navigation buttons</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="208"/>
+        <location line="+1"/>
         <source>load image...</source>
         <translation>Loading image...</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="210"/>
+        <location line="+2"/>
         <source>left shift hotspot image</source>
         <translation>Previous hotspot image</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="212"/>
+        <location line="+2"/>
         <source>right shift hotspot image</source>
         <translation>Next hotspot image</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+101"/>
+        <source>Button pictures are not sufficient</source>
+        <translation>Button pictures are not sufficient</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+36"/>
+        <source>File:%1, error in picture format, failure to load.</source>
+        <translation>File:%1, error in picture format, failure to load.</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-7"/>
+        <source>Navigation buttons for computer</source>
+        <translation>Navigation buttons for computer</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Navigation buttons for smartphone（at most 5)</source>
+        <translation>Navigation buttons for smartphone（at most 5)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Navigation buttons for tablet</source>
+        <translation>Navigation buttons for tablet</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>Buttons Style</source>
+        <translation>Buttons Style</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UI Layout</source>
+        <translation>UI Layout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Content</source>
+        <translation>Menu Content</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Location</source>
+        <translation>Menu Location</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Left</source>
+        <translation>Upper Left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Middle</source>
+        <translation>Upper Middle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Right</source>
+        <translation>Upper Right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Style</source>
+        <translation>Menu Style</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <location line="+282"/>
+        <source>tishi</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>more than five</source>
+        <translation>more than five</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+260"/>
+        <source>Select zip file for the custom skin</source>
+        <translation>Select zip file for the custom skin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zip (*.zip)</source>
+        <translation>Zip (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+13"/>
+        <source>error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+11"/>
+        <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
+        <translation>The folder &quot;%1&quot; for button sets cannot be created.</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>confirm</source>
+        <translation>confirm</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>The preview &quot;%1&quot; of the button set cannot be written.</source>
+        <translation>The preview &quot;%1&quot; of the button set cannot be written.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Detailed</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The supported file format is ZIP format without password.And the zip package should contain fifteen pictures in the format of png, JPG or bmp. The names of the pictures are in turn: auto,down,left,map,next,plant,pre,reset,right,thum,tuo,up,VR,zoom,zoomout.</source>
+        <translation>The supported file format is ZIP format without password.And the zip package should contain fifteen pictures in the format of png, JPG or bmp. The names of the pictures are in turn: auto,down,left,map,next,plant,pre,reset,right,thum,tuo,up,VR,zoom,zoomout.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I see!</source>
+        <translation>I see!</translation>
     </message>
 </context>
 <context>
     <name>ZLVRunTime</name>
     <message>
-        <location filename="../src/shell/zlvruntime.cpp" line="37"/>
+        <location filename="../src/shell/zlvruntime.cpp" line="+42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
     </message>
@@ -1131,97 +2106,97 @@ Do you want to continue?</translation>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="107"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+114"/>
         <source>Scence info editing</source>
         <translation>Scene info editing</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="108"/>
+        <location line="+1"/>
         <source>Done</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="117"/>
+        <location line="+9"/>
         <source>Property</source>
         <translation>Property</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="118"/>
+        <location line="+1"/>
         <source>Hotspots</source>
         <translation>Hotspots</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="119"/>
+        <location line="+1"/>
         <source>Guide</source>
         <translation>Guide</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="139"/>
+        <location line="+20"/>
         <source>trun scene</source>
         <translation>Switch scene</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="140"/>
+        <location line="+1"/>
         <source>image photo</source>
         <translation>Picture album</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="141"/>
+        <location line="+1"/>
         <source>text</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="142"/>
+        <location line="+1"/>
         <source>video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="143"/>
+        <location line="+1"/>
         <source>model</source>
         <translation>Object model</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="144"/>
+        <location line="+1"/>
         <source>door</source>
         <translation>Sliding door</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="145"/>
+        <location line="+1"/>
         <source>Street View Hotspot</source>
         <translation>Street View Hotspot</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="146"/>
+        <location line="+1"/>
         <source>URL Hotspot</source>
         <translation>URL Hotspot</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="147"/>
+        <location line="+1"/>
         <source>PDF Hotspot</source>
         <translation>PDF Hotspot</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="148"/>
+        <location line="+1"/>
         <source>Picture Map Hotspot</source>
         <translation>Picture Map Hotspot</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="149"/>
+        <location line="+1"/>
         <source>custom</source>
         <translation>Custom</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="162"/>
+        <location line="+13"/>
         <source>Initial angle</source>
         <translation>Initial angle</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="163"/>
+        <location line="+1"/>
         <source>Baidu maps</source>
         <translation>Baidu maps</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="164"/>
+        <location line="+1"/>
         <source>Floor Plan</source>
         <translation>Floor Plan</translation>
     </message>
@@ -1229,27 +2204,27 @@ Do you want to continue?</translation>
 <context>
     <name>ZLVSceneManage</name>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="124"/>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+124"/>
         <source>Operate</source>
         <translation>Actions</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="125"/>
+        <location line="+1"/>
         <source>Sort</source>
         <translation>Sort</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="142"/>
+        <location line="+17"/>
         <source>Ascending Order</source>
         <translation>Ascending Order</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="143"/>
+        <location line="+1"/>
         <source>Descending Order</source>
         <translation>Descending Order</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="180"/>
+        <location line="+37"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 scenes have been added. Click the images to edit the initial view, locations, etc.</translation>
     </message>
@@ -1257,230 +2232,230 @@ Do you want to continue?</translation>
 <context>
     <name>ZLVSetIssueWidget</name>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="14"/>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="+14"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="138"/>
+        <location line="+124"/>
         <source>The Label of the User-defined Context Menu:</source>
         <translation>The Label of the User-defined Context Menu:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="152"/>
+        <location line="+14"/>
         <source>URL for the User-defined Context Menu:</source>
         <translation>URL for the User-defined Context Menu:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="162"/>
+        <location line="+10"/>
         <source>Title:</source>
         <translation>Title:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="172"/>
+        <location line="+10"/>
         <source>File Name:</source>
         <translation>File Name:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="182"/>
+        <location line="+10"/>
         <source>Publish Location:</source>
         <translation>Publish Location:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="62"/>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="206"/>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="243"/>
+        <location line="-120"/>
+        <location line="+144"/>
+        <location line="+37"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="215"/>
+        <location line="-28"/>
         <source>BGM for the whole tour:</source>
         <translation>BGM for the whole tour:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="250"/>
+        <location line="+35"/>
         <source>Loop playbace the BGM</source>
         <translation>Loop the background music</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="281"/>
+        <location line="+31"/>
         <source>Allow scenes rotate automaticlly in</source>
         <translation>Rotate scenes automatically after</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="298"/>
+        <location line="+17"/>
         <source>second later auto rotate</source>
         <translation>seconds without input</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="336"/>
+        <location line="+38"/>
         <source>Automatic rotation back to horizontal position.</source>
         <translation>Automatic rotation back to horizontal position.</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="343"/>
+        <location line="+7"/>
         <source>Go back to the default FOV value set.</source>
         <translation>Go back to the default FOV value set.</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="381"/>
+        <location line="+38"/>
         <source>seconds auto change next scene</source>
         <translation>seconds, then go to the next scene</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="421"/>
+        <location line="+40"/>
         <source>Publish results to synchronize to VR cloud</source>
         <translation>Publish results to synchronize to VR cloud</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="428"/>
+        <location line="+7"/>
         <source>Open Output Folder after Published</source>
         <translation>Open Output Folder after Published</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="453"/>
+        <location line="+25"/>
         <source>current account:</source>
         <translation>Current account:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="486"/>
+        <location line="+33"/>
         <source>Logout</source>
         <translation>Logout</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="509"/>
+        <location line="+23"/>
         <source>Initial Display Mode</source>
         <translation>Initial Display Mode</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="576"/>
+        <location line="+67"/>
         <source> Preview</source>
         <translation> Preview</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="583"/>
+        <location line="+7"/>
         <source>Publish</source>
         <translation>Publish</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="38"/>
+        <location line="-545"/>
         <source>Your Logo:</source>
         <translation>Your Logo:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="71"/>
+        <location line="+33"/>
         <source>Logo Location:</source>
         <translation>Logo Location:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="92"/>
+        <location line="+21"/>
         <source>Left</source>
         <translation>Left</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="99"/>
+        <location line="+7"/>
         <source>Middle</source>
         <translation>Middle</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="106"/>
+        <location line="+7"/>
         <source>Right</source>
         <translation>Right</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="128"/>
+        <location line="+22"/>
         <source>URL for Logo:</source>
         <translation>URL for Logo:</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="145"/>
+        <location line="+17"/>
         <source>Orlavi Team</source>
         <translation>Orlavi Team</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="94"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+94"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <location line="+273"/>
         <source>Default Mode</source>
         <translation>Default Mode</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <location line="+0"/>
         <source>Guide Mode</source>
         <translation>Guide Mode</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="183"/>
+        <location line="-184"/>
         <source>Roaming headlines cannot be empty!</source>
         <translation>Roaming headlines cannot be empty!</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="185"/>
+        <location line="+2"/>
         <source>file name cannot be empty!</source>
         <translation>The file name cannot be empty!</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="187"/>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="205"/>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>issue Address error!</source>
         <translation>The publish folder is not valid!</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="192"/>
+        <location line="-13"/>
         <source>Failed to create directory!</source>
         <translation>Failed to create directory!</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <location line="+189"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <location line="+0"/>
         <source>confirm</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="387"/>
+        <location line="+6"/>
         <source>select a song</source>
         <translation>Select a song</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="397"/>
+        <location line="+10"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="398"/>
+        <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="66"/>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="+66"/>
         <source>About Zelvano</source>
         <translation>About Zelvano</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="67"/>
+        <location line="+1"/>
         <source>Normal Vision</source>
         <translation>Normal Vision</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="68"/>
+        <location line="+1"/>
         <source>Little Planet</source>
         <translation>Little Planet</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="70"/>
+        <location line="+2"/>
         <source>Exit full screen</source>
         <translation>Exit full screen</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="71"/>
+        <location line="+1"/>
         <source>Full Screen</source>
         <translation>Full Screen</translation>
     </message>
@@ -1488,153 +2463,162 @@ Do you want to continue?</translation>
 <context>
     <name>ZLVStartDialog</name>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="61"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="413"/>
+        <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
+        <location line="+411"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="56"/>
+        <location line="+30"/>
         <source>New Project</source>
         <translation>New Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="87"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>Browse</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="102"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="+15"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-207"/>
+        <location line="+86"/>
+        <location line="+23"/>
+        <location line="+6"/>
+        <location line="+28"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="107"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="115"/>
+        <location line="+8"/>
         <source>Open Project...</source>
         <translation>Open Project...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="147"/>
+        <location line="+32"/>
         <source>Recent Projects</source>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="166"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-196"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>The project name cannot be empty, please re-enter</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="169"/>
+        <location line="+3"/>
         <source>The project name contains special characters, please re-enter</source>
         <translation>The project name contains special characters, please re-enter</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="180"/>
+        <location line="+11"/>
         <source>project path cannot be empty</source>
         <translation>The project path cannot be empty</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="183"/>
+        <location line="+3"/>
         <source>The project path contains special characters, please re-enter</source>
         <translation>The project path contains special characters, please re-enter</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="186"/>
+        <location line="+3"/>
         <source>project path is not exist</source>
         <translation>The project path does not exist</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="-51"/>
+        <location line="+79"/>
+        <location line="+15"/>
+        <location line="+42"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location line="-57"/>
         <source>project path is already exist!</source>
         <translation>The project path already exists!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location line="-78"/>
+        <location line="+78"/>
+        <location line="+15"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="-171"/>
+        <source>No recent projects yet. Create a new project, or open a project file, and it will be listed here.</source>
+        <translation>No recent projects yet. Create a new project, or open a project file, and it will be listed here.</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <location line="+86"/>
+        <location line="+23"/>
+        <location line="+6"/>
+        <location line="+28"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="-143"/>
+        <location line="+115"/>
+        <location line="+28"/>
         <source>Version Exceptions!</source>
         <translation>Version mismatch!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location line="-133"/>
         <source>No write permission for project path!</source>
         <translation>No write permission for the project path!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="+42"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="+0"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="272"/>
+        <location line="+1"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
+        <location line="+56"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+20"/>
+        <location line="+7"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
+        <location line="-7"/>
         <source>the project is not exist!</source>
         <translation>The project does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+0"/>
+        <location line="+7"/>
         <source>confime</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+0"/>
         <source>the project already open!</source>
         <translation>The project is already open!</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="376"/>
+        <location line="+34"/>
         <source>open project</source>
         <translation>Open Project</translation>
     </message>
@@ -1642,17 +2626,17 @@ Do you want to continue?</translation>
 <context>
     <name>ZelvanoDialog</name>
     <message>
-        <location filename="../src/shell/zelvanodialog.ui" line="9"/>
+        <location filename="../src/shell/zelvanodialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../src/shell/zelvanodialog.ui" line="35"/>
+        <location line="+26"/>
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
     <message>
-        <location filename="../src/shell/zelvanodialog.cpp" line="26"/>
+        <location filename="../src/shell/zelvanodialog.cpp" line="+27"/>
         <source>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</source>
         <translation>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</translation>
     </message>
@@ -1660,42 +2644,42 @@ Do you want to continue?</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="79"/>
+        <location filename="../src/shell/main.cpp" line="+84"/>
         <source>You have already run this application on your computer.</source>
         <translation>You have already run this application on your computer.</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="97"/>
+        <location line="+18"/>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="98"/>
+        <location line="+1"/>
         <source>Initializing program information...</source>
         <translation>Initializing program information...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="99"/>
+        <location line="+1"/>
         <source>Loading the language file...</source>
         <translation>Loading the language file...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="100"/>
+        <location line="+1"/>
         <source>Setting program style...</source>
         <translation>Setting program style...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="103"/>
+        <location line="+4"/>
         <source>Detecting file association...</source>
         <translation>Detecting file association...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="106"/>
+        <location line="+3"/>
         <source>Processing command line parameters...</source>
         <translation>Processing command line parameters...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="113"/>
+        <location line="+7"/>
         <source>Starting the main thread...</source>
         <translation>Starting the main thread...</translation>
     </message>

@@ -4,34 +4,97 @@
 <context>
     <name>AccountLoginWidget</name>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="9"/>
-        <source>Form</source>
-        <translation>フォーム</translation>
+        <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
+        <location line="+68"/>
+        <source>Log in to upload</source>
+        <translation>アップロードのためのログイン</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="29"/>
+        <location line="+20"/>
         <source>VR</source>
         <translation>VR</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.ui" line="40"/>
+        <location line="+11"/>
         <source>close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-65"/>
+        <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
+        <translation>アップロードサービスに接続できません。インターネット接続を確認してから、このウィンドウを閉じてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
+        <translation>ログインページのアドレスが安全ではないため、開きません。</translation>
     </message>
 </context>
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="138"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+138"/>
         <source>Developer tools</source>
         <translation>開発者ツール</translation>
     </message>
 </context>
 <context>
+    <name>ChangeSceneHpItem</name>
+    <message>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>シーン切替ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Style:</source>
+        <translation>スタイル：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Go to:</source>
+        <translation>移動先：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>テキストヒント：</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Edit the View of destination:</source>
+        <translation>移動先の視点を編集：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Display little planet effect when 
+switching into the current scene.</source>
+        <translation>このシーンに切り替えるとき
+リトルプラネット効果を表示します。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Indicator</source>
+        <translation>インジケーターを表示</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+129"/>
+        <source>go to </source>
+        <translation>移動：</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Draw as an area</source>
+        <translation>エリアとして描く</translation>
+    </message>
+</context>
+<context>
     <name>CircleSlider</name>
     <message>
-        <location filename="../src/utils/circleslider.cpp" line="339"/>
-        <location filename="../src/utils/circleslider.cpp" line="355"/>
+        <location filename="../src/utils/circleslider.cpp" line="+339"/>
+        <location line="+16"/>
         <source>重置</source>
         <translation>リセット</translation>
     </message>
@@ -39,107 +102,148 @@
 <context>
     <name>CommonalityMessageDlg</name>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="9"/>
+        <location filename="../src/utils/commonalitymessagedlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="53"/>
+        <location line="+44"/>
         <source>Title</source>
         <translation>タイトル</translation>
     </message>
 </context>
 <context>
+    <name>CustomHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <source>Custom Hotspot</source>
+        <translation>カスタムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Webpage URL:</source>
+        <translation>Web ページの URL：</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pls input the hint text</source>
+        <translation>ヒントのテキストを入力してください</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Display in a new window</source>
+        <translation>新しいウィンドウで表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display in a pop-up window</source>
+        <translation>ポップアップウィンドウで表示</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>埋め込みコード：</translation>
+    </message>
+</context>
+<context>
+    <name>CustomIconRow</name>
+    <message>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>ホットスポットアイコンのカスタマイズ</translation>
+    </message>
+</context>
+<context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+65"/>
         <source>Apply to the current scene</source>
         <translation>現在のシーンに適用</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="65"/>
+        <location line="+0"/>
         <source>Apply to the current group</source>
         <translation>現在のグループに適用</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="66"/>
+        <location line="+1"/>
         <source>Apply to all scenes</source>
         <translation>すべてのシーンに適用</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <location line="+1"/>
         <source>Rain effect</source>
         <translation>雨のエフェクト</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="67"/>
+        <location line="+0"/>
         <source>Snow effect</source>
         <translation>雪のエフェクト</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="109"/>
+        <location line="+42"/>
         <source>Scene Introduction</source>
         <translation>シーンの紹介</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="133"/>
+        <location line="+24"/>
         <source>Scence Name:</source>
         <translation>シーン名：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="140"/>
+        <location line="+7"/>
         <source>Text introduction:</source>
         <translation>テキスト紹介：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="143"/>
+        <location line="+3"/>
         <source>The written text will be automatically presented when you enter the scene.</source>
         <translation>シーンに入ると、このテキストが自動的に表示されます。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="146"/>
+        <location line="+3"/>
         <source>Apply text introduction to 
 the current scene group</source>
         <translation>テキスト紹介を
 現在のシーングループに適用</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="152"/>
+        <location line="+6"/>
         <source>Audio:</source>
         <translation>オーディオ：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="157"/>
+        <location line="+5"/>
         <source>slect file</source>
         <translation>ファイルを選択</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="158"/>
+        <location line="+1"/>
         <source>Please select the audio introduction file(*.mp3).</source>
         <translation>オーディオ紹介ファイル(*.mp3)を選択してください。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="164"/>
+        <location line="+6"/>
         <source>Current audio file：</source>
         <translation>現在のオーディオファイル：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="171"/>
+        <location line="+7"/>
         <source>Music Name</source>
         <translation>音楽名</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="174"/>
+        <location line="+3"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="175"/>
+        <location line="+1"/>
         <source>Exchange</source>
         <translation>置き換え</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="181"/>
+        <location line="+6"/>
         <source>Set the audio as the audio 
 introduction or the background 
 music for the current group.</source>
@@ -148,79 +252,79 @@ music for the current group.</source>
 BGMに設定します。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="189"/>
+        <location line="+8"/>
         <source>Effect settings</source>
         <translation>エフェクト設定</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="190"/>
+        <location line="+1"/>
         <source>Display little planet effects when 
 switching into the current scene.</source>
         <translation>現在のシーンに切り替えるとき
 リトルプラネット効果を表示します。</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="193"/>
+        <location line="+3"/>
         <source>Add scene effect:</source>
         <translation>シーンエフェクトを追加：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="197"/>
+        <location line="+4"/>
         <source>Picture blurring tool:</source>
         <translation>画像ぼかしツール：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="202"/>
+        <location line="+5"/>
         <source>Vertical angle limitation:</source>
         <translation>垂直角度の制限：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="210"/>
+        <location line="+8"/>
         <source>Horizontal angle limitation:</source>
         <translation>水平角度の制限：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="215"/>
+        <location line="+5"/>
         <source>The scene does not rotate initially</source>
         <translation>シーンを最初に回転させない</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="223"/>
+        <location line="+8"/>
         <source>Initial View:</source>
         <translation>初期視点：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="224"/>
+        <location line="+1"/>
         <source>Pan:</source>
         <translation>パン：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="225"/>
+        <location line="+1"/>
         <source>Tilt:</source>
         <translation>チルト：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="226"/>
+        <location line="+1"/>
         <source>Fov:</source>
         <translation>視野：</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="301"/>
+        <location line="+75"/>
         <source>Pan: %1</source>
         <translation>パン：%1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="302"/>
+        <location line="+1"/>
         <source>Tilt: %1</source>
         <translation>チルト：%1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="303"/>
+        <location line="+1"/>
         <source>Fov: %1</source>
         <translation>視野：%1</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="347"/>
+        <location line="+44"/>
         <source>select a song</source>
         <translation>曲を選択</translation>
     </message>
@@ -228,44 +332,219 @@ switching into the current scene.</source>
 <context>
     <name>GroupBkgWgt</name>
     <message>
-        <location filename="../src/scenelist/groupbkgwgt.cpp" line="34"/>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+34"/>
         <source>Group Name</source>
         <translation>グループ名</translation>
     </message>
 </context>
 <context>
+    <name>HPInSceneWidget</name>
+    <message>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <source>Hotspot(s) in this scene</source>
+        <translation>このシーンのホットスポット</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Current Scene</source>
+        <translation>現在のシーン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Group</source>
+        <translation>現在のグループ</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>thishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>are you sure delete hot point?</source>
+        <translation>ホットスポットを削除しますか？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="60"/>
-        <location filename="../src/utils/httpmanger.cpp" line="89"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+60"/>
+        <location line="+29"/>
         <source>service address not allowed</source>
         <translation>許可されていないサービスアドレスです</translation>
     </message>
 </context>
 <context>
+    <name>HotspotItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The pictures could not be saved: %1</source>
+        <translation>画像を保存できません：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Text hint:</source>
+        <translation>テキストヒント：</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomDlg</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location line="+10"/>
+        <source>Hotspot Icon Customization</source>
+        <translation>ホットスポットアイコンのカスタマイズ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Expand all</source>
+        <translation>すべて展開</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scene Transfer Hotspot</source>
+        <translation>シーン切替ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image/Album Hotspot</source>
+        <translation>画像/アルバムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Text Hotspot</source>
+        <translation>テキストホットスポット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Hotspot</source>
+        <translation>動画ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Object Model Hotspot</source>
+        <translation>オブジェクトモデルホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Custom Hotspot</source>
+        <translation>カスタムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Narrow All</source>
+        <translation>すべて折りたたむ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Expand All</source>
+        <translation>すべて展開</translation>
+    </message>
+</context>
+<context>
+    <name>IconCustomTreeItemWidget</name>
+    <message>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location line="+66"/>
+        <source>Select the image for the normal state</source>
+        <translation>通常時の画像を選択</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <location line="+66"/>
+        <source>Select the image for the active state</source>
+        <translation>アクティブ時の画像を選択</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Dynamic</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Image (*.png *.jpg *.gif)</source>
+        <translation>画像 (*.png *.jpg *.gif)</translation>
+    </message>
+</context>
+<context>
     <name>IssueSuccessDlg</name>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="9"/>
+        <location filename="../src/tour/issuesuccessdlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="29"/>
+        <location line="+20"/>
         <source>Issue</source>
         <translation>公開</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="65"/>
+        <location line="+36"/>
         <source>Congratulations, the release was successful.</source>
         <translation>おめでとうございます。公開に成功しました。</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="81"/>
+        <location line="+16"/>
         <source>Copy Link</source>
         <translation>リンクをコピー</translation>
     </message>
     <message>
-        <location filename="../src/tour/issuesuccessdlg.ui" line="86"/>
+        <location line="+5"/>
         <source>View Now</source>
         <translation>今すぐ見る</translation>
     </message>
@@ -273,7 +552,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemAdd</name>
     <message>
-        <location filename="../src/scenelist/listitemadd.cpp" line="76"/>
+        <location filename="../src/scenelist/listitemadd.cpp" line="+76"/>
         <source>Add Scene(s)</source>
         <translation>シーンを追加</translation>
     </message>
@@ -281,12 +560,12 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="418"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+415"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="419"/>
+        <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
@@ -294,7 +573,7 @@ switching into the current scene.</source>
 <context>
     <name>LoadingDialog</name>
     <message>
-        <location filename="../src/utils/loadingdialog.ui" line="9"/>
+        <location filename="../src/utils/loadingdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
@@ -302,46 +581,235 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="273"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+273"/>
         <source>Contact Us</source>
         <translation>お問い合わせ</translation>
     </message>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="278"/>
+        <location line="+5"/>
         <source>About Us</source>
         <translation>私たちについて</translation>
     </message>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="279"/>
+        <location line="+1"/>
         <source>About ZLV</source>
         <translation>ZLV について</translation>
     </message>
 </context>
 <context>
+    <name>MenuContentList</name>
+    <message>
+        <location filename="../src/tour/menucontentlist.cpp" line="+100"/>
+        <source>thishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Whether to delete this menu content?</source>
+        <translation>このメニュー項目を削除しますか？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ModelHpItem</name>
+    <message>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <source>Object Model Hotspot</source>
+        <translation>オブジェクトモデルホットスポット</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select images for the model</source>
+        <translation>モデルの画像を選択</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No file is selected</source>
+        <translation>ファイルが選択されていません</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show object model</source>
+        <translation>オブジェクトモデルを表示</translation>
+    </message>
+</context>
+<context>
+    <name>PanoramaImporter</name>
+    <message>
+        <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
+        <source>%1 is not imported: it is not a picture the program can read.</source>
+        <translation>%1 は読み込まれませんでした：このプログラムで読める画像ではありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+3"/>
+        <source>%1 is not imported: %2.</source>
+        <translation>%1 は読み込まれませんでした：%2。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not imported: no project is open.</source>
+        <translation>%1 は読み込まれませんでした：プロジェクトが開かれていません。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 is not imported: the file cannot be opened.</source>
+        <translation>%1 は読み込まれませんでした：ファイルを開けません。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not imported: the folder %2 cannot be made.</source>
+        <translation>%1 は読み込まれませんでした：フォルダー %2 を作成できません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is not imported: it cannot be copied into %2.</source>
+        <translation>%1 は読み込まれませんでした：%2 にコピーできません。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
+        <translation>%1 は %2 x %3 ピクセルで、幅が高さの 2 倍ではありません。読み込みましたが、パノラマは引き伸ばされて見えます。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfHpItem</name>
+    <message>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <source>PDF Hotspot</source>
+        <translation>PDFホットスポット</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup PDF File</source>
+        <translation>PDF ファイルをポップアップ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Use Local PDF File</source>
+        <translation>ローカルの PDF ファイルを使う</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Online PDF</source>
+        <translation>オンライン PDF</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>PDF URL:</source>
+        <translation>PDF の URL：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Select PDF for Uploading:</source>
+        <translation>アップロードする PDF を選択：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select PDF for Uploading</source>
+        <translation>アップロードする PDF を選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoHpItem</name>
+    <message>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <source>Image/Album Hotspot</source>
+        <translation>画像/アルバムホットスポット</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Pls upload image(s)</source>
+        <translation>画像をアップロードしてください</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Show detail image</source>
+        <translation>詳細画像を表示</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCheck</name>
+    <message>
+        <location filename="../src/utils/picturecheck.cpp" line="+22"/>
+        <source>it is not a picture the program can read</source>
+        <translation>このプログラムで読める画像ではありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its size cannot be read</source>
+        <translation>サイズを読み取れません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is %1 x %2 pixels; the largest picture the program takes is %3 x %4</source>
+        <translation>%1 x %2 ピクセルです。このプログラムが扱える最大の画像は %3 x %4 です</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the file is damaged or incomplete (%1)</source>
+        <translation>ファイルが壊れているか不完全です（%1）</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
+        <translation>%1 x %2 ピクセルです。JPEG 以外の画像は %3 x %4 ピクセルまでです</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="9"/>
+        <location filename="../src/utils/progressdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="70"/>
-        <location filename="../src/utils/progressdialog.cpp" line="18"/>
+        <location line="+61"/>
+        <location filename="../src/utils/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>公開中...</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="87"/>
+        <location line="+17"/>
         <source>stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="49"/>
+        <location filename="../src/utils/progressdialog.cpp" line="+31"/>
         <source>VR uploading...</source>
         <translation>VR をアップロード中...</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="68"/>
+        <location line="+19"/>
         <source>is out of.....</source>
         <translation>を出力中.....</translation>
     </message>
@@ -349,19 +817,24 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location filename="../src/model/projectmanger.cpp" line="+220"/>
+        <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
+        <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
+    </message>
+    <message>
+        <location line="+402"/>
+        <location line="+10"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="610"/>
-        <location filename="../src/model/projectmanger.cpp" line="621"/>
+        <location line="-10"/>
+        <location line="+11"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="620"/>
+        <location line="-1"/>
         <source> scene already exist</source>
         <translation> シーンは既に存在します</translation>
     </message>
@@ -369,22 +842,22 @@ switching into the current scene.</source>
 <context>
     <name>PublishPathRules</name>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="56"/>
+        <location filename="../src/tour/publishpathrules.cpp" line="+56"/>
         <source>The output name &quot;%1&quot; must be a plain folder name.</source>
         <translation>出力名「%1」にはパスを含まないフォルダー名を指定してください。</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="58"/>
+        <location line="+2"/>
         <source>The publish folder is not set.</source>
         <translation>公開先フォルダーが設定されていません。</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="62"/>
+        <location line="+4"/>
         <source>The output folder &quot;%1&quot; holds the project; choose another folder.</source>
         <translation>出力フォルダー「%1」にはプロジェクトが含まれています。別のフォルダーを選択してください。</translation>
     </message>
     <message>
-        <location filename="../src/tour/publishpathrules.cpp" line="64"/>
+        <location line="+2"/>
         <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
         <translation>出力フォルダー「%1」にはアプリケーションが含まれています。別のフォルダーを選択してください。</translation>
     </message>
@@ -392,43 +865,43 @@ switching into the current scene.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <location filename="../src/browser/cefbrowserhandler.cpp" line="+14"/>
         <source>error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="14"/>
+        <location line="+0"/>
         <source>The hyperlink is empty.</source>
         <translation>ハイパーリンクが空です。</translation>
     </message>
     <message>
-        <location filename="../src/browser/cefbrowserhandler.cpp" line="15"/>
+        <location line="+1"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="17"/>
+        <location filename="../src/model/mapdata.cpp" line="+17"/>
         <source>baiduMap</source>
         <translation>Baidu マップ</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="23"/>
+        <location line="+6"/>
         <source>googleMap</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="306"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+368"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="313"/>
-        <location filename="../src/utils/zlvfileutils.cpp" line="319"/>
+        <location line="+28"/>
+        <location line="+6"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="325"/>
+        <location line="+6"/>
         <source>open Directory</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -436,7 +909,7 @@ switching into the current scene.</source>
 <context>
     <name>RadarView</name>
     <message>
-        <location filename="../src/sceneeditor/radarview.cpp" line="21"/>
+        <location filename="../src/sceneeditor/radarview.cpp" line="+21"/>
         <source>Current radar viewport</source>
         <translation>現在のレーダー視点</translation>
     </message>
@@ -444,87 +917,87 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="79"/>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="659"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
+        <location line="+580"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="936"/>
+        <location line="+277"/>
         <source>Dissolve Group</source>
         <translation>グループを解除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="937"/>
+        <location line="+1"/>
         <source>Top</source>
         <translation>先頭に移動</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="938"/>
+        <location line="+1"/>
         <source>Replace</source>
         <translation>置き換え</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="939"/>
+        <location line="+1"/>
         <source>Rename</source>
         <translation>名前を変更</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="940"/>
+        <location line="+1"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="941"/>
+        <location line="+1"/>
         <source>Add New Group</source>
         <translation>新しいグループを追加</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="942"/>
+        <location line="+1"/>
         <source>Establish Sisterhood</source>
         <translation>姉妹シーンを作成</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="943"/>
+        <location line="+1"/>
         <source>Dissolve Sisterhood</source>
         <translation>姉妹シーンを解除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="976"/>
+        <location line="+33"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1006"/>
+        <location line="+30"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>シーンを削除すると、関連するホットスポット、
 レーダー、ガイドポイントも削除されます。削除してもよろしいですか？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location line="+2"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1008"/>
+        <location line="+0"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1073"/>
+        <location line="+65"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>このコマンドを実行すると、すべてのホットスポットが削除されます。
 続行しますか？</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location line="+1"/>
         <source>yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="1074"/>
+        <location line="+0"/>
         <source>no</source>
         <translation>いいえ</translation>
     </message>
@@ -532,137 +1005,480 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="192"/>
+        <location filename="../src/model/scenemanage.cpp" line="+191"/>
         <source>Sister Scene Switching</source>
         <translation>姉妹シーン切り替え</translation>
     </message>
 </context>
 <context>
+    <name>SlidingDoorItem</name>
+    <message>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <source>Picture Map Hotspot</source>
+        <translation>画像マップホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sliding Door Hotspot</source>
+        <translation>スライドドアホットスポット</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pls upload images</source>
+        <translation>画像をアップロードしてください</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Whether or not to drag</source>
+        <translation>ドラッグできるか</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please try to click.</source>
+        <translation>クリックしてみてください。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pls try to open the door.</source>
+        <translation>ドアを開けてみてください。</translation>
+    </message>
+</context>
+<context>
+    <name>StreetViewHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <source>Street View Hotspot</source>
+        <translation>ストリートビューホットスポット</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Street View URL</source>
+        <translation>ストリートビューの URL</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show Streetview</source>
+        <translation>ストリートビューを表示</translation>
+    </message>
+</context>
+<context>
+    <name>StyleGrid</name>
+    <message>
+        <location filename="../src/hotspots/stylegrid.cpp" line="+86"/>
+        <source>Draw as an area</source>
+        <translation>エリアとして描く</translation>
+    </message>
+</context>
+<context>
+    <name>StyledHpItem</name>
+    <message>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <source>Style:</source>
+        <translation>スタイル：</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Show Indicator</source>
+        <translation>インジケーターを表示</translation>
+    </message>
+</context>
+<context>
+    <name>TextPhItem</name>
+    <message>
+        <location filename="../src/hotspots/texthpitem.cpp" line="+17"/>
+        <source>Text Hotspot</source>
+        <translation>テキストホットスポット</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Display Mode:</source>
+        <translation>表示方法：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Display picture and text</source>
+        <translation>画像とテキストを表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display text only</source>
+        <translation>テキストのみ表示</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Text_Hotspot_MoreInfo</source>
+        <translation>詳しい情報</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>More information</source>
+        <translation>詳しい情報</translation>
+    </message>
+</context>
+<context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="103"/>
+        <location filename="../src/tour/threadobject.cpp" line="+119"/>
+        <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
+        <translation>%1 はリンクでプロジェクトフォルダーの外を指しています。何も公開されません。ファイルそのものをプロジェクトに入れてください。</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Release success!!!</source>
         <translation>公開に成功しました！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="125"/>
+        <location line="+17"/>
         <source>The panorama section is being sliced.</source>
         <translation>パノラマを分割しています。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="147"/>
+        <location line="+22"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>シーン %1 にはパノラマもタイルもないため、ツアーは公開されませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="192"/>
+        <location line="+42"/>
+        <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
+        <translation>シーン %2 のパノラマ %1 は壊れているため、分割されません：%3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1 is wider than %2 pixels and is not sliced.</source>
         <translation>%1 は幅が %2 ピクセルを超えているため、分割されません。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="218"/>
+        <location line="+3"/>
+        <source>The panorama %1 of scene %2 is not sliced: %3.</source>
+        <translation>シーン %2 のパノラマ %1 は分割されません：%3。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
+        <translation>シーン %1 のタイルを %2 に書き込めませんでした。ツアーは公開されません。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>%1 document create failed!</source>
         <translation>フォルダー %1 を作成できませんでした！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="226"/>
+        <location line="+8"/>
         <source>Clearing the publishing directory...</source>
         <translation>公開フォルダーを空にしています...</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="239"/>
+        <location line="+13"/>
         <source>%1 delete failed!</source>
         <translation>%1 を削除できませんでした！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="248"/>
+        <location line="+9"/>
         <source>The published files are being output.</source>
         <translation>公開ファイルを出力しています。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="277"/>
+        <location line="+32"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 は出力フォルダーの外にあるため、コピーされません。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="280"/>
-        <source> copy failed</source>
-        <translation> のコピーに失敗しました</translation>
+        <location line="+3"/>
+        <source>%1 could not be copied into the tour.</source>
+        <translation>%1 をツアーにコピーできませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="292"/>
+        <location line="+12"/>
         <source>%1 compressed faild!</source>
         <translation>%1 の圧縮に失敗しました！</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="303"/>
+        <location line="+11"/>
         <source>please login VR</source>
         <translation>VR にログインしてください</translation>
     </message>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="308"/>
+        <location line="+5"/>
         <source>filePath is not exist!</source>
         <translation>ファイルパスが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="50"/>
+        <location filename="../src/tour/uploadreply.cpp" line="+50"/>
         <source>The upload service sent an unreadable reply.</source>
         <translation>アップロードサービスから読み取れない応答が返されました。</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="57"/>
+        <location line="+7"/>
         <source>The upload service sent no result code.</source>
         <translation>アップロードサービスから結果コードが返されませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="64"/>
+        <location line="+7"/>
         <source>The upload service sent no tour address.</source>
         <translation>アップロードサービスからツアーのアドレスが返されませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/localtourscripts.cpp" line="+52"/>
+        <source>Config/config.txt could not be read.</source>
+        <translation>Config/config.txt を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Config/config.js could not be written.</source>
+        <translation>Config/config.js を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 could not be read.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be written.</source>
+        <translation>%1 を書き込めませんでした。</translation>
     </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="138"/>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="+138"/>
         <source>No project is open.</source>
         <translation>プロジェクトが開かれていません。</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="150"/>
+        <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定ファイル「%1」を書き込めませんでした：%2</translation>
     </message>
 </context>
 <context>
+    <name>VideoPhItem</name>
+    <message>
+        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <source>Video Hotspot</source>
+        <translation>動画ホットスポット</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Text hint:</source>
+        <translation>テキストヒント：</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>use locale vedio</source>
+        <translation>ローカル動画を使う</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>use intrnet vedion</source>
+        <translation>インターネット動画を使う</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Select Video for Uploading:</source>
+        <translation>アップロードする動画を選択：</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Youtube Video URL:</source>
+        <translation>動画の URL：</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Embed Code:</source>
+        <translation>埋め込みコード：</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This is a panoramic video</source>
+        <translation>これはパノラマ動画です</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Popup video</source>
+        <translation>動画をポップアップ</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select Video for Uploading</source>
+        <translation>アップロードする動画を選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video (*.mp4)</source>
+        <translation>動画 (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+56"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>The video could not be copied: %1</source>
+        <translation>動画をコピーできません：%1</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+55"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WebHpItem</name>
+    <message>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+4"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Show webpage</source>
+        <translation>Web ページを表示</translation>
+    </message>
+</context>
+<context>
+    <name>WebMenuContentDlg</name>
+    <message>
+        <location filename="../src/tour/webmenucontentdlg.cpp" line="+107"/>
+        <source>Menu Content</source>
+        <translation>メニュー内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter text or select a picture</source>
+        <translation>テキストを入力するか画像を選択してください</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tel</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>email address</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>phone number</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter a URL</source>
+        <translation>URL を入力してください</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>WebMenuContentWgt</name>
+    <message>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+71"/>
+        <source>Add Content</source>
+        <translation>項目を追加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerJob</name>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="+209"/>
+        <source>These could not be copied: %1</source>
+        <translation>次のものをコピーできませんでした：%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the project file %1 could not be written (%2)</source>
+        <translation>プロジェクトファイル %1 を書き込めませんでした（%2）</translation>
+    </message>
+</context>
+<context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="52"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+52"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="72"/>
+        <location line="+20"/>
         <source>back</source>
         <translation>戻る</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="96"/>
+        <location line="+24"/>
         <source>The panorama has been successfully added to the group.</source>
         <translation>枚のパノラマがグループに追加されました。</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="107"/>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <location line="+11"/>
+        <location line="+47"/>
         <source>edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="110"/>
+        <location line="-44"/>
         <source>dissolve group</source>
         <translation>グループを解除</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="154"/>
+        <location line="+44"/>
         <source>over</source>
         <translation>完了</translation>
     </message>
@@ -670,329 +1486,315 @@ Do you want to continue?</source>
 <context>
     <name>ZLVMainWidget</name>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="8"/>
+        <location filename="../src/shell/zlvmainwidget.ui" line="+8"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="53"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="950"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1133"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1140"/>
+        <location line="+45"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+141"/>
+        <location line="+901"/>
+        <location line="+187"/>
+        <location line="+7"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="59"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="135"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="953"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1134"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1141"/>
+        <location line="+6"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1094"/>
+        <location line="+903"/>
+        <location line="+185"/>
+        <location line="+7"/>
         <source>Publish</source>
         <translation>公開</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="122"/>
+        <location line="+63"/>
         <source>Scenes Management</source>
         <translation>シーン管理</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="128"/>
+        <location line="+6"/>
         <source>Hotspots Management</source>
         <translation>ホットスポット管理</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="134"/>
+        <location line="+6"/>
         <source>Relationship Map</source>
         <translation>関係マップ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="140"/>
+        <location line="+6"/>
         <source>Skin Selection</source>
         <translation>スキン選択</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="146"/>
+        <location line="+6"/>
         <source>Publish Settings</source>
         <translation>公開設定</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.ui" line="152"/>
+        <location line="+6"/>
         <source>PushButton</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="426"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-750"/>
         <source>The preview is not built yet.</source>
         <translation>プレビュー機能はまだ作成されていません。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="+30"/>
+        <location line="+109"/>
+        <location line="+5"/>
+        <location line="+30"/>
+        <location line="+125"/>
+        <location line="+16"/>
+        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+75"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="584"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="634"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="832"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location line="-482"/>
+        <location line="+93"/>
+        <location line="+91"/>
+        <location line="+35"/>
+        <location line="+51"/>
+        <location line="+79"/>
+        <location line="+131"/>
+        <location line="+2"/>
+        <location line="+45"/>
+        <location line="+17"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="600"/>
+        <location line="-309"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="605"/>
+        <location line="+5"/>
         <source>save as</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location line="+104"/>
+        <location line="+16"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="-16"/>
+        <location line="+16"/>
+        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+6"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="703"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="719"/>
+        <location line="-63"/>
+        <location line="+16"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="473"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="830"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="877"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
+        <location line="-360"/>
+        <location line="+93"/>
+        <location line="+176"/>
+        <location line="+80"/>
+        <location line="+129"/>
+        <location line="+49"/>
+        <location line="+7"/>
+        <location line="+10"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="456"/>
+        <location line="-539"/>
+        <source>The project %1 could not be saved: %2</source>
+        <translation>プロジェクト %1 を保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="496"/>
+        <location line="+41"/>
         <source>The publish path is being configured.</source>
         <translation>公開先を設定しています。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location line="+65"/>
+        <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
+        <translation>ツアーは %1 に公開されました。そこにある %2 をウェブブラウザーで開いてご覧ください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tour is written to %1, but with the problems reported before.</source>
+        <translation>ツアーは %1 に書き出されましたが、先に報告した問題があります。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The folder &quot;%1&quot; exists, continue or not?</source>
         <translation>フォルダー「%1」は既に存在します。続行しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="553"/>
+        <location line="+0"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="554"/>
+        <location line="+1"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="633"/>
+        <location line="+79"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>ツアー設定「%1」を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="708"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="894"/>
-        <source>The project could not be saved.</source>
-        <translation>プロジェクトを保存できませんでした。</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="756"/>
+        <location line="+128"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="760"/>
+        <location line="+4"/>
         <source>project not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+10"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+0"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="764"/>
+        <location line="+0"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="831"/>
+        <location line="+68"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>プロジェクトを「%1」として保存できませんでした：%2</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+3"/>
+        <source>The copy of the project is saved in %1.</source>
+        <translation>プロジェクトのコピーを %1 に保存しました。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>do you wanna save thr project?</source>
         <translation>プロジェクトを保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+0"/>
         <source>yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="884"/>
+        <location line="+0"/>
         <source>no</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="934"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1136"/>
+        <location line="+50"/>
+        <location line="+206"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="938"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1137"/>
+        <location line="-202"/>
+        <location line="+203"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="942"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1138"/>
+        <location line="-199"/>
+        <location line="+200"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="946"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1139"/>
+        <location line="-196"/>
+        <location line="+197"/>
         <source>Save Project as...</source>
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="956"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1156"/>
+        <location line="-187"/>
+        <location line="+198"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="965"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1142"/>
-        <source>Chinese</source>
-        <translation>中国語</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="967"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1143"/>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="969"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1144"/>
-        <source>Japanese</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="971"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1145"/>
-        <source>German</source>
-        <translation>ドイツ語</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="973"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1147"/>
-        <source>Spanish</source>
-        <translation>スペイン語</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="975"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1146"/>
-        <source>French</source>
-        <translation>フランス語</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="978"/>
+        <location line="-174"/>
         <source>About Orlavi Zelvano</source>
         <translation>Orlavi Zelvano について</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="984"/>
+        <location line="+6"/>
         <source>Check for Update...</source>
         <translation>アップデートを確認...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="987"/>
+        <location line="+3"/>
         <source>Help Topics...</source>
         <translation>ヘルプトピック...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="999"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1028"/>
+        <location line="+12"/>
+        <location line="+29"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1008"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1148"/>
+        <location line="-20"/>
+        <location line="+136"/>
         <source>Recent Projects</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1012"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1150"/>
+        <location line="-132"/>
+        <location line="+134"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1017"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1151"/>
+        <location line="-129"/>
+        <location line="+130"/>
         <source>help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1152"/>
+        <location line="+1"/>
         <source>About Zelvano</source>
         <translation>Zelvano について</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1153"/>
+        <location line="+1"/>
         <source>About </source>
         <translation>について </translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1154"/>
+        <location line="+1"/>
         <source>Check for Update</source>
         <translation>アップデートを確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="1155"/>
+        <location line="+1"/>
         <source>Help Center</source>
         <translation>ヘルプセンター</translation>
     </message>
@@ -1000,130 +1802,303 @@ Do you want to continue?</source>
 <context>
     <name>ZLVMakeXconfig</name>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="26"/>
+        <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+50"/>
         <source>Auto rotate</source>
         <translation>自動回転</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="27"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-1"/>
         <source>Down</source>
         <translation>下へ</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="28"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-3"/>
         <source>Rotate to the left</source>
         <translation>左に回転</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="29"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Map</source>
         <translation>マップ</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="30"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-25"/>
+        <location line="+19"/>
+        <location line="+9"/>
         <source>Next scene</source>
         <translation>次のシーン</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="31"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-8"/>
+        <location line="+9"/>
         <source>Little planet</source>
         <translation>リトルプラネット</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="32"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-30"/>
+        <location line="+19"/>
+        <location line="+9"/>
         <source>Previous scene</source>
         <translation>前のシーン</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="33"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-26"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="34"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-17"/>
         <source>Rotate to the right</source>
         <translation>右に回転</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="35"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
+        <location line="+14"/>
+        <location line="+9"/>
         <source>Thumbnail</source>
         <translation>サムネイル</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="36"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-12"/>
+        <location line="+9"/>
         <source>Gyro</source>
         <translation>ジャイロ</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="37"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-15"/>
         <source>Up</source>
         <translation>上へ</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="38"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+5"/>
         <source>VR mode</source>
         <translation>VR モード</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="39"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-9"/>
         <source>Zoom out</source>
         <translation>ズームアウト</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="40"/>
+        <location line="+1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+1"/>
         <source>Zoom in</source>
         <translation>ズームイン</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="199"/>
+        <location line="+163"/>
         <source>Menu Button</source>
         <translation>メニュー</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="200"/>
+        <location line="+1"/>
         <source>More</source>
         <translation>その他</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="202"/>
+        <location line="+2"/>
         <source>thumbnail left shift</source>
         <translation>サムネイルを左へスクロール</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="204"/>
+        <location line="+2"/>
         <source>thumbnail right shift</source>
         <translation>サムネイルを右へスクロール</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="206"/>
+        <location line="+2"/>
         <source>close windows</source>
         <translation>ウィンドウを閉じる</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="207"/>
+        <location line="+1"/>
         <source>hide navigate button</source>
         <translation>ナビゲーションボタンを隠す</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="208"/>
+        <location line="+1"/>
         <source>load image...</source>
         <translation>画像を読み込み中...</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="210"/>
+        <location line="+2"/>
         <source>left shift hotspot image</source>
         <translation>前のホットスポット画像</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="212"/>
+        <location line="+2"/>
         <source>right shift hotspot image</source>
         <translation>次のホットスポット画像</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+101"/>
+        <source>Button pictures are not sufficient</source>
+        <translation>ボタン画像が足りません</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+36"/>
+        <source>File:%1, error in picture format, failure to load.</source>
+        <translation>ファイル：%1、画像形式が正しくないため読み込めません。</translation>
+    </message>
+    <message>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-7"/>
+        <source>Navigation buttons for computer</source>
+        <translation>PC のナビゲーションボタン</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Navigation buttons for smartphone（at most 5)</source>
+        <translation>スマホのナビゲーションボタン（最大 5 個）</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Navigation buttons for tablet</source>
+        <translation>タブレットのナビゲーションボタン</translation>
+    </message>
+    <message>
+        <location line="+212"/>
+        <source>Buttons Style</source>
+        <translation>ボタンスタイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UI Layout</source>
+        <translation>UI レイアウト</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Content</source>
+        <translation>メニュー内容</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Location</source>
+        <translation>メニューの位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Middle</source>
+        <translation>中央上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upper Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu Style</source>
+        <translation>メニュースタイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone</source>
+        <translation>スマホ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pad</source>
+        <translation>タブレット</translation>
+    </message>
+    <message>
+        <location line="+282"/>
+        <source>tishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>more than five</source>
+        <translation>5 個を超えています</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+260"/>
+        <source>Select zip file for the custom skin</source>
+        <translation>カスタムスキンの zip ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zip (*.zip)</source>
+        <translation>Zip ファイル (*.zip)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+13"/>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+11"/>
+        <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
+        <translation>ボタンセットのフォルダー「%1」を作成できません。</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <location line="+11"/>
+        <location line="+12"/>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>The preview &quot;%1&quot; of the button set cannot be written.</source>
+        <translation>ボタンセットのプレビュー「%1」を書き込めません。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Detailed</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The supported file format is ZIP format without password.And the zip package should contain fifteen pictures in the format of png, JPG or bmp. The names of the pictures are in turn: auto,down,left,map,next,plant,pre,reset,right,thum,tuo,up,VR,zoom,zoomout.</source>
+        <translation>対応する形式はパスワードのない ZIP です。ZIP には png、JPG または bmp 形式の画像を 15 枚入れてください。画像の名前は順に auto,down,left,map,next,plant,pre,reset,right,thum,tuo,up,VR,zoom,zoomout です。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I see!</source>
+        <translation>了解</translation>
     </message>
 </context>
 <context>
     <name>ZLVRunTime</name>
     <message>
-        <location filename="../src/shell/zlvruntime.cpp" line="37"/>
+        <location filename="../src/shell/zlvruntime.cpp" line="+42"/>
         <source>Zelvano</source>
         <translation>Zelvano</translation>
     </message>
@@ -1131,97 +2106,97 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="107"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+114"/>
         <source>Scence info editing</source>
         <translation>シーン情報の編集</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="108"/>
+        <location line="+1"/>
         <source>Done</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="117"/>
+        <location line="+9"/>
         <source>Property</source>
         <translation>プロパティ</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="118"/>
+        <location line="+1"/>
         <source>Hotspots</source>
         <translation>ホットスポット</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="119"/>
+        <location line="+1"/>
         <source>Guide</source>
         <translation>ガイド</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="139"/>
+        <location line="+20"/>
         <source>trun scene</source>
         <translation>シーン切り替え</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="140"/>
+        <location line="+1"/>
         <source>image photo</source>
         <translation>画像アルバム</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="141"/>
+        <location line="+1"/>
         <source>text</source>
         <translation>テキスト</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="142"/>
+        <location line="+1"/>
         <source>video</source>
         <translation>ビデオ</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="143"/>
+        <location line="+1"/>
         <source>model</source>
         <translation>オブジェクトモデル</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="144"/>
+        <location line="+1"/>
         <source>door</source>
         <translation>スライドドア</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="145"/>
+        <location line="+1"/>
         <source>Street View Hotspot</source>
         <translation>ストリートビューホットスポット</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="146"/>
+        <location line="+1"/>
         <source>URL Hotspot</source>
         <translation>URLホットスポット</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="147"/>
+        <location line="+1"/>
         <source>PDF Hotspot</source>
         <translation>PDFホットスポット</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="148"/>
+        <location line="+1"/>
         <source>Picture Map Hotspot</source>
         <translation>画像マップホットスポット</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="149"/>
+        <location line="+1"/>
         <source>custom</source>
         <translation>カスタム</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="162"/>
+        <location line="+13"/>
         <source>Initial angle</source>
         <translation>初期視点</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="163"/>
+        <location line="+1"/>
         <source>Baidu maps</source>
         <translation>Baidu マップ</translation>
     </message>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="164"/>
+        <location line="+1"/>
         <source>Floor Plan</source>
         <translation>フロアプラン</translation>
     </message>
@@ -1229,27 +2204,27 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSceneManage</name>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="124"/>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+124"/>
         <source>Operate</source>
         <translation>操作</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="125"/>
+        <location line="+1"/>
         <source>Sort</source>
         <translation>並べ替え</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="142"/>
+        <location line="+17"/>
         <source>Ascending Order</source>
         <translation>昇順</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="143"/>
+        <location line="+1"/>
         <source>Descending Order</source>
         <translation>降順</translation>
     </message>
     <message>
-        <location filename="../src/scenelist/zlvscenemanage.cpp" line="180"/>
+        <location line="+37"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 個のシーンを追加しました。画像をクリックすると、初期ビューや位置などを編集できます。</translation>
     </message>
@@ -1257,230 +2232,230 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSetIssueWidget</name>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="14"/>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="+14"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="138"/>
+        <location line="+124"/>
         <source>The Label of the User-defined Context Menu:</source>
         <translation>カスタム右クリックメニューのラベル：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="152"/>
+        <location line="+14"/>
         <source>URL for the User-defined Context Menu:</source>
         <translation>カスタム右クリックメニューのURL：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="162"/>
+        <location line="+10"/>
         <source>Title:</source>
         <translation>タイトル：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="172"/>
+        <location line="+10"/>
         <source>File Name:</source>
         <translation>ファイル名：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="182"/>
+        <location line="+10"/>
         <source>Publish Location:</source>
         <translation>公開先：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="62"/>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="206"/>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="243"/>
+        <location line="-120"/>
+        <location line="+144"/>
+        <location line="+37"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="215"/>
+        <location line="-28"/>
         <source>BGM for the whole tour:</source>
         <translation>ツアー全体のBGM：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="250"/>
+        <location line="+35"/>
         <source>Loop playbace the BGM</source>
         <translation>BGMをループ再生</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="281"/>
+        <location line="+31"/>
         <source>Allow scenes rotate automaticlly in</source>
         <translation>シーンを</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="298"/>
+        <location line="+17"/>
         <source>second later auto rotate</source>
         <translation>秒後に自動回転</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="336"/>
+        <location line="+38"/>
         <source>Automatic rotation back to horizontal position.</source>
         <translation>自動回転で水平位置に戻す。</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="343"/>
+        <location line="+7"/>
         <source>Go back to the default FOV value set.</source>
         <translation>既定の視野角に戻す。</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="381"/>
+        <location line="+38"/>
         <source>seconds auto change next scene</source>
         <translation>秒後に次のシーンへ自動切替</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="421"/>
+        <location line="+40"/>
         <source>Publish results to synchronize to VR cloud</source>
         <translation>公開結果をVRクラウドに同期</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="428"/>
+        <location line="+7"/>
         <source>Open Output Folder after Published</source>
         <translation>公開後に出力フォルダを開く</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="453"/>
+        <location line="+25"/>
         <source>current account:</source>
         <translation>現在のアカウント：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="486"/>
+        <location line="+33"/>
         <source>Logout</source>
         <translation>ログアウト</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="509"/>
+        <location line="+23"/>
         <source>Initial Display Mode</source>
         <translation>初期表示モード</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="576"/>
+        <location line="+67"/>
         <source> Preview</source>
         <translation> プレビュー</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="583"/>
+        <location line="+7"/>
         <source>Publish</source>
         <translation>公開</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="38"/>
+        <location line="-545"/>
         <source>Your Logo:</source>
         <translation>ロゴ：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="71"/>
+        <location line="+33"/>
         <source>Logo Location:</source>
         <translation>ロゴの位置：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="92"/>
+        <location line="+21"/>
         <source>Left</source>
         <translation>左</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="99"/>
+        <location line="+7"/>
         <source>Middle</source>
         <translation>中央</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="106"/>
+        <location line="+7"/>
         <source>Right</source>
         <translation>右</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="128"/>
+        <location line="+22"/>
         <source>URL for Logo:</source>
         <translation>ロゴのURL：</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.ui" line="145"/>
+        <location line="+17"/>
         <source>Orlavi Team</source>
         <translation>Orlavi チーム</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="94"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+94"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <location line="+273"/>
         <source>Default Mode</source>
         <translation>既定モード</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="367"/>
+        <location line="+0"/>
         <source>Guide Mode</source>
         <translation>ガイドモード</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="183"/>
+        <location line="-184"/>
         <source>Roaming headlines cannot be empty!</source>
         <translation>ツアーのタイトルを入力してください！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="185"/>
+        <location line="+2"/>
         <source>file name cannot be empty!</source>
         <translation>ファイル名を入力してください！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="187"/>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="205"/>
+        <location line="+2"/>
+        <location line="+18"/>
         <source>issue Address error!</source>
         <translation>公開先が正しくありません！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="192"/>
+        <location line="-13"/>
         <source>Failed to create directory!</source>
         <translation>フォルダを作成できませんでした！</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <location line="+189"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="381"/>
+        <location line="+0"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="387"/>
+        <location line="+6"/>
         <source>select a song</source>
         <translation>曲を選択</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="397"/>
+        <location line="+10"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="398"/>
+        <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="66"/>
+        <location filename="../src/tour/tourpublishfragments.cpp" line="+66"/>
         <source>About Zelvano</source>
         <translation>Zelvano について</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="67"/>
+        <location line="+1"/>
         <source>Normal Vision</source>
         <translation>通常表示</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="68"/>
+        <location line="+1"/>
         <source>Little Planet</source>
         <translation>リトルプラネット</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="70"/>
+        <location line="+2"/>
         <source>Exit full screen</source>
         <translation>全画面表示を終了</translation>
     </message>
     <message>
-        <location filename="../src/tour/tourpublishfragments.cpp" line="71"/>
+        <location line="+1"/>
         <source>Full Screen</source>
         <translation>全画面表示</translation>
     </message>
@@ -1488,153 +2463,162 @@ Do you want to continue?</source>
 <context>
     <name>ZLVStartDialog</name>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="61"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="413"/>
+        <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
+        <location line="+411"/>
         <source>Start</source>
         <translation>スタート</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="56"/>
+        <location line="+30"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="87"/>
+        <location line="+31"/>
         <source>Preview</source>
         <translation>参照</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="102"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="+15"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-207"/>
+        <location line="+86"/>
+        <location line="+23"/>
+        <location line="+6"/>
+        <location line="+28"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="107"/>
+        <location line="+5"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="115"/>
+        <location line="+8"/>
         <source>Open Project...</source>
         <translation>プロジェクトを開く...</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.ui" line="147"/>
+        <location line="+32"/>
         <source>Recent Projects</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="166"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-196"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>プロジェクト名は空にできません。再入力してください</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="169"/>
+        <location line="+3"/>
         <source>The project name contains special characters, please re-enter</source>
         <translation>プロジェクト名に特殊文字が含まれています。再入力してください</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="180"/>
+        <location line="+11"/>
         <source>project path cannot be empty</source>
         <translation>プロジェクトのパスは空にできません</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="183"/>
+        <location line="+3"/>
         <source>The project path contains special characters, please re-enter</source>
         <translation>プロジェクトのパスに特殊文字が含まれています。再入力してください</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="186"/>
+        <location line="+3"/>
         <source>project path is not exist</source>
         <translation>プロジェクトのパスが存在しません</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="-51"/>
+        <location line="+79"/>
+        <location line="+15"/>
+        <location line="+42"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
+        <location line="-57"/>
         <source>project path is already exist!</source>
         <translation>プロジェクトのパスは既に存在します！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="214"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location line="-78"/>
+        <location line="+78"/>
+        <location line="+15"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="-171"/>
+        <source>No recent projects yet. Create a new project, or open a project file, and it will be listed here.</source>
+        <translation>最近のプロジェクトはまだありません。プロジェクトを新規作成するか開くと、ここに表示されます。</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <location line="+86"/>
+        <location line="+23"/>
+        <location line="+6"/>
+        <location line="+28"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="219"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="323"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="349"/>
+        <location line="-143"/>
+        <location line="+115"/>
+        <location line="+28"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="229"/>
+        <location line="-133"/>
         <source>No write permission for project path!</source>
         <translation>プロジェクトのパスに書き込み権限がありません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="+42"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="271"/>
+        <location line="+0"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="272"/>
+        <location line="+1"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="319"/>
+        <location line="+56"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+20"/>
+        <location line="+7"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
+        <location line="-7"/>
         <source>the project is not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="337"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+0"/>
+        <location line="+7"/>
         <source>confime</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="344"/>
+        <location line="+0"/>
         <source>the project already open!</source>
         <translation>プロジェクトは既に開いています！</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="376"/>
+        <location line="+34"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -1642,17 +2626,17 @@ Do you want to continue?</source>
 <context>
     <name>ZelvanoDialog</name>
     <message>
-        <location filename="../src/shell/zelvanodialog.ui" line="9"/>
+        <location filename="../src/shell/zelvanodialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location filename="../src/shell/zelvanodialog.ui" line="35"/>
+        <location line="+26"/>
         <source>Version:</source>
         <translation>バージョン：</translation>
     </message>
     <message>
-        <location filename="../src/shell/zelvanodialog.cpp" line="26"/>
+        <location filename="../src/shell/zelvanodialog.cpp" line="+27"/>
         <source>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</source>
         <translation>&lt;font color=#9accff&gt;バージョン：%1&lt;/font&gt;</translation>
     </message>
@@ -1660,42 +2644,42 @@ Do you want to continue?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="79"/>
+        <location filename="../src/shell/main.cpp" line="+84"/>
         <source>You have already run this application on your computer.</source>
         <translation>このアプリケーションは既にこのコンピューターで実行されています。</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="97"/>
+        <location line="+18"/>
         <source>Version: %1</source>
         <translation>バージョン：%1</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="98"/>
+        <location line="+1"/>
         <source>Initializing program information...</source>
         <translation>プログラム情報を初期化しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="99"/>
+        <location line="+1"/>
         <source>Loading the language file...</source>
         <translation>言語ファイルを読み込んでいます...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="100"/>
+        <location line="+1"/>
         <source>Setting program style...</source>
         <translation>プログラムのスタイルを設定しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="103"/>
+        <location line="+4"/>
         <source>Detecting file association...</source>
         <translation>ファイルの関連付けを確認しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="106"/>
+        <location line="+3"/>
         <source>Processing command line parameters...</source>
         <translation>コマンドライン引数を処理しています...</translation>
     </message>
     <message>
-        <location filename="../src/shell/main.cpp" line="113"/>
+        <location line="+7"/>
         <source>Starting the main thread...</source>
         <translation>メインスレッドを起動しています...</translation>
     </message>

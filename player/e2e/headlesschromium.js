@@ -199,7 +199,10 @@ class PageSession {
     }
 
     async settleAnimations() {
-        await this.evaluate('Promise.all(document.getAnimations().map((a) => a.finished)).then(() => true)');
+        // Endless ones (a dynamic hotspot's pulse) never finish.
+        await this.evaluate(`Promise.all(document.getAnimations()
+            .filter((a) => a.effect && a.effect.getComputedTiming().iterations !== Infinity)
+            .map((a) => a.finished)).then(() => true)`);
         await this.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))');
     }
 

@@ -1,18 +1,33 @@
 // A published tour in headless chromium, served from 127.0.0.1 as tours are
-// used: the first scene's tiles load and show, and a click on a scene switch
-// brings the second scene at the switch's target view.
+// used, and opened from the disk as a double-click opens it (a file://
+// address): the first scene's tiles load and show, and a click on a scene
+// switch brings the second scene at the switch's target view. The first
+// scene starts at its initial view and stays within its limits, and shows its
+// hotspots: icons with their pictures loaded and titles, the active picture
+// under the pointer, an area, an indicator and a sliding door's picture; a
+// little-planet scene starts as one. From the disk without the scripts
+// publishing writes for it, the page says in the tour's language what to do.
 //   node e2e/publishedtour.test.js --root <output folder> --expect <file.json>
 // The expectations file names the page, the title and the scenes with the
-// colour the middle of the window must show:
-//   { "page": "tour.html", "title": "...",
+// colour the middle of the window must show, and what the first scene shows:
+//   { "page": "tour.html", "title": "...", "strip": [1001, 1002, 1003],
 //     "first": { "scene": 1001, "colour": [r, g, b] },
-//     "switch": { "hotspot": 10001, "scene": 1002, "colour": [r, g, b] } }
+//     "switch": { "hotspot": 10001, "scene": 1002, "colour": [r, g, b] },
+//     "view": { "pan", "tilt", "fov", "pans": [min, max], "tilts": [min, max] },
+//     "icons": [{ "id", "pic", "active", "dynamic", "title" }, ...],
+//     "area": { "id", "title" }, "indicator": <hotspot id>,
+//     "door": { "id", "picture", "colour": [r, g, b] },
+//     "littlePlanet": { "scene", "tilt" } }
 // Exit code 77 when chromium is not installed.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
+import { decodePng } from '../tools/png.js';
+import { launchChromium, VIEWPORT } from './editorpages.js';
 import { findChromium, withPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
 import { clickMarker, middleColour, near, sceneSettled } from './tourchecks.js';
@@ -47,13 +62,16 @@ after(async () => { await server.close(); });
 
 // The middle of the window shows the scene's colour once its tiles are drawn
 // (they arrive one by one, after the scene is set).
-async function expectScene(page, { scene, colour }, deadline) {
+async function expectScene(page, { scene, colour }, deadline, { served = true } = {}) {
     await page.waitFor(sceneSettled(scene));
     const error = await page.evaluate("document.body.getAttribute('data-error')");
     assert.equal(error, null, `scene ${scene} shown without error`);
     const shot = await page.screenshotWhen((png) => near(middleColour(png), colour), deadline);
     assert.ok(near(middleColour(shot), colour),
         `scene ${scene}: colour ${colour} in the middle, got ${middleColour(shot)}`);
+    if (!served) {
+        return;
+    }
     const tiles = server.requests.filter((r) => r.path.startsWith(`/Scene/${scene}/1/`));
     assert.ok(tiles.length > 0, `tiles of scene ${scene} were requested`);
     assert.deepEqual(tiles.filter((r) => r.status !== 200), [], `every tile of scene ${scene} was served`);
@@ -72,7 +90,7 @@ test('the tour opens on its first scene and a switch leads to the second', async
         })`);
         assert.equal(shown.documentTitle, expected.title, 'the page title');
         assert.equal(shown.title, expected.title, 'the title bar');
-        assert.deepEqual(shown.strip, [String(expected.first.scene), String(expected.switch.scene)], 'the scene strip');
+        assert.deepEqual(shown.strip, expected.strip.map(String), 'the scene strip');
 
         await clickMarker(page, expected.switch.hotspot);
         await expectScene(page, expected.switch, deadline);
@@ -82,4 +100,214 @@ test('the tour opens on its first scene and a switch leads to the second', async
     const missing = server.requests.filter((r) => r.status !== 200 && r.path !== '/favicon.ico');
     assert.deepEqual(missing, [], 'every file the page asked for was served');
     assert.ok(server.requests.some((r) => r.path.startsWith('/HotPoint/')), 'hotspot icons were loaded');
+});
+
+// The view the page says it shows, in degrees.
+const shownView = (page) => page.evaluate(() => ({
+    pan: Number(document.body.getAttribute('data-pan')),
+    tilt: Number(document.body.getAttribute('data-tilt')),
+    fov: Number(document.body.getAttribute('data-fov')),
+    littlePlanet: document.body.hasAttribute('data-little-planet'),
+}));
+
+const VIEW_TOLERANCE = 0.5;
+
+// An icon's two pictures: their addresses, whether they have loaded and
+// which one shows.
+const iconPictures = (page, id) => page.evaluate((hot) => {
+    const marker = document.getElementById(`psv-marker-${hot}`);
+    const picture = (className) => {
+        const image = marker && marker.querySelector(`.${className}`);
+        return image && {
+            src: image.src,
+            loaded: image.complete && image.naturalWidth > 0,
+            shown: getComputedStyle(image).display !== 'none',
+        };
+    };
+    return marker && {
+        normal: picture('zlv-hot-normal'),
+        active: picture('zlv-hot-active'),
+        dynamic: marker.querySelector('.zlv-hot').classList.contains('zlv-dynamic'),
+        title: (marker.querySelector('.zlv-hot-title') || {}).textContent,
+    };
+}, String(id));
+
+async function markerBox(page, id) {
+    const marker = page.locator(`#psv-marker-${id}`);
+    await marker.waitFor({ state: 'visible', timeout: 60000 });
+    return marker.boundingBox();
+}
+
+// A press, a move in steps and a release, as a person turns the panorama.
+async function turn(page, from, by) {
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    for (let i = 1; i <= 10; ++i) {
+        await page.mouse.move(from.x + (by.x * i) / 10, from.y + (by.y * i) / 10);
+    }
+    await page.mouse.up();
+}
+
+const within = (value, [low, high]) => value >= low - VIEW_TOLERANCE && value <= high + VIEW_TOLERANCE;
+
+async function settledView(page) {
+    let last = null;
+    for (;;) {
+        await page.waitForTimeout(400);
+        const now = await shownView(page);
+        if (last && JSON.stringify(now) === JSON.stringify(last)) {
+            return now;
+        }
+        last = now;
+    }
+}
+
+test('the first scene starts at its view, within its limits, with every hotspot; a little planet starts as one', async () => {
+    const browser = await launchChromium(chromium);
+    try {
+        const page = await browser.newPage({ viewport: VIEWPORT });
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(String(error)));
+        await page.goto(server.url + encodeURI(expected.page));
+        await page.waitForFunction(sceneSettled(expected.first.scene), null, { timeout: PAGE_TIMEOUT_MS });
+        assert.equal(await page.evaluate(() => document.body.getAttribute('data-error')), null);
+
+        const view = await shownView(page);
+        for (const key of ['pan', 'tilt', 'fov']) {
+            assert.ok(Math.abs(view[key] - expected.view[key]) <= VIEW_TOLERANCE,
+                `initial ${key} ${expected.view[key]}, shown ${view[key]}`);
+        }
+        assert.equal(view.littlePlanet, false);
+
+        for (const icon of expected.icons) {
+            await page.waitForFunction((id) => {
+                const images = document.querySelectorAll(`#psv-marker-${id} img`);
+                return images.length === 2 && [...images].every((image) => image.complete && image.naturalWidth > 0);
+            }, String(icon.id), { timeout: 60000 });
+            const shown = await iconPictures(page, icon.id);
+            assert.ok(shown, `hotspot ${icon.id} has a marker`);
+            assert.ok(shown.normal.src.endsWith(`/${icon.pic}`), `hotspot ${icon.id}: ${shown.normal.src}`);
+            assert.ok(shown.active.src.endsWith(`/${icon.active}`), `hotspot ${icon.id}: ${shown.active.src}`);
+            assert.deepEqual([shown.normal.shown, shown.active.shown], [true, false], `hotspot ${icon.id} at rest`);
+            assert.equal(shown.dynamic, icon.dynamic, `hotspot ${icon.id} dynamic`);
+            assert.equal(shown.title, icon.title, `hotspot ${icon.id} title`);
+        }
+
+        const hovered = expected.icons[0].id;
+        const box = await markerBox(page, hovered);
+        await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+        const underPointer = await iconPictures(page, hovered);
+        assert.deepEqual([underPointer.normal.shown, underPointer.active.shown], [false, true],
+            'the active picture under the pointer');
+        await page.mouse.move(5, 100);
+        const left = await iconPictures(page, hovered);
+        assert.deepEqual([left.normal.shown, left.active.shown], [true, false], 'the normal picture again');
+
+        const parts = await page.evaluate(({ area, indicator }) => ({
+            area: (document.getElementById(`psv-marker-area-${area}`) || {}).tagName,
+            areaPoints: (document.getElementById(`psv-marker-area-${area}`)?.getAttribute('points') || '').trim()
+                .split(/\s+/).length,
+            areaIcon: document.querySelector(`#psv-marker-${area} img`) !== null,
+            areaTitle: document.querySelector(`#psv-marker-${area} .zlv-hot-title`)?.textContent,
+            indicator: document.querySelector(`#psv-marker-indicator-${indicator} .zlv-indicator`) !== null,
+            indicatorLine: (document.getElementById(`psv-marker-indline-${indicator}`) || {}).tagName,
+        }), { area: String(expected.area.id), indicator: String(expected.indicator) });
+        assert.deepEqual(parts, {
+            area: 'polygon', areaPoints: 4, areaIcon: false, areaTitle: expected.area.title,
+            indicator: true, indicatorLine: 'polyline',
+        }, 'the area as a polygon with its title, the indicator with its line');
+
+        // The door's picture lies on its corners, drawn by the viewer: it
+        // shows beside the door's icon.
+        const doorIcon = await markerBox(page, expected.door.id);
+        const at = { x: Math.round(doorIcon.x + doorIcon.width + 12), y: Math.round(doorIcon.y + doorIcon.height / 2) };
+        let colour;
+        for (let tries = 0; tries < 40; ++tries) {
+            colour = decodePng(await page.screenshot()).pixel(at.x, at.y);
+            if (near(colour, expected.door.colour)) {
+                break;
+            }
+            await page.waitForTimeout(500);
+        }
+        assert.ok(near(colour, expected.door.colour), `the door's picture at ${at.x}, ${at.y}: ${colour}`);
+        assert.ok(server.requests.some((r) => r.path === `/${expected.door.picture}` && r.status === 200),
+            'the door\'s picture was served');
+
+        // Turned far to either side, up and down, the view stops at its limits.
+        const middle = { x: VIEWPORT.width / 2, y: VIEWPORT.height / 2 - 120 };
+        const reached = [];
+        for (const by of [{ x: 700, y: 0 }, { x: -700, y: 0 }, { x: -700, y: 0 }, { x: 0, y: 500 }, { x: 0, y: -500 }, { x: 0, y: -500 }]) {
+            await turn(page, middle, by);
+            const now = await settledView(page);
+            assert.ok(within(now.pan, expected.view.pans) && within(now.tilt, expected.view.tilts),
+                `turned by ${by.x}, ${by.y}: ${now.pan}, ${now.tilt} within the limits`);
+            reached.push(now);
+        }
+        const pans = reached.map((v) => v.pan);
+        const tilts = reached.map((v) => v.tilt);
+        assert.ok(pans.some((p) => Math.abs(p - expected.view.pans[0]) < 2), `the lowest pan reached: ${pans}`);
+        assert.ok(pans.some((p) => Math.abs(p - expected.view.pans[1]) < 2), `the highest pan reached: ${pans}`);
+        assert.ok(tilts.some((t) => Math.abs(t - expected.view.tilts[0]) < 2), `the lowest tilt reached: ${tilts}`);
+        assert.ok(tilts.some((t) => Math.abs(t - expected.view.tilts[1]) < 2), `the highest tilt reached: ${tilts}`);
+
+        // The little planet: looking down at the nadir through a wide lens,
+        // until the first turn brings the scene's own view.
+        await page.click(`.zlv-strip-item[data-scene="${expected.littlePlanet.scene}"]`);
+        await page.waitForFunction(sceneSettled(expected.littlePlanet.scene), null, { timeout: PAGE_TIMEOUT_MS });
+        const planet = await shownView(page);
+        assert.equal(planet.littlePlanet, true, 'seen as a little planet');
+        assert.ok(Math.abs(planet.tilt + 90) <= VIEW_TOLERANCE, `looking straight down: ${planet.tilt}`);
+        assert.ok(planet.fov > 120, `through a wide lens: ${planet.fov}`);
+        await turn(page, middle, { x: 30, y: 0 });
+        await page.waitForFunction((tilt) => !document.body.hasAttribute('data-little-planet')
+            && Math.abs(Number(document.body.getAttribute('data-tilt')) - tilt) < 1, expected.littlePlanet.tilt,
+        { timeout: 30000 });
+
+        // The little planet did not stay for the next scene.
+        await page.click(`.zlv-strip-item[data-scene="${expected.first.scene}"]`);
+        await page.waitForFunction(sceneSettled(expected.first.scene), null, { timeout: PAGE_TIMEOUT_MS });
+        assert.equal((await shownView(page)).littlePlanet, false);
+        assert.deepEqual(errors, [], 'no script error');
+    } finally {
+        await browser.close();
+    }
+});
+
+test('the tour opens from the disk, as a double-click opens it', async () => {
+    const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
+        await page.navigate(pathToFileURL(join(root, expected.page)).href);
+        await expectScene(page, expected.first, deadline, { served: false });
+        assert.equal(await page.evaluate('document.title'), expected.title, 'the page title');
+        // WebGL may not draw a picture read from a file: the door keeps its outline.
+        assert.equal(await page.evaluate(`(document.getElementById('psv-marker-door-${expected.door.id}') || {}).tagName`),
+            'polygon', 'the door\'s outline');
+        await clickMarker(page, expected.switch.hotspot);
+        await expectScene(page, expected.switch, deadline, { served: false });
+    });
+});
+
+test('where the tour cannot read its files from the disk, it says what to do in its language', async () => {
+    const copy = mkdtempSync(join(tmpdir(), 'zlv-local-tour-'));
+    try {
+        cpSync(root, copy, { recursive: true });
+        // As a browser that refuses even scripts beside the page would leave it.
+        rmSync(join(copy, 'Config', 'config.js'));
+        await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
+            await page.navigate(pathToFileURL(join(copy, expected.page)).href);
+            await page.waitFor("document.body.getAttribute('data-state') === 'error'");
+            const shown = await page.evaluate(`({
+                local: document.body.hasAttribute('data-local-files'),
+                language: document.documentElement.lang,
+                text: document.querySelector('.zlv-error').textContent,
+                visible: !document.querySelector('.zlv-error').hidden,
+            })`);
+            assert.ok(shown.local, 'the failure is the disk\'s');
+            assert.equal(shown.language, expected.language, 'the page is in the tour\'s language');
+            assert.ok(shown.visible, 'the advice is shown');
+            assert.ok(shown.text.includes(expected.advice), `the advice in the tour's language: ${shown.text}`);
+        });
+    } finally {
+        rmSync(copy, { recursive: true, force: true });
+    }
 });

@@ -1,10 +1,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { fovOfZoom, panOfYaw, panTiltOf, positionOf, uvOf, vectorOf, yawOfPan, zoomOfFov } from '../src/editor/angles.js';
-import { fileAddressOf, readHotspot, readScene } from '../src/editor/scenejson.js';
-import { ViewLimits } from '../src/editor/viewlimits.js';
-import { centreOf, defaultCorners, focusReport, positionReport } from '../src/editor/pic/hotspotgeometry.js';
+import { fovOfZoom, panOfYaw, panTiltOf, positionOf, uvOf, vectorOf, yawOfPan, zoomOfFov } from '../src/angles.js';
+import { fileAddressOf, readHotspot } from '../src/hotspotjson.js';
+import { readScene } from '../src/editor/scenejson.js';
+import { ViewLimits } from '../src/viewlimits.js';
+import { centreOf, focusReport, positionReport } from '../src/editor/pic/hotspotgeometry.js';
+import { defaultCorners } from '../src/hotspotshapes.js';
 import { viewOf } from '../src/tour/tourmodel.js';
 
 const DEG = Math.PI / 180;
@@ -88,6 +90,8 @@ test('view limits keep the view inside, also across pan 0', () => {
         limits.setPanRange(minPan, maxPan);
         limits.setTiltRange(minTilt, maxTilt);
         assert.deepEqual(limits.clamp(view), allowed, `${minPan}..${maxPan}, ${minTilt}..${maxTilt}: ${view.pan}`);
+        const inside = allowed.pan === view.pan && allowed.tilt === view.tilt;
+        assert.deepEqual(limits.correction(view), inside ? null : allowed, 'a turn back only from outside');
     }
 });
 

@@ -77,7 +77,7 @@ test('a hotspot\'s click does what its kind asks', () => {
     const cases = [
         ['a scene switch',
             { type: 'changeScene', target: { sceneId: 1002, pan: 270, tilt: 10, fov: 120 } },
-            { kind: 'scene', sceneId: 1002, view: { yaw: '90deg', pitch: '10deg', zoom: 0 } }],
+            { kind: 'scene', sceneId: 1002, view: { pan: 270, tilt: 10, fov: 120 } }],
         ['a scene switch without target', { type: 'changeScene' }, null],
         ['a text', { type: 'text', title: 'T', value: 'line 1\n<b>2</b>', NoAlert: false },
             { kind: 'text', title: 'T', text: 'line 1\n<b>2</b>' }],
@@ -131,17 +131,58 @@ test('the tour keeps the scenes in the order of scenesArr', () => {
     const [first, second] = tour.scenes;
     assert.equal(first.thumbnail, 'Scene/1003/thumbnail.jpg');
     assert.equal(second.thumbnail, null, 'a thumbnail outside the tour is not shown');
-    assert.deepEqual(first.view, { yaw: '-90deg', pitch: '0deg', zoom: 0 });
+    assert.deepEqual(first.view, { pan: 90, tilt: 0, fov: 120 });
     assert.deepEqual(first.hotspots, []);
 
     const [switchSpot, textSpot] = second.hotspots;
     assert.equal(second.hotspots.length, 2, 'a hotspot without position is left out');
     assert.deepEqual(
         [switchSpot.id, switchSpot.icon, switchSpot.tooltip, switchSpot.position, switchSpot.size, switchSpot.action.sceneId],
-        ['10001', 'HotPoint/a.png', '<b>Go</b>', { yaw: '20deg', pitch: '-5deg' }, { width: 66, height: 66 }, 1003]);
+        ['10001', 'HotPoint/a.png', '', { yaw: '20deg', pitch: '-5deg' }, { width: 66, height: 66 }, 1003]);
+    assert.equal(switchSpot.title, '<b>Go</b>');
     assert.deepEqual([textSpot.icon, textSpot.tooltip, textSpot.action], [null, 'Said', null],
         'an icon outside the tour is not used; a text without pop-up is the tooltip');
 
     assert.deepEqual(readTour({}), { title: '', scenes: [] });
     assert.deepEqual(readTour({ title: 5, params: { scenesArr: 'x' } }), { title: '', scenes: [] });
+});
+
+test('a scene keeps its view limits and little planet; hotspots their shapes, with pictures inside the tour', () => {
+    const blockModel = { fileBlockDir: './Scene/1001/1/', sceneWidth: 2048, sceneHeight: 1024, fileBlockWidth: 1024, fileBlockHeight: 512 };
+    const at = { pan: 180, tilt: 0 };
+    const [scene, bare] = readTour({
+        params: {
+            scenesArr: [{
+                sceneId: 1001, sceneBlockModel: blockModel, miPan: -30, maPan: 30, miTilt: -20, maTilt: 45,
+                isLittlePlanetEffect: true,
+                hots: [
+                    { ...at, id: 1, type: 'pic', pic: './HotPoint/dynamic/photo_2_normal.png',
+                        active: './HotPoint/dynamic/photo_2_active.png', dynamic: true },
+                    { ...at, id: 2, type: 'text', pic: './HotPoint/a.png', active: 'file:///etc/passwd',
+                        area: true, areaData: [10, 5, 20, 5, 20, -5] },
+                    { ...at, id: 3, type: 'video', indicator: true,
+                        indicatorPos: { pan: 180, tilt: 12, offsetX: 0, offsetY: -60 } },
+                    { ...at, id: 4, type: 'slideDoor', positionArr: [170, 10, 190, 10, 190, -10, 170, -10],
+                        data: [{ src: './Photo/4/door.jpg' }] },
+                    { ...at, id: 5, type: 'pictureMap', positionArr: [0, 0, 0, 0, 0, 0, 0, 0],
+                        data: [{ src: '../../outside.jpg' }] },
+                ],
+            }, { sceneId: 1002, sceneBlockModel: blockModel }],
+        },
+    }).scenes;
+    assert.deepEqual([scene.limits, scene.littlePlanet], [{ minPan: -30, maxPan: 30, minTilt: -20, maxTilt: 45 }, true]);
+    assert.deepEqual([bare.limits, bare.littlePlanet], [{ minPan: 0, maxPan: 360, minTilt: -90, maxTilt: 90 }, false],
+        'without limits the whole sphere');
+    const [album, area, video, door, map] = scene.hotspots;
+    assert.deepEqual([album.icon, album.activeIcon, album.dynamic],
+        ['HotPoint/dynamic/photo_2_normal.png', 'HotPoint/dynamic/photo_2_active.png', true]);
+    assert.deepEqual([area.activeIcon, area.area], ['HotPoint/a.png',
+        [{ pan: 10, tilt: 5 }, { pan: 20, tilt: 5 }, { pan: 20, tilt: -5 }]], 'an active picture outside the tour is not used');
+    assert.deepEqual([video.indicator.pan, video.indicator.tilt, video.area], [180, 12, null]);
+    assert.deepEqual(door.door, {
+        corners: [{ pan: 170, tilt: 10 }, { pan: 190, tilt: 10 }, { pan: 190, tilt: -10 }, { pan: 170, tilt: -10 }],
+        picture: 'Photo/4/door.jpg',
+    });
+    assert.equal(map.door.picture, null, 'a picture outside the tour is not shown');
+    assert.equal(map.door.corners.length, 4, 'a door never placed gets corners around its icon');
 });

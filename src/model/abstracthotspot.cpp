@@ -1,6 +1,7 @@
 #include "abstracthotspot.h"
 
 #include "configdata.h"
+#include "picturecheck.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -139,7 +140,14 @@ AbstractHotspot::~AbstractHotspot()
 
 bool AbstractHotspot::idInUse(int id)
 {
-    return ProjectManger::instance()->hotspotIdExists(id);
+    ProjectManger* project = ProjectManger::instance();
+    if (project->hotspotIdExists(id))
+        return true;
+    // A removed hotspot's picture folder waits on the delete-on-save list
+    // until the next save: its id must not name a new hotspot's folder
+    // before then.
+    const QString folder = project->m_projectDir + QStringLiteral("/Photo/") + QString::number(id);
+    return !project->m_projectDir.isEmpty() && project->pendingDeletePaths().contains(folder);
 }
 
 int AbstractHotspot::getType() const
@@ -214,6 +222,20 @@ QString AbstractHotspot::iconPath(int type, int style, bool publish, bool active
                    .arg(icon.number)
                    .arg(active ? QStringLiteral("active") : QStringLiteral("normal"));
     }
+    if (s == -1) {
+        // A custom icon may lie in the user's or the project's HotPoint
+        // folder instead of the application's.
+        const QString file = ZLVFileUtils::hotPointFile(name);
+        if (!file.isEmpty() && !file.startsWith(QLatin1String("./"))) {
+            if (publish) {
+                ProjectManger* project = ProjectManger::instance();
+                project->m_issueSrcPaths.append(file);
+                project->m_issueDstPaths.append(QStringLiteral("/HotPoint/") + name);
+                return prefix + name;
+            }
+            return localFileUrl(file);
+        }
+    }
     if (publish)
         ProjectManger::instance()->addIssuePath(QDir::currentPath(), QStringLiteral("/HotPoint/") + name);
     return prefix + name;
@@ -234,7 +256,8 @@ QPixmap AbstractHotspot::getStylePixmap(int style)
     const int s = effectiveStyle(style);
     const int type = m_data->type;
     if (s == -1) {
-        QPixmap picture(QStringLiteral("./HotPoint/") + m_data->customIcon->pic);
+        // The icon's name comes from the project file: its size is checked first.
+        const QPixmap picture = QPixmap::fromImage(PictureCheck::read(ZLVFileUtils::hotPointFile(m_data->customIcon->pic)));
         if (picture.isNull())
             return picture;
         return picture.scaled(28, 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

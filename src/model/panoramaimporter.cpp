@@ -2,6 +2,7 @@
 
 #include "exifreader.h"
 #include "panoramareader.h"
+#include "picturecheck.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 
@@ -60,17 +61,20 @@ void PanoramaImporter::importOne(const QString& path)
     case PanoramaReader::Read:
         break;
     case PanoramaReader::CannotRead:
-        qCritical() << reader.errorString();
-        emit error(QStringLiteral("can not read %1").arg(path));
+        qCritical() << path << reader.errorString();
+        emit error(tr("%1 is not imported: it is not a picture the program can read.").arg(fileName));
         return;
     case PanoramaReader::DecodeFailed:
-        fail(path + QStringLiteral("...") + reader.errorString());
+        fail(tr("%1 is not imported: %2.").arg(fileName, reader.errorString()));
+        return;
+    case PanoramaReader::Refused:
+        fail(tr("%1 is not imported: %2.").arg(fileName, reader.errorString()));
         return;
     }
 
     const QString projectDir = m_model.projectDir();
     if (projectDir.isEmpty()) {
-        fail(QStringLiteral("can not import %1: no project is open").arg(path));
+        fail(tr("%1 is not imported: no project is open.").arg(fileName));
         return;
     }
 
@@ -83,7 +87,7 @@ void PanoramaImporter::importOne(const QString& path)
     record->height = reader.storedSize().height();
 
     if (!readExifPosition(path, record.data())) {
-        fail(QStringLiteral("can not import %1: the file cannot be opened").arg(path));
+        fail(tr("%1 is not imported: the file cannot be opened.").arg(fileName));
         return;
     }
 
@@ -91,12 +95,12 @@ void PanoramaImporter::importOne(const QString& path)
     if (!ZLVFileUtils::removeDirectory(folder))
         qWarning() << "import: cannot empty the old scene folder" << folder;
     if (!QDir().mkdir(folder)) {
-        fail(QStringLiteral("can not import %1: cannot create %2").arg(path, folder));
+        fail(tr("%1 is not imported: the folder %2 cannot be made.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }
     if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + fileName, true)) {
         ZLVFileUtils::removeDirectory(folder);
-        fail(QStringLiteral("can not import %1: cannot copy it into %2").arg(path, folder));
+        fail(tr("%1 is not imported: it cannot be copied into %2.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }
 
@@ -109,7 +113,14 @@ void PanoramaImporter::importOne(const QString& path)
         qWarning() << "import: cannot write the thumbnail of" << path;
 
     m_importedNames.insert(fileName);
+    const QSize size = reader.storedSize();
     emit sigLoadSceneEnd(record.take(), thumbnail);
+    if (PictureCheck::isStretched(size))
+        emit warning(tr("%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will "
+                        "look stretched.")
+                         .arg(fileName)
+                         .arg(size.width())
+                         .arg(size.height()));
 }
 
 bool PanoramaImporter::readExifPosition(const QString& path, SCENE_DATA* record)

@@ -34,6 +34,8 @@ public:
 signals:
     void sigFileExist(QString fileName);
     void error(QString err);
+    // The file was imported, but the user should know something about it.
+    void warning(QString text);
     // The receiver owns the record; the image is the thumbnail.
     void sigLoadSceneEnd(SCENE_DATA* data, QImage thumbnail);
     void sigProgressStepOnly(int count, int numCount);

@@ -15,7 +15,8 @@ public:
     enum Result {
         Read,          // picture() holds the decoded picture
         CannotRead,    // not a picture Qt can read (errorString() says why)
-        DecodeFailed   // recognised, but the decoding failed
+        DecodeFailed,  // recognised, but the decoding failed
+        Refused        // too large, or a damaged JPEG: not decoded (errorString() says why)
     };
 
     static constexpr int PreviewMaxWidth = 4096;

@@ -18,8 +18,9 @@ Json::Value PdfHotspot::hotJson(bool publish)
     if (!d->isUrl)
         return out;
 
-    const QString& link = d->link;
-    const bool localFile = ZLVFileUtils::isFile(link);
+    const QString local = localPdfFile(d->link);
+    const QString& link = local.isEmpty() ? d->link : local;
+    const bool localFile = !local.isEmpty();
     if (!localFile) {
         out["value"] = ZLVJson::fromQString(link);  // an online document
         return out;
@@ -41,4 +42,15 @@ Json::Value PdfHotspot::hotJson(bool publish)
         out["value"] = ZLVJson::fromQString(QStringLiteral("./PDF/") + name);
     }
     return out;
+}
+
+QString PdfHotspot::localPdfFile(const QString& link)
+{
+    if (link.isEmpty() || link.contains(QStringLiteral("://")))
+        return QString();
+    if (ZLVFileUtils::isFile(link))
+        return link;
+    const QString name = link.mid(link.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString moved = ZLVFileUtils::getProjectPdfPath() + QLatin1Char('/') + name;
+    return ZLVFileUtils::isBareFileName(name) && ZLVFileUtils::isFile(moved) ? moved : QString();
 }

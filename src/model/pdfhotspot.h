@@ -11,6 +11,11 @@ public:
     PdfHotspot();
 
     Json::Value hotJson(bool publish) override;
+
+    // The local PDF a link names: the file itself, or one of its name in
+    // the project's PDF folder when the stored path has gone (a moved
+    // project). Empty for an online address or a file found nowhere.
+    static QString localPdfFile(const QString& link);
 };
 
 #endif // PDFHOTSPOT_H

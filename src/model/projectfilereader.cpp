@@ -85,6 +85,20 @@ bool ProjectFileReader::readDocument(const QString& path, Json::Value* root)
     return true;
 }
 
+QString ProjectFileReader::documentProblem(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return file.errorString();
+    Json::Value document;
+    QString error;
+    if (!ZLVJson::parse(file.readAll(), &document, &error))
+        return error.isEmpty() ? QStringLiteral("not JSON") : error;
+    if (!document.isObject() || !(document.isMember("groups") || document.isMember("project_name")))
+        return QStringLiteral("no project in it");
+    return QString();
+}
+
 int ProjectFileReader::countUndefinedHotspotKinds(const Json::Value& root)
 {
     int count = 0;

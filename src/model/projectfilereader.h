@@ -18,6 +18,10 @@ public:
     // file cannot be opened or is not a JSON object.
     static bool readDocument(const QString& path, Json::Value* root);
 
+    // Empty when path holds a project document; otherwise why not (cannot
+    // be read, not JSON, truncated, no project in it).
+    static QString documentProblem(const QString& path);
+
     // Number of hotspot elements whose kind code is not 0 to 10.
     static int countUndefinedHotspotKinds(const Json::Value& root);
 

@@ -12,10 +12,12 @@
 #include <QAtomicInteger>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <atomic>
@@ -54,15 +56,15 @@ Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant
     for (const GroupManger* group : project.m_groups)
         groups.append(GroupFileFormat::write(group, project.m_projectDir));
 
-    if (variant == Variant::NormalSave) {
-        const GuideSetting& s = project.m_guideSetting;
-        root["guideSetting"] = GuideFileFormat::writeSettings(s.InitialDisplayMode, s.hideUI, s.loop, s.closeAudio);
-        if (!project.m_guidePoints.isEmpty()) {
-            Json::Value& guide = root["guide"];
-            guide = Json::Value(Json::arrayValue);
-            for (const GuidePoint* point : project.m_guidePoints)
-                guide.append(GuideFileFormat::writePoint(point));
-        }
+    // A copy keeps the guided tour too: it is the user's work.
+    Q_UNUSED(variant)
+    const GuideSetting& s = project.m_guideSetting;
+    root["guideSetting"] = GuideFileFormat::writeSettings(s.InitialDisplayMode, s.hideUI, s.loop, s.closeAudio);
+    if (!project.m_guidePoints.isEmpty()) {
+        Json::Value& guide = root["guide"];
+        guide = Json::Value(Json::arrayValue);
+        for (const GuidePoint* point : project.m_guidePoints)
+            guide.append(GuideFileFormat::writePoint(point));
     }
     return root;
 }
@@ -84,10 +86,51 @@ quint64 ProjectFileWriter::nextTicket()
     return ++counter;
 }
 
-bool ProjectFileWriter::writeFile(const QString& path, const std::string& text, quint64 ticket)
+namespace {
+
+// QSaveFile's temporary files beside path ("<name>.XXXXXX"), left behind by
+// a save that was killed before it could remove its own.
+void removeStaleTemporaryCopies(const QString& path)
 {
-    if (path.isEmpty())
+    const QFileInfo target(path);
+    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(target.fileName())));
+    const QFileInfoList siblings = target.dir().entryInfoList({target.fileName() + QStringLiteral(".??????")},
+                                                              QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& sibling : siblings) {
+        if (sibling.isSymLink() || !pattern.match(sibling.fileName()).hasMatch())
+            continue;
+        // Random names mix cases or digits ("walk.zlv.backup" is the user's),
+        // and a project file's text starts with its brace.
+        const QString suffix = sibling.suffix();
+        if (suffix == suffix.toLower() && !suffix.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            continue;
+        QFile copy(sibling.absoluteFilePath());
+        if (!copy.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray start = copy.read(1);
+        copy.close();
+        if (!start.isEmpty() && start != "{")
+            continue;
+        if (!QFile::remove(sibling.absoluteFilePath()))
+            qWarning() << "save: cannot remove the stale copy" << sibling.absoluteFilePath();
+    }
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+bool ProjectFileWriter::writeFile(const QString& path, const std::string& text, quint64 ticket, QString* error)
+{
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("no file name"));
         return false;
+    }
     QMutexLocker locker(&writeMutex());
 
     const QString key = QFileInfo(path).absoluteFilePath();
@@ -98,18 +141,29 @@ bool ProjectFileWriter::writeFile(const QString& path, const std::string& text, 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "save: cannot open" << path << file.errorString();
+        setError(error, file.errorString());
         return false;
     }
+    // A short write sets no error; the next write names the cause (a full
+    // disk, a size limit).
     const qint64 size = qint64(text.size());
-    if (file.write(text.data(), size) != size) {
-        qWarning() << "save: cannot write" << path << file.errorString();
-        file.cancelWriting();
-        return false;
+    qint64 written = 0;
+    while (written < size) {
+        const qint64 n = file.write(text.data() + written, size - written);
+        if (n <= 0) {
+            qWarning() << "save: cannot write" << path << file.errorString();
+            setError(error, file.errorString());
+            file.cancelWriting();
+            return false;
+        }
+        written += n;
     }
     if (!file.commit()) {
         qWarning() << "save: cannot commit" << path << file.errorString();
+        setError(error, file.errorString());
         return false;
     }
     writtenTickets().insert(key, ticket);
+    removeStaleTemporaryCopies(path);
     return true;
 }

@@ -15,8 +15,8 @@ class ProjectFileWriter
 {
 public:
     enum class Variant {
-        NormalSave, // with "guideSetting" and "guide"
-        SaveAsCopy  // without the guide keys
+        NormalSave,
+        SaveAsCopy // the same document under the copy's name
     };
 
     // The root object; projectName goes under "project_name". Runs on the
@@ -34,8 +34,10 @@ public:
     // Writes text to path through QSaveFile, one write at a time in the
     // whole program. A snapshot older than one already written to the same
     // path is not written (true: the newer content stays). False when the
-    // file could not be written; the old file is then untouched.
-    static bool writeFile(const QString& path, const std::string& text, quint64 ticket);
+    // file could not be written (*error then names the cause); the old file
+    // is then untouched. A successful write removes the temporary copies an
+    // interrupted save left beside the file.
+    static bool writeFile(const QString& path, const std::string& text, quint64 ticket, QString* error = nullptr);
 };
 
 #endif // PROJECTFILEWRITER_H

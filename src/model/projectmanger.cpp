@@ -1,5 +1,7 @@
 #include "projectmanger.h"
 
+#include "projectfilereader.h"
+
 #include "abstracthotspot.h"
 #include "commonalitymessagedlg.h"
 #include "groupmanger.h"
@@ -209,6 +211,16 @@ bool ProjectManger::isOlderVersion(const QString& version) const
     return false;
 }
 
+QString ProjectManger::openRefusal(const QString& projectFile) const
+{
+    const QString problem = ProjectFileReader::documentProblem(projectFile);
+    if (problem.isEmpty())
+        return QString();
+    qWarning() << "open: not a project file:" << projectFile << problem;
+    return tr("\"%1\" cannot be opened: it is not a project file, or it is damaged (%2).")
+        .arg(QFileInfo(projectFile).fileName(), problem);
+}
+
 bool ProjectManger::isSameEdition(const QString& projectFile) const
 {
     QFile file(projectFile);
@@ -280,16 +292,16 @@ void ProjectManger::removePaths(const QStringList& paths, const QString& project
 }
 
 void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
-                                      const QStringList& keptDeletions)
+                                      const QStringList& keptDeletions, const QString& cause)
 {
-    qCritical() << "save: the project file could not be written:" << path;
+    qCritical() << "save: the project file could not be written:" << path << cause;
     endSaveDeletions(saveTicket);
     // Only the project that queued the deletions gets them back.
     if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
         m_deletePaths = keptDeletions + m_deletePaths;
         m_modified = true;
     }
-    emit sigSaveFailed(path);
+    emit sigSaveFailed(path, cause);
 }
 
 // ---------------------------------------------------------------- groups

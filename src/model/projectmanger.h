@@ -55,6 +55,9 @@ public:
     void save(const QString& path) override;
     void importScenes(const QStringList& images);
     bool isOlderVersion(const QString& version) const;
+    // Empty when the file can be opened as a project; otherwise the message
+    // that tells the user why not (by the file's name).
+    QString openRefusal(const QString& projectFile) const;
     bool isSameEdition(const QString& projectFile) const;
     void addIssuePath(QString base, QString relative);
     void addDeletePath(QString path);
@@ -159,7 +162,7 @@ signals:
     void sigAddScene(SCENE_DATA* data, QImage image);
     // The project file could not be written; the project stays modified and
     // the queued deletions wait for the next save.
-    void sigSaveFailed(QString path);
+    void sigSaveFailed(QString path, QString cause);
 
 public slots:
     void showError(QString filename);
@@ -178,7 +181,7 @@ private:
     void startJob(WorkerJob* job, const char* slot);
     // Called on the GUI thread once a save job could not write its file.
     void handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
-                           const QStringList& keptDeletions);
+                           const QStringList& keptDeletions, const QString& cause);
     // The deletions a save took over stay listed as pending, under the save's
     // ticket, until the save has deleted them or given them back.
     void beginSaveDeletions(quint64 saveTicket, const QStringList& paths);

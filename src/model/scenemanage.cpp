@@ -2,13 +2,13 @@
 
 #include "abstracthotspot.h"
 #include "groupmanger.h"
+#include "picturecheck.h"
 #include "projectmanger.h"
 #include "trunsscenehotspot.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QUrl>
 
 #include "zlvjson.h"
@@ -112,8 +112,7 @@ QPixmap SceneManage::getThumbnail() const
     } else if (project->m_imageNaming == ProjectManger::ImageNamingOld) {
         path = oldName;
     }
-    QImageReader reader(path);
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(PictureCheck::read(path));
 }
 
 // ---- hotspots ----

@@ -2,6 +2,7 @@
 
 #include "bigfilecopier.h"
 #include "panoramaimporter.h"
+#include "picturecheck.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
@@ -11,7 +12,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -155,8 +155,8 @@ void WorkerJob::onSaveProject()
     if (!m_prepared)
         runOnModelThread([this]() { prepareSave(); });
 
-    const bool written = !m_savePath.isEmpty()
-        && ProjectFileWriter::writeFile(m_savePath, takeText(), m_ticket);
+    QString cause;
+    const bool written = ProjectFileWriter::writeFile(m_savePath, takeText(), m_ticket, &cause);
     ProjectManger* project = ProjectManger::instance();
     const Qt::ConnectionType toModel =
         QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
@@ -170,8 +170,8 @@ void WorkerJob::onSaveProject()
         const QString projectFile = m_snapshotProject;
         const QString path = m_savePath;
         const QStringList kept = m_deletions;
-        QMetaObject::invokeMethod(project, [project, ticket, projectFile, path, kept]() {
-            project->handleSaveFailure(ticket, projectFile, path, kept);
+        QMetaObject::invokeMethod(project, [project, ticket, projectFile, path, kept, cause]() {
+            project->handleSaveFailure(ticket, projectFile, path, kept, cause);
         }, toModel);
     }
     m_deletions.clear();
@@ -203,11 +203,16 @@ void WorkerJob::onSaveAsProject()
         emit finished();
         return;
     }
-    copyProjectDir(m_snapshotDir, target);
+    const QStringList notCopied = copyProjectDir(m_snapshotDir, target);
+    if (!notCopied.isEmpty()) {
+        qCritical() << "save as: not copied:" << notCopied;
+        emit error(tr("These could not be copied: %1").arg(notCopied.join(QStringLiteral(", "))));
+    }
     const QString file = target + QLatin1Char('/') + name + QStringLiteral(".zlv");
-    if (!ProjectFileWriter::writeFile(file, takeText(), m_ticket)) {
-        qCritical() << "save as: the project file could not be written:" << file;
-        emit error(QStringLiteral("save as failed"));
+    QString cause;
+    if (!ProjectFileWriter::writeFile(file, takeText(), m_ticket, &cause)) {
+        qCritical() << "save as: the project file could not be written:" << file << cause;
+        emit error(tr("the project file %1 could not be written (%2)").arg(name + QStringLiteral(".zlv"), cause));
     }
     emit finished();
 }
@@ -219,29 +224,31 @@ std::string WorkerJob::takeText()
     return text;
 }
 
-bool WorkerJob::copyProjectDir(const QString& sourceDir, const QString& targetDir)
+QStringList WorkerJob::copyProjectDir(const QString& sourceDir, const QString& targetDir)
 {
     if (!QDir().mkpath(targetDir)) {
         qWarning() << "save as: cannot create" << targetDir;
-        return false;
+        return {QDir::toNativeSeparators(targetDir)};
     }
     const QFileInfoList entries = QDir(sourceDir).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    bool ok = true;
+    QStringList failed;
     for (const QFileInfo& entry : entries) {
-        if (entry.fileName().endsWith(QLatin1String(".zlv")))
+        // The project's folders are copied; loose files beside them are not the project's.
+        if (!entry.isDir())
             continue;
-        if (!ZLVFileUtils::copyDirectory(entry.absoluteFilePath(),
-                                         targetDir + QLatin1Char('/') + entry.fileName(), true))
-            ok = false;
+        if (!ZLVFileUtils::copyDirectory(entry.absoluteFilePath(), targetDir + QLatin1Char('/') + entry.fileName(), true))
+            failed << entry.fileName();
     }
-    return ok;
+    return failed;
 }
 
 void WorkerJob::loadScene()
 {
     PanoramaImporter importer;
     connect(&importer, &PanoramaImporter::error, this, &WorkerJob::error);
+    // A warning reaches the user the same way; the import goes on.
+    connect(&importer, &PanoramaImporter::warning, this, &WorkerJob::error);
     connect(&importer, &PanoramaImporter::sigFileExist, this, &WorkerJob::sigFileExist);
     connect(&importer, &PanoramaImporter::sigProgressStepOnly, this, &WorkerJob::sigProgressStepOnly);
     connect(&importer, &PanoramaImporter::sigLoadSceneEnd, this, &WorkerJob::sigLoadSceneEnd);
@@ -252,15 +259,13 @@ void WorkerJob::loadScene()
 void WorkerJob::onReadImage()
 {
     if (!m_imagePath.isEmpty()) {
-        QImageReader reader(m_imagePath);
-        if (reader.canRead()) {
-            QImage* image = new QImage;
-            if (reader.read(image) && isSignalConnected(QMetaMethod::fromSignal(&WorkerJob::sigReadImageFinished))) {
-                emit sigReadImageFinished(image); // the receiver owns it
-            } else {
-                delete image;
-                qDebug() << "error: image read failed";
-            }
+        QString why;
+        QImage* image = new QImage(PictureCheck::read(m_imagePath, &why));
+        if (!image->isNull() && isSignalConnected(QMetaMethod::fromSignal(&WorkerJob::sigReadImageFinished))) {
+            emit sigReadImageFinished(image); // the receiver owns it
+        } else {
+            delete image;
+            qWarning() << "image read failed:" << QFileInfo(m_imagePath).fileName() << why;
         }
     }
     emit finished();

@@ -75,7 +75,8 @@ public slots:
 private:
     // Runs fn on the GUI thread and waits for it (directly when already there).
     void runOnModelThread(const std::function<void()>& fn);
-    bool copyProjectDir(const QString& sourceDir, const QString& targetDir);
+    // The names of the entries that could not be copied (none: all copied).
+    QStringList copyProjectDir(const QString& sourceDir, const QString& targetDir);
     // The snapshot's file text; the snapshot itself is released.
     std::string takeText();
 

@@ -1,11 +1,14 @@
 #include "listitemabs.h"
 
 #include "mimedata4scenelstdrag.h"
+#include "projectmanger.h"
 #include "scenelistwidget.h"
 #include "zlvfileutils.h"
 
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
@@ -202,4 +205,28 @@ void ListItemAbs::handleDragEnter(QDragEnterEvent* event, bool acceptOnlyInThisR
             applyLook("merge");
         m_bDropArmed = true;
     }
+}
+
+void ListItemAbs::cancelRenameOnEscape(QLineEdit* field)
+{
+    m_renameField = field;
+    field->installEventFilter(this);
+}
+
+void ListItemAbs::rememberNameBeforeRename(const QString& name)
+{
+    m_nameBeforeRename = name;
+    m_modifiedBeforeRename = ProjectManger::instance()->m_modified;
+}
+
+bool ListItemAbs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_renameField && m_bRenaming && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        restoreName(m_nameBeforeRename);
+        ProjectManger::instance()->m_modified = m_modifiedBeforeRename;
+        setRenaming(false);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
+class QLineEdit;
+
 class SceneListWidget;
 class QLabel;
 class QDragEnterEvent;
@@ -107,6 +109,13 @@ protected:
     void handleResize(QResizeEvent* event);
     virtual void showStoredName() {}
     virtual void setRenaming(bool renaming) = 0;
+    // Escape in field, while renaming, gives the tile back the name it had
+    // when renaming began (names change as they are typed) and ends renaming.
+    void cancelRenameOnEscape(QLineEdit* field);
+    // Called when renaming begins, with the name it begins with.
+    void rememberNameBeforeRename(const QString& name);
+    virtual void restoreName(const QString& name) { Q_UNUSED(name) }
+    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual QLabel* maskLabel() const = 0;
     void applySelectionLook();
     void applyLook(const char* look);
@@ -116,6 +125,9 @@ protected:
     void* m_pData = nullptr;
     bool m_bSelected = false;
     bool m_bRenaming = false;
+    QLineEdit* m_renameField = nullptr;
+    QString m_nameBeforeRename;
+    bool m_modifiedBeforeRename = false;
     SceneListWidget* m_pList = nullptr;
 
     bool m_bDropArmed = false;

@@ -24,6 +24,7 @@ ListItemGroup::ListItemGroup(QWidget* parent)
     m_nType = IT_Group;
     setAcceptDrops(true);
     m_leName->setContextMenuPolicy(Qt::NoContextMenu);
+    cancelRenameOnEscape(m_leName);
 }
 
 void ListItemGroup::buildForm()
@@ -135,7 +136,8 @@ void ListItemGroup::setRenaming(bool renaming)
         m_leName->raise();
         m_leName->setEnabled(true);
         m_leName->setFocus();
-        m_leName->setText((g && g->getData()) ? g->getData()->group_name : QString());
+        rememberNameBeforeRename((g && g->getData()) ? g->getData()->group_name : QString());
+        m_leName->setText(m_nameBeforeRename);
         m_leName->selectAll();
     } else {
         m_leName->deselect();
@@ -144,6 +146,13 @@ void ListItemGroup::setRenaming(bool renaming)
         m_leName->lower();
         m_leName->setEnabled(false);
     }
+}
+
+void ListItemGroup::restoreName(const QString& name)
+{
+    GroupManger* g = group();
+    if (g && g->getData())
+        g->getData()->group_name = name;
 }
 
 void ListItemGroup::startRename()

@@ -66,6 +66,7 @@ protected:
 private:
     void buildForm();
     void showStoredName() override;
+    void restoreName(const QString& name) override;
 
     QFrame* m_frameList = nullptr;
     QPushButton* m_pbDel = nullptr;

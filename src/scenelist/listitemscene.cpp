@@ -43,6 +43,7 @@ ListItemScene::ListItemScene(QWidget* parent)
     setFixedSize(TileWidth, TileHeight);
     setAcceptDrops(true);
     m_leName->setContextMenuPolicy(Qt::NoContextMenu);
+    cancelRenameOnEscape(m_leName);
     m_lbMapMark->hide();
 }
 
@@ -198,6 +199,7 @@ void ListItemScene::setRenaming(bool renaming)
         m_leName->raise();
         m_leName->setEnabled(true);
         m_leName->setFocus();
+        rememberNameBeforeRename(storedName());
         m_leName->setText(storedName());
         m_leName->selectAll();
     } else {
@@ -207,6 +209,13 @@ void ListItemScene::setRenaming(bool renaming)
         m_leName->lower();
         m_leName->setEnabled(false);
     }
+}
+
+void ListItemScene::restoreName(const QString& name)
+{
+    SceneManage* s = scene();
+    if (s && s->getData())
+        s->getData()->sceneName = name;
 }
 
 void ListItemScene::startRename()
@@ -264,7 +273,6 @@ void ListItemScene::on_leName_returnPressed()
 
 void ListItemScene::on_leName_editingFinished()
 {
-    qDebug() << "ListItemScene::on_leName_editingFinished" << m_leName->text();
     if (scene())
         showStoredName();
     m_lbMask->setFocus();
@@ -273,12 +281,11 @@ void ListItemScene::on_leName_editingFinished()
 
 void ListItemScene::on_leName_textChanged(const QString& text)
 {
-    qDebug() << "ListItemScene::on_leName_textChanged" << text;
+    Q_UNUSED(text)
 }
 
 void ListItemScene::on_leName_textEdited(const QString& text)
 {
-    qDebug() << "ListItemScene::on_leName_textEdited" << text;
     SceneManage* s = scene();
     if (!s || !s->getData() || text.isEmpty() || text == s->getData()->sceneName)
         return;
@@ -405,7 +412,7 @@ void ListItemScene::dropEvent(QDropEvent* event)
 void ListItemScene::replaceImg()
 {
     ProjectManger* project = ProjectManger::instance();
-    const QString file = QFileDialog::getOpenFileName(this, tr("open Image"), project->m_imagePath,
+    const QString file = QFileDialog::getOpenFileName(this, tr("open Image"), ZLVFileUtils::dialogStartFolder(project->m_imagePath),
                                                       tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
     if (file.isEmpty())
         return;

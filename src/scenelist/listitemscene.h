@@ -76,6 +76,7 @@ protected:
 private:
     void buildForm();
     void showStoredName() override;
+    void restoreName(const QString& name) override;
     QString storedName() const;
 
     QLabel* m_lbMask = nullptr;

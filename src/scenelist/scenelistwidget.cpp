@@ -8,6 +8,7 @@
 #include "listitemgroup.h"
 #include "listitemscene.h"
 #include "mimedata4scenelstdrag.h"
+#include "picturecheck.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "thumbnailloader.h"
@@ -1257,14 +1258,14 @@ QImage SceneListWidget::buildDragImage(const QList<ListItemAbs*>& items)
     int g = 0;
     for (ListItemAbs* item : qAsConst(taken)) {
         if (ListItemScene* tile = asScene(item)) {
-            const QImage thumb(ThumbnailLoader::thumbnailPath(tile->itemId()));
+            const QImage thumb = PictureCheck::read(ThumbnailLoader::thumbnailPath(tile->itemId()));
             if (!thumb.isNull())
                 painter.drawImage(QPoint(4 + 6 * k, 4 + 6 * k), thumb.scaled(92, 46, Qt::IgnoreAspectRatio, Qt::FastTransformation));
             ++k;
         } else if (ListItemGroup* tile = asGroup(item)) {
             const QList<SceneManage*> groupScenes = tile->group() ? tile->group()->getScenes() : QList<SceneManage*>();
             for (int j = 0; j < 4 && j < groupScenes.size(); ++j) {
-                const QImage thumb(ThumbnailLoader::thumbnailPath(groupScenes.at(j)->getSceneId()));
+                const QImage thumb = PictureCheck::read(ThumbnailLoader::thumbnailPath(groupScenes.at(j)->getSceneId()));
                 if (thumb.isNull())
                     continue;
                 const QPoint at(6 * g + 4 + 49 * (j % 2), 6 * g + 58 + 26 * (j / 2));

@@ -1,12 +1,12 @@
 #include "thumbnailloader.h"
 
 #include "projectmanger.h"
+#include "picturecheck.h"
 #include "scenemanage.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QtConcurrent>
@@ -17,8 +17,7 @@ const char* const WatcherName = "thumbnailRead";
 
 QImage readPicture(const QString& path)
 {
-    QImageReader reader(path);
-    return reader.read();
+    return PictureCheck::read(path);
 }
 
 } // namespace

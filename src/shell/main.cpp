@@ -2,6 +2,7 @@
 #include "configdata.h"
 #include "fileassociationregistrar.h"
 #include "monitorlauncher.h"
+#include "qttranslations.h"
 #include "runtimeinfo.h"
 #include "singleinstanceguard.h"
 #include "splashscreen.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
     info->setLanguage(ConfigData::instance()->m_language);
     if (translator.load(info->getQmFileName()))
         QCoreApplication::installTranslator(&translator);
+    QtTranslations::install(info->getLanguageCode());
 
     if (singleInstance.isRunning()) {
         qDebug() << "this is already running";

@@ -9,9 +9,11 @@
 #include "issuesuccessdlg.h"
 #include "maindlgconfig.h"
 #include "maskwidget.h"
+#include "picturecheck.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
+#include "qttranslations.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "serviceendpoints.h"
@@ -27,6 +29,7 @@
 #include "zlvlogicconfirmwidget.h"
 #include "zlvscenemanage.h"
 #include "zlvsetissuewidget.h"
+#include "zlvmakexconfig.h"
 #include "zlvskin.h"
 #include "zlvstartdialog.h"
 
@@ -41,13 +44,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -56,6 +60,7 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
 
@@ -80,7 +85,7 @@ QString documentsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-// An empty page standing in for a page whose widget comes later.
+// A plain page; the widget it holds is made when it is first needed.
 QWidget* emptyPage(const QString& objectName, QWidget* parent)
 {
     auto* page = new QWidget(parent);
@@ -126,8 +131,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     m_config = ConfigData::instance();
 
-    // Pages. The skin page comes with its own feature; until then the stack
-    // holds an empty page in its place.
+    // Pages.
     auto* scenesPage = new ZLVSceneManage(0, this);
     connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
     m_sceneManage = scenesPage;
@@ -135,7 +139,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
     new QVBoxLayout(m_logicPage);
     m_logicPage->layout()->setContentsMargins(0, 0, 0, 0);
-    m_skinPage = emptyPage(QStringLiteral("pageSkin"), nullptr);
+    m_skinPage = new ZLVMakeXconfig;
     m_setIssuePage = new ZLVSetIssueWidget(this);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPreviewClicked, this, &ZLVMainWidget::slotPreviewProject);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPublishClicked, this, &ZLVMainWidget::slotIssueProject);
@@ -152,7 +156,9 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     m_skinScrollArea = new QScrollArea;
     m_skinScrollArea->setWidgetResizable(true);
-    m_skinScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));
+    m_skinScrollArea->setObjectName(QStringLiteral("skinScrollArea"));
+    // Only the frame itself: the page inside keeps the look of its own sheet.
+    m_skinScrollArea->setStyleSheet(QStringLiteral("#skinScrollArea { border: none; background: transparent; }"));
     m_skinScrollArea->setWidget(m_skinPage);
     ui->stackedWidget->addWidget(m_sceneManage);
     ui->stackedWidget->addWidget(m_logicPage);
@@ -190,7 +196,20 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->pbTest->hide();
     setSkinIcons();
 
-    setMinimumSize(1376, 860);
+    fitMinimumSizeToScreen();
+}
+
+void ZLVMainWidget::fitMinimumSizeToScreen()
+{
+    // The designed minimum, but never more than the screen can show: a
+    // window larger than a small laptop screen hides its own buttons.
+    const QSize designed(1376, 860);
+    QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where) {
+        setMinimumSize(designed);
+        return;
+    }
+    setMinimumSize(designed.boundedTo(where->availableGeometry().size()));
 }
 
 ZLVMainWidget::~ZLVMainWidget()
@@ -395,6 +414,11 @@ bool ZLVMainWidget::eventFilter(QObject* watched, QEvent* event)
 
 void ZLVMainWidget::showEvent(QShowEvent* event)
 {
+    if (windowHandle() && !m_followsScreen) {
+        m_followsScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &ZLVMainWidget::fitMinimumSizeToScreen);
+    }
+    fitMinimumSizeToScreen();
     setAttribute(Qt::WA_Mapped);
     layoutCaption();
     QWidget::showEvent(event);
@@ -409,6 +433,7 @@ void ZLVMainWidget::resizeEvent(QResizeEvent* event)
 void ZLVMainWidget::onSaveSucceeded()
 {
     m_saving = false;
+    m_shownSaveFailure.clear();
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
     m_savedNotice->show();
@@ -416,12 +441,24 @@ void ZLVMainWidget::onSaveSucceeded()
     QTimer::singleShot(kSavedNoticeMsec, m_savedNotice, &QWidget::hide);
 }
 
-void ZLVMainWidget::onSaveFailed()
+void ZLVMainWidget::onSaveFailed(const QString& path, const QString& cause)
 {
+    // Saves run on this thread (saveProjectNow) report through their caller.
+    const bool started = m_saving;
     m_saving = false;
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
-    qWarning() << "main window: the project could not be saved";
+    qWarning() << "main window: the project could not be saved:" << cause;
+    // An autosave that keeps failing for the same cause is told once.
+    if (!started || cause == m_shownSaveFailure)
+        return;
+    m_shownSaveFailure = cause;
+    showMessage(tr("waring"), saveFailureText(path, cause), tr("sure"));
+}
+
+QString ZLVMainWidget::saveFailureText(const QString& path, const QString& cause) const
+{
+    return tr("The project %1 could not be saved: %2").arg(QFileInfo(path).fileName(), cause);
 }
 
 void ZLVMainWidget::onProgressStep(int count, int numCount)
@@ -499,12 +536,13 @@ bool ZLVMainWidget::checkPublishSettings()
 
 bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
 {
-    // The configuration takes the publish settings as the page shows them.
+    // The configuration takes the publish settings and the skin as the pages show them.
     m_setIssuePage->saveToConfig();
     auto* scenes = qobject_cast<ZLVSceneManage*>(m_sceneManage);
-    StoreTourConfigSources sources(MainDlgConfig::instance(), [scenes](bool publishing) {
-        return scenes ? scenes->sceneListJson(publishing) : Json::Value();
-    });
+    StoreTourConfigSources sources(
+        MainDlgConfig::instance(),
+        [scenes](bool publishing) { return scenes ? scenes->sceneListJson(publishing) : Json::Value(); },
+        m_skinPage->skinFragments());
     TourConfigWriter writer;
     if (writer.write(sources, publish, initPlay))
         return true;
@@ -568,6 +606,10 @@ void ZLVMainWidget::startPublishThread()
                 Qt::QueuedConnection);
     }
     connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
+    const bool openOutput = settings.openOutput;
+    connect(worker, &ThreadObject::sigPublished, this,
+            [this, openOutput](const QString& out, bool complete) { showPublishedFolder(out, complete, openOutput); },
+            Qt::QueuedConnection);
     connect(worker, &ThreadObject::finished, thread, &QThread::quit, Qt::DirectConnection);
 
     thread->start(QThread::InheritPriority);
@@ -584,6 +626,18 @@ void ZLVMainWidget::showPublishSuccess(QString url)
     IssueSuccessDlg success;
     success.setUrl(url);
     success.exec();
+}
+
+void ZLVMainWidget::showPublishedFolder(const QString& folder, bool complete, bool openFolder)
+{
+    if (complete && openFolder && openWithDesktop(QUrl::fromLocalFile(folder)))
+        return;
+    const QString where = QDir::toNativeSeparators(folder);
+    const QString text = complete
+        ? tr("The tour is published in %1. Open %2 there in a web browser to see it.")
+              .arg(where, QFileInfo(folder).fileName() + QStringLiteral(".html"))
+        : tr("The tour is written to %1, but with the problems reported before.").arg(where);
+    showMessage(tr("hint"), text, tr("sure"));
 }
 
 void ZLVMainWidget::onIssuePathOverride(QString strPath)
@@ -605,9 +659,8 @@ bool ZLVMainWidget::writeCoverPicture(int sceneId)
         QFile::remove(cover);
     const QString preview = project->m_imageNaming == ProjectManger::ImageNamingOld ? QStringLiteral("/priview.jpg")
                                                                                       : QStringLiteral("/preview.jpg");
-    QImageReader reader(sceneFolder + QLatin1Char('/') + QString::number(sceneId) + preview);
-    reader.setScaledSize(QSize(640, 320));
-    const QImage image = reader.read();
+    const QImage image =
+        PictureCheck::read(sceneFolder + QLatin1Char('/') + QString::number(sceneId) + preview, nullptr, QSize(640, 320));
     // Only a cover that exists is copied into the tour.
     if (image.isNull() || !image.save(cover, "JPG")) {
         qDebug() << "publish: no cover picture from scene" << sceneId;
@@ -665,6 +718,7 @@ bool ZLVMainWidget::saveTourSettings()
     if (!ProjectManger::instance()->isProjectOpen())
         return true;
     MainDlgConfig* store = MainDlgConfig::instance();
+    m_skinPage->saveToConfig();
     m_setIssuePage->saveToConfig();
     if (store->saveConfig())
         return true;
@@ -708,8 +762,13 @@ bool ZLVMainWidget::saveProjectNow()
     waitForRunningSave();
     ProjectManger* project = ProjectManger::instance();
     bool failed = false;
-    const QMetaObject::Connection watch =
-        connect(project, &ProjectManger::sigSaveFailed, this, [&failed]() { failed = true; }, Qt::DirectConnection);
+    const QMetaObject::Connection watch = connect(
+        project, &ProjectManger::sigSaveFailed, this,
+        [this, &failed](const QString& path, const QString& cause) {
+            failed = true;
+            m_lastSaveFailure = saveFailureText(path, cause);
+        },
+        Qt::DirectConnection);
     // Without a thread the job runs here and is done when onSaveProject returns.
     WorkerJob job;
     job.m_savePath = project->m_projectFilePath;
@@ -743,7 +802,7 @@ bool ZLVMainWidget::settleModifiedProject()
         return false;
     if (answer == CommonalityMessageDlg::ResultCenter && !saveProjectNow()) {
         // The user asked to keep the changes: the project is not replaced.
-        showMessage(tr("waring"), tr("The project could not be saved."), tr("sure"));
+        showMessage(tr("waring"), m_lastSaveFailure, tr("sure"));
         return false;
     }
     return true;
@@ -771,7 +830,7 @@ void ZLVMainWidget::slotNewProject()
 void ZLVMainWidget::slotOpenAct()
 {
     saveUIConfig();
-    const QString path = chooseProjectFile(m_config->m_lastProjectPath);
+    const QString path = chooseProjectFile(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (path.isEmpty())
         return;
     openProject(path);
@@ -796,6 +855,12 @@ void ZLVMainWidget::openProject(const QString& path)
     }
     if (!ZLVFileUtils::isFile(path)) {
         showMessage(tr("hint"), tr("project not exist!"), tr("confrim"));
+        return;
+    }
+    // Checked before anything is closed: the open project stays as it is.
+    const QString refusal = project->openRefusal(path);
+    if (!refusal.isEmpty()) {
+        showMessage(tr("hint"), refusal, tr("confrim"));
         return;
     }
     if (!project->isSameEdition(path)) {
@@ -827,7 +892,7 @@ void ZLVMainWidget::loadProject(const QString& path)
 void ZLVMainWidget::slotSaveAsProject()
 {
     saveUIConfig();
-    const QString path = chooseSaveAsPath(m_config->m_lastProjectPath);
+    const QString path = chooseSaveAsPath(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (path.isEmpty())
         return;
     saveProjectAs(path);
@@ -864,10 +929,13 @@ void ZLVMainWidget::saveProjectAs(const QString& path)
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
     loading->exec();
+    const QString where = QDir::toNativeSeparators(target);
     if (!errors->isEmpty())
         showMessage(tr("waring"),
-                    tr("The project could not be saved as \"%1\": %2").arg(target, errors->join(QStringLiteral("; "))),
+                    tr("The project could not be saved as \"%1\": %2").arg(where, errors->join(QStringLiteral("; "))),
                     tr("sure"));
+    else
+        showMessage(tr("hint"), tr("The copy of the project is saved in %1.").arg(where), tr("sure"));
 }
 
 void ZLVMainWidget::loadRecentProjects()
@@ -929,7 +997,7 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
             // project holds now, before the run can end.
             waitForRunningSave();
             if (!saveProjectNow()) {
-                showMessage(tr("waring"), tr("The project could not be saved."), tr("sure"));
+                showMessage(tr("waring"), m_lastSaveFailure, tr("sure"));
                 event->ignore();
                 return;
             }
@@ -1037,17 +1105,19 @@ void ZLVMainWidget::createActions()
     addAction(m_saveAsAct);
     addAction(m_exitAct);
 
-    m_chineseAct = new QAction(tr("Chinese"), this);
+    // Each language is named in its own language: the user looking for it
+    // may not read the one shown now.
+    m_chineseAct = new QAction(QString::fromUtf8("中文"), this);
     connect(m_chineseAct, &QAction::triggered, this, &ZLVMainWidget::slotChinese);
-    m_englishAct = new QAction(tr("English"), this);
+    m_englishAct = new QAction(QStringLiteral("English"), this);
     connect(m_englishAct, &QAction::triggered, this, &ZLVMainWidget::slotEnglish);
-    m_japaneseAct = new QAction(tr("Japanese"), this);
+    m_japaneseAct = new QAction(QString::fromUtf8("日本語"), this);
     connect(m_japaneseAct, &QAction::triggered, this, &ZLVMainWidget::slotJapanese);
-    m_germanAct = new QAction(tr("German"), this);
+    m_germanAct = new QAction(QStringLiteral("Deutsch"), this);
     connect(m_germanAct, &QAction::triggered, this, &ZLVMainWidget::slotGerman);
-    m_spanishAct = new QAction(tr("Spanish"), this);
+    m_spanishAct = new QAction(QString::fromUtf8("Español"), this);
     connect(m_spanishAct, &QAction::triggered, this, &ZLVMainWidget::slotSpanish);
-    m_frenchAct = new QAction(tr("French"), this);
+    m_frenchAct = new QAction(QString::fromUtf8("Français"), this);
     connect(m_frenchAct, &QAction::triggered, this, &ZLVMainWidget::slotFrench);
 
     m_aboutAct = new QAction(tr("About Orlavi Zelvano"), this);
@@ -1184,6 +1254,7 @@ void ZLVMainWidget::changeLanguage()
         QCoreApplication::installTranslator(m_translator);
     else
         qDebug() << "language: cannot load" << file;
+    QtTranslations::install(RunTimeInfo::instance()->getLanguageCode());
     ZLVAppLook::applyFont(RunTimeInfo::instance()->getLanguage());
     rememberProject();
     if (currentPage() == m_logicPage)
@@ -1215,12 +1286,6 @@ void ZLVMainWidget::retranslateActions()
     m_saveAsAct->setText(tr("Save Project as..."));
     m_previewAct->setText(tr("Preview"));
     m_publishAct->setText(tr("Publish"));
-    m_chineseAct->setText(tr("Chinese"));
-    m_englishAct->setText(tr("English"));
-    m_japaneseAct->setText(tr("Japanese"));
-    m_germanAct->setText(tr("German"));
-    m_frenchAct->setText(tr("French"));
-    m_spanishAct->setText(tr("Spanish"));
     m_recentMenu->setTitle(tr("Recent Projects"));
     if (m_languageMenu)
         m_languageMenu->setTitle(tr("Language"));

@@ -8,6 +8,7 @@
 class COMResizer;
 class ConfigData;
 class MainDlgConfig;
+class ZLVMakeXconfig;
 class MaskWidget;
 class ProgressDialog;
 class QAction;
@@ -86,7 +87,7 @@ public:
     QWidget* logicPage() const { return m_logicPage; }
     // The relationship map's browser view; null until the map was first shown.
     ZLVLogicConfirmWidget* logicMap() const { return m_logicMap; }
-    QWidget* skinPage() const { return m_skinPage; }
+    ZLVMakeXconfig* skinPage() const { return m_skinPage; }
     QWidget* setIssuePage() const;
 
 signals:
@@ -150,6 +151,9 @@ protected:
     virtual QString chooseSaveAsPath(const QString& startFolder);
     // Opens a local file or a web page with the desktop's handler.
     virtual bool openWithDesktop(const QUrl& url);
+    // Opens the folder of a tour published without upload; where that
+    // cannot be done, or problems were reported, the user is told where it is.
+    void showPublishedFolder(const QString& folder, bool complete, bool openFolder);
     // Holds the caller in the publish run's modal progress dialog until it closes.
     virtual void runPublishProgress(ProgressDialog* dialog);
     // Shows the address of an uploaded tour.
@@ -158,6 +162,7 @@ protected:
     virtual void showUpdateDialog(const QString& version, const QString& notes);
 
 private:
+    void fitMinimumSizeToScreen();
     void createActions();
     void createMenus();
     void retranslateActions();
@@ -171,7 +176,8 @@ private:
     int firstSceneId() const;
 
     void onSaveSucceeded();
-    void onSaveFailed();
+    void onSaveFailed(const QString& path, const QString& cause);
+    QString saveFailureText(const QString& path, const QString& cause) const;
     void onProgressStep(int count, int numCount);
     void onNormalStateChanged(bool bNormal);
     void reloadLogicPage();
@@ -214,7 +220,7 @@ private:
     QWidget* m_sceneManage = nullptr;
     QWidget* m_logicPage = nullptr;
     ZLVLogicConfirmWidget* m_logicMap = nullptr;
-    QWidget* m_skinPage = nullptr;
+    ZLVMakeXconfig* m_skinPage = nullptr;
     QScrollArea* m_skinScrollArea = nullptr;
     ZLVSetIssueWidget* m_setIssuePage = nullptr;
 
@@ -250,6 +256,11 @@ private:
     int m_autosaveInterval = 60000;
     int m_autosaveTimerId = 0;
     bool m_saving = false;
+    bool m_followsScreen = false;
+    // The cause of the last failed save shown, and the message of the last
+    // failed save run on this thread.
+    QString m_shownSaveFailure;
+    QString m_lastSaveFailure;
     QEventLoop* m_saveWaitLoop = nullptr;
 };
 

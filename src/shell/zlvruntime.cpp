@@ -1,9 +1,14 @@
 #include "zlvruntime.h"
 
 #include "configdata.h"
+#include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvmainwidget.h"
 #include "zlvstartdialog.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 ZLVRunTime* ZLVRunTime::s_instance = nullptr;
 
@@ -35,7 +40,16 @@ ZLVMainWidget* ZLVRunTime::mainWidget() const
 int ZLVRunTime::start(const QString& path)
 {
     RunTimeInfo::instance()->setProductName(tr("Zelvano"));
-    if (!path.isEmpty()) {
+    // A file that is no project leaves the user at the start dialog, told why.
+    if (!path.isEmpty() && QFileInfo(path).isFile() && !ProjectManger::instance()->openRefusal(path).isEmpty()) {
+        showStartDialog();
+        emit sigDlgShow(m_startDialog);
+        QPointer<ZLVStartDialog> dialog = m_startDialog;
+        QTimer::singleShot(0, this, [dialog, path]() {
+            if (dialog)
+                dialog->refuseUnopenable(path);
+        });
+    } else if (!path.isEmpty()) {
         showMainWidget();
         emit sigDlgShow(m_mainWidget);
         m_mainWidget->openProject(path);

@@ -127,8 +127,13 @@ bool ZLVStartDialog::containsForbiddenCharacter(const QString& text)
 void ZLVStartDialog::initDefaultProject()
 {
     QString location = m_config->m_projectPath;
-    if (location.isEmpty())
+    if (location.isEmpty() || !QFileInfo(location).isDir()) {
+        // A fresh account may have no Documents folder yet: make it, or
+        // fall back to the home folder.
         location = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (location.isEmpty() || !QDir().mkpath(location))
+            location = QDir::homePath();
+    }
     ui->leLocal->setText(location);
     ui->leName->setText(freeProjectName(location));
 }
@@ -154,7 +159,7 @@ void ZLVStartDialog::on_pbCancel_clicked()
 
 void ZLVStartDialog::on_pbPreview_clicked()
 {
-    const QString folder = chooseFolder(m_config->m_lastProjectPath);
+    const QString folder = chooseFolder(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (folder.isEmpty())
         return;
     ui->leLocal->setText(folder);
@@ -167,6 +172,16 @@ void ZLVStartDialog::markInputError(QLineEdit* field, const QString& message)
     field->setStyleSheet(QString::fromLatin1(kErrorStyle));
     field->setText(message);
     m_fieldsWithError.insert(field);
+}
+
+void ZLVStartDialog::markLocationError(const QString& message)
+{
+    // The path stays in its narrow field for the user to mend; the message
+    // goes where it can be read whole.
+    ui->leLocal->setStyleSheet(QString::fromLatin1(kErrorStyle));
+    const QString location = ui->leLocal->text();
+    showMessage(tr("hint"), location.isEmpty() ? message : message + QStringLiteral(":\n") + QDir::toNativeSeparators(location),
+                tr("confirm"), QString());
 }
 
 void ZLVStartDialog::clearInputError(QLineEdit* field)
@@ -210,13 +225,13 @@ bool ZLVStartDialog::checkInput()
         const QString location = ui->leLocal->text();
         const bool isFolder = QFileInfo(location).isDir();
         if (location.isEmpty()) {
-            markInputError(ui->leLocal, tr("project path cannot be empty"));
+            markLocationError(tr("project path cannot be empty"));
             ok = false;
         } else if (isFolder && containsForbiddenCharacter(location)) {
-            markInputError(ui->leLocal, tr("The project path contains special characters, please re-enter"));
+            markLocationError(tr("The project path contains special characters, please re-enter"));
             ok = false;
         } else if (!isFolder) {
-            markInputError(ui->leLocal, tr("project path is not exist"));
+            markLocationError(tr("project path is not exist"));
             ok = false;
         }
     }
@@ -330,6 +345,15 @@ bool ZLVStartDialog::saveOpenProjectNow()
     return true;
 }
 
+bool ZLVStartDialog::refuseUnopenable(const QString& path)
+{
+    const QString refusal = ProjectManger::instance()->openRefusal(path);
+    if (refusal.isEmpty())
+        return false;
+    showMessage(tr("Hint"), refusal, tr("Confirm"), QString());
+    return true;
+}
+
 void ZLVStartDialog::openProjectFile(const QString& path)
 {
     ProjectManger* project = ProjectManger::instance();
@@ -344,7 +368,7 @@ void ZLVStartDialog::openProjectFile(const QString& path)
 
 void ZLVStartDialog::on_pbOpen_clicked()
 {
-    const QString path = chooseProjectFile(m_config->m_lastProjectPath);
+    const QString path = chooseProjectFile(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (path.isEmpty())
         return;
     ProjectManger* project = ProjectManger::instance();
@@ -352,6 +376,8 @@ void ZLVStartDialog::on_pbOpen_clicked()
         showMessage(tr("Hint"), tr("project already open"), tr("Confirm"), QString());
         return;
     }
+    if (refuseUnopenable(path))
+        return;
     if (!project->isSameEdition(path)) {
         showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
         return;
@@ -377,6 +403,8 @@ void ZLVStartDialog::onDoubleClickedItem(QListWidgetItem* item)
         showMessage(tr("tishi"), tr("the project already open!"), tr("confime"), QString());
         return;
     }
+    if (refuseUnopenable(path))
+        return;
     // A recent project takes the same edition test as Open.
     if (!project->isSameEdition(path)) {
         showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());

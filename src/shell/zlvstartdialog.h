@@ -44,6 +44,9 @@ public:
     // Any of the characters a project name or location must not contain.
     static bool containsForbiddenCharacter(const QString& text);
 
+    // Shows why the file cannot be opened as a project; false when it can.
+    bool refuseUnopenable(const QString& path);
+
 signals:
     void sigShowMainDlg();
     void sigClose();
@@ -77,6 +80,7 @@ protected:
 
 private:
     void markInputError(QLineEdit* field, const QString& message);
+    void markLocationError(const QString& message);
     void clearInputError(QLineEdit* field);
     // Asks whether a modified open project is saved before it is replaced;
     // false when the user keeps it or its save failed.

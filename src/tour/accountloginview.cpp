@@ -27,7 +27,12 @@ QString AccountLoginView::loginPageUrl()
 
 void AccountLoginView::onLoadEnd(int httpStatusCode)
 {
-    Q_UNUSED(httpStatusCode)
+    if (httpStatusCode == 0) {
+        // The browser's own error page is no place to leave the user.
+        emit sigUnreachable();
+        CefWebView::onLoadEnd(httpStatusCode);
+        return;
+    }
     executeJsScript(QString::fromLatin1(kDefineCallback));
     executeJsScript(QString::fromLatin1(kReportHeldLogin));
     CefWebView::onLoadEnd(httpStatusCode);

@@ -25,6 +25,8 @@ public:
     static QString decodeUserName(const QString& base64);
 
 signals:
+    // The page could not be loaded (no connection, no service).
+    void sigUnreachable();
     void sigLoginData(QString id, QString format, QString userName, QString photo);
 
 public slots:

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QtDebug>
 
 AccountLoginWidget::AccountLoginWidget(QWidget* parent)
@@ -17,11 +18,22 @@ AccountLoginWidget::AccountLoginWidget(QWidget* parent)
 {
     ui->setupUi(this);
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("AccountLoginWidget.qss")));
+    setWindowTitle(tr("Log in to upload"));
     connect(m_view, &AccountLoginView::sigLoginData, this, &AccountLoginWidget::onAccountLoginData);
-    loadLoginPage();
+    connect(m_view, &AccountLoginView::sigUnreachable, this, [this]() {
+        showProblem(tr("The upload service cannot be reached. Check the connection to the internet, then close "
+                       "this window and try again."));
+    });
+    m_problem = new QLabel(ui->frame_2);
+    m_problem->setObjectName(QStringLiteral("lbProblem"));
+    m_problem->setAlignment(Qt::AlignCenter);
+    m_problem->setWordWrap(true);
+    m_problem->hide();
     auto* layout = new QHBoxLayout(ui->frame_2);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    layout->addWidget(m_problem);
+    loadLoginPage();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,9 +53,17 @@ void AccountLoginWidget::loadLoginPage()
     // (plain http is accepted for a service on this machine).
     if (!ServiceEndpoints::isAllowed(QUrl(url))) {
         qCritical() << "account login: refusing to load the login page over an insecure address:" << url;
+        showProblem(tr("The login page's address is not a secure one, so it is not opened."));
         return;
     }
     m_view->loadUrl(url);
+}
+
+void AccountLoginWidget::showProblem(const QString& text)
+{
+    m_view->hide();
+    m_problem->setText(text);
+    m_problem->show();
 }
 
 void AccountLoginWidget::onAccountLoginData(QString id, QString format, QString userName, QString photo)
@@ -64,7 +84,9 @@ void AccountLoginWidget::onNewLink(QUrl url)
 
 void AccountLoginWidget::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        setWindowTitle(tr("Log in to upload"));
+    }
     QDialog::changeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 class AccountLoginView;
+class QLabel;
 
 namespace Ui {
 class AccountLoginWidget;
@@ -21,6 +22,8 @@ public:
     ~AccountLoginWidget() override;
 
     AccountLoginView* loginView() const { return m_view; }
+    // Shown in place of the page when it cannot be had.
+    QLabel* problemLabel() const { return m_problem; }
 
 signals:
     void sigAccountLoginData(QString id, QString format, QString userName, QString photo);
@@ -35,9 +38,11 @@ protected:
 
 private:
     void loadLoginPage();
+    void showProblem(const QString& text);
 
     Ui::AccountLoginWidget* ui;
     AccountLoginView* m_view;
+    QLabel* m_problem = nullptr;
 };
 
 #endif // ACCOUNTLOGINWIDGET_H

@@ -285,7 +285,7 @@ QString MainDlgConfig::productPage()
     return QLatin1String(kProductPage);
 }
 
-void MainDlgConfig::copyDefaultLogo() const
+void MainDlgConfig::copyDefaultLogo()
 {
     const QString source = ZLVFileUtils::getSkinImagePath() + QStringLiteral("zlv_logo.png");
     const QString logoDir = ProjectManger::instance()->m_projectDir + QStringLiteral("/Logo");

@@ -75,6 +75,9 @@ public:
     // The menu of four entries that old projects and new skins start with
     // (four strings per entry, as in m_menuList).
     static QStringList defaultMenuEntries();
+    // Puts the default logo, which the default menu names, into the open
+    // project's Logo folder.
+    static void copyDefaultLogo();
     // The product's web page (the right-click menu's "softWare" link).
     static QString productPage();
 
@@ -129,7 +132,6 @@ private:
     void readSkinSettings(const Json::Value& root);
     void readPublishSettings(const Json::Value& root);
     void readLegacyPublishSettings(const Json::Value& root);
-    void copyDefaultLogo() const;
 
     static MainDlgConfig* s_instance;
 };

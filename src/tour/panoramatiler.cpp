@@ -1,6 +1,7 @@
 #include "panoramatiler.h"
 
 #include "jpegbanddecoder.h"
+#include "picturecheck.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -216,6 +217,12 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
     const bool jpeg = reader.format() == "jpeg";
     if (size.isValid() && levelCount(size.width()) == 0)
         return FileResult::TooWide; // known from the header: no need to decode
+    const QString refusal = PictureCheck::sizeProblem(path);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return FileResult::Refused;
+    }
     if (!QFileInfo(sceneFolder).isDir())
         return FileResult::Failed;
 
@@ -224,6 +231,14 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
         if (const std::optional<FileResult> result = sliceJpegInBands(path, size, sceneFolder, stop, error))
             return *result;
         // Unsupported colour space: read through the image plugins below.
+    }
+    // Read whole below: the image plugins would hide a damaged JPEG's missing rows.
+    if (jpeg && !JpegBandDecoder::verify(path, error))
+        return FileResult::ReadFailed;
+    if (qint64(size.width()) * size.height() > PictureCheck::kMaxWholePixels) {
+        if (error)
+            *error = PictureCheck::tooLargeToReadWhole(size);
+        return FileResult::Refused;
     }
 
     QImage panorama;

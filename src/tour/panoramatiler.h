@@ -31,6 +31,7 @@ public:
         Missing,    // the file cannot be read at all (removed by an earlier run)
         ReadFailed, // the decoder gave up; the error tells why
         TooWide,    // wider than kMaxWidth: not sliced
+        Refused,    // too large by its header, or too large to be read whole; the error tells why
         Failed,     // a tile could not be written (logged)
         Stopped     // the stop check said so before a level
     };

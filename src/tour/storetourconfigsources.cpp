@@ -13,6 +13,14 @@ StoreTourConfigSources::StoreTourConfigSources(const MainDlgConfig* store, Scene
 {
 }
 
+StoreTourConfigSources::StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList,
+                                               const TourSkinFragments& skin)
+    : m_store(store)
+    , m_sceneList(std::move(sceneList))
+    , m_skin(skin)
+{
+}
+
 QString StoreTourConfigSources::projectName()
 {
     return QFileInfo(ProjectManger::instance()->m_projectName).completeBaseName();

@@ -18,6 +18,8 @@ public:
     using SceneListFunction = std::function<Json::Value(bool publish)>;
 
     StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList);
+    // The skin fragments come from the skin page's choices.
+    StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList, const TourSkinFragments& skin);
 
     Json::Value sceneListJson(bool publish) override;
     QString tourTitle() override;

@@ -1,6 +1,7 @@
 #include "threadobject.h"
 
 #include "httpmanger.h"
+#include "localtourscripts.h"
 #include "panoramatiler.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
@@ -79,6 +80,52 @@ void ThreadObject::finishRun()
     emit finished();
 }
 
+void ThreadObject::report(const QString& problem)
+{
+    ++m_problems;
+    emit sigError(problem);
+}
+
+bool ThreadObject::checkProjectFoldersStayInside(const QString& projectDir)
+{
+    ProjectManger* project = ProjectManger::instance();
+    QStringList folders;
+    for (const QString& sub : qAsConst(project->m_subDirs))
+        folders << projectDir + sub;
+    folders << projectDir + QStringLiteral("/Config");
+    const QList<SceneManage*> scenes = project->getAllScenes(false);
+    for (SceneManage* scene : scenes) {
+        const QString sceneFolder = projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        folders << sceneFolder;
+        for (int level = 1; level <= 3; ++level)
+            folders << sceneFolder + QLatin1Char('/') + QString::number(level);
+        if (const SCENE_DATA* data = scene->getData()) {
+            if (ZLVFileUtils::isBareFileName(data->imageName))
+                folders << sceneFolder + QLatin1Char('/') + data->imageName;
+        }
+    }
+    // Copied files of the program's own folder lie outside by right; a
+    // project file must not lead out of it.
+    const QString projectPrefix = QDir::cleanPath(projectDir) + QLatin1Char('/');
+    for (const QString& source : qAsConst(project->m_issueSrcPaths)) {
+        if (QDir::cleanPath(source).startsWith(projectPrefix))
+            folders << source;
+    }
+    for (const QString& folder : qAsConst(folders)) {
+        const QFileInfo info(folder);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        if (!PublishPathRules::isSameOrInside(folder, projectDir)) {
+            report(tr("%1 leads outside the project folder through a link; nothing is published. Put the files "
+                      "themselves into the project.")
+                       .arg(QDir::toNativeSeparators(folder)));
+            finishRun();
+            return false;
+        }
+    }
+    return true;
+}
+
 void ThreadObject::onIssueFile()
 {
     {
@@ -87,9 +134,12 @@ void ThreadObject::onIssueFile()
         m_answer = FolderAnswer::None;
     }
     m_finished = false;
+    m_problems = 0;
 
     // Refused before any work, so that a refused run leaves the scenes as they were.
     if (!checkOutputFolderIsSafe(m_projectDir))
+        return;
+    if (!checkProjectFoldersStayInside(m_projectDir))
         return;
     if (!sliceScenes(m_projectDir))
         return;
@@ -100,13 +150,14 @@ void ThreadObject::onIssueFile()
         compressAndUpload();
         return;
     }
-    emit message(tr("Release success!!!"));
     if (isStopped()) {
         finishRun();
         return;
     }
-    if (m_openOutput)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(outputFolder()));
+    // The window opens the folder, or says where it is when it cannot.
+    if (m_problems == 0)
+        emit message(tr("Release success!!!"));
+    emit sigPublished(outputFolder(), m_problems == 0);
     finishRun();
 }
 
@@ -144,7 +195,7 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
 
     // A tour whose scene shows nothing is not a published tour.
     for (const QString& id : qAsConst(unpublishable))
-        emit sigError(tr("Scene %1 has neither a panorama nor tiles; the tour is not published.").arg(id));
+        report(tr("Scene %1 has neither a panorama nor tiles; the tour is not published.").arg(id));
     if (!unpublishable.isEmpty()) {
         finishRun();
         return false;
@@ -186,13 +237,26 @@ bool ThreadObject::sliceScene(SceneManage* scene, const QString& projectDir)
     case PanoramaTiler::FileResult::Missing:
         return true; // sliced by an earlier run; its tiles are used as they are
     case PanoramaTiler::FileResult::ReadFailed:
-        emit sigError(source + QStringLiteral("-") + readError);
+        report(tr("The panorama %1 of scene %2 is damaged and is not sliced: %3")
+                   .arg(data->imageName)
+                   .arg(scene->getSceneId())
+                   .arg(readError));
         return true;
     case PanoramaTiler::FileResult::TooWide:
-        emit sigError(tr("%1 is wider than %2 pixels and is not sliced.").arg(source).arg(PanoramaTiler::kMaxWidth));
+        report(tr("%1 is wider than %2 pixels and is not sliced.").arg(data->imageName).arg(PanoramaTiler::kMaxWidth));
+        return true;
+    case PanoramaTiler::FileResult::Refused:
+        report(tr("The panorama %1 of scene %2 is not sliced: %3.")
+                   .arg(data->imageName)
+                   .arg(scene->getSceneId())
+                   .arg(readError));
         return true;
     case PanoramaTiler::FileResult::Failed:
-        return true; // logged; the source stays
+        // The source stays for the next run; a tour with missing tiles is no tour.
+        report(tr("The tiles of scene %1 could not be written into %2; the tour is not published.")
+                   .arg(scene->getSceneId())
+                   .arg(QDir::toNativeSeparators(sceneFolder)));
+        return false;
     case PanoramaTiler::FileResult::Stopped:
         return false;
     }
@@ -215,7 +279,7 @@ bool ThreadObject::writeOutputFolder()
     const QString folder = publishFolder();
 
     if (!QDir().mkpath(folder) || !ZLVFileUtils::isDirExists(folder)) {
-        emit sigError(tr("%1 document create failed!").arg(folder));
+        report(tr("%1 document create failed!").arg(folder));
         finishRun();
         return false;
     }
@@ -236,7 +300,7 @@ bool ThreadObject::writeOutputFolder()
 
     const bool removed = ZLVFileUtils::isFile(out) ? ZLVFileUtils::removeFile(out) : ZLVFileUtils::removeDirectory(out);
     if (!removed || !QDir().mkpath(out)) {
-        emit sigError(tr("%1 delete failed!").arg(out));
+        report(tr("%1 delete failed!").arg(out));
         {
             QMutexLocker lock(&m_mutex);
             m_stop = true;
@@ -258,7 +322,10 @@ bool ThreadObject::writeOutputFolder()
         m_playerDir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/player") : m_playerDir;
     const QStringList errors = copier.copy(playerDir, out);
     for (const QString& error : errors)
-        emit sigError(error);
+        report(error);
+    // So that the tour also opens when its page is opened from the disk.
+    for (const QString& problem : LocalTourScripts::write(out))
+        report(problem);
 
     emit progress(100);
     return true;
@@ -274,10 +341,10 @@ void ThreadObject::copyIssuePaths(const QString& outDir)
         const QString target = PublishPathRules::destinationInside(outDir, relatives.at(i));
         if (target.isEmpty()) {
             qWarning() << "publish: destination outside the output folder skipped:" << relatives.at(i);
-            emit sigError(tr("%1 lies outside the output folder and is not copied.").arg(relatives.at(i)));
+            report(tr("%1 lies outside the output folder and is not copied.").arg(relatives.at(i)));
         } else if (!QDir().mkpath(QFileInfo(target).absolutePath())
                    || !ZLVFileUtils::copyPath(sources.at(i), target)) {
-            emit sigError(sources.at(i) + tr(" copy failed"));
+            report(tr("%1 could not be copied into the tour.").arg(QDir::toNativeSeparators(relatives.at(i).mid(1))));
         }
         emit progress(100 * (i + 1) / (n + 1));
     }

@@ -56,6 +56,9 @@ signals:
     void sigError(QString error);
     void sigOverride(QString strPath);
     void sigIssueUrl(QString strUrl);
+    // A run without upload wrote the tour into outputFolder; complete is
+    // false when problems were reported on the way.
+    void sigPublished(QString outputFolder, bool complete);
 
 public slots:
     void onIssueFile();
@@ -67,6 +70,11 @@ private:
 
     bool isStopped();
     void finishRun();
+    // Reports a problem of the run; the run is no longer a success.
+    void report(const QString& problem);
+    // False (after reporting) when a folder the run reads, writes or
+    // deletes in resolves outside the project through a link.
+    bool checkProjectFoldersStayInside(const QString& projectDir);
     // Slices every scene; false when the run ended (stopped, or a scene has
     // nothing to publish).
     bool sliceScenes(const QString& projectDir);
@@ -91,6 +99,7 @@ private:
     QWaitCondition m_answered;
     FolderAnswer m_answer = FolderAnswer::None;
     bool m_finished = false;
+    int m_problems = 0;
     QString m_title;
     QString m_publishFolder;
     QString m_fileName;

@@ -25,9 +25,21 @@ QString TourPlayerCopier::readmeName() const
     return QStringLiteral("readme_%1.html").arg(m_languageCode);
 }
 
+QString TourPlayerCopier::pageLanguage() const
+{
+    if (m_languageCode == QLatin1String("cn"))
+        return QStringLiteral("zh-CN");
+    if (m_languageCode == QLatin1String("jp"))
+        return QStringLiteral("ja");
+    return QStringLiteral("en");
+}
+
 QString TourPlayerCopier::rewriteMainPageLine(const QString& line) const
 {
     QString out = line;
+    // The page's language: the tour says what to do in it when it must.
+    if (out.contains(QLatin1String("<html lang=\"en\">")))
+        out.replace(QLatin1String("lang=\"en\""), QStringLiteral("lang=\"%1\"").arg(pageLanguage()));
     if (out.contains(QLatin1String("<title>"), Qt::CaseInsensitive))
         out.replace(QLatin1String("<title>"), QStringLiteral("<title>") + m_title.toHtmlEscaped());
     if (m_edition != 1 && out.contains(QLatin1String("./readme.html"), Qt::CaseInsensitive))

@@ -23,6 +23,9 @@ public:
     // in the foreign edition.
     QString readmeName() const;
 
+    // The page's language attribute for the language code.
+    QString pageLanguage() const;
+
     // One line of index.html as it goes into <name>.html.
     QString rewriteMainPageLine(const QString& line) const;
 

@@ -1,5 +1,7 @@
 #include "tourskinfragments.h"
 
+#include "configdata.h"
+#include "menulogofile.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -12,7 +14,6 @@ namespace {
 
 const char* const kBuiltInStyleRoot = "./assets/img/qvx/btn";
 const char* const kToolFolder = "./assets/img/qvx/btn/zlv_bt_tool/";
-const char* const kLogoPrefix = "./Logo/";
 
 // One row per picture of a button set: picture name, title, key in "icons".
 struct ButtonPicture
@@ -112,8 +113,10 @@ TourSkinState TourSkinState::fromStore(const MainDlgConfig& store)
     state.phone = store.m_phone;
     limitPhoneButtons(&state.phone);
     state.pad = store.m_pad;
-    // No custom button set is installed, so only the built-in ids name a choice.
-    state.buttonStyle = choiceOrZero(store.m_iconStyle, TourSkinFragments::kBuiltInButtonStyles);
+    // A custom set's id names a choice while the set is installed.
+    state.buttonStyle = ConfigData::instance()->m_skinCustoms.contains(store.m_iconStyle)
+        ? store.m_iconStyle
+        : choiceOrZero(store.m_iconStyle, TourSkinFragments::kBuiltInButtonStyles);
     state.uiLayout = choiceOrZero(store.m_uiLayout, TourSkinFragments::kUiLayouts);
     state.menuPos = choiceOrZero(store.m_menuPos, TourSkinFragments::kMenuPositions);
     state.menuStyle = choiceOrZero(store.m_menuStyle, TourSkinFragments::kMenuStyles);
@@ -121,8 +124,9 @@ TourSkinState TourSkinState::fromStore(const MainDlgConfig& store)
     return state;
 }
 
-TourSkinFragments::TourSkinFragments(const TourSkinState& state)
+TourSkinFragments::TourSkinFragments(const TourSkinState& state, const QString& workingFolder)
     : m_state(state)
+    , m_workingFolder(workingFolder)
 {
 }
 
@@ -177,10 +181,11 @@ QString TourSkinFragments::buttonStyleFolder(bool publish) const
     if (m_state.buttonStyle < kBuiltInButtonStyles)
         return QStringLiteral("%1/%2/").arg(QLatin1String(kBuiltInStyleRoot), QStringLiteral("zlv_bt0") + number);
     const QString relative = QStringLiteral("/Custom/btn/btn0%1/").arg(number);
-    const QString workingFolder = QDir::currentPath();
+    const QString workingFolder = m_workingFolder.isEmpty() ? QDir::currentPath() : m_workingFolder;
     if (publish) {
+        // The publish run copies the set into the tour, beside its page.
         ProjectManger::instance()->addIssuePath(workingFolder, relative);
-        return QStringLiteral("..") + relative;
+        return QLatin1Char('.') + relative;
     }
     return QUrl::fromLocalFile(workingFolder + relative).toString();
 }
@@ -228,17 +233,17 @@ Json::Value TourSkinFragments::menuEntryJson(int index, bool publish) const
     QString title = list.at(index);
     const bool isPicture = list.at(index + 1) == QLatin1String("pic");
     if (isPicture) {
-        ProjectManger* project = ProjectManger::instance();
-        const QString fileName = title.startsWith(QLatin1String(kLogoPrefix)) ? title.mid(int(strlen(kLogoPrefix)))
-                                                                              : QString();
-        // The picture must be a file of the project's Logo folder.
-        if (!ZLVFileUtils::isBareFileName(fileName)) {
-            qWarning() << "tour configuration: menu picture outside the Logo folder ignored:" << title;
-        } else if (publish) {
-            project->addIssuePath(project->m_projectDir, QStringLiteral("/Logo/") + fileName);
-        } else {
-            title = QUrl::fromLocalFile(project->m_projectDir + QStringLiteral("/Logo/") + fileName).toString();
+        // A picture title is a file of the project's Logo folder and nothing else.
+        const QString fileName = MenuLogoFile::fileNameOf(title);
+        if (fileName.isEmpty()) {
+            qWarning() << "tour configuration: menu picture outside the Logo folder left out:" << title;
+            return Json::Value();
         }
+        ProjectManger* project = ProjectManger::instance();
+        if (publish)
+            project->addIssuePath(project->m_projectDir, QStringLiteral("/Logo/") + fileName);
+        else
+            title = QUrl::fromLocalFile(project->m_projectDir + QStringLiteral("/Logo/") + fileName).toString();
         title.replace(QLatin1Char(' '), QLatin1String("%20"));
     }
     Json::Value out(Json::objectValue);
@@ -257,8 +262,11 @@ Json::Value TourSkinFragments::menuJson(bool publish) const
     const int entries = m_state.menuList.size() / 4;
     if (entries > 0) {
         Json::Value list(Json::arrayValue);
-        for (int i = 0; i < entries; ++i)
-            list.append(menuEntryJson(i * 4, publish));
+        for (int i = 0; i < entries; ++i) {
+            const Json::Value entry = menuEntryJson(i * 4, publish);
+            if (!entry.isNull())
+                list.append(entry);
+        }
         out["list"] = list;
     }
     return out;

@@ -43,7 +43,9 @@ public:
     static const int kMenuPositions = 3;
     static const int kPhoneButtonLimit = 5;
 
-    explicit TourSkinFragments(const TourSkinState& state);
+    // workingFolder: where the custom button sets lie (under Custom/btn);
+    // the process's current folder, the application folder, when empty.
+    explicit TourSkinFragments(const TourSkinState& state, const QString& workingFolder = QString());
 
     Json::Value buttonJson() const;
     // In publish mode a custom button set's folder goes onto the issue path list.
@@ -60,6 +62,7 @@ private:
     Json::Value menuEntryJson(int index, bool publish) const;
 
     TourSkinState m_state;
+    QString m_workingFolder;
 };
 
 #endif // TOURSKINFRAGMENTS_H

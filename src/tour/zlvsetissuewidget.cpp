@@ -232,7 +232,7 @@ Json::Value ZLVSetIssueWidget::rightClickJson() const
 void ZLVSetIssueWidget::on_pbMusic_clicked()
 {
     ProjectManger* project = ProjectManger::instance();
-    const QString chosen = chooseMusicFile(project->m_musicPath);
+    const QString chosen = chooseMusicFile(ZLVFileUtils::dialogStartFolder(project->m_musicPath));
     if (chosen.isEmpty())
         return;
     project->m_musicPath = chosen;
@@ -242,7 +242,7 @@ void ZLVSetIssueWidget::on_pbMusic_clicked()
 
 void ZLVSetIssueWidget::on_pbDir_clicked()
 {
-    const QString chosen = chooseFolder(m_publishDir);
+    const QString chosen = chooseFolder(ZLVFileUtils::dialogStartFolder(m_publishDir));
     if (!chosen.isEmpty())
         ui->leIssueAdress->setText(withSingleSlashes(chosen));
 }
@@ -305,7 +305,7 @@ void ZLVSetIssueWidget::on_chbAutoRotate_clicked(bool checked)
 void ZLVSetIssueWidget::on_pbDirLogo_clicked()
 {
     ProjectManger* project = ProjectManger::instance();
-    const QString chosen = chooseLogoFile(project->m_imagePath);
+    const QString chosen = chooseLogoFile(ZLVFileUtils::dialogStartFolder(project->m_imagePath));
     if (chosen.isEmpty())
         return;
     project->m_imagePath = chosen;

@@ -107,6 +107,27 @@ QString ZLVFileUtils::getAppHotPointPath()
     return getAppPath() + QStringLiteral("/HotPoint");
 }
 
+QString ZLVFileUtils::getUserHotPointPath()
+{
+    return getConfigPath() + QStringLiteral("HotPoint");
+}
+
+QString ZLVFileUtils::hotPointFile(const QString& name)
+{
+    // A name read from a project file never leads out of the HotPoint folders.
+    if (!isBareFileName(name))
+        return QString();
+    const QString relative = QStringLiteral("./HotPoint/") + name;
+    if (QFileInfo(getAppHotPointPath() + QLatin1Char('/') + name).isFile())
+        return relative;
+    for (const QString& folder : {getUserHotPointPath(), getProjectHotPointPath()}) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return relative;
+}
+
 QString ZLVFileUtils::getSkinImagePath()
 {
     return getAppPath() + QStringLiteral("/skin/image/");
@@ -349,21 +370,42 @@ QString imageFilter()
 
 } // namespace
 
+QString ZLVFileUtils::dialogStartFolder(const QString& lastUsed)
+{
+    if (!lastUsed.trimmed().isEmpty()) {
+        QFileInfo info(QDir::cleanPath(QDir::fromNativeSeparators(lastUsed)));
+        if (info.isAbsolute()) {
+            if (info.isFile())
+                return info.absolutePath();
+            QString folder = info.absoluteFilePath();
+            while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).absolutePath())
+                folder = QFileInfo(folder).absolutePath();
+            // The root of the file system is no folder the user worked in.
+            if (QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+                return folder;
+        }
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 QStringList ZLVFileUtils::openImageFiles(QWidget* parent)
 {
     return QFileDialog::getOpenFileNames(parent, QObject::tr("open Image"),
-                                         ProjectManger::instance()->m_imagePath, imageFilter());
+                                         dialogStartFolder(ProjectManger::instance()->m_imagePath), imageFilter());
 }
 
 QString ZLVFileUtils::openImageFile(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QObject::tr("open Image"),
-                                        ProjectManger::instance()->m_imagePath, imageFilter());
+                                        dialogStartFolder(ProjectManger::instance()->m_imagePath), imageFilter());
 }
 
 QString ZLVFileUtils::openDirectory(QWidget* parent, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(parent, QObject::tr("open Directory"), startFolder,
+    return QFileDialog::getExistingDirectory(parent, QObject::tr("open Directory"), dialogStartFolder(startFolder),
                                              QFileDialog::ShowDirsOnly);
 }
 

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+#include "hostilepictures.h"
 #include "zlvtestmain.h"
 
 namespace {
@@ -92,6 +93,7 @@ private slots:
     void stylePixmaps();
     void customStylePixmapIsScaled();
 
+    void hostileCustomIconIsRefusedBeforeDecoding();
     void editorJson();
     void editorJsonTitles_data();
     void editorJsonTitles();
@@ -366,6 +368,18 @@ void TestHotspotBase::customStylePixmapIsScaled()
     hotspot.getHotspotData()->customIcon = &icon;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QCOMPARE(hotspot.getStylePixmap(-1).size(), QSize(28, 28));
+}
+
+void TestHotspotBase::hostileCustomIconIsRefusedBeforeDecoding()
+{
+    const QString picture = QCoreApplication::applicationDirPath() + "/HotPoint/tst_hotspotbase_huge.png";
+    QVERIFY(hostilepictures::write(picture, hostilepictures::pngClaiming(32768, 60000)));
+    m_createdFiles << picture;
+    IconCustomData icon(2, "tst_hotspotbase_huge.png", "tst_hotspotbase_huge.png", false);
+    TextExplainHotspot hotspot;
+    hotspot.getHotspotData()->customIcon = &icon;
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    QVERIFY(hotspot.getStylePixmap(-1).isNull());
 }
 
 void TestHotspotBase::editorJson()

@@ -1,4 +1,5 @@
 #include "groupmanger.h"
+#include "hostilepictures.h"
 #include "panoramafixture.h"
 #include "panoramaimporter.h"
 #include "projectmanger.h"
@@ -39,6 +40,9 @@ private slots:
     void sameNameTwiceInOneImport();
     void badFilesAreReportedAndTheNextOneImports_data();
     void badFilesAreReportedAndTheNextOneImports();
+    void hostilePicturesAreRefusedWithTheirName_data();
+    void hostilePicturesAreRefusedWithTheirName();
+    void stretchedPictureImportsWithAWarning();
     void sceneIdsAvoidTakenAndQueuedIds_data();
     void sceneIdsAvoidTakenAndQueuedIds();
     void staleSceneFolderIsMadeAnew();
@@ -92,6 +96,7 @@ void TestImportScenes::runImport(const QStringList& paths)
     PanoramaImporter importer;
     m_recorder->listen(&importer);
     connect(&importer, &PanoramaImporter::sigLoadSceneEnd, m_recorder, &ImportRecorder::onScene);
+    connect(&importer, &PanoramaImporter::warning, m_recorder, [this](QString text) { m_recorder->events << "warning:" + text; });
     importer.importAll(paths);
 }
 
@@ -118,7 +123,11 @@ void TestImportScenes::previewAndThumbnailSizes()
     const QString source = makePanorama("hall.jpg", stored.width(), stored.height());
     runImport({ source });
 
-    QCOMPARE(m_recorder->events, QStringList({ "scene:hall.jpg", "progress:1/1" }));
+    // (a picture not 2:1 comes with its warning, tested on its own)
+    QStringList events = m_recorder->events;
+    events.erase(std::remove_if(events.begin(), events.end(), [](const QString& e) { return e.startsWith("warning:"); }),
+                 events.end());
+    QCOMPARE(events, QStringList({ "scene:hall.jpg", "progress:1/1" }));
     const SCENE_DATA* record = m_recorder->records.first();
     QCOMPARE(QSize(record->width, record->height), stored);
 
@@ -260,8 +269,9 @@ void TestImportScenes::badFilesAreReportedAndTheNextOneImports_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("errorStart");
-    QTest::newRow("not a picture") << QByteArray("just some text, no picture") << "can not read ";
-    QTest::newRow("empty file") << QByteArray() << "can not read ";
+    // Messages name the file, not its whole path.
+    QTest::newRow("not a picture") << QByteArray("just some text, no picture") << "<unreadable>";
+    QTest::newRow("empty file") << QByteArray() << "<unreadable>";
     // A picture whose header reads well but whose data does not decode.
     QByteArray png;
     QBuffer buffer(&png);
@@ -272,7 +282,7 @@ void TestImportScenes::badFilesAreReportedAndTheNextOneImports_data()
     const int data = png.indexOf("IDAT") + 4;
     for (int i = data; i < data + 8 && i < png.size(); ++i)
         png[i] = char(~png[i]);
-    QTest::newRow("picture data broken") << png << "<path>...";
+    QTest::newRow("picture data broken") << png << "bad.jpg is not imported: ";
 }
 
 void TestImportScenes::badFilesAreReportedAndTheNextOneImports()
@@ -291,14 +301,60 @@ void TestImportScenes::badFilesAreReportedAndTheNextOneImports()
 
     const QStringList& events = m_recorder->events;
     QCOMPARE(events.size(), 6);
-    const QString expectedStart = "error:" + QString(errorStart).replace("<path>", bad);
-    QVERIFY2(events.at(0).startsWith(expectedStart), qPrintable(events.at(0)));
-    if (errorStart == "can not read ")
-        QCOMPARE(events.at(0), "error:can not read " + bad);
+    const auto unreadable = [](const QString& name) {
+        return "error:" + name + " is not imported: it is not a picture the program can read.";
+    };
+    if (errorStart == "<unreadable>")
+        QCOMPARE(events.at(0), unreadable("bad.jpg"));
+    else
+        QVERIFY2(events.at(0).startsWith("error:" + errorStart), qPrintable(events.at(0)));
+    QVERIFY2(!events.at(0).contains(m_sources), qPrintable(events.at(0)));
     QCOMPARE(events.mid(1), QStringList({ "progress:1/3", "scene:good.jpg", "progress:2/3",
-                                          "error:can not read " + missing, "progress:3/3" }));
+                                          unreadable("missing.jpg"), "progress:3/3" }));
     // Nothing is left of the bad files in the project.
     QCOMPARE(QDir(m_project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void TestImportScenes::hostilePicturesAreRefusedWithTheirName_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("tiny JPEG claiming 32768 x 65500") << hostilepictures::jpegClaiming(32768, 65500) << "32768 x 65500";
+    QTest::newRow("PNG claiming 32768 x 60000") << hostilepictures::pngClaiming(32768, 60000) << "32768 x 60000";
+    QTest::newRow("PNG too large to be read whole") << hostilepictures::pngClaiming(32768, 16384) << "32768 x 16384";
+    QTest::newRow("truncated JPEG") << hostilepictures::truncatedJpeg(2048, 1024) << "damaged or incomplete";
+}
+
+void TestImportScenes::hostilePicturesAreRefusedWithTheirName()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    const QString hostile = m_sources + "/hostile.pic";
+    QVERIFY(hostilepictures::write(hostile, content));
+
+    runImport({ hostile });
+
+    const QStringList& events = m_recorder->events;
+    QCOMPARE(events.size(), 2);
+    QVERIFY2(events.at(0).startsWith("error:hostile.pic is not imported: "), qPrintable(events.at(0)));
+    QVERIFY2(events.at(0).contains(why), qPrintable(events.at(0)));
+    QCOMPARE(events.at(1), QString("progress:1/1"));
+    QVERIFY(QDir(m_project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestImportScenes::stretchedPictureImportsWithAWarning()
+{
+    const QString square = makePanorama("square.jpg", 1024, 1024);
+    const QString panorama = makePanorama("wide.jpg", 1024, 512);
+
+    runImport({ square, panorama });
+
+    QCOMPARE(m_recorder->events.size(), 5);
+    QCOMPARE(m_recorder->events.at(0), QString("scene:square.jpg"));
+    QVERIFY2(m_recorder->events.at(1).startsWith("warning:square.jpg is 1024 x 1024 pixels"),
+             qPrintable(m_recorder->events.at(1)));
+    QVERIFY(m_recorder->events.at(1).contains("stretched"));
+    QCOMPARE(m_recorder->events.mid(2), QStringList({ "progress:1/2", "scene:wide.jpg", "progress:2/2" }));
 }
 
 void TestImportScenes::sceneIdsAvoidTakenAndQueuedIds_data()
@@ -387,9 +443,9 @@ void TestImportScenes::failedSceneFolderIsReported()
     QCOMPARE(m_recorder->records.size(), 0);
     const QStringList& events = m_recorder->events;
     QCOMPARE(events.size(), 4);
-    QVERIFY2(events.at(0).startsWith("error:can not import " + first), qPrintable(events.at(0)));
+    QVERIFY2(events.at(0).startsWith("error:a.jpg is not imported: "), qPrintable(events.at(0)));
     QCOMPARE(events.at(1), QString("progress:1/2"));
-    QVERIFY2(events.at(2).startsWith("error:can not import " + second), qPrintable(events.at(2)));
+    QVERIFY2(events.at(2).startsWith("error:b.jpg is not imported: "), qPrintable(events.at(2)));
     QCOMPARE(events.at(3), QString("progress:2/2"));
 }
 
@@ -403,7 +459,7 @@ void TestImportScenes::noOpenProjectWritesNothing()
 
     QCOMPARE(m_recorder->records.size(), 0);
     QCOMPARE(m_recorder->events.size(), 2);
-    QVERIFY(m_recorder->events.at(0).startsWith("error:can not import " + path));
+    QCOMPARE(m_recorder->events.at(0), QString("error:lost.jpg is not imported: no project is open."));
     QCOMPARE(m_recorder->events.at(1), QString("progress:1/1"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(!QFileInfo::exists("/Scene"));

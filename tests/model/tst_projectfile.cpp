@@ -17,6 +17,11 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <QThread>
 
 using namespace projecttest;
@@ -38,6 +43,8 @@ private slots:
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void projectNameNeverLeavesTheFolder();
+    void failedWriteNamesItsCause();
+    void staleTemporaryCopiesAreRemovedBySuccessfulSave();
 
 private:
     // A project file with one scene holding one hotspot of the given code.
@@ -175,7 +182,8 @@ void TestProjectFile::rootKeys_data()
     const QStringList common = {"AutoGPSScope", "groups", "initNotRotate", "projectVersion",
                                 "project_name", "sceneMap", "uuid", "version"};
     QTest::newRow("normal save") << false << (common + QStringList{"guide", "guideSetting"});
-    QTest::newRow("save-as copy") << true << common;
+    // The copy keeps the guided tour: it is the user's work.
+    QTest::newRow("save-as copy") << true << (common + QStringList{"guide", "guideSetting"});
 }
 
 void TestProjectFile::rootKeys()
@@ -313,6 +321,54 @@ QString TestProjectFile::writeMinimalFile(const QString& folder, const QString& 
         json.insert(1, "\"project_name\":\"t.zlv\",");
     writeAll(file, json);
     return file;
+}
+
+void TestProjectFile::failedWriteNamesItsCause()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/walk.zlv";
+    QVERIFY(ProjectFileWriter::writeFile(path, "{ \"old\": true }\n", ProjectFileWriter::nextTicket()));
+    // A file size limit stands in for a full disk: the write stops short.
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    QString cause;
+    const bool written =
+        ProjectFileWriter::writeFile(path, std::string(100000, ' '), ProjectFileWriter::nextTicket(), &cause);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY(!written);
+    QCOMPARE(cause, QString::fromLocal8Bit(strerror(EFBIG)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("{ \"old\": true }\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"walk.zlv"});
+}
+
+void TestProjectFile::staleTemporaryCopiesAreRemovedBySuccessfulSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/walk.zlv";
+    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.path() + "/" + name);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    // What killed saves leave, and what is the user's own.
+    QVERIFY(write("walk.zlv.Ab3xQz", "{ \"groups\": [ "));
+    QVERIFY(write("walk.zlv.ZZ0099", ""));
+    QVERIFY(write("walk.zlv.backup", "{ \"groups\": [] }"));
+    QVERIFY(write("walk.zlv.Notes1", "my notes"));
+    QVERIFY(write("other.zlv.Ab3xQz", "{"));
+    QVERIFY(write("walk.zlv.Ab3xQzz", "{"));
+
+    QVERIFY(ProjectFileWriter::writeFile(path, "{}\n", ProjectFileWriter::nextTicket()));
+
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{"other.zlv.Ab3xQz", "walk.zlv", "walk.zlv.Ab3xQzz", "walk.zlv.Notes1", "walk.zlv.backup"}));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectFile)

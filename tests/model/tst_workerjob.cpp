@@ -145,8 +145,8 @@ void TestWorkerJob::saveAsCopiesTheProject()
     QVERIFY(QFile::exists(file));
     const Json::Value root = parseFile(file);
     QCOMPARE(ZLVJson::toQString(root["project_name"]), name + ".zlv");
-    QVERIFY(!root.isMember("guide"));
-    QVERIFY(!root.isMember("guideSetting"));
+    // The copy keeps the guided tour.
+    QVERIFY(root.isMember("guideSetting"));
     QCOMPARE(root["groups"].size(), 2u);
 
     // The open project stays the open project.

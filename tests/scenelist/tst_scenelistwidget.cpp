@@ -82,6 +82,8 @@ private slots:
     void sortByNameRenumbers();
     void renamingMarksTheProjectModified();
     void emptyNameNeverBecomesTheName();
+    void escapeRestoresTheOldName();
+    void typedNamesStayOutOfTheLog();
     void firstSceneIdSkipsEmptyGroups();
     void importedSceneSortsLast();
     void importWithoutProjectMakesNoFolder();
@@ -577,6 +579,59 @@ void TestSceneListWidget::emptyNameNeverBecomesTheName()
     QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("s1"));
     QCOMPARE(tile->itemName(), QStringLiteral("s1"));
     QVERIFY(!tile->isRenaming());
+}
+
+void TestSceneListWidget::escapeRestoresTheOldName()
+{
+    fillRoot(1);
+    GroupManger* group = addGroup("old group", 2);
+    auto* groupTile = m_list->addGroupItem(group, -1);
+    auto* sceneTile = static_cast<ListItemScene*>(m_list->allItems().first());
+    ProjectManger::instance()->m_modified = false;
+
+    sceneTile->startRename();
+    auto* edit = sceneTile->findChild<QLineEdit*>("leName");
+    QTest::keyClicks(edit, "Hall");
+    QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("Hall"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("s1"));
+    QCOMPARE(sceneTile->itemName(), QStringLiteral("s1"));
+    QVERIFY(!sceneTile->isRenaming());
+    QVERIFY(!ProjectManger::instance()->m_modified);
+
+    groupTile->startRename();
+    auto* groupEdit = groupTile->findChild<QLineEdit*>("leName");
+    QTest::keyClicks(groupEdit, "Z");
+    QTest::keyClick(groupEdit, Qt::Key_Escape);
+    QCOMPARE(group->getData()->group_name, QStringLiteral("old group"));
+    QVERIFY(!groupTile->isRenaming());
+    QVERIFY(!ProjectManger::instance()->m_modified);
+}
+
+namespace {
+QStringList* g_logged = nullptr;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (g_logged)
+        *g_logged << message;
+}
+} // namespace
+
+void TestSceneListWidget::typedNamesStayOutOfTheLog()
+{
+    fillRoot(1);
+    auto* tile = static_cast<ListItemScene*>(m_list->allItems().first());
+    QStringList logged;
+    g_logged = &logged;
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    tile->startRename();
+    QTest::keyClicks(tile->findChild<QLineEdit*>("leName"), "Secretroom");
+    QTest::keyClick(tile->findChild<QLineEdit*>("leName"), Qt::Key_Return);
+    qInstallMessageHandler(previous);
+    g_logged = nullptr;
+    QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("Secretroom"));
+    for (const QString& line : qAsConst(logged))
+        QVERIFY2(!line.contains(QStringLiteral("Secret")), qPrintable(line));
 }
 
 void TestSceneListWidget::firstSceneIdSkipsEmptyGroups()

@@ -89,9 +89,12 @@ void TestLogHandler::appendsEveryMessageWithSourcePosition()
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines.at(0).startsWith(QStringLiteral("Debug: File:(")));
     QVERIFY(lines.at(0).contains(QStringLiteral("first message")));
-    // File and line are known in this optimised build too.
-    QVERIFY2(lines.at(1).contains(QStringLiteral("tst_loghandler.cpp) Line:(%1) ").arg(secondLine)),
+    // File and line are known in this optimised build too; the file by its
+    // name, without the build machine's folders.
+    QVERIFY2(lines.at(1).contains(QStringLiteral("File:(tst_loghandler.cpp) Line:(%1) ").arg(secondLine)),
              qPrintable(lines.at(1)));
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains(QStringLiteral(ZLV_SOURCE_DIR)), qPrintable(line));
     QVERIFY(lines.at(2).startsWith(QStringLiteral(" File:(")));
     QVERIFY(lines.at(2).contains(QStringLiteral("third message, 港口")));
     const QRegularExpression time(QStringLiteral(" \\(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\)$"));

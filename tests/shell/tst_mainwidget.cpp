@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,6 +52,7 @@ private slots:
     void cleanup();
 
     void frameAfterConstruction();
+    void minimumSizeFitsTheScreen();
     void captionShowsOpenProject();
     void pageButtons_data();
     void pageButtons();
@@ -65,6 +67,8 @@ private slots:
     void languageChangeRetranslatesForeignEditionOnly();
     void languageChoiceIsKeptInForeignEditionOnly_data();
     void languageChoiceIsKeptInForeignEditionOnly();
+    void qtOwnTextsFollowTheLanguage();
+    void languagesAreNamedInTheirOwnLanguage();
     void helpOpensEditionsFile_data();
     void helpOpensEditionsFile();
 
@@ -103,7 +107,8 @@ void TestMainWidget::cleanup()
 void TestMainWidget::frameAfterConstruction()
 {
     m_window->resize(200, 200);
-    QVERIFY(m_window->width() >= 1376 && m_window->height() >= 860);
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QVERIFY(m_window->width() >= qMin(1376, available.width()) && m_window->height() >= qMin(860, available.height()));
     QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
     QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lbCaption"))->text().isEmpty());
     QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("pbHotPints"))->isHidden());
@@ -117,6 +122,18 @@ void TestMainWidget::frameAfterConstruction()
     QCOMPARE(stack->widget(2), m_window->sceneManagePage());
     QCOMPARE(stack->widget(3), m_window->logicPage());
     QCOMPARE(stack->widget(5), m_window->setIssuePage());
+}
+
+void TestMainWidget::minimumSizeFitsTheScreen()
+{
+    // The test display is 1280 pixels wide: narrower than the designed 1376.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    const QSize available = m_window->screen()->availableGeometry().size();
+    QVERIFY2(available.width() < 1376, "the test needs a screen narrower than the designed minimum");
+    QCOMPARE(m_window->minimumSize(), QSize(1376, 860).boundedTo(available));
+    m_window->showNormal();
+    QVERIFY(m_window->width() <= available.width());
 }
 
 void TestMainWidget::captionShowsOpenProject()
@@ -139,7 +156,7 @@ void TestMainWidget::pageButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("page");
     QTest::newRow("relationship map") << "pbLogic" << "pageLogic";
-    QTest::newRow("skin") << "pbSelectUI" << "pageSkin";
+    QTest::newRow("skin") << "pbSelectUI" << "ZLVMakeXconfig";
     QTest::newRow("publish settings") << "pbSetIssue" << "ZLVSetIssueWidget";
     QTest::newRow("scenes") << "pbManageScene" << "ZLVSceneManage";
 }
@@ -284,6 +301,37 @@ void TestMainWidget::languageChangeRetranslatesForeignEditionOnly()
     QCOMPARE(help.contains(QStringLiteral("Check for Update")), edition == 0);
     // The form's own title does not come back.
     QCOMPARE(m_window->windowTitle(), RunTimeInfo::instance()->getProductName());
+}
+
+void TestMainWidget::qtOwnTextsFollowTheLanguage()
+{
+    // The buttons of Qt's own dialogs, from the system's Qt translations.
+    const auto cancel = []() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    RunTimeInfo::instance()->setEdition(0);
+    m_window.reset(new ScriptedMainWidget);
+    m_window->slotJapanese();
+    QCOMPARE(cancel(), QString::fromUtf8("キャンセル"));
+    m_window->slotChinese();
+    QCOMPARE(cancel(), QString::fromUtf8("取消"));
+    m_window->slotEnglish();
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    ConfigData::instance()->m_language = 0;
+}
+
+void TestMainWidget::languagesAreNamedInTheirOwnLanguage()
+{
+    RunTimeInfo::instance()->setEdition(0);
+    m_window.reset(new ScriptedMainWidget);
+    QMenu* languages = submenu(m_window->programMenu(), QStringLiteral("menuLanguage"));
+    QVERIFY(languages);
+    QCOMPARE(entryTexts(languages), (QStringList{"English", QString::fromUtf8("日本語")}));
+    // A language change leaves the names as they are.
+    m_window->slotJapanese();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_window.data(), &change);
+    QCOMPARE(entryTexts(languages), (QStringList{"English", QString::fromUtf8("日本語")}));
+    m_window->slotEnglish();
+    ConfigData::instance()->m_language = 0;
 }
 
 void TestMainWidget::languageChoiceIsKeptInForeignEditionOnly_data()

@@ -1,4 +1,5 @@
 #include "configdata.h"
+#include "guidepoint.h"
 #include "projectmanger.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
@@ -15,6 +16,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -59,6 +63,7 @@ private slots:
     void newProjectAsksAndShowsStartDialog();
     void saveAsCopiesProject_data();
     void saveAsCopiesProject();
+    void saveAsReportsWhatCouldNotBeCopied();
     void saveAsIntoTheProjectIsRefusedWithAMessage();
     void keyboardCommands_data();
     void keyboardCommands();
@@ -186,7 +191,11 @@ void TestProjectCommands::closeYesWithFailedSaveKeepsWindowOpen()
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
     QCOMPARE(closed.count(), 0);
-    QVERIFY(m_window->messageTexts().contains(QStringLiteral("The project could not be saved.")));
+    // The message names the file and the cause.
+    const QStringList texts = m_window->messageTexts();
+    QVERIFY2(texts.size() == 2 && texts.last().startsWith(QStringLiteral("The project current.zlv could not be saved: ")),
+             qPrintable(texts.join('|')));
+    QVERIFY2(texts.last().contains(QString::fromLocal8Bit(strerror(ENOENT))), qPrintable(texts.last()));
     QVERIFY(ProjectManger::instance()->m_modified);
 }
 
@@ -273,6 +282,13 @@ void TestProjectCommands::openRefusals_data()
         QTest::addRow("%s: open project", qPrintable(entry)) << entry << "open" << "project already open";
         QTest::addRow("%s: missing file", qPrintable(entry)) << entry << "missing" << "project not exist!";
         QTest::addRow("%s: other edition", qPrintable(entry)) << entry << "other" << "Version Exceptions!";
+        // Files that are no project: the message names the file, the open project stays.
+        const QString notProject = "\"bad.zlv\" cannot be opened: it is not a project file, or it is damaged";
+        QTest::addRow("%s: text file named .zlv", qPrintable(entry)) << entry << "text" << notProject;
+        QTest::addRow("%s: truncated project", qPrintable(entry)) << entry << "truncated" << notProject;
+        QTest::addRow("%s: invalid JSON", qPrintable(entry)) << entry << "invalid" << notProject;
+        QTest::addRow("%s: empty file", qPrintable(entry)) << entry << "empty" << notProject;
+        QTest::addRow("%s: JSON without a project", qPrintable(entry)) << entry << "array" << notProject;
     }
 }
 
@@ -286,10 +302,28 @@ void TestProjectCommands::openRefusals()
         path = m_dir->path() + QStringLiteral("/gone/gone.zlv");
     else if (which == QLatin1String("other"))
         path = shelltest::writeOtherEditionProject(m_dir->path() + QStringLiteral("/other"), QStringLiteral("other"));
+    else if (which != QLatin1String("open")) {
+        QFile project(m_projectFile);
+        QVERIFY(project.open(QIODevice::ReadOnly));
+        const QByteArray whole = project.readAll();
+        const QMap<QString, QByteArray> contents{{"text", "These are my notes, not a project.\n"},
+                                                 {"truncated", whole.left(whole.size() / 2)},
+                                                 {"invalid", "{\"groups\": [1, 2,, ]}"},
+                                                 {"empty", ""},
+                                                 {"array", "[{\"groups\": []}]"}};
+        path = m_dir->path() + QStringLiteral("/bad/bad.zlv");
+        QVERIFY(QDir().mkpath(m_dir->path() + QStringLiteral("/bad")));
+        QFile bad(path);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(contents.value(which));
+    }
     modifyProject();
+    const int sceneCount = ProjectManger::instance()->getAllScenes(false).size();
 
     openBy(entry, path);
-    QCOMPARE(m_window->messageTexts(), QStringList{message});
+    QCOMPARE(m_window->messageTexts().size(), 1);
+    QVERIFY2(m_window->messageTexts().first().startsWith(message), qPrintable(m_window->messageTexts().first()));
+    QCOMPARE(ProjectManger::instance()->getAllScenes(false).size(), sceneCount);
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
     QVERIFY(ProjectManger::instance()->m_modified);
     if (which == QLatin1String("missing") && entry == QLatin1String("recent")) {
@@ -433,12 +467,46 @@ void TestProjectCommands::saveAsCopiesProject()
     QFETCH(QString, chosen);
     QFETCH(QString, expectedFile);
     QTemporaryDir target;
+    ProjectManger* project = ProjectManger::instance();
+    // The guided tour is the user's work: the copy keeps it.
+    auto* point = new GuidePoint;
+    point->title = QStringLiteral("entrance");
+    point->sceneId = QStringLiteral("17");
+    point->pos = {10.0, -5.0, 90.0};
+    project->addGuidePoint(point);
+    project->m_guideSetting.loop = true;
     m_window->saveAsPath = target.path() + QLatin1Char('/') + chosen;
     m_window->slotSaveAsProject();
 
-    QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).isFile());
-    QVERIFY(QFileInfo(target.path() + QLatin1Char('/') + expectedFile).dir().exists(QStringLiteral("Scene")));
-    QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+    const QString copy = target.path() + QLatin1Char('/') + expectedFile;
+    QVERIFY(QFileInfo(copy).isFile());
+    QVERIFY(QFileInfo(copy).dir().exists(QStringLiteral("Scene")));
+    QCOMPARE(project->m_projectFilePath, m_projectFile);
+    QFile file(copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains("\"entrance\"") && text.contains("\"guideSetting\""), text.constData());
+    QVERIFY(shelltest::fileSaysLoop(copy));
+    // The user is told where the copy is.
+    QCOMPARE(m_window->messageTexts(),
+             QStringList{"The copy of the project is saved in " + QDir::toNativeSeparators(QFileInfo(copy).path()) + "."});
+}
+
+void TestProjectCommands::saveAsReportsWhatCouldNotBeCopied()
+{
+    QTemporaryDir target;
+    // A file where the copy's Scene folder must go.
+    QVERIFY(QDir().mkpath(target.path() + QStringLiteral("/copy")));
+    QFile blocker(target.path() + QStringLiteral("/copy/Scene"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_window->saveAsPath = target.path() + QStringLiteral("/copy");
+    m_window->slotSaveAsProject();
+
+    QCOMPARE(m_window->messageTexts().size(), 1);
+    const QString text = m_window->messageTexts().first();
+    QVERIFY2(text.startsWith(QStringLiteral("The project could not be saved as")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("These could not be copied: Scene")), qPrintable(text));
 }
 
 void TestProjectCommands::saveAsIntoTheProjectIsRefusedWithAMessage()

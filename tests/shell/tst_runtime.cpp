@@ -29,6 +29,7 @@ private slots:
     void withPathOpensProjectInMainWindow();
     void badPathIsReportedByMainWindow_data();
     void badPathIsReportedByMainWindow();
+    void fileThatIsNoProjectLeavesTheUserAtTheStartDialog();
     void closingMainWindowEndsRun();
 
 private:
@@ -153,6 +154,33 @@ void TestRunTime::badPathIsReportedByMainWindow()
 
     QVERIFY2(seen.contains(message), qPrintable(seen.join(QLatin1Char('|'))));
     QVERIFY(m_runTime->mainWidget()->isVisible());
+    QVERIFY(!ProjectManger::instance()->isProjectOpen());
+}
+
+void TestRunTime::fileThatIsNoProjectLeavesTheUserAtTheStartDialog()
+{
+    const QString path = m_dir->path() + QStringLiteral("/notes.zlv");
+    QFile notes(path);
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("shopping list\n") > 0);
+    notes.close();
+
+    QStringList seen;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&seen]() {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                seen << label->text();
+            box->close();
+        }
+    });
+    closer.start(20);
+    m_runTime->start(path);
+    QTRY_VERIFY(!seen.isEmpty());
+    closer.stop();
+
+    QVERIFY2(seen.join('|').contains(QStringLiteral("\"notes.zlv\" cannot be opened")), qPrintable(seen.join('|')));
+    QVERIFY(m_runTime->startDialog() && m_runTime->startDialog()->isVisible());
+    QVERIFY(!m_runTime->mainWidget());
     QVERIFY(!ProjectManger::instance()->isProjectOpen());
 }
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +31,7 @@ public:
     QList<int> answers;     // taken in order; 1 when none is left
     QString fileToOpen;
     QString folderToChoose;
+    QStringList startFolders; // where each file dialog was asked to open
 
     QLineEdit* nameField() const { return findChild<QLineEdit*>(QStringLiteral("leName")); }
     QLineEdit* locationField() const { return findChild<QLineEdit*>(QStringLiteral("leLocal")); }
@@ -48,8 +50,16 @@ protected:
         messages.append({title, text});
         return answers.isEmpty() ? 1 : answers.takeFirst();
     }
-    QString chooseProjectFile(const QString&) override { return fileToOpen; }
-    QString chooseFolder(const QString&) override { return folderToChoose; }
+    QString chooseProjectFile(const QString& startFolder) override
+    {
+        startFolders << startFolder;
+        return fileToOpen;
+    }
+    QString chooseFolder(const QString& startFolder) override
+    {
+        startFolders << startFolder;
+        return folderToChoose;
+    }
 };
 
 const char kErrorStyle[] = "border-width: 1px;border-style: solid; border-color: red";
@@ -83,6 +93,10 @@ private slots:
     void recentOpenProjectIsRefused();
     void recentOtherEditionIsRefused();
     void escapeKeepsDialogCloseButtonEnds();
+    void openRefusesFilesThatAreNoProject_data();
+    void openRefusesFilesThatAreNoProject();
+    void missingDocumentsFolderIsMade();
+    void fileDialogsOpenInTheUsersFolders();
 
 private:
     QString openNewProject(const QString& name);
@@ -170,13 +184,23 @@ void TestStartDialog::checkInputMarksFields()
         {dialog.locationField(), locationMessage, location},
     };
     for (const auto& f : fields) {
+        const bool inField = f.field == dialog.nameField();
         if (f.message.isEmpty()) {
             QCOMPARE(f.field->text(), f.input);
             QVERIFY(f.field->styleSheet() != QLatin1String(kErrorStyle));
         } else {
-            QCOMPARE(f.field->text(), f.message);
+            // A name error fits its field; a location error keeps the path
+            // there and is shown whole, with the path, in the message box.
+            QCOMPARE(f.field->text(), inField ? f.message : f.input);
             QCOMPARE(f.field->styleSheet(), QString::fromLatin1(kErrorStyle));
         }
+    }
+    if (locationMessage.isEmpty()) {
+        QVERIFY(dialog.messages.isEmpty());
+    } else {
+        QCOMPARE(dialog.messages.size(), 1);
+        QVERIFY(dialog.messages.first().text.startsWith(locationMessage));
+        QVERIFY(dialog.messages.first().text.endsWith(QDir::toNativeSeparators(location)));
     }
 }
 
@@ -206,7 +230,7 @@ void TestStartDialog::errorTextIsNeverTakenAsInput()
     dialog.locationField()->setText(m_dir->path() + QStringLiteral("/nowhere"));
     QVERIFY(!dialog.checkInput());
     QVERIFY(!dialog.checkInput());
-    QCOMPARE(dialog.locationField()->text(), QStringLiteral("project path is not exist"));
+    QCOMPARE(dialog.locationField()->text(), m_dir->path() + QStringLiteral("/nowhere"));
     QVERIFY(!dialog.hasInputError(dialog.nameField()));
 }
 
@@ -217,12 +241,12 @@ void TestStartDialog::editingClearsErrorMark()
     dialog.locationField()->clear();
     QVERIFY(!dialog.checkInput());
     QVERIFY(dialog.hasInputError(dialog.nameField()));
-    QVERIFY(dialog.hasInputError(dialog.locationField()));
+    QCOMPARE(dialog.locationField()->styleSheet(), QString::fromLatin1(kErrorStyle));
 
     QTest::keyClick(dialog.nameField(), Qt::Key_X);
     QCOMPARE(dialog.nameField()->styleSheet(), QStringLiteral("border-width: 0px;"));
     QVERIFY(!dialog.hasInputError(dialog.nameField()));
-    QVERIFY(dialog.hasInputError(dialog.locationField()));
+    QCOMPARE(dialog.locationField()->styleSheet(), QString::fromLatin1(kErrorStyle));
 
     dialog.locationField()->selectAll();
     QTest::keyClicks(dialog.locationField(), m_dir->path());
@@ -496,6 +520,80 @@ void TestStartDialog::escapeKeepsDialogCloseButtonEnds()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(closed.count(), 1);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestStartDialog::openRefusesFilesThatAreNoProject_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QByteArray>("content");
+    for (const char* road : {"open", "recent"}) {
+        QTest::addRow("%s: text file", road) << road << QByteArray("my notes\n");
+        QTest::addRow("%s: truncated project", road) << road << QByteArray("{\"project_name\": \"walk.zlv\", \"groups\": [");
+        QTest::addRow("%s: empty file", road) << road << QByteArray();
+    }
+}
+
+void TestStartDialog::openRefusesFilesThatAreNoProject()
+{
+    QFETCH(QString, road);
+    QFETCH(QByteArray, content);
+    const QString bad = m_dir->path() + QStringLiteral("/walk.zlv");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    if (road == QLatin1String("open")) {
+        dialog.fileToOpen = bad;
+        dialog.on_pbOpen_clicked();
+    } else {
+        dialog.recentList()->addItem(bad);
+        dialog.onDoubleClickedItem(dialog.recentList()->item(0));
+    }
+    QCOMPARE(dialog.messages.size(), 1);
+    QVERIFY2(dialog.messages.first().text.startsWith(QStringLiteral("\"walk.zlv\" cannot be opened")),
+             qPrintable(dialog.messages.first().text));
+    // The user stays at the start dialog; no empty main window comes up.
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(!ProjectManger::instance()->isProjectOpen());
+}
+
+void TestStartDialog::missingDocumentsFolderIsMade()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(QDir::homePath()) && documents != QDir::homePath());
+    QVERIFY(!QFileInfo::exists(documents) || QDir(documents).removeRecursively());
+    ConfigData::instance()->m_projectPath.clear();
+
+    ScriptedStartDialog dialog;
+    QCOMPARE(dialog.locationField()->text(), documents);
+    QVERIFY(QFileInfo(documents).isDir());
+    dialog.nameField()->setText(QStringLiteral("first tour"));
+    QVERIFY(dialog.checkInput());
+    QVERIFY(dialog.messages.isEmpty());
+}
+
+void TestStartDialog::fileDialogsOpenInTheUsersFolders()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    ScriptedStartDialog dialog;
+    // Nothing used yet: Documents, for the folder of a new project and for Open.
+    dialog.on_pbPreview_clicked();
+    dialog.on_pbOpen_clicked();
+    QCOMPARE(dialog.startFolders, (QStringList{documents, documents}));
+
+    // Then the folder used last.
+    const QString chosen = m_dir->path() + QStringLiteral("/tours");
+    QVERIFY(QDir().mkpath(chosen));
+    dialog.folderToChoose = chosen;
+    dialog.startFolders.clear();
+    dialog.on_pbPreview_clicked();
+    dialog.on_pbPreview_clicked();
+    dialog.on_pbOpen_clicked();
+    QCOMPARE(dialog.startFolders, (QStringList{documents, chosen, chosen}));
 }
 
 ZLV_TEST_MAIN(TestStartDialog)

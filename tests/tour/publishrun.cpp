@@ -12,6 +12,9 @@ PublishRun::PublishRun()
 {
     connect(m_worker, &ThreadObject::message, this, [this](QString text) { events << "message:" + text; });
     connect(m_worker, &ThreadObject::sigError, this, [this](QString text) { events << "error:" + text; });
+    connect(m_worker, &ThreadObject::sigPublished, this, [this](QString folder, bool complete) {
+        events << QStringLiteral("published:%1:%2").arg(folder, complete ? "complete" : "with problems");
+    });
     connect(m_worker, &ThreadObject::sigIssueUrl, this, [this](QString url) { events << "url:" + url; });
     connect(m_worker, &ThreadObject::progress, this, [this](int value) { events << QStringLiteral("progress:%1").arg(value); });
     connect(m_worker, &ThreadObject::finished, this, [this]() { events << QStringLiteral("finished"); });

@@ -10,7 +10,8 @@ class ThreadObject;
 
 // Runs one publish worker on a thread of its own, as the main window does,
 // and records what it reports: "message:<text>", "error:<text>",
-// "override:<path>", "url:<address>", "progress:<n>" and "finished".
+// "override:<path>", "url:<address>", "progress:<n>",
+// "published:<output folder>:complete|with problems" and "finished".
 class PublishRun : public QObject
 {
     Q_OBJECT

@@ -209,7 +209,10 @@ void TestPublishDialogs::failedUploadShowsNoSuccessDialog()
     // One message for the upload; the others are files this test's program folder lacks.
     QStringList uploadErrors = m_window->texts;
     uploadErrors.erase(std::remove_if(uploadErrors.begin(), uploadErrors.end(),
-                                      [](const QString& text) { return text.endsWith(QLatin1String(" copy failed")); }),
+                                      [](const QString& text) {
+                                          return text.endsWith(QLatin1String(" copy failed"))
+                                              || text.endsWith(QLatin1String(" could not be copied into the tour."));
+                                      }),
                        uploadErrors.end());
     QCOMPARE(uploadErrors.size(), 1);
     QTRY_VERIFY(!QFileInfo::exists(archive()));

@@ -1,15 +1,19 @@
 // label: e2e
 // timeout: 900
+#include "albumphotohotspot.h"
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishrun.h"
+#include "runtimeinfo.h"
 #include "scenemanage.h"
+#include "slidingdoorhotspot.h"
 #include "storetourconfigsources.h"
 #include "textexplainhotspot.h"
 #include "threadobject.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
 #include "trunsscenehotspot.h"
+#include "vediolinkhotspot.h"
 #include "zlvscenemanage.h"
 #include "zlvtestmain.h"
 
@@ -22,12 +26,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVector>
 
 // Publishes a project of two scenes joined by scene switches through the
 // real model, scenes page, configuration writer and publish worker, then
 // plays the output in headless chromium: player/e2e/publishedtour.test.js
-// serves it from 127.0.0.1, checks that the first scene's tiles show, clicks
-// the switch and checks that the second scene shows at the switch's view.
+// serves it from 127.0.0.1, and opens it from the disk (file://), checks
+// that the first scene's tiles show, clicks the switch and checks that the
+// second scene shows at the switch's view.
 namespace {
 
 const QString kTitle = QStringLiteral("Walk <through> – 展厅");
@@ -38,6 +44,8 @@ const QString kOutputName = QStringLiteral("walk");
 const QColor kFirstColour(220, 40, 40);
 const QColor kLeftHalfColour(40, 180, 60);   // pan 0 to 180
 const QColor kRightHalfColour(40, 40, 200);  // pan 180 to 360
+const QColor kDoorColour(230, 230, 40);
+const QColor kPlanetColour(40, 160, 160);
 
 bool savePanorama(SceneManage* scene, const QSize& size, const QColor& left, const QColor& right)
 {
@@ -69,31 +77,66 @@ TrunsSceneHotspot* addSwitch(SceneManage* from, SceneManage* to, double pan, dou
     return hotspot;
 }
 
-// The hotspot icons and radar pictures of the application folder that the
-// configuration refers to. The test program's folder has none, so they are
-// drawn into the test's own folder and the copy list points there.
-bool provideAppIcons(const QString& iconDir)
+// The hotspot icons and radar pictures that the configuration refers to lie
+// in the built application's folder, not in the test program's: the copy
+// list is pointed there, so the tour shows the real pictures.
+bool useAppIcons()
 {
-    const QString appIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
+    const QString testIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
+    const QString appIcons = QStringLiteral(ZLV_APP_DIR "/HotPoint/");
     QStringList& sources = ProjectManger::instance()->m_issueSrcPaths;
     for (QString& path : sources) {
-        if (!path.startsWith(appIcons))
+        if (!path.startsWith(testIcons))
             continue;
-        path = iconDir + QLatin1Char('/') + path.mid(appIcons.size());
-        if (QFileInfo::exists(path))
-            continue;
-        QImage icon(64, 64, QImage::Format_ARGB32);
-        icon.fill(Qt::transparent);
-        QPainter painter(&icon);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(4, 4, 56, 56);
-        painter.end();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !icon.save(path)) {
-            qWarning() << "cannot draw" << path;
+        path = appIcons + path.mid(testIcons.size());
+        if (!QFileInfo::exists(path)) {
+            qWarning() << "the application has no" << path;
             return false;
         }
     }
     return true;
+}
+
+template<class Hotspot>
+Hotspot* addHotspot(SceneManage* scene, const QString& title, double pan, double tilt, int style, bool dynamic)
+{
+    auto* hotspot = new Hotspot;
+    AbstractHotspotData* data = hotspot->getHotspotData();
+    data->title = title;
+    data->pan = pan;
+    data->tilt = tilt;
+    data->style = style;
+    data->dynamic = dynamic;
+    scene->addHotPoint(hotspot);
+    return hotspot;
+}
+
+// A sliding door whose picture, one colour, lies on the corners given as
+// pan, tilt pairs of top-left, top-right, bottom-right, bottom-left.
+SlidingDoorHotspot* addDoor(SceneManage* scene, double pan, double tilt, const QVector<double>& corners)
+{
+    auto* door = addHotspot<SlidingDoorHotspot>(scene, QStringLiteral("Door"), pan, tilt, 1, false);
+    SlidingDoorHotspotData* data = door->getData();
+    for (int i = 0; i < corners.size(); ++i)
+        data->setPosition(i, corners.at(i));
+    const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/%1").arg(data->id);
+    QImage picture(256, 192, QImage::Format_RGB32);
+    picture.fill(kDoorColour);
+    if (!QDir().mkpath(folder) || !picture.save(folder + QStringLiteral("/door.png")))
+        return nullptr;
+    door->addPhoto(QStringLiteral("door.png"));
+    return door;
+}
+
+// What the tour must show of a hotspot's icon, named without its state.
+QJsonObject iconOf(const AbstractHotspot* hotspot, const QString& icon)
+{
+    const AbstractHotspotData* data = hotspot->getHotspotData();
+    return {{QStringLiteral("id"), data->id},
+            {QStringLiteral("pic"), QStringLiteral("HotPoint/%1_normal.png").arg(icon)},
+            {QStringLiteral("active"), QStringLiteral("HotPoint/%1_active.png").arg(icon)},
+            {QStringLiteral("dynamic"), data->dynamic},
+            {QStringLiteral("title"), data->title}};
 }
 
 QJsonArray rgb(const QColor& colour)
@@ -141,19 +184,40 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     QVERIFY(QImage(QSize(120, 40), QImage::Format_RGB32).save(projectDir + QStringLiteral("/Logo/zlv_logo.png")));
     SceneManage* first = tourfixture::addScene(QSize());
     SceneManage* second = tourfixture::addScene(QSize());
+    SceneManage* third = tourfixture::addScene(QSize());
     first->getData()->sceneName = QStringLiteral("Hall");
     second->getData()->sceneName = QStringLiteral("Garden");
+    third->getData()->sceneName = QStringLiteral("Roof");
+    SCENE_DATA* hall = first->getData();
+    hall->initPan = 190;
+    hall->initTilt = 5;
+    hall->initFov = 90;
+    hall->miPan = 150;
+    hall->maPan = 250;
+    hall->miTilt = -40;
+    hall->maTilt = 40;
     second->getData()->initPan = 90; // the left half, where the switch must not land
+    third->getData()->isLittlePlanetEffect = true;
+    third->getData()->initTilt = 20;
     // 2048 x 1024 is cut into a 2 x 2 grid the viewer loads tile by tile;
     // 3000 x 1500 leaves narrower last tiles, which the page puts together.
     QVERIFY(savePanorama(first, QSize(2048, 1024), kFirstColour, kFirstColour));
     QVERIFY(savePanorama(second, QSize(3000, 1500), kLeftHalfColour, kRightHalfColour));
-    const TrunsSceneHotspot* toSecond = addSwitch(first, second, 200, 270);
+    QVERIFY(savePanorama(third, QSize(1024, 512), kPlanetColour, kPlanetColour));
+    TrunsSceneHotspot* toSecond = addSwitch(first, second, 200, 270);
+    toSecond->getData()->style = 1;
+    toSecond->getData()->dynamic = false;
     addSwitch(second, first, 100, 180);
-    auto* note = new TextExplainHotspot;
-    note->getData()->pan = 160;
+    const auto* album = addHotspot<AlbumPhotoHotspot>(first, QStringLiteral("Pictures"), 170, 15, 7, true);
+    auto* note = addHotspot<TextExplainHotspot>(first, QStringLiteral("Counter"), 150, -12.5, 1, false);
     note->getData()->describe = QStringLiteral("A note");
-    first->addHotPoint(note);
+    note->getData()->area = true;
+    note->getData()->areaData = QStringLiteral("140,-5,160,-5,160,-20,140,-20");
+    auto* video = addHotspot<VedioLinkHotspot>(first, QStringLiteral("Film"), 176, -28, 6, true);
+    video->getData()->indicator = true;
+    video->getData()->indicatorPos = QPoint(176, -14);
+    const SlidingDoorHotspot* door = addDoor(first, 225, 0, {215, 10, 235, 10, 235, -10, 215, -10});
+    QVERIFY(door);
 
     // The scenes page lists the project once it has loaded.
     ZLVSceneManage scenesPage;
@@ -165,15 +229,21 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     StoreTourConfigSources sources(store, [&scenesPage](bool publish) { return scenesPage.sceneListJson(publish); });
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));
-    QVERIFY(provideAppIcons(m_dir.path() + QStringLiteral("/HotPoint")));
+    QVERIFY(useAppIcons());
 
+    // A tour in Japanese: what the page says when it cannot read its files
+    // from the disk is in the tour's language.
+    const int language = RunTimeInfo::instance()->getLanguage();
+    RunTimeInfo::instance()->setLanguage(3);
     const QString publishDir = m_dir.path() + QStringLiteral("/publish");
     PublishRun run;
     run.worker()->setTitle(kTitle);
     run.worker()->setOutputDir(publishDir);
     run.worker()->setFileName(kOutputName);
     run.worker()->setPlayerDir(QStringLiteral(ZLV_APP_DIR "/player"));
-    QVERIFY(run.exec(300000));
+    const bool ran = run.exec(300000);
+    RunTimeInfo::instance()->setLanguage(language);
+    QVERIFY(ran);
     QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join(QLatin1Char('\n'))));
     QCOMPARE(run.finishedCount(), 1);
 
@@ -181,11 +251,32 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     const QJsonObject expected{
         {QStringLiteral("page"), kOutputName + QStringLiteral(".html")},
         {QStringLiteral("title"), kTitle},
+        {QStringLiteral("language"), QStringLiteral("ja")},
+        {QStringLiteral("advice"), QString::fromUtf8("ディスクから開いたツアー")},
         {QStringLiteral("first"), QJsonObject{{QStringLiteral("scene"), first->getSceneId()},
                                               {QStringLiteral("colour"), rgb(kFirstColour)}}},
         {QStringLiteral("switch"), QJsonObject{{QStringLiteral("hotspot"), toSecond->getData()->id},
                                                {QStringLiteral("scene"), second->getSceneId()},
                                                {QStringLiteral("colour"), rgb(kRightHalfColour)}}},
+        {QStringLiteral("strip"), QJsonArray{first->getSceneId(), second->getSceneId(), third->getSceneId()}},
+        {QStringLiteral("view"), QJsonObject{{QStringLiteral("pan"), hall->initPan},
+                                             {QStringLiteral("tilt"), hall->initTilt},
+                                             {QStringLiteral("fov"), hall->initFov},
+                                             {QStringLiteral("pans"), QJsonArray{hall->miPan, hall->maPan}},
+                                             {QStringLiteral("tilts"), QJsonArray{hall->miTilt, hall->maTilt}}}},
+        {QStringLiteral("icons"), QJsonArray{iconOf(toSecond, QStringLiteral("static/change_1")),
+                                             iconOf(album, QStringLiteral("dynamic/photo_2")),
+                                             iconOf(video, QStringLiteral("dynamic/video_1")),
+                                             iconOf(door, QStringLiteral("static/slidingdoor_1"))}},
+        {QStringLiteral("area"), QJsonObject{{QStringLiteral("id"), note->getData()->id},
+                                             {QStringLiteral("title"), note->getData()->title}}},
+        {QStringLiteral("indicator"), video->getData()->id},
+        {QStringLiteral("door"), QJsonObject{{QStringLiteral("id"), door->getData()->id},
+                                             {QStringLiteral("picture"),
+                                              QStringLiteral("Photo/%1/door.png").arg(door->getData()->id)},
+                                             {QStringLiteral("colour"), rgb(kDoorColour)}}},
+        {QStringLiteral("littlePlanet"), QJsonObject{{QStringLiteral("scene"), third->getSceneId()},
+                                                     {QStringLiteral("tilt"), third->getData()->initTilt}}},
     };
     const QString expectFile = m_dir.path() + QStringLiteral("/expect.json");
     QFile file(expectFile);

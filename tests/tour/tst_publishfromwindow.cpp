@@ -19,8 +19,16 @@ class AnsweredMainWidget : public ZLVMainWidget
 public:
     QStringList texts;
     QList<int> answers; // taken in order; 1 (the centre button) when none is left
+    bool desktopOpens = true;
+    QList<QUrl> opened;
+    using ZLVMainWidget::showPublishedFolder;
 
 protected:
+    bool openWithDesktop(const QUrl& url) override
+    {
+        opened << url;
+        return desktopOpens;
+    }
     int showMessage(const QString&, const QString& text, const QString&, const QString&) override
     {
         texts << text;
@@ -49,6 +57,8 @@ private slots:
     void unsafeOutputNameIsRefused_data();
     void unsafeOutputNameIsRefused();
     void unwritableTourSettingsAreShown();
+    void publishedFolderIsOpenedOrNamed_data();
+    void publishedFolderIsOpenedOrNamed();
 
 private:
     QString outputFolder() const { return m_projectDir + QStringLiteral("/Output/walk"); }
@@ -100,9 +110,46 @@ void TestPublishFromWindow::publishWritesTheOutputFolder()
     QVERIFY(config.open(QIODevice::ReadOnly));
     QVERIFY(tourfixture::decodeTourConfig(config.readAll()).contains("\"title\" : \"A <walk>\""));
     QVERIFY(QFile::exists(outputFolder() + "/Logo/zlv_logo.png"));
-    // Nothing but the radar pictures, which this test's program folder lacks, was reported.
-    for (const QString& text : qAsConst(m_window->texts))
+    // Nothing but the radar pictures, which this test's program folder lacks,
+    // was reported; the run then says where its output is.
+    QVERIFY(!m_window->texts.isEmpty());
+    for (const QString& text : m_window->texts.mid(0, m_window->texts.size() - 1))
         QVERIFY2(text.contains("map_0"), qPrintable(text));
+    QVERIFY2(m_window->texts.last().contains(QDir::toNativeSeparators(outputFolder())), qPrintable(m_window->texts.last()));
+}
+
+void TestPublishFromWindow::publishedFolderIsOpenedOrNamed_data()
+{
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("openFolder");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("file manager opens the folder") << true << true << true << true << "";
+    QTest::newRow("no file manager") << true << true << false << true << ". Open walk.html there";
+    QTest::newRow("not to be opened") << true << false << true << false << ". Open walk.html there";
+    QTest::newRow("problems reported") << false << true << true << false << "but with the problems reported";
+}
+
+void TestPublishFromWindow::publishedFolderIsOpenedOrNamed()
+{
+    QFETCH(bool, complete);
+    QFETCH(bool, openFolder);
+    QFETCH(bool, desktopOpens);
+    QFETCH(bool, opened);
+    QFETCH(QString, told);
+    m_window->desktopOpens = desktopOpens;
+    m_window->showPublishedFolder(outputFolder(), complete, openFolder);
+    QCOMPARE(m_window->opened.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(m_window->opened.first(), QUrl::fromLocalFile(outputFolder()));
+    if (told.isEmpty()) {
+        QVERIFY(m_window->texts.isEmpty());
+    } else {
+        QCOMPARE(m_window->texts.size(), 1);
+        QVERIFY2(m_window->texts.first().contains(QDir::toNativeSeparators(outputFolder())), qPrintable(m_window->texts.first()));
+        QVERIFY2(m_window->texts.first().contains(told), qPrintable(m_window->texts.first()));
+    }
 }
 
 void TestPublishFromWindow::folderQuestionAnswers()

@@ -1,4 +1,5 @@
 // timeout: 600
+#include "hostilepictures.h"
 #include "panoramatiler.h"
 #include "projectmanger.h"
 #include "publishrun.h"
@@ -7,6 +8,7 @@
 #include "tourfixture.h"
 #include "zlvtestmain.h"
 
+#include <QDirIterator>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -74,6 +76,13 @@ private slots:
     void destinationsOutsideOutputAreSkipped();
     void sceneWithoutPictureIsReported();
     void unreadablePanoramaIsReported();
+    void completeRunIsASuccess();
+    void unwritableTileFolderFailsThePublish_data();
+    void unwritableTileFolderFailsThePublish();
+    void linkedFolderOutsideTheProjectIsRefused_data();
+    void linkedFolderOutsideTheProjectIsRefused();
+    void hostilePanoramasAreReported_data();
+    void hostilePanoramasAreReported();
 
 private:
     QString projectDir() const { return m_dir->path() + "/project"; }
@@ -240,11 +249,13 @@ void TestPublishWorker::publishWritesOutputFolder()
     run.worker()->setTitle(QString::fromUtf8("展厅 <b>&</b>"));
     QVERIFY(run.exec());
     QCOMPARE(run.finishedCount(), 1);
-    QVERIFY2(run.errors() == QStringList{projectDir() + "/Config/missing.png copy failed"},
+    QVERIFY2(run.errors() == QStringList{QDir::toNativeSeparators("Config/missing.png") + " could not be copied into the tour."},
              qPrintable(run.errors().join('|')));
-    QVERIFY(run.hasEvent("message:Release success!!!"));
+    // A file that could not be copied is no success.
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    QVERIFY(run.hasEvent("published:" + publishDir() + "/tour:with problems"));
     QVERIFY(run.hasEvent("progress:100"));
-    QVERIFY(run.events.indexOf("message:Release success!!!") < run.events.indexOf("finished"));
+    QVERIFY(run.events.indexOf("published:" + publishDir() + "/tour:with problems") < run.events.indexOf("finished"));
 
     // Tiles in the project, sources gone, scenes marked.
     for (SceneManage* scene : {small, square, wide}) {
@@ -260,6 +271,20 @@ void TestPublishWorker::publishWritesOutputFolder()
     const QString out = publishDir() + "/tour";
     QCOMPARE(QFile(out + "/Config/config.txt").size(), qint64(7));
     QCOMPARE(tileNames(out + "/Scene/" + QString::number(wide->getSceneId()) + "/2").size(), 144);
+    // Scripts for a tour opened from the disk: the configuration, and each
+    // scene's level-1 tiles as data addresses.
+    QFile configScript(out + "/Config/config.js");
+    QVERIFY(configScript.open(QIODevice::ReadOnly));
+    QCOMPARE(configScript.readAll(), QByteArray("window.zlvTourConfig = \"ENCODED\";\n"));
+    for (SceneManage* scene : {small, wide}) {
+        QFile tilesScript(out + "/Scene/" + QString::number(scene->getSceneId()) + "/1/tiles.js");
+        QVERIFY(tilesScript.open(QIODevice::ReadOnly));
+        const QByteArray tiles = tilesScript.readAll();
+        QVERIFY(tiles.startsWith("(window.zlvTourTiles = window.zlvTourTiles || {})[document.currentScript.src] = {"));
+        const QByteArray first = scene == small ? "\"1_1.jpg\": \"data:image/jpeg;base64,/9j/" : "\"0_0.jpg\": \"data:image/jpeg;base64,/9j/";
+        QVERIFY(tiles.contains(first));
+        QCOMPARE(tiles.count("data:image/jpeg;base64,"), scene == small ? 1 : 64);
+    }
     QVERIFY(QFile::exists(out + "/readme.html"));
     QVERIFY(QFile::exists(out + "/video.html"));
     QVERIFY(QFile::exists(out + "/assets/js/player.js"));
@@ -440,7 +465,7 @@ void TestPublishWorker::destinationsOutsideOutputAreSkipped()
     QVERIFY(!QFile::exists(m_dir->path() + "/escaped2.txt"));
     QVERIFY(QFile::exists(publishDir() + "/tour/inside.txt"));
     QVERIFY(QFile::exists(publishDir() + "/tour/Config/a.txt"));
-    QVERIFY(run.hasEvent("message:Release success!!!"));
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
 }
 
 void TestPublishWorker::sceneWithoutPictureIsReported()
@@ -470,11 +495,146 @@ void TestPublishWorker::unreadablePanoramaIsReported()
     QVERIFY(run.exec());
     QCOMPARE(run.finishedCount(), 1);
     QCOMPARE(run.errors().size(), 1);
-    QVERIFY2(run.errors().at(0).startsWith(sceneFolder(scene) + "/pano.jpg-"), qPrintable(run.errors().at(0)));
-    // The run goes on; the scene keeps its source for the next run.
-    QVERIFY(run.hasEvent("message:Release success!!!"));
+    QVERIFY2(run.errors().at(0).contains("pano.jpg of scene " + QString::number(scene->getSceneId())),
+             qPrintable(run.errors().at(0)));
+    // The run goes on, but is no success; the scene keeps its source for the next run.
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    QVERIFY(run.hasEvent("published:" + publishDir() + "/tour:with problems"));
     QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
     QVERIFY(!scene->getData()->sliced);
+}
+
+void TestPublishWorker::completeRunIsASuccess()
+{
+    tourfixture::addScene(QSize(2000, 1000));
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    QVERIFY(run.hasEvent("message:Release success!!!"));
+    QVERIFY(run.hasEvent("published:" + publishDir() + "/tour:complete"));
+}
+
+void TestPublishWorker::unwritableTileFolderFailsThePublish_data()
+{
+    QTest::addColumn<QSize>("panorama");
+    QTest::addColumn<QString>("blockedTile");
+    QTest::newRow("narrow panorama stored whole") << QSize(1024, 512) << "1/1_1.jpg";
+    QTest::newRow("panorama cut read whole") << QSize(2048, 1024) << "1/1_1.jpg";
+    QTest::newRow("JPEG cut in bands") << QSize(4096, 2048) << "1/0_0.jpg";
+    QTest::newRow("tile folder is a file") << QSize(4096, 2048) << "1";
+}
+
+void TestPublishWorker::unwritableTileFolderFailsThePublish()
+{
+    QFETCH(QSize, panorama);
+    QFETCH(QString, blockedTile);
+    SceneManage* scene = tourfixture::addScene(panorama);
+    // A folder where a tile (or a file where the level folder) must go: no
+    // tile can be written there, whoever runs the test.
+    const QString blocked = sceneFolder(scene) + "/" + blockedTile;
+    if (blockedTile.endsWith(".jpg"))
+        QVERIFY(QDir().mkpath(blocked));
+    else
+        writeFile(blocked, "not a folder");
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY2(run.errors().at(0).contains("could not be written"), qPrintable(run.errors().at(0)));
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    QVERIFY(!run.events.join('|').contains("published:"));
+    QVERIFY(!QFileInfo::exists(publishDir() + "/tour"));
+    // The panorama stays for the next run.
+    QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
+    QVERIFY(!scene->getData()->sliced);
+}
+
+void TestPublishWorker::linkedFolderOutsideTheProjectIsRefused_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::newRow("scene folder") << "scene";
+    QTest::newRow("tile level folder") << "level";
+    QTest::newRow("panorama file") << "panorama";
+    QTest::newRow("all scenes") << "Scene";
+}
+
+void TestPublishWorker::linkedFolderOutsideTheProjectIsRefused()
+{
+    QFETCH(QString, linked);
+    SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
+    const QString elsewhere = m_dir->path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(elsewhere));
+    QString link;
+    if (linked == "scene") {
+        link = sceneFolder(scene);
+    } else if (linked == "level") {
+        link = sceneFolder(scene) + "/1";
+        QVERIFY(QDir().mkpath(link));
+    } else if (linked == "panorama") {
+        link = sceneFolder(scene) + "/pano.jpg";
+    } else {
+        link = projectDir() + "/Scene";
+    }
+    // What the link points at is the user's; it lies outside the project.
+    QVERIFY(QFile::rename(link, elsewhere + "/target"));
+    QVERIFY(QFile::link(elsewhere + "/target", link));
+    QStringList before;
+    QDirIterator it(elsewhere, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        before << it.next();
+    before.sort();
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY2(run.errors().at(0).contains("leads outside the project folder"), qPrintable(run.errors().at(0)));
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    QStringList after;
+    QDirIterator again(elsewhere, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (again.hasNext())
+        after << again.next();
+    after.sort();
+    QCOMPARE(after, before);
+    QVERIFY(!scene->getData()->sliced);
+}
+
+void TestPublishWorker::hostilePanoramasAreReported_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("tiny JPEG claiming 32768 x 65500") << hostilepictures::jpegClaiming(32768, 65500) << "32768 x 65500";
+    QTest::newRow("PNG claiming 32768 x 60000") << hostilepictures::pngClaiming(32768, 60000) << "32768 x 60000";
+    QTest::newRow("PNG too large to be read whole") << hostilepictures::pngClaiming(32768, 16384) << "32768 x 16384";
+    QTest::newRow("truncated JPEG cut in bands") << hostilepictures::truncatedJpeg(4096, 2048) << "damaged";
+    QTest::newRow("truncated JPEG read whole") << hostilepictures::truncatedJpeg(1024, 512) << "damaged";
+}
+
+void TestPublishWorker::hostilePanoramasAreReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    tourfixture::addScene(QSize(2000, 1000));
+    SceneManage* scene = tourfixture::addScene(QSize());
+    QVERIFY(QDir().mkpath(sceneFolder(scene)));
+    writeFile(sceneFolder(scene) + "/pano.jpg", content);
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    // Reported with the picture's name and why; no grey tiles.
+    QVERIFY2(run.errors().size() >= 1, qPrintable(run.events.join('|')));
+    QVERIFY2(run.errors().at(0).contains("pano.jpg") && run.errors().at(0).contains(why),
+             qPrintable(run.errors().at(0)));
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    QVERIFY(!PanoramaTiler::hasLevelOneTiles(sceneFolder(scene)));
+    QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestPublishWorker)

@@ -125,8 +125,8 @@ void TestTourConfigFragments::customButtonStyleFolder()
     state.buttonStyle = 9;
     const TourSkinFragments skin(state);
     const Json::Value published = skin.iconsJson(true);
-    QCOMPARE(str(published["auto"]["src"]), QStringLiteral("../Custom/btn/btn010/auto.png"));
-    QCOMPARE(str(published["auto"]["hover"]), QStringLiteral("../Custom/btn/btn010/auto_Selected.png"));
+    QCOMPARE(str(published["auto"]["src"]), QStringLiteral("./Custom/btn/btn010/auto.png"));
+    QCOMPARE(str(published["auto"]["hover"]), QStringLiteral("./Custom/btn/btn010/auto_Selected.png"));
     QCOMPARE(ProjectManger::instance()->m_issueDstPaths, QStringList{"/Custom/btn/btn010/"});
 
     const Json::Value preview = skin.iconsJson(false);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 // The upload service's login page, as a local server gives it: a login
@@ -59,6 +60,7 @@ private slots:
     void logoutForgetsTheLogin();
     void pageCallsWithoutLoginDataAreIgnored();
     void insecureLoginPageIsNotLoaded();
+    void unreachableServiceShowsTheProgramsMessage();
 
 private:
     // Checks the upload box and returns the login dialog it opened, once its page has loaded.
@@ -177,6 +179,28 @@ void TestUploadLogin::insecureLoginPageIsNotLoaded()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("insecure address"));
     AccountLoginWidget login;
     QVERIFY(!login.loginView()->hasBrowser());
+    QVERIFY(login.problemLabel()->isVisibleTo(&login));
+    QVERIFY(login.problemLabel()->text().contains("not a secure one"));
+}
+
+void TestUploadLogin::unreachableServiceShowsTheProgramsMessage()
+{
+    // A port nobody listens on: the service cannot be reached.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    qputenv("ZLV_SERVICE_BASE_URL", QStringLiteral("http://127.0.0.1:%1").arg(port).toUtf8());
+
+    QPointer<AccountLoginWidget> login = new AccountLoginWidget;
+    QCOMPARE(login->windowTitle(), QStringLiteral("Log in to upload"));
+    QSignalSpy loaded(login->loginView(), &CefWebView::sigLoadEnd);
+    QVERIFY(loaded.wait(20000));
+    QTRY_VERIFY(login->problemLabel()->isVisible());
+    QVERIFY(!login->loginView()->isVisible());
+    QVERIFY2(login->problemLabel()->text().startsWith("The upload service cannot be reached."),
+             qPrintable(login->problemLabel()->text()));
+    login->close();
 }
 
 int main(int argc, char** argv)

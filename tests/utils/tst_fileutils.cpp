@@ -393,6 +393,36 @@ private slots:
         QCOMPARE(readFile(path("target.txt")), QByteArray("t"));
         QVERIFY(!(QFileInfo(path("target.txt")).permissions() & QFileDevice::WriteOwner));
     }
+
+    void dialogsStartInTheUsersFolders_data()
+    {
+        QTest::addColumn<QString>("lastUsed"); // "<tmp>" stands for the test's folder
+        QTest::addColumn<bool>("documentsExist");
+        QTest::addColumn<QString>("expected"); // "<documents>", "<home>" or a path under <tmp>
+        QTest::newRow("nothing used yet") << "" << true << "<documents>";
+        QTest::newRow("nothing used, no Documents") << "" << false << "<home>";
+        QTest::newRow("folder used last") << "<tmp>/tours" << true << "<tmp>/tours";
+        QTest::newRow("file used last: its folder") << "<tmp>/tours/walk.zlv" << true << "<tmp>/tours";
+        QTest::newRow("folder since removed: its parent") << "<tmp>/tours/gone/deeper" << true << "<tmp>/tours";
+        QTest::newRow("relative path: the program's folder is never taken") << "skin" << true << "<documents>";
+    }
+    void dialogsStartInTheUsersFolders()
+    {
+        QFETCH(QString, lastUsed);
+        QFETCH(bool, documentsExist);
+        QFETCH(QString, expected);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(documents.startsWith(QDir::homePath()) && documents != QDir::homePath());
+        if (documentsExist)
+            QVERIFY(QDir().mkpath(documents));
+        else
+            QVERIFY(!QFileInfo::exists(documents) || QDir(documents).removeRecursively());
+        QVERIFY(QDir().mkpath(path("tours")));
+        QVERIFY(writeFile(path("tours/walk.zlv"), "{}"));
+        lastUsed.replace("<tmp>", m_tmp->path());
+        expected.replace("<tmp>", m_tmp->path()).replace("<documents>", documents).replace("<home>", QDir::homePath());
+        QCOMPARE(ZLVFileUtils::dialogStartFolder(lastUsed), expected);
+    }
 };
 
 ZLV_TEST_GUILESS_MAIN(TestFileUtils)

@@ -6,7 +6,7 @@
 import { Viewer } from '@photo-sphere-viewer/core';
 import '@photo-sphere-viewer/core/index.css';
 
-import { MAX_FOV, MIN_FOV, fovOfZoom, panTiltOf, positionOf, zoomOfFov } from './angles.js';
+import { MAX_FOV, MIN_FOV, fovOfZoom, panTiltOf, positionOf, zoomOfFov } from '../angles.js';
 import { readScene } from './scenejson.js';
 
 export class SceneView {

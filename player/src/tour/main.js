@@ -3,6 +3,7 @@
 import '../shims/install.js';
 import '@photo-sphere-viewer/core/index.css';
 import '@photo-sphere-viewer/markers-plugin/index.css';
+import '../hotspots.css';
 import './tour.css';
 
 import { TourPage } from './tourpage.js';

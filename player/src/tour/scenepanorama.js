@@ -4,6 +4,7 @@
 // number of tiles wide) is first put together into one picture.
 
 import { tilesPanorama } from '../panoramasource.js';
+import { isOpenedFromDisk, localTiles } from './localfiles.js';
 
 function loadImage(url) {
     return new Promise((resolve) => {
@@ -16,11 +17,11 @@ function loadImage(url) {
 
 // Draws the tiles in place on one canvas; a missing tile stays dark. Rejects
 // when no tile loads at all.
-async function composeTiles(layout, folderUrl) {
+async function composeTiles(layout, folderUrl, tileFile) {
     const jobs = [];
     for (let row = 0; row < layout.rows; ++row) {
         for (let col = 0; col < layout.cols; ++col) {
-            const url = new URL(layout.file(col, row), folderUrl).href;
+            const url = new URL(tileFile(col, row), folderUrl).href;
             jobs.push(loadImage(url).then((image) => ({ image, col, row, url })));
         }
     }
@@ -55,13 +56,18 @@ export async function scenePanorama(layout, pageUrl) {
         throw new Error('the scene has no tiles');
     }
     const folderUrl = new URL(layout.dir, pageUrl).href;
+    // From the disk the tiles come as data addresses: pictures read from
+    // files may not be drawn by WebGL there.
+    const table = isOpenedFromDisk(pageUrl) ? await localTiles(folderUrl) : null;
+    const tileFile = table ? (col, row) => table[layout.file(col, row)] || layout.file(col, row) : layout.file;
     if (layout.grid) {
-        const level = { width: layout.width, cols: layout.cols, rows: layout.rows, tileUrl: layout.file };
+        const level = { width: layout.width, cols: layout.cols, rows: layout.rows, tileUrl: tileFile };
         return { panorama: tilesPanorama({ baseUrl: folderUrl, level }), release: () => {} };
     }
     // One tile covering the whole sphere: the single picture, or the tiles
     // put together.
-    const pictureUrl = layout.single ? new URL(layout.file(0, 0), folderUrl).href : await composeTiles(layout, folderUrl);
+    const pictureUrl = layout.single ? new URL(tileFile(0, 0), folderUrl).href
+        : await composeTiles(layout, folderUrl, tileFile);
     const level = { width: layout.width, cols: 1, rows: 1, tileUrl: () => pictureUrl };
     return {
         panorama: tilesPanorama({ baseUrl: folderUrl, level }),

@@ -2,11 +2,13 @@
 // title, the scenes in the order of "scenesArr" with their level-1 tiles,
 // their first view and their hotspots. Pure data: no page, no viewer.
 
+import { MAX_FOV, MIN_FOV } from '../angles.js';
+import { readHotspot as readHotspotJson } from '../hotspotjson.js';
+import { defaultCorners } from '../hotspotshapes.js';
 import { TILE_HEIGHT, TILE_WIDTH } from '../panoramasource.js';
 
-// The viewer's field-of-view range; the editor's default view is 120 degrees.
-export const MIN_FOV = 30;
-export const MAX_FOV = 120;
+export { MAX_FOV, MIN_FOV };
+
 
 const isPowerOfTwo = (n) => Number.isInteger(n) && n > 0 && (n & (n - 1)) === 0;
 
@@ -94,6 +96,16 @@ export function viewOf(pan, tilt, fov) {
     };
 }
 
+// A view of the configuration in degrees, { pan, tilt, fov }, with the
+// defaults of a new scene and within what the viewer can show.
+export function degreesOf(pan, tilt, fov) {
+    return {
+        pan: finiteOr(pan, 180),
+        tilt: Math.max(-90, Math.min(90, finiteOr(tilt, 0))),
+        fov: Math.max(MIN_FOV, Math.min(MAX_FOV, finiteOr(fov, MAX_FOV))),
+    };
+}
+
 const LINK_KINDS = new Set(['custom', 'streetView', 'url', 'pdf']);
 
 // What a click on a hotspot does:
@@ -111,7 +123,7 @@ export function hotspotAction(hot) {
         if (!target || !Number.isInteger(target.sceneId)) {
             return null;
         }
-        return { kind: 'scene', sceneId: target.sceneId, view: viewOf(target.pan, target.tilt, target.fov) };
+        return { kind: 'scene', sceneId: target.sceneId, view: degreesOf(target.pan, target.tilt, target.fov) };
     }
     if (hot.type === 'text') {
         if (hot.NoAlert === true) {
@@ -130,23 +142,46 @@ export function hotspotAction(hot) {
     return null;
 }
 
+// A hotspot as the tour shows it: the shared reading of the configuration
+// (title, place, area, indicator, door corners) with every picture path
+// checked to stay inside the tour, and what a click does.
 function readHotspot(hot) {
     if (!hot || typeof hot !== 'object' || !Number.isFinite(hot.pan) || !Number.isFinite(hot.tilt)) {
         return null;
     }
+    const h = readHotspotJson(hot);
+    if (!h) {
+        return null;
+    }
     const view = viewOf(hot.pan, hot.tilt);
-    const title = String(hot.title ?? '');
-    const width = Number.isInteger(hot.normalWidth) && hot.normalWidth > 0 ? hot.normalWidth : 66;
-    const height = Number.isInteger(hot.normalHeight) && hot.normalHeight > 0 ? hot.normalHeight : width;
+    const icon = pathInsideTour(hot.pic);
+    const height = Number.isInteger(hot.normalHeight) && hot.normalHeight > 0 ? hot.normalHeight : h.size;
+    const door = h.door && {
+        corners: h.door.corners || defaultCorners(h),
+        picture: h.door.picture ? pathInsideTour(h.door.picture) : null,
+    };
     return {
-        id: String(hot.id),
-        type: String(hot.type ?? ''),
-        title,
-        tooltip: hot.type === 'text' && hot.NoAlert === true ? String(hot.value ?? '') || title : title,
-        icon: pathInsideTour(hot.pic),
-        size: { width, height },
+        ...h,
+        icon,
+        activeIcon: pathInsideTour(hot.active) || icon,
+        size: { width: h.size, height },
+        // The title stands under the icon; a text that does not pop up is
+        // shown when the pointer rests on it.
+        tooltip: hot.type === 'text' && hot.NoAlert === true ? String(hot.value ?? '') : '',
         position: { yaw: view.yaw, pitch: view.pitch },
+        door,
         action: hotspotAction(hot),
+    };
+}
+
+// The part of the panorama a scene may be turned to ("miPan" to "maPan",
+// "miTilt" to "maTilt"); the full circle when absent.
+function limitsOf(entry) {
+    return {
+        minPan: finiteOr(entry.miPan, 0),
+        maxPan: finiteOr(entry.maPan, 360),
+        minTilt: finiteOr(entry.miTilt, -90),
+        maxTilt: finiteOr(entry.maTilt, 90),
     };
 }
 
@@ -159,7 +194,9 @@ function readScene(entry) {
         name: String(entry.sceneName ?? ''),
         thumbnail: pathInsideTour(entry.thumbnail),
         tiles: tileLayout(entry.sceneBlockModel),
-        view: viewOf(entry.initPan, entry.initTilt, entry.initFov),
+        view: degreesOf(entry.initPan, entry.initTilt, entry.initFov),
+        limits: limitsOf(entry),
+        littlePlanet: entry.isLittlePlanetEffect === true,
         hotspots: (Array.isArray(entry.hots) ? entry.hots : []).map(readHotspot).filter(Boolean),
     };
 }

@@ -1,43 +1,33 @@
 // The published tour's page: reads Config/config.txt, shows the title, the
-// scene strip and the first scene, places every hotspot as a marker with its
-// icon, and carries out a hotspot's click: switch scene, show a text, open a
-// link.
+// scene strip and the first scene at its initial view, kept within its view
+// limits (or first as a little planet where the scene asks for it), shows
+// every hotspot with its icon, title, area, indicator and door picture, and
+// carries out a hotspot's click: switch scene, show a text, open a link.
 //
 // The page's body tells how far it got: data-state "loading", "shown" or
-// "error" (data-error says why), and data-scene the id of the scene shown.
+// "error" (data-error says why), data-scene the id of the scene shown, and
+// data-pan, data-tilt, data-fov the view in the configuration's degrees
+// (data-little-planet while the scene is seen as one).
 
 import { Viewer } from '@photo-sphere-viewer/core';
 import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
+import { panTiltOf, positionOf, rounded, zoomOfFov } from '../angles.js';
 import { decodeConfig } from '../configcodec.js';
+import { ViewLimits } from '../viewlimits.js';
+import { isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError } from './localfiles.js';
 import { scenePanorama } from './scenepanorama.js';
 import { MAX_FOV, MIN_FOV, readTour } from './tourmodel.js';
+import { tourMarkers } from './tourmarkers.js';
 import { TourOverlay } from './touroverlay.js';
 
 const CONFIG_PATH = 'Config/config.txt';
 
-const escapeHtml = (text) => String(text).replace(/[&<>"']/g,
-    (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' }[c]));
-
-function markerOf(hotspot, pageUrl) {
-    const marker = {
-        id: hotspot.id,
-        position: hotspot.position,
-        size: hotspot.size,
-        anchor: 'center center',
-        data: hotspot,
-    };
-    if (hotspot.icon) {
-        marker.image = new URL(hotspot.icon, pageUrl).href;
-    } else {
-        marker.html = '<span class="zlv-hotspot-dot"></span>';
-    }
-    if (hotspot.tooltip) {
-        marker.tooltip = { content: escapeHtml(hotspot.tooltip) };
-    }
-    return marker;
-}
+// A little planet: the scene seen from above its nadir through a wide
+// stereographic lens.
+const LITTLE_PLANET = { fisheye: 2, maxFov: 150 };
+const LITTLE_PLANET_SPEED = '4rpm';
 
 export class TourPage {
     constructor(root) {
@@ -51,6 +41,9 @@ export class TourPage {
         this.tour = null;
         this.viewer = null;
         this.markers = null;
+        this.limits = new ViewLimits();
+        this.littlePlanet = false;
+        this.littlePlanetExit = null;
         this.releasePanorama = () => {};
         this.switching = Promise.resolve();
     }
@@ -60,18 +53,28 @@ export class TourPage {
         const reason = String((error && error.message) || error);
         this.body.setAttribute('data-state', 'error');
         this.body.setAttribute('data-error', reason);
-        this.errorBox.textContent = `The tour cannot be shown: ${reason}`;
+        const local = error instanceof LocalFilesError;
+        this.body.toggleAttribute('data-local-files', local);
+        this.errorBox.textContent = local ? localFilesAdvice(this.body.ownerDocument.documentElement.lang)
+            : `The tour cannot be shown: ${reason}`;
         this.errorBox.hidden = false;
+    }
+
+    async readConfigText() {
+        if (isOpenedFromDisk(this.pageUrl)) {
+            return localConfigText(this.pageUrl);
+        }
+        const response = await fetch(CONFIG_PATH, { cache: 'no-cache' });
+        if (!response.ok) {
+            throw new Error(`${CONFIG_PATH} could not be read (${response.status})`);
+        }
+        return response.text();
     }
 
     async start() {
         this.body.setAttribute('data-state', 'loading');
         try {
-            const response = await fetch(CONFIG_PATH, { cache: 'no-cache' });
-            if (!response.ok) {
-                throw new Error(`${CONFIG_PATH} could not be read (${response.status})`);
-            }
-            this.tour = readTour(decodeConfig(await response.text()));
+            this.tour = readTour(decodeConfig(await this.readConfigText()));
             if (this.tour.scenes.length === 0) {
                 throw new Error('the tour has no scene');
             }
@@ -121,15 +124,55 @@ export class TourPage {
             loadingTxt: '',
             minFov: MIN_FOV,
             maxFov: MAX_FOV,
-            defaultYaw: first.view.yaw,
-            defaultPitch: first.view.pitch,
-            defaultZoomLvl: first.view.zoom,
+            defaultYaw: positionOf(first.view.pan, first.view.tilt).yaw,
+            defaultPitch: positionOf(first.view.pan, first.view.tilt).pitch,
+            defaultZoomLvl: zoomOfFov(first.view.fov),
         });
         if (!this.viewer.renderer) {
             throw new Error('WebGL is not available');
         }
         this.markers = this.viewer.getPlugin(MarkersPlugin);
         this.markers.addEventListener('select-marker', ({ marker }) => this.onHotspot(marker.config.data));
+        this.viewer.addEventListener('position-updated', () => this.viewChanged());
+        this.viewer.addEventListener('zoom-updated', () => this.viewChanged());
+        // The user's first turn or zoom leaves the little planet for the
+        // scene's view; a press is let go first, as the viewer stops every
+        // animation when one starts.
+        for (const type of ['mouseup', 'touchend', 'wheel', 'keydown']) {
+            this.viewerBox.addEventListener(type, () => this.leaveLittlePlanet(), { passive: true });
+        }
+    }
+
+    // Keeps the view within the scene's limits, and says on the body what
+    // is shown.
+    viewChanged() {
+        if (!this.littlePlanet) {
+            const allowed = this.limits.correction(panTiltOf(this.viewer.getPosition()));
+            if (allowed) {
+                this.viewer.rotate(positionOf(allowed.pan, allowed.tilt));
+                return; // said with the turn back
+            }
+        }
+        const { pan, tilt } = panTiltOf(this.viewer.getPosition());
+        const fov = this.viewer.dataHelper.zoomLevelToFov(this.viewer.getZoomLevel());
+        this.body.setAttribute('data-pan', String(pan));
+        this.body.setAttribute('data-tilt', String(tilt));
+        this.body.setAttribute('data-fov', String(rounded(fov)));
+        this.body.toggleAttribute('data-little-planet', this.littlePlanet);
+    }
+
+    setLittlePlanet(on) {
+        this.littlePlanet = on;
+        this.viewer.setOptions(on ? LITTLE_PLANET : { fisheye: false, maxFov: MAX_FOV });
+    }
+
+    leaveLittlePlanet() {
+        if (!this.littlePlanet) {
+            return;
+        }
+        const view = this.littlePlanetExit;
+        this.setLittlePlanet(false);
+        this.viewer.animate({ ...positionOf(view.pan, view.tilt), zoom: zoomOfFov(view.fov), speed: LITTLE_PLANET_SPEED });
     }
 
     // Scene switches are carried out one after the other.
@@ -145,11 +188,17 @@ export class TourPage {
         }
         this.body.setAttribute('data-state', 'loading');
         const { panorama, release } = await scenePanorama(scene.tiles, this.pageUrl);
-        const target = view || scene.view;
+        this.limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
+        this.limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
+        const asked = view || scene.view;
+        const target = { ...asked, ...this.limits.clamp(asked) };
         this.markers.clearMarkers();
+        this.littlePlanetExit = target;
+        this.setLittlePlanet(scene.littlePlanet);
+        const start = scene.littlePlanet ? { pan: target.pan, tilt: -90 } : target;
         const shown = await this.viewer.setPanorama(panorama, {
-            position: { yaw: target.yaw, pitch: target.pitch },
-            zoom: target.zoom,
+            position: positionOf(start.pan, start.tilt),
+            zoom: scene.littlePlanet ? 0 : zoomOfFov(target.fov),
             transition: false,
         });
         if (shown === false) {
@@ -158,7 +207,8 @@ export class TourPage {
         }
         this.releasePanorama();
         this.releasePanorama = release;
-        this.markers.setMarkers(scene.hotspots.map((h) => markerOf(h, this.pageUrl)));
+        this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl, isOpenedFromDisk(this.pageUrl))));
+        this.viewChanged();
         for (const item of this.strip.children) {
             item.classList.toggle('zlv-current', item.getAttribute('data-scene') === String(scene.id));
         }

@@ -7,9 +7,9 @@ import '../../shims/install.js';
 import '../editor.css';
 
 import { callProgram, definePageFunctions, numberOf } from '../bridge.js';
-import { positionOf } from '../angles.js';
+import { positionOf } from '../../angles.js';
 import { SceneView } from '../sceneview.js';
-import { ViewLimits } from '../viewlimits.js';
+import { ViewLimits } from '../../viewlimits.js';
 import { ViewPanel } from './viewpanel.js';
 
 const REPORT_DELAY_MS = 150;
@@ -36,9 +36,8 @@ for (const type of ['mousedown', 'wheel', 'keydown', 'touchstart']) {
 }
 
 function keepInLimits() {
-    const now = view.currentView();
-    const allowed = limits.clamp(now);
-    if (Math.abs(allowed.pan - now.pan) > 0.01 || Math.abs(allowed.tilt - now.tilt) > 0.01) {
+    const allowed = limits.correction(view.currentView());
+    if (allowed) {
         viewer.rotate(positionOf(allowed.pan, allowed.tilt));
     }
 }

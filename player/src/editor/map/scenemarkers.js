@@ -6,7 +6,7 @@
 import { DomEvent, divIcon, marker as leafletMarker } from 'leaflet/dist/leaflet-src.esm.js';
 
 import { callProgram } from '../bridge.js';
-import { rounded } from '../angles.js';
+import { rounded } from '../../angles.js';
 import { escapeHtml } from '../../escapehtml.js';
 
 const SIZE = 44;

@@ -6,9 +6,10 @@
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { callProgram } from '../bridge.js';
-import { panTiltOf, positionOf } from '../angles.js';
-import { isDoorType } from '../scenejson.js';
-import { centreOf, defaultCorners, focusReport, movedBy, positionReport } from './hotspotgeometry.js';
+import { panTiltOf, positionOf } from '../../angles.js';
+import { isDoorType } from '../../hotspotjson.js';
+import { defaultCorners } from '../../hotspotshapes.js';
+import { centreOf, focusReport, movedBy, positionReport } from './hotspotgeometry.js';
 import { hotspotMarkers } from './hotspotmarkers.js';
 import { CLICK_SLOP, pointerDragging } from './pointerdragging.js';
 

@@ -1,25 +1,9 @@
 // Where the parts of a hotspot lie on the sphere, and how the editor page
 // reports them to the program. Pure: no page, no viewer.
 
-import { panTiltOf, roundTo, rounded, uvOf, vectorOf } from '../angles.js';
-import { flatOf } from '../scenejson.js';
-
-// A new door's picture around its icon, in degrees.
-const DOOR_HALF_WIDTH = 12;
-const DOOR_HALF_HEIGHT = 9;
-
-const wrapPan = (pan) => rounded(((pan % 360) + 360) % 360);
-
-export function defaultCorners(h) {
-    const top = Math.min(90, h.tilt + DOOR_HALF_HEIGHT);
-    const bottom = Math.max(-90, h.tilt - DOOR_HALF_HEIGHT);
-    const left = wrapPan(h.pan - DOOR_HALF_WIDTH);
-    const right = wrapPan(h.pan + DOOR_HALF_WIDTH);
-    return [
-        { pan: left, tilt: top }, { pan: right, tilt: top },
-        { pan: right, tilt: bottom }, { pan: left, tilt: bottom },
-    ];
-}
+import { panTiltOf, roundTo, rounded, uvOf, vectorOf } from '../../angles.js';
+import { flatOf } from '../../hotspotjson.js';
+import { wrapPan } from '../../hotspotshapes.js';
 
 // The middle of an area: the mean direction of its corners.
 export function centreOf(points) {

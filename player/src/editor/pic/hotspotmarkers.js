@@ -3,16 +3,13 @@
 // picture map on its four corners; and the handles of what can be dragged.
 // Pure description: the editor adds, updates and removes them.
 
-import { positionOf } from '../angles.js';
+import { positionOf } from '../../angles.js';
 import { escapeHtml } from '../../escapehtml.js';
+import { areaMarker, doorOutlineMarker, doorPictureMarker, indicatorLineMarker, radiansOf as radians } from '../../hotspotshapes.js';
 
 
 const HANDLE_SIZE = 14;
-
-const radians = (p) => {
-    const { yaw, pitch } = positionOf(p.pan, p.tilt);
-    return [yaw, pitch];
-};
+const SELECTED_AREA_STYLE = { fill: 'rgba(255, 196, 0, 0.35)', stroke: 'rgb(255, 196, 0)', strokeWidth: '3px' };
 
 export const markerId = (part, id, index) => (index === undefined ? `${part}-${id}` : `${part}-${id}-${index}`);
 
@@ -56,15 +53,9 @@ export function hotspotMarkers(h, selected, drawing) {
     const configs = [];
     const areaShown = !drawing && h.area && h.area.length >= 3;
     if (areaShown) {
-        configs.push({
-            id: markerId('area', h.id),
-            polygon: h.area.map(radians),
-            className: selected ? 'zlv-area zlv-selected' : 'zlv-area',
-            svgStyle: selected
-                ? { fill: 'rgba(255, 196, 0, 0.35)', stroke: 'rgb(255, 196, 0)', strokeWidth: '3px' }
-                : { fill: 'rgba(30, 140, 255, 0.3)', stroke: 'rgb(30, 140, 255)', strokeWidth: '2px' },
-            data: { hot: h.id },
-        });
+        configs.push(selected
+            ? areaMarker(markerId('area', h.id), h, SELECTED_AREA_STYLE, 'zlv-area zlv-selected')
+            : areaMarker(markerId('area', h.id), h));
         if (selected) {
             h.area.forEach((p, i) => configs.push(handle('vertex', h, i, p)));
         }
@@ -94,21 +85,9 @@ export function hotspotMarkers(h, selected, drawing) {
     if (h.door && h.door.corners) {
         const corners = h.door.corners;
         if (h.door.picture) {
-            configs.push({
-                id: markerId('door', h.id),
-                imageLayer: h.door.picture,
-                position: corners.map((c) => positionOf(c.pan, c.tilt)),
-                opacity: 0.9,
-                data: { hot: h.id },
-            });
+            configs.push(doorPictureMarker(markerId('door', h.id), h, h.door.picture));
         } else {
-            configs.push({
-                id: markerId('door', h.id),
-                polygon: corners.map(radians),
-                svgStyle: { fill: 'rgba(255, 255, 255, 0.12)', stroke: 'rgb(255, 255, 255)', strokeWidth: '2px',
-                    strokeDasharray: '8 5' },
-                data: { hot: h.id },
-            });
+            configs.push(doorOutlineMarker(markerId('door', h.id), h));
         }
         if (selected) {
             corners.forEach((c, i) => configs.push(handle('corner', h, i, c)));
@@ -116,11 +95,7 @@ export function hotspotMarkers(h, selected, drawing) {
     }
     if (h.indicator) {
         const at = h.indicator;
-        configs.push({
-            id: markerId('indline', h.id),
-            polyline: [radians(h), radians(at)],
-            svgStyle: { stroke: 'rgba(255, 255, 255, 0.85)', strokeWidth: '2px' },
-        });
+        configs.push(indicatorLineMarker(markerId('indline', h.id), h));
         configs.push({
             id: markerId('indicator', h.id),
             position: positionOf(at.pan, at.tilt),

@@ -5,12 +5,13 @@
 
 import '../../shims/install.js';
 import '@photo-sphere-viewer/markers-plugin/index.css';
+import '../../hotspots.css';
 import '../editor.css';
 
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { definePageFunctions, flagOf, numberOf } from '../bridge.js';
-import { fileAddressOf, readHotspot } from '../scenejson.js';
+import { fileAddressOf, readHotspot } from '../../hotspotjson.js';
 import { SceneView } from '../sceneview.js';
 import { HotspotEditor } from './hotspoteditor.js';
 

@@ -27,8 +27,13 @@ public:
     // (CMYK); nothing was announced and the caller reads it another way.
     // Failed: *error holds the decoder's reason; bands announced before the
     // failure hold valid pixels.
+    // A truncated file or corrupt picture data also fails: its missing rows
+    // would otherwise come out grey.
     static Result decode(const QString& path, int bandHeight, const BandTarget& target, const BandReady& onBand,
                          QString* error);
+
+    // True when the whole file decodes without lost data; *error says why not.
+    static bool verify(const QString& path, QString* error);
 };
 
 #endif // JPEGBANDDECODER_H

@@ -7,6 +7,7 @@
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
 
 namespace {
@@ -16,6 +17,9 @@ struct ErrorManager
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    // The first warning that means lost picture data (a truncated file,
+    // corrupt entropy data): the decoder would fill the rest in grey.
+    char damage[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] void onFatalError(j_common_ptr cinfo)
@@ -25,9 +29,33 @@ struct ErrorManager
     std::longjmp(manager->jump, 1);
 }
 
-// Corrupt-data warnings are not fatal; the decoder fills in what is missing,
-// as the image plugins do.
+// Warnings that say nothing about the pixels: stray bytes between markers,
+// unusual JFIF or Adobe markers, a damaged colour profile.
+bool isHarmlessWarning(int code)
+{
+    return code == JWRN_EXTRANEOUS_DATA || code == JWRN_JFIF_MAJOR || code == JWRN_ADOBE_XFORM
+        || code == JWRN_BOGUS_ICC;
+}
+
+void onMessage(j_common_ptr cinfo, int level)
+{
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    if (level >= 0 || isHarmlessWarning(cinfo->err->msg_code) || manager->damage[0] != '\0')
+        return;
+    (*cinfo->err->format_message)(cinfo, manager->damage);
+}
+
 void onOutputMessage(j_common_ptr) {}
+
+void initErrors(jpeg_decompress_struct* cinfo, ErrorManager* errors)
+{
+    cinfo->err = jpeg_std_error(&errors->pub);
+    errors->pub.error_exit = onFatalError;
+    errors->pub.emit_message = onMessage;
+    errors->pub.output_message = onOutputMessage;
+    errors->message[0] = '\0';
+    errors->damage[0] = '\0';
+}
 
 struct FileCloser
 {
@@ -53,10 +81,7 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
 
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = onFatalError;
-    errors.pub.output_message = onOutputMessage;
-    errors.message[0] = '\0';
+    initErrors(&cinfo, &errors);
 
     // Nothing below owns resources that a jump back here would skip: the
     // band images belong to the caller and the file to this frame.
@@ -107,5 +132,49 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    if (errors.damage[0] != '\0') {
+        if (error)
+            *error = QString::fromLocal8Bit(errors.damage);
+        return Result::Failed;
+    }
     return Result::Done;
+}
+
+bool JpegBandDecoder::verify(const QString& path, QString* error)
+{
+    const FileCloser input{std::fopen(QFile::encodeName(path).constData(), "rb")};
+    if (!input.file) {
+        if (error)
+            *error = QStringLiteral("cannot open file");
+        return false;
+    }
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    initErrors(&cinfo, &errors);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        if (error)
+            *error = QString::fromLocal8Bit(errors.message);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, input.file);
+    jpeg_read_header(&cinfo, TRUE);
+    // An eighth of the size is enough to read every entropy-coded byte.
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    cinfo.dct_method = JDCT_IFAST;
+    jpeg_start_decompress(&cinfo);
+    QByteArray row(int(cinfo.output_width * cinfo.output_components), Qt::Uninitialized);
+    JSAMPROW line = reinterpret_cast<JSAMPROW>(row.data());
+    while (cinfo.output_scanline < cinfo.output_height)
+        jpeg_read_scanlines(&cinfo, &line, 1);
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    if (errors.damage[0] != '\0') {
+        if (error)
+            *error = QString::fromLocal8Bit(errors.damage);
+        return false;
+    }
+    return true;
 }

@@ -34,4 +34,11 @@ export class ViewLimits {
         const t = this.tilt ? Math.min(this.tilt.max, Math.max(this.tilt.min, tilt)) : tilt;
         return { pan: p, tilt: t };
     }
+
+    // The view to turn to when { pan, tilt } lies outside, else null.
+    correction(view) {
+        const allowed = this.clamp(view);
+        const outside = Math.abs(allowed.pan - view.pan) > 0.01 || Math.abs(allowed.tilt - view.tilt) > 0.01;
+        return outside ? allowed : null;
+    }
 }

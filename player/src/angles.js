@@ -1,11 +1,12 @@
-// The editor's angles against the viewer's: pan in degrees from the left
-// edge of the panorama picture (0 to 360, its middle at 180), tilt in degrees
-// upwards, the field of view in degrees; the viewer turns in radians around
-// the picture's middle and zooms in levels 0 (widest) to 100.
+// The angles of the program and the tour configuration against the
+// viewer's: pan in degrees from the left edge of the panorama picture (0 to
+// 360, its middle at 180), tilt in degrees upwards, the field of view in
+// degrees; the viewer turns in radians around the picture's middle and zooms
+// in levels 0 (widest) to 100.
 
-import { MAX_FOV, MIN_FOV } from '../tour/tourmodel.js';
-
-export { MAX_FOV, MIN_FOV };
+// The viewer's field-of-view range; the editor's default view is 120 degrees.
+export const MIN_FOV = 30;
+export const MAX_FOV = 120;
 
 const RAD = Math.PI / 180;
 

@@ -1,0 +1,200 @@
+#include "hotspotitemwidget.h"
+
+#include "abstracthotspot.h"
+#include "commonalitymessagedlg.h"
+#include "hotspotfilechooser.h"
+#include "hotspotmedia.h"
+#include "projectmanger.h"
+#include "zlvfileutils.h"
+#include "zlvskin.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+HotspotItemWidget::HotspotItemWidget(int type, const QString& qssName, QWidget* parent)
+    : QWidget(parent)
+{
+    setHotspotType(type);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(ZLVFileUtils::loadQss(qssName));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 10);
+
+    m_frameTitle = new QFrame(this);
+    m_frameTitle->setObjectName(QStringLiteral("frame_title"));
+    m_frameTitle->setMinimumHeight(68);
+    m_frameTitle->setMaximumHeight(68);
+    auto* headerLayout = new QHBoxLayout(m_frameTitle);
+    headerLayout->setSpacing(10);
+    headerLayout->setContentsMargins(16, 0, 12, 0);
+    m_lbIcon = new QLabel(m_frameTitle);
+    m_lbIcon->setObjectName(QStringLiteral("lbIcon"));
+    m_lbIcon->setFixedSize(28, 28);
+    m_lbTitle = new QLabel(QStringLiteral("TextLabel"), m_frameTitle);
+    m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
+    m_pbDel = new QPushButton(m_frameTitle);
+    m_pbDel->setObjectName(QStringLiteral("pbDel"));
+    m_pbDel->setToolTip(tr("Delete"));
+    headerLayout->addWidget(m_lbIcon);
+    headerLayout->addWidget(m_lbTitle);
+    headerLayout->addStretch(1);
+    headerLayout->addWidget(m_pbDel);
+    outer->addWidget(m_frameTitle);
+
+    m_frameHide = new QFrame(this);
+    m_frameHide->setObjectName(QStringLiteral("frame_hide"));
+    m_bodyLayout = new QVBoxLayout(m_frameHide);
+    m_bodyLayout->setSpacing(10);
+    m_bodyLayout->setContentsMargins(16, 4, 16, 0);
+    outer->addWidget(m_frameHide);
+    outer->addStretch(1);
+
+    connect(m_pbDel, &QPushButton::clicked, this, [this] { requestDeletion(deleteButtonMedia()); });
+}
+
+HotspotItemWidget::~HotspotItemWidget() = default;
+
+void HotspotItemWidget::setFolded(bool folded)
+{
+    if (!folded)
+        initUi(m_hotspot);
+    m_frameHide->setVisible(!folded);
+    setSizeHint(QSize(320, folded ? foldedHeight() : unfoldedHeight()));
+    setSelected(!folded);
+}
+
+bool HotspotItemWidget::isFolded()
+{
+    return m_frameHide->isHidden();
+}
+
+bool HotspotItemWidget::cursorInHeader()
+{
+    return m_frameTitle->geometry().contains(mapFromGlobal(QCursor::pos()));
+}
+
+int HotspotItemWidget::unfoldedHeight()
+{
+    return expandedHeight(hotspotType());
+}
+
+void HotspotItemWidget::bindHotspot(AbstractHotspot* hotspot)
+{
+    setHotspot(hotspot);
+    if (hotspot)
+        m_lbIcon->setPixmap(hotspot->getStylePixmap(hotspot->getHotspotData()->style));
+}
+
+void HotspotItemWidget::initUi(AbstractHotspot* hotspot)
+{
+    if (m_initialised || !hotspot)
+        return;
+    m_ready = false;
+    bindHotspot(hotspot);
+    fillForm();
+    m_initialised = true;
+    m_ready = true;
+}
+
+void HotspotItemWidget::refreshCustomIcon()
+{
+}
+
+void HotspotItemWidget::storeTitle(const QString& text, bool tell)
+{
+    if (!m_hotspot)
+        return;
+    const QString title = text.isEmpty() ? QStringLiteral(" ") : text;
+    m_hotspot->getHotspotData()->title = title;
+    if (tell)
+        emit sigChangTitle(hotspotId(), title);
+}
+
+QString HotspotItemWidget::titleOrDefault(const QString& defaultTitle)
+{
+    QString& title = m_hotspot->getHotspotData()->title;
+    if (title.isEmpty())
+        title = defaultTitle;
+    return title;
+}
+
+void HotspotItemWidget::showIconPicture(const QString& path)
+{
+    const QPixmap picture(ZLVSkin::absolutePicturePath(path));
+    m_lbIcon->setPixmap(picture.isNull() ? picture
+                                         : picture.scaled(m_lbIcon->size(), Qt::IgnoreAspectRatio,
+                                                          Qt::SmoothTransformation));
+}
+
+void HotspotItemWidget::showPlainIcon(const QString& path)
+{
+    m_lbIcon->setPixmap(QPixmap(path));
+}
+
+void HotspotItemWidget::requestDeletion(const QStringList& mediaToDelete)
+{
+    m_mediaToDelete = mediaToDelete;
+    emit sigDeleteItem(this);
+}
+
+void HotspotItemWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (handlesDeleteKey() && event->key() == Qt::Key_Delete) {
+        const QList<QWidget*> fields = textFields();
+        const bool editing = std::any_of(fields.begin(), fields.end(),
+                                         [](QWidget* field) { return field && field->hasFocus(); });
+        if (!editing) {
+            // The Delete key queues no media; one press asks once, so the
+            // panel above does not see it again.
+            requestDeletion(QStringList());
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool HotspotItemWidget::savePictures(const QStringList& files)
+{
+    QString error;
+    if (HotspotMedia::savePhotos(m_hotspot, files, &error))
+        return true;
+    auto* box = new CommonalityMessageDlg(tr("waring"), tr("The pictures could not be saved: %1").arg(error),
+                                          tr("sure"), this);
+    box->exec();
+    return false;
+}
+
+QStringList HotspotItemWidget::askForPictures()
+{
+    ProjectManger* project = ProjectManger::instance();
+    const QStringList files = HotspotFileChooser::current()->openFiles(
+        parentWidget(), tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
+    if (!files.isEmpty())
+        project->m_imagePath = files.first();
+    return files;
+}
+
+QLineEdit* HotspotItemWidget::addTitleField(const QString& labelName, const QString& fieldName, bool tell)
+{
+    auto* label = new QLabel(tr("Text hint:"), m_frameHide);
+    label->setObjectName(labelName);
+    auto* field = new QLineEdit(m_frameHide);
+    field->setObjectName(fieldName);
+    m_bodyLayout->addWidget(label);
+    m_bodyLayout->addWidget(field);
+    connect(field, &QLineEdit::textChanged, this, [this, tell](const QString& text) {
+        if (m_ready)
+            storeTitle(text, tell);
+    });
+    return field;
+}

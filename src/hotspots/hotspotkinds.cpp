@@ -1,0 +1,49 @@
+#include "hotspotkinds.h"
+
+#include "albumphotohotspot.h"
+#include "customhotspot.h"
+#include "modelshowhotspot.h"
+#include "slidingdoorhotspot.h"
+#include "textexplainhotspot.h"
+#include "trunsscenehotspot.h"
+#include "vediolinkhotspot.h"
+
+namespace HotspotKinds {
+
+void saveDefaultStyle(int type, int style)
+{
+    switch (AbstractHotspot::kindGroup(type)) {
+    case HotspotTurnScene: TrunsSceneHotspot::saveDefaultStyle(style); break;
+    case HotspotAlbumPhoto: AlbumPhotoHotspot::saveDefaultStyle(style); break;
+    case HotspotTextExplain: TextExplainHotspot::saveDefaultStyle(style); break;
+    case HotspotVideoLink: VedioLinkHotspot::saveDefaultStyle(style); break;
+    case HotspotModelShow: ModelShowHotspot::saveDefaultStyle(style); break;
+    case HotspotCustom: CustomHotspot::saveDefaultStyle(style); break;
+    default: break;
+    }
+}
+
+void saveDefaultIcon(int type, IconCustomData* icon)
+{
+    switch (AbstractHotspot::kindGroup(type)) {
+    case HotspotTurnScene: TrunsSceneHotspot::saveDefaultCustomIcon(icon); break;
+    case HotspotAlbumPhoto: AlbumPhotoHotspot::saveDefaultCustomIcon(icon); break;
+    case HotspotTextExplain: TextExplainHotspot::saveDefaultCustomIcon(icon); break;
+    case HotspotVideoLink: VedioLinkHotspot::saveDefaultCustomIcon(icon); break;
+    case HotspotModelShow: ModelShowHotspot::saveDefaultCustomIcon(icon); break;
+    case HotspotCustom: CustomHotspot::saveDefaultCustomIcon(icon); break;
+    default: break;
+    }
+}
+
+void setPhotoList(AbstractHotspot* hotspot, const QStringList& names)
+{
+    if (auto* album = dynamic_cast<AlbumPhotoHotspot*>(hotspot))
+        album->getData()->photos = names;
+    else if (auto* model = dynamic_cast<ModelShowHotspot*>(hotspot))
+        model->getData()->photos = names;
+    else if (auto* door = dynamic_cast<SlidingDoorHotspot*>(hotspot))
+        door->getData()->photos = names;
+}
+
+} // namespace HotspotKinds

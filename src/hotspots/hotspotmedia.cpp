@@ -1,0 +1,123 @@
+#include "hotspotmedia.h"
+
+#include "abstracthotspot.h"
+#include "hotspotkinds.h"
+#include "projectmanger.h"
+#include "zlvfileutils.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace HotspotMedia {
+
+QString photoFolder(int hotspotId)
+{
+    return ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/") + QString::number(hotspotId);
+}
+
+QString clashName(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString base = fileName.section(QLatin1Char('.'), 0, 0);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    return QStringLiteral("%1_%2.%3").arg(base, stamp, info.suffix());
+}
+
+QString freeName(const QString& folder, const QString& fileName)
+{
+    if (!QFileInfo::exists(folder + QLatin1Char('/') + fileName))
+        return fileName;
+    QString name = clashName(fileName);
+    while (QFileInfo::exists(folder + QLatin1Char('/') + name))
+        name = clashName(fileName);
+    return name;
+}
+
+bool liesIn(const QString& path, const QString& folder)
+{
+    return QFileInfo(path).path() == folder;
+}
+
+QString copyInto(const QString& source, const QString& folder, QString* error)
+{
+    if (liesIn(source, folder))
+        return source;
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("cannot make %1").arg(folder);
+        return QString();
+    }
+    const QString target = folder + QLatin1Char('/') + freeName(folder, QFileInfo(source).fileName());
+    QFile file(source);
+    if (!file.copy(target)) {
+        if (error)
+            *error = file.errorString();
+        return QString();
+    }
+    return target;
+}
+
+void withdrawPendingDelete(const QString& path)
+{
+    ProjectManger::instance()->m_deletePaths.removeAll(path);
+}
+
+namespace {
+
+bool fail(QString* error, const QString& message)
+{
+    qWarning() << "savePhotos:" << message;
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* error)
+{
+    if (!hotspot || files.isEmpty())
+        return true;
+    const QString folder = photoFolder(hotspot->getId());
+    const QString staging = folder + QStringLiteral(".new");
+    if (!ZLVFileUtils::removeDirectory(staging) || !QDir().mkpath(staging))
+        return fail(error, QStringLiteral("cannot make %1").arg(staging));
+
+    QStringList names;
+    QSet<QString> taken;
+    for (const QString& file : files) {
+        QString name = QFileInfo(file).fileName();
+        while (taken.contains(name))
+            name = clashName(QFileInfo(file).fileName());
+        if (!QFile::copy(file, staging + QLatin1Char('/') + name)) {
+            ZLVFileUtils::removeDirectory(staging);
+            return fail(error, QStringLiteral("cannot copy %1").arg(file));
+        }
+        taken.insert(name);
+        names << name;
+    }
+
+    const QString old = folder + QStringLiteral(".old");
+    ZLVFileUtils::removeDirectory(old);
+    const bool hadFolder = QFileInfo(folder).isDir();
+    if (hadFolder && !QDir().rename(folder, old)) {
+        ZLVFileUtils::removeDirectory(staging);
+        return fail(error, QStringLiteral("cannot replace %1").arg(folder));
+    }
+    if (!QDir().rename(staging, folder)) {
+        if (hadFolder)
+            QDir().rename(old, folder);
+        ZLVFileUtils::removeDirectory(staging);
+        return fail(error, QStringLiteral("cannot replace %1").arg(folder));
+    }
+    ZLVFileUtils::removeDirectory(old);
+    withdrawPendingDelete(folder);
+    HotspotKinds::setPhotoList(hotspot, names);
+    return true;
+}
+
+} // namespace HotspotMedia

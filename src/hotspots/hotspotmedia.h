@@ -1,0 +1,41 @@
+#ifndef HOTSPOTMEDIA_H
+#define HOTSPOTMEDIA_H
+
+#include <QString>
+#include <QStringList>
+
+class AbstractHotspot;
+
+// Media that hotspots show, copied into the project folder.
+namespace HotspotMedia {
+
+// <project>/Photo/<hotspot id>
+QString photoFolder(int hotspotId);
+
+// Replaces the hotspot's pictures with copies of files (in that order).
+// The copies are made aside first and put in place only when every one
+// succeeded, so files chosen from the hotspot's own folder survive and a
+// failure keeps the old folder and list. Two files of one name get the clash
+// name. No hotspot or no files: nothing to do, true.
+bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* error = nullptr);
+
+// The name a copy of fileName takes in folder: its own, or when taken
+// "<base>_<yyyyMMddhhmmsszzz>.<suffix>" (base up to the first dot).
+QString freeName(const QString& folder, const QString& fileName);
+QString clashName(const QString& fileName);
+
+// True when path's folder is folder (as text).
+bool liesIn(const QString& path, const QString& folder);
+
+// A file chosen for folder: used where it is when it already lies there,
+// otherwise copied in under a free name (folder made when missing). The
+// path inside folder, or empty when the copy failed.
+QString copyInto(const QString& source, const QString& folder, QString* error = nullptr);
+
+// Takes path off the project's delete-on-save list: new media were written
+// to it.
+void withdrawPendingDelete(const QString& path);
+
+} // namespace HotspotMedia
+
+#endif // HOTSPOTMEDIA_H

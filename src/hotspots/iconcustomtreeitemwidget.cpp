@@ -1,0 +1,139 @@
+#include "iconcustomtreeitemwidget.h"
+
+#include "configdata.h"
+#include "customiconrow.h"
+#include "hotspotfilechooser.h"
+#include "iconcustomdlg.h"
+#include "zlvfileutils.h"
+#include "zlvskin.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+
+namespace {
+QString s_startFolder;
+}
+
+IconCustomTreeItemWidget::IconCustomTreeItemWidget(IconCustomData* icon, QTreeWidgetItem* item, IconCustomDlg* dialog)
+    : QWidget(dialog), m_icon(icon), m_item(item), m_dialog(dialog)
+{
+    setObjectName(QStringLiteral("IconCustomTreeItemWidget"));
+    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("IconCustomTreeItemWidget.qss")));
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(2);
+    layout->setContentsMargins(3, 1, 5, 1);
+    m_lbNormal = new QLabel(this);
+    m_lbNormal->setObjectName(QStringLiteral("lbNormal"));
+    m_lbActive = new QLabel(this);
+    m_lbActive->setObjectName(QStringLiteral("lbActive"));
+    for (QLabel* label : {m_lbNormal, m_lbActive}) {
+        label->setFixedSize(28, 28);
+        label->installEventFilter(this);
+        layout->addWidget(label);
+    }
+    m_lbNormal->setToolTip(tr("Select the image for the normal state"));
+    m_lbActive->setToolTip(tr("Select the image for the active state"));
+    m_chbDynamic = new QCheckBox(tr("Dynamic"), this);
+    m_chbDynamic->setObjectName(QStringLiteral("chbDynamic"));
+    m_chbDynamic->setChecked(icon->dynamic);
+    auto* pbDelete = new QPushButton(tr("Delete"), this);
+    pbDelete->setObjectName(QStringLiteral("pbDelete"));
+    layout->addWidget(m_chbDynamic);
+    layout->addStretch(1);
+    layout->addWidget(pbDelete);
+    showPicture(m_lbNormal, icon->pic);
+    showPicture(m_lbActive, icon->active);
+    connect(m_chbDynamic, &QCheckBox::toggled, this, &IconCustomTreeItemWidget::on_chbDynamic_toggled);
+    connect(pbDelete, &QPushButton::clicked, this, &IconCustomTreeItemWidget::on_pbDelete_clicked);
+}
+
+void IconCustomTreeItemWidget::showPicture(QLabel* label, const QString& name)
+{
+    const QPixmap picture(ZLVSkin::absolutePicturePath(CustomIconRow::picturePath(name)));
+    label->setPixmap(picture.isNull() ? picture
+                                      : picture.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+bool IconCustomTreeItemWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter && (watched == m_lbNormal || watched == m_lbActive)) {
+        m_hoveredLabel = static_cast<QLabel*>(watched);
+        m_dialog->showEditButton(this, m_hoveredLabel);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString IconCustomTreeItemWidget::keepPicture(const QString& file)
+{
+    const QString projectFolder = ZLVFileUtils::getProjectHotPointPath();
+    const QString userFolder = ZLVFileUtils::getUserHotPointPath();
+    QString name = QFileInfo(file).fileName();
+    QString projectCopy = file;
+    if (QFileInfo(file).path() != projectFolder) {
+        name = QStringLiteral("IconCustom_%1.%2")
+                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")),
+                        QFileInfo(file).suffix());
+        projectCopy = projectFolder + QLatin1Char('/') + name;
+        if (!QDir().mkpath(projectFolder) || !QFile::copy(file, projectCopy))
+            return QString();
+    }
+    // The icon belongs to the user, not the project: every reader also
+    // finds it in the user's folder, also when it was picked inside the
+    // project's one.
+    const QString userCopy = userFolder + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(userCopy) && (!QDir().mkpath(userFolder) || !QFile::copy(projectCopy, userCopy)))
+        qDebug() << "IconCustomTreeItemWidget::showOpenFileDlg" << "copy failed!";
+    return name;
+}
+
+void IconCustomTreeItemWidget::showOpenFileDlg()
+{
+    const bool normal = m_hoveredLabel != m_lbActive;
+    const int category = m_item->data(0, Qt::UserRole).toInt();
+    if (category < 0)
+        return;
+    m_dialog->markChanged(category);
+    customIconStates.insert(m_icon, 2);
+    if (s_startFolder.isNull())
+        s_startFolder = ZLVFileUtils::getProjectHotPointPath();
+    const QString caption = normal ? tr("Select the image for the normal state")
+                                   : tr("Select the image for the active state");
+    const QString file = HotspotFileChooser::current()->openFile(this, caption, s_startFolder,
+                                                                 tr("Image (*.png *.jpg *.gif)"));
+    m_dialog->editButton()->hide();
+    if (file.isEmpty())
+        return;
+    s_startFolder = QFileInfo(file).path();
+    const QString name = keepPicture(file);
+    if (name.isEmpty())
+        return;
+    showPicture(normal ? m_lbNormal : m_lbActive, name);
+    (normal ? m_icon->pic : m_icon->active) = name;
+}
+
+void IconCustomTreeItemWidget::on_chbDynamic_toggled(bool checked)
+{
+    m_icon->dynamic = checked;
+    customIconStates.insert(m_icon, 2);
+    m_dialog->markChanged(m_icon->type);
+}
+
+void IconCustomTreeItemWidget::on_pbDelete_clicked()
+{
+    // The record is kept (never deleted here): hotspots elsewhere and the
+    // kinds' remembered icons may still refer to it, and its state 3 must
+    // stay readable through it.
+    customIconStates.insert(m_icon, 3);
+    ConfigData::instance()->m_iconCustoms.removeAll(m_icon);
+    emit sigDel(m_item);
+}

@@ -1,0 +1,101 @@
+#include "photohpitem.h"
+
+#include "abstracthotspot.h"
+#include "hotspotmedia.h"
+#include "modellistwidget.h"
+#include "zlvfileutils.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PhotoHpItem::PhotoHpItem(QWidget* parent)
+    : StyledHpItem(HotspotAlbumPhoto, QStringLiteral("photoItem.qss"), QStringLiteral("photo_%1.png"),
+                   QStringLiteral("pic"), parent)
+{
+    captionLabel()->setText(tr("Image/Album Hotspot"));
+}
+
+QList<QWidget*> PhotoHpItem::textFields() const
+{
+    return {m_leTishi};
+}
+
+QStringList PhotoHpItem::deleteButtonMedia()
+{
+    return {HotspotMedia::photoFolder(hotspotId())};
+}
+
+void PhotoHpItem::fillForm()
+{
+    addStyleBlock();
+    m_leTishi = addTitleField(QStringLiteral("lbTishi"), QStringLiteral("leTishi"), true);
+
+    auto* lbPixmap = new QLabel(tr("Pls upload image(s)"), body());
+    lbPixmap->setObjectName(QStringLiteral("lbPixmap"));
+    auto* pbAddPixmap = new QPushButton(body());
+    pbAddPixmap->setObjectName(QStringLiteral("pbAddPixmap"));
+    pbAddPixmap->setToolTip(tr("open Image"));
+    m_lbPhoto = new QLabel(body());
+    m_lbPhoto->setObjectName(QStringLiteral("lbPhoto"));
+    m_lbPhoto->hide();
+    m_list = new ModelListWidget(nullptr);
+    bodyLayout()->addWidget(lbPixmap);
+    bodyLayout()->addWidget(pbAddPixmap, 0, Qt::AlignLeft);
+    bodyLayout()->addWidget(m_lbPhoto);
+    bodyLayout()->addWidget(m_list);
+    addIndicatorBox();
+
+    m_leTishi->setText(titleOrDefault(tr("Show detail image")));
+    QStringList existing;
+    const QString folder = HotspotMedia::photoFolder(hotspotId());
+    for (const QString& name : hotspot()->getPhotoList()) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (ZLVFileUtils::isFile(path))
+            existing << path;
+    }
+    if (hotspot()->getPhotoList().size() == 1) {
+        showPictures(existing);
+    } else {
+        for (const QString& path : qAsConst(existing))
+            m_list->addPictureFile(path);
+        m_list->setVisible(!existing.isEmpty());
+    }
+    fillIconRowAndIndicator();
+
+    connect(pbAddPixmap, &QPushButton::clicked, this, &PhotoHpItem::choosePictures);
+}
+
+void PhotoHpItem::showPictures(const QStringList& paths)
+{
+    m_list->clear();
+    if (paths.size() == 1) {
+        const QPixmap picture(paths.first());
+        m_lbPhoto->setPixmap(picture.isNull() ? picture
+                                              : picture.scaled(392, 159, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_list->hide();
+        m_lbPhoto->show();
+    } else {
+        m_lbPhoto->hide();
+        m_list->show();
+        m_list->addPictureFiles(paths);
+    }
+}
+
+void PhotoHpItem::choosePictures()
+{
+    const QStringList files = askForPictures();
+    if (!files.isEmpty() && savePhoto(files)) {
+        const QString folder = HotspotMedia::photoFolder(hotspotId());
+        QStringList saved;
+        for (const QString& name : hotspot()->getPhotoList())
+            saved << folder + QLatin1Char('/') + name;
+        showPictures(saved);
+    }
+}
+
+bool PhotoHpItem::savePhoto(const QStringList& files)
+{
+    return savePictures(files);
+}

@@ -1,0 +1,60 @@
+#ifndef STYLEDHPITEM_H
+#define STYLEDHPITEM_H
+
+#include "hotspotitemwidget.h"
+
+class CustomIconRow;
+class QCheckBox;
+class StyleGrid;
+struct IconCustomData;
+
+// An item whose hotspot shows an icon style picked from a grid, or one of
+// the user's custom icons (kinds 1 to 8): the style block, the custom-icon
+// row and the "Show Indicator" box.
+class StyledHpItem : public HotspotItemWidget
+{
+    Q_OBJECT
+
+public:
+    // kindPattern: the kind's style picture pattern ("photo_%1.png"), empty
+    // for the ten-style grid. fallbackPrefix names the header pictures of
+    // plain styles ("pic" for "hotManger/pic0%1_nomal.png").
+    StyledHpItem(int type, const QString& qssName, const QString& kindPattern, const QString& fallbackPrefix,
+                 QWidget* parent);
+
+    void refreshCustomIcon() override;
+
+    StyleGrid* styleGrid() const { return m_grid; }
+    CustomIconRow* customIconRow() const { return m_iconRow; }
+    QCheckBox* indicatorBox() const { return m_checkBoxShowLine; }
+
+protected:
+    // Adds "Style:" and the grid to the body.
+    void addStyleBlock();
+    // Adds "Show Indicator" to layout (the body when null).
+    void addIndicatorBox(QLayout* layout = nullptr);
+    // Fills the custom-icon row and the indicator box from the hotspot.
+    void fillIconRowAndIndicator();
+    // Whether style and area buttons show and hide the indicator box.
+    void setIndicatorFollowsStyle(bool follows) { m_indicatorFollowsStyle = follows; }
+    // pbStyle1 to pbStyle5 first send the plain styles 1 to 5 (the grid's
+    // own handler follows with the button's style).
+    void addPlainStyleHandlers();
+    // Plain style n: sent, shown in the header and made the kind's default.
+    void selectStyle(int n);
+
+private:
+    void chooseStyle(int style, const QString& picture);
+    void chooseArea();
+    void applyCustomIcon(IconCustomData* icon);
+
+    QString m_kindPattern;
+    QString m_fallbackPrefix;
+    StyleGrid* m_grid = nullptr;
+    CustomIconRow* m_iconRow = nullptr;
+    QCheckBox* m_checkBoxShowLine = nullptr;
+    bool m_indicatorFollowsStyle = true;
+    bool m_plainStyleHandlers = false;
+};
+
+#endif // STYLEDHPITEM_H

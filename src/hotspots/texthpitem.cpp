@@ -1,0 +1,92 @@
+#include "texthpitem.h"
+
+#include "textexplainhotspot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+TextPhItem::TextPhItem(QWidget* parent)
+    : StyledHpItem(HotspotTextExplain, QStringLiteral("textItem.qss"), QStringLiteral("text_%1.png"),
+                   QStringLiteral("word"), parent)
+{
+    captionLabel()->setText(tr("Text Hotspot"));
+    addPlainStyleHandlers();
+}
+
+QList<QWidget*> TextPhItem::textFields() const
+{
+    return {m_leTitle, m_teDescribe};
+}
+
+void TextPhItem::fillForm()
+{
+    auto* data = static_cast<TextExplainHotspot*>(hotspot())->getData();
+    addStyleBlock();
+
+    auto* lbDisplayMode = new QLabel(tr("Display Mode:"), body());
+    lbDisplayMode->setObjectName(QStringLiteral("lbDisplayMode"));
+    m_comboDisplayMode = new QComboBox(body());
+    m_comboDisplayMode->setObjectName(QStringLiteral("comboDisplayMode"));
+    m_comboDisplayMode->addItem(tr("Display picture and text"));
+    m_comboDisplayMode->addItem(tr("Display text only"));
+    m_comboDisplayMode->setView(new QListView(this));
+    bodyLayout()->addWidget(lbDisplayMode);
+    bodyLayout()->addWidget(m_comboDisplayMode);
+
+    m_leTitle = addTitleField(QStringLiteral("lbTishi"), QStringLiteral("leTitle"), true);
+    m_checkBoxMoreInfo = new QCheckBox(tr("Text_Hotspot_MoreInfo"), body());
+    m_checkBoxMoreInfo->setObjectName(QStringLiteral("checkBoxMoreInfo"));
+    m_teDescribe = new QTextEdit(body());
+    m_teDescribe->setObjectName(QStringLiteral("teDescribe"));
+    m_teDescribe->setAcceptRichText(false);
+    bodyLayout()->addWidget(m_checkBoxMoreInfo);
+    bodyLayout()->addWidget(m_teDescribe);
+    addIndicatorBox();
+    bodyLayout()->addStretch(1);
+
+    m_leTitle->setText(titleOrDefault(tr("More information")));
+    if (!data->describe.isEmpty())
+        m_teDescribe->setPlainText(data->describe);
+    m_comboDisplayMode->setCurrentIndex(data->noPic ? 1 : 0);
+    m_checkBoxMoreInfo->setChecked(data->PopupMoreInfo);
+    m_teDescribe->setVisible(data->PopupMoreInfo);
+    fillIconRowAndIndicator();
+
+    connect(m_teDescribe, &QTextEdit::textChanged, this, [this, data] {
+        if (isReady())
+            data->describe = m_teDescribe->toPlainText();
+    });
+    connect(m_comboDisplayMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, data](int index) {
+        if (!isReady())
+            return;
+        data->noPic = index == 1;
+        emit sigPicVisible(hotspotId(), index != 1);
+    });
+    connect(m_checkBoxMoreInfo, &QCheckBox::toggled, this, [this, data](bool checked) {
+        if (!isReady())
+            return;
+        data->PopupMoreInfo = checked;
+        m_teDescribe->setVisible(checked);
+        setSizeHint(QSize(320, unfoldedHeight()));
+    });
+}
+
+int TextPhItem::unfoldedHeight()
+{
+    const int base = expandedHeight(HotspotTextExplain);
+    if (!m_teDescribe)
+        return base;
+    if (!m_teDescribe->isHidden())
+        return base;
+    const QMargins margins = layout()->contentsMargins();
+    // An editor hidden from the start was never laid out: it would have
+    // taken the height it asks for.
+    const int editor = m_teDescribe->testAttribute(Qt::WA_Resized) ? m_teDescribe->height()
+                                                                    : m_teDescribe->sizeHint().height();
+    return base - margins.top() - margins.bottom() - editor;
+}

@@ -1,0 +1,283 @@
+#include "videophitem.h"
+
+#include "commonalitymessagedlg.h"
+#include "groupmanger.h"
+#include "hotspotfilechooser.h"
+#include "hotspotmedia.h"
+#include "localvideocode.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "vediolinkhotspot.h"
+#include "workerjob.h"
+#include "zlvfileutils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame* newFrame(QWidget* parent, const QString& name, QVBoxLayout** layout)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    *layout = new QVBoxLayout(frame);
+    (*layout)->setContentsMargins(0, 0, 0, 0);
+    (*layout)->setSpacing(8);
+    return frame;
+}
+
+// True when a hotspot other than self names path in its local video code.
+bool otherHotspotUses(const QString& path, const AbstractHotspot* self)
+{
+    for (GroupManger* group : qAsConst(ProjectManger::instance()->m_groups)) {
+        for (SceneManage* scene : group->getScenes()) {
+            for (AbstractHotspot* hotspot : scene->getHotspots()) {
+                auto* video = dynamic_cast<VedioLinkHotspot*>(hotspot);
+                if (video && video != self && video->getData()->localVideo
+                    && QDir::cleanPath(LocalVideoCode::pathIn(video->getData()->code)) == QDir::cleanPath(path))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+VideoPhItem::VideoPhItem(QWidget* parent)
+    : StyledHpItem(HotspotVideoLink, QStringLiteral("videoItem.qss"), QStringLiteral("video_%1.png"),
+                   QStringLiteral("vedio"), parent)
+{
+    captionLabel()->setText(tr("Video Hotspot"));
+    addPlainStyleHandlers();
+}
+
+VedioLinkHotspotData* VideoPhItem::videoData() const
+{
+    return static_cast<VedioLinkHotspot*>(m_hotspot)->getData();
+}
+
+QList<QWidget*> VideoPhItem::textFields() const
+{
+    return {m_leTishi, m_leVideo, m_teCode};
+}
+
+void VideoPhItem::fillForm()
+{
+    VedioLinkHotspotData* data = videoData();
+    addStyleBlock();
+    QVBoxLayout* layout = nullptr;
+
+    QFrame* frameHint = newFrame(body(), QStringLiteral("frameHint"), &layout);
+    layout->addWidget(new QLabel(tr("Text hint:"), frameHint));
+    m_leTishi = new QLineEdit(frameHint);
+    m_leTishi->setObjectName(QStringLiteral("leTishi"));
+    layout->addWidget(m_leTishi);
+    bodyLayout()->addWidget(frameHint);
+
+    QFrame* frameSrc = newFrame(body(), QStringLiteral("frameVideoSrc"), &layout);
+    m_comboVideoSrc = new QComboBox(frameSrc);
+    m_comboVideoSrc->setObjectName(QStringLiteral("comboVideoSrc"));
+    m_comboVideoSrc->addItem(tr("use locale vedio"));
+    m_comboVideoSrc->addItem(tr("use intrnet vedion"));
+    m_comboVideoSrc->setView(new QListView(m_comboVideoSrc));
+    layout->addWidget(m_comboVideoSrc);
+    bodyLayout()->addWidget(frameSrc);
+
+    m_frameSelVideo = newFrame(body(), QStringLiteral("frameSelVideo"), &layout);
+    layout->addWidget(new QLabel(tr("Select Video for Uploading:"), m_frameSelVideo));
+    m_pbSelVideo = new QPushButton(tr("Browse..."), m_frameSelVideo);
+    m_pbSelVideo->setObjectName(QStringLiteral("pbSelVideo"));
+    layout->addWidget(m_pbSelVideo, 0, Qt::AlignLeft);
+    bodyLayout()->addWidget(m_frameSelVideo);
+
+    m_progressCopyFile = new QProgressBar(body());
+    m_progressCopyFile->setObjectName(QStringLiteral("progressCopyFile"));
+    m_progressCopyFile->setMaximumHeight(4);
+    m_progressCopyFile->setRange(0, 100);
+    m_progressCopyFile->setTextVisible(false);
+    m_progressCopyFile->hide();
+    bodyLayout()->addWidget(m_progressCopyFile);
+
+    m_frameNothing = newFrame(body(), QStringLiteral("frameNothing"), &layout);
+    m_lbVideoPath = new QLabel(m_frameNothing);
+    m_lbVideoPath->setObjectName(QStringLiteral("lbVideoPath"));
+    m_lbVideoPath->setWordWrap(true);
+    m_lbVideoPath->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    layout->addWidget(m_lbVideoPath);
+    bodyLayout()->addWidget(m_frameNothing);
+
+    m_frameNetWorkVideo = newFrame(body(), QStringLiteral("frameNetWorkVideo"), &layout);
+    layout->addWidget(new QLabel(tr("Youtube Video URL:"), m_frameNetWorkVideo));
+    m_leVideo = new QLineEdit(m_frameNetWorkVideo);
+    m_leVideo->setObjectName(QStringLiteral("leVideo"));
+    layout->addWidget(m_leVideo);
+    layout->addWidget(new QLabel(tr("Embed Code:"), m_frameNetWorkVideo));
+    m_teCode = new QTextEdit(m_frameNetWorkVideo);
+    m_teCode->setObjectName(QStringLiteral("teCode"));
+    m_teCode->setAcceptRichText(false);
+    m_teCode->setMaximumHeight(80);
+    layout->addWidget(m_teCode);
+    bodyLayout()->addWidget(m_frameNetWorkVideo);
+
+    m_checkBoxPanoVideo = new QCheckBox(tr("This is a panoramic video"), body());
+    m_checkBoxPanoVideo->setObjectName(QStringLiteral("checkBoxPanoVideo"));
+    bodyLayout()->addWidget(m_checkBoxPanoVideo);
+    addIndicatorBox();
+    bodyLayout()->addStretch(1);
+
+    m_leTishi->setText(titleOrDefault(tr("Popup video")));
+    if (!data->link.isEmpty())
+        m_leVideo->setText(data->link);
+    if (!data->code.isEmpty())
+        m_teCode->setPlainText(data->code);
+    m_comboVideoSrc->setCurrentIndex(data->localVideo ? 0 : 1);
+    showSource(data->localVideo);
+    if (data->localVideo) {
+        QString path;
+        data->code = LocalVideoCode::moveTo(data->code, ZLVFileUtils::getProjectVideoPath(), &path);
+        m_lbVideoPath->setText(path);
+    }
+    m_checkBoxPanoVideo->setChecked(data->isPanoVideo);
+    fillIconRowAndIndicator();
+
+    connect(m_leTishi, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (isReady())
+            storeTitle(text, true);
+    });
+    connect(m_leVideo, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (isReady())
+            videoData()->link = text;
+    });
+    connect(m_teCode, &QTextEdit::textChanged, this, [this] {
+        if (isReady())
+            videoData()->code = m_teCode->toPlainText();
+    });
+    connect(m_comboVideoSrc, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (!isReady())
+            return;
+        videoData()->localVideo = index == 0;
+        showSource(index == 0);
+    });
+    connect(m_checkBoxPanoVideo, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!isReady())
+            return;
+        videoData()->isPanoVideo = checked;
+        // Only the code built for a local file follows the flag; a typed
+        // embed code is the user's and stays.
+        if (videoData()->localVideo && !m_lbVideoPath->text().isEmpty())
+            videoData()->code = LocalVideoCode::build(m_lbVideoPath->text(), checked);
+    });
+    connect(m_pbSelVideo, &QPushButton::clicked, this, &VideoPhItem::selectLocalVideo);
+}
+
+void VideoPhItem::showSource(bool local)
+{
+    m_frameSelVideo->setVisible(local);
+    m_frameNetWorkVideo->setVisible(!local);
+    m_frameNothing->setVisible(local);
+}
+
+void VideoPhItem::selectLocalVideo()
+{
+    const QString folder = ZLVFileUtils::getProjectVideoPath();
+    ProjectManger* project = ProjectManger::instance();
+    const QString chosen = HotspotFileChooser::current()->openFile(this, tr("Select Video for Uploading"),
+                                                                   project->getVideoPath(), tr("Video (*.mp4)"));
+    if (chosen.isEmpty())
+        return;
+    project->setVideoPath(chosen);
+    VedioLinkHotspotData* data = videoData();
+    const QString previousCode = data->code;
+    if (HotspotMedia::liesIn(chosen, folder)) {
+        data->code = LocalVideoCode::build(chosen, data->isPanoVideo);
+        m_lbVideoPath->setText(chosen);
+        return;
+    }
+    if (!QDir().mkpath(folder)) {
+        auto* box = new CommonalityMessageDlg(tr("waring"), tr("The video could not be copied: %1").arg(folder),
+                                              tr("sure"), this);
+        box->exec();
+        return;
+    }
+    const QString target = folder + QLatin1Char('/') + HotspotMedia::freeName(folder, QFileInfo(chosen).fileName());
+    data->code = LocalVideoCode::build(target, data->isPanoVideo);
+    m_lbVideoPath->setText(target);
+    HotspotMedia::withdrawPendingDelete(target);
+    startCopy(chosen, target, previousCode);
+}
+
+void VideoPhItem::startCopy(const QString& source, const QString& target, const QString& previousCode)
+{
+    m_pbSelVideo->setEnabled(false);
+    m_progressCopyFile->setValue(0);
+    m_progressCopyFile->show();
+
+    auto* thread = new QThread;
+    auto* job = new WorkerJob;
+    job->m_copyFrom = source;
+    job->m_copyTo = target;
+    job->moveToThread(thread);
+    connect(thread, &QThread::started, job, &WorkerJob::doCopyBigFile, Qt::QueuedConnection);
+    // Thread and job end and free themselves whether or not the item lives.
+    connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, job, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+
+    auto error = std::make_shared<QString>();
+    connect(job, &WorkerJob::sigProgressCopy, this, [this](int percent) {
+        m_progressCopyFile->setValue(percent);
+        if (percent >= 100)
+            m_progressCopyFile->hide();
+    });
+    connect(job, &WorkerJob::sigCopyError, this, [error](const QString& text) {
+        qDebug() << "video copy:" << text;
+        *error = text;
+    });
+    connect(thread, &QThread::finished, this,
+            [this, target, error, previousCode] { copyEnded(target, *error, previousCode); });
+    thread->start();
+}
+
+void VideoPhItem::copyEnded(const QString& target, const QString& error, const QString& previousCode)
+{
+    m_pbSelVideo->setEnabled(true);
+    const bool ok = error.isEmpty() && QFileInfo(target).isFile();
+    if (!ok) {
+        ZLVFileUtils::removeFile(target);
+        videoData()->code = previousCode;
+        QString path;
+        LocalVideoCode::moveTo(previousCode, ZLVFileUtils::getProjectVideoPath(), &path);
+        m_lbVideoPath->setText(path);
+        m_progressCopyFile->hide();
+        auto* box = new CommonalityMessageDlg(
+            tr("waring"), tr("The video could not be copied: %1").arg(error.isEmpty() ? target : error), tr("sure"),
+            this);
+        box->open();
+    }
+    emit sigCopyEnded(ok);
+}
+
+QStringList VideoPhItem::deleteButtonMedia()
+{
+    if (!videoData()->localVideo)
+        return {};
+    const QString path = LocalVideoCode::pathIn(videoData()->code);
+    const QString folder = ZLVFileUtils::getProjectVideoPath();
+    if (path.isEmpty() || !HotspotMedia::liesIn(QDir::cleanPath(path), folder) || otherHotspotUses(path, m_hotspot))
+        return {};
+    return {QDir::cleanPath(path)};
+}

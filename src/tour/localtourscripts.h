@@ -1,0 +1,27 @@
+#ifndef LOCALTOURSCRIPTS_H
+#define LOCALTOURSCRIPTS_H
+
+#include <QString>
+#include <QStringList>
+
+// Browsers let a page opened from the disk (file://) load scripts beside it,
+// but neither read its files nor draw pictures read from files with WebGL.
+// So that a published tour opens when its page is double-clicked, the
+// configuration and the tiles the page shows are also written as scripts:
+// Config/config.js sets zlvTourConfig to the text of Config/config.txt, and
+// Scene/<id>/1/tiles.js files the folder's tiles, as data addresses, under
+// the script's own address in zlvTourTiles.
+class LocalTourScripts
+{
+public:
+    // Writes the scripts into the output folder; returns the problems, one
+    // per script that could not be written.
+    static QStringList write(const QString& outDir);
+
+private:
+    static QString writeConfigScript(const QString& outDir);
+    static QString writeTilesScript(const QString& levelFolder);
+    static bool writeText(const QString& path, const QByteArray& text);
+};
+
+#endif // LOCALTOURSCRIPTS_H

@@ -1,0 +1,143 @@
+#ifndef ZLVMAKEXCONFIG_H
+#define ZLVMAKEXCONFIG_H
+
+#include "tourskinfragments.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <json/value.h>
+
+class MainDlgConfig;
+class MenuContentList;
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStackedWidget;
+
+// The skin page of the main window: the player's navigation buttons per
+// device, button style (built-in or an imported set), UI layout, menu style,
+// location and entries. It holds its state in its widgets, fills them from
+// the tour settings store on every load and copies them back before a save.
+class ZLVMakeXconfig : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZLVMakeXconfig(QWidget* parent = nullptr);
+
+    void saveToConfig();
+    TourSkinState skinState() const;
+    TourSkinFragments skinFragments() const;
+
+    // Fragments of the tour configuration.
+    Json::Value buttonJson() const;
+    Json::Value iconsJson(bool publish) const;
+    Json::Value menuJson(bool publish) const;
+    int uiLayoutIndex() const;
+    bool pcNavVisible() const;
+    bool phoneNavVisible() const;
+    bool padNavVisible() const;
+
+    // Imports a ZIP of button pictures as a new style; false when refused.
+    bool importCustomSkin(const QString& zipPath);
+    void deleteCustomSkin(int setId);
+    void showCustomSkinInfo();
+    // Where the custom button sets live (<folder>/Custom/btn): the program's
+    // working folder unless set.
+    void setWorkingFolder(const QString& folder) { m_workingFolder = folder; }
+    QString customSetFolder(int setId) const;
+    QString customSetPreview(int setId) const;
+
+    MenuContentList* menuContentList() const { return m_menuList; }
+    QButtonGroup* buttonStyleGroup() const { return m_styleGroup; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    // The program's message box; tests answer it.
+    virtual int showMessage(const QString& title, const QString& text, const QString& button);
+    virtual QString chooseZipFile();
+
+private slots:
+    void on_chbpc_0_stateChanged(int state);
+    void on_chbphone_0_stateChanged(int state);
+    void on_chbpanel_0_stateChanged(int state);
+    void onLoadData();
+    void onAddCustomSkin();
+    void on_pbLayoutPC_clicked();
+    void on_pbLayoutPhone_clicked();
+    void on_pbLayoutPad_clicked();
+    void on_pbMenuStylePC_clicked();
+    void on_pbMenuStylePhone_clicked();
+    void on_pbMenuStylePad_clicked();
+
+private:
+    QFrame* buildNavFrame(const char* name, const char* prefix, int boxes, QList<QCheckBox*>* list);
+    QWidget* buildGallery(const char* contentsName, QHBoxLayout** row);
+    QWidget* buildDeviceSwitch(QLabel** title, const char* names[3], QPushButton* buttons[3],
+                               QStackedWidget** stack, const char* stackName);
+    void buildForm();
+    void retranslate();
+    void initButtonStyles();
+    void addCustomTile(int setId, int position);
+    void initUILayouts(int device);
+    void initMenuStyles(int device);
+    void syncGroups(const QList<QButtonGroup*>& groups, int id);
+    void showDevice(QStackedWidget* stack, QPushButton* const buttons[3], int page);
+    void showHoverPreview(QWidget* tile);
+    void setPhoneButtonChecked(QCheckBox* box, bool checked);
+    void loadFromConfig();
+    void loadDefaults();
+    void loadMenuContent();
+    void loadDefaultMenuContent();
+    void ensureMenuList();
+    int nextCustomSetId() const;
+    QString workingFolder() const;
+    QString buttonSetRoot() const;
+
+    MainDlgConfig* m_store = nullptr;
+    QString m_workingFolder;
+    QString m_lastZipFolder;
+
+    QList<QCheckBox*> m_pcBoxes;     // chbpc_0 .. chbpc_12
+    QList<QCheckBox*> m_phoneBoxes;  // chbphone_0 .. chbphone_8
+    QList<QCheckBox*> m_padBoxes;    // chbpanel_0 .. chbpanel_7
+    QList<QCheckBox*> m_checkedPhone;
+
+    QLabel* m_lbIconStyle = nullptr;
+    QHBoxLayout* m_styleRow = nullptr;
+    QButtonGroup* m_styleGroup = nullptr;
+    QWidget* m_addTile = nullptr;
+
+    QLabel* m_lbUILayout = nullptr;
+    QPushButton* m_layoutButtons[3] = {};
+    QStackedWidget* m_layoutStack = nullptr;
+    QHBoxLayout* m_layoutRows[3] = {};
+    QList<QButtonGroup*> m_layoutGroups; // PC, phone, pad
+
+    QLabel* m_lbMenuStyle = nullptr;
+    QPushButton* m_menuStyleButtons[3] = {};
+    QStackedWidget* m_menuStyleStack = nullptr;
+    QHBoxLayout* m_menuStyleRows[3] = {};
+    QList<QButtonGroup*> m_menuStyleGroups; // PC, phone, pad
+
+    QLabel* m_lbMenu = nullptr;
+    QFrame* m_frmMenuContent = nullptr;
+    MenuContentList* m_menuList = nullptr;
+    QLabel* m_lbMenuLocation = nullptr;
+    QRadioButton* m_menuPos[3] = {};
+    QButtonGroup* m_menuPosGroup = nullptr;
+
+    QLabel* m_hoverPreview = nullptr;
+};
+
+#endif // ZLVMAKEXCONFIG_H

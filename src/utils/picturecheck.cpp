@@ -1,0 +1,96 @@
+#include "picturecheck.h"
+
+#include "jpegbanddecoder.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PictureCheck", text);
+}
+
+} // namespace
+
+QString PictureCheck::sizeProblem(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return tr("it is not a picture the program can read");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return tr("its size cannot be read");
+    if (size.width() > kMaxWidth || size.height() > kMaxHeight)
+        return tr("it is %1 x %2 pixels; the largest picture the program takes is %3 x %4")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(kMaxWidth)
+            .arg(kMaxHeight);
+    // Only JPEG is decoded in bands or at a reduced size; the rest is read whole.
+    if (reader.format() != "jpeg" && qint64(size.width()) * size.height() > kMaxWholePixels)
+        return tooLargeToReadWhole(size);
+    return QString();
+}
+
+QString PictureCheck::problem(const QString& path)
+{
+    const QString sizeRefusal = sizeProblem(path);
+    if (!sizeRefusal.isEmpty())
+        return sizeRefusal;
+    QString error;
+    if (isJpeg(path) && !JpegBandDecoder::verify(path, &error))
+        return tr("the file is damaged or incomplete (%1)").arg(error);
+    return QString();
+}
+
+QImage PictureCheck::read(const QString& path, QString* error, const QSize& scaledSize)
+{
+    const QString refusal = sizeProblem(path);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return QImage();
+    }
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    const bool decodedSmaller = scaledSize.isValid() && reader.format() == "jpeg";
+    if (!decodedSmaller && qint64(size.width()) * size.height() > kMaxWholePixels) {
+        if (error)
+            *error = tooLargeToReadWhole(size);
+        return QImage();
+    }
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    QImage image;
+    if (!reader.read(&image) && error)
+        *error = reader.errorString();
+    return image;
+}
+
+QString PictureCheck::tooLargeToReadWhole(const QSize& size)
+{
+    return tr("it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(16384)
+        .arg(8192);
+}
+
+bool PictureCheck::isJpeg(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.format() == "jpeg";
+}
+
+bool PictureCheck::isStretched(const QSize& size)
+{
+    if (size.height() <= 0)
+        return false;
+    const double ratio = double(size.width()) / double(size.height());
+    return qAbs(ratio - 2.0) > 0.04;
+}

@@ -1,0 +1,39 @@
+#ifndef PICTURECHECK_H
+#define PICTURECHECK_H
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Every picture the program reads passes here first: its size is taken
+// from the file's header and refused before anything is decoded when it is
+// beyond what the program can hold, so that a small file claiming a huge
+// size cannot take the machine's memory. JPEG files are also read through
+// once, so that a truncated or corrupt one is refused instead of coming out
+// partly grey.
+class PictureCheck
+{
+public:
+    // The widest panorama the tiler cuts, and a 2:1 picture of that width.
+    static constexpr int kMaxWidth = 32768;
+    static constexpr int kMaxHeight = 16384;
+    // Pictures read whole (not in bands) are held in 4 bytes a pixel.
+    static constexpr qint64 kMaxWholePixels = qint64(16384) * 8192;
+
+    // Empty when the header can be read and its size is within the limits;
+    // otherwise why not, for the user (the file's name is the caller's).
+    static QString sizeProblem(const QString& path);
+    // sizeProblem(), then for a JPEG the whole file decoded without lost data.
+    static QString problem(const QString& path);
+    // The picture decoded whole (at scaledSize when valid) after
+    // sizeProblem() and, when the picture is held whole, the pixel limit.
+    // Null when refused or unreadable; *error says why.
+    static QImage read(const QString& path, QString* error = nullptr, const QSize& scaledSize = QSize());
+
+    static QString tooLargeToReadWhole(const QSize& size);
+    static bool isJpeg(const QString& path);
+    // True when the size as 2:1 is off by more than a few percent.
+    static bool isStretched(const QSize& size);
+};
+
+#endif // PICTURECHECK_H

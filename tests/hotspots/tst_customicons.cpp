@@ -1,0 +1,273 @@
+// label: gui
+#include "hotspotfixture.h"
+#include "scenelistfixture.h"
+
+#include "albumphotohotspot.h"
+#include "configdata.h"
+#include "customiconrow.h"
+#include "hpinscenewidget.h"
+#include "iconcustomdlg.h"
+#include "iconcustomtreeitemwidget.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "styledhpitem.h"
+#include "textexplainhotspot.h"
+#include "vediolinkhotspot.h"
+#include "webhotspot.h"
+#include "zlvfileutils.h"
+
+#include "zlvtestmain.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+using namespace hotspotfixture;
+
+namespace {
+
+IconCustomData* addIcon(int category, const QString& pic)
+{
+    auto* icon = new IconCustomData(category, pic, pic, true);
+    ConfigData::instance()->m_iconCustoms.append(icon);
+    return icon;
+}
+
+// Runs work on the icon dialog once it is open, then closes it with done.
+void whenDialogOpens(const std::function<void(IconCustomDlg*)>& work, bool accept)
+{
+    QTimer::singleShot(0, [work, accept] {
+        auto* dialog = qobject_cast<IconCustomDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        work(dialog);
+        if (accept)
+            dialog->findChild<QPushButton*>(QStringLiteral("pbDone"))->click();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+}
+
+} // namespace
+
+class TestCustomIcons : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    SceneManage* m_scene = nullptr;
+
+private slots:
+    void init()
+    {
+        scenelistfixture::openProject(m_dir.path() + QStringLiteral("/tour"));
+        m_scene = scenelistfixture::addScene(QStringLiteral("Hall"), 0);
+        ConfigData::instance()->m_iconCustoms.clear();
+        customIconStates.clear();
+    }
+
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        scenelistfixture::closeProject();
+    }
+
+    void dialogOpensOnTheItemsCategory()
+    {
+        QWidget parent;
+        IconCustomDlg* dialog = IconCustomDlg::instance(3, &parent);
+        QCOMPARE(dialog->tree()->currentItem(), dialog->categoryItem(3));
+        QCOMPARE(dialog->categoryItem(3)->text(0), QStringLiteral("Video Hotspot"));
+        for (int c = 0; c < 6; ++c)
+            QVERIFY(dialog->categoryItem(c)->isExpanded());
+        QCOMPARE(dialog->expandButton()->text(), QStringLiteral("Narrow All"));
+    }
+
+    void addingAnIconUnderTheCurrentCategory()
+    {
+        QWidget parent;
+        IconCustomData* existing = addIcon(2, QStringLiteral("t.png"));
+        IconCustomDlg* dialog = IconCustomDlg::instance(0, &parent);
+        dialog->tree()->setCurrentItem(dialog->categoryItem(2)->child(0));
+        dialog->on_pbAddIcon_clicked();
+        QCOMPARE(ConfigData::instance()->m_iconCustoms.size(), 2);
+        IconCustomData* added = ConfigData::instance()->m_iconCustoms.last();
+        QVERIFY(added != existing);
+        QCOMPARE(added->type, 2);
+        QCOMPARE(added->pic, QStringLiteral("changeScene_1_normal.png"));
+        QCOMPARE(added->active, QStringLiteral("changeScene_1_clicked.png"));
+        QVERIFY(!added->dynamic);
+        QCOMPARE(customIconStates.value(added), 1);
+        QCOMPARE(dialog->tree()->currentItem(), dialog->categoryItem(2)->child(1));
+        QCOMPARE(dialog->changedFlags(), (QVector<bool>{false, false, true, false, false, false}));
+    }
+
+    void editButtonChoosesAPicture()
+    {
+        QWidget parent;
+        IconCustomData* icon = addIcon(4, QStringLiteral("old.png"));
+        IconCustomDlg* dialog = IconCustomDlg::instance(4, &parent);
+        dialog->show();
+        auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+            dialog->tree()->itemWidget(dialog->categoryItem(4)->child(0), 0));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(row->activeLabel(), &enter);
+        QVERIFY(dialog->editButton()->isVisible());
+        QCOMPARE(dialog->editButton()->size(), row->activeLabel()->frameSize());
+
+        const QString picture = m_dir.path() + QStringLiteral("/pictures/hover.png");
+        QVERIFY(writePicture(picture, 28, 28));
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(picture);
+        QTest::mousePress(dialog->editButton(), Qt::LeftButton);
+        QCOMPARE(chooser.captions, QStringList(QStringLiteral("Select the image for the active state")));
+        QVERIFY(icon->active.startsWith(QStringLiteral("IconCustom_")));
+        QCOMPARE(icon->pic, QStringLiteral("old.png"));
+        QCOMPARE(customIconStates.value(icon), 2);
+        QCOMPARE(dialog->changedFlags(), (QVector<bool>{false, false, false, false, true, false}));
+        QVERIFY(!dialog->editButton()->isVisible());
+
+        // A cancelled choice still marks the icon changed, and copies nothing.
+        IconCustomDlg::instance(4, &parent);
+        QApplication::sendEvent(row->normalLabel(), &enter);
+        QTest::mousePress(dialog->editButton(), Qt::LeftButton);
+        QCOMPARE(icon->pic, QStringLiteral("old.png"));
+        QCOMPARE(customIconStates.value(icon), 2);
+        dialog->hide();
+    }
+
+    void chosenPicturesReachEveryReader()
+    {
+        const QString outside = m_dir.path() + QStringLiteral("/pictures/pin.png");
+        QVERIFY(writePicture(outside, 28, 28));
+        const QString name = IconCustomTreeItemWidget::keepPicture(outside);
+        QVERIFY(QRegularExpression(QStringLiteral("^IconCustom_\\d{17}\\.png$")).match(name).hasMatch());
+        QVERIFY(QFileInfo(ZLVFileUtils::getProjectHotPointPath() + "/" + name).isFile());
+        QVERIFY(QFileInfo(ZLVFileUtils::getUserHotPointPath() + "/" + name).isFile());
+
+        // Picked inside the project's folder: its own name, and still in
+        // the user's folder for the other readers.
+        const QString inside = ZLVFileUtils::getProjectHotPointPath() + QStringLiteral("/mine.png");
+        QVERIFY(writePicture(inside, 28, 28));
+        QCOMPARE(IconCustomTreeItemWidget::keepPicture(inside), QStringLiteral("mine.png"));
+        QVERIFY(QFileInfo(ZLVFileUtils::getUserHotPointPath() + "/mine.png").isFile());
+
+        // The readers: the items' and model's picture paths, and publishing.
+        QCOMPARE(CustomIconRow::picturePath(QStringLiteral("mine.png")),
+                 ZLVFileUtils::getUserHotPointPath() + "/mine.png");
+        auto* hotspot = addHotspot<AlbumPhotoHotspot>(m_scene);
+        hotspot->getData()->customIcon = addIcon(1, QStringLiteral("mine.png"));
+        hotspot->getData()->style = -1;
+        QVERIFY(!hotspot->getStylePixmap(-1).isNull());
+        ProjectManger* project = ProjectManger::instance();
+        project->m_issueSrcPaths.clear();
+        project->m_issueDstPaths.clear();
+        QCOMPARE(hotspot->getNormalIconPath(1, -1, true), QStringLiteral("./HotPoint/mine.png"));
+        QCOMPARE(project->m_issueSrcPaths, QStringList(ZLVFileUtils::getUserHotPointPath() + "/mine.png"));
+        QCOMPARE(project->m_issueDstPaths, QStringList("/HotPoint/mine.png"));
+    }
+
+    void itemsOfferTheirCategorysIcons()
+    {
+        auto* hotspot = addHotspot<AlbumPhotoHotspot>(m_scene);
+        IconCustomData* first = addIcon(1, QStringLiteral("a.png"));
+        addIcon(3, QStringLiteral("video.png"));
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        item->show();
+        auto* iconButton = item->findChild<QPushButton*>(QStringLiteral("pbIconCustom"));
+        auto* dialogButton = item->findChild<QPushButton*>(QStringLiteral("pbSetIconCustom"));
+        QVERIFY(iconButton->isVisible());
+        QVERIFY(dialogButton->isVisible());
+
+        QSignalSpy style(item.data(), &HotspotItemWidget::sigStyleChange);
+        iconButton->click();
+        QCOMPARE(style.count(), 1);
+        QCOMPARE(style.first().at(1).toInt(), -1);
+        QCOMPARE(hotspot->getData()->customIcon, first);
+        QVERIFY(hotspot->getData()->dynamic);
+        QCOMPARE(AlbumPhotoHotspot().getDefaultCustomIcon(), first);
+        QCOMPARE(AlbumPhotoHotspot().getDefaultStyle(), -1);
+
+        // Two icons: a menu; rebuilding leaves exactly one action per click.
+        addIcon(1, QStringLiteral("b.png"));
+        auto* styled = qobject_cast<StyledHpItem*>(item.data());
+        styled->refreshCustomIcon();
+        styled->refreshCustomIcon();
+        QCOMPARE(styled->customIconRow()->menu()->actions().size(), 2);
+        style.clear();
+        iconButton->click();
+        QTRY_VERIFY(styled->customIconRow()->menu()->isVisible());
+        styled->customIconRow()->menu()->hide();
+        QCOMPARE(style.count(), 0);
+    }
+
+    void deletedIconFallsBackToStyleOneAndOutlivesItsReferences()
+    {
+        IconCustomData* icon = addIcon(3, QStringLiteral("v.png"));
+        auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+        video->getData()->customIcon = icon;
+        video->getData()->style = -1;
+        auto* text = addHotspot<TextExplainHotspot>(m_scene);
+        HPInSceneWidget panel;
+        panel.sceneId = m_scene->getSceneId();
+        panel.show();
+        panel.reloadList();
+        panel.selectHotspot(video->getId());
+        QSignalSpy styles(&panel, &HPInSceneWidget::sigStyleChanged);
+        auto* item = dynamic_cast<QWidget*>(panel.list()->item(0));
+
+        // Escape closes the dialog, and the deletion made in it still reaches the items.
+        whenDialogOpens(
+            [](IconCustomDlg* dialog) {
+                auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+                    dialog->tree()->itemWidget(dialog->categoryItem(3)->child(0), 0));
+                QVERIFY(row);
+                row->on_pbDelete_clicked();
+            },
+            false);
+        item->findChild<QPushButton*>(QStringLiteral("pbSetIconCustom"))->click();
+        QCOMPARE(styles.count(), 1);
+        QCOMPARE(styles.first(), (QList<QVariant>{video->getId(), 1}));
+        QCOMPARE(customIconStates.value(icon), 3);
+        QVERIFY(!ConfigData::instance()->m_iconCustoms.contains(icon));
+        // The record is still there for the hotspot that refers to it.
+        QCOMPARE(video->getData()->customIcon->pic, QStringLiteral("v.png"));
+        QCOMPARE(VedioLinkHotspot().getDefaultStyle(), 1);
+        Q_UNUSED(text)
+
+        // The link kinds take the custom category's changes; other
+        // categories leave them alone.
+        IconCustomData* linkIcon = addIcon(5, QStringLiteral("w.png"));
+        auto* web = addHotspot<WebHotspot>(m_scene);
+        web->getHotspotData()->customIcon = linkIcon;
+        panel.reloadList();
+        customIconStates.insert(linkIcon, 3);
+        styles.clear();
+        panel.onCustomIconsChanged(CustomIconFlags{true, true, true, false, true, false});
+        QCOMPARE(styles.count(), 0);
+        panel.onCustomIconsChanged(CustomIconFlags{false, false, false, false, false, true});
+        QCOMPARE(styles.count(), 1);
+        QCOMPARE(styles.first(), (QList<QVariant>{web->getId(), 1}));
+        panel.selectHotspot(video->getId());
+        item = dynamic_cast<QWidget*>(panel.list()->item(0));
+
+        // Accepting with no change tells nobody anything.
+        styles.clear();
+        whenDialogOpens([](IconCustomDlg*) {}, true);
+        item->findChild<QPushButton*>(QStringLiteral("pbSetIconCustom"))->click();
+        QCOMPARE(styles.count(), 0);
+        delete icon;
+        delete linkIcon;
+    }
+};
+
+ZLV_TEST_MAIN(TestCustomIcons)
+#include "tst_customicons.moc"

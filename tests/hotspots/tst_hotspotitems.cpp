@@ -1,0 +1,409 @@
+// label: gui
+#include "hotspotfixture.h"
+#include "scenelistfixture.h"
+
+#include "albumphotohotspot.h"
+#include "changescenehpitem.h"
+#include "customhotspot.h"
+#include "customhpitem.h"
+#include "hotspotitemwidget.h"
+#include "pdfhotspot.h"
+#include "pdfhpitem.h"
+#include "photohpitem.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "streetviewhotspot.h"
+#include "stylegrid.h"
+#include "textexplainhotspot.h"
+#include "texthpitem.h"
+#include "trunsscenehotspot.h"
+#include "webhotspot.h"
+
+#include "zlvtestmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWidgetAction>
+
+using namespace hotspotfixture;
+
+namespace {
+
+QList<int> styles(const QSignalSpy& spy)
+{
+    QList<int> sent;
+    for (const QList<QVariant>& call : spy)
+        sent << call.at(1).toInt();
+    return sent;
+}
+
+QPushButton* button(QWidget* item, const QString& name)
+{
+    return item->findChild<QPushButton*>(name);
+}
+
+} // namespace
+
+class TestHotspotItems : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    SceneManage* m_scene = nullptr;
+    SceneManage* m_target = nullptr;
+
+private slots:
+    void init()
+    {
+        scenelistfixture::openProject(m_dir.path());
+        m_scene = scenelistfixture::addScene(QStringLiteral("Hall"), 0);
+        m_target = scenelistfixture::addScene(QStringLiteral("Garden"), 1);
+    }
+
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        scenelistfixture::closeProject();
+    }
+
+    void gridStyleNumbers_data()
+    {
+        QTest::addColumn<bool>("tenStyles");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("picture");
+        const QString dyn = QStringLiteral("skin/image/HotspotStyleImage/Dynamic/Normal/");
+        const QString stat = QStringLiteral("skin/image/HotspotStyleImage/Static/Normal/");
+        QTest::newRow("album 0") << false << 0 << 6 << dyn + "photo_1.png";
+        QTest::newRow("album 7") << false << 7 << 13 << dyn + "common_5.png";
+        QTest::newRow("album 8") << false << 8 << 1 << stat + "photo_1.png";
+        QTest::newRow("album 12") << false << 12 << 5 << stat + "photo_5.png";
+        QTest::newRow("custom 2") << true << 2 << 8 << dyn + "common_3.png";
+        QTest::newRow("custom 4") << true << 4 << 10 << dyn + "common_5.png";
+        QTest::newRow("custom 5") << true << 5 << 1 << stat + "custom_1.png";
+        QTest::newRow("custom 7") << true << 7 << 3 << stat + "custom_3.png";
+    }
+
+    void gridStyleNumbers()
+    {
+        QFETCH(bool, tenStyles);
+        QFETCH(int, position);
+        QFETCH(int, style);
+        QFETCH(QString, picture);
+        QCOMPARE(StyleGrid::styleOf(tenStyles, position), style);
+        QCOMPARE(StyleGrid::pictureOf(tenStyles ? QString() : QStringLiteral("photo_%1.png"), position), picture);
+    }
+
+    void sceneSwitchMenuStyles()
+    {
+        QCOMPARE(ChangeSceneHpItem::styleOf(0, 0), 31);
+        QCOMPARE(ChangeSceneHpItem::styleOf(3, 7), 53);
+        QCOMPARE(ChangeSceneHpItem::styleOf(4, 0), 1);
+        QCOMPARE(ChangeSceneHpItem::styleOf(9, 4), 30);
+    }
+
+    void itemsAreFilledOnceOnFirstUnfolding()
+    {
+        auto* hotspot = addHotspot<AlbumPhotoHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(createItem(hotspot));
+        QVERIFY(!item->isInitialised());
+        QVERIFY(item->styleButtons().isEmpty());
+        QCOMPARE(item->hotspot()->getHotspotData()->title, QString());
+        item->setFolded(false);
+        item->setFolded(true);
+        item->setFolded(false);
+        QCOMPARE(item->styleButtons().size(), 16);
+        QCOMPARE(item->QListWidgetItem::sizeHint(), QSize(320, 486));
+        QCOMPARE(hotspot->getData()->title, QStringLiteral("Show detail image"));
+    }
+
+    void styleButtonsSendStylesAndRememberThem()
+    {
+        auto* hotspot = addHotspot<AlbumPhotoHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        QSignalSpy style(item.data(), &HotspotItemWidget::sigStyleChange);
+        QSignalSpy area(item.data(), &HotspotItemWidget::sigArea);
+        auto* indicator = item->findChild<QCheckBox*>(QStringLiteral("checkBoxShowLine"));
+        item->show();
+
+        button(item.data(), QStringLiteral("pbStyle14"))->click();  // area
+        QCOMPARE(area.count(), 1);
+        QVERIFY(!indicator->isVisible());
+        button(item.data(), QStringLiteral("pbStyle8"))->click();
+        QCOMPARE(styles(style), QList<int>{13});
+        QVERIFY(indicator->isVisible());
+        QCOMPARE(AlbumPhotoHotspot().getDefaultStyle(), 13);
+        // The item leaves storing the style to the editor.
+        QCOMPARE(hotspot->getData()->style, 1);
+        QVERIFY(!button(item.data(), QStringLiteral("pbIconCustom"))->isVisible());
+    }
+
+    void plainStyleButtonsSendTheirStyleFirst()
+    {
+        auto* hotspot = addHotspot<TextExplainHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        QSignalSpy style(item.data(), &HotspotItemWidget::sigStyleChange);
+        button(item.data(), QStringLiteral("pbStyle1"))->click();
+        QCOMPARE(styles(style), (QList<int>{1, 6}));
+        QCOMPARE(TextExplainHotspot().getDefaultStyle(), 6);
+    }
+
+    void sceneSwitchTitleFollowsItsTarget()
+    {
+        auto* hotspot = addHotspot<TrunsSceneHotspot>(m_scene);
+        hotspot->getData()->targetId = m_target->getSceneId();
+        hotspot->getData()->targetPan = 33;
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        auto* change = qobject_cast<ChangeSceneHpItem*>(item.data());
+        QCOMPARE(hotspot->getData()->title, QStringLiteral("go to Garden"));
+        QCOMPARE(change->targetBox()->currentText(), QStringLiteral("Garden"));
+
+        QSignalSpy retarget(change, &ChangeSceneHpItem::sigSetTgtWebView);
+        QSignalSpy titles(change, &HotspotItemWidget::sigChangTitle);
+        change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_scene->getSceneId()));
+        QCOMPARE(hotspot->getData()->targetId, m_scene->getSceneId());
+        QCOMPARE(retarget.count(), 1);
+        QCOMPARE(titles.last().at(1).toString(), QStringLiteral("go to Hall"));
+        QCOMPARE(hotspot->getData()->targetPan, 33.0);
+        QCOMPARE(ProjectManger::instance()->hotspotsToScene(m_scene->getSceneId()),
+                 QList<TrunsSceneHotspot*>{hotspot});
+        QVERIFY(ProjectManger::instance()->hotspotsToScene(m_target->getSceneId()).isEmpty());
+
+        change->hintEdit()->clear();
+        QCOMPARE(hotspot->getData()->title, QStringLiteral(" "));
+        QCOMPARE(titles.last().at(1).toString(), QStringLiteral(" "));
+
+        // A style from a menu: sent, remembered, and the indicator back.
+        QSignalSpy style(change, &HotspotItemWidget::sigStyleChange);
+        change->show();
+        button(change, QStringLiteral("pbStyle11"))->click();
+        QVERIFY(!change->indicatorBox()->isVisible());
+        QMenu* menu = button(change, QStringLiteral("pbStyle4"))->menu();
+        QCOMPARE(menu->actions().size(), 8);
+        auto* last = qobject_cast<QWidgetAction*>(menu->actions().last());
+        qobject_cast<QPushButton*>(last->defaultWidget())->click();
+        QCOMPARE(styles(style), QList<int>{53});
+        QVERIFY(change->indicatorBox()->isVisible());
+        QCOMPARE(TrunsSceneHotspot().getDefaultStyle(), 53);
+    }
+
+    void textItemEditsTitleDescriptionAndMode()
+    {
+        auto* hotspot = addHotspot<TextExplainHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(createItem(hotspot));
+        QSignalSpy titles(item.data(), &HotspotItemWidget::sigChangTitle);
+        item->setFolded(false);
+        auto* text = qobject_cast<TextPhItem*>(item.data());
+        item->show();
+        QCOMPARE(hotspot->getData()->title, QStringLiteral("More information"));
+        QCOMPARE(titles.count(), 0);
+        QVERIFY(text->moreInfoBox()->isChecked());
+        QCOMPARE(text->displayModeBox()->currentIndex(), 0);
+
+        QSignalSpy pictures(text, &TextPhItem::sigPicVisible);
+        text->displayModeBox()->setCurrentIndex(1);
+        QVERIFY(hotspot->getData()->noPic);
+        text->displayModeBox()->setCurrentIndex(0);
+        QVERIFY(!hotspot->getData()->noPic);
+        QCOMPARE(pictures.count(), 2);
+        QCOMPARE(pictures.at(0).at(1).toBool(), false);
+        QCOMPARE(pictures.at(1).at(1).toBool(), true);
+
+        text->describeEdit()->setPlainText(QStringLiteral("Built in 1820"));
+        QCOMPARE(hotspot->getData()->describe, QStringLiteral("Built in 1820"));
+        const int editorHeight = text->describeEdit()->height();
+        text->moreInfoBox()->setChecked(false);
+        QVERIFY(!hotspot->getData()->PopupMoreInfo);
+        QCOMPARE(text->QListWidgetItem::sizeHint().height(), 580 - 10 - editorHeight);
+        QCOMPARE(hotspot->getData()->describe, QStringLiteral("Built in 1820"));
+        text->moreInfoBox()->setChecked(true);
+        QCOMPARE(text->QListWidgetItem::sizeHint().height(), 580);
+
+        // Loaded without the pop-up: the editor hidden, the item shorter.
+        auto* quiet = addHotspot<TextExplainHotspot>(m_scene);
+        quiet->getData()->PopupMoreInfo = false;
+        QScopedPointer<HotspotItemWidget> quietItem(unfoldedItem(quiet));
+        auto* quietText = qobject_cast<TextPhItem*>(quietItem.data());
+        QVERIFY(quietText->describeEdit()->isHidden());
+        QCOMPARE(quietText->QListWidgetItem::sizeHint().height(),
+                 580 - 10 - quietText->describeEdit()->sizeHint().height());
+    }
+
+    void linkItemsDefaultHints_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<int>("height");
+        QTest::newRow("custom") << 5 << "Pls input the hint text" << 600;
+        QTest::newRow("street view") << 6 << "Show Streetview" << 400;
+        QTest::newRow("web page") << 7 << "Show webpage" << 400;
+        QTest::newRow("pdf") << 8 << "Popup PDF File" << 460;
+    }
+
+    void linkItemsDefaultHints()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, hint);
+        QFETCH(int, height);
+        AbstractHotspot* hotspot = nullptr;
+        switch (type) {
+        case 5: hotspot = addHotspot<CustomHotspot>(m_scene); break;
+        case 6: hotspot = addHotspot<StreetViewHotspot>(m_scene); break;
+        case 7: hotspot = addHotspot<WebHotspot>(m_scene); break;
+        default: hotspot = addHotspot<PdfHotspot>(m_scene); break;
+        }
+        QScopedPointer<HotspotItemWidget> item(createItem(hotspot));
+        QSignalSpy titles(item.data(), &HotspotItemWidget::sigChangTitle);
+        item->setFolded(false);
+        QCOMPARE(hotspot->getHotspotData()->title, hint);
+        QCOMPARE(titles.count(), 0);
+        QCOMPARE(item->QListWidgetItem::sizeHint().height(), height);
+        QCOMPARE(qobject_cast<CustomHpItem*>(item.data())->displayBox()->currentIndex(), 1);
+    }
+
+    void linkOrEmbedCodeDecidesIsUrl()
+    {
+        auto* hotspot = addHotspot<CustomHotspot>(m_scene);
+        hotspot->getData()->link = QStringLiteral("<b>https://example.org/a</b>");
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        auto* custom = qobject_cast<CustomHpItem*>(item.data());
+        // Shown as typed, not read as markup.
+        QCOMPARE(custom->urlEdit()->toPlainText(), QStringLiteral("<b>https://example.org/a</b>"));
+
+        custom->urlEdit()->clear();
+        custom->codeEdit()->setPlainText(QStringLiteral("<iframe src='x'></iframe>"));
+        QVERIFY(!hotspot->getData()->isUrl);
+        QCOMPARE(hotspot->getData()->code, QStringLiteral("<iframe src='x'></iframe>"));
+        custom->urlEdit()->setPlainText(QStringLiteral("https://example.org"));
+        QVERIFY(hotspot->getData()->isUrl);
+        custom->urlEdit()->clear();
+        custom->codeEdit()->clear();
+        QVERIFY(hotspot->getData()->isUrl);
+        custom->displayBox()->setCurrentIndex(0);
+        QVERIFY(hotspot->getData()->url_target);
+    }
+
+    void webItemLeavesTheIndicatorToTheUser()
+    {
+        auto* hotspot = addHotspot<WebHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        item->show();
+        auto* indicator = item->findChild<QCheckBox*>(QStringLiteral("checkBoxShowLine"));
+        button(item.data(), QStringLiteral("pbStyle14"))->click();
+        QVERIFY(indicator->isVisible());
+        QSignalSpy style(item.data(), &HotspotItemWidget::sigStyleChange);
+        button(item.data(), QStringLiteral("pbStyle4"))->click();
+        QCOMPARE(styles(style), QList<int>{9});
+
+        QSignalSpy shown(item.data(), &HotspotItemWidget::sigShowIndic);
+        indicator->setChecked(true);
+        QVERIFY(hotspot->getHotspotData()->indicator);
+        QCOMPARE(shown.count(), 1);
+    }
+
+    void pdfIsCopiedIntoTheProject()
+    {
+        const QString outside = m_dir.path() + QStringLiteral("/elsewhere/floor.plan.pdf");
+        QVERIFY(writeFile(outside, "%PDF-1.4 a"));
+        auto* hotspot = addHotspot<PdfHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        auto* pdf = qobject_cast<PdfHpItem*>(item.data());
+        QCOMPARE(pdf->sourceBox()->currentIndex(), 1);
+
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(outside) << QStringList(outside);
+        pdf->selectLocalPdf();
+        const QString pdfFolder = m_dir.path() + QStringLiteral("/PDF");
+        QCOMPARE(hotspot->getData()->link, pdfFolder + QStringLiteral("/floor.plan.pdf"));
+        QVERIFY(QFileInfo(hotspot->getData()->link).isFile());
+        // The same name again: the clash name.
+        pdf->selectLocalPdf();
+        QVERIFY(QRegularExpression(QStringLiteral("^floor_\\d{17}\\.pdf$"))
+                    .match(QFileInfo(hotspot->getData()->link).fileName()).hasMatch());
+        QVERIFY(QFileInfo(hotspot->getData()->link).isFile());
+
+        // Chosen inside the PDF folder: used where it is.
+        const QString inside = pdfFolder + QStringLiteral("/floor.plan.pdf");
+        chooser.answers << QStringList(inside);
+        pdf->selectLocalPdf();
+        QCOMPARE(hotspot->getData()->link, inside);
+        QCOMPARE(QDir(pdfFolder).entryList(QDir::Files).size(), 2);
+        QVERIFY(hotspot->getData()->isUrl);
+
+        // A cancelled choice changes nothing.
+        pdf->selectLocalPdf();
+        QCOMPARE(hotspot->getData()->link, inside);
+    }
+
+    void movedProjectFindsItsPdfAgain()
+    {
+        const QString file = m_dir.path() + QStringLiteral("/PDF/guide.pdf");
+        QVERIFY(writeFile(file, "%PDF-1.4 b"));
+        auto* hotspot = addHotspot<PdfHotspot>(m_scene);
+        hotspot->getData()->link = QStringLiteral("/old/place/of/the/project/PDF/guide.pdf");
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        auto* pdf = qobject_cast<PdfHpItem*>(item.data());
+        QCOMPARE(pdf->sourceBox()->currentIndex(), 0);
+        QCOMPARE(pdf->localFileLabel()->toolTip(), file);
+
+        ProjectManger* project = ProjectManger::instance();
+        project->m_issueSrcPaths.clear();
+        project->m_issueDstPaths.clear();
+        const Json::Value published = hotspot->hotJson(true);
+        QCOMPARE(QString::fromStdString(published["value"].asString()), QStringLiteral("./PDF/guide.pdf"));
+        QVERIFY(project->m_issueSrcPaths.contains(file));
+        QVERIFY(project->m_issueDstPaths.contains(QStringLiteral("/PDF/guide.pdf")));
+
+        // An online address stays online.
+        hotspot->getData()->link = QStringLiteral("https://example.org/PDF/guide.pdf");
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["value"].asString()), hotspot->getData()->link);
+    }
+
+    void savedFileCarriesTheEdits()
+    {
+        auto* text = addHotspot<TextExplainHotspot>(m_scene);
+        auto* link = addHotspot<CustomHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> textItem(unfoldedItem(text));
+        QScopedPointer<HotspotItemWidget> linkItem(unfoldedItem(link));
+        qobject_cast<TextPhItem*>(textItem.data())->titleEdit()->setText(QStringLiteral("Über die Halle"));
+        qobject_cast<TextPhItem*>(textItem.data())->describeEdit()->setPlainText(QStringLiteral("Zwei Zeilen\nText"));
+        qobject_cast<CustomHpItem*>(linkItem.data())->urlEdit()->setPlainText(QStringLiteral("https://example.org"));
+
+        const Json::Value saved = scenelistfixture::saveAndRead();
+        const Json::Value scene = scenelistfixture::savedScene(saved, m_scene->getSceneId());
+        const Json::Value& hots = scene["hots"];
+        QCOMPARE(int(hots.size()), 2);
+        QCOMPARE(QString::fromStdString(hots[0]["title"].asString()), QStringLiteral("Über die Halle"));
+        QCOMPARE(QString::fromStdString(hots[0]["hotpint_describe"].asString()), QStringLiteral("Zwei Zeilen\nText"));
+        QCOMPARE(QString::fromStdString(hots[1]["hotpint_vedio_link"].asString()), QStringLiteral("https://example.org"));
+        QCOMPARE(hots[1]["isUrl"].asBool(), true);
+    }
+
+private:
+    // The item as the panel makes it: bound and folded.
+    static HotspotItemWidget* createItem(AbstractHotspot* hotspot);
+};
+
+#include "hotspotitemfactory.h"
+
+HotspotItemWidget* TestHotspotItems::createItem(AbstractHotspot* hotspot)
+{
+    HotspotItemWidget* item = createHotspotItem(hotspot->getType());
+    item->bindHotspot(hotspot);
+    item->setFolded(true);
+    return item;
+}
+
+ZLV_TEST_MAIN(TestHotspotItems)
+#include "tst_hotspotitems.moc"

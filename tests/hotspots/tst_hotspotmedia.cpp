@@ -1,0 +1,392 @@
+// label: gui
+#include "hotspotfixture.h"
+#include "scenelistfixture.h"
+
+#include "albumphotohotspot.h"
+#include "hotspotmedia.h"
+#include "localvideocode.h"
+#include "modelhpitem.h"
+#include "modellistwidget.h"
+#include "modelshowhotspot.h"
+#include "photohpitem.h"
+#include "picmaphotspot.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "slidingdoorhotspot.h"
+#include "slidingdooritem.h"
+#include "vediolinkhotspot.h"
+#include "videophitem.h"
+
+#include "zlvtestmain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QScopedPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace hotspotfixture;
+using scenelistfixture::BoxAnswerer;
+
+namespace {
+
+QStringList filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.sort();
+    return names;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestHotspotMedia : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    SceneManage* m_scene = nullptr;
+
+    QString source(const QString& relative) const { return m_dir.path() + QStringLiteral("/src/") + relative; }
+
+private slots:
+    void init()
+    {
+        scenelistfixture::openProject(m_dir.path() + QStringLiteral("/tour"));
+        m_scene = scenelistfixture::addScene(QStringLiteral("Hall"), 0);
+    }
+
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        scenelistfixture::closeProject();
+    }
+
+    void albumPicturesReplaceTheFolder()
+    {
+        auto* album = addHotspot<AlbumPhotoHotspot>(m_scene);
+        const QString folder = HotspotMedia::photoFolder(album->getId());
+        for (const QString& name : {"a.jpg", "b.jpg", "c.png", "d.png", "e.bmp"})
+            QVERIFY(writePicture(source(name)));
+        QVERIFY(HotspotMedia::savePhotos(album, {source("a.jpg"), source("b.jpg")}));
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(album));
+        auto* photos = qobject_cast<PhotoHpItem*>(item.data());
+        QCOMPARE(photos->pictureList()->count(), 2);
+
+        ScriptedChooser chooser;
+        chooser.answers << QStringList{source("c.png"), source("d.png"), source("e.bmp")};
+        photos->choosePictures();
+        QCOMPARE(album->getPhotoList(), (QStringList{"c.png", "d.png", "e.bmp"}));
+        QCOMPARE(filesIn(folder), (QStringList{"c.png", "d.png", "e.bmp"}));
+        QCOMPARE(photos->pictureList()->count(), 3);
+        const Json::Value published = album->hotJson(true);
+        QVERIFY(QString::fromStdString(published.toStyledString()).contains(
+            QStringLiteral("./Photo/%1/e.bmp").arg(album->getId())));
+
+        // Chosen again from the hotspot's own folder: nothing is lost.
+        chooser.answers << QStringList{folder + "/d.png"};
+        photos->choosePictures();
+        QCOMPARE(album->getPhotoList(), QStringList{"d.png"});
+        QCOMPARE(filesIn(folder), QStringList{"d.png"});
+        QCOMPARE(bytesOf(folder + "/d.png"), bytesOf(source("d.png")));
+        QVERIFY(!photos->previewLabel()->isHidden());
+        QVERIFY(!QFileInfo::exists(folder + ".new") && !QFileInfo::exists(folder + ".old"));
+
+        // Two files of one name from two folders: both kept.
+        QVERIFY(writePicture(source("other/d.png"), 20, 20));
+        QVERIFY(HotspotMedia::savePhotos(album, {source("d.png"), source("other/d.png")}));
+        QCOMPARE(album->getPhotoList().size(), 2);
+        QCOMPARE(album->getPhotoList().first(), QStringLiteral("d.png"));
+        QVERIFY(QRegularExpression(QStringLiteral("^d_\\d{17}\\.png$")).match(album->getPhotoList().last()).hasMatch());
+        QCOMPARE(filesIn(folder).size(), 2);
+
+        // The saved project names the pictures in order.
+        const Json::Value saved = scenelistfixture::saveAndRead();
+        const Json::Value scene = scenelistfixture::savedScene(saved, m_scene->getSceneId());
+        const Json::Value& images = scene["hots"][0]["hotpint_image"];
+        QCOMPARE(int(images.size()), 2);
+        QCOMPARE(QString::fromStdString(images[0]["src"].asString()), QStringLiteral("d.png"));
+        QCOMPARE(QString::fromStdString(images[1]["src"].asString()), album->getPhotoList().last());
+    }
+
+    void failedPictureSaveKeepsTheOldPictures()
+    {
+        auto* album = addHotspot<AlbumPhotoHotspot>(m_scene);
+        const QString folder = HotspotMedia::photoFolder(album->getId());
+        QVERIFY(writePicture(source("a.jpg")));
+        QVERIFY(HotspotMedia::savePhotos(album, {source("a.jpg")}));
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(album));
+
+        ScriptedChooser chooser;
+        chooser.answers << QStringList{source("b.jpg"), source("missing.jpg")};
+        QVERIFY(writePicture(source("b.jpg")));
+        BoxAnswerer told(1);
+        qobject_cast<PhotoHpItem*>(item.data())->choosePictures();
+        QCOMPARE(told.asked, 1);
+        QCOMPARE(album->getPhotoList(), QStringList{"a.jpg"});
+        QCOMPARE(filesIn(folder), QStringList{"a.jpg"});
+        QVERIFY(!HotspotMedia::savePhotos(album, {source("missing.jpg")}));
+    }
+
+    void modelPicturesAreChosenOnce()
+    {
+        auto* model = addHotspot<ModelShowHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(model));
+        auto* modelItem = qobject_cast<ModelHpItem*>(item.data());
+        QCOMPARE(model->getData()->title, QStringLiteral("Show object model"));
+        QVERIFY(!modelItem->selectFrame()->isHidden());
+        QVERIFY(writePicture(source("m1.jpg")));
+        QVERIFY(writePicture(source("m2.jpg")));
+        ScriptedChooser chooser;
+        chooser.answers << QStringList{source("m1.jpg"), source("m2.jpg")};
+        modelItem->choosePictures();
+        QVERIFY(modelItem->selectFrame()->isHidden());
+        QCOMPARE(modelItem->pictureList()->count(), 2);
+        QCOMPARE(model->getPhotoList(), (QStringList{"m1.jpg", "m2.jpg"}));
+
+        // Pictures that went missing: an empty list and no way to choose.
+        QVERIFY(QDir(HotspotMedia::photoFolder(model->getId())).removeRecursively());
+        QScopedPointer<HotspotItemWidget> again(unfoldedItem(model));
+        QCOMPARE(qobject_cast<ModelHpItem*>(again.data())->pictureList()->count(), 0);
+        QVERIFY(qobject_cast<ModelHpItem*>(again.data())->selectFrame()->isHidden());
+    }
+
+    void slidingDoorAndPictureMap()
+    {
+        auto* door = addHotspot<SlidingDoorHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(door));
+        auto* doorItem = qobject_cast<SlidingDoorItem*>(item.data());
+        doorItem->show();
+        QCOMPARE(door->getData()->title, QStringLiteral("Pls try to open the door."));
+        QVERIFY(!doorItem->dragBox()->isVisible());
+        QVERIFY(doorItem->addButton()->isVisible());
+
+        QVERIFY(writePicture(source("l.jpg")));
+        QVERIFY(writePicture(source("r.jpg")));
+        ScriptedChooser chooser;
+        chooser.answers << QStringList{source("l.jpg"), source("r.jpg")};
+        QSignalSpy changed(doorItem, &SlidingDoorItem::sigchangeSlidePic);
+        doorItem->choosePictures();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(doorItem->pictureList()->count(), 2);
+        QVERIFY(!doorItem->addButton()->isVisible());
+        QVERIFY(doorItem->dragBox()->isVisible());
+        QVERIFY(!doorItem->dragBox()->isChecked());
+        QCOMPARE(door->getPhotoList(), (QStringList{"l.jpg", "r.jpg"}));
+        doorItem->dragBox()->click();
+        QVERIFY(door->getData()->cyclic);
+        doorItem->hintEdit()->clear();
+        QCOMPARE(door->getData()->title, QStringLiteral(" "));
+
+        auto* map = addHotspot<PicMapHotspot>(m_scene);
+        map->getData()->cyclic = true;
+        QScopedPointer<HotspotItemWidget> mapItem(unfoldedItem(map));
+        auto* picMap = qobject_cast<SlidingDoorItem*>(mapItem.data());
+        picMap->show();
+        QCOMPARE(map->getData()->title, QStringLiteral("Please try to click."));
+        chooser.answers << QStringList{source("l.jpg"), source("r.jpg")} << QStringList{source("r.jpg")};
+        picMap->choosePictures();
+        picMap->choosePictures();
+        QCOMPARE(map->getPhotoList(), QStringList{"r.jpg"});
+        QCOMPARE(filesIn(HotspotMedia::photoFolder(map->getId())), QStringList{"r.jpg"});
+        QCOMPARE(picMap->pictureList()->count(), 1);
+        QVERIFY(!picMap->dragBox()->isVisible());
+        QVERIFY(picMap->addButton()->isVisible());
+    }
+
+    void thumbnailsAreStretchedToSize()
+    {
+        QVERIFY(writePicture(source("wide.png"), 400, 50));
+        QVERIFY(writeFile(source("not-a-picture.png"), "text"));
+        ModelListWidget list;
+        list.addPictureFiles({source("wide.png"), source("not-a-picture.png"), QString(), source("wide.png")});
+        QCOMPARE(list.count(), 2);
+        QCOMPARE(ModelListWidget::thumbnail(source("wide.png")).size(), QSize(100, 60));
+
+        // The wheel scrolls this list only: 60 pixels a notch, sideways nothing.
+        for (int i = 0; i < 40; ++i)
+            list.addPictureFile(source("wide.png"));
+        list.resize(120, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.verticalScrollBar()->setValue(200);
+        QWheelEvent down(QPointF(10, 10), list.mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.viewport(), &down);
+        QCOMPARE(list.verticalScrollBar()->value(), 260);
+        QVERIFY(down.isAccepted());
+        QWheelEvent sideways(QPointF(10, 10), list.mapToGlobal(QPoint(10, 10)), QPoint(), QPoint(120, 0),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list.viewport(), &sideways);
+        QCOMPARE(list.verticalScrollBar()->value(), 260);
+        QVERIFY(sideways.isAccepted());
+    }
+
+    void localVideoIsCopiedWithProgress()
+    {
+        auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(video));
+        auto* videoItem = qobject_cast<VideoPhItem*>(item.data());
+        QCOMPARE(video->getData()->title, QStringLiteral("Popup video"));
+        QCOMPARE(videoItem->sourceBox()->currentIndex(), 1);
+        videoItem->sourceBox()->setCurrentIndex(0);
+        QVERIFY(video->getData()->localVideo);
+
+        const QString film = source("my film.mp4");
+        QVERIFY(writeFile(film, QByteArray(3 * 1048576 + 100, 'v')));
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(film);
+        QSignalSpy ended(videoItem, &VideoPhItem::sigCopyEnded);
+        QSignalSpy progress(videoItem->progressBar(), &QProgressBar::valueChanged);
+        videoItem->selectLocalVideo();
+        QVERIFY(!videoItem->selectButton()->isEnabled());
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.first().first().toBool(), true);
+        QVERIFY(videoItem->selectButton()->isEnabled());
+        QVERIFY(videoItem->progressBar()->isHidden());
+        QVERIFY(progress.count() >= 2);
+        const QString target = m_dir.path() + QStringLiteral("/tour/Video/my film.mp4");
+        QCOMPARE(bytesOf(target), bytesOf(film));
+        QCOMPARE(LocalVideoCode::pathIn(video->getData()->code), target);
+        QCOMPARE(ProjectManger::instance()->getVideoPath(), film);
+
+        // The published tour takes the copy from the tour's own Video folder.
+        ProjectManger* project = ProjectManger::instance();
+        project->m_issueSrcPaths.clear();
+        project->m_issueDstPaths.clear();
+        const QString published = QString::fromStdString(video->hotJson(true)["value"].asString());
+        QCOMPARE(published, LocalVideoCode::build(QStringLiteral("./Video/my film.mp4"), false));
+        QVERIFY(project->m_issueSrcPaths.contains(target));
+
+        // Panoramic: the file's URL with %20 for blanks; and back.
+        videoItem->panoramicBox()->setChecked(true);
+        QCOMPARE(video->getData()->code, QStringLiteral("file:///") + QString(target).replace(" ", "%20"));
+        videoItem->panoramicBox()->setChecked(false);
+        QCOMPARE(video->getData()->code, LocalVideoCode::build(target, false));
+
+        // The same name again: the clash name.
+        chooser.answers << QStringList(film);
+        ended.clear();
+        videoItem->selectLocalVideo();
+        QVERIFY(ended.wait(10000));
+        QVERIFY(QRegularExpression(QStringLiteral("/my film_\\d{17}\\.mp4$")).match(LocalVideoCode::pathIn(video->getData()->code)).hasMatch());
+    }
+
+    void failedVideoCopyIsUndone()
+    {
+        auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+        video->getData()->localVideo = true;
+        const QString previous = LocalVideoCode::build(m_dir.path() + QStringLiteral("/tour/Video/old.mp4"), false);
+        video->getData()->code = previous;
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(video));
+        auto* videoItem = qobject_cast<VideoPhItem*>(item.data());
+        QVERIFY(QDir(m_dir.path() + QStringLiteral("/tour/Video")).removeRecursively());
+
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(source("gone.mp4"));  // cannot be read
+        QSignalSpy ended(videoItem, &VideoPhItem::sigCopyEnded);
+        BoxAnswerer told(1);
+        videoItem->selectLocalVideo();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.first().first().toBool(), false);
+        QTRY_COMPARE(told.asked, 1);
+        QCOMPARE(video->getData()->code, previous);
+        QVERIFY(videoItem->selectButton()->isEnabled());
+        QVERIFY(QFileInfo(m_dir.path() + QStringLiteral("/tour/Video")).isDir());
+        QCOMPARE(filesIn(m_dir.path() + QStringLiteral("/tour/Video")), QStringList());
+    }
+
+    void copyOutlivesItsItem()
+    {
+        auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+        video->getData()->localVideo = true;
+        auto* item = qobject_cast<VideoPhItem*>(unfoldedItem(video));
+        const QString film = source("long.mp4");
+        QVERIFY(writeFile(film, QByteArray(8 * 1048576, 'x')));
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(film);
+        item->selectLocalVideo();
+        delete item;
+        const QString target = m_dir.path() + QStringLiteral("/tour/Video/long.mp4");
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(8 * 1048576), 10000);
+        QScopedPointer<HotspotItemWidget> later(unfoldedItem(video));
+        auto* again = qobject_cast<VideoPhItem*>(later.data());
+        QCOMPARE(again->videoPathLabel()->text(), target);
+        QVERIFY(again->selectButton()->isEnabled());
+        QVERIFY(again->progressBar()->isHidden());
+    }
+
+    void panoramicFlagKeepsATypedCode()
+    {
+        auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(video));
+        auto* videoItem = qobject_cast<VideoPhItem*>(item.data());
+        videoItem->codeEdit()->setPlainText(QStringLiteral("<iframe src='https://example.org/v'></iframe>"));
+        videoItem->panoramicBox()->setChecked(true);
+        QVERIFY(video->getData()->isPanoVideo);
+        QCOMPARE(video->getData()->code, QStringLiteral("<iframe src='https://example.org/v'></iframe>"));
+        videoItem->sourceBox()->setCurrentIndex(0);
+        videoItem->panoramicBox()->setChecked(false);
+        QCOMPARE(video->getData()->code, QStringLiteral("<iframe src='https://example.org/v'></iframe>"));
+    }
+
+    void movedProjectRewritesTheVideoCode()
+    {
+        auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+        video->getData()->localVideo = true;
+        video->getData()->code = LocalVideoCode::build(QStringLiteral("/old/tour/Video/a b.mp4"), true);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(video));
+        const QString moved = m_dir.path() + QStringLiteral("/tour/Video/a b.mp4");
+        QCOMPARE(qobject_cast<VideoPhItem*>(item.data())->videoPathLabel()->text(), moved);
+        QCOMPARE(video->getData()->code, LocalVideoCode::build(moved, true));
+    }
+
+    void deletingAVideoQueuesOnlyItsOwnUnsharedFile()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/tour/Video");
+        auto* first = addHotspot<VedioLinkHotspot>(m_scene);
+        first->getData()->localVideo = true;
+        first->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/Shared.MP4"), false).replace("src=", "SRC=");
+        auto* second = addHotspot<VedioLinkHotspot>(m_scene);
+        second->getData()->localVideo = true;
+        second->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/Shared.MP4"), true);
+        auto* outside = addHotspot<VedioLinkHotspot>(m_scene);
+        outside->getData()->localVideo = true;
+
+        QScopedPointer<HotspotItemWidget> firstItem(unfoldedItem(first));
+        QScopedPointer<HotspotItemWidget> outsideItem(unfoldedItem(outside));
+        QSignalSpy asked(firstItem.data(), &HotspotItemWidget::sigDeleteItem);
+        firstItem->findChild<QPushButton*>(QStringLiteral("pbDel"))->click();
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(firstItem->mediaToDeleteOnRemoval(), QStringList());  // the second still uses it
+        m_scene->removeHotspotById(second->getId());
+        firstItem->findChild<QPushButton*>(QStringLiteral("pbDel"))->click();
+        QCOMPARE(firstItem->mediaToDeleteOnRemoval(), QStringList(folder + QStringLiteral("/Shared.MP4")));
+        delete second;
+
+        // A code that names a file outside the Video folder (typed after the
+        // form was filled) never queues that file.
+        outside->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/../x.mp4"), false);
+        outsideItem->findChild<QPushButton*>(QStringLiteral("pbDel"))->click();
+        QCOMPARE(outsideItem->mediaToDeleteOnRemoval(), QStringList());
+    }
+};
+
+ZLV_TEST_MAIN(TestHotspotMedia)
+#include "tst_hotspotmedia.moc"

@@ -1,0 +1,344 @@
+// label: gui
+#include "configdata.h"
+#include "custombuttonsetimporter.h"
+#include "maindlgconfig.h"
+#include "projectmanger.h"
+#include "skinpagefixture.h"
+#include "tourfixture.h"
+#include "menucontentlist.h"
+#include "menulogofile.h"
+#include "zlvtestmain.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using skinfixture::ZipEntry;
+
+namespace {
+
+const QString kNotSufficient = QStringLiteral("Button pictures are not sufficient");
+
+QString pictureError(const QString& name)
+{
+    return QStringLiteral("File:%1, error in picture format, failure to load.").arg(name);
+}
+
+QList<ZipEntry> withoutEntry(QList<ZipEntry> entries, const QString& name)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).first == name)
+            entries.removeAt(i--);
+    }
+    return entries;
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next().mid(folder.size() + 1);
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestCustomButtonSets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void zipBecomesAStyle();
+    void secondImportTakesTheNextNumberAndSkipsLeftFolders();
+    void refusedZips_data();
+    void refusedZips();
+    void hostileNamesNeverWriteOutsideTheSet();
+    void unwritableFolderStopsWithAMessage();
+    void deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds();
+    void customSetFolderInTheConfiguration();
+    void publishedTourHoldsTheChosenSet();
+
+private:
+    QString zip(const QList<ZipEntry>& entries, const char* password = nullptr);
+
+    QTemporaryDir* m_dir = nullptr;
+    QString m_work;
+    AnsweredSkinPage* m_page = nullptr;
+    int m_zips = 0;
+};
+
+void TestCustomButtonSets::init()
+{
+    m_dir = new QTemporaryDir;
+    m_work = m_dir->path() + QStringLiteral("/app");
+    QVERIFY(QDir().mkpath(m_work));
+    tourfixture::openProject(m_dir->path() + QStringLiteral("/tour"));
+    ConfigData::instance()->m_skinCustoms.clear();
+    m_page = new AnsweredSkinPage;
+    m_page->setWorkingFolder(m_work);
+}
+
+void TestCustomButtonSets::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    tourfixture::closeProject();
+    delete m_dir;
+}
+
+QString TestCustomButtonSets::zip(const QList<ZipEntry>& entries, const char* password)
+{
+    const QString path = m_dir->path() + QStringLiteral("/set%1.zip").arg(++m_zips);
+    if (!skinfixture::writeZip(path, entries, password))
+        qWarning() << "cannot write" << path;
+    return path;
+}
+
+void TestCustomButtonSets::zipBecomesAStyle()
+{
+    QList<ZipEntry> entries = skinfixture::fullButtonSet();
+    // Extra files are ignored; an upper-case suffix counts; a second "auto" is drawn and kept too.
+    entries << ZipEntry(QStringLiteral("readme.txt"), "hello")
+            << ZipEntry(QStringLiteral("other.png"), skinfixture::picture(Qt::white))
+            << ZipEntry(QStringLiteral("auto.JPG"), skinfixture::picture(Qt::gray, QSize(32, 32), "JPG"));
+    QVERIFY(m_page->importCustomSkin(zip(entries)));
+    QVERIFY2(m_page->texts.isEmpty(), qPrintable(m_page->texts.join('\n')));
+
+    const QString folder = m_work + QStringLiteral("/Custom/btn/btn09");
+    QCOMPARE(m_page->customSetFolder(8), folder);
+    QStringList expected;
+    for (const QString& name : CustomButtonSetImporter::pictureNames())
+        expected << name + QStringLiteral(".png");
+    expected << QStringLiteral("auto.JPG");
+    expected.sort();
+    QCOMPARE(filesUnder(folder), expected);
+    QCOMPARE(ConfigData::instance()->m_skinCustoms, QList<int>{8});
+    QAbstractButton* radio = m_page->buttonStyleGroup()->button(8);
+    QVERIFY(radio);
+    QCOMPARE(m_page->buttonStyleGroup()->buttons().size(), 9);
+
+    // The preview: the tenth picture ("thum") is in column 4 of the second row.
+    const QImage preview(m_work + QStringLiteral("/Custom/btn/btnStyle09.png"));
+    QVERIFY(!preview.isNull());
+    QCOMPARE(QColor(preview.pixel(231 + 22, 73 + 22)), QColor::fromHsv(9 * 24, 255, 255).toRgb());
+    QCOMPARE(QColor(preview.pixel(15 + 22, 15 + 22)), QColor::fromHsv(0, 255, 255).toRgb());
+
+    // Choosing it and loading a saved page again keeps it.
+    radio->click();
+    m_page->saveToConfig();
+    QCOMPARE(MainDlgConfig::instance()->m_iconStyle, 8);
+}
+
+void TestCustomButtonSets::secondImportTakesTheNextNumberAndSkipsLeftFolders()
+{
+    QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    // A folder left on disk by an earlier set is never reused.
+    QVERIFY(QDir().mkpath(m_work + QStringLiteral("/Custom/btn/btn010")));
+    QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    QVERIFY(QFile::exists(m_work + QStringLiteral("/Custom/btn/btn011/auto.png")));
+    QCOMPARE(ConfigData::instance()->m_skinCustoms, (QList<int>{8, 10}));
+    QVERIFY(m_page->buttonStyleGroup()->button(10));
+
+    // A page built later shows the stored sets with their own ids.
+    AnsweredSkinPage later;
+    later.setWorkingFolder(m_work);
+    QVERIFY(later.buttonStyleGroup()->button(8));
+    QVERIFY(later.buttonStyleGroup()->button(10));
+    QVERIFY(!later.buttonStyleGroup()->button(9));
+}
+
+void TestCustomButtonSets::refusedZips_data()
+{
+    QTest::addColumn<QList<ZipEntry>>("entries");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("password");
+
+    const QList<ZipEntry> full = skinfixture::fullButtonSet();
+    QTest::newRow("one picture missing") << withoutEntry(full, "zoomout.png") << kNotSufficient << QByteArray();
+    QList<ZipEntry> nested;
+    for (const ZipEntry& entry : full)
+        nested << ZipEntry(QStringLiteral("set/") + entry.first, entry.second);
+    QTest::newRow("pictures in a sub-folder") << nested << kNotSufficient << QByteArray();
+    QTest::newRow("name differs in case") << (withoutEntry(full, "auto.png")
+                                              << ZipEntry("Auto.png", skinfixture::picture(Qt::red)))
+                                          << kNotSufficient << QByteArray();
+    QTest::newRow("not a picture") << (withoutEntry(full, "map.png") << ZipEntry("map.png", "no picture here"))
+                                   << pictureError("map.png") << QByteArray();
+    QTest::newRow("too many pixels") << (withoutEntry(full, "up.png")
+                                         << ZipEntry("up.png", skinfixture::picture(Qt::red, QSize(5000, 4))))
+                                     << pictureError("up.png") << QByteArray();
+    // Nine megabytes of zeros behind a PNG header pack into a few kilobytes.
+    QByteArray bomb = skinfixture::picture(Qt::red);
+    bomb.append(QByteArray(9 * 1024 * 1024, '\0'));
+    QTest::newRow("oversized entry") << (withoutEntry(full, "tuo.png") << ZipEntry("tuo.png", bomb))
+                                     << pictureError("tuo.png") << QByteArray();
+    // Many allowed pictures (extra suffixes of one name) together expand too far.
+    QByteArray large = skinfixture::picture(Qt::red);
+    large.append(QByteArray(7 * 1024 * 1024, '\0'));
+    QList<ZipEntry> expanding = full;
+    for (const char* suffix : {"jpg", "jpeg", "bmp", "JPG", "JPEG", "BMP", "Png", "pNg"})
+        expanding << ZipEntry(QStringLiteral("left.") + suffix, large);
+    QTest::newRow("archive expands too far") << expanding << pictureError("left.Png") << QByteArray();
+    QTest::newRow("not a zip") << QList<ZipEntry>() << kNotSufficient << QByteArray();
+    QTest::newRow("password") << full << pictureError("auto.png") << QByteArray("secret");
+}
+
+void TestCustomButtonSets::refusedZips()
+{
+    QFETCH(QList<ZipEntry>, entries);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, password);
+    QString path = zip(entries, password.isEmpty() ? nullptr : password.constData());
+    if (entries.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK not really");
+    }
+    QVERIFY(!m_page->importCustomSkin(path));
+    QCOMPARE(m_page->texts, QStringList{message});
+    // Nothing is left of the refused set; the gallery and the stored list are as before.
+    QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/Custom/btn/btn09")));
+    QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/Custom/btn/btnStyle09.png")));
+    QCOMPARE(m_page->buttonStyleGroup()->buttons().size(), 8);
+    QVERIFY(ConfigData::instance()->m_skinCustoms.isEmpty());
+}
+
+void TestCustomButtonSets::hostileNamesNeverWriteOutsideTheSet()
+{
+    QList<ZipEntry> entries = skinfixture::fullButtonSet();
+    const QByteArray red = skinfixture::picture(Qt::red);
+    entries << ZipEntry("../auto.png", red) << ZipEntry("../../escaped.png", red)
+            << ZipEntry("/tmp/auto.png", red) << ZipEntry("..\\down.png", red) << ZipEntry("sub/../up.png", red);
+    QVERIFY(m_page->importCustomSkin(zip(entries)));
+    QStringList written = filesUnder(m_dir->path());
+    written = written.filter(QRegularExpression("\\.png$"));
+    QStringList expected;
+    for (const QString& name : CustomButtonSetImporter::pictureNames())
+        expected << QStringLiteral("app/Custom/btn/btn09/") + name + QStringLiteral(".png");
+    expected << QStringLiteral("app/Custom/btn/btnStyle09.png");
+    expected.sort();
+    QCOMPARE(written, expected);
+}
+
+void TestCustomButtonSets::unwritableFolderStopsWithAMessage()
+{
+    // Custom/btn is a file: no set folder can ever be made there.
+    QVERIFY(QDir().mkpath(m_work + QStringLiteral("/Custom")));
+    QFile blocker(m_work + QStringLiteral("/Custom/btn"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    QCOMPARE(m_page->texts.size(), 1);
+    QVERIFY(m_page->texts.first().contains(QStringLiteral("cannot be created")));
+    QCOMPARE(m_page->buttonStyleGroup()->buttons().size(), 8);
+}
+
+void TestCustomButtonSets::deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds()
+{
+    QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    m_page->buttonStyleGroup()->button(8)->click();
+
+    auto* del = m_page->findChild<QWidget*>(QStringLiteral("wgtCustomSkin_8"))
+                    ->findChild<QPushButton*>(QStringLiteral("pbDelCustomSkin"));
+    del->click();
+    QTRY_VERIFY(!m_page->buttonStyleGroup()->button(8));
+    QCOMPARE(m_page->buttonStyleGroup()->checkedId(), 0);
+    QCOMPARE(ConfigData::instance()->m_skinCustoms, QList<int>{9});
+    // The set's files stay on disk.
+    QVERIFY(QFile::exists(m_work + QStringLiteral("/Custom/btn/btn09/auto.png")));
+
+    // A project saved with the second set still names that set after the deletion.
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->resetDefaults();
+    store->m_loaded = true;
+    store->m_iconStyle = 9;
+    emit store->sigLoadEnd();
+    QCOMPARE(m_page->buttonStyleGroup()->checkedId(), 9);
+    // A saved style whose set is gone falls back to the first built-in style.
+    store->m_iconStyle = 8;
+    emit store->sigLoadEnd();
+    QCOMPARE(m_page->buttonStyleGroup()->checkedId(), 0);
+    store->resetDefaults();
+}
+
+void TestCustomButtonSets::customSetFolderInTheConfiguration()
+{
+    QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    m_page->buttonStyleGroup()->button(9)->click();
+
+    ProjectManger* project = ProjectManger::instance();
+    project->m_issueSrcPaths.clear();
+    project->m_issueDstPaths.clear();
+    const Json::Value published = m_page->iconsJson(true);
+    // Published, the set lies in the tour beside its page.
+    QCOMPARE(QString::fromStdString(published["auto"]["src"].asString()),
+             QStringLiteral("./Custom/btn/btn010/auto.png"));
+    QCOMPARE(QString::fromStdString(published["zoomout"]["hover"].asString()),
+             QStringLiteral("./Custom/btn/btn010/zoomout_Selected.png"));
+    QCOMPARE(project->m_issueSrcPaths, QStringList{m_work + QStringLiteral("/Custom/btn/btn010/")});
+    QCOMPARE(project->m_issueDstPaths, QStringList{QStringLiteral("/Custom/btn/btn010/")});
+
+    const Json::Value previewed = m_page->iconsJson(false);
+    QCOMPARE(QString::fromStdString(previewed["auto"]["src"].asString()),
+             QUrl::fromLocalFile(m_work + QStringLiteral("/Custom/btn/btn010/")).toString()
+                 + QStringLiteral("auto.png"));
+}
+
+void TestCustomButtonSets::publishedTourHoldsTheChosenSet()
+{
+    delete m_page;
+    m_page = nullptr;
+    const QString projectDir = ProjectManger::instance()->m_projectDir;
+    tourfixture::addScene(QSize(2000, 1000));
+    QuietMainWidget window;
+    ZLVMakeXconfig* page = window.skinPage();
+    page->setWorkingFolder(m_work);
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->m_fileName = QStringLiteral("walk");
+    store->m_openOutput = false;
+    emit store->sigLoadEnd();
+
+    QVERIFY(page->importCustomSkin(zip(skinfixture::fullButtonSet())));
+    page->buttonStyleGroup()->button(8)->click();
+    const QString picture = m_dir->path() + QStringLiteral("/our logo.png");
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(skinfixture::picture(Qt::red));
+    file.close();
+    MenuContentList* menu = page->menuContentList();
+    menu->addContentItem(MenuLogoFile::copyIntoProject(picture), MenuContentList::PictureTitle, "example.org",
+                         MenuContentList::UrlLink, 0);
+
+    window.slotIssueProject();
+
+    const QString output = projectDir + QStringLiteral("/Output/walk");
+    for (const QString& name : CustomButtonSetImporter::pictureNames())
+        QVERIFY2(QFile::exists(output + "/Custom/btn/btn09/" + name + ".png"), qPrintable(name));
+    QVERIFY(QFile::exists(output + "/Logo/our logo.png"));
+    QFile config(output + "/Config/config.txt");
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(tourfixture::decodeTourConfig(config.readAll())).object();
+    QCOMPARE(root.value("icons").toObject().value("auto").toObject().value("src").toString(),
+             QStringLiteral("./Custom/btn/btn09/auto.png"));
+    const QJsonArray list = root.value("params").toObject().value("menu").toObject().value("list").toArray();
+    QCOMPARE(list.first().toObject().value("title").toString(), QStringLiteral("./Logo/our%20logo.png"));
+    for (const QString& text : qAsConst(window.texts))
+        QVERIFY2(!text.contains("Custom") && !text.contains("our logo"), qPrintable(text));
+}
+
+ZLV_TEST_MAIN(TestCustomButtonSets)
+#include "tst_custombuttonsets.moc"
