@@ -2,7 +2,7 @@
 // a node, every scene switch a link from the scene that holds it to the
 // scene it leads to. Pure data: no page.
 
-import { fileAddressOf } from '../editor/scenejson.js';
+import { fileAddressOf } from '../hotspotjson.js';
 
 const textOf = (value) => (value === undefined || value === null ? '' : String(value));
 
