@@ -80,6 +80,7 @@ private slots:
 private:
     ZLVLogicConfirmWidget* map() const { return m_window->logicMap(); }
     SceneManage* scene(const QString& name) const;
+    QString projectDir() const { return m_dir.path() + QStringLiteral("/Tom's tour #1"); }
 
     QTemporaryDir m_dir;
     QScopedPointer<ScriptedMainWidget> m_window;
@@ -100,7 +101,8 @@ void TestLogicMap::initTestCase()
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QVERIFY(QFile::exists(QStringLiteral("player/logic.html")));
     // Hall leads to Garden and Roof, Garden back to Hall; nothing leads to the Cellar.
-    openProject(m_dir.path());
+    // A quote and a "#" in the folder name must reach the page whole.
+    openProject(projectDir());
     SceneManage* h = addScene(QStringLiteral("Hall"), 1);
     SceneManage* g = addScene(QStringLiteral("Garden"), 2);
     SceneManage* r = addScene(QStringLiteral("Roof"), 3);
@@ -149,7 +151,7 @@ void TestLogicMap::drawsTheProjectsLinks()
     // The thumbnails come from the project's scene folders.
     const QString picture =
         evaluate(map(), QStringLiteral("document.querySelector('.zlv-node image').getAttribute('href')")).toString();
-    QCOMPARE(QUrl(picture).toLocalFile(), m_dir.path() + QStringLiteral("/Scene/%1/thumbnail.jpg").arg(hall));
+    QCOMPARE(QUrl(picture).toLocalFile(), projectDir() + QStringLiteral("/Scene/%1/thumbnail.jpg").arg(hall));
 }
 
 void TestLogicMap::titleAndTargetChangedOnThePage()
