@@ -821,7 +821,7 @@ switching into the current scene.</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+402"/>
+        <location line="+424"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>提示</translation>
@@ -1256,6 +1256,39 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>UpdataDialog</name>
+    <message>
+        <location filename="../src/shell/updatadialog.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>TextLabel</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ignor</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>历史版本</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/updatadialog.cpp" line="+45"/>
+        <source>The latest version: </source>
+        <translation>最新版本：</translation>
+    </message>
+</context>
+<context>
     <name>VideoPhItem</name>
     <message>
         <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
@@ -1491,8 +1524,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+141"/>
-        <location line="+901"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+148"/>
+        <location line="+945"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1500,8 +1533,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1094"/>
-        <location line="+903"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1138"/>
+        <location line="+947"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1538,7 +1571,7 @@ Do you want to continue?</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-750"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-787"/>
         <source>The preview is not built yet.</source>
         <translation>预览功能尚未完成。</translation>
     </message>
@@ -1567,11 +1600,12 @@ Do you want to continue?</source>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
+        <location line="+55"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-364"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -1709,7 +1743,17 @@ Do you want to continue?</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+65"/>
+        <source>tishi</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>It&apos;s the latest version</source>
+        <translation>已是最新版本</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <location line="+206"/>
         <source>New Project</source>
         <translation>新建项目</translation>

@@ -822,7 +822,7 @@ switching into the current scene.</translation>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+402"/>
+        <location line="+424"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>Hint</translation>
@@ -1257,6 +1257,39 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>UpdataDialog</name>
+    <message>
+        <location filename="../src/shell/updatadialog.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ignor</source>
+        <translation>Ignor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/updatadialog.cpp" line="+45"/>
+        <source>The latest version: </source>
+        <translation>The latest version: </translation>
+    </message>
+</context>
+<context>
     <name>VideoPhItem</name>
     <message>
         <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
@@ -1492,8 +1525,8 @@ Do you want to continue?</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+141"/>
-        <location line="+901"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+148"/>
+        <location line="+945"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1501,8 +1534,8 @@ Do you want to continue?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1094"/>
-        <location line="+903"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1138"/>
+        <location line="+947"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1539,7 +1572,7 @@ Do you want to continue?</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-750"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-787"/>
         <source>The preview is not built yet.</source>
         <translation>The preview is not built yet.</translation>
     </message>
@@ -1568,11 +1601,12 @@ Do you want to continue?</translation>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
+        <location line="+55"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-364"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
@@ -1710,7 +1744,17 @@ Do you want to continue?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+65"/>
+        <source>tishi</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>It&apos;s the latest version</source>
+        <translation>It&apos;s the latest version</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <location line="+206"/>
         <source>New Project</source>
         <translation>New Project</translation>

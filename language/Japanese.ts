@@ -822,7 +822,7 @@ switching into the current scene.</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+402"/>
+        <location line="+424"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>ヒント</translation>
@@ -1257,6 +1257,39 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>UpdataDialog</name>
+    <message>
+        <location filename="../src/shell/updatadialog.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>TextLabel</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ignor</source>
+        <translation>無視</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/updatadialog.cpp" line="+45"/>
+        <source>The latest version: </source>
+        <translation>最新バージョン：</translation>
+    </message>
+</context>
+<context>
     <name>VideoPhItem</name>
     <message>
         <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
@@ -1492,8 +1525,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+141"/>
-        <location line="+901"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+148"/>
+        <location line="+945"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1501,8 +1534,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1094"/>
-        <location line="+903"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1138"/>
+        <location line="+947"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1539,7 +1572,7 @@ Do you want to continue?</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-750"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-787"/>
         <source>The preview is not built yet.</source>
         <translation>プレビュー機能はまだ作成されていません。</translation>
     </message>
@@ -1568,11 +1601,12 @@ Do you want to continue?</source>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
+        <location line="+55"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-364"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -1710,7 +1744,17 @@ Do you want to continue?</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+65"/>
+        <source>tishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>It&apos;s the latest version</source>
+        <translation>最新バージョンです</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <location line="+206"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
