@@ -296,10 +296,24 @@ const overlayShown = (page) => page.evaluate(() => {
     };
 });
 
-async function clickHotspot(page, id) {
-    const box = await markerBox(page, id);
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+// Clicks a hotspot until what it opens shows (a click while the viewer
+// still settles after loading may go unseen).
+async function clickHotspot(page, id, opened) {
+    for (let tries = 0; ; ++tries) {
+        const box = await markerBox(page, id);
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        try {
+            await page.waitForFunction(opened, null, { timeout: 5000 });
+            return;
+        } catch (error) {
+            if (tries === 3) {
+                throw error;
+            }
+        }
+    }
 }
+
+const overlayOf = (kind) => `document.querySelector('.zlv-overlay').getAttribute('data-kind') === '${kind}'`;
 
 async function closeOverlay(page, how) {
     if (how === 'Escape') {
@@ -326,35 +340,35 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
 
         // The album: a gallery of its pictures, turned with the arrows and
         // the keys, closed with its button.
-        await clickHotspot(page, kinds.album.id);
-        await page.waitForFunction(() => document.body.getAttribute('data-gallery') === 'open', null, { timeout: 30000 });
+        await clickHotspot(page, kinds.album.id, "document.body.getAttribute('data-gallery') === 'open'");
         const counter = () => page.evaluate(() => document.querySelector('.pswp__counter').textContent.replace(/\s/g, ''));
         assert.equal(await counter(), `1/${kinds.album.pictures}`, 'the gallery starts on the first picture');
         await page.keyboard.press('ArrowRight');
         await page.waitForFunction(() => document.querySelector('.pswp__counter').textContent.replace(/\s/g, '').startsWith('2/'));
         await page.click('.pswp__button--arrow--prev');
         await page.waitForFunction(() => document.querySelector('.pswp__counter').textContent.replace(/\s/g, '').startsWith('1/'));
-        const pictures = await page.evaluate(() => [...document.querySelectorAll('.pswp__img')].map((i) => i.complete && i.naturalWidth > 0));
-        assert.ok(pictures.length >= 1 && pictures.every(Boolean), `the gallery's pictures loaded: ${pictures}`);
+        const pictures = await page.evaluate(() => [...document.querySelectorAll('.pswp__img:not(.pswp__img--placeholder)')]
+            .filter((i) => i.complete && i.naturalWidth > 0).map((i) => i.src));
+        assert.equal(new Set(pictures).size, kinds.album.pictures, `the gallery's pictures loaded: ${pictures}`);
         await page.click('.pswp__button--close');
         await page.waitForFunction(() => !document.body.hasAttribute('data-gallery') && !document.querySelector('.pswp'),
             null, { timeout: 10000 });
 
         // The text, closed with Escape.
-        await clickHotspot(page, kinds.text.id);
+        await clickHotspot(page, kinds.text.id, overlayOf('text'));
         assert.deepEqual(await overlayShown(page).then(({ open, kind, text }) => ({ open, kind, text })),
             { open: true, kind: 'text', text: kinds.text.text });
         await closeOverlay(page, 'Escape');
 
         // A local video in a video element.
-        await clickHotspot(page, kinds.video.id);
+        await clickHotspot(page, kinds.video.id, overlayOf('video'));
         let shown = await overlayShown(page);
         assert.equal(shown.kind, 'video');
         assert.ok(shown.video.endsWith(`/${encodeURI(kinds.video.src)}`), `the video element plays ${shown.video}`);
         await closeOverlay(page);
 
         // The panoramic video as a panorama of its own.
-        await clickHotspot(page, kinds.panoVideo.id);
+        await clickHotspot(page, kinds.panoVideo.id, overlayOf('panoVideo'));
         shown = await overlayShown(page);
         assert.deepEqual([shown.kind, shown.panorama], ['panoVideo', true], 'a panorama in the overlay');
         await page.waitForFunction((path) => performance.getEntriesByType('resource').some((e) => e.name.endsWith(path)),
@@ -363,7 +377,7 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
         await closeOverlay(page, 'Escape');
 
         // The object turns while dragged sideways.
-        await clickHotspot(page, kinds.object.id);
+        await clickHotspot(page, kinds.object.id, overlayOf('object'));
         assert.equal((await overlayShown(page)).frameOf, '0', 'the object shows its first picture');
         const object = await page.locator('.zlv-object').boundingBox();
         await turn(page, { x: object.x + object.width / 2, y: object.y + object.height / 2 }, { x: object.width / 2, y: 0 });
@@ -378,7 +392,7 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
 
         // A web page and a PDF in a frame; a link for a new window opens one.
         for (const kind of [kinds.page, kinds.pdf]) {
-            await clickHotspot(page, kind.id);
+            await clickHotspot(page, kind.id, overlayOf('page'));
             shown = await overlayShown(page);
             assert.equal(shown.kind, 'page');
             assert.ok(shown.frame.endsWith(`/${kind.src}`), `the frame shows ${shown.frame}`);
@@ -387,8 +401,10 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
             assert.ok(served(kind.src), `${kind.src} was served`);
             await closeOverlay(page);
         }
-        const [opened] = await Promise.all([context.waitForEvent('page', { timeout: 30000 }),
-            clickHotspot(page, kinds.window.id)]);
+        const windowOpened = context.waitForEvent('page', { timeout: 30000 });
+        const away = await markerBox(page, kinds.window.id);
+        await page.mouse.click(away.x + away.width / 2, away.y + away.height / 2);
+        const opened = await windowOpened;
         await opened.waitForLoadState();
         assert.ok(opened.url().endsWith(`/${kinds.window.src}`), `a new window with ${opened.url()}`);
         assert.equal((await overlayShown(page)).open, false, 'no overlay for a new window');
@@ -396,9 +412,9 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
 
         // The sliding door slides its next picture in, and cycles.
         const doorPicture = () => page.evaluate(() => document.body.getAttribute('data-door-picture'));
-        await clickHotspot(page, kinds.door.id);
-        assert.equal(await doorPicture(), `${kinds.door.id}:1`);
-        await clickHotspot(page, kinds.door.id);
+        const doorShows = (index) => `document.body.getAttribute('data-door-picture') === '${kinds.door.id}:${index}'`;
+        await clickHotspot(page, kinds.door.id, doorShows(1));
+        await clickHotspot(page, kinds.door.id, doorShows(0));
         assert.equal(await doorPicture(), `${kinds.door.id}:0`, 'back to the first picture');
         assert.deepEqual(errors, [], 'no script error');
     } finally {
@@ -416,8 +432,15 @@ test('the tour opens from the disk, as a double-click opens it', async () => {
         assert.equal(await page.evaluate(`(document.getElementById('psv-marker-door-${expected.door.id}') || {}).tagName`),
             'polygon', 'the door\'s outline');
         // A panoramic video cannot be drawn from a file: the page says so.
-        await clickMarker(page, expected.kinds.panoVideo.id);
-        await page.waitFor("document.querySelector('.zlv-overlay').getAttribute('data-kind') === 'notice'");
+        let notice = false;
+        for (let tries = 0; tries < 4 && !notice; ++tries) {
+            await clickMarker(page, expected.kinds.panoVideo.id);
+            for (let waits = 0; waits < 10 && !notice; ++waits) {
+                await new Promise((resolve) => setTimeout(resolve, 500));
+                notice = await page.evaluate(overlayOf('notice'));
+            }
+        }
+        assert.ok(notice, 'the page says why the panoramic video is not played');
         await page.evaluate("document.querySelector('.zlv-overlay-close').click()");
         await clickMarker(page, expected.switch.hotspot);
         await expectScene(page, expected.switch, deadline, { served: false });

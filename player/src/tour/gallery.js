@@ -13,9 +13,9 @@ function pictureSize(url) {
     });
 }
 
-// Opens the gallery on the pictures (addresses); resolves once it is open,
-// with false when not one picture could be loaded. onClose runs when the
-// visitor closes it.
+// Opens the gallery on the pictures (addresses); resolves once it has
+// opened and answers keys, with false when not one picture could be loaded.
+// onClose runs when the visitor closes it.
 export async function openGallery(urls, onClose) {
     const items = (await Promise.all(urls.map(pictureSize))).filter(Boolean);
     if (items.length === 0) {
@@ -23,6 +23,7 @@ export async function openGallery(urls, onClose) {
     }
     const gallery = new PhotoSwipe({ dataSource: items, index: 0, loop: true, mainClass: 'zlv-gallery' });
     gallery.on('destroy', onClose);
+    const opened = new Promise((resolve) => gallery.on('openingAnimationEnd', () => resolve(true)));
     gallery.init();
-    return true;
+    return opened;
 }

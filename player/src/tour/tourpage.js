@@ -253,7 +253,7 @@ export class TourPage {
             this.overlay.showCode(hotspot.title, action.html);
             break;
         case 'album':
-            this.showGallery(action.pictures.map((p) => this.address(p)));
+            this.showGallery(hotspot.title, action.pictures.map((p) => this.address(p)));
             break;
         case 'object':
             this.overlay.showObject(hotspot.title, action.pictures.map((p) => this.address(p)));
@@ -276,13 +276,14 @@ export class TourPage {
         }
     }
 
-    showGallery(urls) {
+    showGallery(title, urls) {
         this.body.setAttribute('data-gallery', 'opening');
         openGallery(urls, () => this.body.removeAttribute('data-gallery')).then((opened) => {
             if (opened) {
                 this.body.setAttribute('data-gallery', 'open');
             } else {
                 this.body.removeAttribute('data-gallery');
+                this.overlay.showNotice(title, 'The pictures of this album could not be loaded.');
             }
         });
     }
