@@ -123,6 +123,8 @@ await build({
     outdir,
 });
 tightenLoadedMarkers(join(outdir, 'assets', 'zlvtour.css'));
+// The tour's picture gallery keeps its licence beside the script.
+cpSync(join(here, 'node_modules/photoswipe/LICENSE'), join(outdir, 'assets', 'zlvtour.photoswipe-license.txt'));
 copyPages(here, outdir);
 if (existsSync(join(here, 'assets'))) {
     cpSync(join(here, 'assets'), join(outdir, 'assets'), { recursive: true });

@@ -5,7 +5,10 @@
 // scene starts at its initial view and stays within its limits, and shows its
 // hotspots: icons with their pictures loaded and titles, the active picture
 // under the pointer, an area, an indicator and a sliding door's picture; a
-// little-planet scene starts as one. From the disk without the scripts
+// little-planet scene starts as one. A click on each kind of hotspot opens
+// what it promises: a gallery, a text, a video, a panoramic video, an object
+// turned by dragging, a page or PDF in a frame, a new window, a door's next
+// picture. From the disk without the scripts
 // publishing writes for it, the page says in the tour's language what to do.
 //   node e2e/publishedtour.test.js --root <output folder> --expect <file.json>
 // The expectations file names the page, the title and the scenes with the
@@ -17,7 +20,10 @@
 //     "icons": [{ "id", "pic", "active", "dynamic", "title" }, ...],
 //     "area": { "id", "title" }, "indicator": <hotspot id>,
 //     "door": { "id", "picture", "colour": [r, g, b] },
-//     "littlePlanet": { "scene", "tilt" } }
+//     "littlePlanet": { "scene", "tilt" },
+//     "kinds": { "album": { "id", "pictures" }, "text": { "id", "text" },
+//                "video" | "panoVideo" | "page" | "window" | "pdf": { "id", "src" },
+//                "object": { "id", "frames" }, "door": { "id", "pictures" } } }
 // Exit code 77 when chromium is not installed.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -273,6 +279,149 @@ test('the first scene starts at its view, within its limits, with every hotspot;
     }
 });
 
+// The overlay's kind, whether it shows, and what it holds.
+const overlayShown = (page) => page.evaluate(() => {
+    const overlay = document.querySelector('.zlv-overlay');
+    const content = overlay.querySelector('.zlv-overlay-content');
+    const frame = content.querySelector('iframe');
+    const video = content.querySelector('video');
+    return {
+        open: !overlay.hidden,
+        kind: overlay.getAttribute('data-kind'),
+        text: content.textContent,
+        frame: frame && frame.src,
+        video: video && video.src,
+        frameOf: (content.querySelector('.zlv-object') || {}).dataset?.frame,
+        panorama: content.querySelector('.zlv-pano-video .psv-container') !== null,
+    };
+});
+
+// Clicks a hotspot until what it opens shows (a click while the viewer
+// still settles after loading may go unseen).
+async function clickHotspot(page, id, opened) {
+    for (let tries = 0; ; ++tries) {
+        const box = await markerBox(page, id);
+        await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        try {
+            await page.waitForFunction(opened, null, { timeout: 5000 });
+            return;
+        } catch (error) {
+            if (tries === 3) {
+                throw error;
+            }
+        }
+    }
+}
+
+const overlayOf = (kind) => `document.querySelector('.zlv-overlay').getAttribute('data-kind') === '${kind}'`;
+
+async function closeOverlay(page, how) {
+    if (how === 'Escape') {
+        await page.keyboard.press('Escape');
+    } else {
+        await page.click('.zlv-overlay-close');
+    }
+    await page.waitForFunction(() => document.querySelector('.zlv-overlay').hidden
+        && document.querySelector('.zlv-overlay-content').childElementCount === 0, null, { timeout: 10000 });
+}
+
+const served = (path) => server.requests.some((r) => r.path === `/${encodeURI(path)}` && r.status === 200);
+
+test('a click on each kind of hotspot opens what it promises, and every overlay closes', async () => {
+    const kinds = expected.kinds;
+    const browser = await launchChromium(chromium);
+    try {
+        const context = await browser.newContext({ viewport: VIEWPORT });
+        const page = await context.newPage();
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(String(error)));
+        await page.goto(server.url + encodeURI(expected.page));
+        await page.waitForFunction(sceneSettled(expected.first.scene), null, { timeout: PAGE_TIMEOUT_MS });
+
+        // The album: a gallery of its pictures, turned with the arrows and
+        // the keys, closed with its button.
+        await clickHotspot(page, kinds.album.id, "document.body.getAttribute('data-gallery') === 'open'");
+        const counter = () => page.evaluate(() => document.querySelector('.pswp__counter').textContent.replace(/\s/g, ''));
+        assert.equal(await counter(), `1/${kinds.album.pictures}`, 'the gallery starts on the first picture');
+        await page.keyboard.press('ArrowRight');
+        await page.waitForFunction(() => document.querySelector('.pswp__counter').textContent.replace(/\s/g, '').startsWith('2/'));
+        await page.click('.pswp__button--arrow--prev');
+        await page.waitForFunction(() => document.querySelector('.pswp__counter').textContent.replace(/\s/g, '').startsWith('1/'));
+        const pictures = await page.evaluate(() => [...document.querySelectorAll('.pswp__img:not(.pswp__img--placeholder)')]
+            .filter((i) => i.complete && i.naturalWidth > 0).map((i) => i.src));
+        assert.equal(new Set(pictures).size, kinds.album.pictures, `the gallery's pictures loaded: ${pictures}`);
+        await page.click('.pswp__button--close');
+        await page.waitForFunction(() => !document.body.hasAttribute('data-gallery') && !document.querySelector('.pswp'),
+            null, { timeout: 10000 });
+
+        // The text, closed with Escape.
+        await clickHotspot(page, kinds.text.id, overlayOf('text'));
+        assert.deepEqual(await overlayShown(page).then(({ open, kind, text }) => ({ open, kind, text })),
+            { open: true, kind: 'text', text: kinds.text.text });
+        await closeOverlay(page, 'Escape');
+
+        // A local video in a video element.
+        await clickHotspot(page, kinds.video.id, overlayOf('video'));
+        let shown = await overlayShown(page);
+        assert.equal(shown.kind, 'video');
+        assert.ok(shown.video.endsWith(`/${encodeURI(kinds.video.src)}`), `the video element plays ${shown.video}`);
+        await closeOverlay(page);
+
+        // The panoramic video as a panorama of its own.
+        await clickHotspot(page, kinds.panoVideo.id, overlayOf('panoVideo'));
+        shown = await overlayShown(page);
+        assert.deepEqual([shown.kind, shown.panorama], ['panoVideo', true], 'a panorama in the overlay');
+        await page.waitForFunction((path) => performance.getEntriesByType('resource').some((e) => e.name.endsWith(path)),
+            `/${kinds.panoVideo.src}`, { timeout: 30000 }).catch(() => {});
+        assert.ok(server.requests.some((r) => r.path === `/${kinds.panoVideo.src}`), 'the panoramic video was asked for');
+        await closeOverlay(page, 'Escape');
+
+        // The object turns while dragged sideways.
+        await clickHotspot(page, kinds.object.id, overlayOf('object'));
+        assert.equal((await overlayShown(page)).frameOf, '0', 'the object shows its first picture');
+        const object = await page.locator('.zlv-object').boundingBox();
+        await turn(page, { x: object.x + object.width / 2, y: object.y + object.height / 2 }, { x: object.width / 2, y: 0 });
+        const turned = Number((await overlayShown(page)).frameOf);
+        assert.ok(turned > 0 && turned < kinds.object.frames, `dragged, the object turned to picture ${turned}`);
+        const frameShown = await page.evaluate(() => {
+            const picture = document.querySelector('.zlv-object img');
+            return picture.complete && picture.naturalWidth > 0 && picture.src;
+        });
+        assert.ok(frameShown, 'the turned picture is shown');
+        await closeOverlay(page);
+
+        // A web page and a PDF in a frame; a link for a new window opens one.
+        for (const kind of [kinds.page, kinds.pdf]) {
+            await clickHotspot(page, kind.id, overlayOf('page'));
+            shown = await overlayShown(page);
+            assert.equal(shown.kind, 'page');
+            assert.ok(shown.frame.endsWith(`/${kind.src}`), `the frame shows ${shown.frame}`);
+            await page.waitForFunction((path) => performance.getEntriesByType('resource').some((e) => e.name.endsWith(path)),
+                `/${kind.src}`, { timeout: 5000 }).catch(() => {});
+            assert.ok(served(kind.src), `${kind.src} was served`);
+            await closeOverlay(page);
+        }
+        const windowOpened = context.waitForEvent('page', { timeout: 30000 });
+        const away = await markerBox(page, kinds.window.id);
+        await page.mouse.click(away.x + away.width / 2, away.y + away.height / 2);
+        const opened = await windowOpened;
+        await opened.waitForLoadState();
+        assert.ok(opened.url().endsWith(`/${kinds.window.src}`), `a new window with ${opened.url()}`);
+        assert.equal((await overlayShown(page)).open, false, 'no overlay for a new window');
+        await opened.close();
+
+        // The sliding door slides its next picture in, and cycles.
+        const doorPicture = () => page.evaluate(() => document.body.getAttribute('data-door-picture'));
+        const doorShows = (index) => `document.body.getAttribute('data-door-picture') === '${kinds.door.id}:${index}'`;
+        await clickHotspot(page, kinds.door.id, doorShows(1));
+        await clickHotspot(page, kinds.door.id, doorShows(0));
+        assert.equal(await doorPicture(), `${kinds.door.id}:0`, 'back to the first picture');
+        assert.deepEqual(errors, [], 'no script error');
+    } finally {
+        await browser.close();
+    }
+});
+
 test('the tour opens from the disk, as a double-click opens it', async () => {
     const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
     await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
@@ -282,6 +431,17 @@ test('the tour opens from the disk, as a double-click opens it', async () => {
         // WebGL may not draw a picture read from a file: the door keeps its outline.
         assert.equal(await page.evaluate(`(document.getElementById('psv-marker-door-${expected.door.id}') || {}).tagName`),
             'polygon', 'the door\'s outline');
+        // A panoramic video cannot be drawn from a file: the page says so.
+        let notice = false;
+        for (let tries = 0; tries < 4 && !notice; ++tries) {
+            await clickMarker(page, expected.kinds.panoVideo.id);
+            for (let waits = 0; waits < 10 && !notice; ++waits) {
+                await new Promise((resolve) => setTimeout(resolve, 500));
+                notice = await page.evaluate(overlayOf('notice'));
+            }
+        }
+        assert.ok(notice, 'the page says why the panoramic video is not played');
+        await page.evaluate("document.querySelector('.zlv-overlay-close').click()");
         await clickMarker(page, expected.switch.hotspot);
         await expectScene(page, expected.switch, deadline, { served: false });
     });

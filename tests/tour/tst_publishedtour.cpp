@@ -1,7 +1,10 @@
 // label: e2e
 // timeout: 900
 #include "albumphotohotspot.h"
+#include "customhotspot.h"
 #include "maindlgconfig.h"
+#include "modelshowhotspot.h"
+#include "pdfhotspot.h"
 #include "projectmanger.h"
 #include "publishrun.h"
 #include "runtimeinfo.h"
@@ -14,6 +17,7 @@
 #include "tourfixture.h"
 #include "trunsscenehotspot.h"
 #include "vediolinkhotspot.h"
+#include "webhotspot.h"
 #include "zlvscenemanage.h"
 #include "zlvtestmain.h"
 
@@ -111,21 +115,53 @@ Hotspot* addHotspot(SceneManage* scene, const QString& title, double pan, double
     return hotspot;
 }
 
-// A sliding door whose picture, one colour, lies on the corners given as
-// pan, tilt pairs of top-left, top-right, bottom-right, bottom-left.
+// Pictures of one colour each in the hotspot's Photo/<id> folder, added to
+// its list.
+bool addPictures(AbstractHotspot* hotspot, const QVector<QPair<QString, QColor>>& pictures)
+{
+    const QString folder =
+        ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/%1").arg(hotspot->getHotspotData()->id);
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const auto& [name, colour] : pictures) {
+        QImage picture(256, 192, QImage::Format_RGB32);
+        picture.fill(colour);
+        if (!picture.save(folder + QLatin1Char('/') + name))
+            return false;
+        hotspot->addPhoto(name);
+    }
+    return true;
+}
+
+// A file of the project, for media that the tour only passes on.
+bool saveProjectFile(const QString& relativePath, const QByteArray& content)
+{
+    QFile file(ProjectManger::instance()->m_projectDir + QLatin1Char('/') + relativePath);
+    return QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// A sliding door whose first picture, one colour, lies on the corners given as
+// pan, tilt pairs of top-left, top-right, bottom-right, bottom-left; a click
+// slides the second one in, and the first again.
 SlidingDoorHotspot* addDoor(SceneManage* scene, double pan, double tilt, const QVector<double>& corners)
 {
     auto* door = addHotspot<SlidingDoorHotspot>(scene, QStringLiteral("Door"), pan, tilt, 1, false);
     SlidingDoorHotspotData* data = door->getData();
     for (int i = 0; i < corners.size(); ++i)
         data->setPosition(i, corners.at(i));
-    const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/%1").arg(data->id);
-    QImage picture(256, 192, QImage::Format_RGB32);
-    picture.fill(kDoorColour);
-    if (!QDir().mkpath(folder) || !picture.save(folder + QStringLiteral("/door.png")))
+    data->cyclic = true;
+    if (!addPictures(door, {{QStringLiteral("door.png"), kDoorColour}, {QStringLiteral("open.png"), Qt::white}}))
         return nullptr;
-    door->addPhoto(QStringLiteral("door.png"));
     return door;
+}
+
+template<class Hotspot>
+Hotspot* addLink(SceneManage* scene, const QString& title, double pan, const QString& link, bool newWindow)
+{
+    auto* hotspot = addHotspot<Hotspot>(scene, title, pan, 32, 1, false);
+    hotspot->getData()->link = link;
+    hotspot->getData()->url_target = newWindow;
+    return hotspot;
 }
 
 // What the tour must show of a hotspot's icon, named without its state.
@@ -137,6 +173,12 @@ QJsonObject iconOf(const AbstractHotspot* hotspot, const QString& icon)
             {QStringLiteral("active"), QStringLiteral("HotPoint/%1_active.png").arg(icon)},
             {QStringLiteral("dynamic"), data->dynamic},
             {QStringLiteral("title"), data->title}};
+}
+
+// A hotspot whose click opens a file of the tour (or an address).
+QJsonObject kindOf(const AbstractHotspot* hotspot, const QString& path)
+{
+    return {{QStringLiteral("id"), hotspot->getHotspotData()->id}, {QStringLiteral("src"), path}};
 }
 
 QJsonArray rgb(const QColor& colour)
@@ -208,7 +250,23 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     toSecond->getData()->style = 1;
     toSecond->getData()->dynamic = false;
     addSwitch(second, first, 100, 180);
-    const auto* album = addHotspot<AlbumPhotoHotspot>(first, QStringLiteral("Pictures"), 170, 15, 7, true);
+    auto* album = addHotspot<AlbumPhotoHotspot>(first, QStringLiteral("Pictures"), 170, 15, 7, true);
+    QVERIFY(addPictures(album, {{QStringLiteral("one.png"), Qt::red}, {QStringLiteral("two.png"), Qt::green}}));
+    auto* object = addHotspot<ModelShowHotspot>(first, QStringLiteral("Vase"), 160, 32, 1, false);
+    QVERIFY(addPictures(object, {{QStringLiteral("0.png"), Qt::red}, {QStringLiteral("1.png"), Qt::green},
+                                 {QStringLiteral("2.png"), Qt::blue}}));
+    const QString projectFolder = ProjectManger::instance()->m_projectDir;
+    // The media are passed on, not decoded: any content will do.
+    QVERIFY(saveProjectFile(QStringLiteral("Video/clip.mp4"), "clip"));
+    QVERIFY(saveProjectFile(QStringLiteral("Video/pano.mp4"), "pano"));
+    QVERIFY(saveProjectFile(QStringLiteral("PDF/guide.pdf"), "%PDF-1.4\n%%EOF\n"));
+    const auto* web = addLink<WebHotspot>(first, QStringLiteral("Site"), 185, QStringLiteral("video.html"), false);
+    const auto* window = addLink<CustomHotspot>(first, QStringLiteral("Away"), 210, QStringLiteral("video.html"), true);
+    const auto* pdf = addLink<PdfHotspot>(first, QStringLiteral("Guide"), 235, projectFolder + QStringLiteral("/PDF/guide.pdf"), false);
+    auto* panoVideo = addHotspot<VedioLinkHotspot>(first, QStringLiteral("Round"), 205, -24, 1, false);
+    panoVideo->getData()->localVideo = true;
+    panoVideo->getData()->isPanoVideo = true;
+    panoVideo->getData()->code = QStringLiteral("file:///") + projectFolder + QStringLiteral("/Video/pano.mp4");
     auto* note = addHotspot<TextExplainHotspot>(first, QStringLiteral("Counter"), 150, -12.5, 1, false);
     note->getData()->describe = QStringLiteral("A note");
     note->getData()->area = true;
@@ -216,6 +274,8 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     auto* video = addHotspot<VedioLinkHotspot>(first, QStringLiteral("Film"), 176, -28, 6, true);
     video->getData()->indicator = true;
     video->getData()->indicatorPos = QPoint(176, -14);
+    video->getData()->localVideo = true;
+    video->getData()->code = QStringLiteral("<iframe src=\"%1/Video/clip.mp4\"></iframe>").arg(projectFolder);
     const SlidingDoorHotspot* door = addDoor(first, 225, 0, {215, 10, 235, 10, 235, -10, 215, -10});
     QVERIFY(door);
 
@@ -277,6 +337,20 @@ void TestPublishedTour::publishedTourPlaysInChromium()
                                              {QStringLiteral("colour"), rgb(kDoorColour)}}},
         {QStringLiteral("littlePlanet"), QJsonObject{{QStringLiteral("scene"), third->getSceneId()},
                                                      {QStringLiteral("tilt"), third->getData()->initTilt}}},
+        {QStringLiteral("kinds"),
+         QJsonObject{{QStringLiteral("album"), QJsonObject{{QStringLiteral("id"), album->getHotspotData()->id},
+                                                           {QStringLiteral("pictures"), 2}}},
+                     {QStringLiteral("text"), QJsonObject{{QStringLiteral("id"), note->getData()->id},
+                                                          {QStringLiteral("text"), note->getData()->describe}}},
+                     {QStringLiteral("video"), kindOf(video, QStringLiteral("Video/clip.mp4"))},
+                     {QStringLiteral("panoVideo"), kindOf(panoVideo, QStringLiteral("Video/pano.mp4"))},
+                     {QStringLiteral("object"), QJsonObject{{QStringLiteral("id"), object->getHotspotData()->id},
+                                                            {QStringLiteral("frames"), 3}}},
+                     {QStringLiteral("page"), kindOf(web, QStringLiteral("video.html"))},
+                     {QStringLiteral("window"), kindOf(window, QStringLiteral("video.html"))},
+                     {QStringLiteral("pdf"), kindOf(pdf, QStringLiteral("PDF/guide.pdf"))},
+                     {QStringLiteral("door"), QJsonObject{{QStringLiteral("id"), door->getData()->id},
+                                                          {QStringLiteral("pictures"), 2}}}}},
     };
     const QString expectFile = m_dir.path() + QStringLiteral("/expect.json");
     QFile file(expectFile);

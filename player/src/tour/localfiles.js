@@ -22,11 +22,20 @@ const ADVICE = {
         + 'ツアーをウェブサーバーに置いてそのアドレスを開くか、別のブラウザーでこのページを開いてください。',
 };
 
+// A panoramic video is drawn by WebGL, which may not draw a video read from
+// a file either.
+const PANORAMIC_VIDEO_ADVICE = {
+    en: 'A panoramic video cannot be played in a tour opened from the disk. '
+        + 'Put the tour on a web server and open its address.',
+    zh: '从磁盘打开的全景漫游无法播放全景视频。请把漫游放到网页服务器上再打开它的网址。',
+    ja: 'ディスクから開いたツアーではパノラマ動画を再生できません。ツアーをウェブサーバーに置いてそのアドレスを開いてください。',
+};
+
+const inLanguage = (table, language) => table[String(language || '').toLowerCase().slice(0, 2)] || table.en;
+
 // What to do, in the language of the page (its html lang attribute).
-export function localFilesAdvice(language) {
-    const code = String(language || '').toLowerCase().slice(0, 2);
-    return ADVICE[code] || ADVICE.en;
-}
+export const localFilesAdvice = (language) => inLanguage(ADVICE, language);
+export const panoramicVideoAdvice = (language) => inLanguage(PANORAMIC_VIDEO_ADVICE, language);
 
 export function isOpenedFromDisk(pageUrl) {
     return new URL(pageUrl).protocol === 'file:';

@@ -108,12 +108,69 @@ export function degreesOf(pan, tilt, fov) {
 
 const LINK_KINDS = new Set(['custom', 'streetView', 'url', 'pdf']);
 
+// The pictures of an album, object or door ("value" or "data": [{ src }]),
+// each kept inside the tour.
+export function picturesOf(list) {
+    return (Array.isArray(list) ? list : [])
+        .map((item) => (item && typeof item === 'object' ? pathInsideTour(item.src) : null))
+        .filter(Boolean);
+}
+
+// The address named by the "src" of a video's stored element, when it is a
+// file inside the tour or a web address.
+function sourceInCode(html) {
+    const match = /\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+))/i.exec(html);
+    if (!match) {
+        return null;
+    }
+    const src = match[1] ?? match[2] ?? match[3];
+    return /^https?:/i.test(src.trim()) ? null : pathInsideTour(src);
+}
+
+const VIDEO_FILE = /\.(mp4|m4v|webm|ogv|ogg|mov)(\?.*)?$/i;
+
+// An internet video's id is shown in its service's own player.
+const VIDEO_SERVICES = {
+    isYouku: (id) => `https://player.youku.com/embed/${encodeURIComponent(id)}`,
+    isYouTube: (id) => `https://www.youtube.com/embed/${encodeURIComponent(id)}`,
+};
+
+function videoAction(hot) {
+    const value = String(hot.value ?? '').trim();
+    if (value === '') {
+        return null;
+    }
+    for (const [flag, embed] of Object.entries(VIDEO_SERVICES)) {
+        if (hot[flag] === true) {
+            return { kind: 'link', url: embed(value), newWindow: false };
+        }
+    }
+    if (hot.isPanoVideo === true) {
+        const url = safeLink(value);
+        return url && !/^(mailto|tel):/i.test(url) ? { kind: 'panoVideo', url } : null;
+    }
+    if (value.startsWith('<')) {
+        const local = sourceInCode(value);
+        return local && VIDEO_FILE.test(local) ? { kind: 'video', url: local } : { kind: 'code', html: value };
+    }
+    const url = safeLink(value);
+    if (!url || /^(mailto|tel):/i.test(url)) {
+        return null;
+    }
+    return VIDEO_FILE.test(url) ? { kind: 'video', url } : { kind: 'link', url, newWindow: false };
+}
+
 // What a click on a hotspot does:
-//   { kind: 'scene', sceneId, view }   switch to another scene
-//   { kind: 'text', title, text }      show a text
-//   { kind: 'link', url, newWindow }   open an address
-//   { kind: 'code', html }             show embedded code
-//   null                               nothing (other kinds, broken entries)
+//   { kind: 'scene', sceneId, view }       switch to another scene
+//   { kind: 'text', title, text }          show a text
+//   { kind: 'link', url, newWindow }       open an address
+//   { kind: 'code', html }                 show embedded code
+//   { kind: 'album', pictures }            a gallery of pictures
+//   { kind: 'object', pictures }           an object turned by dragging
+//   { kind: 'video', url }                 a video file
+//   { kind: 'panoVideo', url }             a panoramic video
+//   { kind: 'door', pictures, cyclic }     the next picture of a sliding door
+//   null                                   nothing (picture maps, broken entries)
 export function hotspotAction(hot) {
     if (!hot || typeof hot !== 'object') {
         return null;
@@ -138,6 +195,19 @@ export function hotspotAction(hot) {
         }
         const url = safeLink(hot.value);
         return url ? { kind: 'link', url, newWindow: hot.url_target === true } : null;
+    }
+    if (hot.type === 'pic' || hot.type === 'model') {
+        const pictures = picturesOf(hot.value);
+        return pictures.length > 0 ? { kind: hot.type === 'pic' ? 'album' : 'object', pictures } : null;
+    }
+    if (hot.type === 'video') {
+        return videoAction(hot);
+    }
+    if (hot.type === 'slideDoor') {
+        const pictures = picturesOf(hot.data);
+        // The project file spells the key "cylic".
+        return pictures.length > 1 ? { kind: 'door', pictures, cyclic: hot.cyclic === true || hot.cylic === true }
+            : null;
     }
     return null;
 }

@@ -1,8 +1,12 @@
-// The pop-up layer of the tour: a text, a web page or embedded code over the
-// panorama, closed by its button or by a click beside it.
+// The pop-up layer of the tour: a text, a web page, embedded code, a video,
+// a panoramic video or an object over the panorama, closed by its button, by
+// Escape or by a click beside it.
 //
 // Texts are set as text, never as markup; embedded code runs in a sandboxed
 // frame of its own origin, so it cannot reach the tour's page.
+
+import { ObjectView } from './objectview.js';
+import { playPanoramicVideo } from './panovideo.js';
 
 export class TourOverlay {
     constructor(element) {
@@ -15,10 +19,17 @@ export class TourOverlay {
                 this.close();
             }
         });
+        element.ownerDocument.addEventListener('keydown', (event) => {
+            if (event.key === 'Escape' && !this.element.hidden) {
+                this.close();
+            }
+        });
+        this.ending = null;
         this.close();
     }
 
     open(title, kind, node) {
+        this.end();
         this.heading.textContent = title;
         this.content.textContent = '';
         this.content.appendChild(node);
@@ -26,7 +37,16 @@ export class TourOverlay {
         this.element.hidden = false;
     }
 
+    // Stops what the shown content still plays.
+    end() {
+        if (this.ending) {
+            this.ending();
+            this.ending = null;
+        }
+    }
+
     close() {
+        this.end();
         this.element.hidden = true;
         this.element.removeAttribute('data-kind');
         this.content.textContent = '';
@@ -50,5 +70,33 @@ export class TourOverlay {
         frame.setAttribute('sandbox', 'allow-scripts allow-popups');
         frame.srcdoc = html;
         this.open(title, 'code', frame);
+    }
+
+    // A message in place of content that cannot be shown.
+    showNotice(title, text) {
+        const paragraph = document.createElement('p');
+        paragraph.className = 'zlv-overlay-text zlv-overlay-notice';
+        paragraph.textContent = text;
+        this.open(title, 'notice', paragraph);
+    }
+
+    showVideo(title, url) {
+        const video = document.createElement('video');
+        video.controls = true;
+        video.autoplay = true;
+        video.src = url;
+        this.open(title, 'video', video);
+        this.ending = () => video.pause();
+    }
+
+    showPanoramicVideo(title, url) {
+        const box = document.createElement('div');
+        box.className = 'zlv-pano-video';
+        this.open(title, 'panoVideo', box);
+        this.ending = playPanoramicVideo(box, url);
+    }
+
+    showObject(title, urls) {
+        this.open(title, 'object', new ObjectView(urls).element);
     }
 }

@@ -2,7 +2,9 @@
 // scene strip and the first scene at its initial view, kept within its view
 // limits (or first as a little planet where the scene asks for it), shows
 // every hotspot with its icon, title, area, indicator and door picture, and
-// carries out a hotspot's click: switch scene, show a text, open a link.
+// carries out a hotspot's click: switch scene, show a text, a gallery, a
+// video, an object or a web page, open a link, slide a door to its next
+// picture.
 //
 // The page's body tells how far it got: data-state "loading", "shown" or
 // "error" (data-error says why), data-scene the id of the scene shown, and
@@ -16,7 +18,10 @@ import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 import { panTiltOf, positionOf, rounded, zoomOfFov } from '../angles.js';
 import { decodeConfig } from '../configcodec.js';
 import { ViewLimits } from '../viewlimits.js';
-import { isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError } from './localfiles.js';
+import { openGallery } from './gallery.js';
+import {
+    isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError, panoramicVideoAdvice,
+} from './localfiles.js';
 import { scenePanorama } from './scenepanorama.js';
 import { MAX_FOV, MIN_FOV, readTour } from './tourmodel.js';
 import { tourMarkers } from './tourmarkers.js';
@@ -46,6 +51,8 @@ export class TourPage {
         this.littlePlanetExit = null;
         this.releasePanorama = () => {};
         this.switching = Promise.resolve();
+        // The picture each sliding door of the scene shows, by hotspot id.
+        this.doorPictures = new Map();
     }
 
     fail(error) {
@@ -193,6 +200,7 @@ export class TourPage {
         const asked = view || scene.view;
         const target = { ...asked, ...this.limits.clamp(asked) };
         this.markers.clearMarkers();
+        this.doorPictures.clear();
         this.littlePlanetExit = target;
         this.setLittlePlanet(scene.littlePlanet);
         const start = scene.littlePlanet ? { pan: target.pan, tilt: -90 } : target;
@@ -218,6 +226,10 @@ export class TourPage {
         this.errorBox.hidden = true;
     }
 
+    address(path) {
+        return new URL(path, this.pageUrl).href;
+    }
+
     onHotspot(hotspot) {
         const action = hotspot && hotspot.action;
         if (!action) {
@@ -232,16 +244,64 @@ export class TourPage {
             break;
         case 'link':
             if (action.newWindow) {
-                window.open(new URL(action.url, this.pageUrl).href, '_blank', 'noopener');
+                window.open(this.address(action.url), '_blank', 'noopener');
             } else {
-                this.overlay.showPage(hotspot.title, new URL(action.url, this.pageUrl).href);
+                this.overlay.showPage(hotspot.title, this.address(action.url));
             }
             break;
         case 'code':
             this.overlay.showCode(hotspot.title, action.html);
             break;
+        case 'album':
+            this.showGallery(hotspot.title, action.pictures.map((p) => this.address(p)));
+            break;
+        case 'object':
+            this.overlay.showObject(hotspot.title, action.pictures.map((p) => this.address(p)));
+            break;
+        case 'video':
+            this.overlay.showVideo(hotspot.title, this.address(action.url));
+            break;
+        case 'panoVideo':
+            if (isOpenedFromDisk(this.address(action.url))) {
+                this.overlay.showNotice(hotspot.title, panoramicVideoAdvice(this.body.ownerDocument.documentElement.lang));
+            } else {
+                this.overlay.showPanoramicVideo(hotspot.title, this.address(action.url));
+            }
+            break;
+        case 'door':
+            this.slideDoor(hotspot, action);
+            break;
         default:
             break;
         }
+    }
+
+    showGallery(title, urls) {
+        this.body.setAttribute('data-gallery', 'opening');
+        openGallery(urls, () => this.body.removeAttribute('data-gallery')).then((opened) => {
+            if (opened) {
+                this.body.setAttribute('data-gallery', 'open');
+            } else {
+                this.body.removeAttribute('data-gallery');
+                this.overlay.showNotice(title, 'The pictures of this album could not be loaded.');
+            }
+        });
+    }
+
+    // The door's next picture on its corners; after the last, the first
+    // again when the door cycles. A page opened from the disk shows the
+    // door's outline only, which has no picture to change.
+    slideDoor(hotspot, { pictures, cyclic }) {
+        if (isOpenedFromDisk(this.pageUrl)) {
+            return;
+        }
+        const shown = this.doorPictures.get(hotspot.id) ?? 0;
+        const next = shown + 1 < pictures.length ? shown + 1 : (cyclic ? 0 : shown);
+        if (next === shown) {
+            return;
+        }
+        this.doorPictures.set(hotspot.id, next);
+        this.markers.updateMarker({ id: `door-${hotspot.id}`, imageLayer: this.address(pictures[next]) });
+        this.body.setAttribute('data-door-picture', `${hotspot.id}:${next}`);
     }
 }
