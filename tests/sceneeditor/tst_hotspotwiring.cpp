@@ -296,6 +296,19 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
                                   .toString(),
                               QStringLiteral("Well"), 10000);
 
+    // The indicator: drawn on the page, which reports where it stands.
+    item->findChild<QCheckBox*>(QStringLiteral("checkBoxShowLine"))->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("!!document.querySelector('[data-drag=\"indicator\"]"
+                                                           "[data-hot=\"%1\"]')").arg(m_note->getId()))
+                                 .toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_note->getData()->indicator, 10000);
+
+    // Text only: the marker shows no picture.
+    item->findChild<QComboBox*>(QStringLiteral("comboDisplayMode"))->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("!!document.querySelector('%1.zlv-text-only')")
+                                                .arg(markerSelector(m_note->getId())))
+                                 .toBool(), 10000);
+
     // The scene switch's little planet, straight into the model.
     panel->selectHotspot(m_door->getId());
     auto* change = dynamic_cast<ChangeSceneHpItem*>(panel->unfoldedItem());
