@@ -5,8 +5,10 @@
 #include "webtestsupport.h"
 
 #include "abstracthotspot.h"
+#include "abstracthotspotitem.h"
 #include "explaintextwidget.h"
 #include "groupmanger.h"
+#include "hpinscenewidget.h"
 #include "initanglewidget.h"
 #include "listitemscene.h"
 #include "mimedata4scenelstdrag.h"
@@ -332,6 +334,8 @@ void TestSceneEditDlg::lastTabCarriesOverToTheNextWindow()
     m_dlg->setHotspot(m_hall, door);
     QCOMPARE(m_dlg->shownPage(), m_dlg->panoramaPage());
     QCOMPARE(ZLVSceneEditDlg::lastPage(), int(ZLVSceneEditDlg::GuidePage));
+    QVERIFY(m_dlg->hotspotPanel()->isVisible());
+    QCOMPARE(m_dlg->hotspotPanel()->unfoldedItem()->hotspotId(), door->getId());
     QVERIFY(showsScene(m_dlg->panoramaPage(), m_hall->getSceneId()));
 }
 
