@@ -1,10 +1,13 @@
 #include "zlvsceneeditdlg.h"
 
 #include "abstracthotspot.h"
+#include "changescenetargetview.h"
+#include "configdata.h"
 #include "explaintextwidget.h"
 #include "groupbkgwgt.h"
 #include "groupmanger.h"
 #include "hotspotcreator.h"
+#include "hpinscenewidget.h"
 #include "initanglewidget.h"
 #include "listitemgroup.h"
 #include "listitemscene.h"
@@ -23,6 +26,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -192,6 +196,7 @@ void ZLVSceneEditDlg::resizeEvent(QResizeEvent* event)
     m_lbHotspotBtns->setGeometry(m_frameHotspotBtns->geometry());
     m_frameLst->setGeometry(0, kCaptionHeight, 278, h - kCaptionHeight);
     layoutPropertyPanel();
+    layoutHotspotPanel();
 }
 
 void ZLVSceneEditDlg::layoutPropertyPanel()
@@ -301,23 +306,17 @@ void ZLVSceneEditDlg::setHotspot(SceneManage* scene, AbstractHotspot* hotspot)
     m_scene = scene;
     m_openedHotspot = hotspot;
     buildSceneList();
-    if (!m_webScene) {
-        m_webScene = new ZLVWebViewScene(this);
-        connect(m_webScene, &CefWebView::sigLoadEnd, this, [this]() {
-            m_webScene->setHotspot(m_scene, m_openedHotspot);
-        });
-        connect(m_webScene, &ZLVWebViewScene::sigHPClicked, this, &ZLVSceneEditDlg::onHotspotReported);
-        connect(m_webScene, &ZLVWebViewScene::sigAddHP, this, &ZLVSceneEditDlg::addDroppedSceneSwitch);
-        m_webScene->loadUrl(PageScript::playerPageUrl(QStringLiteral("pic.html")));
-        m_stackedWidget->addWidget(m_webScene);
-    }
+    if (!m_webScene)
+        createPanoramaPage(true);
     showPage(m_webScene);
     if (m_propertyPanel)
         m_propertyPanel->hide();
-    qDebug() << "scene editor: the hotspot list panel is not built yet; its column stays empty";
+    showHotspotPanel();
     showHotspotBars();
     m_pbProperty->setEnabled(true);
     m_pbHotspots->setEnabled(false);
+    if (hotspot)
+        m_hotspotPanel->selectHotspot(hotspot->getId());
 }
 
 // ---------------------------------------------------------------- tabs
@@ -342,6 +341,8 @@ void ZLVSceneEditDlg::hideSidePanels()
 {
     if (m_propertyPanel)
         m_propertyPanel->hide();
+    if (m_hotspotPanel)
+        m_hotspotPanel->hide();
     if (m_mapRadar)
         m_mapRadar->hide();
 }
@@ -375,6 +376,8 @@ void ZLVSceneEditDlg::on_pbInitAngle_clicked()
     layoutPropertyPanel();
     m_propertyPanel->show();
     m_propertyPanel->raise();
+    if (m_hotspotPanel)
+        m_hotspotPanel->hide();
     if (m_mapRadar)
         m_mapRadar->hide();
 }
@@ -475,10 +478,15 @@ void ZLVSceneEditDlg::on_pbPlanerMap_clicked()
     hideSidePanels();
 }
 
-void ZLVSceneEditDlg::createPanoramaPage()
+void ZLVSceneEditDlg::createPanoramaPage(bool onOpenedHotspot)
 {
     m_webScene = new ZLVWebViewScene(this);
-    connect(m_webScene, &CefWebView::sigLoadEnd, this, [this]() { m_webScene->changeScene(m_scene, true); });
+    if (onOpenedHotspot) {
+        connect(m_webScene, &CefWebView::sigLoadEnd, this,
+                [this]() { m_webScene->setHotspot(m_scene, m_openedHotspot); });
+    } else {
+        connect(m_webScene, &CefWebView::sigLoadEnd, this, [this]() { m_webScene->changeScene(m_scene, true); });
+    }
     connect(m_webScene, &ZLVWebViewScene::sigHPClicked, this, &ZLVSceneEditDlg::onHotspotReported);
     connect(m_webScene, &ZLVWebViewScene::sigAddHP, this, &ZLVSceneEditDlg::addDroppedSceneSwitch);
     m_webScene->loadUrl(PageScript::playerPageUrl(QStringLiteral("pic.html")));
@@ -491,11 +499,11 @@ void ZLVSceneEditDlg::on_pbHotspots_clicked()
     if (m_webScene)
         m_webScene->changeScene(m_scene, false);
     else
-        createPanoramaPage();
+        createPanoramaPage(false);
     showPage(m_webScene);
     if (m_propertyPanel)
         m_propertyPanel->hide();
-    qDebug() << "scene editor: the hotspot list panel is not built yet; its column stays empty";
+    showHotspotPanel();
     if (m_mapRadar)
         m_mapRadar->hide();
     showHotspotBars();
@@ -555,9 +563,15 @@ void ZLVSceneEditDlg::onSceneLstSelChanged()
         m_bPickedOnMap = false;
     } else if (page && page == m_webScene) {
         m_webScene->changeScene(m_scene, false);
-        if (m_bKeepHotspotList) {
-            m_bKeepHotspotList = false;
-            return;
+        if (m_hotspotPanel) {
+            // A row of another scene of the group was clicked: the list
+            // that shows it stays.
+            if (m_bKeepHotspotList) {
+                m_bKeepHotspotList = false;
+                return;
+            }
+            m_hotspotPanel->sceneId = m_scene->getSceneId();
+            m_hotspotPanel->reloadList();
         }
     }
     m_bSceneChangedForGuide = true;
@@ -580,6 +594,8 @@ void ZLVSceneEditDlg::addHotspotOfType(int type)
     if (type == HotspotTurnScene)
         static_cast<TrunsSceneHotspotData*>(d)->targetId = ProjectManger::instance()->nextSceneIdOf(m_scene);
     m_scene->addHotPoint(hotspot);
+    if (m_hotspotPanel)
+        m_hotspotPanel->onAddHp(hotspot);
     if (m_webScene)
         m_webScene->addHotspotByDrag(hotspot);
     refreshTileOf(m_scene);
@@ -611,18 +627,123 @@ void ZLVSceneEditDlg::addDroppedSceneSwitch(int sceneId, int targetId, QPointF p
     d->pan = point.x();
     d->tilt = point.y();
     scene->addHotPoint(hotspot);
+    if (m_hotspotPanel)
+        m_hotspotPanel->onAddHp(hotspot);
+    // The dynamic flag as the hotspot was made: a custom icon brings its own.
     m_webScene->addNewHotByDrag(d->id, hotspot->getNormalIconPath(d->type, d->style, false),
                                 hotspot->getActiveIconPath(d->type, d->style, false), point.x(), point.y(), d->title,
-                                AbstractHotspot::isDynamicStyle(d->type, d->style), d->noPic, 66);
+                                d->dynamic, d->noPic, 66);
 }
 
 void ZLVSceneEditDlg::onHotspotReported(AbstractHotspot* hp, bool isMoved)
 {
-    Q_UNUSED(hp)
-    if (!isMoved || !m_scene)
+    if (isMoved && m_scene) {
+        refreshTileOf(m_scene);
+        emit sigHpChanged(m_scene);
+    }
+    if (hp && m_hotspotPanel)
+        m_hotspotPanel->selectHotspot(hp->getId());
+}
+
+// ---------------------------------------------------------------- hotspot panel
+
+void ZLVSceneEditDlg::createHotspotPanel()
+{
+    m_hotspotPanel = new HPInSceneWidget(this);
+    m_hotspotPanel->sceneId = m_scene ? m_scene->getSceneId() : -1;
+    m_hotspotPanel->setTargetView(
+        [this](QWidget* parent) -> QWidget* {
+            auto* view = new ChangeSceneTargetView(parent);
+            view->setFixedSize(320, 198);
+            connect(view, &CefWebView::sigLoadEnd, m_hotspotPanel, &HPInSceneWidget::onTargetViewLoaded);
+            connect(view, &ChangeSceneTargetView::sigSceneAngle, m_hotspotPanel,
+                    &HPInSceneWidget::onTargetSceneAngle);
+            view->loadUrl(PageScript::playerPageUrl(QStringLiteral("angle.html?tgt=true")));
+            return view;
+        },
+        [](QWidget* view, AbstractHotspot* hotspot) {
+            auto* target = static_cast<ChangeSceneTargetView*>(view);
+            const bool sceneSwitch = hotspot && hotspot->getType() == HotspotTurnScene;
+            target->setHotspot(sceneSwitch ? static_cast<TrunsSceneHotspotData*>(hotspot->getHotspotData()) : nullptr);
+            return target->hasScene();
+        });
+
+    connect(m_hotspotPanel, &HPInSceneWidget::sigShrink, this, &ZLVSceneEditDlg::layoutHotspotPanel);
+    connect(m_hotspotPanel, &HPInSceneWidget::sigDelHP, this, &ZLVSceneEditDlg::onHotspotDeleted);
+    connect(m_hotspotPanel, &HPInSceneWidget::sigHPClickInLst, this, &ZLVSceneEditDlg::focusHotspotFromList);
+    connect(m_hotspotPanel, &HPInSceneWidget::sigStyleChanged, this, &ZLVSceneEditDlg::changeHotspotStyle);
+    // The panel lives only beside the panorama page, which is made first.
+    connect(m_hotspotPanel, &HPInSceneWidget::sigChangeTitle, m_webScene, &ZLVWebViewScene::changePicTitle);
+    connect(m_hotspotPanel, &HPInSceneWidget::sigchangeSlidePicd, m_webScene, &ZLVWebViewScene::onChangeSlidePicd);
+    connect(m_hotspotPanel, &HPInSceneWidget::sigArea, m_webScene,
+            [this](int hpId) { m_webScene->changeDomHotToArea(hpId, true); });
+    connect(m_hotspotPanel, &HPInSceneWidget::sigShowIndic, m_webScene, &ZLVWebViewScene::changeIndicator);
+    connect(m_hotspotPanel, &HPInSceneWidget::sigTextHPPicVisible, m_webScene, &ZLVWebViewScene::setHotPic);
+}
+
+void ZLVSceneEditDlg::showHotspotPanel()
+{
+    if (!m_hotspotPanel)
+        createHotspotPanel();
+    m_hotspotPanel->sceneId = m_scene ? m_scene->getSceneId() : -1;
+    layoutHotspotPanel();
+    m_hotspotPanel->show();
+    m_hotspotPanel->raise();
+    m_hotspotPanel->reloadList();
+}
+
+void ZLVSceneEditDlg::layoutHotspotPanel()
+{
+    if (!m_hotspotPanel)
         return;
-    refreshTileOf(m_scene);
-    emit sigHpChanged(m_scene);
+    const bool folded = m_hotspotPanel->list()->isHidden();
+    m_hotspotPanel->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth, folded ? 40 : height() - 70);
+}
+
+void ZLVSceneEditDlg::focusHotspotFromList(int sceneId, int hpId, bool center)
+{
+    SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
+    if (!scene)
+        return;
+    if (scene == m_scene) {
+        if (m_webScene)
+            m_webScene->changeFocus(hpId, center);
+        return;
+    }
+    if (!m_sceneList)
+        return;
+    m_bKeepHotspotList = true;
+    m_sceneList->setCurrentScene(scene);
+}
+
+void ZLVSceneEditDlg::changeHotspotStyle(int hpId, int style)
+{
+    AbstractHotspot* hotspot = m_scene ? m_scene->findHotspot(hpId) : nullptr;
+    if (!hotspot)
+        return;
+    AbstractHotspotData* d = hotspot->getHotspotData();
+    // A custom icon carries its own dynamic flag; the numbered styles' flag
+    // follows from the number.
+    const bool dynamic = style == -1 && d->customIcon ? d->customIcon->dynamic
+                                                      : AbstractHotspot::isDynamicStyle(d->type, style);
+    if (m_webScene) {
+        m_webScene->changeHotPic(hpId, hotspot->getNormalIconPath(d->type, style, false),
+                                 hotspot->getActiveIconPath(d->type, style, false), dynamic);
+    }
+    hotspot->setStyle(style);
+    d->dynamic = dynamic;
+    d->area = false;
+}
+
+void ZLVSceneEditDlg::onHotspotDeleted(int sceneId, int hpId)
+{
+    if (m_scene && sceneId == m_scene->getSceneId() && m_webScene)
+        m_webScene->onDelHotPoint(hpId);
+    SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
+    if (!scene)
+        return;
+    refreshTileOf(scene);
+    emit sigHpChanged(scene);
 }
 
 // ---------------------------------------------------------------- done

@@ -7,6 +7,7 @@
 
 class AbstractHotspot;
 class ExplainTextWidget;
+class HPInSceneWidget;
 class InitAngleWidget;
 class QButtonGroup;
 class QFrame;
@@ -49,6 +50,7 @@ public:
     InitAngleWidget* mapPage() const { return m_mapPage; }
     ExplainTextWidget* propertyPanel() const { return m_propertyPanel; }
     ZLVWebViewScene* panoramaPage() const { return m_webScene; }
+    HPInSceneWidget* hotspotPanel() const { return m_hotspotPanel; }
     RadarView* mapRadarView() const { return m_mapRadar; }
     QWidget* shownPage() const;
 
@@ -89,8 +91,14 @@ private:
     void buildSceneList();
     void createPropertyPanel();
     void createMapPage();
-    void createPanoramaPage();
+    void createPanoramaPage(bool onOpenedHotspot);
     void layoutPropertyPanel();
+    void createHotspotPanel();
+    void layoutHotspotPanel();
+    void showHotspotPanel();
+    void focusHotspotFromList(int sceneId, int hpId, bool center);
+    void changeHotspotStyle(int hpId, int style);
+    void onHotspotDeleted(int sceneId, int hpId);
     void showPropertyBars();
     void showHotspotBars();
     void hideSidePanels();
@@ -137,6 +145,7 @@ private:
     InitAngleWidget* m_mapPage = nullptr;
     ExplainTextWidget* m_propertyPanel = nullptr;
     ZLVWebViewScene* m_webScene = nullptr;
+    HPInSceneWidget* m_hotspotPanel = nullptr;
     RadarView* m_mapRadar = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -62,6 +63,55 @@ QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs)
     while (!done && clock.elapsed() < timeoutMs)
         QTest::qWait(20);
     return result;
+}
+
+namespace {
+const int kPageTimeoutMs = 120000;
+}
+
+bool showsScene(QWebEngineView* view, int sceneId)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kPageTimeoutMs) {
+        const QString state = evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + ':' +"
+                                                            " document.body.getAttribute('data-scene')"))
+                                  .toString();
+        if (state == QStringLiteral("shown:%1").arg(sceneId))
+            return true;
+        if (state.startsWith(QStringLiteral("error")))
+            qWarning() << "page error" << evaluate(view, QStringLiteral("document.body.getAttribute('data-error')"));
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+bool pageShown(QWebEngineView* view)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kPageTimeoutMs) {
+        if (evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString()
+            == QLatin1String("shown"))
+            return true;
+        QTest::qWait(200);
+    }
+    return false;
+}
+
+bool dragInPage(QWebEngineView* view, const QString& selector, int dx, int dy)
+{
+    const QString script = QStringLiteral(
+        "(function(sel, dx, dy) {"
+        " var el = document.querySelector(sel); if (!el) return false;"
+        " var r = el.getBoundingClientRect(); var x = r.left + r.width / 2, y = r.top + r.height / 2;"
+        " function ev(type, target, cx, cy) { target.dispatchEvent(new MouseEvent(type, {bubbles: true,"
+        "   cancelable: true, button: 0, buttons: 1, clientX: cx, clientY: cy, view: window})); }"
+        " ev('mousedown', el, x, y);"
+        " for (var i = 1; i <= 4; ++i) ev('mousemove', window, x + dx * i / 4, y + dy * i / 4);"
+        " ev('mouseup', window, x + dx, y + dy); return true; })('%1', %2, %3)")
+                               .arg(selector, QString::number(dx), QString::number(dy));
+    return evaluate(view, script).toBool();
 }
 
 bool dropTiles(QWidget* target, const QList<ListItemAbs*>& tiles, const QPoint& at)

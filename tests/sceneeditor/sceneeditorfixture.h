@@ -34,6 +34,15 @@ void pageCalls(CefWebView* view, const QString& script);
 // the page did not answer in time.
 QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 10000);
 
+// Waits until the page shows the scene (its body's data-state and
+// data-scene), or only until it shows one.
+bool showsScene(QWebEngineView* view, int sceneId);
+bool pageShown(QWebEngineView* view);
+
+// Presses the element, moves the mouse by (dx, dy) in four steps and lets go,
+// as the page's own pointer handling sees a drag (a click without moving).
+bool dragInPage(QWebEngineView* view, const QString& selector, int dx, int dy);
+
 // Drags the tiles onto target and drops them at the point, as a drag from
 // the scene list does. False when target refused the drag.
 bool dropTiles(QWidget* target, const QList<ListItemAbs*>& tiles, const QPoint& at);

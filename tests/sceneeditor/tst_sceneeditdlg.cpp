@@ -5,8 +5,10 @@
 #include "webtestsupport.h"
 
 #include "abstracthotspot.h"
+#include "abstracthotspotitem.h"
 #include "explaintextwidget.h"
 #include "groupmanger.h"
+#include "hpinscenewidget.h"
 #include "initanglewidget.h"
 #include "listitemscene.h"
 #include "mimedata4scenelstdrag.h"
@@ -36,56 +38,6 @@ using namespace scenelistfixture;
 using namespace sceneeditorfixture;
 
 namespace {
-
-const int kPageTimeoutMs = 120000;
-
-// Waits until the page shows the scene (its body's data-state and data-scene).
-bool showsScene(QWebEngineView* view, int sceneId)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kPageTimeoutMs) {
-        const QString state = evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + ':' +"
-                                                            " document.body.getAttribute('data-scene')"))
-                                  .toString();
-        if (state == QStringLiteral("shown:%1").arg(sceneId))
-            return true;
-        if (state.startsWith(QStringLiteral("error")))
-            qWarning() << "page error" << evaluate(view, QStringLiteral("document.body.getAttribute('data-error')"));
-        QTest::qWait(200);
-    }
-    return false;
-}
-
-bool pageShown(QWebEngineView* view)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < kPageTimeoutMs) {
-        if (evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString()
-            == QLatin1String("shown"))
-            return true;
-        QTest::qWait(200);
-    }
-    return false;
-}
-
-// Presses the element, moves the mouse by (dx, dy) in four steps and lets go,
-// as the page's own pointer handling sees a drag.
-bool dragInPage(QWebEngineView* view, const QString& selector, int dx, int dy)
-{
-    const QString script = QStringLiteral(
-        "(function(sel, dx, dy) {"
-        " var el = document.querySelector(sel); if (!el) return false;"
-        " var r = el.getBoundingClientRect(); var x = r.left + r.width / 2, y = r.top + r.height / 2;"
-        " function ev(type, target, cx, cy) { target.dispatchEvent(new MouseEvent(type, {bubbles: true,"
-        "   cancelable: true, button: 0, buttons: 1, clientX: cx, clientY: cy, view: window})); }"
-        " ev('mousedown', el, x, y);"
-        " for (var i = 1; i <= 4; ++i) ev('mousemove', window, x + dx * i / 4, y + dy * i / 4);"
-        " ev('mouseup', window, x + dx, y + dy); return true; })('%1', %2, %3)")
-                               .arg(selector, QString::number(dx), QString::number(dy));
-    return evaluate(view, script).toBool();
-}
 
 bool placedByThePage(const AbstractHotspot* hp)
 {
@@ -382,6 +334,8 @@ void TestSceneEditDlg::lastTabCarriesOverToTheNextWindow()
     m_dlg->setHotspot(m_hall, door);
     QCOMPARE(m_dlg->shownPage(), m_dlg->panoramaPage());
     QCOMPARE(ZLVSceneEditDlg::lastPage(), int(ZLVSceneEditDlg::GuidePage));
+    QVERIFY(m_dlg->hotspotPanel()->isVisible());
+    QCOMPARE(m_dlg->hotspotPanel()->unfoldedItem()->hotspotId(), door->getId());
     QVERIFY(showsScene(m_dlg->panoramaPage(), m_hall->getSceneId()));
 }
 
