@@ -30,7 +30,7 @@ language_number() {
 
 if [[ " $LANGUAGES " == *" en "* || " $LANGUAGES " == *" ja "* ]]; then
     cmake -S . -B build-foreign -G Ninja -DZLV_EDITION=0 -DZLV_BUILD_TESTS=OFF -DZLV_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build build-foreign --parallel "$(nproc)" --target Zelvano >/dev/null
+    cmake --build build-foreign --parallel "$(nproc)" >/dev/null
 fi
 
 WORK=$(mktemp -d)
