@@ -67,6 +67,7 @@ private:
     QImage draw(const QByteArray& svg, const PictureRequest& request, qreal scale, qreal rotation) const;
     bool writeImage(const QImage& image, const QString& path) const;
     bool writeGif(const QByteArray& svg, const PictureRequest& request, const QString& path) const;
+    bool writeBytes(const QByteArray& bytes, const QString& path) const;
     void fail(int line, const QString& message) const;
 
     QString m_sources;
@@ -276,29 +277,28 @@ bool SkinRenderer::writeImage(const QImage& image, const QString& path) const
 
 bool SkinRenderer::writeGif(const QByteArray& svg, const PictureRequest& request, const QString& path) const
 {
-    const int frames = qMax(1, request.options.value(QStringLiteral("frames"), QStringLiteral("12")).toInt());
-    const QString background = request.options.value(QStringLiteral("bg"), QStringLiteral("#000000"));
     if (request.colour.isEmpty()) {
         // A still drawing in its own colours.
         GifWriter gif;
         gif.addFrame(draw(svg, request, 1, 0).convertToFormat(QImage::Format_RGB32));
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(gif.encode(0));
-        return file.commit();
+        return writeBytes(gif.encode(0), path);
     }
+    const int frames = qMax(1, request.options.value(QStringLiteral("frames"), QStringLiteral("12")).toInt());
+    const QString background = request.options.value(QStringLiteral("bg"), QStringLiteral("#000000"));
     PictureRequest transparent = request;
     transparent.options.remove(QStringLiteral("bg"));
     GifWriter gif(QColor(background), QColor(request.colour));
     for (int i = 0; i < frames; ++i)
         gif.addFrame(draw(svg, transparent, 1, 360.0 * i / frames));
+    return writeBytes(gif.encode(request.options.value(QStringLiteral("delay"), QStringLiteral("8")).toInt()), path);
+}
+
+bool SkinRenderer::writeBytes(const QByteArray& bytes, const QString& path) const
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return false;
-    file.write(gif.encode(request.options.value(QStringLiteral("delay"), QStringLiteral("8")).toInt()));
     return file.commit();
 }
 
