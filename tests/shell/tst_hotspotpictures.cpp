@@ -1,16 +1,7 @@
 // Every icon and style preview that the hotspot icon rule can name lies in
 // the built application folder, for every kind and every style number.
-#include "albumphotohotspot.h"
-#include "customhotspot.h"
-#include "modelshowhotspot.h"
-#include "pdfhotspot.h"
-#include "picmaphotspot.h"
-#include "slidingdoorhotspot.h"
-#include "streetviewhotspot.h"
-#include "textexplainhotspot.h"
-#include "trunsscenehotspot.h"
-#include "vediolinkhotspot.h"
-#include "webhotspot.h"
+#include "abstracthotspot.h"
+#include "hotspotfileformat.h"
 #include "zlvtestmain.h"
 
 #include <QFileInfo>
@@ -21,23 +12,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<AbstractHotspot> hotspotOfKind(int type)
-{
-    switch (type) {
-    case 0: return std::make_unique<TrunsSceneHotspot>();
-    case 1: return std::make_unique<AlbumPhotoHotspot>();
-    case 2: return std::make_unique<TextExplainHotspot>();
-    case 3: return std::make_unique<VedioLinkHotspot>();
-    case 4: return std::make_unique<ModelShowHotspot>();
-    case 5: return std::make_unique<CustomHotspot>();
-    case 6: return std::make_unique<StreetViewHotspot>();
-    case 7: return std::make_unique<WebHotspot>();
-    case 8: return std::make_unique<PdfHotspot>();
-    case 9: return std::make_unique<SlidingDoorHotspot>();
-    default: return std::make_unique<PicMapHotspot>();
-    }
-}
 
 // The highest style number each kind offers in the editor's style grids.
 int lastStyle(int type)
@@ -69,7 +43,8 @@ private slots:
     void everyStyleHasItsPictures()
     {
         QFETCH(int, type);
-        const std::unique_ptr<AbstractHotspot> hotspot = hotspotOfKind(type);
+        const std::unique_ptr<AbstractHotspot> hotspot(HotspotFileFormat::create(type));
+        QVERIFY(hotspot);
         const QString app = QCoreApplication::applicationDirPath();
         QSize playerSize;
         for (int style = 1; style <= lastStyle(type); ++style) {
