@@ -2,9 +2,11 @@
 
 #include "zlvfileutils.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -68,12 +70,36 @@ QString ZLVSkin::absolutePicturePath(const QString& path)
 
 QString ZLVSkin::styleSheet(const QString& name)
 {
+    // Widgets made by the dozen (list rows) load the same sheet each time: it
+    // is read and its pictures checked again only when the file has changed.
+    struct CheckedSheet
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        QString text;
+    };
+    static QMutex mutex;
+    static QHash<QString, CheckedSheet> checkedSheets;
     const QString path = ZLVFileUtils::getAppPath() + QStringLiteral("/skin/qss/") + name;
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
         reportMissingOnce(QStringLiteral("style sheet"), name);
         return QString();
     }
-    QString sheet = ZLVFileUtils::readTextFile(path);
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = checkedSheets.constFind(path);
+        if (found != checkedSheets.constEnd() && found->modified == file.lastModified() && found->size == file.size())
+            return found->text;
+    }
+    CheckedSheet checked{file.lastModified(), file.size(), checkedStyleSheet(ZLVFileUtils::readTextFile(path))};
+    QMutexLocker lock(&mutex);
+    checkedSheets.insert(path, checked);
+    return checked.text;
+}
+
+QString ZLVSkin::checkedStyleSheet(const QString& sheet)
+{
     static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
     QString checked;
     checked.reserve(sheet.size());

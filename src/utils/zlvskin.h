@@ -35,6 +35,8 @@ public:
     static QString absolutePicturePath(const QString& path);
 
 private:
+    // The sheet with every url() naming a missing picture pointed at the mark.
+    static QString checkedStyleSheet(const QString& sheet);
     static void reportMissingOnce(const QString& kind, const QString& name);
 };
 
