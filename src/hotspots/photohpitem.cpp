@@ -86,16 +86,11 @@ void PhotoHpItem::showPictures(const QStringList& paths)
 void PhotoHpItem::choosePictures()
 {
     const QStringList files = askForPictures();
-    if (!files.isEmpty() && savePhoto(files)) {
+    if (!files.isEmpty() && savePictures(files)) {
         const QString folder = HotspotMedia::photoFolder(hotspotId());
         QStringList saved;
         for (const QString& name : hotspot()->getPhotoList())
             saved << folder + QLatin1Char('/') + name;
         showPictures(saved);
     }
-}
-
-bool PhotoHpItem::savePhoto(const QStringList& files)
-{
-    return savePictures(files);
 }

@@ -75,7 +75,7 @@ void SlidingDoorItem::fillForm()
 void SlidingDoorItem::choosePictures()
 {
     const QStringList files = askForPictures();
-    if (files.isEmpty() || !savePhoto(files))
+    if (files.isEmpty() || !savePictures(files))
         return;
     m_list->clear();
     m_list->addPictureFiles(files);
@@ -85,9 +85,4 @@ void SlidingDoorItem::choosePictures()
         m_chbDrag->show();
     }
     emit sigchangeSlidePic(hotspotId());
-}
-
-bool SlidingDoorItem::savePhoto(const QStringList& files)
-{
-    return savePictures(files);
 }
