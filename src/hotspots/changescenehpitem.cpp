@@ -1,11 +1,11 @@
 #include "changescenehpitem.h"
 
 #include "configdata.h"
-#include "customiconrow.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "stylegrid.h"
 #include "trunsscenehotspot.h"
+#include "zlvfileutils.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -263,7 +263,7 @@ void ChangeSceneHpItem::refreshCustomIcon()
     IconCustomData* icon = m_hotspot->getHotspotData()->customIcon;
     const int state = customIconStates.value(icon, 0);
     if (state == 2) {
-        showIconPicture(CustomIconRow::picturePath(icon->pic));
+        showIconPicture(ZLVFileUtils::hotPointFile(icon->pic));
         emit sigStyleChange(hotspotId(), -1);
     } else if (state == 3) {
         emit sigStyleChange(hotspotId(), 1);

@@ -19,16 +19,11 @@ CustomIconRow::CustomIconRow(HotspotItemWidget* item, QPushButton* iconButton, Q
     connect(m_dialogButton, &QPushButton::clicked, this, &CustomIconRow::openDialog);
 }
 
-QString CustomIconRow::picturePath(const QString& name)
-{
-    return ZLVFileUtils::hotPointFile(name);
-}
-
 QString CustomIconRow::buttonSheet(const IconCustomData* icon)
 {
     return QStringLiteral("QPushButton{image: url(%1);}            QPushButton:hover{image: url(%2);}"
-                          "            QPushButton:pressed{image: url(%3);}")
-        .arg(picturePath(icon->pic), picturePath(icon->active), picturePath(icon->active));
+                          "            QPushButton:pressed{image: url(%2);}")
+        .arg(ZLVFileUtils::hotPointFile(icon->pic), ZLVFileUtils::hotPointFile(icon->active));
 }
 
 void CustomIconRow::rebuild()
@@ -56,7 +51,7 @@ void CustomIconRow::rebuild()
         m_click = connect(m_iconButton, &QPushButton::clicked, this, [this, icon] { emit picked(icon); });
         return;
     }
-    const QString first = picturePath(icons.first()->pic);
+    const QString first = ZLVFileUtils::hotPointFile(icons.first()->pic);
     m_iconButton->setStyleSheet(
         QStringLiteral("QPushButton{image: url(%1); border: 1px solid; border-color:transparent;}"
                        "QPushButton:hover{image: url(%1); border: 1px solid; border-color: #e6e6e6;}")

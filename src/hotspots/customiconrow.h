@@ -24,9 +24,6 @@ public:
     QMenu* menu() const { return m_menu; }
     int category() const { return m_category; }
 
-    // "./HotPoint/<name>" when the picture lies in the application's
-    // HotPoint folder, else the folder of the user or the project that has it.
-    static QString picturePath(const QString& name);
     static QString buttonSheet(const IconCustomData* icon);
 
 signals:

@@ -19,6 +19,20 @@ QString photoFolder(int hotspotId)
     return ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/") + QString::number(hotspotId);
 }
 
+QStringList photoFiles(AbstractHotspot* hotspot)
+{
+    const QString folder = photoFolder(hotspot->getId());
+    QStringList paths;
+    for (const QString& name : hotspot->getPhotoList()) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (ZLVFileUtils::isFile(path))
+            paths << path;
+        else
+            qCritical() << QStringLiteral("%1 not exist!").arg(path);
+    }
+    return paths;
+}
+
 QString clashName(const QString& fileName)
 {
     const QFileInfo info(fileName);

@@ -11,6 +11,9 @@ namespace HotspotMedia {
 
 // <project>/Photo/<hotspot id>
 QString photoFolder(int hotspotId);
+// The hotspot's pictures in its photo folder, in list order; a listed
+// picture whose file is gone is logged and left out.
+QStringList photoFiles(AbstractHotspot* hotspot);
 
 // Replaces the hotspot's pictures with copies of files (in that order).
 // The copies are made aside first and put in place only when every one

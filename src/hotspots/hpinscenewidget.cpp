@@ -292,9 +292,9 @@ void HPInSceneWidget::resizeEvent(QResizeEvent* event)
 
 void HPInSceneWidget::on_pbShrink_clicked()
 {
-    m_shrunk = m_listWidget->isVisible();
-    m_listWidget->setVisible(!m_shrunk);
-    emit sigShrink(m_shrunk);
+    const bool shrink = m_listWidget->isVisible();
+    m_listWidget->setVisible(!shrink);
+    emit sigShrink(shrink);
 }
 
 void HPInSceneWidget::hideTargetView()

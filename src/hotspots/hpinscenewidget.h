@@ -104,7 +104,6 @@ private:
     bool m_changed = false;
     QWidget* m_targetView = nullptr;
     AbstractHotspot* m_targetViewFirstHotspot = nullptr;
-    bool m_shrunk = false;
     TargetViewMaker m_makeTargetView;
     TargetViewFeeder m_feedTargetView;
 };

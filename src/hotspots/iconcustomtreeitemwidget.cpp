@@ -1,7 +1,6 @@
 #include "iconcustomtreeitemwidget.h"
 
 #include "configdata.h"
-#include "customiconrow.h"
 #include "hotspotfilechooser.h"
 #include "iconcustomdlg.h"
 #include "zlvfileutils.h"
@@ -58,7 +57,7 @@ IconCustomTreeItemWidget::IconCustomTreeItemWidget(IconCustomData* icon, QTreeWi
 
 void IconCustomTreeItemWidget::showPicture(QLabel* label, const QString& name)
 {
-    const QPixmap picture(ZLVSkin::absolutePicturePath(CustomIconRow::picturePath(name)));
+    const QPixmap picture(ZLVSkin::absolutePicturePath(ZLVFileUtils::hotPointFile(name)));
     label->setPixmap(picture.isNull() ? picture
                                       : picture.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

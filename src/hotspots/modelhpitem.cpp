@@ -3,9 +3,7 @@
 #include "abstracthotspot.h"
 #include "hotspotmedia.h"
 #include "modellistwidget.h"
-#include "zlvfileutils.h"
 
-#include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,16 +57,8 @@ void ModelHpItem::fillForm()
     addIndicatorBox();
 
     m_leTishi->setText(titleOrDefault(tr("Show object model")));
-    const QString folder = HotspotMedia::photoFolder(hotspotId());
-    const QStringList names = hotspot()->getPhotoList();
-    for (const QString& name : names) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (ZLVFileUtils::isFile(path))
-            m_list->addPhotoFile(path);
-        else
-            qCritical() << QStringLiteral("%1 not exist!").arg(path);
-    }
-    if (!names.isEmpty())
+    m_list->addPhotoFiles(HotspotMedia::photoFiles(hotspot()));
+    if (!hotspot()->getPhotoList().isEmpty())
         m_frameSelect->hide();
     fillIconRowAndIndicator();
 

@@ -3,7 +3,6 @@
 #include "abstracthotspot.h"
 #include "hotspotmedia.h"
 #include "modellistwidget.h"
-#include "zlvfileutils.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,13 +47,7 @@ void PhotoHpItem::fillForm()
     addIndicatorBox();
 
     m_leTishi->setText(titleOrDefault(tr("Show detail image")));
-    QStringList existing;
-    const QString folder = HotspotMedia::photoFolder(hotspotId());
-    for (const QString& name : hotspot()->getPhotoList()) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (ZLVFileUtils::isFile(path))
-            existing << path;
-    }
+    const QStringList existing = HotspotMedia::photoFiles(hotspot());
     if (hotspot()->getPhotoList().size() == 1) {
         showPictures(existing);
     } else {
@@ -86,16 +79,6 @@ void PhotoHpItem::showPictures(const QStringList& paths)
 void PhotoHpItem::choosePictures()
 {
     const QStringList files = askForPictures();
-    if (!files.isEmpty() && savePhoto(files)) {
-        const QString folder = HotspotMedia::photoFolder(hotspotId());
-        QStringList saved;
-        for (const QString& name : hotspot()->getPhotoList())
-            saved << folder + QLatin1Char('/') + name;
-        showPictures(saved);
-    }
-}
-
-bool PhotoHpItem::savePhoto(const QStringList& files)
-{
-    return savePictures(files);
+    if (!files.isEmpty() && savePictures(files))
+        showPictures(HotspotMedia::photoFiles(hotspot()));
 }

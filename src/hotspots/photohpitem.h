@@ -21,7 +21,6 @@ public:
     ModelListWidget* pictureList() const { return m_list; }
 
     void choosePictures();
-    bool savePhoto(const QStringList& files);
 
 protected:
     void fillForm() override;

@@ -3,7 +3,6 @@
 #include "hotspotmedia.h"
 #include "modellistwidget.h"
 #include "slidingdoorhotspot.h"
-#include "zlvfileutils.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,12 +53,7 @@ void SlidingDoorItem::fillForm()
     if (data->photos.isEmpty()) {
         m_chbDrag->hide();
     } else {
-        const QString folder = HotspotMedia::photoFolder(hotspotId());
-        for (const QString& name : qAsConst(data->photos)) {
-            const QString path = folder + QLatin1Char('/') + name;
-            if (ZLVFileUtils::isFile(path))
-                m_list->addPictureFile(path);
-        }
+        m_list->addPictureFiles(HotspotMedia::photoFiles(hotspot()));
         m_lbPixmap->hide();
         m_pbAddPixmap->hide();
     }
@@ -75,7 +69,7 @@ void SlidingDoorItem::fillForm()
 void SlidingDoorItem::choosePictures()
 {
     const QStringList files = askForPictures();
-    if (files.isEmpty() || !savePhoto(files))
+    if (files.isEmpty() || !savePictures(files))
         return;
     m_list->clear();
     m_list->addPictureFiles(files);
@@ -85,9 +79,4 @@ void SlidingDoorItem::choosePictures()
         m_chbDrag->show();
     }
     emit sigchangeSlidePic(hotspotId());
-}
-
-bool SlidingDoorItem::savePhoto(const QStringList& files)
-{
-    return savePictures(files);
 }

@@ -27,7 +27,6 @@ public:
     ModelListWidget* pictureList() const { return m_list; }
 
     void choosePictures();
-    bool savePhoto(const QStringList& files);
 
 signals:
     void sigchangeSlidePic(int hpId);

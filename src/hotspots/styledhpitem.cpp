@@ -110,7 +110,7 @@ void StyledHpItem::applyCustomIcon(IconCustomData* icon)
     data->customIcon = icon;
     data->dynamic = icon->dynamic;
     emit sigStyleChange(hotspotId(), -1);
-    showIconPicture(CustomIconRow::picturePath(icon->pic));
+    showIconPicture(ZLVFileUtils::hotPointFile(icon->pic));
     HotspotKinds::saveDefaultIcon(hotspotType(), icon);
 }
 
@@ -125,7 +125,7 @@ void StyledHpItem::refreshCustomIcon()
         return;
     const int state = customIconStates.value(icon, 0);
     if (state == 2) {
-        showIconPicture(CustomIconRow::picturePath(icon->pic));
+        showIconPicture(ZLVFileUtils::hotPointFile(icon->pic));
         emit sigStyleChange(hotspotId(), -1);
     } else if (state == 3) {
         selectStyle(1);

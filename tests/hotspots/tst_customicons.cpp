@@ -161,7 +161,7 @@ private slots:
         QVERIFY(QFileInfo(ZLVFileUtils::getUserHotPointPath() + "/mine.png").isFile());
 
         // The readers: the items' and model's picture paths, and publishing.
-        QCOMPARE(CustomIconRow::picturePath(QStringLiteral("mine.png")),
+        QCOMPARE(ZLVFileUtils::hotPointFile(QStringLiteral("mine.png")),
                  ZLVFileUtils::getUserHotPointPath() + "/mine.png");
         auto* hotspot = addHotspot<AlbumPhotoHotspot>(m_scene);
         hotspot->getData()->customIcon = addIcon(1, QStringLiteral("mine.png"));
