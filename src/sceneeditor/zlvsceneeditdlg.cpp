@@ -292,12 +292,7 @@ void ZLVSceneEditDlg::setScene(SceneManage* scene)
     } else if (s_lastPage == GuidePage) {
         on_pbTour_clicked();
     } else {
-        s_lastPage = PropertyPage;
-        showPropertyBars();
-        m_pbProperty->setEnabled(false);
-        m_pbHotspots->setEnabled(true);
-        m_pbTour->setEnabled(true);
-        on_pbInitAngle_clicked();
+        on_pbProperty_clicked();
     }
 }
 
