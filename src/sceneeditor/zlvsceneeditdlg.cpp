@@ -625,9 +625,7 @@ void ZLVSceneEditDlg::addDroppedSceneSwitch(int sceneId, int targetId, QPointF p
     if (m_hotspotPanel)
         m_hotspotPanel->onAddHp(hotspot);
     // The dynamic flag as the hotspot was made: a custom icon brings its own.
-    m_webScene->addNewHotByDrag(d->id, hotspot->getNormalIconPath(d->type, d->style, false),
-                                hotspot->getActiveIconPath(d->type, d->style, false), point.x(), point.y(), d->title,
-                                d->dynamic, d->noPic, 66);
+    m_webScene->addHotspotAt(hotspot, point);
 }
 
 void ZLVSceneEditDlg::onHotspotReported(AbstractHotspot* hp, bool isMoved)
