@@ -271,12 +271,9 @@ void ZLVWebViewScene::dragEnterEvent(QDragEnterEvent* event)
 
 void ZLVWebViewScene::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!isSceneListDrag(event->mimeData())) {
-        CefWebView::dragMoveEvent(event);
-        return;
-    }
     CefWebView::dragMoveEvent(event);
-    event->acceptProposedAction();
+    if (isSceneListDrag(event->mimeData()))
+        event->acceptProposedAction();
 }
 
 void ZLVWebViewScene::dropEvent(QDropEvent* event)
