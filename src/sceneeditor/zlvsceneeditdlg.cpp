@@ -440,8 +440,7 @@ void ZLVSceneEditDlg::on_pbBdMap_clicked()
         connect(m_mapRadar, &RadarView::sigLoadEnd, this, [this]() {
             if (!m_scene || !m_scene->getData())
                 return;
-            const SCENE_DATA* d = m_scene->getData();
-            m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
+            aimMapRadar();
             m_mapRadar->show();
         });
         connect(m_mapRadar, &RadarView::sigSceneAngle, this, &ZLVSceneEditDlg::storeMapRadarView);
@@ -449,10 +448,15 @@ void ZLVSceneEditDlg::on_pbBdMap_clicked()
     }
     m_mapRadar->show();
     m_mapRadar->raise();
-    if (m_scene && m_scene->getData()) {
-        const SCENE_DATA* d = m_scene->getData();
-        m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
-    }
+    aimMapRadar();
+}
+
+void ZLVSceneEditDlg::aimMapRadar()
+{
+    if (!m_scene || !m_scene->getData())
+        return;
+    const SCENE_DATA* d = m_scene->getData();
+    m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
 }
 
 void ZLVSceneEditDlg::storeMapRadarView(double pan, double tilt, double fov)
@@ -551,10 +555,8 @@ void ZLVSceneEditDlg::onSceneLstSelChanged()
         }
     } else if (page && page == m_mapPage) {
         m_mapPage->setScene(m_scene, !m_bPickedOnMap);
-        if (m_mapRadar && m_scene->getData()) {
-            const SCENE_DATA* d = m_scene->getData();
-            m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
-        }
+        if (m_mapRadar)
+            aimMapRadar();
         m_bPickedOnMap = false;
     } else if (page && page == m_webScene) {
         m_webScene->changeScene(m_scene, false);
