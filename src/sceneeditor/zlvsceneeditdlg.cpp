@@ -203,9 +203,8 @@ void ZLVSceneEditDlg::layoutPropertyPanel()
 {
     if (!m_propertyPanel)
         return;
-    const bool folded = m_propertyPanel->findChild<QWidget*>(QStringLiteral("scrollAreaBody"))->isHidden();
     m_propertyPanel->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth,
-                                 folded ? 40 : height() - 70);
+                                 m_propertyPanel->isFolded() ? 40 : height() - 70);
 }
 
 QWidget* ZLVSceneEditDlg::shownPage() const
