@@ -11,6 +11,7 @@
 #include "sceneeditorfixture.h"
 #include "scenelistfixture.h"
 #include "scenemanage.h"
+#include "testsandbox.h"
 #include "tourconfigcodec.h"
 #include "trunsscenehotspot.h"
 #include "zlvjson.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -59,15 +59,10 @@ QString state(CefWebView* view)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    zlvtest::UserFolderSandbox home;
 
     CefManager manager;
-    const QString appDir = qEnvironmentVariableIsEmpty("ZLV_APP_DIR") ? QStringLiteral(ZLV_APP_DIR)
-                                                                       : qEnvironmentVariable("ZLV_APP_DIR");
+    const QString appDir = zlvtest::appDir();
     manager.setApplicationDir(appDir);
     manager.initCef(argc, argv);
     QApplication app(argc, argv);
@@ -75,7 +70,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
 
-    scenelistfixture::openProject(home.path() + QStringLiteral("/tour"));
+    scenelistfixture::openProject(home.home() + QStringLiteral("/tour"));
     QList<SceneManage*> scenes;
     for (int i = 0; i < kScenes; ++i)
         scenes << scenelistfixture::addScene(QStringLiteral("Scene %1").arg(i + 1), i + 1);

@@ -23,6 +23,7 @@
 #include "scenelistfixture.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "testsandbox.h"
 #include "zlvsceneeditdlg.h"
 #include "zlvwebviewscene.h"
 
@@ -31,7 +32,6 @@
 #include <QImage>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -139,22 +139,17 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    zlvtest::UserFolderSandbox home;
 
     CefManager manager;
-    const QString appDir = qEnvironmentVariableIsEmpty("ZLV_APP_DIR") ? QStringLiteral(ZLV_APP_DIR)
-                                                                       : qEnvironmentVariable("ZLV_APP_DIR");
+    const QString appDir = zlvtest::appDir();
     manager.setApplicationDir(appDir);
     manager.initCef(argc, argv);
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
 
-    scenelistfixture::openProject(home.path() + QStringLiteral("/tour"));
+    scenelistfixture::openProject(home.home() + QStringLiteral("/tour"));
     SceneManage* first = makeScene(QStringLiteral("First"), 1, 1);
     SceneManage* second = makeScene(QStringLiteral("Second"), 2, 2);
     out << "scenes: 2 with " << kHotspots << " hotspots, previews 4096 x 2048 (16384 x 8192 panoramas)\n";

@@ -1,5 +1,6 @@
 #include "changescenetargetview.h"
 
+#include "anglepagescript.h"
 #include "pagescript.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -31,12 +32,6 @@ QString ChangeSceneTargetView::changeSceneScript(SceneManage* scene, double pan,
     return QStringLiteral("changeScene(%1);").arg(PageScript::json(json));
 }
 
-QString ChangeSceneTargetView::mouseCallback()
-{
-    return QStringLiteral(
-        "function mouseCallback(obj){QCefClient.invokeMethod(\"onSceneAngle\", obj.pan, obj.tilt, obj.fov);}");
-}
-
 void ChangeSceneTargetView::setHotspot(TrunsSceneHotspotData* data)
 {
     m_hotspotData = data;
@@ -55,7 +50,8 @@ void ChangeSceneTargetView::setScene(SceneManage* scene, double pan, double tilt
 
 void ChangeSceneTargetView::onLoadEnd(int httpStatusCode)
 {
-    executeJsScript(mouseCallback());
+    // The angle page's own callback: this view reports the same call.
+    executeJsScript(AnglePageScript::mouseCallback());
     CefWebView::onLoadEnd(httpStatusCode);
 }
 

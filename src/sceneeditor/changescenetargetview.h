@@ -26,7 +26,6 @@ public:
     // The script texts the two calls run (empty when nothing is shown).
     static QString initSceneScript(SceneManage* target, const TrunsSceneHotspotData* data);
     static QString changeSceneScript(SceneManage* scene, double pan, double tilt, double fov);
-    static QString mouseCallback();
 
     void onLoadEnd(int httpStatusCode) override;
     void onInvokeMethodNotify(int browserId, int frameId, const QString& method,

@@ -448,9 +448,14 @@ void ExplainTextWidget::onPanSpanChanged(int lower, int upper)
 
 void ExplainTextWidget::on_pbShrink_clicked()
 {
-    m_folded = !m_scrollAreaBody->isHidden();
-    m_scrollAreaBody->setVisible(!m_folded);
-    emit sigShrink(m_folded);
+    const bool folded = !isFolded();
+    m_scrollAreaBody->setVisible(!folded);
+    emit sigShrink(folded);
+}
+
+bool ExplainTextWidget::isFolded() const
+{
+    return m_scrollAreaBody->isHidden();
 }
 
 void ExplainTextWidget::on_chbNoRotateInitScene_toggled(bool checked)

@@ -31,6 +31,8 @@ public:
     SceneManage* scene() const { return m_scene; }
     // Fills every control from the scene; writes nothing back.
     void updateFromScene();
+    // Only the header shows (the shrink button folded the body away).
+    bool isFolded() const;
 
     // What "slect file" (exchange false) and "Exchange" (true) do with the
     // chosen file: copied into the project's Sound folder, it becomes the
@@ -75,7 +77,6 @@ private:
     SceneManage* m_scene = nullptr;
     QString m_text;
     QString m_audioName;
-    bool m_folded = false;
     bool m_filling = false;
 
     QFrame* m_frameHeader = nullptr;

@@ -203,9 +203,8 @@ void ZLVSceneEditDlg::layoutPropertyPanel()
 {
     if (!m_propertyPanel)
         return;
-    const bool folded = m_propertyPanel->findChild<QWidget*>(QStringLiteral("scrollAreaBody"))->isHidden();
     m_propertyPanel->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth,
-                                 folded ? 40 : height() - 70);
+                                 m_propertyPanel->isFolded() ? 40 : height() - 70);
 }
 
 QWidget* ZLVSceneEditDlg::shownPage() const
@@ -292,12 +291,7 @@ void ZLVSceneEditDlg::setScene(SceneManage* scene)
     } else if (s_lastPage == GuidePage) {
         on_pbTour_clicked();
     } else {
-        s_lastPage = PropertyPage;
-        showPropertyBars();
-        m_pbProperty->setEnabled(false);
-        m_pbHotspots->setEnabled(true);
-        m_pbTour->setEnabled(true);
-        on_pbInitAngle_clicked();
+        on_pbProperty_clicked();
     }
 }
 
@@ -445,8 +439,7 @@ void ZLVSceneEditDlg::on_pbBdMap_clicked()
         connect(m_mapRadar, &RadarView::sigLoadEnd, this, [this]() {
             if (!m_scene || !m_scene->getData())
                 return;
-            const SCENE_DATA* d = m_scene->getData();
-            m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
+            aimMapRadar();
             m_mapRadar->show();
         });
         connect(m_mapRadar, &RadarView::sigSceneAngle, this, &ZLVSceneEditDlg::storeMapRadarView);
@@ -454,10 +447,15 @@ void ZLVSceneEditDlg::on_pbBdMap_clicked()
     }
     m_mapRadar->show();
     m_mapRadar->raise();
-    if (m_scene && m_scene->getData()) {
-        const SCENE_DATA* d = m_scene->getData();
-        m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
-    }
+    aimMapRadar();
+}
+
+void ZLVSceneEditDlg::aimMapRadar()
+{
+    if (!m_scene || !m_scene->getData())
+        return;
+    const SCENE_DATA* d = m_scene->getData();
+    m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
 }
 
 void ZLVSceneEditDlg::storeMapRadarView(double pan, double tilt, double fov)
@@ -556,10 +554,8 @@ void ZLVSceneEditDlg::onSceneLstSelChanged()
         }
     } else if (page && page == m_mapPage) {
         m_mapPage->setScene(m_scene, !m_bPickedOnMap);
-        if (m_mapRadar && m_scene->getData()) {
-            const SCENE_DATA* d = m_scene->getData();
-            m_mapRadar->setScene(m_scene, d->scenePanWeb, d->sceneTiltWeb, d->sceneFovWeb);
-        }
+        if (m_mapRadar)
+            aimMapRadar();
         m_bPickedOnMap = false;
     } else if (page && page == m_webScene) {
         m_webScene->changeScene(m_scene, false);
@@ -630,9 +626,7 @@ void ZLVSceneEditDlg::addDroppedSceneSwitch(int sceneId, int targetId, QPointF p
     if (m_hotspotPanel)
         m_hotspotPanel->onAddHp(hotspot);
     // The dynamic flag as the hotspot was made: a custom icon brings its own.
-    m_webScene->addNewHotByDrag(d->id, hotspot->getNormalIconPath(d->type, d->style, false),
-                                hotspot->getActiveIconPath(d->type, d->style, false), point.x(), point.y(), d->title,
-                                d->dynamic, d->noPic, 66);
+    m_webScene->addHotspotAt(hotspot, point);
 }
 
 void ZLVSceneEditDlg::onHotspotReported(AbstractHotspot* hp, bool isMoved)

@@ -106,6 +106,8 @@ private:
     void addDroppedSceneSwitch(int sceneId, int targetId, QPointF point);
     void onHotspotReported(AbstractHotspot* hp, bool isMoved);
     void refreshTileOf(SceneManage* scene);
+    // Shows the current scene in the radar at its stored map view.
+    void aimMapRadar();
     void storeMapRadarView(double pan, double tilt, double fov);
     void showPage(QWidget* page);
     void selectSceneFromMap(int sceneId);

@@ -111,12 +111,16 @@ QPointF ZLVWebViewScene::scatterPoint(const QSize& viewSize)
 
 void ZLVWebViewScene::addHotspotByDrag(AbstractHotspot* hp)
 {
+    addHotspotAt(hp, scatterPoint(size()));
+}
+
+void ZLVWebViewScene::addHotspotAt(AbstractHotspot* hp, const QPointF& at)
+{
     if (!hp)
         return;
     const AbstractHotspotData* d = hp->getHotspotData();
     const QString icon = hp->getNormalIconPath(d->type, d->style, false);
     const QString activeIcon = hp->getActiveIconPath(d->type, d->style, false);
-    const QPointF at = scatterPoint(size());
     if (d->type == HotspotSlidingDoor || d->type == HotspotPicMap)
         run(PicPageScript::addSlideDoorHotByDrag(d->id, icon, at.x(), at.y()));
     else
@@ -267,12 +271,9 @@ void ZLVWebViewScene::dragEnterEvent(QDragEnterEvent* event)
 
 void ZLVWebViewScene::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!isSceneListDrag(event->mimeData())) {
-        CefWebView::dragMoveEvent(event);
-        return;
-    }
     CefWebView::dragMoveEvent(event);
-    event->acceptProposedAction();
+    if (isSceneListDrag(event->mimeData()))
+        event->acceptProposedAction();
 }
 
 void ZLVWebViewScene::dropEvent(QDropEvent* event)

@@ -34,6 +34,7 @@ public:
     void changeHotPic(int hpId, const QString& icon, const QString& activeIcon, bool dynamic);
     // Places a new hotspot near the middle of the view (see scatterPoint).
     void addHotspotByDrag(AbstractHotspot* hp);
+    void addHotspotAt(AbstractHotspot* hp, const QPointF& at);
     void addNewHotByDrag(int hpId, const QString& icon, const QString& activeIcon, double x, double y,
                          const QString& title, bool dynamic, bool noPic, int iconSize);
 
