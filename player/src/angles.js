@@ -47,8 +47,11 @@ export function panTiltOf(position) {
     return { pan: panOfYaw(position.yaw), tilt: tiltOfPitch(position.pitch) };
 }
 
+// A field of view the viewer can show; none means the widest.
+export const clampFov = (fov) => clamp(Number.isFinite(fov) ? fov : MAX_FOV, MIN_FOV, MAX_FOV);
+
 export function zoomOfFov(fov) {
-    const f = clamp(Number.isFinite(fov) ? fov : MAX_FOV, MIN_FOV, MAX_FOV);
+    const f = clampFov(fov);
     return ((MAX_FOV - f) / (MAX_FOV - MIN_FOV)) * 100;
 }
 
