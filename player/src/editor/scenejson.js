@@ -3,9 +3,7 @@
 // icon paths relative to the player's pages). Pure data: no page, no viewer.
 
 import { clampFov } from '../angles.js';
-import { fileAddressOf, readHotspot, textOf } from '../hotspotjson.js';
-
-const finiteOr = (value, fallback) => (typeof value === 'number' && Number.isFinite(value) ? value : fallback);
+import { fileAddressOf, finiteOr, readHotspot, textOf } from '../hotspotjson.js';
 
 // The program may send a JSON text or the object itself (its styled text
 // pasted into the call is an object literal).

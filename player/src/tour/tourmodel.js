@@ -3,20 +3,17 @@
 // their first view and their hotspots. Pure data: no page, no viewer.
 
 import { MAX_FOV, MIN_FOV, clampFov, zoomOfFov } from '../angles.js';
-import { readHotspot as readHotspotJson } from '../hotspotjson.js';
+import { finiteOr, readHotspot as readHotspotJson } from '../hotspotjson.js';
 import { defaultCorners } from '../hotspotshapes.js';
 import { TILE_HEIGHT, TILE_WIDTH } from '../panoramasource.js';
 
 export { MAX_FOV, MIN_FOV };
-
 
 const isPowerOfTwo = (n) => Number.isInteger(n) && n > 0 && (n & (n - 1)) === 0;
 
 // Largest tile grid the viewer's sphere can carry.
 const MAX_GRID_COLS = 64;
 const MAX_GRID_ROWS = 32;
-
-const finiteOr = (value, fallback) => (Number.isFinite(value) ? value : fallback);
 
 // A path the configuration names must stay inside the tour: relative, with no
 // scheme, no leading slash and no ".." step. Returns it without "./", or null.
