@@ -22,6 +22,9 @@ export function roundTo(v, decimals) {
 // keep the reported numbers readable.
 export const rounded = (v) => roundTo(v, 2);
 
+// An angle in degrees turned into 0 to 360.
+export const wrapDegrees = (a) => rounded(((a % 360) + 360) % 360);
+
 export function yawOfPan(pan) {
     return (pan - 180) * RAD;
 }
