@@ -33,7 +33,7 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { decodePng } from '../tools/png.js';
-import { launchChromium, VIEWPORT } from './editorpages.js';
+import { drag, launchChromium, VIEWPORT } from './editorpages.js';
 import { findChromium, withPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
 import { clickMarker, middleColour, near, sceneSettled } from './tourchecks.js';
@@ -144,15 +144,8 @@ async function markerBox(page, id) {
     return marker.boundingBox();
 }
 
-// A press, a move in steps and a release, as a person turns the panorama.
-async function turn(page, from, by) {
-    await page.mouse.move(from.x, from.y);
-    await page.mouse.down();
-    for (let i = 1; i <= 10; ++i) {
-        await page.mouse.move(from.x + (by.x * i) / 10, from.y + (by.y * i) / 10);
-    }
-    await page.mouse.up();
-}
+// A drag by { x, y }, as a person turns the panorama.
+const turn = (page, from, by) => drag(page, from, { x: from.x + by.x, y: from.y + by.y }, 10);
 
 const within = (value, [low, high]) => value >= low - VIEW_TOLERANCE && value <= high + VIEW_TOLERANCE;
 
