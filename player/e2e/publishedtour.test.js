@@ -34,11 +34,11 @@ import { pathToFileURL } from 'node:url';
 
 import { decodePng } from '../tools/png.js';
 import { drag, launchChromium, VIEWPORT } from './editorpages.js';
-import { findChromium, withPage } from './headlesschromium.js';
+import { withPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
+import { chromiumOrSkip } from './testsetup.js';
 import { clickMarker, middleColour, near, sceneSettled } from './tourchecks.js';
 
-const SKIPPED = 77;
 const PAGE_TIMEOUT_MS = 240000;
 
 function argument(name) {
@@ -56,11 +56,7 @@ if (!existsSync(join(root, expected.page))) {
     console.error(`no ${expected.page} in ${root}`);
     process.exit(1);
 }
-const chromium = findChromium();
-if (!chromium) {
-    console.log('chromium is not installed: skipped');
-    process.exit(SKIPPED);
-}
+const chromium = chromiumOrSkip();
 
 let server;
 before(async () => { server = await serveFolder(root); });
