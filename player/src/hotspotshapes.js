@@ -20,6 +20,10 @@ export function defaultCorners(h) {
     ];
 }
 
+// A text hotspot shown as its title only; without a title it keeps its
+// icon, or nothing would be left to click.
+export const isTextOnly = (h) => h.noPic && h.title.trim() !== '';
+
 // [yaw, pitch] in radians, as polygons and lines take their points.
 export const radiansOf = (p) => {
     const { yaw, pitch } = positionOf(p.pan, p.tilt);
