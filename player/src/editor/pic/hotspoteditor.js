@@ -6,7 +6,7 @@
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { callProgram } from '../bridge.js';
-import { panTiltOf, positionOf } from '../../angles.js';
+import { positionOf } from '../../angles.js';
 import { isDoorType } from '../../hotspotjson.js';
 import { defaultCorners } from '../../hotspotshapes.js';
 import { centreOf, focusReport, movedBy, positionReport } from './hotspotgeometry.js';
