@@ -24,6 +24,9 @@ export function defaultCorners(h) {
 // icon, or nothing would be left to click.
 export const isTextOnly = (h) => h.noPic && h.title.trim() !== '';
 
+// An area needs three corners; with fewer the hotspot shows its icon.
+export const hasArea = (h) => Boolean(h.area && h.area.length >= 3);
+
 // [yaw, pitch] in radians, as polygons and lines take their points.
 export const radiansOf = (p) => {
     const { yaw, pitch } = positionOf(p.pan, p.tilt);

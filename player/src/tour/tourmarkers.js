@@ -6,7 +6,9 @@
 // does what the hotspot does.
 
 import { escapeHtml } from '../escapehtml.js';
-import { areaMarker, doorOutlineMarker, doorPictureMarker, indicatorLineMarker, isTextOnly } from '../hotspotshapes.js';
+import {
+    areaMarker, doorOutlineMarker, doorPictureMarker, hasArea, indicatorLineMarker, isTextOnly,
+} from '../hotspotshapes.js';
 import { positionOf } from '../angles.js';
 
 const INDICATOR_SIZE = 22;
@@ -37,7 +39,7 @@ function iconHtml(h, pageUrl) {
 // "<part>-<id>".
 export function tourMarkers(h, pageUrl, fromDisk) {
     const configs = [];
-    const areaShown = h.area && h.area.length >= 3;
+    const areaShown = hasArea(h);
     if (areaShown) {
         configs.push({ ...areaMarker(`area-${h.id}`, h), data: h });
     }

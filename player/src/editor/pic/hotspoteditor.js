@@ -8,7 +8,7 @@ import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 import { callProgram } from '../bridge.js';
 import { positionOf } from '../../angles.js';
 import { isDoorType } from '../../hotspotjson.js';
-import { defaultCorners } from '../../hotspotshapes.js';
+import { defaultCorners, hasArea } from '../../hotspotshapes.js';
 import { centreOf, focusReport, movedBy, positionReport } from './hotspotgeometry.js';
 import { hotspotMarkers } from './hotspotmarkers.js';
 import { CLICK_SLOP, pointerDragging } from './pointerdragging.js';
@@ -316,7 +316,7 @@ export class HotspotEditor {
                 const p = pointOf(event);
                 const dPan = p.pan - h.pan;
                 const dTilt = p.tilt - h.tilt;
-                if (h.area && h.area.length >= 3) {
+                if (hasArea(h)) {
                     h.area = h.area.map((c) => movedBy(c, dPan, dTilt));
                 }
                 if (h.door) {
@@ -334,7 +334,7 @@ export class HotspotEditor {
                 if (this.selectedId !== h.id) {
                     this.select(h.id, false);
                 }
-                if (h.area && h.area.length >= 3) {
+                if (hasArea(h)) {
                     callProgram('changeFocusCallback', focusReport(h));
                 } else {
                     callProgram('movePositionCallback', this.positionReport(h));

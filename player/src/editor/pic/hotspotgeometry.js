@@ -3,6 +3,7 @@
 
 import { panTiltOf, roundTo, rounded, uvOf, vectorOf, wrapDegrees } from '../../angles.js';
 import { flatOf } from '../../hotspotjson.js';
+import { hasArea } from '../../hotspotshapes.js';
 
 // The middle of an area: the mean direction of its corners.
 export function centreOf(points) {
@@ -56,7 +57,7 @@ export function positionReport(h, screenPointOf) {
 // sphere and on the picture.
 export function focusReport(h) {
     const report = { id: reportedId(h.id), type: h.type, pan: h.pan, tilt: h.tilt, area: false };
-    if (h.area && h.area.length >= 3) {
+    if (hasArea(h)) {
         report.area = true;
         report.areaData = flatOf(h.area);
         report.index = [];

@@ -6,7 +6,7 @@
 import { positionOf } from '../../angles.js';
 import { escapeHtml } from '../../escapehtml.js';
 import {
-    areaMarker, doorOutlineMarker, doorPictureMarker, indicatorLineMarker, isTextOnly, radiansOf as radians,
+    areaMarker, doorOutlineMarker, doorPictureMarker, hasArea, indicatorLineMarker, isTextOnly, radiansOf as radians,
 } from '../../hotspotshapes.js';
 
 const HANDLE_SIZE = 14;
@@ -48,7 +48,7 @@ function handle(part, h, index, point, extraClass = '') {
 // drawing: the points of an area being drawn for it, or null.
 export function hotspotMarkers(h, selected, drawing) {
     const configs = [];
-    const areaShown = !drawing && h.area && h.area.length >= 3;
+    const areaShown = !drawing && hasArea(h);
     if (areaShown) {
         configs.push(selected
             ? areaMarker(markerId('area', h.id), h, SELECTED_AREA_STYLE, 'zlv-area zlv-selected')
