@@ -11,7 +11,8 @@ import { escapeHtml } from '../../escapehtml.js';
 
 const SIZE = 44;
 
-const roundedDegrees = (v) => Math.round(v * 1e6) / 1e6;
+// Places on the map are reported to a millionth of a degree.
+export const roundedDegrees = (v) => Math.round(v * 1e6) / 1e6;
 const reportedId = (id) => (/^-?\d+$/.test(id) ? Number(id) : id);
 
 function iconOf(id, angle, picked, deleteText) {
