@@ -81,13 +81,6 @@ export class SceneView {
         return { pan, tilt, fov: fovOfZoom(this.viewer.getZoomLevel()) };
     }
 
-    lookAt(view) {
-        this.viewer.rotate(positionOf(view.pan, view.tilt));
-        if (view.fov !== undefined) {
-            this.viewer.zoom(zoomOfFov(view.fov));
-        }
-    }
-
     // The pan and tilt under a point of the viewer, in CSS pixels from its
     // top-left corner.
     pointAt(x, y) {
