@@ -91,9 +91,9 @@ export class SceneView {
         return this.viewer.dataHelper.sphericalCoordsToViewerCoords(positionOf(pan, tilt));
     }
 
-    // The point of a mouse event in the viewer's pixels.
-    eventPoint(event) {
+    // The pan and tilt under a mouse event.
+    pointUnder(event) {
         const box = this.container.getBoundingClientRect();
-        return { x: event.clientX - box.left, y: event.clientY - box.top };
+        return this.pointAt(event.clientX - box.left, event.clientY - box.top);
     }
 }

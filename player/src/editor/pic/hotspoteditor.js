@@ -225,8 +225,7 @@ export class HotspotEditor {
         container.addEventListener('mouseup', (event) => {
             if (pressedAt && this.drawing
                 && Math.hypot(event.clientX - pressedAt.x, event.clientY - pressedAt.y) < CLICK_SLOP) {
-                const { x, y } = this.view.eventPoint(event);
-                this.addCorner(this.view.pointAt(x, y));
+                this.addCorner(this.view.pointUnder(event));
             }
             pressedAt = null;
         }, true);
@@ -288,10 +287,7 @@ export class HotspotEditor {
             return part === 'vertex' && this.drawing.id === h.id && index === 0
                 ? { move: () => {}, end: () => this.finishDrawing() } : null;
         }
-        const pointOf = (event) => {
-            const { x, y } = this.view.eventPoint(event);
-            return this.view.pointAt(x, y);
-        };
+        const pointOf = (event) => this.view.pointUnder(event);
         switch (part) {
         case 'hot':
             return this.dragHotspot(h, pointOf);
