@@ -118,10 +118,9 @@ export async function waitForCalls(page, method, count = 1) {
 }
 
 // A press, a move in steps and a release, as a person drags.
-export async function drag(page, from, to) {
+export async function drag(page, from, to, steps = 8) {
     await page.mouse.move(from.x, from.y);
     await page.mouse.down();
-    const steps = 8;
     for (let i = 1; i <= steps; ++i) {
         await page.mouse.move(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
     }

@@ -11,19 +11,11 @@ import { encodeConfig } from '../src/configcodec.js';
 import { encodePng } from '../tools/png.js';
 import { launchChromium, missingFunctions, openEditorPage, programCalls, runScripts, serveApplication, waitForCalls }
     from './editorpages.js';
+import { LOGIC_CALLBACKS, LOGIC_FUNCTIONS } from './programscripts.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 
 const root = builtPlayerRoot('logic.html');
 const chromium = chromiumOrSkip();
-
-// The program's definitions, word for word.
-const LOGIC_CALLBACKS = [
-    "function editCallback(obj) { if (obj.changeHot.type == 'changeScene')  QCefClient.invokeMethod('onEditCallback',"
-        + ' obj.sceneId, obj.hotIndex, obj.changeHot.title, obj.changeHot.target.sceneId); else'
-        + " QCefClient.invokeMethod('onEditCallback', obj.sceneId, obj.hotIndex, obj.changeHot.title); }",
-    "function editEventCallback(obj) { QCefClient.invokeMethod('onEditEventCallback', obj.id); }",
-    "function panoChangeCallback(obj, index) { QCefClient.invokeMethod('onPanoChangeCallback', index); }",
-];
 
 const sw = (id, title, target) => ({
     id, type: 'changeScene', title, pan: 10, tilt: 0, ...(target ? { target: { sceneId: target, pan: 180 } } : {}),
@@ -83,7 +75,7 @@ describe('the relationship map', () => {
     test('draws every scene with its thumbnail and name, every switch as an arrow, and marks the unreached', async () => {
         const page = await openMap();
         assert.equal(await page.getAttribute('body', 'data-state'), 'shown');
-        assert.deepEqual(await missingFunctions(page, ['ajax', 'setPanoIndex']), []);
+        assert.deepEqual(await missingFunctions(page, LOGIC_FUNCTIONS), []);
         const nodes = await page.$$eval('.zlv-node', (all) => all.map((n) => ({
             id: n.dataset.sceneId,
             name: n.querySelector('.zlv-node-name').textContent,

@@ -40,6 +40,14 @@ export const MAP_CALLBACKS = [
     'function changeFocusCallback(params){QCefClient.invokeMethod("onClickedHotspot", params.lng, params.lat ,params.id);}',
 ];
 
+export const LOGIC_CALLBACKS = [
+    "function editCallback(obj) { if (obj.changeHot.type == 'changeScene')  QCefClient.invokeMethod('onEditCallback',"
+        + ' obj.sceneId, obj.hotIndex, obj.changeHot.title, obj.changeHot.target.sceneId); else'
+        + " QCefClient.invokeMethod('onEditCallback', obj.sceneId, obj.hotIndex, obj.changeHot.title); }",
+    "function editEventCallback(obj) { QCefClient.invokeMethod('onEditEventCallback', obj.id); }",
+    "function panoChangeCallback(obj, index) { QCefClient.invokeMethod('onPanoChangeCallback', index); }",
+];
+
 // The functions the program calls in each page.
 export const PIC_FUNCTIONS = ['initScene', 'changeScene', 'changeFocus', 'setHotPic', 'changeDomHotToArea',
     'changeIndicator', 'changePicTitle', 'changeHotPic', 'addNewHotByDrag', 'addSlideDoorHotByDrag', 'changeSlidePic',
@@ -47,3 +55,4 @@ export const PIC_FUNCTIONS = ['initScene', 'changeScene', 'changeFocus', 'setHot
 export const ANGLE_FUNCTIONS = ['setLanguage', 'initScene', 'changeScene', 'changeTiltRange', 'changePanRange'];
 export const MAP_FUNCTIONS = ['setLanguage', 'addMarkerByArr', 'changeMapCenter', 'changeFocusById', 'createMarker',
     'createMarkerByGPS'];
+export const LOGIC_FUNCTIONS = ['ajax', 'setPanoIndex'];

@@ -33,12 +33,12 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { decodePng } from '../tools/png.js';
-import { launchChromium, VIEWPORT } from './editorpages.js';
-import { findChromium, withPage } from './headlesschromium.js';
+import { drag, launchChromium, VIEWPORT } from './editorpages.js';
+import { withPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
+import { chromiumOrSkip } from './testsetup.js';
 import { clickMarker, middleColour, near, sceneSettled } from './tourchecks.js';
 
-const SKIPPED = 77;
 const PAGE_TIMEOUT_MS = 240000;
 
 function argument(name) {
@@ -56,11 +56,7 @@ if (!existsSync(join(root, expected.page))) {
     console.error(`no ${expected.page} in ${root}`);
     process.exit(1);
 }
-const chromium = findChromium();
-if (!chromium) {
-    console.log('chromium is not installed: skipped');
-    process.exit(SKIPPED);
-}
+const chromium = chromiumOrSkip();
 
 let server;
 before(async () => { server = await serveFolder(root); });
@@ -144,15 +140,8 @@ async function markerBox(page, id) {
     return marker.boundingBox();
 }
 
-// A press, a move in steps and a release, as a person turns the panorama.
-async function turn(page, from, by) {
-    await page.mouse.move(from.x, from.y);
-    await page.mouse.down();
-    for (let i = 1; i <= 10; ++i) {
-        await page.mouse.move(from.x + (by.x * i) / 10, from.y + (by.y * i) / 10);
-    }
-    await page.mouse.up();
-}
+// A drag by { x, y }, as a person turns the panorama.
+const turn = (page, from, by) => drag(page, from, { x: from.x + by.x, y: from.y + by.y }, 10);
 
 const within = (value, [low, high]) => value >= low - VIEW_TOLERANCE && value <= high + VIEW_TOLERANCE;
 

@@ -22,6 +22,9 @@ export function roundTo(v, decimals) {
 // keep the reported numbers readable.
 export const rounded = (v) => roundTo(v, 2);
 
+// An angle in degrees turned into 0 to 360.
+export const wrapDegrees = (a) => rounded(((a % 360) + 360) % 360);
+
 export function yawOfPan(pan) {
     return (pan - 180) * RAD;
 }
@@ -47,8 +50,11 @@ export function panTiltOf(position) {
     return { pan: panOfYaw(position.yaw), tilt: tiltOfPitch(position.pitch) };
 }
 
+// A field of view the viewer can show; none means the widest.
+export const clampFov = (fov) => clamp(Number.isFinite(fov) ? fov : MAX_FOV, MIN_FOV, MAX_FOV);
+
 export function zoomOfFov(fov) {
-    const f = clamp(Number.isFinite(fov) ? fov : MAX_FOV, MIN_FOV, MAX_FOV);
+    const f = clampFov(fov);
     return ((MAX_FOV - f) / (MAX_FOV - MIN_FOV)) * 100;
 }
 

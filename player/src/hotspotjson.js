@@ -2,7 +2,7 @@
 // place, area, indicator and door corners. Shared by the editor's pages and
 // the published tour. Pure data: no page, no viewer.
 
-const finiteOr = (value, fallback) => (typeof value === 'number' && Number.isFinite(value) ? value : fallback);
+export const finiteOr = (value, fallback) => (typeof value === 'number' && Number.isFinite(value) ? value : fallback);
 export const textOf = (value) => (value === undefined || value === null ? '' : String(value));
 
 // The program writes file addresses as "file:///" + the path, unencoded: a

@@ -3,24 +3,29 @@
 // corners, the line to an indicator. Shared by the editor's page and the
 // published tour; each adds its own icons and handles.
 
-import { positionOf, rounded } from './angles.js';
+import { positionOf, wrapDegrees } from './angles.js';
 
 // A door without corners gets a picture of this size around its icon, in degrees.
 const DOOR_HALF_WIDTH = 12;
 const DOOR_HALF_HEIGHT = 9;
 
-export const wrapPan = (pan) => rounded(((pan % 360) + 360) % 360);
-
 export function defaultCorners(h) {
     const top = Math.min(90, h.tilt + DOOR_HALF_HEIGHT);
     const bottom = Math.max(-90, h.tilt - DOOR_HALF_HEIGHT);
-    const left = wrapPan(h.pan - DOOR_HALF_WIDTH);
-    const right = wrapPan(h.pan + DOOR_HALF_WIDTH);
+    const left = wrapDegrees(h.pan - DOOR_HALF_WIDTH);
+    const right = wrapDegrees(h.pan + DOOR_HALF_WIDTH);
     return [
         { pan: left, tilt: top }, { pan: right, tilt: top },
         { pan: right, tilt: bottom }, { pan: left, tilt: bottom },
     ];
 }
+
+// A text hotspot shown as its title only; without a title it keeps its
+// icon, or nothing would be left to click.
+export const isTextOnly = (h) => h.noPic && h.title.trim() !== '';
+
+// An area needs three corners; with fewer the hotspot shows its icon.
+export const hasArea = (h) => Boolean(h.area && h.area.length >= 3);
 
 // [yaw, pitch] in radians, as polygons and lines take their points.
 export const radiansOf = (p) => {

@@ -2,10 +2,8 @@
 // (the player JSON of the editing mode: file addresses into the project,
 // icon paths relative to the player's pages). Pure data: no page, no viewer.
 
-import { MAX_FOV, MIN_FOV } from '../angles.js';
-import { fileAddressOf, readHotspot, textOf } from '../hotspotjson.js';
-
-const finiteOr = (value, fallback) => (typeof value === 'number' && Number.isFinite(value) ? value : fallback);
+import { clampFov } from '../angles.js';
+import { fileAddressOf, finiteOr, readHotspot, textOf } from '../hotspotjson.js';
 
 // The program may send a JSON text or the object itself (its styled text
 // pasted into the call is an object literal).
@@ -44,7 +42,7 @@ export function readScene(json) {
         view: {
             pan: finiteOr(scene.initPan, 180),
             tilt: finiteOr(scene.initTilt, 0),
-            fov: Math.min(MAX_FOV, Math.max(MIN_FOV, finiteOr(scene.initFov, MAX_FOV))),
+            fov: clampFov(scene.initFov),
         },
         limits: {
             minPan: finiteOr(scene.miPan, 0),

@@ -81,13 +81,6 @@ export class SceneView {
         return { pan, tilt, fov: fovOfZoom(this.viewer.getZoomLevel()) };
     }
 
-    lookAt(view) {
-        this.viewer.rotate(positionOf(view.pan, view.tilt));
-        if (view.fov !== undefined) {
-            this.viewer.zoom(zoomOfFov(view.fov));
-        }
-    }
-
     // The pan and tilt under a point of the viewer, in CSS pixels from its
     // top-left corner.
     pointAt(x, y) {
@@ -98,9 +91,9 @@ export class SceneView {
         return this.viewer.dataHelper.sphericalCoordsToViewerCoords(positionOf(pan, tilt));
     }
 
-    // The point of a mouse event in the viewer's pixels.
-    eventPoint(event) {
+    // The pan and tilt under a mouse event.
+    pointUnder(event) {
         const box = this.container.getBoundingClientRect();
-        return { x: event.clientX - box.left, y: event.clientY - box.top };
+        return this.pointAt(event.clientX - box.left, event.clientY - box.top);
     }
 }

@@ -2,9 +2,7 @@
 // a node, every scene switch a link from the scene that holds it to the
 // scene it leads to. Pure data: no page.
 
-import { fileAddressOf } from '../hotspotjson.js';
-
-const textOf = (value) => (value === undefined || value === null ? '' : String(value));
+import { fileAddressOf, textOf } from '../hotspotjson.js';
 
 // Pictures may come from files (the editor's preview addresses), the web or
 // the tour itself (relative to the tour's folder); nothing else is shown.

@@ -6,14 +6,12 @@
 // does what the hotspot does.
 
 import { escapeHtml } from '../escapehtml.js';
-import { areaMarker, doorOutlineMarker, doorPictureMarker, indicatorLineMarker } from '../hotspotshapes.js';
+import {
+    areaMarker, doorOutlineMarker, doorPictureMarker, hasArea, indicatorLineMarker, isTextOnly,
+} from '../hotspotshapes.js';
 import { positionOf } from '../angles.js';
 
 const INDICATOR_SIZE = 22;
-
-// A text shown as text only; without a title it keeps its icon, or nothing
-// would be left to click.
-const textOnly = (h) => h.noPic && h.title.trim() !== '';
 
 const picture = (url, className) => `<img class="zlv-hot-icon ${className}" src="${escapeHtml(url)}" alt="" `
     + 'draggable="false">';
@@ -24,7 +22,7 @@ function iconHtml(h, pageUrl) {
         classes.push('zlv-dynamic');
     }
     let pictures = '';
-    if (textOnly(h)) {
+    if (isTextOnly(h)) {
         classes.push('zlv-text-only');
     } else if (h.icon) {
         pictures = picture(new URL(h.icon, pageUrl).href, 'zlv-hot-normal')
@@ -41,12 +39,12 @@ function iconHtml(h, pageUrl) {
 // "<part>-<id>".
 export function tourMarkers(h, pageUrl, fromDisk) {
     const configs = [];
-    const areaShown = h.area && h.area.length >= 3;
+    const areaShown = hasArea(h);
     if (areaShown) {
         configs.push({ ...areaMarker(`area-${h.id}`, h), data: h });
     }
     if (!areaShown || h.title.trim() !== '') {
-        const small = areaShown || textOnly(h);
+        const small = areaShown || isTextOnly(h);
         const marker = {
             id: h.id,
             position: h.position,

@@ -2,21 +2,18 @@
 // title, the scenes in the order of "scenesArr" with their level-1 tiles,
 // their first view and their hotspots. Pure data: no page, no viewer.
 
-import { MAX_FOV, MIN_FOV } from '../angles.js';
-import { readHotspot as readHotspotJson } from '../hotspotjson.js';
+import { MAX_FOV, MIN_FOV, clampFov, zoomOfFov } from '../angles.js';
+import { finiteOr, readHotspot as readHotspotJson } from '../hotspotjson.js';
 import { defaultCorners } from '../hotspotshapes.js';
 import { TILE_HEIGHT, TILE_WIDTH } from '../panoramasource.js';
 
 export { MAX_FOV, MIN_FOV };
-
 
 const isPowerOfTwo = (n) => Number.isInteger(n) && n > 0 && (n & (n - 1)) === 0;
 
 // Largest tile grid the viewer's sphere can carry.
 const MAX_GRID_COLS = 64;
 const MAX_GRID_ROWS = 32;
-
-const finiteOr = (value, fallback) => (Number.isFinite(value) ? value : fallback);
 
 // A path the configuration names must stay inside the tour: relative, with no
 // scheme, no leading slash and no ".." step. Returns it without "./", or null.
@@ -86,13 +83,11 @@ export function tileLayout(blockModel) {
 // The editor measures pan from the left edge of the panorama (0 to 360, the
 // middle at 180) and tilt upwards; the viewer turns around the middle.
 export function viewOf(pan, tilt, fov) {
-    const yaw = finiteOr(pan, 180) - 180;
-    const pitch = Math.max(-90, Math.min(90, finiteOr(tilt, 0)));
-    const clampedFov = Math.max(MIN_FOV, Math.min(MAX_FOV, finiteOr(fov, MAX_FOV)));
+    const degrees = degreesOf(pan, tilt, fov);
     return {
-        yaw: `${yaw}deg`,
-        pitch: `${pitch}deg`,
-        zoom: Math.round(((MAX_FOV - clampedFov) / (MAX_FOV - MIN_FOV)) * 100),
+        yaw: `${degrees.pan - 180}deg`,
+        pitch: `${degrees.tilt}deg`,
+        zoom: Math.round(zoomOfFov(degrees.fov)),
     };
 }
 
@@ -102,7 +97,7 @@ export function degreesOf(pan, tilt, fov) {
     return {
         pan: finiteOr(pan, 180),
         tilt: Math.max(-90, Math.min(90, finiteOr(tilt, 0))),
-        fov: Math.max(MIN_FOV, Math.min(MAX_FOV, finiteOr(fov, MAX_FOV))),
+        fov: clampFov(fov),
     };
 }
 

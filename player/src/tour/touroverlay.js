@@ -8,6 +8,13 @@
 import { ObjectView } from './objectview.js';
 import { playPanoramicVideo } from './panovideo.js';
 
+function paragraphOf(text, className) {
+    const paragraph = document.createElement('p');
+    paragraph.className = className;
+    paragraph.textContent = text;
+    return paragraph;
+}
+
 export class TourOverlay {
     constructor(element) {
         this.element = element;
@@ -53,10 +60,7 @@ export class TourOverlay {
     }
 
     showText(title, text) {
-        const paragraph = document.createElement('p');
-        paragraph.className = 'zlv-overlay-text';
-        paragraph.textContent = text;
-        this.open(title, 'text', paragraph);
+        this.open(title, 'text', paragraphOf(text, 'zlv-overlay-text'));
     }
 
     showPage(title, url) {
@@ -74,10 +78,7 @@ export class TourOverlay {
 
     // A message in place of content that cannot be shown.
     showNotice(title, text) {
-        const paragraph = document.createElement('p');
-        paragraph.className = 'zlv-overlay-text zlv-overlay-notice';
-        paragraph.textContent = text;
-        this.open(title, 'notice', paragraph);
+        this.open(title, 'notice', paragraphOf(text, 'zlv-overlay-text zlv-overlay-notice'));
     }
 
     showVideo(title, url) {

@@ -38,6 +38,7 @@ export class TourPage {
     constructor(root) {
         this.body = root.ownerDocument.body;
         this.pageUrl = root.ownerDocument.baseURI;
+        this.fromDisk = isOpenedFromDisk(this.pageUrl);
         this.titleBar = root.querySelector('.zlv-title');
         this.errorBox = root.querySelector('.zlv-error');
         this.strip = root.querySelector('.zlv-strip');
@@ -68,7 +69,7 @@ export class TourPage {
     }
 
     async readConfigText() {
-        if (isOpenedFromDisk(this.pageUrl)) {
+        if (this.fromDisk) {
             return localConfigText(this.pageUrl);
         }
         const response = await fetch(CONFIG_PATH, { cache: 'no-cache' });
@@ -123,6 +124,7 @@ export class TourPage {
 
     makeViewer() {
         const first = this.tour.scenes[0];
+        const start = positionOf(first.view.pan, first.view.tilt);
         this.viewer = new Viewer({
             container: this.viewerBox,
             adapter: [EquirectangularTilesAdapter, { showErrorTile: true, baseBlur: false }],
@@ -131,8 +133,8 @@ export class TourPage {
             loadingTxt: '',
             minFov: MIN_FOV,
             maxFov: MAX_FOV,
-            defaultYaw: positionOf(first.view.pan, first.view.tilt).yaw,
-            defaultPitch: positionOf(first.view.pan, first.view.tilt).pitch,
+            defaultYaw: start.yaw,
+            defaultPitch: start.pitch,
             defaultZoomLvl: zoomOfFov(first.view.fov),
         });
         if (!this.viewer.renderer) {
@@ -215,7 +217,7 @@ export class TourPage {
         }
         this.releasePanorama();
         this.releasePanorama = release;
-        this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl, isOpenedFromDisk(this.pageUrl))));
+        this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl, this.fromDisk)));
         this.viewChanged();
         for (const item of this.strip.children) {
             item.classList.toggle('zlv-current', item.getAttribute('data-scene') === String(scene.id));
@@ -292,7 +294,7 @@ export class TourPage {
     // again when the door cycles. A page opened from the disk shows the
     // door's outline only, which has no picture to change.
     slideDoor(hotspot, { pictures, cyclic }) {
-        if (isOpenedFromDisk(this.pageUrl)) {
+        if (this.fromDisk) {
             return;
         }
         const shown = this.doorPictures.get(hotspot.id) ?? 0;

@@ -10,7 +10,7 @@ import './map.css';
 import { map as leafletMap } from 'leaflet/dist/leaflet-src.esm.js';
 
 import { callProgram, definePageFunctions, flagOf, numberOf } from '../bridge.js';
-import { SceneMarkers } from './scenemarkers.js';
+import { SceneMarkers, roundedDegrees } from './scenemarkers.js';
 import { addTiles, addWorld, tileTemplateOf } from './worldlayer.js';
 
 const TEXTS = { en: 'Delete', cn: '删除', jp: '削除' };
@@ -32,8 +32,7 @@ document.body.setAttribute('data-state', 'shown');
 
 map.on('moveend', () => {
     const centre = map.getCenter();
-    callProgram('api_changeMapCenterCallback', Math.round(centre.lng * 1e6) / 1e6, Math.round(centre.lat * 1e6) / 1e6,
-        map.getZoom());
+    callProgram('api_changeMapCenterCallback', roundedDegrees(centre.lng), roundedDegrees(centre.lat), map.getZoom());
 });
 // A click on the map itself lets go of the picked marker.
 map.on('click', () => scenes.pick(null));

@@ -6,13 +6,13 @@
 import { DomEvent, divIcon, marker as leafletMarker } from 'leaflet/dist/leaflet-src.esm.js';
 
 import { callProgram } from '../bridge.js';
-import { rounded } from '../../angles.js';
+import { wrapDegrees } from '../../angles.js';
 import { escapeHtml } from '../../escapehtml.js';
 
 const SIZE = 44;
 
-const roundedDegrees = (v) => Math.round(v * 1e6) / 1e6;
-const normalisedAngle = (a) => rounded(((a % 360) + 360) % 360);
+// Places on the map are reported to a millionth of a degree.
+export const roundedDegrees = (v) => Math.round(v * 1e6) / 1e6;
 const reportedId = (id) => (/^-?\d+$/.test(id) ? Number(id) : id);
 
 function iconOf(id, angle, picked, deleteText) {
@@ -56,7 +56,7 @@ export class SceneMarkers {
         const existing = this.markers.get(key);
         if (existing) {
             existing.marker.setLatLng(latLng);
-            existing.angle = normalisedAngle(angle);
+            existing.angle = wrapDegrees(angle);
             this.refresh(key);
             return;
         }
@@ -64,9 +64,9 @@ export class SceneMarkers {
             draggable: true,
             autoPan: true,
             keyboard: false,
-            icon: iconOf(key, normalisedAngle(angle), false, this.deleteText),
+            icon: iconOf(key, wrapDegrees(angle), false, this.deleteText),
         }).addTo(this.map);
-        this.markers.set(key, { marker, angle: normalisedAngle(angle) });
+        this.markers.set(key, { marker, angle: wrapDegrees(angle) });
         marker.on('click', () => {
             this.pick(key);
             const { id: reported, lng, lat } = this.report(key);
@@ -161,7 +161,7 @@ export class SceneMarkers {
             const box = container.getBoundingClientRect();
             const dx = event.clientX - box.left - centre.x;
             const dy = event.clientY - box.top - centre.y;
-            entry.angle = normalisedAngle((Math.atan2(dx, -dy) * 180) / Math.PI);
+            entry.angle = wrapDegrees((Math.atan2(dx, -dy) * 180) / Math.PI);
             this.refresh(id);
         };
         const onUp = () => {

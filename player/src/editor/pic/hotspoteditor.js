@@ -6,9 +6,9 @@
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { callProgram } from '../bridge.js';
-import { panTiltOf, positionOf } from '../../angles.js';
+import { positionOf } from '../../angles.js';
 import { isDoorType } from '../../hotspotjson.js';
-import { defaultCorners } from '../../hotspotshapes.js';
+import { defaultCorners, hasArea } from '../../hotspotshapes.js';
 import { centreOf, focusReport, movedBy, positionReport } from './hotspotgeometry.js';
 import { hotspotMarkers } from './hotspotmarkers.js';
 import { CLICK_SLOP, pointerDragging } from './pointerdragging.js';
@@ -225,8 +225,7 @@ export class HotspotEditor {
         container.addEventListener('mouseup', (event) => {
             if (pressedAt && this.drawing
                 && Math.hypot(event.clientX - pressedAt.x, event.clientY - pressedAt.y) < CLICK_SLOP) {
-                const { x, y } = this.view.eventPoint(event);
-                this.addCorner(this.view.pointAt(x, y));
+                this.addCorner(this.view.pointUnder(event));
             }
             pressedAt = null;
         }, true);
@@ -288,10 +287,7 @@ export class HotspotEditor {
             return part === 'vertex' && this.drawing.id === h.id && index === 0
                 ? { move: () => {}, end: () => this.finishDrawing() } : null;
         }
-        const pointOf = (event) => {
-            const { x, y } = this.view.eventPoint(event);
-            return this.view.pointAt(x, y);
-        };
+        const pointOf = (event) => this.view.pointUnder(event);
         switch (part) {
         case 'hot':
             return this.dragHotspot(h, pointOf);
@@ -316,7 +312,7 @@ export class HotspotEditor {
                 const p = pointOf(event);
                 const dPan = p.pan - h.pan;
                 const dTilt = p.tilt - h.tilt;
-                if (h.area && h.area.length >= 3) {
+                if (hasArea(h)) {
                     h.area = h.area.map((c) => movedBy(c, dPan, dTilt));
                 }
                 if (h.door) {
@@ -334,7 +330,7 @@ export class HotspotEditor {
                 if (this.selectedId !== h.id) {
                     this.select(h.id, false);
                 }
-                if (h.area && h.area.length >= 3) {
+                if (hasArea(h)) {
                     callProgram('changeFocusCallback', focusReport(h));
                 } else {
                     callProgram('movePositionCallback', this.positionReport(h));

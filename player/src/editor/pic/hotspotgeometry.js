@@ -1,9 +1,9 @@
 // Where the parts of a hotspot lie on the sphere, and how the editor page
 // reports them to the program. Pure: no page, no viewer.
 
-import { panTiltOf, roundTo, rounded, uvOf, vectorOf } from '../../angles.js';
+import { panTiltOf, roundTo, rounded, uvOf, vectorOf, wrapDegrees } from '../../angles.js';
 import { flatOf } from '../../hotspotjson.js';
-import { wrapPan } from '../../hotspotshapes.js';
+import { hasArea } from '../../hotspotshapes.js';
 
 // The middle of an area: the mean direction of its corners.
 export function centreOf(points) {
@@ -23,7 +23,7 @@ export function centreOf(points) {
 const reportedId = (id) => (/^-?\d+$/.test(id) ? Number(id) : id);
 
 export function movedBy(point, dPan, dTilt) {
-    return { pan: wrapPan(point.pan + dPan), tilt: rounded(Math.max(-90, Math.min(90, point.tilt + dTilt))) };
+    return { pan: wrapDegrees(point.pan + dPan), tilt: rounded(Math.max(-90, Math.min(90, point.tilt + dTilt))) };
 }
 
 // The indicator as reported: its pan and tilt, and where it stands from the
@@ -57,7 +57,7 @@ export function positionReport(h, screenPointOf) {
 // sphere and on the picture.
 export function focusReport(h) {
     const report = { id: reportedId(h.id), type: h.type, pan: h.pan, tilt: h.tilt, area: false };
-    if (h.area && h.area.length >= 3) {
+    if (hasArea(h)) {
         report.area = true;
         report.areaData = flatOf(h.area);
         report.index = [];

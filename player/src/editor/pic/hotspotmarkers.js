@@ -5,17 +5,14 @@
 
 import { positionOf } from '../../angles.js';
 import { escapeHtml } from '../../escapehtml.js';
-import { areaMarker, doorOutlineMarker, doorPictureMarker, indicatorLineMarker, radiansOf as radians } from '../../hotspotshapes.js';
-
+import {
+    areaMarker, doorOutlineMarker, doorPictureMarker, hasArea, indicatorLineMarker, isTextOnly, radiansOf as radians,
+} from '../../hotspotshapes.js';
 
 const HANDLE_SIZE = 14;
 const SELECTED_AREA_STYLE = { fill: 'rgba(255, 196, 0, 0.35)', stroke: 'rgb(255, 196, 0)', strokeWidth: '3px' };
 
 export const markerId = (part, id, index) => (index === undefined ? `${part}-${id}` : `${part}-${id}-${index}`);
-
-// A text hotspot shown as text only; without a title it keeps its place
-// mark, or nothing would be left to click.
-const textOnly = (h) => h.noPic && h.title.trim() !== '';
 
 function iconHtml(h, selected) {
     const classes = ['zlv-hot'];
@@ -26,7 +23,7 @@ function iconHtml(h, selected) {
         classes.push('zlv-dynamic');
     }
     const icon = selected ? h.activeIcon : h.icon;
-    if (textOnly(h)) {
+    if (isTextOnly(h)) {
         classes.push('zlv-text-only');
     }
     const picture = h.noPic || !icon ? ''
@@ -51,7 +48,7 @@ function handle(part, h, index, point, extraClass = '') {
 // drawing: the points of an area being drawn for it, or null.
 export function hotspotMarkers(h, selected, drawing) {
     const configs = [];
-    const areaShown = !drawing && h.area && h.area.length >= 3;
+    const areaShown = !drawing && hasArea(h);
     if (areaShown) {
         configs.push(selected
             ? areaMarker(markerId('area', h.id), h, SELECTED_AREA_STYLE, 'zlv-area zlv-selected')
@@ -75,7 +72,7 @@ export function hotspotMarkers(h, selected, drawing) {
         configs.push({
             id: markerId('hot', h.id),
             position: positionOf(h.pan, h.tilt),
-            size: areaShown || textOnly(h) ? { width: 1, height: 1 } : { width: h.size, height: h.size },
+            size: areaShown || isTextOnly(h) ? { width: 1, height: 1 } : { width: h.size, height: h.size },
             anchor: 'center center',
             zIndex: selected ? 20 : 10,
             html: areaShown ? `<div class="zlv-hot zlv-area-title" data-drag="hot" data-hot="${escapeHtml(h.id)}">`
