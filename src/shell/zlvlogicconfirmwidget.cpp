@@ -1,6 +1,7 @@
 #include "zlvlogicconfirmwidget.h"
 
 #include "abstracthotspot.h"
+#include "pagescript.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
@@ -8,10 +9,6 @@
 #include "zlvsceneeditdlg.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QUrl>
 
 namespace {
 
@@ -32,8 +29,7 @@ const char* const kPanoChangeCallback =
 // end the text early.
 QString scriptString(const QString& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    return QLatin1Char('"') + PageScript::quoted(text) + QLatin1Char('"');
 }
 
 } // namespace
@@ -48,7 +44,7 @@ ZLVLogicConfirmWidget::~ZLVLogicConfirmWidget() = default;
 
 QString ZLVLogicConfirmWidget::pageUrl()
 {
-    return QUrl::fromLocalFile(QDir::currentPath() + QStringLiteral("/player/logic.html")).toString();
+    return PageScript::playerPageUrl(QStringLiteral("logic.html"));
 }
 
 void ZLVLogicConfirmWidget::loadLogicPage()
@@ -67,8 +63,7 @@ void ZLVLogicConfirmWidget::onLoadEnd(int httpStatusCode)
     executeJsScript(QLatin1String(kPanoChangeCallback));
     if (m_panoIndex != 0)
         executeJsScript(QStringLiteral("setPanoIndex(%1)").arg(m_panoIndex));
-    const QString config =
-        QUrl::fromLocalFile(ProjectManger::instance()->m_projectDir + QStringLiteral("/Config/config.txt")).toString();
+    const QString config = PageScript::fileUrl(ProjectManger::instance()->m_projectDir + QStringLiteral("/Config/config.txt"));
     executeJsScript(QStringLiteral("ajax(%1,%2)")
                         .arg(scriptString(config), scriptString(RunTimeInfo::instance()->getLanguageCode())));
 }

@@ -1,11 +1,11 @@
 #include "localtourscripts.h"
 
+#include "pagescript.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSaveFile>
 
 namespace {
@@ -18,8 +18,7 @@ QString trWorker(const char* text)
 // text as a JavaScript string literal.
 QByteArray stringLiteral(const QString& text)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    return '"' + PageScript::quoted(text).toUtf8() + '"';
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 #include <QFileInfo>
 
 StoreTourConfigSources::StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList)
-    : m_store(store)
-    , m_sceneList(std::move(sceneList))
-    , m_skin(TourSkinState::fromStore(*store))
+    : StoreTourConfigSources(store, std::move(sceneList), TourSkinFragments(TourSkinState::fromStore(*store)))
 {
 }
 

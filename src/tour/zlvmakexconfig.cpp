@@ -293,11 +293,6 @@ void ZLVMakeXconfig::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void ZLVMakeXconfig::wheelEvent(QWheelEvent* event)
-{
-    QWidget::wheelEvent(event);
-}
-
 // ---------------------------------------------------------------- galleries
 
 void ZLVMakeXconfig::initButtonStyles()

@@ -61,7 +61,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
     // The program's message box; tests answer it.
     virtual int showMessage(const QString& title, const QString& text, const QString& button);

@@ -15,6 +15,33 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// Reads the labels of every modal box that comes up and closes it, until stopped.
+class ModalBoxReader
+{
+public:
+    ModalBoxReader()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    m_texts << label->text();
+                box->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    void stop() { m_timer.stop(); }
+    const QStringList& texts() const { return m_texts; }
+
+private:
+    QTimer m_timer;
+    QStringList m_texts;
+};
+
+} // namespace
+
 class TestRunTime : public QObject
 {
     Q_OBJECT
@@ -138,19 +165,10 @@ void TestRunTime::badPathIsReportedByMainWindow()
         ? m_dir->path() + QStringLiteral("/none/none.zlv")
         : shelltest::writeOtherEditionProject(m_dir->path() + QStringLiteral("/other"), QStringLiteral("other"));
 
-    QStringList seen;
-    // Reads and closes the message box the main window runs.
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&seen]() {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            for (QLabel* label : box->findChildren<QLabel*>())
-                seen << label->text();
-            box->close();
-        }
-    });
-    closer.start(20);
+    ModalBoxReader closer;
     m_runTime->start(path);
     closer.stop();
+    const QStringList& seen = closer.texts();
 
     QVERIFY2(seen.contains(message), qPrintable(seen.join(QLatin1Char('|'))));
     QVERIFY(m_runTime->mainWidget()->isVisible());
@@ -164,17 +182,9 @@ void TestRunTime::fileThatIsNoProjectLeavesTheUserAtTheStartDialog()
     QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("shopping list\n") > 0);
     notes.close();
 
-    QStringList seen;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&seen]() {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            for (QLabel* label : box->findChildren<QLabel*>())
-                seen << label->text();
-            box->close();
-        }
-    });
-    closer.start(20);
+    ModalBoxReader closer;
     m_runTime->start(path);
+    const QStringList& seen = closer.texts();
     QTRY_VERIFY(!seen.isEmpty());
     closer.stop();
 
