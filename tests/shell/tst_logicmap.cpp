@@ -23,6 +23,8 @@ using sceneeditorfixture::evaluate;
 
 namespace {
 
+// Pages and their reports may be slow on a loaded machine: every wait gets
+// the time a page load gets.
 const int kPageTimeoutMs = 60000;
 
 // Waits until the map page has drawn the configuration it was given.
@@ -166,7 +168,7 @@ void TestLogicMap::titleAndTargetChangedOnThePage()
                                    "f.querySelector('button[type=submit]').click();")
                         .arg(up->getId())
                         .arg(cellar));
-    QTRY_COMPARE(up->getHotspotData()->title, QStringLiteral("Down \"below\""));
+    QTRY_COMPARE_WITH_TIMEOUT(up->getHotspotData()->title, QStringLiteral("Down \"below\""), kPageTimeoutMs);
     QCOMPARE(up->getData()->targetId, cellar);
     QVERIFY(project->m_modified);
     QVERIFY(project->hotspotsToScene(cellar).contains(up));
@@ -193,13 +195,16 @@ void TestLogicMap::titleAndTargetChangedOnThePage()
 void TestLogicMap::reloadReturnsToTheChosenScene()
 {
     click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(roof));
-    QTRY_COMPARE(map()->panoIndex(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(map()->panoIndex(), 2, kPageTimeoutMs);
     m_window->on_pbManageScene_clicked();
+    // Coming back reloads the page: the old page's state must not answer.
+    QSignalSpy reloaded(map(), &CefWebView::sigLoadEnd);
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbLogic")), Qt::LeftButton);
+    QVERIFY(reloaded.count() > 0 || reloaded.wait(kPageTimeoutMs));
     QVERIFY(mapShown(map()));
-    QTRY_COMPARE(evaluate(map(), QStringLiteral("document.querySelector('.zlv-node.zlv-selected').dataset.sceneId"))
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(map(), QStringLiteral("document.querySelector('.zlv-node.zlv-selected').dataset.sceneId"))
                      .toInt(),
-                 roof);
+                 roof, kPageTimeoutMs);
 }
 
 void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
@@ -207,12 +212,12 @@ void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
     // The Hall is the scene chosen on the page; Garden's switch is not in it
     // and is found by its id all the same.
     click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(hall));
-    QTRY_COMPARE(map()->panoIndex(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(map()->panoIndex(), 0, kPageTimeoutMs);
     AbstractHotspot* back = scene("Garden")->getHotspots().at(0);
     click(map(), QStringLiteral(".zlv-edge[data-from=\"%1\"][data-to=\"%2\"]").arg(garden).arg(hall));
     click(map(), QStringLiteral("#side form[data-hotspot-id=\"%1\"] button.zlv-edit").arg(back->getId()));
     QPointer<ZLVSceneEditDlg> editor;
-    QTRY_VERIFY((editor = map()->findChild<ZLVSceneEditDlg*>()));
+    QTRY_VERIFY_WITH_TIMEOUT((editor = map()->findChild<ZLVSceneEditDlg*>()), kPageTimeoutMs);
     QCOMPARE(editor->currentScene(), scene("Garden"));
 
     // Done: the configuration is written again and the page reloaded from it.
@@ -221,7 +226,7 @@ void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
     editor->on_pbOver_clicked();
     QVERIFY(reloaded.wait(kPageTimeoutMs));
     QVERIFY(mapShown(map()));
-    QTRY_VERIFY(!editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kPageTimeoutMs);
     QCOMPARE(evaluate(map(), QStringLiteral("document.querySelector('.zlv-edge[data-from=\"%1\"] title').textContent")
                                  .arg(garden))
                  .toString(),
