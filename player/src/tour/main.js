@@ -9,7 +9,9 @@ import './tour.css';
 import { TourPage } from './tourpage.js';
 
 function start() {
-    new TourPage(document.querySelector('.zlv-tour')).start();
+    const page = new TourPage(document.querySelector('.zlv-tour'));
+    // Features install themselves on the page here, before it starts.
+    page.start();
 }
 
 if (document.readyState === 'loading') {

@@ -10,6 +10,13 @@
 // "error" (data-error says why), data-scene the id of the scene shown, and
 // data-pan, data-tilt, data-fov the view in the configuration's degrees
 // (data-little-planet while the scene is seen as one).
+//
+// Features of the tour (maps, guided tour, controls) live in their own
+// modules: they are installed on the page before start() and follow it
+// through page.events:
+//   "tour-read"    detail { tour }            the configuration was read
+//   "scene-shown"  detail { scene }           a scene is shown at its view
+//   "view-changed" detail { pan, tilt, fov }  the view turned or zoomed
 
 import { Viewer } from '@photo-sphere-viewer/core';
 import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
@@ -54,6 +61,12 @@ export class TourPage {
         this.switching = Promise.resolve();
         // The picture each sliding door of the scene shows, by hotspot id.
         this.doorPictures = new Map();
+        this.root = root;
+        this.events = new EventTarget();
+    }
+
+    announce(type, detail) {
+        this.events.dispatchEvent(new CustomEvent(type, { detail }));
     }
 
     fail(error) {
@@ -89,6 +102,7 @@ export class TourPage {
             this.showTitle();
             this.showStrip();
             this.makeViewer();
+            this.announce('tour-read', { tour: this.tour });
             await this.showScene(this.tour.scenes[0].id);
         } catch (error) {
             this.fail(error);
@@ -168,6 +182,7 @@ export class TourPage {
         this.body.setAttribute('data-tilt', String(tilt));
         this.body.setAttribute('data-fov', String(rounded(fov)));
         this.body.toggleAttribute('data-little-planet', this.littlePlanet);
+        this.announce('view-changed', { pan, tilt, fov: rounded(fov) });
     }
 
     setLittlePlanet(on) {
@@ -226,6 +241,7 @@ export class TourPage {
         this.body.setAttribute('data-state', 'shown');
         this.body.removeAttribute('data-error');
         this.errorBox.hidden = true;
+        this.announce('scene-shown', { scene });
     }
 
     address(path) {
