@@ -4,6 +4,7 @@
 #include "commonalitymessagedlg.h"
 #include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
+#include "picturecheck.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
@@ -129,10 +130,9 @@ QString HotspotItemWidget::titleOrDefault(const QString& defaultTitle)
 
 void HotspotItemWidget::showIconPicture(const QString& path)
 {
-    const QPixmap picture(ZLVSkin::absolutePicturePath(path));
-    m_lbIcon->setPixmap(picture.isNull() ? picture
-                                         : picture.scaled(m_lbIcon->size(), Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+    // Custom icons are the user's files: checked before they are decoded.
+    m_lbIcon->setPixmap(
+        QPixmap::fromImage(PictureCheck::read(ZLVSkin::absolutePicturePath(path), nullptr, m_lbIcon->size())));
 }
 
 void HotspotItemWidget::showPlainIcon(const QString& path)

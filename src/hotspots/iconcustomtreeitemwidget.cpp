@@ -3,6 +3,7 @@
 #include "configdata.h"
 #include "hotspotfilechooser.h"
 #include "iconcustomdlg.h"
+#include "picturecheck.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
 
@@ -57,9 +58,8 @@ IconCustomTreeItemWidget::IconCustomTreeItemWidget(IconCustomData* icon, QTreeWi
 
 void IconCustomTreeItemWidget::showPicture(QLabel* label, const QString& name)
 {
-    const QPixmap picture(ZLVSkin::absolutePicturePath(ZLVFileUtils::hotPointFile(name)));
-    label->setPixmap(picture.isNull() ? picture
-                                      : picture.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QString path = ZLVSkin::absolutePicturePath(ZLVFileUtils::hotPointFile(name));
+    label->setPixmap(QPixmap::fromImage(PictureCheck::read(path, nullptr, label->size())));
 }
 
 bool IconCustomTreeItemWidget::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,9 @@
 #include "customhotspot.h"
 #include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
+#include "commonalitymessagedlg.h"
 #include "pdfhotspot.h"
+#include "projectmanger.h"
 #include "zlvfileutils.h"
 
 #include <QComboBox>
@@ -104,14 +106,19 @@ void PdfHpItem::showLocalFile(const QString& path)
 void PdfHpItem::selectLocalPdf()
 {
     const QString folder = ZLVFileUtils::getProjectPdfPath();
-    const QString chosen = HotspotFileChooser::current()->openFile(this, tr("Select PDF for Uploading"), QString(),
-                                                                   tr("PDF (*.pdf)"));
+    ProjectManger* project = ProjectManger::instance();
+    const QString chosen = HotspotFileChooser::current()->openFile(
+        this, tr("Select PDF for Uploading"), ZLVFileUtils::dialogStartFolder(project->m_pdfPath), tr("PDF (*.pdf)"));
     if (chosen.isEmpty())
         return;
+    project->m_pdfPath = chosen;
     QString error;
     const QString path = HotspotMedia::copyInto(chosen, folder, &error);
     if (path.isEmpty()) {
         qWarning() << "PDF copy failed:" << chosen << error;
+        auto* box = new CommonalityMessageDlg(tr("waring"), tr("The PDF could not be copied into the project: %1").arg(error),
+                                              tr("sure"), this);
+        box->exec();
         return;
     }
     linkData()->link = path;

@@ -140,6 +140,7 @@ public:
     // Folders the file dialogs start in.
     QString m_imagePath;
     QString m_musicPath;
+    QString m_pdfPath;
     int m_imageNaming = ImageNamingUnknown;
     // Issue path list: source paths and their paths relative to the output folder.
     QStringList m_issueSrcPaths;

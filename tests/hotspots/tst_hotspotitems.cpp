@@ -4,6 +4,7 @@
 
 #include "albumphotohotspot.h"
 #include "changescenehpitem.h"
+#include "commonalitymessagedlg.h"
 #include "customhotspot.h"
 #include "customhpitem.h"
 #include "hotspotitemwidget.h"
@@ -22,6 +23,7 @@
 #include "zlvtestmain.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidgetAction>
 
 using namespace hotspotfixture;
@@ -343,6 +346,24 @@ private slots:
 
         // A cancelled choice changes nothing.
         pdf->selectLocalPdf();
+        QCOMPARE(hotspot->getData()->link, inside);
+
+        // A copy that fails says so and keeps the file the hotspot had.
+        // (A plain file where the folder should be: permissions do not stop root.)
+        QVERIFY(QDir().rename(pdfFolder, pdfFolder + QStringLiteral(".kept")));
+        QVERIFY(writeFile(pdfFolder, "not a folder"));
+        chooser.answers << QStringList(outside);
+        QString told;
+        QTimer::singleShot(0, [&told] {
+            auto* box = qobject_cast<CommonalityMessageDlg*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            told = box->findChild<QLabel*>(QStringLiteral("lbMessage"))->text();
+            box->close();
+        });
+        pdf->selectLocalPdf();
+        QVERIFY(QFile::remove(pdfFolder));
+        QVERIFY(QDir().rename(pdfFolder + QStringLiteral(".kept"), pdfFolder));
+        QVERIFY2(told.contains(QStringLiteral("could not be copied")), qPrintable(told));
         QCOMPARE(hotspot->getData()->link, inside);
     }
 
