@@ -3,7 +3,6 @@
 #include "albumphotohotspot.h"
 #include "customhotspot.h"
 #include "modelshowhotspot.h"
-#include "slidingdoorhotspot.h"
 #include "textexplainhotspot.h"
 #include "trunsscenehotspot.h"
 #include "vediolinkhotspot.h"
@@ -34,16 +33,6 @@ void saveDefaultIcon(int type, IconCustomData* icon)
     case HotspotCustom: CustomHotspot::saveDefaultCustomIcon(icon); break;
     default: break;
     }
-}
-
-void setPhotoList(AbstractHotspot* hotspot, const QStringList& names)
-{
-    if (auto* album = dynamic_cast<AlbumPhotoHotspot*>(hotspot))
-        album->getData()->photos = names;
-    else if (auto* model = dynamic_cast<ModelShowHotspot*>(hotspot))
-        model->getData()->photos = names;
-    else if (auto* door = dynamic_cast<SlidingDoorHotspot*>(hotspot))
-        door->getData()->photos = names;
 }
 
 } // namespace HotspotKinds

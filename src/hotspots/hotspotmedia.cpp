@@ -1,7 +1,6 @@
 #include "hotspotmedia.h"
 
 #include "abstracthotspot.h"
-#include "hotspotkinds.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 
@@ -14,14 +13,9 @@
 
 namespace HotspotMedia {
 
-QString photoFolder(int hotspotId)
-{
-    return ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/") + QString::number(hotspotId);
-}
-
 QStringList photoFiles(AbstractHotspot* hotspot)
 {
-    const QString folder = photoFolder(hotspot->getId());
+    const QString folder = AbstractHotspot::photoFolderOf(hotspot->getId());
     QStringList paths;
     for (const QString& name : hotspot->getPhotoList()) {
         const QString path = folder + QLatin1Char('/') + name;
@@ -96,7 +90,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
 {
     if (!hotspot || files.isEmpty())
         return true;
-    const QString folder = photoFolder(hotspot->getId());
+    const QString folder = AbstractHotspot::photoFolderOf(hotspot->getId());
     const QString staging = folder + QStringLiteral(".new");
     if (!ZLVFileUtils::removeDirectory(staging) || !QDir().mkpath(staging))
         return fail(error, QStringLiteral("cannot make %1").arg(staging));
@@ -130,7 +124,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     }
     ZLVFileUtils::removeDirectory(old);
     withdrawPendingDelete(folder);
-    HotspotKinds::setPhotoList(hotspot, names);
+    hotspot->setPhotoList(names);
     return true;
 }
 

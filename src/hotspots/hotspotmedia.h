@@ -9,8 +9,6 @@ class AbstractHotspot;
 // Media that hotspots show, copied into the project folder.
 namespace HotspotMedia {
 
-// <project>/Photo/<hotspot id>
-QString photoFolder(int hotspotId);
 // The hotspot's pictures in its photo folder, in list order; a listed
 // picture whose file is gone is logged and left out.
 QStringList photoFiles(AbstractHotspot* hotspot);

@@ -26,7 +26,7 @@ QList<QWidget*> ModelHpItem::textFields() const
 
 QStringList ModelHpItem::deleteButtonMedia()
 {
-    return {HotspotMedia::photoFolder(hotspotId())};
+    return {AbstractHotspot::photoFolderOf(hotspotId())};
 }
 
 void ModelHpItem::fillForm()

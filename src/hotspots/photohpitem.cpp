@@ -23,7 +23,7 @@ QList<QWidget*> PhotoHpItem::textFields() const
 
 QStringList PhotoHpItem::deleteButtonMedia()
 {
-    return {HotspotMedia::photoFolder(hotspotId())};
+    return {AbstractHotspot::photoFolderOf(hotspotId())};
 }
 
 void PhotoHpItem::fillForm()

@@ -29,7 +29,7 @@ void SlidingDoorItem::bindHotspot(AbstractHotspot* hotspot)
 
 QStringList SlidingDoorItem::deleteButtonMedia()
 {
-    return {HotspotMedia::photoFolder(hotspotId())};
+    return {AbstractHotspot::photoFolderOf(hotspotId())};
 }
 
 void SlidingDoorItem::fillForm()

@@ -146,7 +146,7 @@ bool AbstractHotspot::idInUse(int id)
     // A removed hotspot's picture folder waits on the delete-on-save list
     // until the next save: its id must not name a new hotspot's folder
     // before then.
-    const QString folder = project->m_projectDir + QStringLiteral("/Photo/") + QString::number(id);
+    const QString folder = photoFolderOf(id);
     return !project->m_projectDir.isEmpty() && project->pendingDeletePaths().contains(folder);
 }
 
@@ -286,14 +286,31 @@ void AbstractHotspot::setStyle(int style)
     m_data->style = style;
 }
 
+QStringList* AbstractHotspot::photoStore()
+{
+    return nullptr;
+}
+
 QStringList AbstractHotspot::getPhotoList()
 {
-    return QStringList();
+    const QStringList* photos = photoStore();
+    return photos ? *photos : QStringList();
 }
 
 void AbstractHotspot::addPhoto(const QString& name)
 {
-    Q_UNUSED(name)
+    if (QStringList* photos = photoStore())
+        appendPhoto(*photos, name);
+}
+
+void AbstractHotspot::setPhotoList(const QStringList& names)
+{
+    QStringList* photos = photoStore();
+    if (!photos)
+        return;
+    photos->clear();
+    for (const QString& name : names)
+        appendPhoto(*photos, name);
 }
 
 IconCustomData* AbstractHotspot::getDefaultCustomIcon()
@@ -419,12 +436,17 @@ void AbstractHotspot::writeIndicatorKeys(Json::Value& out) const
     out["indicatorPos"] = position;
 }
 
+QString AbstractHotspot::photoFolderOf(int hotspotId)
+{
+    return projectFolder() + QStringLiteral("/Photo/") + QString::number(hotspotId);
+}
+
 QString AbstractHotspot::photoFolder(bool publish) const
 {
     const QString id = QString::number(m_data->id);
     if (publish)
         return QStringLiteral("./Photo/") + id + QLatin1Char('/');
-    return localFileUrl(projectFolder() + QStringLiteral("/Photo/") + id + QLatin1Char('/'));
+    return localFileUrl(photoFolderOf(m_data->id) + QLatin1Char('/'));
 }
 
 Json::Value AbstractHotspot::photoArray(const QStringList& photos, bool publish)

@@ -91,8 +91,12 @@ public:
     virtual int getDefaultStyle() = 0;
     virtual void setDefaultStyle(int style) = 0;
     virtual void setStyle(int style);
-    virtual QStringList getPhotoList();
-    virtual void addPhoto(const QString& name);
+    // The pictures of an album, object model, sliding door or picture map:
+    // bare file names inside the hotspot's picture folder, in order. Other
+    // kinds have none and ignore names given to them.
+    QStringList getPhotoList();
+    void addPhoto(const QString& name);
+    void setPhotoList(const QStringList& names);
     // The kind group's remembered custom icon for new hotspots (none for the
     // sliding door and the picture map).
     virtual IconCustomData* getDefaultCustomIcon();
@@ -108,6 +112,8 @@ public:
     static bool isDynamicStyle(int type, int style);
     // Position as fractions of an equirectangular picture (x = u, y = v).
     static QPointF panTiltToUv(double pan, double tilt);
+    // The open project's folder of the hotspot's pictures: <project>/Photo/<id>.
+    static QString photoFolderOf(int hotspotId);
 
 protected:
     // Takes ownership of the record, which must already carry a free id.
@@ -139,8 +145,8 @@ protected:
     QString photoFolder(bool publish) const;
     // [{"src": folder + name}, ...]; queues the folder when publishing.
     Json::Value photoArray(const QStringList& photos, bool publish);
-    // Appends name to photos when it is a bare file name.
-    bool appendPhoto(QStringList& photos, const QString& name) const;
+    // Where the kinds with pictures keep their list; null for the others.
+    virtual QStringList* photoStore();
 
     static QString projectFolder();
     static QString localFileUrl(const QString& path);
@@ -149,6 +155,8 @@ protected:
 
 private:
     static bool idInUse(int id);
+    // Appends name to photos when it is a bare file name.
+    bool appendPhoto(QStringList& photos, const QString& name) const;
     QString iconPath(int type, int style, bool publish, bool active);
 
     AbstractHotspotData* m_data;

@@ -57,12 +57,7 @@ void AlbumPhotoHotspot::saveDefaultCustomIcon(IconCustomData* icon)
     s_defaultStyle = -1;
 }
 
-QStringList AlbumPhotoHotspot::getPhotoList()
+QStringList* AlbumPhotoHotspot::photoStore()
 {
-    return getData()->photos;
-}
-
-void AlbumPhotoHotspot::addPhoto(const QString& name)
-{
-    appendPhoto(getData()->photos, name);
+    return &getData()->photos;
 }

@@ -23,13 +23,14 @@ public:
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;
-    QStringList getPhotoList() override;
-    void addPhoto(const QString& name) override;
     AlbumPhotoData* getData() const;
 
     static void saveDefaultStyle(int style);
     // Remembers a custom icon for new hotspots; the default style becomes -1.
     static void saveDefaultCustomIcon(IconCustomData* icon);
+
+protected:
+    QStringList* photoStore() override;
 
 private:
     static int s_defaultStyle;

@@ -57,12 +57,7 @@ void ModelShowHotspot::saveDefaultCustomIcon(IconCustomData* icon)
     s_defaultStyle = -1;
 }
 
-QStringList ModelShowHotspot::getPhotoList()
+QStringList* ModelShowHotspot::photoStore()
 {
-    return getData()->photos;
-}
-
-void ModelShowHotspot::addPhoto(const QString& name)
-{
-    appendPhoto(getData()->photos, name);
+    return &getData()->photos;
 }

@@ -86,12 +86,7 @@ void SlidingDoorHotspot::setDefaultStyle(int style)
     Q_UNUSED(style)
 }
 
-QStringList SlidingDoorHotspot::getPhotoList()
+QStringList* SlidingDoorHotspot::photoStore()
 {
-    return getData()->photos;
-}
-
-void SlidingDoorHotspot::addPhoto(const QString& name)
-{
-    appendPhoto(getData()->photos, name);
+    return &getData()->photos;
 }

@@ -31,9 +31,10 @@ public:
     // Always 1; the kind has no other style and no custom icon.
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
-    QStringList getPhotoList() override;
-    void addPhoto(const QString& name) override;
     SlidingDoorHotspotData* getData() const;
+
+protected:
+    QStringList* photoStore() override;
 };
 
 #endif // SLIDINGDOORHOTSPOT_H

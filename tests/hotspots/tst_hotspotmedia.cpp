@@ -81,7 +81,7 @@ private slots:
     void albumPicturesReplaceTheFolder()
     {
         auto* album = addHotspot<AlbumPhotoHotspot>(m_scene);
-        const QString folder = HotspotMedia::photoFolder(album->getId());
+        const QString folder = AbstractHotspot::photoFolderOf(album->getId());
         for (const QString& name : {"a.jpg", "b.jpg", "c.png", "d.png", "e.bmp"})
             QVERIFY(writePicture(source(name)));
         QVERIFY(HotspotMedia::savePhotos(album, {source("a.jpg"), source("b.jpg")}));
@@ -128,7 +128,7 @@ private slots:
     void failedPictureSaveKeepsTheOldPictures()
     {
         auto* album = addHotspot<AlbumPhotoHotspot>(m_scene);
-        const QString folder = HotspotMedia::photoFolder(album->getId());
+        const QString folder = AbstractHotspot::photoFolderOf(album->getId());
         QVERIFY(writePicture(source("a.jpg")));
         QVERIFY(HotspotMedia::savePhotos(album, {source("a.jpg")}));
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(album));
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(model->getPhotoList(), (QStringList{"m1.jpg", "m2.jpg"}));
 
         // Pictures that went missing: an empty list and no way to choose.
-        QVERIFY(QDir(HotspotMedia::photoFolder(model->getId())).removeRecursively());
+        QVERIFY(QDir(AbstractHotspot::photoFolderOf(model->getId())).removeRecursively());
         QScopedPointer<HotspotItemWidget> again(unfoldedItem(model));
         QCOMPARE(qobject_cast<ModelHpItem*>(again.data())->pictureList()->count(), 0);
         QVERIFY(qobject_cast<ModelHpItem*>(again.data())->selectFrame()->isHidden());
@@ -204,7 +204,7 @@ private slots:
         picMap->choosePictures();
         picMap->choosePictures();
         QCOMPARE(map->getPhotoList(), QStringList{"r.jpg"});
-        QCOMPARE(filesIn(HotspotMedia::photoFolder(map->getId())), QStringList{"r.jpg"});
+        QCOMPARE(filesIn(AbstractHotspot::photoFolderOf(map->getId())), QStringList{"r.jpg"});
         QCOMPARE(picMap->pictureList()->count(), 1);
         QVERIFY(!picMap->dragBox()->isVisible());
         QVERIFY(picMap->addButton()->isVisible());
