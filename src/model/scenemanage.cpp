@@ -63,6 +63,16 @@ QString SceneManage::getSceneName() const
     return m_pData ? m_pData->sceneName : QString();
 }
 
+bool SceneManage::setSceneName(const QString& name)
+{
+    if (!m_pData || m_pData->sceneName == name)
+        return false;
+    m_pData->sceneName = name;
+    ProjectManger::instance()->m_modified = true;
+    emit sigSceneNameChanged(name);
+    return true;
+}
+
 int SceneManage::getInsertLocal() const
 {
     return m_pData ? m_pData->scene_insert_local : 0;

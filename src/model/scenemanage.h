@@ -102,6 +102,9 @@ public:
 
     int getSceneId() const;
     QString getSceneName() const;
+    // Renames the scene, marks the project changed and tells the views;
+    // false when the name is unchanged (or the scene has no record).
+    bool setSceneName(const QString& name);
     int getInsertLocal() const;
 
     // "./Scene/<id>" when publishing, else the file URL of the scene folder.

@@ -313,10 +313,8 @@ void ExplainTextWidget::showElidedName()
 
 void ExplainTextWidget::on_leSceneName_textEdited(const QString& text)
 {
-    if (!m_scene || !m_scene->getData() || text.isEmpty() || text == m_scene->getSceneName())
-        return;
-    m_scene->getData()->sceneName = text;
-    emit m_scene->sigSceneNameChanged(text);
+    if (m_scene && !text.isEmpty())
+        m_scene->setSceneName(text);
 }
 
 void ExplainTextWidget::onTextEditChanged()

@@ -28,15 +28,6 @@ SceneManage* sceneOf(int id)
     return ProjectManger::instance()->findScene(id);
 }
 
-void renameScene(SceneManage* scene, const QString& name)
-{
-    SCENE_DATA* d = scene->getData();
-    if (!d || d->sceneName == name)
-        return;
-    d->sceneName = name;
-    emit scene->sigSceneNameChanged(name);
-}
-
 } // namespace
 
 InitAngleWidget::InitAngleWidget(int mode, QWidget* parent)
@@ -153,13 +144,13 @@ void InitAngleWidget::onChangeSister(const QVariantList& arguments)
     const QString normalName = arguments.at(1).toString();
     scene->setSisterSwitch(arguments.at(0).toString());
     scene->setSisterItem(normalName);
-    renameScene(scene, normalName);
+    scene->setSceneName(normalName);
     for (int i = 3; i < arguments.size(); ++i) {
         SceneManage* sister = scene->getSisterScene(i - 3);
         if (!sister)
             break;
         const QString name = arguments.at(i).toString();
-        renameScene(sister, name);
+        sister->setSceneName(name);
         sister->setSisterItem(name);
     }
 }

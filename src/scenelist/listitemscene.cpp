@@ -114,8 +114,9 @@ void ListItemScene::initUI(SceneManage* scene)
     showStoredName();
     m_label->setText(QString::number(scene->getHotspotCount()));
 
-    connect(scene, &SceneManage::sigSceneNameChanged, this, [this](QString name) {
-        m_leName->setText(m_leName->fontMetrics().elidedText(name, Qt::ElideRight, m_leName->width() - 4));
+    connect(scene, &SceneManage::sigSceneNameChanged, this, [this]() {
+        if (!m_bRenaming) // the line being typed in already shows it
+            showStoredName();
     });
     connect(scene, &SceneManage::sigHPCountChange, this, [this]() {
         if (SceneManage* s = this->scene())
@@ -213,9 +214,8 @@ void ListItemScene::setRenaming(bool renaming)
 
 void ListItemScene::restoreName(const QString& name)
 {
-    SceneManage* s = scene();
-    if (s && s->getData())
-        s->getData()->sceneName = name;
+    if (SceneManage* s = scene())
+        s->setSceneName(name);
 }
 
 void ListItemScene::startRename()
@@ -287,11 +287,8 @@ void ListItemScene::on_leName_textChanged(const QString& text)
 void ListItemScene::on_leName_textEdited(const QString& text)
 {
     SceneManage* s = scene();
-    if (!s || !s->getData() || text.isEmpty() || text == s->getData()->sceneName)
-        return;
-    s->getData()->sceneName = text;
-    // A new name must reach the next save.
-    ProjectManger::instance()->m_modified = true;
+    if (s && !text.isEmpty())
+        s->setSceneName(text);
 }
 
 void ListItemScene::on_pbDel_clicked()
