@@ -186,6 +186,16 @@ int main(int argc, char** argv)
         ProjectFileReader::readDocument(file, &root);
         ProjectFileReader::install(project, root, file);
     }, &modelLoadCpu);
+    // As the windows open a project: is it one, of this edition, then load.
+    double checkedOpenCpu = 0;
+    const double checkedOpen = bestOf(runs, [&]() {
+        discardProject(project);
+        ProjectFileReader::documentProblem(file);
+        project->isSameEdition(file);
+        Json::Value root;
+        ProjectFileReader::readDocument(file, &root);
+        ProjectFileReader::install(project, root, file);
+    }, &checkedOpenCpu);
     if (project->getSceneCount() != scenes)
         std::fprintf(stderr, "load gave %d scenes instead of %d\n", project->getSceneCount(), scenes);
 
@@ -201,6 +211,8 @@ int main(int argc, char** argv)
                 "  %.1f ms, same bytes: %s), QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
                 buildOnly, styleOnly, libraryStyleOnly, sameBytes ? "yes" : "NO", safeWriteOnly);
     std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
+    std::printf("open, checks + load:    %8.1f ms  (CPU %.1f ms; the checks' parse is reused by the load)\n",
+                checkedOpen, checkedOpenCpu);
     std::printf("load, bare JsonCpp:     %8.1f ms  (read + parse)\n", bareParse);
     std::printf("load ratio model/bare:  %8.2f  (CPU time: %.1f / %.1f ms = %.2f)\n", modelLoad / bareParse,
                 modelLoadCpu, bareParseCpu, modelLoadCpu / bareParseCpu);

@@ -5,6 +5,7 @@
 #include "guidefileformat.h"
 #include "guidepoint.h"
 #include "mapfileformat.h"
+#include "parsedprojectfile.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
@@ -70,14 +71,9 @@ QString ProjectFileReader::runningAppVersion()
 
 bool ProjectFileReader::readDocument(const QString& path, Json::Value* root)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning() << "load: cannot open" << path;
-        return false;
-    }
     Json::Value document;
     QString error;
-    if (!ZLVJson::parse(file.readAll(), &document, &error) || !document.isObject()) {
+    if (!ParsedProjectFile::take(path, &document, &error) || !document.isObject()) {
         qWarning() << "load: not a project file:" << path << error;
         return false;
     }
@@ -87,14 +83,11 @@ bool ProjectFileReader::readDocument(const QString& path, Json::Value* root)
 
 QString ProjectFileReader::documentProblem(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return file.errorString();
-    Json::Value document;
     QString error;
-    if (!ZLVJson::parse(file.readAll(), &document, &error))
-        return error.isEmpty() ? QStringLiteral("not JSON") : error;
-    if (!document.isObject() || !(document.isMember("groups") || document.isMember("project_name")))
+    const std::shared_ptr<const Json::Value> document = ParsedProjectFile::look(path, &error);
+    if (!document)
+        return error;
+    if (!document->isObject() || !(document->isMember("groups") || document->isMember("project_name")))
         return QStringLiteral("no project in it");
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "projectmanger.h"
 
+#include "parsedprojectfile.h"
 #include "projectfilereader.h"
 
 #include "abstracthotspot.h"
@@ -216,6 +217,7 @@ QString ProjectManger::openRefusal(const QString& projectFile) const
     const QString problem = ProjectFileReader::documentProblem(projectFile);
     if (problem.isEmpty())
         return QString();
+    ParsedProjectFile::forget();
     qWarning() << "open: not a project file:" << projectFile << problem;
     return tr("\"%1\" cannot be opened: it is not a project file, or it is damaged (%2).")
         .arg(QFileInfo(projectFile).fileName(), problem);
@@ -223,15 +225,15 @@ QString ProjectManger::openRefusal(const QString& projectFile) const
 
 bool ProjectManger::isSameEdition(const QString& projectFile) const
 {
-    QFile file(projectFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return true;
-    Json::Value root;
     // A file that is not a project file carries no edition to refuse it by;
     // opening it is left to the reader, which changes nothing then.
-    if (!ZLVJson::parse(file.readAll(), &root) || !root.isObject() || !root["version"].isIntegral())
+    const std::shared_ptr<const Json::Value> root = ParsedProjectFile::look(projectFile);
+    if (!root || !root->isObject() || !(*root)["version"].isIntegral())
         return true;
-    return root["version"].asInt() == RunTimeInfo::instance()->getEdition();
+    const bool same = (*root)["version"].asInt() == RunTimeInfo::instance()->getEdition();
+    if (!same)
+        ParsedProjectFile::forget(); // it will not be opened
+    return same;
 }
 
 void ProjectManger::addIssuePath(QString base, QString relative)
