@@ -40,6 +40,8 @@ public:
     static QImage thumbnailOf(const QImage& picture);
 
 private:
+    Result readJpeg();
+
     QString m_path;
     QSize m_storedSize;
     QImage m_picture;

@@ -70,7 +70,7 @@ struct FileCloser
 } // namespace
 
 JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHeight, const BandTarget& target,
-                                                const BandReady& onBand, QString* error)
+                                                const BandReady& onBand, QString* error, int scaleDenominator)
 {
     const FileCloser input{std::fopen(QFile::encodeName(path).constData(), "rb")};
     if (!input.file) {
@@ -100,6 +100,8 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
         return Result::Unsupported;
     }
     cinfo.out_color_space = JCS_EXT_BGRX; // the byte order of Format_RGB32 in memory
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = static_cast<unsigned int>(qBound(1, scaleDenominator, 8));
     jpeg_start_decompress(&cinfo);
 
     const int width = static_cast<int>(cinfo.output_width);

@@ -29,8 +29,10 @@ public:
     // failure hold valid pixels.
     // A truncated file or corrupt picture data also fails: its missing rows
     // would otherwise come out grey.
+    // scaleDenominator 2, 4 or 8 decodes the picture at that fraction of its
+    // size (the codec skips the detail; every coded byte is still read).
     static Result decode(const QString& path, int bandHeight, const BandTarget& target, const BandReady& onBand,
-                         QString* error);
+                         QString* error, int scaleDenominator = 1);
 
     // True when the whole file decodes without lost data; *error says why not.
     static bool verify(const QString& path, QString* error);

@@ -42,8 +42,13 @@ QString PictureCheck::problem(const QString& path)
         return sizeRefusal;
     QString error;
     if (isJpeg(path) && !JpegBandDecoder::verify(path, &error))
-        return tr("the file is damaged or incomplete (%1)").arg(error);
+        return damaged(error);
     return QString();
+}
+
+QString PictureCheck::damaged(const QString& reason)
+{
+    return tr("the file is damaged or incomplete (%1)").arg(reason);
 }
 
 QImage PictureCheck::read(const QString& path, QString* error, const QSize& scaledSize)

@@ -31,6 +31,8 @@ public:
     static QImage read(const QString& path, QString* error = nullptr, const QSize& scaledSize = QSize());
 
     static QString tooLargeToReadWhole(const QSize& size);
+    // For the user: the picture's data is damaged (reason: the decoder's).
+    static QString damaged(const QString& reason);
     static bool isJpeg(const QString& path);
     // True when the size as 2:1 is off by more than a few percent.
     static bool isStretched(const QSize& size);
