@@ -1,5 +1,6 @@
 #include "zlvapplook.h"
 
+#include "skinpalette.h"
 #include "zlvfileutils.h"
 
 #include <QApplication>
@@ -9,44 +10,42 @@
 
 namespace {
 
-// The palette of skin/README.md.
-const QColor kBgBase(0x15, 0x17, 0x1b);
-const QColor kBgPage(0x1c, 0x1f, 0x24);
-const QColor kBgRaised(0x24, 0x28, 0x2e);
-const QColor kBgControl(0x2d, 0x32, 0x39);
-const QColor kBorder(0x3a, 0x40, 0x48);
-const QColor kText(0xe8, 0xea, 0xed);
-const QColor kTextMuted(0x95, 0x9c, 0xa6);
-const QColor kAccent(0x1c, 0x6b, 0xd0);
-const QColor kAccentText(0x5a, 0xa2, 0xff);
-
 QPalette darkPalette()
 {
+    const QColor bgBase = SkinPalette::colour(QStringLiteral("bgBase"));
+    const QColor bgPage = SkinPalette::colour(QStringLiteral("bgPage"));
+    const QColor bgRaised = SkinPalette::colour(QStringLiteral("bgRaised"));
+    const QColor bgControl = SkinPalette::colour(QStringLiteral("bgControl"));
+    const QColor border = SkinPalette::colour(QStringLiteral("border"));
+    const QColor text = SkinPalette::colour(QStringLiteral("text"));
+    const QColor textMuted = SkinPalette::colour(QStringLiteral("textMuted"));
+    const QColor accent = SkinPalette::colour(QStringLiteral("accent"));
+    const QColor accentText = SkinPalette::colour(QStringLiteral("accentText"));
     QPalette palette;
-    palette.setColor(QPalette::Window, kBgPage);
-    palette.setColor(QPalette::WindowText, kText);
-    palette.setColor(QPalette::Base, kBgBase);
-    palette.setColor(QPalette::AlternateBase, kBgRaised);
-    palette.setColor(QPalette::Text, kText);
-    palette.setColor(QPalette::Button, kBgControl);
-    palette.setColor(QPalette::ButtonText, kText);
+    palette.setColor(QPalette::Window, bgPage);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, bgBase);
+    palette.setColor(QPalette::AlternateBase, bgRaised);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, bgControl);
+    palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::BrightText, Qt::white);
-    palette.setColor(QPalette::Highlight, kAccent);
+    palette.setColor(QPalette::Highlight, accent);
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::ToolTipBase, kBgRaised);
-    palette.setColor(QPalette::ToolTipText, kText);
-    palette.setColor(QPalette::Link, kAccentText);
-    palette.setColor(QPalette::LinkVisited, kAccentText);
-    palette.setColor(QPalette::PlaceholderText, kTextMuted);
-    palette.setColor(QPalette::Light, kBorder.lighter(130));
-    palette.setColor(QPalette::Midlight, kBorder);
-    palette.setColor(QPalette::Mid, kBorder);
-    palette.setColor(QPalette::Dark, kBgBase);
+    palette.setColor(QPalette::ToolTipBase, bgRaised);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Link, accentText);
+    palette.setColor(QPalette::LinkVisited, accentText);
+    palette.setColor(QPalette::PlaceholderText, textMuted);
+    palette.setColor(QPalette::Light, border.lighter(130));
+    palette.setColor(QPalette::Midlight, border);
+    palette.setColor(QPalette::Mid, border);
+    palette.setColor(QPalette::Dark, bgBase);
     palette.setColor(QPalette::Shadow, Qt::black);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, kTextMuted);
-    palette.setColor(QPalette::Disabled, QPalette::Button, kBgRaised);
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, kBorder);
+        palette.setColor(QPalette::Disabled, role, textMuted);
+    palette.setColor(QPalette::Disabled, QPalette::Button, bgRaised);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, border);
     return palette;
 }
 

@@ -1,5 +1,6 @@
 #include "zlvskin.h"
 
+#include "skinpalette.h"
 #include "zlvfileutils.h"
 
 #include <QDateTime>
@@ -92,7 +93,12 @@ QString ZLVSkin::styleSheet(const QString& name)
         if (found != checkedSheets.constEnd() && found->modified == file.lastModified() && found->size == file.size())
             return found->text;
     }
-    CheckedSheet checked{file.lastModified(), file.size(), checkedStyleSheet(ZLVFileUtils::readTextFile(path))};
+    QStringList unknownColours;
+    const QString coloured =
+        SkinPalette::resolve(ZLVFileUtils::readTextFile(path), SkinPalette::colours(), &unknownColours);
+    for (const QString& colour : unknownColours)
+        reportMissingOnce(QStringLiteral("colour"), colour);
+    CheckedSheet checked{file.lastModified(), file.size(), checkedStyleSheet(coloured)};
     QMutexLocker lock(&mutex);
     checkedSheets.insert(path, checked);
     return checked.text;

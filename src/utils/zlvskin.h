@@ -12,8 +12,9 @@
 class ZLVSkin
 {
 public:
-    // The text of skin/qss/<name> with every url() that names a missing
-    // picture pointed at the neutral mark; empty when the sheet is missing.
+    // The text of skin/qss/<name> with its {colour} names replaced from the
+    // palette and every url() that names a missing picture pointed at the
+    // neutral mark; empty when the sheet is missing.
     static QString styleSheet(const QString& name);
 
     // The path of a picture given relative to the application folder

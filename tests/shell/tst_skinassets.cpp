@@ -1,5 +1,6 @@
 // Every style sheet and skin picture that the program's code and style sheets
 // name exists in the built application folder: the build made it.
+#include "skinpalette.h"
 #include "zlvtestmain.h"
 
 #include <QDirIterator>
@@ -52,6 +53,34 @@ class TestSkinAssets : public QObject
     Q_OBJECT
 
 private slots:
+    // The style sheets name only the palette's colours, and the guide's
+    // palette table says what the palette file holds.
+    void sheetsAndGuideKeepToThePalette()
+    {
+        const SkinPalette::Colours palette = SkinPalette::parse(readAll(sourceFolder() + "/skin/palette.txt"));
+        QVERIFY(palette.size() > 10);
+        for (const QString& sheet : filesUnder(sourceFolder() + "/skin/qss", {"*.qss"})) {
+            QStringList unknown;
+            const QString text = readAll(sheet);
+            SkinPalette::resolve(text, palette, &unknown);
+            QVERIFY2(unknown.isEmpty(), qPrintable(sheet + ": " + unknown.join(' ')));
+            // A palette colour written out would not follow a change of the palette.
+            for (auto it = palette.constBegin(); it != palette.constEnd(); ++it)
+                QVERIFY2(!text.contains(it.value(), Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("%1 writes %2 instead of {%3}").arg(sheet, it.value(), it.key())));
+        }
+        const QString guide = readAll(sourceFolder() + "/skin/README.md");
+        const QRegularExpression row(QStringLiteral("^\\| (\\w+) \\| `(#[0-9a-fA-F]{6})` \\|"),
+                                     QRegularExpression::MultilineOption);
+        int rows = 0;
+        for (QRegularExpressionMatchIterator it = row.globalMatch(guide); it.hasNext(); ++rows) {
+            const QRegularExpressionMatch match = it.next();
+            QVERIFY2(palette.value(match.captured(1)).compare(match.captured(2), Qt::CaseInsensitive) == 0,
+                     qPrintable(match.captured(0)));
+        }
+        QVERIFY(rows >= 10);
+    }
+
     void everySkinFileTheCodeNamesIsBuilt_data()
     {
         QTest::addColumn<QString>("source");

@@ -2,6 +2,8 @@
 // never leaves a control blank.
 #include "zlvskin.h"
 
+#include "skinpalette.h"
+
 #include "zlvtestmain.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,33 @@ private:
     QStringList m_made;
 
 private slots:
+    void paletteNamesInTextBecomeColours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("resolved");
+        QTest::addColumn<QStringList>("unknown");
+        QTest::newRow("names") << "a { color: {text}; border: 1px solid {line}; }"
+                               << "a { color: #e8eaed; border: 1px solid #3a4048; }" << QStringList();
+        QTest::newRow("unknown name stays") << "a { color: {nope}; }" << "a { color: {nope}; }"
+                                            << QStringList{"nope"};
+        QTest::newRow("blocks and pictures untouched")
+            << "#x{}\n#y { image: url(skin/image/a@2x.png); }" << "#x{}\n#y { image: url(skin/image/a@2x.png); }"
+            << QStringList();
+    }
+
+    void paletteNamesInTextBecomeColours()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, resolved);
+        QFETCH(QStringList, unknown);
+        const SkinPalette::Colours palette =
+            SkinPalette::parse(QStringLiteral("# comment\nset text #e8eaed\nset line  #3a4048\nset bad nocolour\n"));
+        QCOMPARE(palette.size(), 2);
+        QStringList found;
+        QCOMPARE(SkinPalette::resolve(text, palette, &found), resolved);
+        QCOMPARE(found, unknown);
+    }
+
     void init()
     {
         g_warnings.clear();
