@@ -75,6 +75,7 @@ private slots:
     void replaceKeepsTheRadarsAndQueuesTheOldPicture();
     void aReplacementThatCannotBeReadKeepsThePlan();
     void deleteThePlan();
+    void wheelZoomsAndADoubleClickResets();
 
 private:
     PlanerMapWgt* openPage(const QSize& viewSize);
@@ -89,6 +90,7 @@ private:
     QScopedPointer<SceneListWidget> m_strip;
     QScopedPointer<PlanerMapWgt> m_page;
     GroupManger* m_house = nullptr;
+    SceneManage* m_hall = nullptr;
     SceneManage* m_attic = nullptr;
     SceneManage* m_cellar = nullptr;
 };
@@ -105,11 +107,12 @@ void TestPlanerMapWgt::init()
     openProject(folder);
     m_outside = folder + QStringLiteral("-chosen");
     QVERIFY(QDir().mkpath(m_outside));
-    addScene(QStringLiteral("Hall"), 1);
+    m_hall = addScene(QStringLiteral("Hall"), 1);
     m_house = addGroup(QStringLiteral("House"), 2);
     m_attic = addScene(QStringLiteral("Attic"), 2, m_house);
     m_cellar = addScene(QStringLiteral("Cellar"), 3, m_house);
     m_strip.reset(makeList(3));
+    m_strip->addSceneItem(m_hall, -1, false);
     m_strip->addSceneItem(m_attic, -1, false);
     m_strip->addSceneItem(m_cellar, -1, false);
     m_chooser.asked = 0;
@@ -189,7 +192,9 @@ void TestPlanerMapWgt::chooseAPlanThenDropMoveTurnAndDeleteRadars()
     // Two tiles at once, or a scene of another group, place nothing.
     QVERIFY(dropTiles(view->viewport(), {m_strip->findSceneItem(m_attic), m_strip->findSceneItem(m_cellar)},
                       view->mapFromScene(QPointF(4600, 4800))));
+    QVERIFY(dropTiles(view->viewport(), {m_strip->findSceneItem(m_hall)}, view->mapFromScene(QPointF(4600, 4800))));
     QCOMPARE(page->mapScene()->radars().size(), 1);
+    QVERIFY(!m_hall->getData()->exit_flag);
 
     // Moved: the fractions of the final place.
     const QPointF before = radar->radarPoint();
@@ -322,6 +327,26 @@ void TestPlanerMapWgt::deleteThePlan()
     // The Delete key on the page that asks for a plan deletes nothing.
     QTest::keyClick(page, Qt::Key_Delete);
     QVERIFY(!page->showsPlan());
+}
+
+void TestPlanerMapWgt::wheelZoomsAndADoubleClickResets()
+{
+    preparePlanWithRadar();
+    PlanerMapWgt* page = openPage(QSize(1000, 800));
+    RadarMapView* view = page->mapView();
+    auto wheel = [view](int delta) {
+        const QPoint at(200, 200);
+        QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    wheel(120);
+    QVERIFY(qAbs(view->transform().m11() - 1.125) < 1e-9);
+    wheel(-120);
+    wheel(-120);
+    QVERIFY(qAbs(view->transform().m22() - 1 / 1.125) < 1e-9);
+    QTest::mouseDClick(page, Qt::LeftButton);
+    QVERIFY(view->transform().isIdentity());
 }
 
 ZLV_TEST_MAIN(TestPlanerMapWgt)
