@@ -1,9 +1,11 @@
 #include "zlvsceneeditdlg.h"
 
 #include "abstracthotspot.h"
+#include "automaploc.h"
 #include "changescenetargetview.h"
 #include "configdata.h"
 #include "explaintextwidget.h"
+#include "gpsmatcher.h"
 #include "groupbkgwgt.h"
 #include "groupmanger.h"
 #include "hotspotcreator.h"
@@ -12,7 +14,9 @@
 #include "listitemgroup.h"
 #include "listitemscene.h"
 #include "pagescript.h"
+#include "planermapwgt.h"
 #include "projectmanger.h"
+#include "radarmapscene.h"
 #include "radarview.h"
 #include "runtimeinfo.h"
 #include "scenelistwidget.h"
@@ -337,8 +341,17 @@ void ZLVSceneEditDlg::hideSidePanels()
         m_propertyPanel->hide();
     if (m_hotspotPanel)
         m_hotspotPanel->hide();
+    hideMapOverlays();
+}
+
+void ZLVSceneEditDlg::hideMapOverlays()
+{
     if (m_mapRadar)
         m_mapRadar->hide();
+    if (m_planRadar)
+        m_planRadar->hide();
+    if (m_gpsBar)
+        m_gpsBar->hide();
 }
 
 void ZLVSceneEditDlg::on_pbProperty_clicked()
@@ -372,8 +385,7 @@ void ZLVSceneEditDlg::on_pbInitAngle_clicked()
     m_propertyPanel->raise();
     if (m_hotspotPanel)
         m_hotspotPanel->hide();
-    if (m_mapRadar)
-        m_mapRadar->hide();
+    hideMapOverlays();
 }
 
 void ZLVSceneEditDlg::createPropertyPanel()
@@ -402,6 +414,8 @@ void ZLVSceneEditDlg::createMapPage()
         ProjectManger::instance()->setAutoGPSScope(0);
         if (m_scene && m_scene->getData())
             m_scene->getData()->isAutoMapLoc = false;
+        if (m_gpsBar)
+            m_gpsBar->setAutoMapLoc(false, 0);
     });
 }
 
@@ -433,6 +447,8 @@ void ZLVSceneEditDlg::on_pbBdMap_clicked()
     showPage(m_mapPage);
     if (m_propertyPanel)
         m_propertyPanel->hide();
+    if (m_planRadar)
+        m_planRadar->hide();
     if (!m_mapRadar) {
         m_mapRadar = new RadarView(this);
         m_mapRadar->setGeometry(width() - 330, height() - 308, 320, 228);
@@ -443,11 +459,52 @@ void ZLVSceneEditDlg::on_pbBdMap_clicked()
             m_mapRadar->show();
         });
         connect(m_mapRadar, &RadarView::sigSceneAngle, this, &ZLVSceneEditDlg::storeMapRadarView);
-        qDebug() << "scene editor: GPS matching is not built yet; the bar under the map stays empty";
     }
     m_mapRadar->show();
     m_mapRadar->raise();
     aimMapRadar();
+    if (!m_gpsBar)
+        createGpsBar();
+    m_gpsBar->show();
+    m_gpsBar->raise();
+    showGpsState();
+}
+
+void ZLVSceneEditDlg::createGpsBar()
+{
+    m_gpsBar = new AutoMapLoc(this);
+    m_gpsBar->setGeometry(298, height() - 60, width() - 308, 40);
+    connect(m_gpsBar, &AutoMapLoc::sigAutoGPSChanged, this, &ZLVSceneEditDlg::onAutoGPSChanged);
+}
+
+void ZLVSceneEditDlg::showGpsState()
+{
+    if (m_gpsBar && m_scene && m_scene->getData())
+        m_gpsBar->setAutoMapLoc(m_scene->getData()->isAutoMapLoc, ProjectManger::instance()->getAutoGPSScope());
+}
+
+void ZLVSceneEditDlg::onAutoGPSChanged(bool bChecked, int nScope)
+{
+    qDebug() << "scene editor: GPS matching" << bChecked << nScope;
+    ProjectManger::instance()->setAutoGPSScope(nScope);
+    if (!m_scene)
+        return;
+    const QList<SceneManage*> placed =
+        GpsMatcher::apply(bChecked, nScope, m_scene, RunTimeInfo::instance()->getEdition());
+    const bool wholeScope = nScope == GpsMatcher::CurrentGroup || nScope == GpsMatcher::AllScenes;
+    if (!m_mapPage || (!wholeScope && placed.isEmpty()))
+        return;
+    // Only the markers really sent are awaited: a scene without a position
+    // is not placed.
+    if (!placed.isEmpty())
+        m_mapPage->setPendingMarkers(placed.size());
+    for (SceneManage* scene : placed) {
+        const SCENE_DATA* d = scene->getData();
+        m_mapPage->getCreateMarkerByGPS(scene->getSceneId(), d->lng, d->lat, 0);
+    }
+    m_mapPage->changeFocusById(m_scene->getSceneId(), true);
+    for (SceneManage* scene : placed)
+        emit scene->sigMapFlag();
 }
 
 void ZLVSceneEditDlg::aimMapRadar()
@@ -470,10 +527,70 @@ void ZLVSceneEditDlg::storeMapRadarView(double pan, double tilt, double fov)
 
 void ZLVSceneEditDlg::on_pbPlanerMap_clicked()
 {
+    if (m_planPage && shownPage() == m_planPage)
+        return;
     m_pbPlanerMap->setChecked(true);
-    qDebug() << "scene editor: the floor plan page is not built yet; its tab stays empty";
-    showPage(m_page);
-    hideSidePanels();
+    if (!m_planPage)
+        createPlanPage();
+    GroupManger* group = m_scene ? ProjectManger::instance()->findGroupOfScene(m_scene->getSceneId()) : nullptr;
+    if (group && m_planPage->mapScene()->groupId() != group->getGroupId()) {
+        m_planPage->setMapSize(QSize(m_stackedWidget->width() - m_frameLst->width(), m_stackedWidget->height()));
+        m_planPage->initData(group);
+    }
+    m_planPage->setScene(m_scene);
+    m_planPage->setFocus();
+    showPage(m_planPage);
+    if (m_propertyPanel)
+        m_propertyPanel->hide();
+    if (m_hotspotPanel)
+        m_hotspotPanel->hide();
+    if (m_mapRadar)
+        m_mapRadar->hide();
+    if (m_gpsBar)
+        m_gpsBar->hide();
+    if (!m_planRadar)
+        createPlanRadar();
+    m_planRadar->show();
+    m_planRadar->raise();
+    aimPlanRadar();
+}
+
+void ZLVSceneEditDlg::createPlanPage()
+{
+    m_planPage = new PlanerMapWgt(this);
+    m_stackedWidget->addWidget(m_planPage);
+    connect(m_planPage, &PlanerMapWgt::sigClickeHospotItem, this, &ZLVSceneEditDlg::selectSceneFromMap);
+}
+
+void ZLVSceneEditDlg::createPlanRadar()
+{
+    m_planRadar = new RadarView(this);
+    m_planRadar->setGeometry(width() - 330, height() - 308, 320, 228);
+    connect(m_planRadar, &RadarView::sigLoadEnd, this, [this]() {
+        if (!m_scene || !m_scene->getData())
+            return;
+        aimPlanRadar();
+        m_planRadar->show();
+    });
+    connect(m_planRadar, &RadarView::sigSceneAngle, this, &ZLVSceneEditDlg::storePlanRadarView);
+}
+
+void ZLVSceneEditDlg::aimPlanRadar()
+{
+    if (!m_planRadar || !m_scene || !m_scene->getData())
+        return;
+    const SCENE_DATA* d = m_scene->getData();
+    m_planRadar->setScene(m_scene, d->scenePan, d->sceneTilt, d->sceneFov);
+}
+
+void ZLVSceneEditDlg::storePlanRadarView(double pan, double tilt, double fov)
+{
+    if (!m_scene || !m_scene->getData())
+        return;
+    SCENE_DATA* d = m_scene->getData();
+    d->scenePan = pan;
+    d->sceneTilt = tilt;
+    d->sceneFov = fov;
 }
 
 void ZLVSceneEditDlg::createPanoramaPage(bool onOpenedHotspot)
@@ -502,8 +619,7 @@ void ZLVSceneEditDlg::on_pbHotspots_clicked()
     if (m_propertyPanel)
         m_propertyPanel->hide();
     showHotspotPanel();
-    if (m_mapRadar)
-        m_mapRadar->hide();
+    hideMapOverlays();
     showHotspotBars();
     m_pbProperty->setEnabled(true);
     m_pbTour->setEnabled(true);
@@ -556,6 +672,11 @@ void ZLVSceneEditDlg::onSceneLstSelChanged()
         m_mapPage->setScene(m_scene, !m_bPickedOnMap);
         if (m_mapRadar)
             aimMapRadar();
+        showGpsState();
+        m_bPickedOnMap = false;
+    } else if (page && page == m_planPage) {
+        m_planPage->setScene(m_scene);
+        aimPlanRadar();
         m_bPickedOnMap = false;
     } else if (page && page == m_webScene) {
         m_webScene->changeScene(m_scene, false);

@@ -6,9 +6,11 @@
 #include <QPointer>
 
 class AbstractHotspot;
+class AutoMapLoc;
 class ExplainTextWidget;
 class HPInSceneWidget;
 class InitAngleWidget;
+class PlanerMapWgt;
 class QButtonGroup;
 class QFrame;
 class QLabel;
@@ -52,6 +54,9 @@ public:
     ZLVWebViewScene* panoramaPage() const { return m_webScene; }
     HPInSceneWidget* hotspotPanel() const { return m_hotspotPanel; }
     RadarView* mapRadarView() const { return m_mapRadar; }
+    AutoMapLoc* gpsBar() const { return m_gpsBar; }
+    PlanerMapWgt* planPage() const { return m_planPage; }
+    RadarView* planRadarView() const { return m_planRadar; }
     QWidget* shownPage() const;
 
 signals:
@@ -78,6 +83,9 @@ public slots:
     void on_pbSlidingHP_clicked();
     void on_pbPicMapHP_clicked();
     void onSceneLstSelChanged();
+    // The GPS bar's request: the scope's scenes are placed on the map from
+    // their pictures' GPS positions (checked) or lose their automatic flag.
+    void onAutoGPSChanged(bool bChecked, int nScope);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +117,14 @@ private:
     // Shows the current scene in the radar at its stored map view.
     void aimMapRadar();
     void storeMapRadarView(double pan, double tilt, double fov);
+    void createGpsBar();
+    // Shows the current scene's automatic flag and the project's scope.
+    void showGpsState();
+    void hideMapOverlays();
+    void createPlanPage();
+    void createPlanRadar();
+    void aimPlanRadar();
+    void storePlanRadarView(double pan, double tilt, double fov);
     void showPage(QWidget* page);
     void selectSceneFromMap(int sceneId);
     void hideMapMark(int sceneId);
@@ -149,6 +165,9 @@ private:
     ZLVWebViewScene* m_webScene = nullptr;
     HPInSceneWidget* m_hotspotPanel = nullptr;
     RadarView* m_mapRadar = nullptr;
+    AutoMapLoc* m_gpsBar = nullptr;
+    PlanerMapWgt* m_planPage = nullptr;
+    RadarView* m_planRadar = nullptr;
 };
 
 #endif // ZLVSCENEEDITDLG_H

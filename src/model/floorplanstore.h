@@ -1,0 +1,54 @@
+#ifndef FLOORPLANSTORE_H
+#define FLOORPLANSTORE_H
+
+#include <QSize>
+#include <QString>
+
+class GroupManger;
+class SceneManage;
+
+// The floor plan of a scene group in the project: its picture in the
+// project's Map folder and the radars of the group's scenes on it.
+//
+// A new picture is read and copied first; the group's plan changes only when
+// both succeeded. A picture file that another group's plan names is never
+// written over (the copy takes the clash name) nor queued for deletion.
+class FloorPlanStore
+{
+public:
+    enum Naming {
+        ChooseNaming,  // display name: the file name before its first dot
+        ReplaceNaming  // display name: the whole file name
+    };
+
+    // <project>/Map
+    static QString mapFolder();
+    // The group's plan picture path; empty when the group has no plan.
+    static QString planPath(const GroupManger* group);
+
+    // Makes the picture at chosenPath the group's plan. The old picture is
+    // queued for deletion at the next save unless it is the new one or
+    // another group names it. False, with the cause, when the picture could
+    // not be read or copied: the group keeps its plan.
+    static bool setPicture(GroupManger* group, const QString& chosenPath, Naming naming,
+                           QSize* pictureSize = nullptr, QString* error = nullptr);
+    // Takes the group's plan and every radar of its scenes away; the picture
+    // is queued for deletion unless another group names it.
+    static void deletePlan(GroupManger* group);
+
+    // True when a plan of a group other than group names the file.
+    static bool isNamedByAnotherGroup(const QString& fileName, const GroupManger* group);
+
+    // A radar at a fraction of the shown plan picture (fitted to shownSize).
+    static void placeRadar(SceneManage* scene, double xFraction, double yFraction, const QSizeF& shownSize);
+    static void turnRadar(SceneManage* scene, double angle);
+    static void removeRadar(SceneManage* scene);
+
+private:
+    // The name the copy of fileName takes in the Map folder.
+    static QString targetName(const QString& fileName, const GroupManger* group);
+    static bool copyPicture(const QString& source, const QString& target, QString* error);
+    static void queueDeletionOf(const QString& fileName, const GroupManger* group);
+};
+
+#endif // FLOORPLANSTORE_H

@@ -1,0 +1,55 @@
+#include "gpsmatcher.h"
+
+#include "coordinateconverter.h"
+#include "groupmanger.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+
+QList<SceneManage*> GpsMatcher::scenesInScope(int scope, SceneManage* current)
+{
+    QList<SceneManage*> scenes;
+    if (scope == AllScenes) {
+        for (GroupManger* group : ProjectManger::instance()->m_groups)
+            scenes += group->getScenes();
+    } else if (scope == CurrentGroup) {
+        GroupManger* group = current ? ProjectManger::instance()->findGroupOfScene(current->getSceneId()) : nullptr;
+        if (group)
+            scenes = group->getScenes();
+    } else if (current) {
+        scenes << current;
+    }
+    return scenes;
+}
+
+bool GpsMatcher::hasGpsPosition(const SceneManage* scene)
+{
+    const SCENE_DATA* d = scene ? scene->getData() : nullptr;
+    return d && (d->exifLng != 0.0 || d->exifLat != 0.0);
+}
+
+bool GpsMatcher::place(SceneManage* scene, int edition)
+{
+    if (!hasGpsPosition(scene))
+        return false;
+    SCENE_DATA* d = scene->getData();
+    const LngLat onMap = CoordinateConverter::toEditionMap(edition, d->exifLng, d->exifLat);
+    d->lng = onMap.lng();
+    d->lat = onMap.lat();
+    d->RadarAngle = 0.0;
+    d->exist_map = true;
+    return true;
+}
+
+QList<SceneManage*> GpsMatcher::apply(bool checked, int scope, SceneManage* current, int edition)
+{
+    QList<SceneManage*> placed;
+    for (SceneManage* scene : scenesInScope(scope, current)) {
+        if (!scene->getData())
+            continue;
+        const bool matched = checked && place(scene, edition);
+        scene->getData()->isAutoMapLoc = matched;
+        if (matched)
+            placed << scene;
+    }
+    return placed;
+}

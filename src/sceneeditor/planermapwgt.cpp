@@ -1,0 +1,295 @@
+#include "planermapwgt.h"
+
+#include "commonalitymessagedlg.h"
+#include "floorplanstore.h"
+#include "groupmanger.h"
+#include "hotspotfilechooser.h"
+#include "mapdata.h"
+#include "mapholder.h"
+#include "projectmanger.h"
+#include "radaritem.h"
+#include "radarmapscene.h"
+#include "radarmapview.h"
+#include "scenemanage.h"
+#include "zlvfileutils.h"
+#include "zlvskin.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int StripWidth = 278;
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFrame* separator(QWidget* parent, const char* name)
+{
+    auto* line = named(new QFrame(parent), name);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+PlanerMapWgt::PlanerMapWgt(QWidget* parent)
+    : QWidget(parent)
+{
+    buildForm();
+    QMetaObject::connectSlotsByName(this);
+    setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("PlanerMapWgt.qss")));
+
+    m_deleteAction = new QAction(tr("&Delete"), this);
+    connect(m_deleteAction, &QAction::triggered, this, &PlanerMapWgt::deleteItem);
+    m_itemMenu = new QMenu(tr("&Item"), this);
+    m_itemMenu->addAction(m_deleteAction);
+
+    m_view = new RadarMapView(m_frameView);
+    auto* viewLayout = new QHBoxLayout(m_frameView);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->addWidget(m_view);
+    m_scene = new RadarMapScene(m_itemMenu, this);
+    m_scene->setSceneRect(0, 0, 2 * RadarMapScene::Centre, 2 * RadarMapScene::Centre);
+    m_scene->setBackgroundBrush(ZLVSkin::pixmap(QStringLiteral("skin/image/background3.png")));
+    m_view->setScene(m_scene);
+    connect(m_scene, &RadarMapScene::sigSelScene, this, &PlanerMapWgt::sigClickeHospotItem);
+}
+
+void PlanerMapWgt::buildForm()
+{
+    setObjectName(QStringLiteral("PlanerMapWgt"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(400, 300);
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_stackedWidget = named(new QStackedWidget(this), "stackedWidget");
+    outer->addWidget(m_stackedWidget);
+
+    m_showMapPage = named(new QWidget, "showMap_page");
+    auto* frame = named(new QFrame(m_showMapPage), "frame");
+    auto* frameLayout = new QHBoxLayout(m_showMapPage);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(frame);
+    m_frameView = named(new QFrame(frame), "frameView");
+    m_frameView->setGeometry(10, 10, 391, 291);
+    m_lbTwoBtnBg = named(new QLabel(frame), "lbTwoBtnBg");
+    m_lbTwoBtnBg->setGeometry(134, 20, 221, 61);
+    m_lbTwoBtnBg->setStyleSheet(
+        QStringLiteral("border: rgba(26,26,26,80%);\nborder-radius: 4px;\nbackground: rgba(26,26,26,80%);"));
+    m_frameThreeBtn = named(new QFrame(frame), "frameThreeBtn");
+    m_frameThreeBtn->setGeometry(160, 40, 193, 38);
+    auto* buttons = new QHBoxLayout(m_frameThreeBtn);
+    buttons->setSpacing(0);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(named(new QPushButton(tr("Delete"), m_frameThreeBtn), "pbDel"));
+    buttons->addWidget(separator(m_frameThreeBtn, "line"));
+    buttons->addWidget(named(new QPushButton(tr("trun"), m_frameThreeBtn), "pbTrun"));
+    buttons->addWidget(separator(m_frameThreeBtn, "line_2"));
+    buttons->addWidget(named(new QPushButton(tr("Add"), m_frameThreeBtn), "pbAdd"));
+    m_lbTwoBtnBg->raise();
+    m_frameThreeBtn->raise();
+    m_stackedWidget->addWidget(m_showMapPage);
+
+    m_addMapPage = named(new QWidget, "AddMap_page");
+    auto* frame2 = named(new QFrame(m_addMapPage), "frame_2");
+    auto* addLayout = new QHBoxLayout(m_addMapPage);
+    addLayout->setContentsMargins(0, 0, 0, 0);
+    addLayout->addWidget(frame2);
+    auto* column = new QVBoxLayout(frame2);
+    column->setSpacing(20);
+    column->setContentsMargins(StripWidth, 0, 0, 0);
+    column->addStretch();
+    column->addWidget(named(new QLabel(tr("please select a map"), frame2), "label"), 0, Qt::AlignCenter);
+    column->addWidget(named(new QPushButton(tr("select file"), frame2), "pbSelectFile"), 0, Qt::AlignCenter);
+    column->addStretch();
+    m_stackedWidget->addWidget(m_addMapPage);
+    m_stackedWidget->setCurrentWidget(m_showMapPage);
+}
+
+bool PlanerMapWgt::showsPlan() const
+{
+    return m_stackedWidget->currentWidget() == m_showMapPage;
+}
+
+GroupManger* PlanerMapWgt::shownGroup() const
+{
+    return ProjectManger::instance()->findGroup(m_scene->groupId());
+}
+
+void PlanerMapWgt::initData(GroupManger* group)
+{
+    if (!group)
+        return;
+    m_mapFileName = group->getPlanMap()->getMapData()->file;
+    m_scene->setGroupId(group->getGroupId());
+    if (m_mapFileName.isEmpty()) {
+        m_scene->clearMap();
+        m_stackedWidget->setCurrentWidget(m_addMapPage);
+        return;
+    }
+    if (m_mapSize.isNull()) {
+        qWarning() << "function error,must do setmapsize before";
+        return;
+    }
+    m_scene->clearMap();
+    const QString path = FloorPlanStore::planPath(group);
+    if (!QFileInfo(path).isFile()) {
+        m_stackedWidget->setCurrentWidget(m_addMapPage);
+        return;
+    }
+    m_scene->addMapItem(path, m_mapSize);
+    for (SceneManage* scene : group->getScenes())
+        m_scene->addHotspotItem(scene);
+    m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
+    m_stackedWidget->setCurrentWidget(m_showMapPage);
+}
+
+void PlanerMapWgt::setScene(SceneManage* scene)
+{
+    if (!scene)
+        return;
+    GroupManger* group = ProjectManger::instance()->findGroupOfScene(scene->getSceneId());
+    if (group && group->getGroupId() != m_scene->groupId())
+        initData(group);
+    m_scene->selectRadar(scene);
+}
+
+QString PlanerMapWgt::askForPicture()
+{
+    ProjectManger* project = ProjectManger::instance();
+    const QString path = HotspotFileChooser::current()->openFile(
+        this, tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)"));
+    if (!path.isEmpty())
+        project->m_imagePath = path;
+    return path;
+}
+
+bool PlanerMapWgt::takePicture(const QString& path, int naming)
+{
+    QString error;
+    if (FloorPlanStore::setPicture(shownGroup(), path, FloorPlanStore::Naming(naming), nullptr, &error))
+        return true;
+    qWarning() << "floor plan: the picture was not taken:" << error;
+    showError(tr("The floor plan picture could not be used: %1").arg(error));
+    return false;
+}
+
+void PlanerMapWgt::showPlanPicture()
+{
+    m_mapFileName = shownGroup()->getPlanMap()->getMapData()->file;
+    m_scene->addMapItem(FloorPlanStore::planPath(shownGroup()), m_frameView->size());
+    m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
+}
+
+void PlanerMapWgt::showError(const QString& text)
+{
+    auto* box = new CommonalityMessageDlg(tr("waring"), text, tr("sure"), this);
+    box->exec();
+}
+
+void PlanerMapWgt::on_pbSelectFile_clicked()
+{
+    const QString path = askForPicture();
+    if (path.isEmpty() || !shownGroup())
+        return;
+    if (takePicture(path, FloorPlanStore::ChooseNaming)) {
+        m_scene->clearMap();
+        showPlanPicture();
+        m_stackedWidget->setCurrentWidget(m_showMapPage);
+    }
+    m_scene->update();
+    m_view->viewport()->update();
+}
+
+void PlanerMapWgt::on_pbTrun_clicked()
+{
+    const QString path = askForPicture();
+    if (path.isEmpty())
+        return;
+    if (!shownGroup()) {
+        qWarning() << "group can not find:" << m_scene->groupId();
+        return;
+    }
+    // The radars stay where they stand; the next load puts them at the same
+    // fractions of the new picture.
+    if (takePicture(path, FloorPlanStore::ReplaceNaming)) {
+        m_scene->removeMapItem();
+        showPlanPicture();
+    }
+}
+
+void PlanerMapWgt::on_pbDel_clicked()
+{
+    auto* box = new CommonalityMessageDlg(tr("thishi"), tr("are you sure delete this map?"), tr("confim"),
+                                          tr("cancel"), this);
+    if (box->exec() != CommonalityMessageDlg::ResultCenter)
+        return;
+    if (GroupManger* group = shownGroup())
+        FloorPlanStore::deletePlan(group);
+    m_scene->clearMap();
+    m_mapFileName.clear();
+    m_stackedWidget->setCurrentWidget(m_addMapPage);
+}
+
+void PlanerMapWgt::on_pbAdd_clicked()
+{
+    auto* box = new CommonalityMessageDlg(tr("thishi"),
+                                          tr("A scene group can only add one plane map. If you need to add more "
+                                             "than one map, please group the scene group and try again."),
+                                          tr("OK"), this);
+    box->exec();
+}
+
+void PlanerMapWgt::deleteItem()
+{
+    // Called from a radar's own menu: the radars go once it has returned.
+    for (QGraphicsItem* item : m_scene->selectedItems()) {
+        if (item->type() != RadarItem::Type)
+            continue;
+        auto* radar = static_cast<RadarItem*>(item);
+        FloorPlanStore::removeRadar(ProjectManger::instance()->findScene(radar->sceneId()));
+        m_scene->removeItem(radar);
+        radar->deleteLater();
+    }
+}
+
+void PlanerMapWgt::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && showsPlan())
+        deleteItem();
+    QWidget::keyPressEvent(event);
+}
+
+void PlanerMapWgt::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_view->resetTransform();
+    m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void PlanerMapWgt::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = m_stackedWidget->width();
+    const int h = m_stackedWidget->height();
+    m_frameView->setGeometry(StripWidth, 0, w - StripWidth, h);
+    m_frameThreeBtn->resize(248, 42);
+    m_frameThreeBtn->move(w - StripWidth, 20);
+    m_lbTwoBtnBg->setGeometry(m_frameThreeBtn->geometry());
+}

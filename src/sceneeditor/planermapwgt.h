@@ -1,0 +1,82 @@
+#ifndef PLANERMAPWGT_H
+#define PLANERMAPWGT_H
+
+#include <QSize>
+#include <QWidget>
+
+class GroupManger;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class RadarMapScene;
+class RadarMapView;
+class SceneManage;
+
+// The "Floor Plan" page of the scene editor: the current group's plan
+// picture with the radars of its scenes, or, while the group has no plan,
+// the page that asks for one. The picture is chosen, replaced and deleted
+// here; scene tiles dropped on it place radars.
+class PlanerMapWgt : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PlanerMapWgt(QWidget* parent = nullptr);
+
+    // The size new pictures are fitted into; set before initData.
+    void setMapSize(const QSize& size) { m_mapSize = size; }
+    QSize mapSize() const { return m_mapSize; }
+    // Shows the group's plan with its radars.
+    void initData(GroupManger* group);
+    // Shows the scene's group (loading it when another is shown) and
+    // selects the scene's radar without telling anyone.
+    void setScene(SceneManage* scene);
+
+    RadarMapScene* mapScene() const { return m_scene; }
+    RadarMapView* mapView() const { return m_view; }
+    bool showsPlan() const;
+    QString mapFileName() const { return m_mapFileName; }
+
+signals:
+    void sigClickeHospotItem(int sceneID);
+
+public slots:
+    void on_pbSelectFile_clicked();
+    void on_pbTrun_clicked();
+    void on_pbDel_clicked();
+    void on_pbAdd_clicked();
+    void deleteItem();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+    GroupManger* shownGroup() const;
+    // Asks for a picture; empty when cancelled.
+    QString askForPicture();
+    // Makes the chosen picture the group's plan; false (the user told why)
+    // when it could not be read or copied.
+    bool takePicture(const QString& path, int naming);
+    void showPlanPicture();
+    void showError(const QString& text);
+
+    QStackedWidget* m_stackedWidget = nullptr;
+    QWidget* m_showMapPage = nullptr;
+    QWidget* m_addMapPage = nullptr;
+    QFrame* m_frameView = nullptr;
+    QLabel* m_lbTwoBtnBg = nullptr;
+    QFrame* m_frameThreeBtn = nullptr;
+    QAction* m_deleteAction = nullptr;
+    QMenu* m_itemMenu = nullptr;
+    RadarMapView* m_view = nullptr;
+    RadarMapScene* m_scene = nullptr;
+    QString m_mapFileName;
+    QSize m_mapSize{0, 0};
+};
+
+#endif // PLANERMAPWGT_H
