@@ -8,6 +8,8 @@
 #include "zlvstartdialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -171,6 +173,37 @@ void ZLVTestHook::pressVisibleButton(const QString& objectName)
     std::fprintf(stderr, "ZLV_HOOK no visible button %s\n", objectName.toUtf8().constData());
 }
 
+void ZLVTestHook::doubleClickVisible(const QString& className)
+{
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (widget->inherits(className.toLatin1().constData()) && widget->isVisible()) {
+            const QPoint centre = widget->rect().center();
+            QMouseEvent event(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+            return;
+        }
+    }
+    std::fprintf(stderr, "ZLV_HOOK no visible %s\n", className.toUtf8().constData());
+}
+
+void ZLVTestHook::triggerAction(const QString& text)
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        const QList<QAction*> actions = window->findChildren<QAction*>();
+        for (QAction* action : actions) {
+            if (action->text() == text) {
+                // Later, so that a modal dialog it opens does not hold this command.
+                QTimer::singleShot(0, action, &QAction::trigger);
+                return;
+            }
+        }
+    }
+    std::fprintf(stderr, "ZLV_HOOK no action %s\n", text.toUtf8().constData());
+}
+
 void ZLVTestHook::readCommands()
 {
     QFile file(m_commandFile);
@@ -216,6 +249,10 @@ void ZLVTestHook::runCommand(const QString& line)
         pressButton(dialog, "pbConfirm");
     } else if (command == QLatin1String("press")) {
         pressVisibleButton(argument);
+    } else if (command == QLatin1String("double-click")) {
+        doubleClickVisible(argument);
+    } else if (command == QLatin1String("trigger")) {
+        triggerAction(argument);
     } else if (command == QLatin1String("screenshot")) {
         // "screenshot <file>" takes the screen, "screenshot <file> <window>" that window.
         const QString file = argument.section(QLatin1Char(' '), 0, 0);

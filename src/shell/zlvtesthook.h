@@ -27,6 +27,9 @@ class QTimer;
 //     new-project <folder>|<name>   fills the start dialog's new-project fields
 //                              and presses Confirm
 //     press <object name>      clicks the first visible button of that name
+//     double-click <class name>  double-clicks the first visible widget of
+//                              that class (a scene tile opens the scene editor)
+//     trigger <action text>    triggers the window action with that text
 //     screenshot <file> [<window object name>]   saves the whole screen, or
 //                              that window, as PNG; reported as
 //                              "ZLV_HOOK shot <file>"
@@ -56,6 +59,8 @@ private:
     void answerMessageBox(QWidget* box, int answer) const;
     static void pressButton(QWidget* window, const char* objectName);
     static void pressVisibleButton(const QString& objectName);
+    static void doubleClickVisible(const QString& className);
+    static void triggerAction(const QString& text);
 
     bool m_acceptMessageBoxes = false;
     int m_autosaveMsec = 0;
