@@ -39,6 +39,12 @@ build_for() { # language -> build folder
 language_number() {
     case "$1" in zh) echo 1 ;; en) echo 2 ;; ja) echo 3 ;; esac
 }
+# True once the relationship map is drawn and every thumbnail of it has
+# loaded: the page draws its scenes a moment before their pictures.
+MAP_DRAWN="(() => { if (document.body.getAttribute('data-state') !== 'shown') return false;"
+MAP_DRAWN+=" if (!window.zlvShotPictures) { window.zlvShotPictures = [...document.querySelectorAll('.zlv-node image')]"
+MAP_DRAWN+=".map((node) => { const p = new Image(); p.src = node.href.baseVal; return p; }); return false; }"
+MAP_DRAWN+=" return window.zlvShotPictures.every((p) => p.complete); })()"
 guide_code() {
     case "$1" in zh) echo cn ;; en) echo en ;; ja) echo jp ;; esac
 }
@@ -131,7 +137,9 @@ wait ZLV_WINDOW loaded project
 shot main-scenes
 shot main-window ZLVMainWidget
 press pbLogic
-pause 10
+wait-page --ZLVLogicConfirmWidget--|$MAP_DRAWN
+wait ZLV_HOOK page ready --ZLVLogicConfirmWidget--
+pause 1
 shot main-relationship-map
 press pbSelectUI
 pause 0.8

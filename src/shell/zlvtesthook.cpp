@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include <cstdio>
@@ -204,6 +205,39 @@ void ZLVTestHook::triggerAction(const QString& text)
     std::fprintf(stderr, "ZLV_HOOK no action %s\n", text.toUtf8().constData());
 }
 
+void ZLVTestHook::waitForPage(const QString& viewName, const QString& script, int attempt)
+{
+    // A page shown a moment ago may not have its view yet: both are asked
+    // for again until the page answers true or the time runs out.
+    const int kAttempts = 600;
+    if (attempt >= kAttempts) {
+        std::fprintf(stderr, "ZLV_HOOK page not ready %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+        return;
+    }
+    const auto again = [this, viewName, script, attempt]() { waitForPage(viewName, script, attempt + 1); };
+    QWebEngineView* view = nullptr;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        for (QWebEngineView* each : window->findChildren<QWebEngineView*>(viewName)) {
+            if (each->isVisible())
+                view = each;
+        }
+    }
+    if (!view) {
+        QTimer::singleShot(kCommandPollMsec * 4, this, again);
+        return;
+    }
+    view->page()->runJavaScript(script, [this, viewName, again](const QVariant& ready) {
+        if (!ready.toBool()) {
+            QTimer::singleShot(kCommandPollMsec * 4, this, again);
+            return;
+        }
+        std::fprintf(stderr, "ZLV_HOOK page ready %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+    });
+}
+
 void ZLVTestHook::readCommands()
 {
     QFile file(m_commandFile);
@@ -253,6 +287,8 @@ void ZLVTestHook::runCommand(const QString& line)
         doubleClickVisible(argument);
     } else if (command == QLatin1String("trigger")) {
         triggerAction(argument);
+    } else if (command == QLatin1String("wait-page")) {
+        waitForPage(argument.section(QLatin1Char('|'), 0, 0), argument.section(QLatin1Char('|'), 1));
     } else if (command == QLatin1String("screenshot")) {
         // "screenshot <file>" takes the screen, "screenshot <file> <window>" that window.
         const QString file = argument.section(QLatin1Char(' '), 0, 0);

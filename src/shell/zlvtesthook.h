@@ -30,6 +30,9 @@ class QTimer;
 //     double-click <class name>  double-clicks the first visible widget of
 //                              that class (a scene tile opens the scene editor)
 //     trigger <action text>    triggers the window action with that text
+//     wait-page <view object name>|<script>   runs the script in that
+//                              visible web view until it returns true, then
+//                              reports "ZLV_HOOK page ready <view object name>"
 //     screenshot <file> [<window object name>]   saves the whole screen, or
 //                              that window, as PNG; reported as
 //                              "ZLV_HOOK shot <file>"
@@ -61,6 +64,7 @@ private:
     static void pressVisibleButton(const QString& objectName);
     static void doubleClickVisible(const QString& className);
     static void triggerAction(const QString& text);
+    void waitForPage(const QString& viewName, const QString& script, int attempt = 0);
 
     bool m_acceptMessageBoxes = false;
     int m_autosaveMsec = 0;
