@@ -6,11 +6,23 @@
 # (made here in build-foreign/) shows English and Japanese.
 #
 #   scripts/screenshots.sh [output folder, default build/screenshots] [languages, default "zh en ja"]
+#   scripts/screenshots.sh --guide [languages]
+#
+# --guide also copies the pictures that the user's guide shows into
+# docs/help/zlv_help_<cn|en|jp>/images/, where they are kept with the guide.
 #
 # Needs a built tree (scripts/build.sh); runs under its own virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
+if [ "${1:-}" = --guide ]; then
+    export ZLV_SCREENSHOT_GUIDE=1
+    shift
+    set -- build/screenshots "${1:-zh en ja}"
+fi
+# The pictures of the user's guide, by their screenshot names.
+GUIDE_SHOTS="start-dialog main-window main-menu main-relationship-map main-skin main-publish-settings
+    scene-editor-hotspots scene-editor-property group-dialog about-dialog message-box"
 OUT=$(realpath -m "${1:-build/screenshots}")
 LANGUAGES="${2:-zh en ja}"
 SIZE="${ZLV_SCREENSHOT_SIZE:-1600x1000}"
@@ -26,6 +38,18 @@ build_for() { # language -> build folder
 }
 language_number() {
     case "$1" in zh) echo 1 ;; en) echo 2 ;; ja) echo 3 ;; esac
+}
+# True once the relationship map is drawn and every thumbnail of it has
+# loaded: the page draws its scenes a moment before their pictures.
+MAP_DRAWN="(() => { if (document.body.getAttribute('data-state') !== 'shown') return false;"
+MAP_DRAWN+=" if (!window.zlvShotPictures) { window.zlvShotPictures = [...document.querySelectorAll('.zlv-node image')]"
+MAP_DRAWN+=".map((node) => { const p = new Image(); p.src = node.href.baseVal; return p; }); return false; }"
+MAP_DRAWN+=" return window.zlvShotPictures.every((p) => p.complete); })()"
+guide_code() {
+    case "$1" in zh) echo cn ;; en) echo en ;; ja) echo jp ;; esac
+}
+about_entry() { # the program menu's About entry as the language writes it
+    case "$1" in zh) echo "关于 Orlavi Zelvano" ;; en) echo "About Orlavi Zelvano" ;; ja) echo "Orlavi Zelvano について" ;; esac
 }
 
 if [[ " $LANGUAGES " == *" en "* || " $LANGUAGES " == *" ja "* ]]; then
@@ -113,7 +137,9 @@ wait ZLV_WINDOW loaded project
 shot main-scenes
 shot main-window ZLVMainWidget
 press pbLogic
-pause 0.8
+wait-page --ZLVLogicConfirmWidget--|$MAP_DRAWN
+wait ZLV_HOOK page ready --ZLVLogicConfirmWidget--
+pause 1
 shot main-relationship-map
 press pbSelectUI
 pause 0.8
@@ -127,6 +153,28 @@ press pbLogo
 wait ZLV_WINDOW shown menuProgram
 shot main-menu
 close-window menuProgram
+double-click ListItemScene
+wait ZLV_WINDOW shown ZLVSceneEditDlg
+pause 4
+press pbHotspots
+pause 10
+shot scene-editor-hotspots
+press pbProperty
+pause 10
+shot scene-editor-property
+press pbOver
+wait ZLV_WINDOW saved project
+pause 1
+double-click ListItemGroup
+wait ZLV_WINDOW shown ZLVEditGroupDialog
+pause 2
+shot group-dialog
+press pbBack
+pause 0.5
+trigger $(about_entry "$language")
+wait ZLV_WINDOW shown ZelvanoDialog
+shot about-dialog
+close-window ZelvanoDialog
 show-message Zelvano|The project "Harbour walk" was saved. Publishing writes the tour into the output folder.
 wait ZLV_WINDOW shown CommonalityMessageDlg
 shot message-box
@@ -148,6 +196,15 @@ shot start-dialog
 press pbClose
 COMMANDS
     echo "screenshots: $dir"
+    if [ -n "${ZLV_SCREENSHOT_GUIDE:-}" ]; then
+        local images
+        images="$ROOT/docs/help/zlv_help_$(guide_code "$language")/images"
+        mkdir -p "$images"
+        for shot in $GUIDE_SHOTS; do
+            cp "$dir/$shot.png" "$images/$shot.png"
+        done
+        echo "screenshots: the guide's pictures in $images"
+    fi
 }
 
 for language in $LANGUAGES; do

@@ -385,6 +385,17 @@ SceneManage* ProjectManger::findScene(int id) const
     return nullptr;
 }
 
+int ProjectManger::imageNamingFor(const QString& sceneFolder)
+{
+    if (m_imageNaming == ImageNamingUnknown && !sceneFolder.isEmpty()) {
+        if (QFileInfo(sceneFolder + QStringLiteral("/thumbnail.jpg")).isFile())
+            m_imageNaming = ImageNamingNew;
+        else if (QFileInfo(sceneFolder + QStringLiteral("/thumbail.jpg")).isFile())
+            m_imageNaming = ImageNamingOld;
+    }
+    return m_imageNaming;
+}
+
 bool ProjectManger::sceneIdExists(int id) const
 {
     return findScene(id) != nullptr;

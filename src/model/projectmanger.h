@@ -80,6 +80,10 @@ public:
     // Scenes, over all groups (root group first, each group's list in order)
     SceneManage* findScene(int id) const;
     bool sceneIdExists(int id) const;
+    // The image naming, settled from the pictures of a scene folder while it
+    // is still unknown (a project just read): a "thumbnail.jpg" there means
+    // the new names, a "thumbail.jpg" the old ones; neither leaves it unknown.
+    int imageNamingFor(const QString& sceneFolder);
     bool imageNameExists(const QString& imageName) const;
     QList<SceneManage*> getAllScenes(bool sorted) const;
     int getSceneCount() const;

@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 #include "zlvjson.h"
@@ -28,9 +27,11 @@ int SCENE_DATA::nextId()
 namespace {
 const int TileLimitWidth = 8191;
 
-bool usesOldImageNames()
+// The pictures' names of a project just read are told by the pictures
+// present, so that its pages find them before anything else has looked.
+bool usesOldImageNames(const QString& sceneFolder)
 {
-    return ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld;
+    return ProjectManger::instance()->imageNamingFor(sceneFolder) == ProjectManger::ImageNamingOld;
 }
 } // namespace
 
@@ -96,33 +97,20 @@ QString SceneManage::sceneFolder() const
 
 QString SceneManage::previewFile(bool publish) const
 {
-    return scenePath(publish) + (usesOldImageNames() ? "/priview.jpg" : "/preview.jpg");
+    return scenePath(publish) + (usesOldImageNames(sceneFolder()) ? "/priview.jpg" : "/preview.jpg");
 }
 
 QString SceneManage::thumbnailFile(bool publish) const
 {
-    return scenePath(publish) + (usesOldImageNames() ? "/thumbail.jpg" : "/thumbnail.jpg");
+    return scenePath(publish) + (usesOldImageNames(sceneFolder()) ? "/thumbail.jpg" : "/thumbnail.jpg");
 }
 
 QPixmap SceneManage::getThumbnail() const
 {
     ProjectManger* project = ProjectManger::instance();
     const QString base = project->m_projectDir + QStringLiteral("/Scene/%1").arg(getSceneId());
-    const QString newName = base + QStringLiteral("/thumbnail.jpg");
-    const QString oldName = base + QStringLiteral("/thumbail.jpg");
-    QString path = newName;
-    if (project->m_imageNaming == ProjectManger::ImageNamingUnknown) {
-        if (QFileInfo(newName).isFile()) {
-            project->m_imageNaming = ProjectManger::ImageNamingNew;
-        } else {
-            path = oldName;
-            if (QFileInfo(oldName).isFile())
-                project->m_imageNaming = ProjectManger::ImageNamingOld;
-        }
-    } else if (project->m_imageNaming == ProjectManger::ImageNamingOld) {
-        path = oldName;
-    }
-    return QPixmap::fromImage(PictureCheck::read(path));
+    const bool old = project->imageNamingFor(base) == ProjectManger::ImageNamingOld;
+    return QPixmap::fromImage(PictureCheck::read(base + (old ? "/thumbail.jpg" : "/thumbnail.jpg")));
 }
 
 // ---- hotspots ----

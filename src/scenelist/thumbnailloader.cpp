@@ -4,7 +4,6 @@
 #include "picturecheck.h"
 #include "scenemanage.h"
 
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QLabel>
@@ -28,18 +27,7 @@ QString ThumbnailLoader::thumbnailPath(int sceneId)
     const QString folder = project->m_projectDir + QStringLiteral("/Scene/") + QString::number(sceneId);
     const QString newName = folder + QStringLiteral("/thumbnail.jpg");
     const QString oldName = folder + QStringLiteral("/thumbail.jpg");
-    if (project->m_imageNaming == ProjectManger::ImageNamingUnknown) {
-        // The first thumbnail found tells which names the project uses, as
-        // the scene's own thumbnail read does.
-        if (QFileInfo(newName).isFile()) {
-            project->m_imageNaming = ProjectManger::ImageNamingNew;
-            return newName;
-        }
-        if (QFileInfo(oldName).isFile())
-            project->m_imageNaming = ProjectManger::ImageNamingOld;
-        return oldName;
-    }
-    return project->m_imageNaming == ProjectManger::ImageNamingOld ? oldName : newName;
+    return project->imageNamingFor(folder) == ProjectManger::ImageNamingOld ? oldName : newName;
 }
 
 void ThumbnailLoader::showOn(QLabel* label, const SceneManage* scene)

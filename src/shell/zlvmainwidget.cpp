@@ -1299,10 +1299,25 @@ void ZLVMainWidget::retranslateActions()
 
 void ZLVMainWidget::slotHelp()
 {
-    const QString path = ZLVFileUtils::getAppPath()
-        + (isHomeEdition() ? QStringLiteral("/document/zlv_help_cn.chm") : QStringLiteral("/document/zlv_help_en.chm"));
-    if (!openWithDesktop(QUrl::fromLocalFile(path)))
+    // The guide is a folder of HTML pages per language, opened in the user's
+    // browser: a compiled help file has no viewer on most desktops.
+    const QString language = isHomeEdition() ? QStringLiteral("cn") : RunTimeInfo::instance()->getLanguageCode();
+    const QString path =
+        ZLVFileUtils::getAppPath() + QStringLiteral("/document/zlv_help_%1/index.html").arg(language);
+    if (!QFileInfo(path).isFile()) {
+        qDebug() << "help: no guide at" << path;
+        showMessage(tr("hint"),
+                    tr("The user's guide is not installed: %1 is missing.").arg(QDir::toNativeSeparators(path)),
+                    tr("confrim"));
+        return;
+    }
+    if (!openWithDesktop(QUrl::fromLocalFile(path))) {
         qDebug() << "help: cannot open" << path;
+        showMessage(tr("hint"),
+                    tr("The user's guide could not be opened in a web browser. Open %1 in your browser to read it.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    tr("confrim"));
+    }
 }
 
 void ZLVMainWidget::slotSoft()

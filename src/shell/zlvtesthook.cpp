@@ -8,6 +8,8 @@
 #include "zlvstartdialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include <cstdio>
@@ -171,6 +174,70 @@ void ZLVTestHook::pressVisibleButton(const QString& objectName)
     std::fprintf(stderr, "ZLV_HOOK no visible button %s\n", objectName.toUtf8().constData());
 }
 
+void ZLVTestHook::doubleClickVisible(const QString& className)
+{
+    const QList<QWidget*> widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (widget->inherits(className.toLatin1().constData()) && widget->isVisible()) {
+            const QPoint centre = widget->rect().center();
+            QMouseEvent event(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+            return;
+        }
+    }
+    std::fprintf(stderr, "ZLV_HOOK no visible %s\n", className.toUtf8().constData());
+}
+
+void ZLVTestHook::triggerAction(const QString& text)
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        const QList<QAction*> actions = window->findChildren<QAction*>();
+        for (QAction* action : actions) {
+            if (action->text() == text) {
+                // Later, so that a modal dialog it opens does not hold this command.
+                QTimer::singleShot(0, action, &QAction::trigger);
+                return;
+            }
+        }
+    }
+    std::fprintf(stderr, "ZLV_HOOK no action %s\n", text.toUtf8().constData());
+}
+
+void ZLVTestHook::waitForPage(const QString& viewName, const QString& script, int attempt)
+{
+    // A page shown a moment ago may not have its view yet: both are asked
+    // for again until the page answers true or the time runs out.
+    const int kAttempts = 600;
+    if (attempt >= kAttempts) {
+        std::fprintf(stderr, "ZLV_HOOK page not ready %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+        return;
+    }
+    const auto again = [this, viewName, script, attempt]() { waitForPage(viewName, script, attempt + 1); };
+    QWebEngineView* view = nullptr;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        for (QWebEngineView* each : window->findChildren<QWebEngineView*>(viewName)) {
+            if (each->isVisible())
+                view = each;
+        }
+    }
+    if (!view) {
+        QTimer::singleShot(kCommandPollMsec * 4, this, again);
+        return;
+    }
+    view->page()->runJavaScript(script, [this, viewName, again](const QVariant& ready) {
+        if (!ready.toBool()) {
+            QTimer::singleShot(kCommandPollMsec * 4, this, again);
+            return;
+        }
+        std::fprintf(stderr, "ZLV_HOOK page ready %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+    });
+}
+
 void ZLVTestHook::readCommands()
 {
     QFile file(m_commandFile);
@@ -216,6 +283,12 @@ void ZLVTestHook::runCommand(const QString& line)
         pressButton(dialog, "pbConfirm");
     } else if (command == QLatin1String("press")) {
         pressVisibleButton(argument);
+    } else if (command == QLatin1String("double-click")) {
+        doubleClickVisible(argument);
+    } else if (command == QLatin1String("trigger")) {
+        triggerAction(argument);
+    } else if (command == QLatin1String("wait-page")) {
+        waitForPage(argument.section(QLatin1Char('|'), 0, 0), argument.section(QLatin1Char('|'), 1));
     } else if (command == QLatin1String("screenshot")) {
         // "screenshot <file>" takes the screen, "screenshot <file> <window>" that window.
         const QString file = argument.section(QLatin1Char(' '), 0, 0);

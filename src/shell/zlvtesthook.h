@@ -27,6 +27,12 @@ class QTimer;
 //     new-project <folder>|<name>   fills the start dialog's new-project fields
 //                              and presses Confirm
 //     press <object name>      clicks the first visible button of that name
+//     double-click <class name>  double-clicks the first visible widget of
+//                              that class (a scene tile opens the scene editor)
+//     trigger <action text>    triggers the window action with that text
+//     wait-page <view object name>|<script>   runs the script in that
+//                              visible web view until it returns true, then
+//                              reports "ZLV_HOOK page ready <view object name>"
 //     screenshot <file> [<window object name>]   saves the whole screen, or
 //                              that window, as PNG; reported as
 //                              "ZLV_HOOK shot <file>"
@@ -56,6 +62,9 @@ private:
     void answerMessageBox(QWidget* box, int answer) const;
     static void pressButton(QWidget* window, const char* objectName);
     static void pressVisibleButton(const QString& objectName);
+    static void doubleClickVisible(const QString& className);
+    static void triggerAction(const QString& text);
+    void waitForPage(const QString& viewName, const QString& script, int attempt = 0);
 
     bool m_acceptMessageBoxes = false;
     int m_autosaveMsec = 0;

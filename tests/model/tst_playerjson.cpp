@@ -11,6 +11,8 @@
 #include "zlvtestmain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUrl>
 
 using namespace scenefixture;
@@ -36,6 +38,8 @@ private slots:
     void initNotRotateFollowsProjectGroupAndScene_data();
     void initNotRotateFollowsProjectGroupAndScene();
     void oldImageNamingUsesTheOldFileNames();
+    void namingOfAProjectJustReadComesFromItsPictures_data();
+    void namingOfAProjectJustReadComesFromItsPictures();
     void editorJsonTakesTheGivenView();
     void publishRegistersSceneFolders();
     void webMapJsonNeedsAMarkedScene();
@@ -180,6 +184,34 @@ void TestPlayerJson::oldImageNamingUsesTheOldFileNames()
     ProjectManger::instance()->m_imageNaming = ProjectManger::ImageNamingUnknown;
     json = scene->playerJson(SceneManage::PreviewMode);
     QVERIFY(str(json["sceneFilePath"]).endsWith("/preview.jpg"));
+}
+
+void TestPlayerJson::namingOfAProjectJustReadComesFromItsPictures_data()
+{
+    QTest::addColumn<QString>("thumbnailOnDisk");
+    QTest::addColumn<QString>("previewExpected");
+    QTest::newRow("old names") << "thumbail.jpg" << "priview.jpg";
+    QTest::newRow("new names") << "thumbnail.jpg" << "preview.jpg";
+}
+
+void TestPlayerJson::namingOfAProjectJustReadComesFromItsPictures()
+{
+    // A project just read does not know its pictures' names yet; the pages'
+    // JSON must name the pictures that are there, whatever looked first.
+    QFETCH(QString, thumbnailOnDisk);
+    QFETCH(QString, previewExpected);
+    QTemporaryDir dir;
+    resetProject(dir.path());
+    SceneManage* scene = makeScene("s");
+    const QString folder = dir.path() + QStringLiteral("/Scene/%1").arg(scene->getSceneId());
+    QVERIFY(QDir().mkpath(folder));
+    QFile thumbnail(folder + QLatin1Char('/') + thumbnailOnDisk);
+    QVERIFY(thumbnail.open(QIODevice::WriteOnly));
+    ProjectManger::instance()->m_imageNaming = ProjectManger::ImageNamingUnknown;
+
+    const Json::Value json = scene->playerJson(SceneManage::PreviewMode);
+    QCOMPARE(QUrl(str(json["thumbnail"])).toLocalFile(), thumbnail.fileName());
+    QVERIFY(str(json["sceneFilePath"]).endsWith(QLatin1Char('/') + previewExpected));
 }
 
 void TestPlayerJson::editorJsonTakesTheGivenView()

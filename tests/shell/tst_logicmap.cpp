@@ -59,6 +59,31 @@ void click(QWebEngineView* view, const QString& selector)
                        .arg(selector));
 }
 
+// The natural widths of the nodes' thumbnails as the page loads them from
+// their addresses; -1 for one that does not load.
+QList<int> loadedThumbnailWidths(QWebEngineView* view)
+{
+    evaluate(view, QStringLiteral("window.zlvThumbnailWidths = [];"
+                                  "document.querySelectorAll('.zlv-node image').forEach((node, i) => {"
+                                  "  const picture = new Image();"
+                                  "  picture.onload = () => { window.zlvThumbnailWidths[i] = picture.naturalWidth; };"
+                                  "  picture.onerror = () => { window.zlvThumbnailWidths[i] = -1; };"
+                                  "  picture.src = node.href.baseVal;"
+                                  "}); true"));
+    const QString done = QStringLiteral(
+        "window.zlvThumbnailWidths.filter((w) => w !== undefined).length"
+        " === document.querySelectorAll('.zlv-node image').length");
+    QElapsedTimer clock;
+    clock.start();
+    while (!evaluate(view, done).toBool() && clock.elapsed() < kPageTimeoutMs)
+        QTest::qWait(50);
+    QList<int> widths;
+    const QVariantList values = evaluate(view, QStringLiteral("window.zlvThumbnailWidths")).toList();
+    for (const QVariant& value : values)
+        widths << value.toInt();
+    return widths;
+}
+
 QString link(const SceneManage* from, const SceneManage* to)
 {
     return QStringLiteral("%1>%2").arg(from->getSceneId()).arg(to->getSceneId());
@@ -154,6 +179,8 @@ void TestLogicMap::drawsTheProjectsLinks()
     const QString picture =
         evaluate(map(), QStringLiteral("document.querySelector('.zlv-node image').getAttribute('href')")).toString();
     QCOMPARE(QUrl(picture).toLocalFile(), projectDir() + QStringLiteral("/Scene/%1/thumbnail.jpg").arg(hall));
+    // ... and every one of them really loads as a picture in the page.
+    QCOMPARE(loadedThumbnailWidths(map()), QList<int>({232, 232, 232, 232}));
 }
 
 void TestLogicMap::titleAndTargetChangedOnThePage()

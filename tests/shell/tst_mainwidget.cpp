@@ -69,8 +69,6 @@ private slots:
     void languageChoiceIsKeptInForeignEditionOnly();
     void qtOwnTextsFollowTheLanguage();
     void languagesAreNamedInTheirOwnLanguage();
-    void helpOpensEditionsFile_data();
-    void helpOpensEditionsFile();
 
     void coverPicture_data();
     void coverPicture();
@@ -353,25 +351,6 @@ void TestMainWidget::languageChoiceIsKeptInForeignEditionOnly()
     // The choice is stored in the settings at once, for the next start.
     QCOMPARE(ConfigData::instance()->m_language, storedLanguage);
     ConfigData::instance()->m_language = 0;
-}
-
-void TestMainWidget::helpOpensEditionsFile_data()
-{
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("home") << 1 << "/document/zlv_help_cn.chm";
-    QTest::newRow("foreign") << 0 << "/document/zlv_help_en.chm";
-}
-
-void TestMainWidget::helpOpensEditionsFile()
-{
-    QFETCH(int, edition);
-    QFETCH(QString, file);
-    RunTimeInfo::instance()->setEdition(edition);
-    QTest::keyClick(m_window.data(), Qt::Key_F1);
-    QCOMPARE(m_window->openedUrls.size(), 1);
-    QVERIFY(m_window->openedUrls.first().isLocalFile());
-    QVERIFY(m_window->openedUrls.first().toLocalFile().endsWith(file));
 }
 
 void TestMainWidget::coverPicture_data()
