@@ -73,7 +73,28 @@ const withPreview = (query, use) => withPage(chromium,
         await use(page);
     });
 
-const requested = "performance.getEntriesByType('resource').map((entry) => entry.name)";
+// Records in the page every address it asks for a picture or a file
+// (chromium keeps no timing of file addresses to look at afterwards).
+const recordRequests = `(() => {
+    const asked = window.askedFor = [];
+    const src = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, 'src');
+    Object.defineProperty(HTMLImageElement.prototype, 'src', {
+        configurable: true,
+        get() { return src.get.call(this); },
+        set(value) { asked.push(String(value)); src.set.call(this, value); },
+    });
+    const open = XMLHttpRequest.prototype.open;
+    XMLHttpRequest.prototype.open = function (method, url, ...rest) {
+        asked.push(String(url));
+        return open.call(this, method, url, ...rest);
+    };
+    const fetched = window.fetch;
+    window.fetch = (input, ...rest) => {
+        asked.push(String(input && input.url ? input.url : input));
+        return fetched(input, ...rest);
+    };
+    return true;
+})()`;
 
 test('each form tells its device, and the tour shows from the configuration it is handed', async () => {
     const { configUrl } = writeProject("Tom's \"tour\" #1", [{ sceneId: 1001, sceneName: 'Hall' }]);
@@ -107,6 +128,7 @@ test('files outside the project are refused', async () => {
         { sceneId: 1005, sceneName: 'Relative', sceneFilePath: '../../outside/pano.jpg' },
     ]);
     await withPreview('?stateType=phone', async (page) => {
+        await page.evaluate(recordRequests);
         await page.evaluate(configurationCall(configUrl));
         await page.waitFor(sceneSettled(1001));
         assert.equal(await page.evaluate("document.querySelector('.zlv-strip-item[data-scene=\"1001\"] img')"), null,
@@ -118,8 +140,9 @@ test('files outside the project are refused', async () => {
             await page.evaluate("document.querySelector('.zlv-strip-item[data-scene=\"1001\"]').click(), true");
             await page.waitFor(sceneSettled(1001));
         }
-        const read = await page.evaluate(requested);
-        assert.deepEqual(read.filter((url) => url.includes('/outside/')), [], 'nothing outside the project was read');
+        const asked = await page.evaluate('window.askedFor');
+        assert.ok(asked.some((url) => url.endsWith('/Refusing/Scene/1001/preview.jpg')), asked.join(' '));
+        assert.deepEqual(asked.filter((url) => url.includes('outside')), [], 'nothing outside the project was asked for');
     });
 });
 
