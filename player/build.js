@@ -126,6 +126,12 @@ tightenLoadedMarkers(join(outdir, 'assets', 'zlvtour.css'));
 // The tour's picture gallery keeps its licence beside the script.
 cpSync(join(here, 'node_modules/photoswipe/LICENSE'), join(outdir, 'assets', 'zlvtour.photoswipe-license.txt'));
 copyPages(here, outdir);
+// The preview page is the tour's page in the preview role.
+const tourPage = readFileSync(join(here, 'index.html'), 'utf8');
+if (!tourPage.includes('<body')) {
+    throw new Error('index.html has no body to mark as the preview');
+}
+writeFile(join(outdir, 'preview.html'), tourPage.replace('<body', '<body data-role="preview"'));
 if (existsSync(join(here, 'assets'))) {
     cpSync(join(here, 'assets'), join(outdir, 'assets'), { recursive: true });
 }

@@ -10,6 +10,7 @@
 #include "maindlgconfig.h"
 #include "maskwidget.h"
 #include "picturecheck.h"
+#include "previewdialog.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
@@ -497,8 +498,7 @@ void ZLVMainWidget::slotPreviewProject()
 {
     if (!writeTourConfig(false, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode))
         return;
-    qWarning() << "preview: the preview window is not built yet";
-    showNotBuilt(tr("The preview is not built yet."));
+    new PreviewDialog(this);
 }
 
 void ZLVMainWidget::on_pbYulan_clicked()
@@ -668,11 +668,6 @@ bool ZLVMainWidget::writeCoverPicture(int sceneId)
     }
     project->addIssuePath(project->m_projectDir, QStringLiteral("/Scene/upload.jpg"));
     return true;
-}
-
-void ZLVMainWidget::showNotBuilt(const QString& text)
-{
-    showMessage(tr("hint"), text, tr("sure"));
 }
 
 // ---------------------------------------------------------------- user side

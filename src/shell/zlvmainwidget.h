@@ -206,7 +206,6 @@ private:
         QString accountKey;
     };
     PublishSettings publishSettings() const;
-    void showNotBuilt(const QString& what);
 
     Ui::ZLVMainWidget* ui;
     COMResizer* m_resizer = nullptr;

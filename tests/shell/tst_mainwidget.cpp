@@ -72,7 +72,6 @@ private slots:
 
     void coverPicture_data();
     void coverPicture();
-    void previewSaysNotBuilt();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -394,15 +393,6 @@ void TestMainWidget::coverPicture()
     } else {
         QVERIFY(project->m_issueDstPaths.isEmpty());
     }
-}
-
-void TestMainWidget::previewSaysNotBuilt()
-{
-    QVERIFY(!shelltest::createProject(m_dir->path(), QStringLiteral("preview")).isEmpty());
-    m_window->on_pbYulan_clicked();
-    QCOMPARE(m_window->messageTexts(), QStringList{"The preview is not built yet."});
-    // The configuration the preview would show is written all the same.
-    QVERIFY(QFileInfo::exists(ProjectManger::instance()->m_projectDir + QStringLiteral("/Config/config.txt")));
 }
 
 ZLV_TEST_MAIN(TestMainWidget)

@@ -1,17 +1,25 @@
 // Entry of the published tour's script (assets/zlvtour.js), loaded by the
-// tour's main page.
+// tour's main page, and by the preview page (preview.html), the same page
+// in the preview role.
 import '../shims/install.js';
 import '@photo-sphere-viewer/core/index.css';
 import '@photo-sphere-viewer/markers-plugin/index.css';
 import '../hotspots.css';
 import './tour.css';
 
+import { awaitConfiguration, isPreviewPage, PreviewTourPage } from './previewrole.js';
 import { TourPage } from './tourpage.js';
 
 function start() {
-    const page = new TourPage(document.querySelector('.zlv-tour'));
+    const root = document.querySelector('.zlv-tour');
+    const preview = isPreviewPage(document);
+    const page = preview ? new PreviewTourPage(root) : new TourPage(root);
     // Features install themselves on the page here, before it starts.
-    page.start();
+    if (preview) {
+        awaitConfiguration(page);
+    } else {
+        page.start();
+    }
 }
 
 if (document.readyState === 'loading') {

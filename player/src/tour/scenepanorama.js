@@ -49,6 +49,18 @@ async function composeTiles(layout, folderUrl, tileFile) {
     return URL.createObjectURL(blob);
 }
 
+// A scene's one picture (tourmodel.js pictureLayout) as one tile of its own
+// size, which is known once the picture has loaded.
+async function picturePanorama(layout, folderUrl) {
+    const pictureUrl = new URL(layout.file(0, 0), folderUrl).href;
+    const image = await loadImage(pictureUrl);
+    if (!image || image.naturalWidth === 0) {
+        throw new Error(`the picture ${pictureUrl} could not be loaded`);
+    }
+    const level = { width: image.naturalWidth, cols: 1, rows: 1, tileUrl: () => pictureUrl };
+    return tilesPanorama({ baseUrl: folderUrl, level });
+}
+
 // Resolves with { panorama, release() }: the tiles adapter's description,
 // and what frees the picture put together for it, if any.
 export async function scenePanorama(layout, pageUrl) {
@@ -56,6 +68,9 @@ export async function scenePanorama(layout, pageUrl) {
         throw new Error('the scene has no tiles');
     }
     const folderUrl = new URL(layout.dir, pageUrl).href;
+    if (layout.picture) {
+        return { panorama: await picturePanorama(layout, folderUrl), release: () => {} };
+    }
     // From the disk the tiles come as data addresses: pictures read from
     // files may not be drawn by WebGL there.
     const table = isOpenedFromDisk(pageUrl) ? await localTiles(folderUrl) : null;

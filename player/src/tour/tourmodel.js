@@ -15,15 +15,50 @@ const isPowerOfTwo = (n) => Number.isInteger(n) && n > 0 && (n & (n - 1)) === 0;
 const MAX_GRID_COLS = 64;
 const MAX_GRID_ROWS = 32;
 
+// The project folder (a file address ending in "/") whose files a previewed
+// configuration names by their file addresses; null for a published tour.
+let projectFolder = null;
+
+// Lets the preview's configuration name files of its project folder, and
+// nothing outside it.
+export function acceptProjectFiles(folderUrl) {
+    const folder = new URL(folderUrl);
+    if (folder.protocol !== 'file:' || !folder.pathname.endsWith('/')) {
+        throw new Error(`${folderUrl} is not a folder on the disk`);
+    }
+    projectFolder = folder.href;
+}
+
+// A file address inside the accepted project folder, normalised, or null.
+// The address parser resolves "." and ".." steps, "%2e" included; an
+// encoded slash or backslash could still make a step of its own when the
+// address becomes a path, so those are refused.
+function fileInsideProject(address) {
+    if (projectFolder === null || /%(2f|5c)/i.test(address) || address.includes('\\')) {
+        return null;
+    }
+    let url;
+    try {
+        url = new URL(address);
+    } catch (e) {
+        return null;
+    }
+    return url.protocol === 'file:' && url.href.startsWith(projectFolder) ? url.href : null;
+}
+
 // A path the configuration names must stay inside the tour: relative, with no
 // scheme, no leading slash and no ".." step. Returns it without "./", or null.
 // Browsers drop blanks around an address and tabs and line ends inside it,
-// so those cannot hide a scheme either.
+// so those cannot hide a scheme either. A previewed tour may also name files
+// of its project folder by their file addresses.
 export function pathInsideTour(path) {
     if (typeof path !== 'string' || /[\x00-\x1f]/.test(path)) {
         return null;
     }
     const trimmed = path.trim();
+    if (/^file:/i.test(trimmed)) {
+        return fileInsideProject(trimmed);
+    }
     if (trimmed === '' || /^[a-z][a-z0-9+.-]*:/i.test(trimmed) || trimmed.startsWith('/') || trimmed.startsWith('\\')) {
         return null;
     }
@@ -77,6 +112,22 @@ export function tileLayout(blockModel) {
         dir: folder, width, height, cols, rows, single: false, grid,
         tileWidth, tileHeight,
         file: (col, row) => `${row}_${col}.jpg`,
+    };
+}
+
+// A scene not cut into tiles yet (the preview of an unpublished project) is
+// shown from its one picture ("sceneFilePath"); the page learns its size
+// when it loads it.
+export function pictureLayout(path) {
+    const file = pathInsideTour(path);
+    if (!file) {
+        return null;
+    }
+    const cut = file.lastIndexOf('/') + 1;
+    const name = file.slice(cut);
+    return {
+        dir: file.slice(0, cut), width: 0, height: 0, cols: 1, rows: 1, single: true, grid: false, picture: true,
+        file: () => name,
     };
 }
 
@@ -258,7 +309,7 @@ function readScene(entry) {
         id: entry.sceneId,
         name: String(entry.sceneName ?? ''),
         thumbnail: pathInsideTour(entry.thumbnail),
-        tiles: tileLayout(entry.sceneBlockModel),
+        tiles: entry.sceneBlockModel === undefined ? pictureLayout(entry.sceneFilePath) : tileLayout(entry.sceneBlockModel),
         view: degreesOf(entry.initPan, entry.initTilt, entry.initFov),
         limits: limitsOf(entry),
         littlePlanet: entry.isLittlePlanetEffect === true,

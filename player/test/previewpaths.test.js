@@ -1,0 +1,44 @@
+// What a previewed configuration may name: its project's files by their
+// file addresses, and nothing else outside the tour.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { acceptProjectFiles, pathInsideTour, pictureLayout } from '../src/tour/tourmodel.js';
+
+const PROJECT = 'file:///home/tom/My%20tour/';
+
+test('file addresses are refused until the preview accepts its project folder', () => {
+    assert.equal(pathInsideTour(`${PROJECT}Scene/1001/preview.jpg`), null);
+    assert.throws(() => acceptProjectFiles('http://127.0.0.1/tour/'));
+    assert.throws(() => acceptProjectFiles('file:///home/tom/My%20tour/Config/config.txt'));
+});
+
+test('only files of the accepted project folder are let in', () => {
+    acceptProjectFiles(PROJECT);
+    const cases = [
+        ['a scene picture', `${PROJECT}Scene/1001/preview.jpg`, `${PROJECT}Scene/1001/preview.jpg`],
+        ['blanks as written by the program', 'file:///home/tom/My tour/Logo/a.png', `${PROJECT}Logo/a.png`],
+        ['scheme in capitals', `FILE:///home/tom/My%20tour/Sound/a.mp3`, `${PROJECT}Sound/a.mp3`],
+        ['the folder beside it', 'file:///home/tom/My%20tour2/a.jpg', null],
+        ['the folder above', 'file:///home/tom/a.jpg', null],
+        ['climbing out', `${PROJECT}Scene/../../a.jpg`, null],
+        ['climbing out, encoded', `${PROJECT}Scene/%2e%2e/%2E%2E/a.jpg`, null],
+        ['an encoded slash', `${PROJECT}..%2f..%2fa.jpg`, null],
+        ['an encoded backslash', `${PROJECT}..%5c..%5ca.jpg`, null],
+        ['another host', 'file://server/home/tom/My%20tour/a.jpg', null],
+        ['a line end inside', `${PROJECT}Scene/\n1001/preview.jpg`, null],
+        ['still relative paths inside the tour', './assets/img/qvx/btn/zlv_bt01/menu.png', 'assets/img/qvx/btn/zlv_bt01/menu.png'],
+        ['still no ".." step', '../HotPoint/a.png', null],
+    ];
+    for (const [name, path, expected] of cases) {
+        assert.equal(pathInsideTour(path), expected, name);
+    }
+});
+
+test('a scene without tiles is shown from its one picture', () => {
+    acceptProjectFiles(PROJECT);
+    const layout = pictureLayout(`${PROJECT}Scene/1001/preview.jpg`);
+    assert.deepEqual([layout.dir, layout.file(0, 0), layout.single, layout.picture],
+        [`${PROJECT}Scene/1001/`, 'preview.jpg', true, true]);
+    assert.equal(pictureLayout('file:///etc/preview.jpg'), null);
+});
