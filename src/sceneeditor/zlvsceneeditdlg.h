@@ -7,6 +7,7 @@
 
 class AbstractHotspot;
 class ExplainTextWidget;
+class GuidePoint;
 class HPInSceneWidget;
 class InitAngleWidget;
 class QButtonGroup;
@@ -17,6 +18,8 @@ class QStackedWidget;
 class RadarView;
 class SceneListWidget;
 class SceneManage;
+class TourKeyPointsList;
+class TourWebView;
 class ZLVWebViewScene;
 
 // The window in which one scene of the open project is edited: a strip of
@@ -52,6 +55,10 @@ public:
     ZLVWebViewScene* panoramaPage() const { return m_webScene; }
     HPInSceneWidget* hotspotPanel() const { return m_hotspotPanel; }
     RadarView* mapRadarView() const { return m_mapRadar; }
+    TourWebView* guidePage() const { return m_tourWeb; }
+    TourKeyPointsList* guideList() const { return m_tourLine; }
+    QLabel* playOverlay() const { return m_playOverlay; }
+    QPushButton* pauseButton() const { return m_pauseButton; }
     QWidget* shownPage() const;
 
 signals:
@@ -78,6 +85,7 @@ public slots:
     void on_pbSlidingHP_clicked();
     void on_pbPicMapHP_clicked();
     void onSceneLstSelChanged();
+    void onTourWebLoadEnd();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -112,6 +120,15 @@ private:
     void showPage(QWidget* page);
     void selectSceneFromMap(int sceneId);
     void hideMapMark(int sceneId);
+    // The guided-tour recorder.
+    void createTourPage();
+    void createTourLine();
+    void layoutGuidePanel();
+    void hideGuidePanel();
+    void addRecordedGuidePoint(GuidePoint* point);
+    void playGuide();
+    void editGuide();
+    void showTourSettings();
 
     SceneManage* m_scene = nullptr;
     bool m_bPickedOnMap = false;
@@ -149,6 +166,10 @@ private:
     ZLVWebViewScene* m_webScene = nullptr;
     HPInSceneWidget* m_hotspotPanel = nullptr;
     RadarView* m_mapRadar = nullptr;
+    TourWebView* m_tourWeb = nullptr;
+    TourKeyPointsList* m_tourLine = nullptr;
+    QLabel* m_playOverlay = nullptr;
+    QPushButton* m_pauseButton = nullptr;
 };
 
 #endif // ZLVSCENEEDITDLG_H
