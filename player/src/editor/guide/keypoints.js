@@ -32,7 +32,10 @@ export function readGuideArr(arr) {
     }
     const points = [];
     for (const entry of list) {
-        const id = Number(entry && entry.id);
+        if (!entry || typeof entry !== 'object') {
+            continue;
+        }
+        const id = typeof entry.id === 'number' ? entry.id : Number.NaN;
         if (!Number.isInteger(id)) {
             continue;
         }
