@@ -8,6 +8,7 @@
 #include "guidepagescript.h"
 #include "guidepoint.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "tourkeypointslist.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -278,6 +280,23 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     QTRY_VERIFY(evaluate(page, QStringLiteral("window.loaded === true")).toBool());
     QCOMPARE(evaluate(page, QStringLiteral("window.localData.ajaxUrl")).toString(),
              GuidePageScript::tourConfigUrl(folder));
+
+    // A language change of the program reaches the page.
+    s_guideScripts.clear();
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page, &languageChange);
+    QVERIFY(s_guideScripts.contains(logged(GuidePageScript::setLanguage(RunTimeInfo::instance()->getLanguageCode()))));
+
+    // Both rows deleted: the next point recorded is row 1 again, checked.
+    TourKeyPointsList* list = dlg->guideList();
+    list->rows().at(1)->on_pbDel_clicked();
+    list->rows().at(0)->on_pbDel_clicked();
+    QVERIFY(guide().isEmpty());
+    QTRY_VERIFY(list->rows().isEmpty());
+    recordOnPage(page);
+    QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), 1, 10000);
+    QCOMPARE(processNumbers(list), QList<int>{0});
+    QCOMPARE(list->checkedNumber(), 1);
 
     // The settings dialog writes each setting at once.
     ProjectManger::instance()->m_guideSetting.loop = true;
