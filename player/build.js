@@ -70,7 +70,7 @@ const bundleOptions = {
     logLevel: 'warning',
 };
 
-const EDITOR_PAGES = ['pic', 'angle', 'map'];
+const EDITOR_PAGES = ['pic', 'angle', 'map', 'guide'];
 
 const outdir = outdirArgument();
 // The editor's pages.

@@ -56,3 +56,13 @@ export const ANGLE_FUNCTIONS = ['setLanguage', 'initScene', 'changeScene', 'chan
 export const MAP_FUNCTIONS = ['setLanguage', 'addMarkerByArr', 'changeMapCenter', 'changeFocusById', 'createMarker',
     'createMarkerByGPS'];
 export const LOGIC_FUNCTIONS = ['ajax', 'setPanoIndex'];
+
+// The guide page: each callback hands the key point's six values over.
+const guideCallback = (name, method, more = '') => `function ${name}(obj){QCefClient.invokeMethod("${method}", `
+    + `obj.id, obj.title, obj.pos.pan, obj.pos.tilt, obj.pos.fov, obj.sceneId);${more}}`;
+export const GUIDE_CALLBACKS = [
+    guideCallback('movePositionCallback', 'onMovePosition'),
+    guideCallback('addNewGuideCallback', 'onAddNewGuide', 'console.log(obj, "增加新导览点成功");'),
+    guideCallback('changeFocusCallback', 'onChangeFocus'),
+];
+export const GUIDE_FUNCTIONS = ['changeScene', 'changeGuideArr', 'changeFocus', 'setLanguage'];

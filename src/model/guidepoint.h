@@ -8,9 +8,12 @@
 class GuidePoint
 {
 public:
-    // Takes the next id of the program-wide counter (-20000, -20001, ...),
-    // skipping ids that the open project's guide list already holds.
+    // Takes its id from nextId().
     GuidePoint();
+
+    // The next id of the program-wide counter (-20000, -20001, ...),
+    // skipping ids that the open project's guide list already holds.
+    static int nextId();
 
     bool hasView() const { return pos.size() >= 3; }
 

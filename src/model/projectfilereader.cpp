@@ -150,7 +150,7 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     if (guide.isArray()) {
         for (const Json::Value& element : guide) {
             if (element.isObject())
-                project->addGuidePoint(GuideFileFormat::readPoint(element));
+                project->addGuidePointWithUniqueId(GuideFileFormat::readPoint(element));
         }
     }
 

@@ -585,6 +585,17 @@ void ProjectManger::addGuidePoint(GuidePoint* point)
         m_guidePoints.append(point);
 }
 
+bool ProjectManger::addGuidePointWithUniqueId(GuidePoint* point)
+{
+    if (!point || m_guidePoints.contains(point))
+        return false;
+    const bool clash = guidePointIdExists(point->id);
+    if (clash)
+        point->id = GuidePoint::nextId();
+    m_guidePoints.append(point);
+    return clash;
+}
+
 void ProjectManger::insertGuidePoint(int index, GuidePoint* point)
 {
     if (!point || m_guidePoints.contains(point))

@@ -112,6 +112,11 @@ public:
 
     // Guide points (positions are 1-based)
     void addGuidePoint(GuidePoint* point);
+    // Appends the point as addGuidePoint does; when another point of the
+    // list already has its id (a file holding an id twice, a page that made
+    // one), the point takes a new id (GuidePoint::nextId) first. True when
+    // its id was changed.
+    bool addGuidePointWithUniqueId(GuidePoint* point);
     void insertGuidePoint(int index, GuidePoint* point);
     void removeGuidePoint(int position);
     void removeGuidePointsOfScene(int sceneId);

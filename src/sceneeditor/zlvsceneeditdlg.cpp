@@ -8,6 +8,7 @@
 #include "gpsmatcher.h"
 #include "groupbkgwgt.h"
 #include "groupmanger.h"
+#include "guidepoint.h"
 #include "hotspotcreator.h"
 #include "hpinscenewidget.h"
 #include "initanglewidget.h"
@@ -21,8 +22,13 @@
 #include "runtimeinfo.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "tourkeypointslist.h"
+#include "toursettingsdlg.h"
+#include "tourwebview.h"
 #include "trunsscenehotspot.h"
 #include "zlvfileutils.h"
+#include "zlvmainwidget.h"
+#include "zlvruntime.h"
 #include "zlvwebviewscene.h"
 
 #include <QButtonGroup>
@@ -201,6 +207,9 @@ void ZLVSceneEditDlg::resizeEvent(QResizeEvent* event)
     m_frameLst->setGeometry(0, kCaptionHeight, 278, h - kCaptionHeight);
     layoutPropertyPanel();
     layoutHotspotPanel();
+    layoutGuidePanel();
+    if (m_playOverlay)
+        m_playOverlay->setGeometry(0, kCaptionHeight, w, h - kCaptionHeight);
 }
 
 void ZLVSceneEditDlg::layoutPropertyPanel()
@@ -352,6 +361,7 @@ void ZLVSceneEditDlg::hideMapOverlays()
         m_planRadar->hide();
     if (m_gpsBar)
         m_gpsBar->hide();
+    hideGuidePanel();
 }
 
 void ZLVSceneEditDlg::on_pbProperty_clicked()
@@ -447,6 +457,7 @@ void ZLVSceneEditDlg::on_pbBdMap_clicked()
     showPage(m_mapPage);
     if (m_propertyPanel)
         m_propertyPanel->hide();
+    hideGuidePanel();
     if (m_planRadar)
         m_planRadar->hide();
     if (!m_mapRadar) {
@@ -548,6 +559,7 @@ void ZLVSceneEditDlg::on_pbPlanerMap_clicked()
         m_mapRadar->hide();
     if (m_gpsBar)
         m_gpsBar->hide();
+    hideGuidePanel();
     if (!m_planRadar)
         createPlanRadar();
     m_planRadar->show();
@@ -629,9 +641,20 @@ void ZLVSceneEditDlg::on_pbHotspots_clicked()
 void ZLVSceneEditDlg::on_pbTour_clicked()
 {
     s_lastPage = GuidePage;
-    qDebug() << "scene editor: the guided-tour recorder is not built yet; its tab stays empty";
-    showPage(m_page);
+    if (!m_tourWeb) {
+        createTourPage();
+        m_tourWeb->loadUrl(TourWebView::editPageUrl());
+    } else if (m_tourWeb->isEditMode()) {
+        m_tourWeb->changeScene(m_scene);
+    }
+    showPage(m_tourWeb);
+    if (!m_tourLine)
+        createTourLine();
     hideSidePanels();
+    layoutGuidePanel();
+    m_tourLine->setScene(m_scene);
+    m_tourLine->show();
+    m_tourLine->raise();
     m_frameHotspotBtns->hide();
     m_lbHotspotBtns->hide();
     m_frameTabBtn->hide();
@@ -639,6 +662,132 @@ void ZLVSceneEditDlg::on_pbTour_clicked()
     m_pbProperty->setEnabled(true);
     m_pbHotspots->setEnabled(true);
     m_pbTour->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- guided tour
+
+void ZLVSceneEditDlg::createTourPage()
+{
+    m_tourWeb = new TourWebView;
+    m_stackedWidget->addWidget(m_tourWeb);
+    connect(m_tourWeb, &CefWebView::sigLoadEnd, this, &ZLVSceneEditDlg::onTourWebLoadEnd);
+    connect(m_tourWeb, &TourWebView::sigAddNewGuide, this, &ZLVSceneEditDlg::addRecordedGuidePoint);
+    connect(m_tourWeb, &TourWebView::sigFocusGuide, this, [this](int number) {
+        if (m_tourLine)
+            m_tourLine->checkKeyPoint(number);
+    });
+}
+
+void ZLVSceneEditDlg::createTourLine()
+{
+    m_tourLine = new TourKeyPointsList(this);
+    connect(m_tourLine, &TourKeyPointsList::sigShrink, this, &ZLVSceneEditDlg::layoutGuidePanel);
+    connect(m_tourLine, &TourKeyPointsList::sigShowSettingDlg, this, &ZLVSceneEditDlg::showTourSettings);
+    connect(m_tourLine, &TourKeyPointsList::sigPlay, this, &ZLVSceneEditDlg::playGuide);
+    connect(m_tourLine, &TourKeyPointsList::sigEdit, this, &ZLVSceneEditDlg::editGuide);
+    connect(m_tourLine, &TourKeyPointsList::sigGuideArrChanged, this, [this]() {
+        if (m_tourWeb && m_tourWeb->isEditMode())
+            m_tourWeb->changeGuideArr();
+    });
+    connect(m_tourLine, &TourKeyPointsList::sigChangeFocus, this, [this](int id) {
+        if (m_tourWeb && m_tourWeb->isEditMode())
+            m_tourWeb->changeFocus(id);
+    });
+}
+
+void ZLVSceneEditDlg::layoutGuidePanel()
+{
+    if (!m_tourLine)
+        return;
+    m_tourLine->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth,
+                            m_tourLine->isShrunk() ? 40 : height() - 70);
+}
+
+void ZLVSceneEditDlg::hideGuidePanel()
+{
+    if (m_tourLine)
+        m_tourLine->hide();
+}
+
+void ZLVSceneEditDlg::addRecordedGuidePoint(GuidePoint* point)
+{
+    // The first point after a scene was chosen only marks where the tour
+    // arrives: it is held for a second.
+    if (m_bSceneChangedForGuide) {
+        point->duration = 1;
+        m_bSceneChangedForGuide = false;
+    }
+    if (m_tourLine)
+        m_tourLine->addKeyPoint(point);
+}
+
+void ZLVSceneEditDlg::playGuide()
+{
+    qDebug() << "***play***";
+    if (!m_tourWeb)
+        createTourPage();
+    m_tourWeb->setEditMode(false);
+    m_tourWeb->loadUrl(TourWebView::playPageUrl());
+    if (!m_playOverlay) {
+        m_playOverlay = new QLabel(this);
+        m_playOverlay->setObjectName(QStringLiteral("lbPlayOverlay"));
+        m_playOverlay->setGeometry(0, kCaptionHeight, width(), height() - kCaptionHeight);
+        m_pauseButton = new QPushButton(this);
+        m_pauseButton->setObjectName(QStringLiteral("pbPauseGuide"));
+        m_pauseButton->setToolTip(tr("Pause the preview"));
+        m_pauseButton->setStyleSheet(QStringLiteral(
+            "QPushButton{width: 20px;height: 20px;image: url(skin/image/tour_pause.png);}"
+            "QPushButton:hover{border-bottom: 1px solid #e5e5e5;}"));
+        connect(m_pauseButton, &QPushButton::clicked, this, [this]() {
+            m_playOverlay->hide();
+            m_pauseButton->hide();
+            if (m_tourLine)
+                m_tourLine->setPlayChecked(false);
+        });
+    }
+    if (m_tourLine)
+        m_pauseButton->move(m_tourLine->pos() + m_tourLine->playButtonPos());
+    m_playOverlay->show();
+    m_playOverlay->raise();
+    m_pauseButton->show();
+    m_pauseButton->raise();
+}
+
+void ZLVSceneEditDlg::editGuide()
+{
+    qDebug() << "***edit***";
+    if (!m_tourWeb)
+        createTourPage();
+    m_tourWeb->setEditMode(true);
+    m_tourWeb->loadUrl(TourWebView::editPageUrl());
+}
+
+void ZLVSceneEditDlg::onTourWebLoadEnd()
+{
+    if (m_tourWeb->isEditMode()) {
+        m_tourWeb->injectMovePositionCallback();
+        m_tourWeb->injectAddNewGuideCallback();
+        m_tourWeb->injectChangeFocusCallback();
+        m_tourWeb->changeScene(m_scene);
+        m_tourWeb->changeGuideArr();
+        m_tourWeb->setLanguage(RunTimeInfo::instance()->getLanguageCode());
+        if (m_tourLine)
+            m_tourLine->loadGuidePoints();
+        return;
+    }
+    // The tour plays from the configuration as the project holds it now.
+    ZLVMainWidget* main = ZLVRunTime::instance()->mainWidget();
+    if (!main || !main->writeTourConfig(false, true)) {
+        qWarning() << "scene editor: the tour configuration could not be written; the guide does not play";
+        return;
+    }
+    m_tourWeb->loadTourConfig();
+}
+
+void ZLVSceneEditDlg::showTourSettings()
+{
+    TourSettingsDlg dialog(this);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------- scene change
@@ -690,6 +839,11 @@ void ZLVSceneEditDlg::onSceneLstSelChanged()
             m_hotspotPanel->sceneId = m_scene->getSceneId();
             m_hotspotPanel->reloadList();
         }
+    } else if (page && page == m_tourWeb) {
+        if (m_tourWeb->isEditMode())
+            m_tourWeb->changeScene(m_scene);
+        if (m_tourLine)
+            m_tourLine->setScene(m_scene);
     }
     m_bSceneChangedForGuide = true;
 }

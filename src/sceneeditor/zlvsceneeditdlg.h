@@ -8,6 +8,7 @@
 class AbstractHotspot;
 class AutoMapLoc;
 class ExplainTextWidget;
+class GuidePoint;
 class HPInSceneWidget;
 class InitAngleWidget;
 class PlanerMapWgt;
@@ -19,6 +20,8 @@ class QStackedWidget;
 class RadarView;
 class SceneListWidget;
 class SceneManage;
+class TourKeyPointsList;
+class TourWebView;
 class ZLVWebViewScene;
 
 // The window in which one scene of the open project is edited: a strip of
@@ -57,6 +60,10 @@ public:
     AutoMapLoc* gpsBar() const { return m_gpsBar; }
     PlanerMapWgt* planPage() const { return m_planPage; }
     RadarView* planRadarView() const { return m_planRadar; }
+    TourWebView* guidePage() const { return m_tourWeb; }
+    TourKeyPointsList* guideList() const { return m_tourLine; }
+    QLabel* playOverlay() const { return m_playOverlay; }
+    QPushButton* pauseButton() const { return m_pauseButton; }
     QWidget* shownPage() const;
 
 signals:
@@ -86,6 +93,7 @@ public slots:
     // The GPS bar's request: the scope's scenes are placed on the map from
     // their pictures' GPS positions (checked) or lose their automatic flag.
     void onAutoGPSChanged(bool bChecked, int nScope);
+    void onTourWebLoadEnd();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -128,6 +136,15 @@ private:
     void showPage(QWidget* page);
     void selectSceneFromMap(int sceneId);
     void hideMapMark(int sceneId);
+    // The guided-tour recorder.
+    void createTourPage();
+    void createTourLine();
+    void layoutGuidePanel();
+    void hideGuidePanel();
+    void addRecordedGuidePoint(GuidePoint* point);
+    void playGuide();
+    void editGuide();
+    void showTourSettings();
 
     SceneManage* m_scene = nullptr;
     bool m_bPickedOnMap = false;
@@ -168,6 +185,10 @@ private:
     AutoMapLoc* m_gpsBar = nullptr;
     PlanerMapWgt* m_planPage = nullptr;
     RadarView* m_planRadar = nullptr;
+    TourWebView* m_tourWeb = nullptr;
+    TourKeyPointsList* m_tourLine = nullptr;
+    QLabel* m_playOverlay = nullptr;
+    QPushButton* m_pauseButton = nullptr;
 };
 
 #endif // ZLVSCENEEDITDLG_H

@@ -5,6 +5,8 @@
 #include "zlvjson.h"
 #include "zlvtestmain.h"
 
+#include <QSet>
+
 class TestGuidePoint : public QObject
 {
     Q_OBJECT
@@ -19,6 +21,7 @@ private slots:
     void storedPointReadsBackWithThreeViewNumbers();
     void guideSettingsRules_data();
     void guideSettingsRules();
+    void idsNeverRepeatWhetherMadeLoadedOrGiven();
 };
 
 void TestGuidePoint::constructorCountsDownAndSkipsIdsOfTheGuide()
@@ -154,6 +157,38 @@ void TestGuidePoint::guideSettingsRules()
     bool m2 = !mode, h2 = !hideUI, l2 = !loop, c2 = !closeAudio;
     QVERIFY(GuideFileFormat::readSettings(written, &m2, &h2, &l2, &c2));
     QCOMPARE((QList<bool>{m2, h2, l2, c2}), settings);
+}
+
+void TestGuidePoint::idsNeverRepeatWhetherMadeLoadedOrGiven()
+{
+    ProjectManger* project = ProjectManger::instance();
+    // A file that holds an id twice, and ids the counter is about to give.
+    Json::Value stored;
+    QVERIFY(ZLVJson::parse(QByteArray(R"([{"id":-20050,"title":"a"},{"id":-20050,"title":"b"},)"
+                                      R"({"id":-20051,"title":"c"}])"),
+                           &stored));
+    QList<bool> renewed;
+    for (const Json::Value& element : stored)
+        renewed << project->addGuidePointWithUniqueId(GuideFileFormat::readPoint(element));
+    QCOMPARE(renewed, (QList<bool>{false, true, false}));
+    QCOMPARE(project->m_guidePoints.at(0)->id, -20050);
+    QCOMPARE(project->m_guidePoints.at(2)->id, -20051);
+
+    // A point the page made with an id the guide already holds.
+    auto* fromPage = new GuidePoint;
+    fromPage->id = -20051;
+    QVERIFY(project->addGuidePointWithUniqueId(fromPage));
+    // Constructed points after them all.
+    for (int i = 0; i < 60; ++i)
+        project->addGuidePoint(new GuidePoint);
+
+    QSet<int> ids;
+    for (const GuidePoint* point : project->m_guidePoints)
+        ids.insert(point->id);
+    QCOMPARE(ids.size(), project->m_guidePoints.size());
+    // The same point is not listed twice either.
+    QVERIFY(!project->addGuidePointWithUniqueId(fromPage));
+    QCOMPARE(project->m_guidePoints.count(fromPage), 1);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestGuidePoint)

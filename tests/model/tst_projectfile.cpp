@@ -38,6 +38,7 @@ private slots:
     void rootKeys();
     void guideSettingDefaults_data();
     void guideSettingDefaults();
+    void guidePointIdsStayUniqueWhenLoaded();
     void olderFilesSwapKindCodes_data();
     void olderFilesSwapKindCodes();
     void unreadableFileChangesNothing_data();
@@ -238,6 +239,25 @@ void TestProjectFile::guideSettingDefaults()
     QVERIFY(loadAndWait(file));
     const GuideSetting& s = m_project->m_guideSetting;
     QCOMPARE((QList<bool>{s.InitialDisplayMode, s.hideUI, s.loop, s.closeAudio}), expected);
+}
+
+void TestProjectFile::guidePointIdsStayUniqueWhenLoaded()
+{
+    QTemporaryDir dir;
+    const QString file = writeMinimalFile(
+        dir.path(), ProjectFileReader::runningAppVersion(), 2,
+        ",\"guide\":[{\"id\":-20000,\"title\":\"a\"},{\"id\":-20000,\"title\":\"b\"},{\"id\":-20001}]");
+    QVERIFY(loadAndWait(file));
+    const QList<GuidePoint*>& points = m_project->m_guidePoints;
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(points.at(0)->id, -20000);
+    QCOMPARE(points.at(0)->title, QStringLiteral("a"));
+    QCOMPARE(points.at(2)->id, -20001);
+    QCOMPARE(points.at(1)->title, QStringLiteral("b"));
+    QVERIFY(points.at(1)->id != -20000 && points.at(1)->id != -20001);
+    // Points made afterwards keep clear of them all.
+    GuidePoint made;
+    QVERIFY(!m_project->guidePointIdExists(made.id));
 }
 
 void TestProjectFile::olderFilesSwapKindCodes_data()
