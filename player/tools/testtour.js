@@ -9,7 +9,7 @@ import { encodePng } from './png.js';
 
 export const SINGLE_COLOUR = [220, 40, 40];
 
-function solid(width, height, colour) {
+export function solid(width, height, colour) {
     const rgb = new Uint8Array(width * height * 3);
     for (let i = 0; i < width * height; ++i) {
         rgb.set(colour, i * 3);
@@ -17,7 +17,7 @@ function solid(width, height, colour) {
     return encodePng(width, height, rgb);
 }
 
-function write(folder, path, data) {
+export function write(folder, path, data) {
     mkdirSync(dirname(join(folder, path)), { recursive: true });
     writeFileSync(join(folder, path), data);
 }
