@@ -145,15 +145,12 @@ void TestPublishedMapsGuide::tourReadsTheWrittenMapsAndGuide()
     QCOMPARE(earth.value("zoom").toInt(), project->m_earthMap->getMapData()->zoom);
     const QJsonArray places = earth.value("places").toArray();
     QCOMPARE(places.size(), 2);
-    const QJsonObject hallPlace = places.at(0).toObject();
-    QCOMPARE(hallPlace.value("sceneId").toInt(), hallId);
-    QCOMPARE(hallPlace.value("lng").toDouble(), 121.5);
-    QCOMPARE(hallPlace.value("lat").toDouble(), 31.2);
-    QCOMPARE(hallPlace.value("angle").toDouble(), 30.0);
-    QCOMPARE(hallPlace.value("facing").toDouble(), 90.0);
-    QCOMPARE(hallPlace.value("icon").toString(), QStringLiteral("HotPoint/map_02.png"));
+    QCOMPARE(places.at(0).toObject(),
+             (QJsonObject{{"sceneId", hallId}, {"title", ""}, {"lng", 121.5}, {"lat", 31.2}, {"angle", 30},
+                          {"facing", 90}, {"icon", "HotPoint/map_02.png"}}));
     QCOMPARE(places.at(1).toObject().value("sceneId").toInt(), roofId);
 
+    // Radars stand at their fractions of the picture's own size.
     const QJsonArray plans = read.value("plans").toArray();
     QCOMPARE(plans.size(), 1);
     const QJsonObject floor = plans.at(0).toObject();
@@ -161,34 +158,23 @@ void TestPublishedMapsGuide::tourReadsTheWrittenMapsAndGuide()
     QCOMPARE(floor.value("width").toDouble(), 800.0);
     QCOMPARE(floor.value("height").toDouble(), 400.0);
     QCOMPARE(floor.value("groups").toArray(), QJsonArray{hall->getData()->groupId});
-    const QJsonArray radars = floor.value("radars").toArray();
-    QCOMPARE(radars.size(), 2);
-    const QJsonObject hallRadar = radars.at(0).toObject();
-    QCOMPARE(hallRadar.value("sceneId").toInt(), hallId);
-    QCOMPARE(hallRadar.value("x").toDouble(), 200.0);
-    QCOMPARE(hallRadar.value("y").toDouble(), 200.0);
-    QCOMPARE(hallRadar.value("angle").toDouble(), 45.0);
-    QCOMPARE(hallRadar.value("facing").toDouble(), 200.0);
-    const QJsonObject stairsRadar = radars.at(1).toObject();
-    QCOMPARE(stairsRadar.value("sceneId").toInt(), stairsId);
-    QCOMPARE(stairsRadar.value("x").toDouble(), 600.0);
-    QCOMPARE(stairsRadar.value("y").toDouble(), 40.0);
+    const QJsonArray radars{
+        QJsonObject{{"sceneId", hallId}, {"title", hall->getSceneName()}, {"x", 200}, {"y", 200}, {"angle", 45},
+                    {"facing", 200}},
+        QJsonObject{{"sceneId", stairsId}, {"title", stairs->getSceneName()}, {"x", 600}, {"y", 40}, {"angle", 270},
+                    {"facing", 180}}};
+    QCOMPARE(floor.value("radars").toArray(), radars);
 
     const QJsonObject guide = read.value("guide").toObject();
     const QJsonObject settings{{"initPlay", true}, {"hideUI", false}, {"loop", true}, {"closeAudio", true}};
     for (auto it = settings.begin(); it != settings.end(); ++it)
         QCOMPARE(guide.value(it.key()), it.value());
-    const QJsonArray points = guide.value("points").toArray();
-    QCOMPARE(points.size(), 2);
-    const QJsonObject first = points.at(0).toObject();
-    QCOMPARE(first.value("name").toString(), QStringLiteral("Stairs"));
-    QCOMPARE(first.value("sceneId").toInt(), stairsId);
-    QCOMPARE(first.value("view").toObject(), (QJsonObject{{"pan", 100}, {"tilt", 10}, {"fov", 90}}));
-    QCOMPARE(first.value("duration").toInt(), 3);
-    const QJsonObject second = points.at(1).toObject();
-    QCOMPARE(second.value("sceneId").toInt(), hallId);
-    QVERIFY(second.value("view").isNull());
-    QCOMPARE(second.value("duration").toInt(), 0);
+    const QJsonArray points{
+        QJsonObject{{"id", project->m_guidePoints.at(0)->id}, {"name", "Stairs"}, {"sceneId", stairsId},
+                    {"view", QJsonObject{{"pan", 100}, {"tilt", 10}, {"fov", 90}}}, {"duration", 3}},
+        QJsonObject{{"id", project->m_guidePoints.at(1)->id}, {"name", "Hall"}, {"sceneId", hallId},
+                    {"view", QJsonValue::Null}, {"duration", 0}}};
+    QCOMPARE(guide.value("points").toArray(), points);
 }
 
 ZLV_TEST_MAIN(TestPublishedMapsGuide)
