@@ -46,7 +46,13 @@ export class FloorPlanView {
             return { radar, button, cone };
         });
         this.turn(null);
-        new ResizeObserver(() => this.layout()).observe(this.element);
+        this.resizing = new ResizeObserver(() => this.layout());
+        this.resizing.observe(this.element);
+    }
+
+    remove() {
+        this.resizing.disconnect();
+        this.element.remove();
     }
 
     // The picture's own size, in which the radars' places are given.

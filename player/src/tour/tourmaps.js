@@ -177,7 +177,7 @@ class TourMaps {
         const plan = planOfScene(this.plans, this.groups, sceneId);
         if (!this.planView || this.planView.plan !== plan) {
             if (this.planView) {
-                this.planView.element.remove();
+                this.planView.remove();
             }
             this.planView = plan ? new FloorPlanView(this.doc, plan, {
                 address: (path) => this.page.address(path),
