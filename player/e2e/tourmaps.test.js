@@ -68,7 +68,7 @@ const planShown = (page) => page.evaluate(() => {
     return {
         view: document.querySelector('.zlv-maps').getAttribute('data-view'),
         open: !document.querySelector('.zlv-maps').hidden,
-        picture: picture && { ...box(picture), loaded: picture.complete && picture.naturalWidth > 0 },
+        picture: picture && box(picture),
         radars: Object.fromEntries([...document.querySelectorAll('.zlv-radar')].map((radar) => {
             const r = box(radar);
             return [radar.getAttribute('data-scene'), {
@@ -77,7 +77,6 @@ const planShown = (page) => page.evaluate(() => {
                 angle: Number(radar.getAttribute('data-angle')),
                 current: radar.classList.contains('zlv-current'),
                 cone: radar.querySelector('img').style.transform,
-                loaded: radar.querySelector('img').complete && radar.querySelector('img').naturalWidth > 0,
             }];
         })),
     };
@@ -97,9 +96,10 @@ async function settledPan(page) {
 
 test('the floor plan: radars at their places and angles, the current one turns with the view, a click goes to its scene', async () => {
     await withTour('plan', {}, async (page) => {
+        // The plan's picture and its radars' pictures load.
         await page.waitForFunction(() => {
-            const picture = document.querySelector('.zlv-plan-picture');
-            return picture && picture.complete && picture.naturalWidth > 0;
+            const pictures = document.querySelectorAll('.zlv-plan-picture, .zlv-radar img');
+            return pictures.length === 3 && [...pictures].every((picture) => picture.complete && picture.naturalWidth > 0);
         });
         let shown = await planShown(page);
         assert.deepEqual([shown.open, shown.view], [true, 'plan'], 'the plan shows at start in a wide window');
@@ -111,7 +111,6 @@ test('the floor plan: radars at their places and angles, the current one turns w
             assert.ok(Math.abs(at.x - (shown.picture.x + radar.x * scale)) <= 1.5
                 && Math.abs(at.y - (shown.picture.y + radar.y * scale)) <= 1.5,
             `radar ${id} at its place: ${at.x}, ${at.y}`);
-            assert.ok(at.loaded, `radar ${id}'s picture loaded`);
         }
         assert.deepEqual([shown.radars[1001].current, shown.radars[1002].current], [true, false]);
         assert.deepEqual([shown.radars[1001].angle, shown.radars[1002].angle], [0, 90], 'each radar at its angle');
@@ -126,6 +125,10 @@ test('the floor plan: radars at their places and angles, the current one turns w
             `the current radar turned with the view: ${shown.radars[1001].angle} at pan ${pan}`);
         assert.equal(shown.radars[1001].cone, `rotate(${shown.radars[1001].angle}deg)`);
         assert.equal(shown.radars[1002].angle, 90, 'the other radar stays');
+        await page.click('.zlv-radar[data-scene="1001"]');
+        await page.waitForTimeout(500);
+        assert.deepEqual([await bodyNumber(page, 'data-pan'), await page.evaluate(() => document.body.getAttribute('data-state'))],
+            [pan, 'shown'], 'a click on the current scene\'s radar keeps its view');
 
         await page.click('.zlv-radar[data-scene="1002"]');
         await page.waitForFunction(sceneSettled(1002));
@@ -163,11 +166,9 @@ test('the earth map: the scenes\' places, the current one with its cone, a click
         assert.deepEqual(places[1001], { current: true, angle: PLACES[1001].angle, cone: true }, 'the current scene\'s cone');
         assert.deepEqual(places[1002], { current: false, angle: null, cone: false });
 
-        const drawn = await page.evaluate(() => ({
-            world: document.querySelector('.zlv-earth canvas') !== null,
-            dots: [...document.querySelectorAll('.zlv-earth-dot')].every((dot) => dot.complete && dot.naturalWidth > 0),
-        }));
-        assert.deepEqual(drawn, { world: true, dots: true }, 'the world drawn under the places, their pictures loaded');
+        assert.ok(await page.evaluate(() => document.querySelector('.zlv-earth canvas') !== null), 'the world drawn');
+        await page.waitForFunction(() => [...document.querySelectorAll('.zlv-earth-dot, .zlv-earth-cone')]
+            .every((picture) => picture.complete && picture.naturalWidth > 0), null, { timeout: 10000 });
 
         await page.locator('.zlv-earth-place[data-scene="1002"]').click();
         await page.waitForFunction(sceneSettled(1002));

@@ -155,6 +155,9 @@ class GuidedTour {
             }
             return;
         }
+        if (page.littlePlanet) {
+            page.setLittlePlanet(false);
+        }
         const scene = page.tour.scenes.find((s) => s.id === point.sceneId);
         const asked = point.view || scene.view;
         const view = { ...asked, ...page.limits.clamp(asked) };

@@ -181,7 +181,7 @@ class TourMaps {
             }
             this.planView = plan ? new FloorPlanView(this.doc, plan, {
                 address: (path) => this.page.address(path),
-                onPick: (id) => this.page.goToScene(id),
+                onPick: (id) => this.pick(id),
             }) : null;
             if (this.planView) {
                 this.body.appendChild(this.planView.element);
@@ -201,6 +201,13 @@ class TourMaps {
             this.close();
         } else {
             this.showView();
+        }
+    }
+
+    // The scene shown already stays at its view.
+    pick(sceneId) {
+        if (sceneId !== this.currentId) {
+            this.page.goToScene(sceneId);
         }
     }
 
@@ -254,7 +261,7 @@ class TourMaps {
                     dot: this.page.address(PLACE_PICTURE),
                     cone: (place) => this.page.address(place.icon || CONE_PICTURE),
                 },
-                onPick: (id) => this.page.goToScene(id),
+                onPick: (id) => this.pick(id),
             });
             this.earthView.turn(this.pan);
             this.earthView.setCurrent(this.currentId);
