@@ -205,6 +205,7 @@ const guideState = (page) => page.evaluate(() => ({
     scene: document.body.getAttribute('data-scene'),
     hidden: document.body.hasAttribute('data-guide-hide-ui'),
     strip: getComputedStyle(document.querySelector('.zlv-strip')).visibility,
+    hotspots: getComputedStyle(document.querySelector('.psv-markers')).visibility,
     button: getComputedStyle(document.querySelector('.zlv-guide-button')).visibility,
     muted: document.getElementById('music').muted,
 }));
@@ -220,14 +221,16 @@ test('the guided tour plays its points through two scenes, hides the interface a
         assert.deepEqual([now.state, now.hidden, now.muted], [null, false, false], 'nothing plays before the button');
         await page.click('.zlv-guide-button');
         now = await guideState(page);
-        assert.deepEqual([now.state, now.hidden, now.strip, now.button, now.muted],
-            ['playing', true, 'hidden', 'visible', true], 'playing: the interface hidden, the button kept, the sound muted');
+        assert.deepEqual([now.state, now.hidden, now.strip, now.hotspots, now.button, now.muted],
+            ['playing', true, 'hidden', 'hidden', 'visible', true],
+            'playing: the interface and the hotspots hidden, the button kept, the sound muted');
         await page.waitForFunction(atView(1001, 200, 0));
         await page.waitForFunction(atView(1002, 100, 10));
         assert.ok(Math.abs(await bodyNumber(page, 'data-fov') - 90) < 1, 'the point\'s field of view');
         await page.waitForFunction(() => document.body.getAttribute('data-guide') === 'ended');
         now = await guideState(page);
-        assert.deepEqual([now.scene, now.hidden, now.strip, now.muted], ['1002', false, 'visible', false],
+        assert.deepEqual([now.scene, now.hidden, now.strip, now.hotspots, now.muted],
+            ['1002', false, 'visible', 'visible', false],
             'ended on the last point, the interface and the sound back');
     });
 });
