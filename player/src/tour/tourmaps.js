@@ -4,7 +4,8 @@
 //
 // installMaps(page, { scriptUrl }) sets page.maps:
 //   page.maps.available   true when the current scene has a map to show
-//   page.maps.isOpen      whether the panel shows
+//   page.maps.isOpen      whether the panel shows (it hides while the
+//                         scene has no map, and comes back with one)
 //   page.maps.open(), .close(), .toggle()
 //   page.maps.show(view)  "plan" or "earth", when the current scene has it
 // The panel (section.zlv-maps, data-view "plan" or "earth") opens by itself
@@ -61,6 +62,7 @@ class TourMaps {
         this.currentId = null;
         this.pan = null;
         this.chosen = null;
+        this.wanted = false;
         page.events.addEventListener('tour-read', ({ detail }) => this.read(detail));
         page.events.addEventListener('scene-shown', ({ detail }) => this.sceneShown(detail.scene.id));
         page.events.addEventListener('view-changed', ({ detail }) => this.turn(detail.pan));
@@ -75,17 +77,15 @@ class TourMaps {
     }
 
     open() {
-        if (!this.available) {
-            return;
+        if (this.available) {
+            this.wanted = true;
+            this.update();
         }
-        this.panel.hidden = false;
-        this.showView();
     }
 
     close() {
-        if (this.panel) {
-            this.panel.hidden = true;
-        }
+        this.wanted = false;
+        this.update();
     }
 
     toggle() {
@@ -93,6 +93,17 @@ class TourMaps {
             this.close();
         } else {
             this.open();
+        }
+    }
+
+    // The panel shows while the visitor wants it and the scene has a map.
+    update() {
+        if (!this.panel) {
+            return;
+        }
+        this.panel.hidden = !(this.wanted && this.available);
+        if (!this.panel.hidden) {
+            this.showView();
         }
     }
 
@@ -151,7 +162,7 @@ class TourMaps {
         this.body.appendChild(this.earthBox);
         this.panel.append(bar, this.body);
         this.page.root.appendChild(this.panel);
-        this.openAtStart = doc.defaultView.innerWidth >= OPEN_AT_START_MIN_WIDTH;
+        this.wanted = doc.defaultView.innerWidth >= OPEN_AT_START_MIN_WIDTH;
     }
 
     // The maps the current scene has: its group's plan, and the earth map.
@@ -194,14 +205,7 @@ class TourMaps {
         if (this.earthView) {
             this.earthView.setCurrent(sceneId);
         }
-        if (this.openAtStart) {
-            this.openAtStart = false;
-            this.open();
-        } else if (this.isOpen && !this.available) {
-            this.close();
-        } else {
-            this.showView();
-        }
+        this.update();
     }
 
     // The scene shown already stays at its view.
