@@ -123,6 +123,16 @@ await build({
     outdir,
 });
 tightenLoadedMarkers(join(outdir, 'assets', 'zlvtour.css'));
+// The tour's earth map with the world's map, loaded only by tours that show one.
+await build({
+    ...bundleOptions,
+    entryPoints: { 'assets/zlvearthmap': join(here, 'src/tour/earthmapview.js') },
+    outdir,
+    loader: { '.png': 'dataurl', '.svg': 'dataurl' },
+    globalName: 'ZLVEarthMap',
+});
+writeFile(join(outdir, 'assets', 'zlvearthmap.data-licenses.txt'),
+    readFileSync(join(outdir, 'js', 'zlvmap.data-licenses.txt')));
 // The tour's picture gallery keeps its licence beside the script.
 cpSync(join(here, 'node_modules/photoswipe/LICENSE'), join(outdir, 'assets', 'zlvtour.photoswipe-license.txt'));
 copyPages(here, outdir);

@@ -17,7 +17,7 @@ export function solid(width, height, colour) {
     return encodePng(width, height, rgb);
 }
 
-function write(folder, path, data) {
+export function write(folder, path, data) {
     mkdirSync(dirname(join(folder, path)), { recursive: true });
     writeFileSync(join(folder, path), data);
 }

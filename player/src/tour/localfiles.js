@@ -31,7 +31,8 @@ const PANORAMIC_VIDEO_ADVICE = {
     ja: 'ディスクから開いたツアーではパノラマ動画を再生できません。ツアーをウェブサーバーに置いてそのアドレスを開いてください。',
 };
 
-const inLanguage = (table, language) => table[String(language || '').toLowerCase().slice(0, 2)] || table.en;
+// The entry of a table (by two-letter language, "en" the fallback) for a page language.
+export const inLanguage = (table, language) => table[String(language || '').toLowerCase().slice(0, 2)] || table.en;
 
 // What to do, in the language of the page (its html lang attribute).
 export const localFilesAdvice = (language) => inLanguage(ADVICE, language);

@@ -6,15 +6,24 @@ import '@photo-sphere-viewer/core/index.css';
 import '@photo-sphere-viewer/markers-plugin/index.css';
 import '../hotspots.css';
 import './tour.css';
+import './tourmaps.css';
+import './guidedtour.css';
 
 import { awaitConfiguration, isPreviewPage, PreviewTourPage } from './previewrole.js';
+import { installGuide } from './guidedtour.js';
 import { TourPage } from './tourpage.js';
+import { installMaps } from './tourmaps.js';
+
+// The script's own address: the earth map's script lies beside it.
+const SCRIPT_URL = document.currentScript ? document.currentScript.src : '';
 
 function start() {
     const root = document.querySelector('.zlv-tour');
     const preview = isPreviewPage(document);
     const page = preview ? new PreviewTourPage(root) : new TourPage(root);
     // Features install themselves on the page here, before it starts.
+    installMaps(page, { scriptUrl: SCRIPT_URL });
+    installGuide(page);
     if (preview) {
         awaitConfiguration(page);
     } else {

@@ -14,7 +14,8 @@
 // Features of the tour (maps, guided tour, controls) live in their own
 // modules: they are installed on the page before start() and follow it
 // through page.events:
-//   "tour-read"    detail { tour }            the configuration was read
+//   "tour-read"    detail { tour, config }    the configuration was read
+//                                             (config: as decoded)
 //   "scene-shown"  detail { scene }           a scene is shown at its view
 //   "view-changed" detail { pan, tilt, fov }  the view turned or zoomed
 
@@ -95,14 +96,15 @@ export class TourPage {
     async start() {
         this.body.setAttribute('data-state', 'loading');
         try {
-            this.tour = readTour(decodeConfig(await this.readConfigText()));
+            const config = decodeConfig(await this.readConfigText());
+            this.tour = readTour(config);
             if (this.tour.scenes.length === 0) {
                 throw new Error('the tour has no scene');
             }
             this.showTitle();
             this.showStrip();
             this.makeViewer();
-            this.announce('tour-read', { tour: this.tour });
+            this.announce('tour-read', { tour: this.tour, config });
             await this.showScene(this.tour.scenes[0].id);
         } catch (error) {
             this.fail(error);

@@ -7,26 +7,13 @@ import '../../shims/install.js';
 import 'leaflet/dist/leaflet.css';
 import './map.css';
 
-import { map as leafletMap } from 'leaflet/dist/leaflet-src.esm.js';
-
 import { callProgram, definePageFunctions, flagOf, numberOf } from '../bridge.js';
 import { SceneMarkers, roundedDegrees } from './scenemarkers.js';
-import { addTiles, addWorld, tileTemplateOf } from './worldlayer.js';
+import { makeWorldMap } from '../../worldmap.js';
 
 const TEXTS = { en: 'Delete', cn: '删除', jp: '削除' };
 
-const map = leafletMap(document.getElementById('map'), {
-    preferCanvas: true,
-    minZoom: 1,
-    maxZoom: 18,
-    zoomControl: true,
-    attributionControl: false,
-}).setView([20, 0], 2);
-addWorld(map);
-const tiles = tileTemplateOf(window.location.search);
-if (tiles) {
-    addTiles(map, tiles);
-}
+const map = makeWorldMap(document.getElementById('map'), window.location.search).setView([20, 0], 2);
 const scenes = new SceneMarkers(map);
 document.body.setAttribute('data-state', 'shown');
 

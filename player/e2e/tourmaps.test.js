@@ -1,0 +1,275 @@
+// The published tour's maps and guided tour in headless chromium, on a small
+// generated tour served from 127.0.0.1: the floor plan of the current
+// scene's group with its radars at their places and angles, the current one
+// turning with the view and each leading to its scene; the earth map's
+// places, the current one with its cone, each leading to its scene; and the
+// guided tour playing through two scenes, paused and resumed, started at
+// once and looping, with the interface hidden and the sound muted meanwhile.
+//   node e2e/tourmaps.test.js --root <application folder>/player
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { PLACES, PLAN, RADARS, writeMapTestTour } from '../tools/maptesttour.js';
+import { drag, launchChromium, VIEWPORT } from './editorpages.js';
+import { serveFolder } from './staticserver.js';
+import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { sceneSettled } from './tourchecks.js';
+
+const PAGE_TIMEOUT_MS = 120000;
+
+const playerDir = builtPlayerRoot('assets/zlvtour.js');
+const chromium = chromiumOrSkip();
+
+let folder;
+let browser;
+before(async () => {
+    folder = mkdtempSync(join(tmpdir(), 'zlv-tourmaps-'));
+    browser = await launchChromium(chromium);
+});
+after(async () => {
+    await browser.close();
+    rmSync(folder, { recursive: true, force: true });
+});
+
+// Opens a tour written with the options on a page of its own; every script
+// error fails the test.
+async function withTour(name, options, use) {
+    const root = join(folder, name);
+    writeMapTestTour(root, playerDir, options);
+    const server = await serveFolder(root);
+    const page = await browser.newPage({ viewport: VIEWPORT });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.setDefaultTimeout(PAGE_TIMEOUT_MS);
+    try {
+        await page.goto(`${server.url}tour.html`);
+        await page.waitForFunction(sceneSettled(1001));
+        await use(page, server);
+        assert.deepEqual(errors, [], 'no script error');
+        const missing = server.requests.filter((r) => r.status !== 200 && r.path !== '/favicon.ico');
+        assert.deepEqual(missing, [], 'every file the page asked for was served');
+    } finally {
+        await page.close();
+        await server.close();
+    }
+}
+
+const bodyNumber = (page, name) => page.evaluate((n) => Number(document.body.getAttribute(n)), name);
+const wrapped = (a) => ((a % 360) + 360) % 360;
+const angleGap = (a, b) => Math.min(wrapped(a - b), wrapped(b - a));
+
+// The radars as shown: centre, angle, whether current; and the plan picture.
+const planShown = (page) => page.evaluate(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return { x: r.left, y: r.top, width: r.width, height: r.height }; };
+    const picture = document.querySelector('.zlv-plan-picture');
+    return {
+        view: document.querySelector('.zlv-maps').getAttribute('data-view'),
+        open: !document.querySelector('.zlv-maps').hidden,
+        picture: picture && box(picture),
+        radars: Object.fromEntries([...document.querySelectorAll('.zlv-radar')].map((radar) => {
+            const r = box(radar);
+            return [radar.getAttribute('data-scene'), {
+                x: r.x + r.width / 2,
+                y: r.y + r.height / 2,
+                angle: Number(radar.getAttribute('data-angle')),
+                current: radar.classList.contains('zlv-current'),
+                cone: radar.querySelector('img').style.transform,
+            }];
+        })),
+    };
+});
+
+async function settledPan(page) {
+    let last = null;
+    for (;;) {
+        await page.waitForTimeout(300);
+        const now = await bodyNumber(page, 'data-pan');
+        if (now === last) {
+            return now;
+        }
+        last = now;
+    }
+}
+
+test('the floor plan: radars at their places and angles, the current one turns with the view, a click goes to its scene', async () => {
+    await withTour('plan', {}, async (page) => {
+        // The plan's picture and its radars' pictures load.
+        await page.waitForFunction(() => {
+            const pictures = document.querySelectorAll('.zlv-plan-picture, .zlv-radar img');
+            return pictures.length === 3 && [...pictures].every((picture) => picture.complete && picture.naturalWidth > 0);
+        });
+        let shown = await planShown(page);
+        assert.deepEqual([shown.open, shown.view], [true, 'plan'], 'the plan shows at start in a wide window');
+        assert.deepEqual(Object.keys(shown.radars).sort(), ['1001', '1002'], 'a radar per scene placed on the plan');
+        const scale = shown.picture.width / PLAN.width;
+        assert.ok(Math.abs(shown.picture.height / PLAN.height - scale) < 0.02, 'the plan keeps its proportions');
+        for (const [id, radar] of Object.entries(RADARS)) {
+            const at = shown.radars[id];
+            assert.ok(Math.abs(at.x - (shown.picture.x + radar.x * scale)) <= 1.5
+                && Math.abs(at.y - (shown.picture.y + radar.y * scale)) <= 1.5,
+            `radar ${id} at its place: ${at.x}, ${at.y}`);
+        }
+        assert.deepEqual([shown.radars[1001].current, shown.radars[1002].current], [true, false]);
+        assert.deepEqual([shown.radars[1001].angle, shown.radars[1002].angle], [0, 90], 'each radar at its angle');
+        assert.equal(shown.radars[1002].cone, 'rotate(90deg)');
+
+        // Turned to the right by hand, the current radar turns as far.
+        await drag(page, { x: 300, y: 300 }, { x: 100, y: 300 }, 10);
+        const pan = await settledPan(page);
+        assert.ok(angleGap(pan, 180) > 10, `the view turned: pan ${pan}`);
+        shown = await planShown(page);
+        assert.ok(angleGap(shown.radars[1001].angle, pan - 180) <= 0.5,
+            `the current radar turned with the view: ${shown.radars[1001].angle} at pan ${pan}`);
+        assert.equal(shown.radars[1001].cone, `rotate(${shown.radars[1001].angle}deg)`);
+        assert.equal(shown.radars[1002].angle, 90, 'the other radar stays');
+        await page.click('.zlv-radar[data-scene="1001"]');
+        await page.waitForTimeout(500);
+        assert.deepEqual([await bodyNumber(page, 'data-pan'), await page.evaluate(() => document.body.getAttribute('data-state'))],
+            [pan, 'shown'], 'a click on the current scene\'s radar keeps its view');
+
+        await page.click('.zlv-radar[data-scene="1002"]');
+        await page.waitForFunction(sceneSettled(1002));
+        shown = await planShown(page);
+        assert.deepEqual([shown.radars[1001].current, shown.radars[1002].current], [false, true]);
+        assert.deepEqual([shown.radars[1001].angle, shown.radars[1002].angle], [0, 90],
+            'at its own view, the new scene\'s radar points where it stands');
+
+        // A scene of a group without a plan: the earth map only.
+        await page.click('.zlv-strip-item[data-scene="1003"]');
+        await page.waitForFunction(sceneSettled(1003));
+        await page.waitForFunction(() => document.querySelector('.zlv-maps').getAttribute('data-view') === 'earth');
+        assert.equal(await page.locator('.zlv-maps-tab:visible').count(), 0, 'one map: no tabs');
+        await page.click('.zlv-maps-close');
+        assert.equal(await page.evaluate(() => document.querySelector('.zlv-maps').hidden), true, 'closed by its button');
+    });
+});
+
+// The earth map's places as shown.
+const earthShown = (page) => page.evaluate(() => Object.fromEntries(
+    [...document.querySelectorAll('.zlv-earth-place')].map((place) => [place.getAttribute('data-scene'), {
+        current: place.classList.contains('zlv-current'),
+        angle: place.hasAttribute('data-angle') ? Number(place.getAttribute('data-angle')) : null,
+        cone: getComputedStyle(place.querySelector('.zlv-earth-cone')).display !== 'none',
+    }]),
+));
+
+test('the earth map: the scenes\' places, the current one with its cone, a click goes to its scene', async () => {
+    await withTour('earth', {}, async (page, server) => {
+        await page.click('.zlv-maps-tab[data-view="earth"]');
+        await page.waitForFunction(() => document.querySelector('.zlv-maps').getAttribute('data-earth') === 'shown');
+        assert.ok(server.requests.some((r) => r.path === '/assets/zlvearthmap.js'), 'the map\'s script loaded on demand');
+        let places = await earthShown(page);
+        assert.deepEqual(Object.keys(places).sort(), Object.keys(PLACES));
+        assert.deepEqual(places[1001], { current: true, angle: PLACES[1001].angle, cone: true }, 'the current scene\'s cone');
+        assert.deepEqual(places[1002], { current: false, angle: null, cone: false });
+
+        assert.ok(await page.evaluate(() => document.querySelector('.zlv-earth canvas') !== null), 'the world drawn');
+        await page.waitForFunction(() => [...document.querySelectorAll('.zlv-earth-dot, .zlv-earth-cone')]
+            .every((picture) => picture.complete && picture.naturalWidth > 0), null, { timeout: 10000 });
+
+        await page.locator('.zlv-earth-place[data-scene="1002"]').click();
+        await page.waitForFunction(sceneSettled(1002));
+        places = await earthShown(page);
+        assert.deepEqual([places[1001].current, places[1002].current], [false, true]);
+        assert.equal(places[1002].angle, PLACES[1002].angle);
+
+        await drag(page, { x: 200, y: 300 }, { x: 50, y: 300 }, 10);
+        const pan = await settledPan(page);
+        places = await earthShown(page);
+        assert.ok(angleGap(places[1002].angle, PLACES[1002].angle + pan - PLACES[1002].facing) <= 0.5,
+            `the cone turned with the view: ${places[1002].angle} at pan ${pan}`);
+
+        await page.locator('.zlv-earth-place[data-scene="1003"]').click();
+        await page.waitForFunction(sceneSettled(1003));
+        assert.equal((await earthShown(page))[1003].current, true);
+    });
+});
+
+const GUIDE = [
+    { name: 'Hall', id: -20000, sceneId: '1001', pos: { pan: 200, tilt: 0, fov: 100 }, duration: 1 },
+    { name: 'Garden', id: -20001, sceneId: '1002', pos: { pan: 100, tilt: 10, fov: 90 }, duration: 1 },
+];
+
+// Script: the page shows the scene at the pan and tilt.
+const atView = (scene, pan, tilt) => `(() => document.body.getAttribute('data-state') === 'shown'
+    && document.body.getAttribute('data-scene') === '${scene}'
+    && Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) < 1
+    && Math.abs(Number(document.body.getAttribute('data-tilt')) - ${tilt}) < 1)()`;
+
+const guideState = (page) => page.evaluate(() => ({
+    state: document.body.getAttribute('data-guide'),
+    point: document.body.getAttribute('data-guide-point'),
+    scene: document.body.getAttribute('data-scene'),
+    hidden: document.body.hasAttribute('data-guide-hide-ui'),
+    strip: getComputedStyle(document.querySelector('.zlv-strip')).visibility,
+    hotspots: getComputedStyle(document.querySelector('.psv-markers')).visibility,
+    button: getComputedStyle(document.querySelector('.zlv-guide-button')).visibility,
+    muted: document.getElementById('music').muted,
+}));
+
+test('the guided tour plays its points through two scenes, hides the interface and mutes the sound meanwhile, and ends', async () => {
+    await withTour('guide', { guide: GUIDE, settings: { closeAudio: true } }, async (page) => {
+        await page.evaluate(() => {
+            const music = document.createElement('audio');
+            music.id = 'music';
+            document.body.appendChild(music);
+        });
+        let now = await guideState(page);
+        assert.deepEqual([now.state, now.hidden, now.muted], [null, false, false], 'nothing plays before the button');
+        await page.click('.zlv-guide-button');
+        now = await guideState(page);
+        assert.deepEqual([now.state, now.hidden, now.strip, now.hotspots, now.button, now.muted],
+            ['playing', true, 'hidden', 'hidden', 'visible', true],
+            'playing: the interface and the hotspots hidden, the button kept, the sound muted');
+        await page.waitForFunction(atView(1001, 200, 0));
+        await page.waitForFunction(atView(1002, 100, 10));
+        assert.ok(Math.abs(await bodyNumber(page, 'data-fov') - 90) < 1, 'the point\'s field of view');
+        await page.waitForFunction(() => document.body.getAttribute('data-guide') === 'ended');
+        now = await guideState(page);
+        assert.deepEqual([now.scene, now.hidden, now.strip, now.hotspots, now.muted],
+            ['1002', false, 'visible', 'visible', false],
+            'ended on the last point, the interface and the sound back');
+    });
+});
+
+test('a pause keeps the guided tour on its point until it resumes', async () => {
+    const guide = [{ ...GUIDE[0], duration: 2 }, GUIDE[1]];
+    await withTour('pause', { guide, settings: { hideUI: false } }, async (page) => {
+        await page.click('.zlv-guide-button');
+        await page.waitForFunction(atView(1001, 200, 0));
+        await page.click('.zlv-guide-button');
+        assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'paused');
+        await page.waitForTimeout(3000);
+        const now = await page.evaluate(() => [document.body.getAttribute('data-guide'), document.body.getAttribute('data-scene'),
+            document.body.getAttribute('data-guide-point'), document.body.hasAttribute('data-guide-hide-ui')]);
+        assert.deepEqual(now, ['paused', '1001', '0', false], 'still on the first point after its time span');
+        await page.click('.zlv-guide-button');
+        assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'playing');
+        await page.waitForFunction(atView(1002, 100, 10), null, { timeout: 10000 });
+    });
+});
+
+test('with initPlay the guided tour starts by itself, and with loop it starts over', async () => {
+    await withTour('loop', { guide: GUIDE, settings: { initPlay: true, loop: true } }, async (page) => {
+        // Every point and scene the page goes through, in order.
+        await page.evaluate(() => {
+            window.seen = [];
+            const note = () => {
+                const entry = `${document.body.getAttribute('data-guide-point')}@${document.body.getAttribute('data-scene')}`;
+                if (window.seen[window.seen.length - 1] !== entry) {
+                    window.seen.push(entry);
+                }
+            };
+            note();
+            new MutationObserver(note).observe(document.body, { attributes: true });
+        });
+        assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'playing', 'playing at once');
+        await page.waitForFunction(() => window.seen.filter((e) => e === '1@1002').length >= 1
+            && window.seen[window.seen.length - 1] === '0@1001', null, { timeout: 30000 });
+        await page.waitForFunction(atView(1001, 200, 0));
+        assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'playing', 'still playing');
+    });
+});
