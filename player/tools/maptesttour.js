@@ -41,7 +41,8 @@ export function writeMapTestTour(folder, playerDir, { guide = [], settings = {} 
     cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
     cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
     for (const picture of ['map_01.png', 'map_02.png']) {
-        cpSync(join(here, '..', '..', 'HotPoint', picture), join(folder, 'HotPoint', picture));
+        // The application's rendered HotPoint pictures lie beside its player.
+        cpSync(join(playerDir, '..', 'HotPoint', picture), join(folder, 'HotPoint', picture));
     }
     for (const [id, colour] of Object.entries(SCENE_COLOURS)) {
         write(folder, `Scene/${id}/1/1_1.jpg`, solid(1600, 800, colour));
