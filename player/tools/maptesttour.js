@@ -6,13 +6,10 @@
 // radar pictures publishing copies from the application's HotPoint folder.
 // guide: the key points (params.guide) and their settings (root guide).
 import { cpSync } from 'node:fs';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 
 import { encodeConfigText } from '../src/configcodec.js';
 import { solid, write } from './testtour.js';
-
-const here = dirname(fileURLToPath(import.meta.url));
 
 export const SCENE_COLOURS = { 1001: [220, 40, 40], 1002: [40, 180, 60], 1003: [40, 40, 200] };
 export const PLAN = { width: 400, height: 200 };
