@@ -96,8 +96,16 @@ const recordRequests = `(() => {
     return true;
 })()`;
 
+// A hotspot with a built-in icon, named as the preview names the
+// program's pictures: beside the player's folder.
+const programIconHotspot = {
+    id: 10001, type: 'text', pan: 215, tilt: 0, title: 'Note', value: 'Text', NoAlert: false,
+    pic: '../HotPoint/map_01.png', active: '../HotPoint/map_01.png', normalWidth: 48, normalHeight: 48,
+};
+
 test('each form tells its device, and the tour shows from the configuration it is handed', async () => {
-    const { configUrl } = writeProject("Tom's \"tour\" #1", [{ sceneId: 1001, sceneName: 'Hall' }]);
+    const { configUrl } = writeProject("Tom's \"tour\" #1",
+        [{ sceneId: 1001, sceneName: 'Hall', hots: [programIconHotspot] }]);
     for (const [query, device] of [['', 'pc'], ['?stateType=pad', 'pad'], ['?stateType=phone', 'phone']]) {
         await withPreview(query, async (page) => {
             assert.equal(await page.evaluate('document.body.dataset.device'), device, query);
@@ -112,6 +120,11 @@ test('each form tells its device, and the tour shows from the configuration it i
             const thumbnail = await page.evaluate("document.querySelector('.zlv-strip-item img').src");
             assert.equal(decodeURIComponent(new URL(thumbnail).pathname).endsWith(`Tom's "tour" #1/Scene/1001/thumbnail.jpg`),
                 true, thumbnail);
+            // The program's icon is let in and loads.
+            await page.waitFor(`(() => {
+                const icon = document.querySelector('[data-hot="10001"] img.zlv-hot-normal');
+                return !!icon && icon.src.endsWith('/HotPoint/map_01.png') && icon.complete && icon.naturalWidth > 0;
+            })()`);
         });
     }
 });

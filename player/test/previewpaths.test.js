@@ -28,7 +28,7 @@ test('only files of the accepted project folder are let in', () => {
         ['another host', 'file://server/home/tom/My%20tour/a.jpg', null],
         ['a line end inside', `${PROJECT}Scene/\n1001/preview.jpg`, null],
         ['still relative paths inside the tour', './assets/img/qvx/btn/zlv_bt01/menu.png', 'assets/img/qvx/btn/zlv_bt01/menu.png'],
-        ['still no ".." step', '../HotPoint/a.png', null],
+        ['no ".." step without the program\'s folder', '../HotPoint/a.png', null],
     ];
     for (const [name, path, expected] of cases) {
         assert.equal(pathInsideTour(path), expected, name);
@@ -41,4 +41,25 @@ test('a scene without tiles is shown from its one picture', () => {
     assert.deepEqual([layout.dir, layout.file(0, 0), layout.single, layout.picture],
         [`${PROJECT}Scene/1001/`, 'preview.jpg', true, true]);
     assert.equal(pictureLayout('file:///etc/preview.jpg'), null);
+});
+
+test('the program\'s own pictures are let in beside the project\'s files', () => {
+    const APP = 'file:///opt/zelvano/';
+    acceptProjectFiles(PROJECT, APP);
+    const cases = [
+        ['a built-in hotspot icon', '../HotPoint/static/change_1_normal.png', `${APP}HotPoint/static/change_1_normal.png`],
+        ['a built-in icon climbing out', '../HotPoint/../../etc/passwd', null],
+        ['two steps up', '../../HotPoint/a.png', null],
+        ['another folder of the program', '../language/English.qm', null],
+        ['an imported button set', `${APP}Custom/btn/btn09/menu.png`, `${APP}Custom/btn/btn09/menu.png`],
+        ['the program\'s other files', `${APP}Zelvano`, null],
+        ['a user\'s custom icon', 'file:///root/.local/share/Zelvano/HotPoint/IconCustom_1.png', 'file:///root/.local/share/Zelvano/HotPoint/IconCustom_1.png'],
+        ['not a picture in a HotPoint folder', 'file:///home/tom/HotPoint/notes.txt', null],
+        ['deeper than a HotPoint folder', 'file:///home/tom/HotPoint/x/a.png', null],
+        ['a HotPoint folder climbed out of', 'file:///home/tom/HotPoint/../secret.png', null],
+        ['the project still', `${PROJECT}Photo/7/a.jpg`, `${PROJECT}Photo/7/a.jpg`],
+    ];
+    for (const [name, path, expected] of cases) {
+        assert.equal(pathInsideTour(path), expected, name);
+    }
 });

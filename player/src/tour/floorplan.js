@@ -9,8 +9,9 @@
 import { CONE_PICTURE, coneAngle } from './mapguideconfig.js';
 
 export class FloorPlanView {
-    // address(path) turns a path inside the tour into the page's address for it.
-    constructor(doc, plan, { address, onPick }) {
+    // address(path) turns a path inside the tour into the page's address for
+    // it, programPicture(path) one of the program's pictures ("HotPoint/...").
+    constructor(doc, plan, { address, programPicture, onPick }) {
         this.plan = plan;
         this.natural = null;
         this.currentId = null;
@@ -39,7 +40,7 @@ export class FloorPlanView {
             const cone = doc.createElement('img');
             cone.alt = '';
             cone.draggable = false;
-            cone.src = address(CONE_PICTURE);
+            cone.src = programPicture(CONE_PICTURE);
             button.appendChild(cone);
             button.addEventListener('click', () => onPick(radar.sceneId));
             this.sheet.appendChild(button);

@@ -2,8 +2,9 @@
 // opens the page, and once it has loaded hands it the configuration of the
 // open project with one call:
 //   window.localData.ajaxUrl = '<file address of Config/config.txt>'; load();
-// The configuration names the project's own files by their file addresses;
-// those are let in, and nothing outside the project's folder.
+// The configuration names the project's own files by their file addresses,
+// and the program's hotspot icons and button sets by theirs; those are let
+// in, and nothing else outside the tour.
 //
 // The device form the page is shown as comes with the page's address
 // (?stateType=phone or pad, else a computer) and is told on the body as
@@ -69,6 +70,11 @@ export class PreviewTourPage extends TourPage {
         return readFileText(this.configUrl);
     }
 
+    // The program's pictures lie beside its player folder, not the page.
+    programPictureAddress(path) {
+        return this.address(`../${path}`);
+    }
+
     // The program's call: starts the page on the configuration, once.
     load(configUrl) {
         if (this.configUrl !== null) {
@@ -76,7 +82,8 @@ export class PreviewTourPage extends TourPage {
         }
         this.configUrl = String(configUrl);
         try {
-            acceptProjectFiles(projectFolderOf(this.configUrl));
+            // The page lies in the program's player folder.
+            acceptProjectFiles(projectFolderOf(this.configUrl), new URL('../', this.pageUrl).href);
         } catch (error) {
             this.fail(error);
             return;

@@ -192,6 +192,7 @@ class TourMaps {
             }
             this.planView = plan ? new FloorPlanView(this.doc, plan, {
                 address: (path) => this.page.address(path),
+                programPicture: (path) => this.page.programPictureAddress(path),
                 onPick: (id) => this.pick(id),
             }) : null;
             if (this.planView) {
@@ -262,8 +263,8 @@ class TourMaps {
                 search: this.doc.defaultView.location.search,
                 earth: this.earth,
                 pictures: {
-                    dot: this.page.address(PLACE_PICTURE),
-                    cone: (place) => this.page.address(place.icon || CONE_PICTURE),
+                    dot: this.page.programPictureAddress(PLACE_PICTURE),
+                    cone: (place) => (place.icon ? this.page.address(place.icon) : this.page.programPictureAddress(CONE_PICTURE)),
                 },
                 onPick: (id) => this.pick(id),
             });

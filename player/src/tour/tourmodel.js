@@ -15,49 +15,87 @@ const isPowerOfTwo = (n) => Number.isInteger(n) && n > 0 && (n & (n - 1)) === 0;
 const MAX_GRID_COLS = 64;
 const MAX_GRID_ROWS = 32;
 
-// The project folder (a file address ending in "/") whose files a previewed
-// configuration names by their file addresses; null for a published tour.
-let projectFolder = null;
+// What a previewed configuration may name by file address, beside the
+// tour's own relative paths; null for a published tour.
+//   project:  the project folder (a file address ending in "/");
+//   app:      the program's folder, whose HotPoint and Custom/btn pictures
+//             the preview names ("../HotPoint/..." from the player's page);
+let previewFolders = null;
 
-// Lets the preview's configuration name files of its project folder, and
-// nothing outside it.
-export function acceptProjectFiles(folderUrl) {
+// The preview names the user's own hotspot icons in a HotPoint folder the
+// page cannot know: only a picture straight inside a folder of that name.
+const USER_HOTSPOT_ICON = /\/HotPoint\/[^/]+\.(png|gif|jpe?g)$/i;
+
+function diskFolder(folderUrl) {
     const folder = new URL(folderUrl);
     if (folder.protocol !== 'file:' || !folder.pathname.endsWith('/')) {
         throw new Error(`${folderUrl} is not a folder on the disk`);
     }
-    projectFolder = folder.href;
+    return folder.href;
 }
 
-// A file address inside the accepted project folder, normalised, or null.
-// The address parser resolves "." and ".." steps, "%2e" included; an
-// encoded slash or backslash could still make a step of its own when the
-// address becomes a path, so those are refused.
-function fileInsideProject(address) {
-    if (projectFolder === null || /%(2f|5c)/i.test(address) || address.includes('\\')) {
+// Lets the preview's configuration name files of its project folder and
+// the program's own pictures (appFolderUrl: the folder holding the
+// player's folder), and nothing else outside the tour.
+export function acceptProjectFiles(folderUrl, appFolderUrl = null) {
+    const project = diskFolder(folderUrl);
+    const app = appFolderUrl === null ? null : diskFolder(appFolderUrl);
+    previewFolders = { project, app };
+}
+
+function parsedFileAddress(address) {
+    // The address parser resolves "." and ".." steps, "%2e" included; an
+    // encoded slash or backslash could still make a step of its own when the
+    // address becomes a path, so those are refused.
+    if (/%(2f|5c)/i.test(address) || address.includes('\\')) {
         return null;
     }
-    let url;
     try {
-        url = new URL(address);
+        const url = new URL(address);
+        return url.protocol === 'file:' && url.search === '' && url.hash === '' ? url : null;
     } catch (e) {
         return null;
     }
-    return url.protocol === 'file:' && url.href.startsWith(projectFolder) ? url.href : null;
+}
+
+// A file address the preview lets in, normalised, or null.
+function fileInsidePreview(address) {
+    const url = previewFolders && parsedFileAddress(address);
+    if (!url) {
+        return null;
+    }
+    const { project, app } = previewFolders;
+    const inside = (folder) => folder !== null && url.href.startsWith(folder);
+    if (inside(project) || inside(app && `${app}HotPoint/`) || inside(app && `${app}Custom/btn/`)
+        || (url.host === '' && USER_HOTSPOT_ICON.test(url.pathname))) {
+        return url.href;
+    }
+    return null;
+}
+
+// "../HotPoint/<picture>" as the preview names the program's hotspot icons.
+function programPicture(path) {
+    if (!previewFolders || previewFolders.app === null || !/^\.\.\/HotPoint\//.test(path)) {
+        return null;
+    }
+    return fileInsidePreview(`${previewFolders.app}${path.slice(3)}`);
 }
 
 // A path the configuration names must stay inside the tour: relative, with no
 // scheme, no leading slash and no ".." step. Returns it without "./", or null.
 // Browsers drop blanks around an address and tabs and line ends inside it,
 // so those cannot hide a scheme either. A previewed tour may also name files
-// of its project folder by their file addresses.
+// of its project folder and the program's pictures (acceptProjectFiles).
 export function pathInsideTour(path) {
     if (typeof path !== 'string' || /[\x00-\x1f]/.test(path)) {
         return null;
     }
     const trimmed = path.trim();
     if (/^file:/i.test(trimmed)) {
-        return fileInsideProject(trimmed);
+        return fileInsidePreview(trimmed);
+    }
+    if (trimmed.startsWith('../')) {
+        return programPicture(trimmed);
     }
     if (trimmed === '' || /^[a-z][a-z0-9+.-]*:/i.test(trimmed) || trimmed.startsWith('/') || trimmed.startsWith('\\')) {
         return null;

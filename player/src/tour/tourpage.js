@@ -250,6 +250,12 @@ export class TourPage {
         return new URL(path, this.pageUrl).href;
     }
 
+    // A picture of the program's own that publishing copies beside the page
+    // (path: "HotPoint/<name>").
+    programPictureAddress(path) {
+        return this.address(path);
+    }
+
     onHotspot(hotspot) {
         const action = hotspot && hotspot.action;
         if (!action) {
