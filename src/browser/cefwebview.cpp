@@ -127,6 +127,12 @@ void CefWebView::onLoadEnd(int httpStatusCode)
     emit sigLoadEnd();
 }
 
+bool CefWebView::takesHiddenCall(const QString& method) const
+{
+    Q_UNUSED(method)
+    return false;
+}
+
 void CefWebView::showDeveloperTools()
 {
     if (!m_hasBrowser)

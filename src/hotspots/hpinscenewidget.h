@@ -64,6 +64,9 @@ public slots:
     void onTargetViewLoaded();
     // The target view's report of the view on arrival.
     void onTargetSceneAngle(double pan, double tilt, double fov);
+    // The same for the scene switch hpId, the one the view showed when the
+    // user turned it, wherever it is now.
+    void onTargetHotspotAngle(int hpId, double pan, double tilt, double fov);
 
 signals:
     void sigStyleChanged(int hpId, int style);
