@@ -353,12 +353,6 @@ void HPInSceneWidget::setTgtWebView()
     // row out of sight, or a view still loading, gets it later.
 }
 
-void HPInSceneWidget::onTargetSceneAngle(double pan, double tilt, double fov)
-{
-    if (auto* change = dynamic_cast<ChangeSceneHpItem*>(m_unfolded))
-        change->setTargetView(pan, tilt, fov);
-}
-
 void HPInSceneWidget::onTargetHotspotAngle(int hpId, double pan, double tilt, double fov)
 {
     AbstractHotspot* hotspot = ProjectManger::instance()->findHotspot(hpId);

@@ -62,10 +62,8 @@ public slots:
     void setTgtWebView();
     // The target view's page has loaded: it shows the unfolded scene switch.
     void onTargetViewLoaded();
-    // The target view's report of the view on arrival.
-    void onTargetSceneAngle(double pan, double tilt, double fov);
-    // The same for the scene switch hpId, the one the view showed when the
-    // user turned it, wherever it is now.
+    // The target view's report of the view on arrival for the scene switch
+    // hpId: the one the view showed when the user turned it, unfolded or not.
     void onTargetHotspotAngle(int hpId, double pan, double tilt, double fov);
 
 signals:
