@@ -93,8 +93,8 @@ bool waitFor(const std::function<bool()>& done)
 bool showsWithMarkers(QWebEngineView* view, int sceneId)
 {
     const QString script = QStringLiteral(
-        "document.body.getAttribute('data-state') + ':' + document.body.getAttribute('data-scene') + ':' +"
-        " document.querySelectorAll('[data-drag=\"hot\"]').length");
+        "document.body && (document.body.getAttribute('data-state') + ':' + document.body.getAttribute('data-scene')"
+        " + ':' + document.querySelectorAll('[data-drag=\"hot\"]').length)");
     return evaluate(view, script).toString() == QStringLiteral("shown:%1:%2").arg(sceneId).arg(kHotspots);
 }
 
@@ -210,7 +210,8 @@ int main(int argc, char** argv)
         clock.restart();
         bare.loadUrl(url);
         if (!waitFor([&]() {
-                return evaluate(&bare, QStringLiteral("document.body.getAttribute('data-state')")).toString()
+                return evaluate(&bare, QStringLiteral("document.body && document.body.getAttribute('data-state')"))
+                           .toString()
                     == QLatin1String("shown");
             })) {
             out << "the bare page did not show the picture\n";

@@ -106,4 +106,24 @@ describe('the target view (?tgt=true)', () => {
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });
+
+    test('a turn not reported yet goes out before the next scene is taken, and none while it loads', async () => {
+        const scene = { ...sisterScene(pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
+        const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(scene)});`);
+        await clearCalls(page);
+        // A turn, and at once the next scene with the echo the target view asks for after it.
+        await page.mouse.move(300, 300);
+        await page.mouse.down();
+        await page.mouse.move(420, 300, { steps: 4 });
+        await page.mouse.up();
+        await page.evaluate((next) => {
+            window.changeScene(next);
+            window.QCefClient.invokeMethod('onSceneTaken', 2);
+        }, { ...scene, sceneId: 1010 });
+        await page.waitForTimeout(600);
+        const names = (await programCalls(page)).map((c) => c[0]);
+        assert.deepEqual(names, ['onSceneAngle', 'onSceneTaken']);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
 });

@@ -18,7 +18,7 @@
 //     "switch": { "hotspot": 10001, "scene": 1002, "colour": [r, g, b] },
 //     "view": { "pan", "tilt", "fov", "pans": [min, max], "tilts": [min, max] },
 //     "icons": [{ "id", "pic", "active", "dynamic", "title" }, ...],
-//     "area": { "id", "title" }, "indicator": <hotspot id>,
+//     "area": { "id", "title" }, "indicator": <hotspot id>, "indicatorOffset": [x, y] (optional),
 //     "door": { "id", "picture", "colour": [r, g, b] },
 //     "littlePlanet": { "scene", "tilt" },
 //     "kinds": { "album": { "id", "pictures" }, "text": { "id", "text" },
@@ -205,12 +205,33 @@ test('the first scene starts at its view, within its limits, with every hotspot;
             areaIcon: document.querySelector(`#psv-marker-${area} img`) !== null,
             areaTitle: document.querySelector(`#psv-marker-${area} .zlv-hot-title`)?.textContent,
             indicator: document.querySelector(`#psv-marker-indicator-${indicator} .zlv-indicator`) !== null,
-            indicatorLine: (document.getElementById(`psv-marker-indline-${indicator}`) || {}).tagName,
+            indicatorLine: (document.getElementById(`psv-marker-indline-${indicator}`)
+                || document.querySelector(`#psv-marker-indicator-${indicator} line`) || {}).tagName,
+            // Where the pin stands from the hotspot's icon, in page pixels.
+            indicatorOffset: (() => {
+                const middle = (element) => {
+                    const box = element.getBoundingClientRect();
+                    return [box.left + box.width / 2, box.top + box.height / 2];
+                };
+                const pin = document.querySelector(`#psv-marker-indicator-${indicator} .zlv-indicator`);
+                const icon = document.getElementById(`psv-marker-${indicator}`);
+                if (!pin || !icon) {
+                    return null;
+                }
+                const [a, b] = [middle(pin), middle(icon)];
+                return [Math.round(a[0] - b[0]), Math.round(a[1] - b[1])];
+            })(),
         }), { area: String(expected.area.id), indicator: String(expected.indicator) });
-        assert.deepEqual(parts, {
+        const offset = expected.indicatorOffset;
+        const { indicatorOffset, ...shown } = parts;
+        assert.deepEqual(shown, {
             area: 'polygon', areaPoints: 4, areaIcon: false, areaTitle: expected.area.title,
-            indicator: true, indicatorLine: 'polyline',
+            indicator: true, indicatorLine: offset ? 'line' : 'polyline',
         }, 'the area as a polygon with its title, the indicator with its line');
+        if (offset) {
+            assert.ok(indicatorOffset && indicatorOffset.every((v, i) => Math.abs(v - offset[i]) <= 1),
+                `the indicator at ${offset} from its hotspot: ${indicatorOffset}`);
+        }
 
         // The door's picture lies on its corners, drawn by the viewer: it
         // shows beside the door's icon.

@@ -179,7 +179,7 @@ test('a scene keeps its view limits and little planet; hotspots their shapes, wi
         params: {
             scenesArr: [{
                 sceneId: 1001, sceneBlockModel: blockModel, miPan: -30, maPan: 30, miTilt: -20, maTilt: 45,
-                isLittlePlanetEffect: true,
+                isLittlePlanetEffect: true, initNotRotate: true,
                 hots: [
                     { ...at, id: 1, type: 'pic', pic: './HotPoint/dynamic/photo_2_normal.png',
                         active: './HotPoint/dynamic/photo_2_active.png', dynamic: true },
@@ -195,15 +195,16 @@ test('a scene keeps its view limits and little planet; hotspots their shapes, wi
             }, { sceneId: 1002, sceneBlockModel: blockModel }],
         },
     }).scenes;
-    assert.deepEqual([scene.limits, scene.littlePlanet], [{ minPan: -30, maxPan: 30, minTilt: -20, maxTilt: 45 }, true]);
-    assert.deepEqual([bare.limits, bare.littlePlanet], [{ minPan: 0, maxPan: 360, minTilt: -90, maxTilt: 90 }, false],
-        'without limits the whole sphere');
+    assert.deepEqual([scene.limits, scene.littlePlanet, scene.notRotate],
+        [{ minPan: -30, maxPan: 30, minTilt: -20, maxTilt: 45 }, true, true]);
+    assert.deepEqual([bare.limits, bare.littlePlanet, bare.notRotate],
+        [{ minPan: 0, maxPan: 360, minTilt: -90, maxTilt: 90 }, false, false], 'without limits the whole sphere');
     const [album, area, video, door, map] = scene.hotspots;
     assert.deepEqual([album.icon, album.activeIcon, album.dynamic],
         ['HotPoint/dynamic/photo_2_normal.png', 'HotPoint/dynamic/photo_2_active.png', true]);
     assert.deepEqual([area.activeIcon, area.area], ['HotPoint/a.png',
         [{ pan: 10, tilt: 5 }, { pan: 20, tilt: 5 }, { pan: 20, tilt: -5 }]], 'an active picture outside the tour is not used');
-    assert.deepEqual([video.indicator.pan, video.indicator.tilt, video.area], [180, 12, null]);
+    assert.deepEqual([video.indicator, video.area], [{ pan: 180, tilt: 12, offsetX: 0, offsetY: -60 }, null]);
     assert.deepEqual(door.door, {
         corners: [{ pan: 170, tilt: 10 }, { pan: 190, tilt: 10 }, { pan: 190, tilt: -10 }, { pan: 170, tilt: -10 }],
         picture: 'Photo/4/door.jpg',

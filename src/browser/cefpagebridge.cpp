@@ -141,7 +141,7 @@ void CefPageBridge::deliverPendingCalls()
     QPointer<CefPageBridge> alive(this);
     for (const QVariant& call : calls) {
         // The view may be hidden, or even deleted, by the call before.
-        if (!alive || !m_owner || !m_owner->isVisible())
+        if (!alive || !m_owner)
             return;
         const QVariantList parts = call.toList();
         QString method;
@@ -151,6 +151,8 @@ void CefPageBridge::deliverPendingCalls()
             qWarning() << "CefPageBridge: malformed page call dropped";
             continue;
         }
+        if (!m_owner->isVisible() && !m_owner->takesHiddenCall(method))
+            continue;
         const int frameId = static_cast<int>(parts.at(0).toDouble());
         m_owner->onInvokeMethodNotify(m_owner->browserId(), frameId, method, arguments);
     }

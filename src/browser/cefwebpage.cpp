@@ -29,6 +29,16 @@ QWebEnginePage* CefWebPage::createWindow(WebWindowType type)
     return new CefPopupCatcher(profile(), this);
 }
 
+void CefWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                          int lineNumber, const QString& sourceID)
+{
+    QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceID);
+    if (level == ErrorMessageLevel) {
+        emit sigPageError(sourceID.isEmpty() ? message
+                                             : QStringLiteral("%1 (%2:%3)").arg(message, sourceID).arg(lineNumber));
+    }
+}
+
 void CefWebPage::onRenderProcessTerminated(RenderProcessTerminationStatus status, int exitCode)
 {
     qWarning() << "CefWebPage: the render process ended, status" << status << "exit code" << exitCode

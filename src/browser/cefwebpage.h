@@ -18,8 +18,15 @@ public:
 
     CefPageBridge* bridge() const { return m_bridge; }
 
+signals:
+    // An error the page wrote to its console (an uncaught exception among
+    // them), with where it was raised when the page tells.
+    void sigPageError(const QString& message);
+
 protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                  const QString& sourceID) override;
 
 private slots:
     void onRenderProcessTerminated(RenderProcessTerminationStatus status, int exitCode);

@@ -70,7 +70,12 @@ void CefWebView::loadUrl(const QString& url)
 
 void CefWebView::executeJsScript(const QString& script)
 {
-    qDebug() << ">>" << objectName() << script;
+    // A scene's script carries its whole JSON: the log gets its beginning.
+    constexpr int kLoggedLength = 300;
+    if (script.size() > kLoggedLength)
+        qDebug() << ">>" << objectName() << script.left(kLoggedLength) << "..." << script.size() << "characters";
+    else
+        qDebug() << ">>" << objectName() << script;
     if (!m_hasBrowser)
         return;
     m_page->runJavaScript(script, QWebEngineScript::MainWorld);
@@ -125,6 +130,12 @@ void CefWebView::onLoadEnd(int httpStatusCode)
 {
     Q_UNUSED(httpStatusCode)
     emit sigLoadEnd();
+}
+
+bool CefWebView::takesHiddenCall(const QString& method) const
+{
+    Q_UNUSED(method)
+    return false;
 }
 
 void CefWebView::showDeveloperTools()

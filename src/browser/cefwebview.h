@@ -48,6 +48,9 @@ public:
                                       const QVariantList& arguments);
     // The page finished loading; the default emits sigLoadEnd.
     virtual void onLoadEnd(int httpStatusCode);
+    // A page call the view takes also while it is hidden (its own
+    // bookkeeping, not something the user did on the page).
+    virtual bool takesHiddenCall(const QString& method) const;
 
 signals:
     void sigLoadEnd();

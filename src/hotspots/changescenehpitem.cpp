@@ -248,14 +248,6 @@ void ChangeSceneHpItem::onTextChange(const QString& text)
         storeTitle(text, true);
 }
 
-void ChangeSceneHpItem::setTargetView(double pan, double tilt, double fov)
-{
-    TrunsSceneHotspotData* data = switchHotspot()->getData();
-    data->targetPan = pan;
-    data->targetTilt = tilt;
-    data->targetFov = fov;
-}
-
 void ChangeSceneHpItem::refreshCustomIcon()
 {
     if (!m_hotspot || !m_hotspot->getHotspotData()->customIcon)

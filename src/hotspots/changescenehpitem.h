@@ -21,8 +21,6 @@ public:
     explicit ChangeSceneHpItem(QWidget* parent = nullptr);
 
     void refreshCustomIcon() override;
-    // Stores the view on arrival; no signal.
-    void setTargetView(double pan, double tilt, double fov);
 
     QComboBox* targetBox() const { return m_comboBox; }
     QLineEdit* hintEdit() const { return m_lineEdit; }

@@ -9,6 +9,7 @@
 #include "scenemanage.h"
 #include "slidingdooritem.h"
 #include "texthpitem.h"
+#include "trunsscenehotspot.h"
 #include "zlvfileutils.h"
 
 #include <QComboBox>
@@ -352,10 +353,15 @@ void HPInSceneWidget::setTgtWebView()
     // row out of sight, or a view still loading, gets it later.
 }
 
-void HPInSceneWidget::onTargetSceneAngle(double pan, double tilt, double fov)
+void HPInSceneWidget::onTargetHotspotAngle(int hpId, double pan, double tilt, double fov)
 {
-    if (auto* change = dynamic_cast<ChangeSceneHpItem*>(m_unfolded))
-        change->setTargetView(pan, tilt, fov);
+    AbstractHotspot* hotspot = ProjectManger::instance()->findHotspot(hpId);
+    if (!hotspot || hotspot->getType() != HotspotTurnScene)
+        return;
+    TrunsSceneHotspotData* data = static_cast<TrunsSceneHotspot*>(hotspot)->getData();
+    data->targetPan = pan;
+    data->targetTilt = tilt;
+    data->targetFov = fov;
 }
 
 void HPInSceneWidget::onTargetViewLoaded()

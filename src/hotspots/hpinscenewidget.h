@@ -62,8 +62,9 @@ public slots:
     void setTgtWebView();
     // The target view's page has loaded: it shows the unfolded scene switch.
     void onTargetViewLoaded();
-    // The target view's report of the view on arrival.
-    void onTargetSceneAngle(double pan, double tilt, double fov);
+    // The target view's report of the view on arrival for the scene switch
+    // hpId: the one the view showed when the user turned it, unfolded or not.
+    void onTargetHotspotAngle(int hpId, double pan, double tilt, double fov);
 
 signals:
     void sigStyleChanged(int hpId, int style);

@@ -925,8 +925,8 @@ void ZLVSceneEditDlg::createHotspotPanel()
             auto* view = new ChangeSceneTargetView(parent);
             view->setFixedSize(320, 198);
             connect(view, &CefWebView::sigLoadEnd, m_hotspotPanel, &HPInSceneWidget::onTargetViewLoaded);
-            connect(view, &ChangeSceneTargetView::sigSceneAngle, m_hotspotPanel,
-                    &HPInSceneWidget::onTargetSceneAngle);
+            connect(view, &ChangeSceneTargetView::sigHotspotAngle, m_hotspotPanel,
+                    &HPInSceneWidget::onTargetHotspotAngle);
             view->loadUrl(PageScript::playerPageUrl(QStringLiteral("angle.html?tgt=true")));
             return view;
         },

@@ -253,9 +253,11 @@ void ZLVWebViewScene::onInvokeMethodNotify(int browserId, int frameId, const QSt
 
 void ZLVWebViewScene::onLoadEnd(int httpStatusCode)
 {
-    executeJsScript(PicPageScript::movePositionCallback());
-    executeJsScript(PicPageScript::unActiveAllHotSpotCallBack());
-    executeJsScript(PicPageScript::changeFocusCallback());
+    // The three definitions in one script: one trip to the page, not three,
+    // before the editor sends its scene.
+    executeJsScript(PicPageScript::movePositionCallback() + QLatin1Char('\n')
+                    + PicPageScript::unActiveAllHotSpotCallBack() + QLatin1Char('\n')
+                    + PicPageScript::changeFocusCallback());
     CefWebView::onLoadEnd(httpStatusCode);
 }
 

@@ -287,14 +287,17 @@ private slots:
         QCOMPARE(given.size(), 3);
         QVERIFY(m_panel->targetView()->isVisible());
 
-        m_panel->onTargetSceneAngle(90, -10, 70);
+        m_panel->onTargetHotspotAngle(sceneSwitch->getId(), 90, -10, 70);
         QCOMPARE(sceneSwitch->getData()->targetPan, 90.0);
         QCOMPARE(sceneSwitch->getData()->targetFov, 70.0);
 
+        // The switch's report still reaches it when another row is unfolded.
         m_panel->selectHotspot(text->getId());
         QVERIFY(!m_panel->targetView()->isVisible());
-        m_panel->onTargetSceneAngle(1, 1, 1);  // not a scene switch: ignored
-        QCOMPARE(sceneSwitch->getData()->targetPan, 90.0);
+        m_panel->onTargetHotspotAngle(sceneSwitch->getId(), 45, 0, 80);
+        QCOMPARE(sceneSwitch->getData()->targetPan, 45.0);
+        m_panel->onTargetHotspotAngle(text->getId(), 1, 1, 1);  // not a scene switch: ignored
+        QCOMPARE(sceneSwitch->getData()->targetPan, 45.0);
     }
 };
 

@@ -69,14 +69,20 @@ namespace {
 const int kPageTimeoutMs = 120000;
 }
 
+QString bodyState(QWebEngineView* view)
+{
+    // A page still loading may have no body yet.
+    return evaluate(view, QStringLiteral("document.body && (document.body.getAttribute('data-state') + ':'"
+                                         " + document.body.getAttribute('data-scene'))"))
+        .toString();
+}
+
 bool showsScene(QWebEngineView* view, int sceneId)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kPageTimeoutMs) {
-        const QString state = evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + ':' +"
-                                                            " document.body.getAttribute('data-scene')"))
-                                  .toString();
+        const QString state = bodyState(view);
         if (state == QStringLiteral("shown:%1").arg(sceneId))
             return true;
         if (state.startsWith(QStringLiteral("error")))
@@ -91,7 +97,7 @@ bool pageShown(QWebEngineView* view)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kPageTimeoutMs) {
-        if (evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString()
+        if (evaluate(view, QStringLiteral("document.body && document.body.getAttribute('data-state')")).toString()
             == QLatin1String("shown"))
             return true;
         QTest::qWait(200);

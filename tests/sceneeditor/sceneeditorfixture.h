@@ -36,6 +36,8 @@ QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 1
 
 // Waits until the page shows the scene (its body's data-state and
 // data-scene), or only until it shows one.
+// "<data-state>:<data-scene>" of the page's body; empty while it has none.
+QString bodyState(QWebEngineView* view);
 bool showsScene(QWebEngineView* view, int sceneId);
 bool pageShown(QWebEngineView* view);
 

@@ -71,13 +71,6 @@ QString markerIcon(QWebEngineView* page, int hpId)
         .toString();
 }
 
-QString bodyState(QWebEngineView* view)
-{
-    return evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + ':' +"
-                                         " document.body.getAttribute('data-scene')"))
-        .toString();
-}
-
 TextExplainHotspot* addText(SceneManage* scene, double pan)
 {
     auto* text = new TextExplainHotspot;
@@ -377,13 +370,21 @@ void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
     QTRY_COMPARE_WITH_TIMEOUT(toCellar->getData()->targetPan, 20.0, 10000);
     QCOMPARE(m_door->getData()->targetPan, 77.5);
 
+    // A turn the page reported just before it took the next switch's target
+    // belongs to the switch it showed, though it arrives after the change.
+    view->executeJsScript(QStringLiteral("mouseCallback({pan: 33, tilt: 3, fov: 70})"));
+    panel->selectHotspot(m_door->getId());
+    QTRY_COMPARE_WITH_TIMEOUT(bodyState(view), QStringLiteral("shown:%1").arg(m_attic->getSceneId()), kPageTimeoutMs);
+    QCOMPARE(toCellar->getData()->targetPan, 33.0);
+    QCOMPARE(m_door->getData()->targetPan, 77.5);
+
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
     QVERIFY(saved.count() > 0 || saved.wait(10000));
     const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
     QCOMPARE(yard["hots"][1]["hotpint_targetId"].asInt(), m_attic->getSceneId());
     QCOMPARE(yard["hots"][1]["hotpint_target_pan"].asDouble(), 77.5);
-    QCOMPARE(yard["hots"][2]["hotpint_target_pan"].asDouble(), 20.0);
+    QCOMPARE(yard["hots"][2]["hotpint_target_pan"].asDouble(), 33.0);
 }
 
 ZLV_WEB_TEST_MAIN(TestHotspotWiring)

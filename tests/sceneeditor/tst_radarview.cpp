@@ -16,17 +16,7 @@
 #include <QWebEnginePage>
 
 using namespace scenelistfixture;
-
-namespace {
-
-QString bodyState(QWebEngineView* view)
-{
-    return sceneeditorfixture::evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + ':' +"
-                                                             " document.body.getAttribute('data-scene')"))
-        .toString();
-}
-
-} // namespace
+using sceneeditorfixture::bodyState;
 
 // The radar view on the player's small view page ("angle.html?tgt=true").
 class TestRadarView : public QObject

@@ -205,6 +205,8 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
 {
     ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
     ZLVWebViewScene* page = dlg->panoramaPage();
+    // Whatever the page or the test's own look at it raises, from the page's first load on.
+    QSignalSpy pageErrors(page->page(), SIGNAL(sigPageError(QString)));
     QCOMPARE(dlg->shownPage(), page);
     QVERIFY(dlg->findChild<QWidget*>("frameHotspotBtns")->isVisible());
     QVERIFY(showsScene(page, m_yard->getSceneId()));
@@ -250,6 +252,14 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
     auto* dropped = static_cast<TrunsSceneHotspot*>(m_yard->getHotspots().last());
     QCOMPARE(dropped->getData()->targetId, m_hall->getSceneId());
     QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(dropped), 20000);
+
+    // Another scene, and back.
+    dlg->sceneStrip()->setCurrentScene(m_hall);
+    QVERIFY(showsScene(page, m_hall->getSceneId()));
+    dlg->sceneStrip()->setCurrentScene(m_yard);
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+    QTest::qWait(200);
+    QVERIFY2(pageErrors.isEmpty(), qPrintable(pageErrors.isEmpty() ? QString() : pageErrors.first().first().toString()));
 
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);

@@ -274,6 +274,7 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     auto* video = addHotspot<VedioLinkHotspot>(first, QStringLiteral("Film"), 176, -28, 6, true);
     video->getData()->indicator = true;
     video->getData()->indicatorPos = QPoint(176, -14);
+    video->getData()->offset = QPoint(30, -50);
     video->getData()->localVideo = true;
     video->getData()->code = QStringLiteral("<iframe src=\"%1/Video/clip.mp4\"></iframe>").arg(projectFolder);
     const SlidingDoorHotspot* door = addDoor(first, 225, 0, {215, 10, 235, 10, 235, -10, 215, -10});
@@ -331,6 +332,7 @@ void TestPublishedTour::publishedTourPlaysInChromium()
         {QStringLiteral("area"), QJsonObject{{QStringLiteral("id"), note->getData()->id},
                                              {QStringLiteral("title"), note->getData()->title}}},
         {QStringLiteral("indicator"), video->getData()->id},
+        {QStringLiteral("indicatorOffset"), QJsonArray{30, -50}},
         {QStringLiteral("door"), QJsonObject{{QStringLiteral("id"), door->getData()->id},
                                              {QStringLiteral("picture"),
                                               QStringLiteral("Photo/%1/door.png").arg(door->getData()->id)},

@@ -19,6 +19,10 @@ export class SceneView {
             minFov: MIN_FOV,
             maxFov: MAX_FOV,
             defaultZoomLvl: 0,
+            // The program writes the previews itself and sends each scene's
+            // view: reading a whole picture again as text to look for
+            // panorama metadata only slows every scene down.
+            useXmpData: false,
             ...viewerOptions,
             container,
         });

@@ -12,6 +12,7 @@ import {
 import { positionOf } from '../angles.js';
 
 const INDICATOR_SIZE = 22;
+const MAX_OFFSET = 2000; // pixels; a larger box would only cover the panorama
 
 const picture = (url, className) => `<img class="zlv-hot-icon ${className}" src="${escapeHtml(url)}" alt="" `
     + 'draggable="false">';
@@ -69,15 +70,49 @@ export function tourMarkers(h, pageUrl, fromDisk) {
         });
     }
     if (h.indicator) {
-        configs.push(indicatorLineMarker(`indline-${h.id}`, h));
-        configs.push({
+        configs.push(...indicatorMarkers(h));
+    }
+    return configs;
+}
+
+// The indicator stands where the author placed it: offsetX, offsetY pixels
+// from the hotspot's point, as the editor saw it, and keeps that distance at
+// every zoom, its line drawn from the hotspot. Without an offset it stands
+// at its own pan and tilt, its line on the sphere.
+export function indicatorMarkers(h) {
+    const offsetX = Math.round(Math.max(-MAX_OFFSET, Math.min(MAX_OFFSET, h.indicator.offsetX)));
+    const offsetY = Math.round(Math.max(-MAX_OFFSET, Math.min(MAX_OFFSET, h.indicator.offsetY)));
+    const pin = `<div class="zlv-indicator" data-hot="${escapeHtml(h.id)}"`;
+    if (offsetX === 0 && offsetY === 0) {
+        return [indicatorLineMarker(`indline-${h.id}`, h), {
             id: `indicator-${h.id}`,
             position: positionOf(h.indicator.pan, h.indicator.tilt),
             size: { width: INDICATOR_SIZE, height: INDICATOR_SIZE },
             anchor: 'center center',
-            html: `<div class="zlv-indicator" data-hot="${escapeHtml(h.id)}"></div>`,
+            html: `${pin}></div>`,
             data: h,
-        });
+        }];
     }
-    return configs;
+    const half = INDICATOR_SIZE / 2;
+    const width = Math.abs(offsetX) + INDICATOR_SIZE;
+    const height = Math.abs(offsetY) + INDICATOR_SIZE;
+    // The hotspot's point and the pin's middle inside the marker's box.
+    const from = { x: half - Math.min(0, offsetX), y: half - Math.min(0, offsetY) };
+    const to = { x: from.x + offsetX, y: from.y + offsetY };
+    return [{
+        id: `indicator-${h.id}`,
+        position: h.position || positionOf(h.pan, h.tilt),
+        size: { width, height },
+        anchor: { x: from.x / width, y: from.y / height },
+        // Only the pin takes the pointer: the panorama around the line turns as ever.
+        style: { pointerEvents: 'none' },
+        html: `<div class="zlv-indicator-offset" style="position: relative; width: ${width}px; height: ${height}px;">`
+            + `<svg class="zlv-indicator-line" width="${width}" height="${height}" style="position: absolute; `
+            + 'left: 0; top: 0; overflow: visible; pointer-events: none;">'
+            + `<line x1="${from.x}" y1="${from.y}" x2="${to.x}" y2="${to.y}" `
+            + 'stroke="rgba(255, 255, 255, 0.85)" stroke-width="2"/></svg>'
+            + `${pin} style="position: absolute; left: ${to.x - half}px; top: ${to.y - half}px; `
+            + `width: ${INDICATOR_SIZE}px; height: ${INDICATOR_SIZE}px; pointer-events: auto;"></div></div>`,
+        data: h,
+    }];
 }

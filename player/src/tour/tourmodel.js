@@ -351,6 +351,9 @@ function readScene(entry) {
         view: degreesOf(entry.initPan, entry.initTilt, entry.initFov),
         limits: limitsOf(entry),
         littlePlanet: entry.isLittlePlanetEffect === true,
+        // The scene does not turn by itself when it opens (its own, its
+        // group's or the project's flag, merged by the program).
+        notRotate: entry.initNotRotate === true,
         hotspots: (Array.isArray(entry.hots) ? entry.hots : []).map(readHotspot).filter(Boolean),
     };
 }

@@ -42,13 +42,22 @@ function keepInLimits() {
     }
 }
 
+// The scenes asked for and not shown yet: what the user turns meanwhile is
+// the scene before, soon replaced, and is not reported.
+let scenesPending = 0;
+
+function report() {
+    reportTimer = null;
+    callProgram('mouseCallback', view.currentView());
+}
+
 function viewChanged() {
     keepInLimits();
-    if (!userTurned) {
+    if (!userTurned || scenesPending > 0) {
         return;
     }
     clearTimeout(reportTimer);
-    reportTimer = setTimeout(() => callProgram('mouseCallback', view.currentView()), REPORT_DELAY_MS);
+    reportTimer = setTimeout(report, REPORT_DELAY_MS);
 }
 viewer.addEventListener('position-updated', viewChanged);
 viewer.addEventListener('zoom-updated', viewChanged);
@@ -59,14 +68,25 @@ function showScene(json) {
     if (!scene) {
         return;
     }
-    userTurned = false;
+    // A turn not reported yet belongs to the scene shown until now. The
+    // target view tells the reports of one scene from the next by the echo
+    // it asks for after each scene, so the turn goes out before that echo;
+    // the initial-view page has no such echo and drops it.
     clearTimeout(reportTimer);
+    if (reportTimer !== null && targetForm) {
+        report();
+    }
+    reportTimer = null;
+    userTurned = false;
+    scenesPending += 1;
     if (panel) {
         panel.show(scene);
     }
     limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
     limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
-    queue = queue.then(() => view.show(scene)).catch((error) => console.error(error));
+    queue = queue.then(() => view.show(scene)).catch((error) => console.error(error)).then(() => {
+        scenesPending -= 1;
+    });
 }
 
 definePageFunctions({
