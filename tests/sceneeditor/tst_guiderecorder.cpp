@@ -20,6 +20,8 @@
 #include "zlvruntime.h"
 #include "zlvsceneeditdlg.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDebug>
 #include <QEvent>
@@ -76,6 +78,17 @@ QString logged(const QString& script)
     QString text;
     QDebug(&text).nospace() << script;
     return text;
+}
+
+// Long scripts are logged by their beginning only.
+bool wasRun(const QString& script)
+{
+    constexpr int kLoggedLength = 300;
+    if (script.size() <= kLoggedLength)
+        return s_guideScripts.contains(logged(script));
+    const QString beginning = logged(script.left(kLoggedLength));
+    return std::any_of(s_guideScripts.cbegin(), s_guideScripts.cend(),
+                       [&beginning](const QString& line) { return line.startsWith(beginning); });
 }
 QtMessageHandler s_previousHandler = nullptr;
 
@@ -153,7 +166,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     QCOMPARE(list->geometry(), QRect(dlg->width() - 350, 60, 340, dlg->height() - 70));
     QVERIFY(showsScene(page, m_attic->getSceneId()));
     QVERIFY(list->rows().isEmpty());
-    QVERIFY(s_guideScripts.contains(logged(QStringLiteral("changeGuideArr([]);"))));
+    QVERIFY(wasRun(QStringLiteral("changeGuideArr([]);")));
 
     // Three points recorded on the page: the first after opening is held 1 s.
     for (int i = 1; i <= 3; ++i) {
@@ -285,7 +298,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     s_guideScripts.clear();
     QEvent languageChange(QEvent::LanguageChange);
     QCoreApplication::sendEvent(page, &languageChange);
-    QVERIFY(s_guideScripts.contains(logged(GuidePageScript::setLanguage(RunTimeInfo::instance()->getLanguageCode()))));
+    QVERIFY(wasRun(GuidePageScript::setLanguage(RunTimeInfo::instance()->getLanguageCode())));
 
     // Both rows deleted: the next point recorded is row 1 again, checked.
     TourKeyPointsList* list = dlg->guideList();
@@ -342,7 +355,7 @@ void TestGuideRecorder::playWritesTheConfigurationAndPauseReturnsToEditing()
     QCOMPARE(dlg->playOverlay()->geometry(), QRect(0, 50, dlg->width(), dlg->height() - 50));
     QVERIFY(dlg->pauseButton()->isVisible());
     const QString playScript = GuidePageScript::loadTourConfig(ProjectManger::instance()->m_projectDir);
-    QTRY_VERIFY_WITH_TIMEOUT(s_guideScripts.contains(logged(playScript)), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(wasRun(playScript), 20000);
 
     QFile config(configPath);
     QVERIFY(config.open(QIODevice::ReadOnly));
@@ -367,7 +380,7 @@ void TestGuideRecorder::playWritesTheConfigurationAndPauseReturnsToEditing()
     QVERIFY(!dlg->guideList()->findChild<QPushButton*>("pbPlay")->isChecked());
     QVERIFY(page->isEditMode());
     QVERIFY(showsScene(page, m_attic->getSceneId()));
-    QVERIFY(s_guideScripts.contains(logged(GuidePageScript::changeGuideArr())));
+    QVERIFY(wasRun(GuidePageScript::changeGuideArr()));
     QCOMPARE(dlg->guideList()->rows().size(), 2);
 
     delete m_dlg.data();
