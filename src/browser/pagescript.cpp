@@ -66,6 +66,13 @@ QString PageScript::fileUrl(const QString& path)
     return QUrl::fromLocalFile(path).toString();
 }
 
+QString PageScript::tourConfigurationCall(const QString& projectFolder)
+{
+    // The folder's name is the user's: a quote in it must not end the string.
+    const QString url = fileUrl(projectFolder + QStringLiteral("/Config/config.txt"));
+    return QStringLiteral("window.localData.ajaxUrl = '%1'; load();").arg(quoted(url));
+}
+
 QString PageScript::playerPageUrl(const QString& page)
 {
     const int query = page.indexOf(QLatin1Char('?'));

@@ -34,6 +34,9 @@ public:
     // The URL of a page of the player in the current (application) folder,
     // e.g. "pic.html" or "angle.html?tgt=true".
     static QString playerPageUrl(const QString& page);
+    // Hands the player's preview page (preview.html) the tour configuration
+    // of the project in projectFolder: its Config/config.txt as a file URL.
+    static QString tourConfigurationCall(const QString& projectFolder);
 
     // A number as QString::arg(double) writes it by default: general format,
     // six significant digits.

@@ -9,13 +9,6 @@ PreviewWebView::PreviewWebView(QWidget* parent)
     setObjectName(QStringLiteral("--PreviewWebView--"));
 }
 
-QString PreviewWebView::configurationCall(const QString& projectFolder)
-{
-    // The folder's name is the user's: a quote in it must not end the string.
-    const QString url = PageScript::fileUrl(projectFolder + QStringLiteral("/Config/config.txt"));
-    return QStringLiteral("window.localData.ajaxUrl = '%1'; load();").arg(PageScript::quoted(url));
-}
-
 void PreviewWebView::onLoadEnd(int httpStatusCode)
 {
     // A page that failed to load is still handed the configuration: the
@@ -23,7 +16,7 @@ void PreviewWebView::onLoadEnd(int httpStatusCode)
     Q_UNUSED(httpStatusCode)
     if (m_sent)
         return;
-    executeJsScript(configurationCall(ProjectManger::instance()->m_projectDir));
+    executeJsScript(PageScript::tourConfigurationCall(ProjectManger::instance()->m_projectDir));
     m_sent = true;
     emit sigLoadEnd();
 }

@@ -13,9 +13,6 @@ class PreviewWebView : public CefWebView
 public:
     explicit PreviewWebView(QWidget* parent = nullptr);
 
-    // The call that hands a preview page the configuration of the project in
-    // projectFolder (its Config/config.txt); the guide play sends it too.
-    static QString configurationCall(const QString& projectFolder);
 
 public slots:
     void onLoadEnd(int httpStatusCode) override;

@@ -54,13 +54,3 @@ QString GuidePageScript::changeFocusCallback()
     return pointCallback("changeFocusCallback", "onChangeFocus");
 }
 
-QString GuidePageScript::tourConfigUrl(const QString& projectDir)
-{
-    return PageScript::fileUrl(projectDir + QStringLiteral("/Config/config.txt"));
-}
-
-QString GuidePageScript::loadTourConfig(const QString& projectDir)
-{
-    return QStringLiteral("window.localData.ajaxUrl = '%1'; load();")
-        .arg(PageScript::quoted(tourConfigUrl(projectDir)));
-}

@@ -27,12 +27,6 @@ public:
     static QString movePositionCallback();
     static QString addNewGuideCallback();
     static QString changeFocusCallback();
-
-    // The preview page's one call: where the tour configuration of the
-    // project in that folder lies, and to load it.
-    static QString loadTourConfig(const QString& projectDir);
-    // The file URL of the project's tour configuration.
-    static QString tourConfigUrl(const QString& projectDir);
 };
 
 #endif // GUIDEPAGESCRIPT_H

@@ -91,7 +91,7 @@ void TourWebView::injectChangeFocusCallback()
 
 void TourWebView::loadTourConfig()
 {
-    run(GuidePageScript::loadTourConfig(ProjectManger::instance()->m_projectDir));
+    run(PageScript::tourConfigurationCall(ProjectManger::instance()->m_projectDir));
 }
 
 void TourWebView::onInvokeMethodNotify(int browserId, int frameId, const QString& method,

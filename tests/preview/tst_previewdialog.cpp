@@ -10,6 +10,7 @@
 #include "phonewidget.h"
 #include "planewidget.h"
 #include "previewdialog.h"
+#include "pagescript.h"
 #include "previewwebview.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -254,7 +255,7 @@ void TestPreviewDialog::aFailedLoadStillGetsTheCall()
 void TestPreviewDialog::theCallKeepsTheFolderNameInsideItsString()
 {
     // A folder name that would end the string and run its own statement.
-    const QString call = PreviewWebView::configurationCall(QStringLiteral("/tmp/a'; window.hacked = 1; '\\"));
+    const QString call = PageScript::tourConfigurationCall(QStringLiteral("/tmp/a'; window.hacked = 1; '\\"));
     QWebEngineView view;
     QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
     view.setHtml(QStringLiteral("<script>window.localData = {}; window.load = () => { window.loaded = true; };</script>"));

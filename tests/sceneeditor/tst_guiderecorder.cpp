@@ -7,6 +7,7 @@
 
 #include "guidepagescript.h"
 #include "guidepoint.h"
+#include "pagescript.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "scenelistwidget.h"
@@ -289,10 +290,10 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     // The configuration's address stays one string whatever the folder is called.
     const QString folder = QStringLiteral("/tmp/it's a \\ \"tour\"\n'); alert(1); //\u2028x");
     evaluate(page, QStringLiteral("window.localData = {}; window.load = function () { window.loaded = true; }; true"));
-    page->executeJsScript(GuidePageScript::loadTourConfig(folder));
+    page->executeJsScript(PageScript::tourConfigurationCall(folder));
     QTRY_VERIFY(evaluate(page, QStringLiteral("window.loaded === true")).toBool());
     QCOMPARE(evaluate(page, QStringLiteral("window.localData.ajaxUrl")).toString(),
-             GuidePageScript::tourConfigUrl(folder));
+             PageScript::fileUrl(folder + QStringLiteral("/Config/config.txt")));
 
     // A language change of the program reaches the page.
     s_guideScripts.clear();
@@ -354,7 +355,7 @@ void TestGuideRecorder::playWritesTheConfigurationAndPauseReturnsToEditing()
     QVERIFY(dlg->playOverlay()->isVisible());
     QCOMPARE(dlg->playOverlay()->geometry(), QRect(0, 50, dlg->width(), dlg->height() - 50));
     QVERIFY(dlg->pauseButton()->isVisible());
-    const QString playScript = GuidePageScript::loadTourConfig(ProjectManger::instance()->m_projectDir);
+    const QString playScript = PageScript::tourConfigurationCall(ProjectManger::instance()->m_projectDir);
     QTRY_VERIFY_WITH_TIMEOUT(wasRun(playScript), 20000);
 
     QFile config(configPath);
