@@ -32,9 +32,32 @@
     </message>
 </context>
 <context>
+    <name>AutoMapLoc</name>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+28"/>
+        <source>Automatically match the map location for the scene with GPS information</source>
+        <translation>根据 GPS 信息自动匹配场景的地图位置</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Apply to the current scene</source>
+        <translation>应用于当前场景</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to the current group</source>
+        <translation>应用于当前分组</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to all scenes</source>
+        <translation>应用于所有场景</translation>
+    </message>
+</context>
+<context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+138"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+149"/>
         <source>Developer tools</source>
         <translation>开发者工具</translation>
     </message>
@@ -323,7 +346,7 @@ switching into the current scene.</source>
         <translation>视野：%1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>select a song</source>
         <translation>选择歌曲</translation>
     </message>
@@ -339,7 +362,7 @@ switching into the current scene.</source>
 <context>
     <name>HPInSceneWidget</name>
     <message>
-        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+45"/>
         <source>Hotspot(s) in this scene</source>
         <translation>本场景中的热点</translation>
     </message>
@@ -386,12 +409,12 @@ switching into the current scene.</source>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+47"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+124"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
@@ -494,18 +517,18 @@ switching into the current scene.</source>
     <name>IconCustomTreeItemWidget</name>
     <message>
         <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Select the image for the normal state</source>
         <translation>选择正常状态的图片</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+66"/>
+        <location line="-64"/>
+        <location line="+65"/>
         <source>Select the image for the active state</source>
         <translation>选择激活状态的图片</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-64"/>
         <source>Dynamic</source>
         <translation>动态</translation>
     </message>
@@ -515,7 +538,7 @@ switching into the current scene.</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>Image (*.png *.jpg *.gif)</source>
         <translation>图片 (*.png *.jpg *.gif)</translation>
     </message>
@@ -559,7 +582,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+415"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+412"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
@@ -621,7 +644,7 @@ switching into the current scene.</source>
 <context>
     <name>ModelHpItem</name>
     <message>
-        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+18"/>
         <source>Object Model Hotspot</source>
         <translation>物体模型热点</translation>
     </message>
@@ -688,7 +711,7 @@ switching into the current scene.</source>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+22"/>
         <source>PDF Hotspot</source>
         <translation>PDF热点</translation>
     </message>
@@ -723,20 +746,43 @@ switching into the current scene.</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Select PDF for Uploading</source>
         <translation>选择要上传的 PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The PDF could not be copied into the project: %1</source>
+        <translation>PDF 无法复制到项目中：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneWidget</name>
+    <message>
+        <location filename="../src/preview/phonewidget.cpp" line="+17"/>
+        <source>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</source>
+        <translation>当前界面无法真实体验移动端效果，请发布后用真实的移动设备观看</translation>
     </message>
 </context>
 <context>
     <name>PhotoHpItem</name>
     <message>
-        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+16"/>
         <source>Image/Album Hotspot</source>
         <translation>图片/相册热点</translation>
     </message>
@@ -774,14 +820,164 @@ switching into the current scene.</source>
         <translation>它为 %1 x %2 像素；本程序接受的最大图片为 %3 x %4</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>the file is damaged or incomplete (%1)</source>
         <translation>文件已损坏或不完整（%1）</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
         <translation>它为 %1 x %2 像素；JPEG 以外的图片最大接受 %3 x %4 像素</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneWidget</name>
+    <message>
+        <location filename="../src/preview/planewidget.cpp" line="+17"/>
+        <source>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</source>
+        <translation>当前界面无法真实体验移动端效果，请发布后用真实的移动设备观看</translation>
+    </message>
+</context>
+<context>
+    <name>PlanerMapWgt</name>
+    <message>
+        <location filename="../src/sceneeditor/planermapwgt.cpp" line="+57"/>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Item</source>
+        <translation>项目(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>trun</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>please select a map</source>
+        <translation>请选择一张平面图</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>select file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>open Image</source>
+        <translation>打开图片</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
+        <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The floor plan picture could not be used: %1</source>
+        <translation>无法使用该平面图图片：%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+13"/>
+        <source>thishi</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>are you sure delete this map?</source>
+        <translation>确定删除这张平面图吗？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A scene group can only add one plane map. If you need to add more than one map, please group the scene group and try again.</source>
+        <translation>一个场景分组只能添加一张平面图。如需添加多张，请先将场景分组后再试。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <location filename="../src/preview/previewdialog.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Smartphone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tablet</source>
+        <translation>平板</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Computer</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Done</source>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -816,12 +1012,12 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+220"/>
+        <location filename="../src/model/projectmanger.cpp" line="+222"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+424"/>
+        <location line="+446"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>提示</translation>
@@ -1004,7 +1200,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+191"/>
+        <location filename="../src/model/scenemanage.cpp" line="+189"/>
         <source>Sister Scene Switching</source>
         <translation>姊妹场景切换</translation>
     </message>
@@ -1012,7 +1208,7 @@ Do you want to continue?</source>
 <context>
     <name>SlidingDoorItem</name>
     <message>
-        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+26"/>
         <source>Picture Map Hotspot</source>
         <translation>图片贴图热点</translation>
     </message>
@@ -1222,7 +1418,7 @@ Do you want to continue?</source>
         <translation>上传服务未返回漫游地址。</translation>
     </message>
     <message>
-        <location filename="../src/tour/localtourscripts.cpp" line="+52"/>
+        <location filename="../src/tour/localtourscripts.cpp" line="+51"/>
         <source>Config/config.txt could not be read.</source>
         <translation>无法读取 Config/config.txt。</translation>
     </message>
@@ -1253,6 +1449,73 @@ Do you want to continue?</source>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游配置“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TourKeyPointsList</name>
+    <message>
+        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+61"/>
+        <source>Guide Points</source>
+        <translation>导览关键点</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+253"/>
+        <source>Preview the guide</source>
+        <translation>预览导览</translation>
+    </message>
+    <message>
+        <location line="-250"/>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Key Point</source>
+        <translation>关键点</translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <source>Pause the preview</source>
+        <translation>暂停预览</translation>
+    </message>
+</context>
+<context>
+    <name>TourProcessWgt</name>
+    <message>
+        <location filename="../src/sceneeditor/tourprocesswgt.cpp" line="+46"/>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Insert a key point here</source>
+        <translation>在此插入关键点</translation>
+    </message>
+</context>
+<context>
+    <name>TourSettingsDlg</name>
+    <message>
+        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+47"/>
+        <source>Guide Settings</source>
+        <translation>导览设置</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Hide hot spots and skin when playing guide.</source>
+        <translation>播放导览时隐藏热点和皮肤。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>play the guide on a continuous loop.</source>
+        <translation>循环播放导览。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn off background music and scenario audio 
+during tour guide.</source>
+        <translation>导览期间关闭背景音乐和
+场景音频。</translation>
     </message>
 </context>
 <context>
@@ -1524,8 +1787,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+148"/>
-        <location line="+945"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+149"/>
+        <location line="+939"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1533,8 +1796,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1138"/>
-        <location line="+947"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1132"/>
+        <location line="+941"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1571,30 +1834,25 @@ Do you want to continue?</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-787"/>
-        <source>The preview is not built yet.</source>
-        <translation>预览功能尚未完成。</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-752"/>
         <location line="+109"/>
         <location line="+5"/>
-        <location line="+30"/>
-        <location line="+125"/>
+        <location line="+150"/>
         <location line="+16"/>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
+        <location line="+371"/>
+        <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-482"/>
-        <location line="+93"/>
+        <location line="-854"/>
+        <location line="+92"/>
         <location line="+91"/>
-        <location line="+35"/>
-        <location line="+51"/>
+        <location line="+81"/>
         <location line="+79"/>
         <location line="+131"/>
         <location line="+2"/>
@@ -1626,19 +1884,21 @@ Do you want to continue?</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
+        <location line="+448"/>
+        <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-519"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-360"/>
-        <location line="+93"/>
-        <location line="+176"/>
+        <location line="-354"/>
+        <location line="+92"/>
+        <location line="+171"/>
         <location line="+80"/>
         <location line="+129"/>
         <location line="+49"/>
@@ -1648,12 +1908,12 @@ Do you want to continue?</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-533"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>项目 %1 无法保存：%2</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
@@ -1688,7 +1948,7 @@ Do you want to continue?</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+74"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>无法写入漫游设置“%1”。</translation>
     </message>
@@ -1840,6 +2100,16 @@ Do you want to continue?</source>
         <location line="+1"/>
         <source>Help Center</source>
         <translation>帮助中心</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The user&apos;s guide is not installed: %1 is missing.</source>
+        <translation>未安装用户手册：缺少 %1。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</source>
+        <translation>无法在网页浏览器中打开用户手册。请在浏览器中打开 %1 阅读。</translation>
     </message>
 </context>
 <context>
@@ -2073,7 +2343,7 @@ Do you want to continue?</source>
         <translation>平板</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+277"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -2149,7 +2419,7 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+114"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+128"/>
         <source>Scence info editing</source>
         <translation>场景信息编辑</translation>
     </message>
@@ -2242,6 +2512,11 @@ Do you want to continue?</source>
         <location line="+1"/>
         <source>Floor Plan</source>
         <translation>平面图</translation>
+    </message>
+    <message>
+        <location line="+552"/>
+        <source>Pause the preview</source>
+        <translation>暂停预览</translation>
     </message>
 </context>
 <context>

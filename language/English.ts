@@ -32,9 +32,32 @@
     </message>
 </context>
 <context>
+    <name>AutoMapLoc</name>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+28"/>
+        <source>Automatically match the map location for the scene with GPS information</source>
+        <translation>Automatically match the map location for the scene with GPS information</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Apply to the current scene</source>
+        <translation>Apply to the current scene</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to the current group</source>
+        <translation>Apply to the current group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to all scenes</source>
+        <translation>Apply to all scenes</translation>
+    </message>
+</context>
+<context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+138"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+149"/>
         <source>Developer tools</source>
         <translation>Developer tools</translation>
     </message>
@@ -324,7 +347,7 @@ switching into the current scene.</translation>
         <translation>Fov: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>select a song</source>
         <translation>Select a song</translation>
     </message>
@@ -340,7 +363,7 @@ switching into the current scene.</translation>
 <context>
     <name>HPInSceneWidget</name>
     <message>
-        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+45"/>
         <source>Hotspot(s) in this scene</source>
         <translation>Hotspot(s) in this scene</translation>
     </message>
@@ -357,7 +380,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+183"/>
         <source>thishi</source>
-        <translation>thishi</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -367,7 +390,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+0"/>
         <source>confim</source>
-        <translation>confim</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -387,12 +410,12 @@ switching into the current scene.</translation>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+47"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+124"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
@@ -495,18 +518,18 @@ switching into the current scene.</translation>
     <name>IconCustomTreeItemWidget</name>
     <message>
         <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Select the image for the normal state</source>
         <translation>Select the image for the normal state</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+66"/>
+        <location line="-64"/>
+        <location line="+65"/>
         <source>Select the image for the active state</source>
         <translation>Select the image for the active state</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-64"/>
         <source>Dynamic</source>
         <translation>Dynamic</translation>
     </message>
@@ -516,7 +539,7 @@ switching into the current scene.</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>Image (*.png *.jpg *.gif)</source>
         <translation>Image (*.png *.jpg *.gif)</translation>
     </message>
@@ -560,7 +583,7 @@ switching into the current scene.</translation>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+415"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+412"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
@@ -601,7 +624,7 @@ switching into the current scene.</translation>
     <message>
         <location filename="../src/tour/menucontentlist.cpp" line="+100"/>
         <source>thishi</source>
-        <translation>thishi</translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -611,7 +634,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+0"/>
         <source>confim</source>
-        <translation>confim</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -622,7 +645,7 @@ switching into the current scene.</translation>
 <context>
     <name>ModelHpItem</name>
     <message>
-        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+18"/>
         <source>Object Model Hotspot</source>
         <translation>Object Model Hotspot</translation>
     </message>
@@ -689,7 +712,7 @@ switching into the current scene.</translation>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+22"/>
         <source>PDF Hotspot</source>
         <translation>PDF Hotspot</translation>
     </message>
@@ -724,20 +747,43 @@ switching into the current scene.</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Select PDF for Uploading</source>
         <translation>Select PDF for Uploading</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>waring</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The PDF could not be copied into the project: %1</source>
+        <translation>The PDF could not be copied into the project: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneWidget</name>
+    <message>
+        <location filename="../src/preview/phonewidget.cpp" line="+17"/>
+        <source>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</source>
+        <translation>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</translation>
     </message>
 </context>
 <context>
     <name>PhotoHpItem</name>
     <message>
-        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+16"/>
         <source>Image/Album Hotspot</source>
         <translation>Image/Album Hotspot</translation>
     </message>
@@ -775,14 +821,164 @@ switching into the current scene.</translation>
         <translation>it is %1 x %2 pixels; the largest picture the program takes is %3 x %4</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>the file is damaged or incomplete (%1)</source>
         <translation>the file is damaged or incomplete (%1)</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
         <translation>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneWidget</name>
+    <message>
+        <location filename="../src/preview/planewidget.cpp" line="+17"/>
+        <source>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</source>
+        <translation>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</translation>
+    </message>
+</context>
+<context>
+    <name>PlanerMapWgt</name>
+    <message>
+        <location filename="../src/sceneeditor/planermapwgt.cpp" line="+57"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Item</source>
+        <translation>&amp;Item</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>trun</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>please select a map</source>
+        <translation>Please select a floor plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>select file</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
+        <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The floor plan picture could not be used: %1</source>
+        <translation>The floor plan picture could not be used: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>waring</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+13"/>
+        <source>thishi</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>are you sure delete this map?</source>
+        <translation>Are you sure you want to delete this floor plan?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A scene group can only add one plane map. If you need to add more than one map, please group the scene group and try again.</source>
+        <translation>A scene group can only add one plane map. If you need to add more than one map, please group the scene group and try again.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <location filename="../src/preview/previewdialog.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Smartphone</source>
+        <translation>Smartphone</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Done</source>
+        <translation>Done</translation>
     </message>
 </context>
 <context>
@@ -817,12 +1013,12 @@ switching into the current scene.</translation>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+220"/>
+        <location filename="../src/model/projectmanger.cpp" line="+222"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+424"/>
+        <location line="+446"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>Hint</translation>
@@ -1005,7 +1201,7 @@ Do you want to continue?</translation>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+191"/>
+        <location filename="../src/model/scenemanage.cpp" line="+189"/>
         <source>Sister Scene Switching</source>
         <translation>Sister Scene Switching</translation>
     </message>
@@ -1013,7 +1209,7 @@ Do you want to continue?</translation>
 <context>
     <name>SlidingDoorItem</name>
     <message>
-        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+26"/>
         <source>Picture Map Hotspot</source>
         <translation>Picture Map Hotspot</translation>
     </message>
@@ -1223,7 +1419,7 @@ Do you want to continue?</translation>
         <translation>The upload service sent no tour address.</translation>
     </message>
     <message>
-        <location filename="../src/tour/localtourscripts.cpp" line="+52"/>
+        <location filename="../src/tour/localtourscripts.cpp" line="+51"/>
         <source>Config/config.txt could not be read.</source>
         <translation>Config/config.txt could not be read.</translation>
     </message>
@@ -1254,6 +1450,73 @@ Do you want to continue?</translation>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>The tour configuration &quot;%1&quot; could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TourKeyPointsList</name>
+    <message>
+        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+61"/>
+        <source>Guide Points</source>
+        <translation>Guide Points</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+253"/>
+        <source>Preview the guide</source>
+        <translation>Preview the guide</translation>
+    </message>
+    <message>
+        <location line="-250"/>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Key Point</source>
+        <translation>Key Point</translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <source>Pause the preview</source>
+        <translation>Pause the preview</translation>
+    </message>
+</context>
+<context>
+    <name>TourProcessWgt</name>
+    <message>
+        <location filename="../src/sceneeditor/tourprocesswgt.cpp" line="+46"/>
+        <source>seconds</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Insert a key point here</source>
+        <translation>Insert a key point here</translation>
+    </message>
+</context>
+<context>
+    <name>TourSettingsDlg</name>
+    <message>
+        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+47"/>
+        <source>Guide Settings</source>
+        <translation>Guide Settings</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Hide hot spots and skin when playing guide.</source>
+        <translation>Hide hot spots and skin when playing guide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>play the guide on a continuous loop.</source>
+        <translation>Play the guide on a continuous loop.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn off background music and scenario audio 
+during tour guide.</source>
+        <translation>Turn off background music and scenario audio 
+during tour guide.</translation>
     </message>
 </context>
 <context>
@@ -1525,8 +1788,8 @@ Do you want to continue?</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+148"/>
-        <location line="+945"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+149"/>
+        <location line="+939"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1534,8 +1797,8 @@ Do you want to continue?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1138"/>
-        <location line="+947"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1132"/>
+        <location line="+941"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1572,30 +1835,25 @@ Do you want to continue?</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-787"/>
-        <source>The preview is not built yet.</source>
-        <translation>The preview is not built yet.</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-752"/>
         <location line="+109"/>
         <location line="+5"/>
-        <location line="+30"/>
-        <location line="+125"/>
+        <location line="+150"/>
         <location line="+16"/>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
+        <location line="+371"/>
+        <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-482"/>
-        <location line="+93"/>
+        <location line="-854"/>
+        <location line="+92"/>
         <location line="+91"/>
-        <location line="+35"/>
-        <location line="+51"/>
+        <location line="+81"/>
         <location line="+79"/>
         <location line="+131"/>
         <location line="+2"/>
@@ -1627,19 +1885,21 @@ Do you want to continue?</translation>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
+        <location line="+448"/>
+        <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-519"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-360"/>
-        <location line="+93"/>
-        <location line="+176"/>
+        <location line="-354"/>
+        <location line="+92"/>
+        <location line="+171"/>
         <location line="+80"/>
         <location line="+129"/>
         <location line="+49"/>
@@ -1649,12 +1909,12 @@ Do you want to continue?</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-533"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>The project %1 could not be saved: %2</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
@@ -1689,7 +1949,7 @@ Do you want to continue?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+74"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>The tour settings &quot;%1&quot; could not be written.</translation>
     </message>
@@ -1841,6 +2101,16 @@ Do you want to continue?</translation>
         <location line="+1"/>
         <source>Help Center</source>
         <translation>Help Center</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The user&apos;s guide is not installed: %1 is missing.</source>
+        <translation>The user&apos;s guide is not installed: %1 is missing.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</source>
+        <translation>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2344,7 @@ Do you want to continue?</translation>
         <translation>Pad</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+277"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -2150,7 +2420,7 @@ Do you want to continue?</translation>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+114"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+128"/>
         <source>Scence info editing</source>
         <translation>Scene info editing</translation>
     </message>
@@ -2243,6 +2513,11 @@ Do you want to continue?</translation>
         <location line="+1"/>
         <source>Floor Plan</source>
         <translation>Floor Plan</translation>
+    </message>
+    <message>
+        <location line="+552"/>
+        <source>Pause the preview</source>
+        <translation>Pause the preview</translation>
     </message>
 </context>
 <context>

@@ -32,9 +32,32 @@
     </message>
 </context>
 <context>
+    <name>AutoMapLoc</name>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+28"/>
+        <source>Automatically match the map location for the scene with GPS information</source>
+        <translation>GPS 情報からシーンの地図上の位置を自動で合わせる</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Apply to the current scene</source>
+        <translation>現在のシーンに適用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to the current group</source>
+        <translation>現在のグループに適用</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to all scenes</source>
+        <translation>すべてのシーンに適用</translation>
+    </message>
+</context>
+<context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+138"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+149"/>
         <source>Developer tools</source>
         <translation>開発者ツール</translation>
     </message>
@@ -324,7 +347,7 @@ switching into the current scene.</source>
         <translation>視野：%1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+42"/>
         <source>select a song</source>
         <translation>曲を選択</translation>
     </message>
@@ -340,7 +363,7 @@ switching into the current scene.</source>
 <context>
     <name>HPInSceneWidget</name>
     <message>
-        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+44"/>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+45"/>
         <source>Hotspot(s) in this scene</source>
         <translation>このシーンのホットスポット</translation>
     </message>
@@ -387,12 +410,12 @@ switching into the current scene.</source>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+46"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+47"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+124"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
@@ -495,18 +518,18 @@ switching into the current scene.</source>
     <name>IconCustomTreeItemWidget</name>
     <message>
         <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Select the image for the normal state</source>
         <translation>通常時の画像を選択</translation>
     </message>
     <message>
-        <location line="-65"/>
-        <location line="+66"/>
+        <location line="-64"/>
+        <location line="+65"/>
         <source>Select the image for the active state</source>
         <translation>アクティブ時の画像を選択</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-64"/>
         <source>Dynamic</source>
         <translation>動的</translation>
     </message>
@@ -516,7 +539,7 @@ switching into the current scene.</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>Image (*.png *.jpg *.gif)</source>
         <translation>画像 (*.png *.jpg *.gif)</translation>
     </message>
@@ -560,7 +583,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+415"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+412"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
@@ -622,7 +645,7 @@ switching into the current scene.</source>
 <context>
     <name>ModelHpItem</name>
     <message>
-        <location filename="../src/hotspots/modelhpitem.cpp" line="+20"/>
+        <location filename="../src/hotspots/modelhpitem.cpp" line="+18"/>
         <source>Object Model Hotspot</source>
         <translation>オブジェクトモデルホットスポット</translation>
     </message>
@@ -689,7 +712,7 @@ switching into the current scene.</source>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+20"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+22"/>
         <source>PDF Hotspot</source>
         <translation>PDFホットスポット</translation>
     </message>
@@ -724,20 +747,43 @@ switching into the current scene.</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Select PDF for Uploading</source>
         <translation>アップロードする PDF を選択</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The PDF could not be copied into the project: %1</source>
+        <translation>PDF をプロジェクトにコピーできませんでした：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneWidget</name>
+    <message>
+        <location filename="../src/preview/phonewidget.cpp" line="+17"/>
+        <source>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</source>
+        <translation>この画面ではモバイルでの表示を正確に再現できません。公開して実際のモバイル端末でご覧ください</translation>
     </message>
 </context>
 <context>
     <name>PhotoHpItem</name>
     <message>
-        <location filename="../src/hotspots/photohpitem.cpp" line="+17"/>
+        <location filename="../src/hotspots/photohpitem.cpp" line="+16"/>
         <source>Image/Album Hotspot</source>
         <translation>画像/アルバムホットスポット</translation>
     </message>
@@ -775,14 +821,164 @@ switching into the current scene.</source>
         <translation>%1 x %2 ピクセルです。このプログラムが扱える最大の画像は %3 x %4 です</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+24"/>
         <source>the file is damaged or incomplete (%1)</source>
         <translation>ファイルが壊れているか不完全です（%1）</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
         <translation>%1 x %2 ピクセルです。JPEG 以外の画像は %3 x %4 ピクセルまでです</translation>
+    </message>
+</context>
+<context>
+    <name>PlaneWidget</name>
+    <message>
+        <location filename="../src/preview/planewidget.cpp" line="+17"/>
+        <source>The current interface cannot really experience the mobile effect, please release it and watch it with real mobile devices</source>
+        <translation>この画面ではモバイルでの表示を正確に再現できません。公開して実際のモバイル端末でご覧ください</translation>
+    </message>
+</context>
+<context>
+    <name>PlanerMapWgt</name>
+    <message>
+        <location filename="../src/sceneeditor/planermapwgt.cpp" line="+57"/>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Item</source>
+        <translation>項目(&amp;I)</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>trun</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>please select a map</source>
+        <translation>平面図を選択してください</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>select file</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>open Image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
+        <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The floor plan picture could not be used: %1</source>
+        <translation>平面図の画像を使用できませんでした：%1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <location line="+13"/>
+        <source>thishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>are you sure delete this map?</source>
+        <translation>この平面図を削除しますか？</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>confim</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A scene group can only add one plane map. If you need to add more than one map, please group the scene group and try again.</source>
+        <translation>1 つのシーングループに追加できる平面図は 1 枚だけです。複数追加するには、シーングループを分けてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <location filename="../src/preview/previewdialog.ui" line="+9"/>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Smartphone</source>
+        <translation>スマートフォン</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tablet</source>
+        <translation>タブレット</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Computer</source>
+        <translation>パソコン</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Done</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -817,12 +1013,12 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+220"/>
+        <location filename="../src/model/projectmanger.cpp" line="+222"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+424"/>
+        <location line="+446"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>ヒント</translation>
@@ -1005,7 +1201,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+191"/>
+        <location filename="../src/model/scenemanage.cpp" line="+189"/>
         <source>Sister Scene Switching</source>
         <translation>姉妹シーン切り替え</translation>
     </message>
@@ -1013,7 +1209,7 @@ Do you want to continue?</source>
 <context>
     <name>SlidingDoorItem</name>
     <message>
-        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+26"/>
         <source>Picture Map Hotspot</source>
         <translation>画像マップホットスポット</translation>
     </message>
@@ -1223,7 +1419,7 @@ Do you want to continue?</source>
         <translation>アップロードサービスからツアーのアドレスが返されませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/tour/localtourscripts.cpp" line="+52"/>
+        <location filename="../src/tour/localtourscripts.cpp" line="+51"/>
         <source>Config/config.txt could not be read.</source>
         <translation>Config/config.txt を読み込めませんでした。</translation>
     </message>
@@ -1254,6 +1450,73 @@ Do you want to continue?</source>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定ファイル「%1」を書き込めませんでした：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TourKeyPointsList</name>
+    <message>
+        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+61"/>
+        <source>Guide Points</source>
+        <translation>ガイドのキーポイント</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+253"/>
+        <source>Preview the guide</source>
+        <translation>ガイドをプレビュー</translation>
+    </message>
+    <message>
+        <location line="-250"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>Key Point</source>
+        <translation>キーポイント</translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <source>Pause the preview</source>
+        <translation>プレビューを一時停止</translation>
+    </message>
+</context>
+<context>
+    <name>TourProcessWgt</name>
+    <message>
+        <location filename="../src/sceneeditor/tourprocesswgt.cpp" line="+46"/>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Insert a key point here</source>
+        <translation>ここにキーポイントを挿入</translation>
+    </message>
+</context>
+<context>
+    <name>TourSettingsDlg</name>
+    <message>
+        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+47"/>
+        <source>Guide Settings</source>
+        <translation>ガイドの設定</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Hide hot spots and skin when playing guide.</source>
+        <translation>ガイド再生中はホットスポットとスキンを隠す。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>play the guide on a continuous loop.</source>
+        <translation>ガイドを繰り返し再生する。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turn off background music and scenario audio 
+during tour guide.</source>
+        <translation>ガイド中は BGM と
+シーンの音声を止める。</translation>
     </message>
 </context>
 <context>
@@ -1525,8 +1788,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+148"/>
-        <location line="+945"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+149"/>
+        <location line="+939"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1534,8 +1797,8 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1138"/>
-        <location line="+947"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1132"/>
+        <location line="+941"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1572,30 +1835,25 @@ Do you want to continue?</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-787"/>
-        <source>The preview is not built yet.</source>
-        <translation>プレビュー機能はまだ作成されていません。</translation>
-    </message>
-    <message>
-        <location line="+30"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-752"/>
         <location line="+109"/>
         <location line="+5"/>
-        <location line="+30"/>
-        <location line="+125"/>
+        <location line="+150"/>
         <location line="+16"/>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
+        <location line="+371"/>
+        <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-482"/>
-        <location line="+93"/>
+        <location line="-854"/>
+        <location line="+92"/>
         <location line="+91"/>
-        <location line="+35"/>
-        <location line="+51"/>
+        <location line="+81"/>
         <location line="+79"/>
         <location line="+131"/>
         <location line="+2"/>
@@ -1627,19 +1885,21 @@ Do you want to continue?</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
+        <location line="+448"/>
+        <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-519"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-360"/>
-        <location line="+93"/>
-        <location line="+176"/>
+        <location line="-354"/>
+        <location line="+92"/>
+        <location line="+171"/>
         <location line="+80"/>
         <location line="+129"/>
         <location line="+49"/>
@@ -1649,12 +1909,12 @@ Do you want to continue?</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-533"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>プロジェクト %1 を保存できませんでした：%2</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
@@ -1689,7 +1949,7 @@ Do you want to continue?</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+74"/>
         <source>The tour settings &quot;%1&quot; could not be written.</source>
         <translation>ツアー設定「%1」を書き込めませんでした。</translation>
     </message>
@@ -1841,6 +2101,16 @@ Do you want to continue?</source>
         <location line="+1"/>
         <source>Help Center</source>
         <translation>ヘルプセンター</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The user&apos;s guide is not installed: %1 is missing.</source>
+        <translation>ユーザーガイドがインストールされていません：%1 がありません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</source>
+        <translation>ユーザーガイドを Web ブラウザーで開けませんでした。ブラウザーで %1 を開いてお読みください。</translation>
     </message>
 </context>
 <context>
@@ -2074,7 +2344,7 @@ Do you want to continue?</source>
         <translation>タブレット</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location line="+277"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -2150,7 +2420,7 @@ Do you want to continue?</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+114"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+128"/>
         <source>Scence info editing</source>
         <translation>シーン情報の編集</translation>
     </message>
@@ -2243,6 +2513,11 @@ Do you want to continue?</source>
         <location line="+1"/>
         <source>Floor Plan</source>
         <translation>フロアプラン</translation>
+    </message>
+    <message>
+        <location line="+552"/>
+        <source>Pause the preview</source>
+        <translation>プレビューを一時停止</translation>
     </message>
 </context>
 <context>
