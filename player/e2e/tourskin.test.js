@@ -25,11 +25,20 @@ const PAGE_TIMEOUT_MS = 240000;
 const playerDir = builtPlayerRoot('assets/zlvtour.js');
 const chromium = chromiumOrSkip();
 
+// Beside the skinned tour, one tour per UI layout (0-4, and 0 again for the
+// sixth menu style), with that menu style and idle rotation after a second.
+const LAYOUTS = [0, 1, 2, 3, 4, 0];
+
 let folder;
 let server;
 before(async () => {
     folder = mkdtempSync(join(tmpdir(), 'zlv-tourskin-'));
     writeSkinnedTour(folder, playerDir);
+    LAYOUTS.forEach((layout, menuStyle) => writeSkinnedTour(join(folder, `layout${menuStyle}`), playerDir, { params: {
+        styleIndex: layout,
+        menu: { styleIndex: menuStyle + 1, align: 'left', list: [{ title: 'About us', titleType: 'text', url: 'http://example.org/' }] },
+        lazyAutoRotate: { lazyType: true, lazyTime: 1, changeTilt: true, changeFov: true, changeScene: false, changeSceneTime: 40 },
+    } }));
     server = await serveFolder(folder);
 });
 after(async () => {
@@ -37,12 +46,12 @@ after(async () => {
     rmSync(folder, { recursive: true, force: true });
 });
 
-async function openTour(page, metrics, touch = false) {
+async function openTour(page, metrics, touch = false, tour = 'tour.html') {
     await page.send('Emulation.setDeviceMetricsOverride', metrics);
     if (touch) {
         await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     }
-    await page.navigate(`${server.url}tour.html`);
+    await page.navigate(`${server.url}${tour}`);
     await page.waitFor(sceneSettled(1001));
     assert.equal(await page.evaluate("document.body.getAttribute('data-error')"), null);
 }
@@ -211,5 +220,50 @@ test('a phone shows the phone\'s buttons', async () => {
         assert.ok(buttons.every((b) => b.width === 30), 'the phone\'s picture height');
         await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
         await page.waitFor("document.body.hasAttribute('data-little-planet')");
+    });
+});
+
+// Where the bar and the strip stand, by layout, in a window of 1280 x 720.
+const PLACES = {
+    0: (nav, strip) => nav.bottom > 700 && Math.abs(nav.left + nav.right - 1280) < 4 && strip.bottom < nav.top,
+    1: (nav, strip) => nav.left < 20 && nav.height > nav.width && strip.bottom === 720,
+    2: (nav, strip) => nav.right > 1260 && nav.height > nav.width && strip.bottom === 720,
+    3: (nav, strip) => nav.bottom > 700 && strip.top < 60,
+    4: (nav, strip) => nav.right > 1260 && nav.bottom > 700 && strip === null,
+};
+
+test('each UI layout places the bar and the strip, each menu style opens, idle rotation starts', async () => {
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
+        for (const [menuStyle, layout] of LAYOUTS.entries()) {
+            await openTour(page, { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false }, false,
+                `layout${menuStyle}/tour.html`);
+            await page.waitFor("document.querySelector('.zlv-nav') && !document.querySelector('.zlv-nav').hidden");
+            const places = await page.evaluate(`(() => {
+                const box = (selector) => {
+                    const element = document.querySelector(selector);
+                    const r = element.getBoundingClientRect();
+                    return r.width > 0 ? { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width,
+                        height: r.height } : null;
+                };
+                return { layout: document.body.dataset.layout, nav: box('.zlv-nav'), strip: box('.zlv-strip') };
+            })()`);
+            assert.equal(places.layout, String(layout));
+            assert.ok(PLACES[layout](places.nav, places.strip), `layout ${layout}: ${JSON.stringify(places)}`);
+
+            await clickOn(page, '.zlv-menu-button');
+            await page.waitFor("!document.querySelector('.zlv-menu-panel').hidden");
+            const entry = await page.evaluate(`(() => {
+                const box = document.querySelector('.zlv-menu-entry').getBoundingClientRect();
+                const at = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+                return { style: document.querySelector('.zlv-menu').dataset.style, reachable: !!at && !!at.closest('.zlv-menu-entry') };
+            })()`);
+            assert.deepEqual(entry, { style: String(menuStyle), reachable: true }, `menu style ${menuStyle} opens`);
+            await page.evaluate("document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })), true");
+
+            // Left alone for a second, the view starts turning by itself.
+            await page.waitFor("document.body.dataset.autoRotate === 'idle'");
+            const pan = await page.evaluate("Number(document.body.getAttribute('data-pan'))");
+            await page.waitFor(`Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) > 2`);
+        }
     });
 });

@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
+import { pictureCandidates } from '../src/tour/buttonpicture.js';
 import { formOfDevice } from '../src/tour/deviceform.js';
 import { logoAddress, pictureAddress, readSkin } from '../src/tour/tourskin.js';
 
@@ -143,4 +144,15 @@ test('the device form: touch and the shorter side of the screen', () => {
     for (const [device, form] of cases) {
         assert.equal(formOfDevice(device), form, JSON.stringify(device));
     }
+});
+
+test('an imported set\'s picture is looked for under every suffix, then in the first built-in set', () => {
+    assert.deepEqual(pictureCandidates('./Custom/btn/btn09/auto.png', 'auto.png'), [
+        './Custom/btn/btn09/auto.png', './Custom/btn/btn09/auto.jpg', './Custom/btn/btn09/auto.jpeg',
+        './Custom/btn/btn09/auto.bmp', './assets/img/qvx/btn/zlv_bt01/auto.png',
+    ]);
+    assert.deepEqual(pictureCandidates(null, 'full.png'), ['./assets/img/qvx/btn/zlv_bt01/full.png'],
+        'a picture the configuration does not name');
+    assert.deepEqual(pictureCandidates('./Custom/btn.v2/btn09/VR', null).slice(0, 2),
+        ['./Custom/btn.v2/btn09/VR', './Custom/btn.v2/btn09/VR.png'], 'a dot in a folder is no suffix');
 });

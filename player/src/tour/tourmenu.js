@@ -35,6 +35,7 @@ export class TourMenu {
         this.panel = doc.createElement('nav');
         this.panel.className = 'zlv-menu-panel';
         this.panel.hidden = true;
+        this.panel.style.setProperty('--zlv-menu-entries', String(entries.length));
         for (const entry of entries) {
             this.panel.appendChild(this.entry(entry));
         }
