@@ -230,7 +230,18 @@ const PLACES = {
     2: (nav, strip) => nav.right > 1260 && nav.height > nav.width && strip.bottom === 720,
     3: (nav, strip) => nav.bottom > 700 && strip.top < 60,
     4: (nav, strip) => nav.right > 1260 && nav.bottom > 700 && strip === null,
+    // Unfolded, the strip stands above the bar.
+    '4 unfolded': (nav, strip) => nav.right > 1260 && nav.bottom > 700 && strip.bottom < nav.top,
 };
+
+const placesNow = `(() => {
+    const box = (selector) => {
+        const r = document.querySelector(selector).getBoundingClientRect();
+        return r.width > 0 ? { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width, height: r.height }
+            : null;
+    };
+    return { layout: document.body.dataset.layout, nav: box('.zlv-nav'), strip: box('.zlv-strip') };
+})()`;
 
 test('each UI layout places the bar and the strip, each menu style opens, idle rotation starts', async () => {
     await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
@@ -238,17 +249,14 @@ test('each UI layout places the bar and the strip, each menu style opens, idle r
             await openTour(page, { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false }, false,
                 `layout${menuStyle}/tour.html`);
             await page.waitFor("document.querySelector('.zlv-nav') && !document.querySelector('.zlv-nav').hidden");
-            const places = await page.evaluate(`(() => {
-                const box = (selector) => {
-                    const element = document.querySelector(selector);
-                    const r = element.getBoundingClientRect();
-                    return r.width > 0 ? { left: r.left, right: r.right, top: r.top, bottom: r.bottom, width: r.width,
-                        height: r.height } : null;
-                };
-                return { layout: document.body.dataset.layout, nav: box('.zlv-nav'), strip: box('.zlv-strip') };
-            })()`);
+            const places = await page.evaluate(placesNow);
             assert.equal(places.layout, String(layout));
             assert.ok(PLACES[layout](places.nav, places.strip), `layout ${layout}: ${JSON.stringify(places)}`);
+            if (layout === 4) {
+                await clickOn(page, '.zlv-nav-button[data-key="thumbnail"]');
+                const unfolded = await page.evaluate(placesNow);
+                assert.ok(PLACES['4 unfolded'](unfolded.nav, unfolded.strip), `unfolded: ${JSON.stringify(unfolded)}`);
+            }
 
             await clickOn(page, '.zlv-menu-button');
             await page.waitFor("!document.querySelector('.zlv-menu-panel').hidden");

@@ -27,6 +27,11 @@ export class Gyroscope {
         this.on = !this.on;
         this.start = null;
         if (this.on) {
+            // Some browsers ask the visitor first; the button's press allows it.
+            const orientation = this.window.DeviceOrientationEvent;
+            if (orientation && typeof orientation.requestPermission === 'function') {
+                orientation.requestPermission().catch(() => {});
+            }
             this.window.addEventListener('deviceorientation', this.listener);
         } else {
             this.window.removeEventListener('deviceorientation', this.listener);
