@@ -141,12 +141,13 @@ export class TourPage {
             // Scenes outside every group have a tab of their own, first.
             const shown = loose ? [{ id: null, name: this.tour.title || 'Scenes' }, ...groups] : groups;
             for (const group of shown) {
+                const key = group.id === null ? '' : String(group.id);
                 const tab = document.createElement('button');
                 tab.type = 'button';
                 tab.className = 'zlv-strip-group';
                 tab.textContent = group.name;
-                tab.setAttribute('data-group', group.id === null ? '' : String(group.id));
-                tab.addEventListener('click', () => this.showGroup(group.id === null ? '' : String(group.id)));
+                tab.setAttribute('data-group', key);
+                tab.addEventListener('click', () => this.showGroup(key));
                 tabs.appendChild(tab);
             }
             this.strip.appendChild(tabs);
