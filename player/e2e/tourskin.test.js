@@ -34,6 +34,7 @@ let server;
 before(async () => {
     folder = mkdtempSync(join(tmpdir(), 'zlv-tourskin-'));
     writeSkinnedTour(folder, playerDir);
+    writeSkinnedTour(join(folder, 'custom'), playerDir, { customSet: true });
     LAYOUTS.forEach((layout, menuStyle) => writeSkinnedTour(join(folder, `layout${menuStyle}`), playerDir, { params: {
         styleIndex: layout,
         menu: { styleIndex: menuStyle + 1, align: 'left', list: [{ title: 'About us', titleType: 'text', url: 'http://example.org/' }] },
@@ -208,16 +209,19 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
     assert.deepEqual(missing, [], 'every file the page asked for is in the tour');
 });
 
-test('a phone shows the phone\'s buttons', async () => {
+test('a phone shows the phone\'s buttons, from an imported set', async () => {
     await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
         await openTour(page, { width: 390, height: 844, deviceScaleFactor: 1, mobile: true, screenWidth: 390,
-            screenHeight: 844 }, true);
+            screenHeight: 844 }, true, 'custom/tour.html');
         assert.equal(await page.evaluate('document.body.dataset.device'), 'phone');
         await page.waitFor(`${navButtons}.every((b) => b.loaded)`);
         // No VR view in this player, no gyroscope on this device.
         const buttons = await page.evaluate(navButtons);
         assert.deepEqual(buttons.map((b) => b.key), ['previousScene', 'littlePlanet', 'thumbnail', 'nextScene']);
         assert.ok(buttons.every((b) => b.width === 30), 'the phone\'s picture height');
+        for (const b of buttons) {
+            assert.match(b.src, /\/custom\/Custom\/btn\/btn09\/\w+\.jpg$/, `${b.key}: the set's own picture, under its suffix`);
+        }
         await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
         await page.waitFor("document.body.hasAttribute('data-little-planet')");
     });

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { pictureCandidates } from '../src/tour/buttonpicture.js';
+import { litCandidates, pictureCandidates } from '../src/tour/buttonpicture.js';
 import { formOfDevice } from '../src/tour/deviceform.js';
 import { logoAddress, pictureAddress, readSkin } from '../src/tour/tourskin.js';
 
@@ -153,6 +153,12 @@ test('an imported set\'s picture is looked for under every suffix, then in the f
     ]);
     assert.deepEqual(pictureCandidates(null, 'full.png'), ['./assets/img/qvx/btn/zlv_bt01/full.png'],
         'a picture the configuration does not name');
+    assert.deepEqual(litCandidates('./Custom/btn/btn09/auto.jpg', './Custom/btn/btn09/auto_Selected.png', 'auto.png')
+        .filter((c) => c.endsWith('.png')), ['./Custom/btn/btn09/auto_Selected.png', './Custom/btn/btn09/auto.png',
+        './assets/img/qvx/btn/zlv_bt01/auto_Selected.png', './assets/img/qvx/btn/zlv_bt01/auto.png'],
+    'no hover picture: the resting one, then the built-in set\'s');
+    assert.deepEqual(litCandidates(null, null, 'menu_normal.png').slice(-1), ['./assets/img/qvx/btn/zlv_bt01/menu_normal.png'],
+        'a picture without a lit form in the built-in set lights with its resting one');
     assert.deepEqual(pictureCandidates('./Custom/btn.v2/btn09/VR', null).slice(0, 2),
         ['./Custom/btn.v2/btn09/VR', './Custom/btn.v2/btn09/VR.png'], 'a dot in a folder is no suffix');
 });

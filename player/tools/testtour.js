@@ -83,7 +83,10 @@ function silence() {
 // upper right with a text, a picture and a mail entry, background music,
 // idle rotation off and a right-click menu. overrides replace members of
 // "params" or of the root.
-export function writeSkinnedTour(folder, playerDir, { params = {}, root = {} } = {}) {
+// customSet: the buttons come from an imported set, copied into the tour as
+// Custom/btn/btn09/ with its pictures saved as JPEG names (and no hover
+// pictures), while "icons" names them ".png" as the writer does.
+export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, customSet = false } = {}) {
     cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
     cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
     for (const [id, colour] of Object.entries(SKINNED_COLOURS)) {
@@ -98,7 +101,7 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {} } =
         sceneId: id, sceneName: name, group, thumbnail: `./Scene/${id}/thumb.jpg`, initPan: 180, initTilt: 0,
         initFov: 90, sceneBlockModel: blocks(id),
     });
-    const style = './assets/img/qvx/btn/zlv_bt03/';
+    const style = customSet ? './Custom/btn/btn09/' : './assets/img/qvx/btn/zlv_bt03/';
     const icon = (name, title) => ({ src: `${style}${name}.png`, hover: `${style}${name}_Selected.png`, title });
     const pictures = {
         auto: ['auto', 'Auto rotate'], down: ['down', 'Down'], left: ['left', 'Rotate to the left'], map: ['map', 'Map'],
@@ -109,6 +112,11 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {} } =
     };
     const icons = Object.fromEntries(Object.entries(pictures).map(([key, [name, title]]) => [key, icon(name, title)]));
     icons.menu = { src: `${style}menu_normal.png`, hover: `${style}menu_open.png`, title: 'Menu Button' };
+    if (customSet) {
+        for (const [name] of Object.values(pictures)) {
+            cpSync(join(playerDir, 'assets/img/qvx/btn/zlv_bt05', `${name}.png`), join(folder, 'Custom/btn/btn09', `${name}.jpg`));
+        }
+    }
     const config = {
         title: 'Skinned tour',
         button: {

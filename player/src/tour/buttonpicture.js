@@ -22,6 +22,15 @@ export function pictureCandidates(src, fallbackName) {
     return out;
 }
 
+// The lit picture: the set's hover picture, else its resting one (imported
+// sets have none), else the first built-in set's.
+export function litCandidates(src, hover, fallbackName) {
+    const builtIn = fallbackName ? [FALLBACK_STYLE + fallbackName.replace(/\.png$/, '_Selected.png'),
+        FALLBACK_STYLE + fallbackName] : [];
+    return [...pictureCandidates(hover && hover !== src ? hover : null, null), ...pictureCandidates(src, null),
+        ...builtIn];
+}
+
 function tryInTurn(image, candidates) {
     let next = 0;
     image.onerror = () => {
@@ -49,10 +58,7 @@ export function pictureButton({ src, hover, title }, fallbackName, label) {
     const lit = document.createElement('img');
     lit.className = 'zlv-picture-lit';
     lit.alt = '';
-    const hoverName = fallbackName && fallbackName.replace(/\.png$/, '_Selected.png');
-    // A set without hover pictures shows its resting one.
-    tryInTurn(lit, [...pictureCandidates(hover && hover !== src ? hover : null, null),
-        ...pictureCandidates(src, null), FALLBACK_STYLE + hoverName]);
+    tryInTurn(lit, litCandidates(src, hover, fallbackName));
     button.append(rest, lit);
     return button;
 }
