@@ -15,6 +15,8 @@ const pictures = {
     plant: 'globe', pre: 'skip-back', reset: 'locate-fixed', right: 'arrow-right', thum: 'images',
     tuo: 'compass', up: 'arrow-up', VR: 'glasses', zoom: 'zoom-in', zoomout: 'zoom-out',
     menu_normal: 'menu', more: 'ellipsis',
+    // The player's own buttons, which no button set of the skin page names.
+    full: 'maximize', sound: 'volume-2',
 };
 
 // Each style: plate, plate colour and glyph colour at rest and selected.

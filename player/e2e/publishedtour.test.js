@@ -104,6 +104,22 @@ test('the tour opens on its first scene and a switch leads to the second', async
     assert.ok(server.requests.some((r) => r.path.startsWith('/HotPoint/')), 'hotspot icons were loaded');
 });
 
+// Brings a scene's thumbnail into view: the minimal UI layout (the skin
+// page's default) keeps the strip folded until its button opens it, and the
+// strip shows one group at a time.
+async function showInStrip(page, scene) {
+    if (await page.evaluate(() => document.body.hasAttribute('data-strip-folded'))) {
+        await page.click('.zlv-nav-button[data-key="thumbnail"]');
+    }
+    const group = await page.evaluate((id) => {
+        const item = document.querySelector(`.zlv-strip-item[data-scene="${id}"]`);
+        return item && item.hidden ? item.getAttribute('data-group') : null;
+    }, String(scene));
+    if (group !== null) {
+        await page.click(`.zlv-strip-group[data-group="${group}"]`);
+    }
+}
+
 // The view the page says it shows, in degrees.
 const shownView = (page) => page.evaluate(() => ({
     pan: Number(document.body.getAttribute('data-pan')),
@@ -268,6 +284,7 @@ test('the first scene starts at its view, within its limits, with every hotspot;
 
         // The little planet: looking down at the nadir through a wide lens,
         // until the first turn brings the scene's own view.
+        await showInStrip(page, expected.littlePlanet.scene);
         await page.click(`.zlv-strip-item[data-scene="${expected.littlePlanet.scene}"]`);
         await page.waitForFunction(sceneSettled(expected.littlePlanet.scene), null, { timeout: PAGE_TIMEOUT_MS });
         const planet = await shownView(page);
@@ -280,6 +297,7 @@ test('the first scene starts at its view, within its limits, with every hotspot;
         { timeout: 30000 });
 
         // The little planet did not stay for the next scene.
+        await showInStrip(page, expected.first.scene);
         await page.click(`.zlv-strip-item[data-scene="${expected.first.scene}"]`);
         await page.waitForFunction(sceneSettled(expected.first.scene), null, { timeout: PAGE_TIMEOUT_MS });
         assert.equal((await shownView(page)).littlePlanet, false);

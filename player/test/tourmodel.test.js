@@ -168,8 +168,8 @@ test('the tour keeps the scenes in the order of scenesArr', () => {
     assert.deepEqual([textSpot.icon, textSpot.tooltip, textSpot.action], [null, 'Said', null],
         'an icon outside the tour is not used; a text without pop-up is the tooltip');
 
-    assert.deepEqual(readTour({}), { title: '', scenes: [] });
-    assert.deepEqual(readTour({ title: 5, params: { scenesArr: 'x' } }), { title: '', scenes: [] });
+    assert.deepEqual(readTour({}), { title: '', scenes: [], groups: [] });
+    assert.deepEqual(readTour({ title: 5, params: { scenesArr: 'x' } }), { title: '', scenes: [], groups: [] });
 });
 
 test('a scene keeps its view limits and little planet; hotspots their shapes, with pictures inside the tour', () => {
@@ -211,4 +211,25 @@ test('a scene keeps its view limits and little planet; hotspots their shapes, wi
     });
     assert.equal(map.door.picture, null, 'a picture outside the tour is not shown');
     assert.equal(map.door.corners.length, 4, 'a door never placed gets corners around its icon');
+});
+
+test('groups that hold scenes and sister pictures of a scene are read', () => {
+    const blocks = (id) => ({ fileBlockDir: `./Scene/${id}/1/`, sceneWidth: 1200, sceneHeight: 600 });
+    const sister = (id, name) => ({ sceneName: name, scene: { sceneId: id, sceneName: `S${id}`, sceneBlockModel: blocks(id) } });
+    const tour = readTour({ params: {
+        scenesArr: [
+            { sceneId: 1001, group: 102, sceneBlockModel: blocks(1001), sisters: { listName: 'When', normalName: 'Day',
+                list: [sister(1004, 'Night'), sister(1004, 'Again'), sister(1001, 'Itself'), sister(1002, 'Listed'),
+                    { scene: 'broken' }] } },
+            { sceneId: 1002, group: 101, sceneBlockModel: blocks(1002), sisters: { list: [sister(1001, 'Listed')] } },
+        ],
+        groups: [{ groupId: 103, groupName: 'Empty' }, { groupId: 102, groupName: 'Hall' }, { groupId: 102 }, 'x'],
+    } });
+    assert.deepEqual(tour.groups, [{ id: 102, name: 'Hall' }], 'groups without scenes are left out, once each');
+    const [first, second] = tour.scenes;
+    assert.deepEqual([first.group, second.group], [102, 101]);
+    assert.deepEqual([first.sisters.label, first.sisters.normalName], ['When', 'Day']);
+    assert.deepEqual(first.sisters.list.map((s) => [s.id, s.name, s.tiles.dir]), [[1004, 'Night', 'Scene/1004/1/']],
+        'itself, repeats and scenes of the list are no sisters');
+    assert.equal(second.sisters, null);
 });

@@ -51,3 +51,117 @@ export function writeTestTour(folder, playerDir, { configText } = {}) {
     };
     write(folder, 'Config/config.txt', configText ?? encodeConfigText(JSON.stringify(config, null, 3)));
 }
+
+// The colours of the skinned tour's pictures, by scene id.
+export const SKINNED_COLOURS = { 1001: [200, 40, 40], 1002: [40, 160, 60], 1003: [40, 60, 200], 1004: [230, 200, 40] };
+
+// A second of silence, as a WAV file.
+function silence() {
+    const rate = 8000;
+    const data = Buffer.alloc(rate);
+    data.fill(128);
+    const header = Buffer.alloc(44);
+    header.write('RIFF', 0);
+    header.writeUInt32LE(36 + data.length, 4);
+    header.write('WAVEfmt ', 8);
+    header.writeUInt32LE(16, 16);
+    header.writeUInt16LE(1, 20);
+    header.writeUInt16LE(1, 22);
+    header.writeUInt32LE(rate, 24);
+    header.writeUInt32LE(rate, 28);
+    header.writeUInt16LE(1, 32);
+    header.writeUInt16LE(8, 34);
+    header.write('data', 36);
+    header.writeUInt32LE(data.length, 40);
+    return Buffer.concat([header, data]);
+}
+
+// A tour with a skin other than the defaults, as the configuration writer
+// writes it: scenes 1001 and 1002 in the group "Ground floor", 1003 in "Roof",
+// 1004 a sister picture of 1001; button style 3, buttons in the left column
+// (layout 1), a drawer menu (style 2 of the skin page, "styleIndex" 3) at the
+// upper right with a text, a picture and a mail entry, background music,
+// idle rotation off and a right-click menu. overrides replace members of
+// "params" or of the root.
+// customSet: the buttons come from an imported set, copied into the tour as
+// Custom/btn/btn09/ with its pictures saved as JPEG names (and no hover
+// pictures), while "icons" names them ".png" as the writer does.
+export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, customSet = false } = {}) {
+    cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
+    cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
+    for (const [id, colour] of Object.entries(SKINNED_COLOURS)) {
+        write(folder, `Scene/${id}/1/1_1.jpg`, solid(1200, 600, colour));
+        write(folder, `Scene/${id}/thumb.jpg`, solid(96, 48, colour));
+    }
+    write(folder, 'Logo/logo one.png', solid(120, 40, [255, 255, 255]));
+    write(folder, 'Sound/music.wav', silence());
+    const blocks = (id) => ({ fileBlockDir: `./Scene/${id}/1/`, sceneWidth: 1200, sceneHeight: 600,
+        fileBlockWidth: 1024, fileBlockHeight: 512 });
+    const scene = (id, name, group) => ({
+        sceneId: id, sceneName: name, group, thumbnail: `./Scene/${id}/thumb.jpg`, initPan: 180, initTilt: 0,
+        initFov: 90, sceneBlockModel: blocks(id),
+    });
+    const style = customSet ? './Custom/btn/btn09/' : './assets/img/qvx/btn/zlv_bt03/';
+    const icon = (name, title) => ({ src: `${style}${name}.png`, hover: `${style}${name}_Selected.png`, title });
+    const pictures = {
+        auto: ['auto', 'Auto rotate'], down: ['down', 'Down'], left: ['left', 'Rotate to the left'], map: ['map', 'Map'],
+        nextScene: ['next', 'Next scene'], littlePlanet: ['plant', 'Little planet'], previousScene: ['pre', 'Previous scene'],
+        reset: ['reset', 'Reset'], right: ['right', 'Rotate to the right'], thumbnail: ['thum', 'Thumbnail'],
+        gyroscope: ['tuo', 'Gyro'], up: ['up', 'Up'], VRModel: ['VR', 'VR mode'], zoomin: ['zoom', 'Zoom in'],
+        zoomout: ['zoomout', 'Zoom out'],
+    };
+    const icons = Object.fromEntries(Object.entries(pictures).map(([key, [name, title]]) => [key, icon(name, title)]));
+    icons.menu = { src: `${style}menu_normal.png`, hover: `${style}menu_open.png`, title: 'Menu Button' };
+    if (customSet) {
+        for (const [name] of Object.values(pictures)) {
+            cpSync(join(playerDir, 'assets/img/qvx/btn/zlv_bt05', `${name}.png`), join(folder, 'Custom/btn/btn09', `${name}.jpg`));
+        }
+    }
+    const config = {
+        title: 'Skinned tour',
+        button: {
+            pc: { previousScene: true, nextScene: true, reset: true, map: true, thumbnail: true, zoomin: true,
+                zoomout: true, left: false, right: false, up: false, down: false, auto: true },
+            phone: { VRModel: true, gyroscope: true, reset: false, map: false, thumbnail: true, previousScene: true,
+                nextScene: true, littlePlanet: true },
+            pad: { gyroscope: true, reset: true, map: true, thumbnail: true, previousScene: false, nextScene: false,
+                littlePlanet: true },
+        },
+        icons,
+        nav: { phone: { height: 50, picHeight: 30, type: true }, pad: { height: 60, picHeight: 40, type: true },
+            pc: { height: 60, picHeight: 40, type: true } },
+        params: {
+            scenesArr: [
+                { ...scene(1001, 'Hall', 102), sisters: { listName: 'Time of day', normalName: 'Day', list: [
+                    { sceneName: 'Night', scene: { sceneId: 1004, sceneName: 'Hall at night',
+                        thumbnail: './Scene/1004/thumb.jpg', sceneBlockModel: blocks(1004) } },
+                ] } },
+                scene(1002, 'Office', 102),
+                scene(1003, 'Terrace', 103),
+            ],
+            groups: [
+                { groupId: 102, groupName: 'Ground floor', isGlobalIntroduction: false, introduction: '' },
+                { groupId: 103, groupName: 'Roof', isGlobalIntroduction: false, introduction: '' },
+            ],
+            styleIndex: 1,
+            menu: { styleIndex: 3, align: 'right', list: [
+                { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
+                { title: './Logo/logo%20one.png', titleType: 'pic', url: 'http://example.org/' },
+                { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
+            ] },
+            bgMusic: { src: './Sound/music.wav', loop: true },
+            lazyAutoRotate: { lazyType: false, lazyTime: 3, changeTilt: true, changeFov: true, changeScene: true,
+                changeSceneTime: 40 },
+            ...params,
+        },
+        rightClick: { data: {
+            companyName: { name: 'Example Studio', url: 'http://example.org/' },
+            softWare: { name: 'About Zelvano', url: 'http://example.org/zelvano' },
+            normal: { name: 'Normal Vision' }, littlePlanet: { name: 'Little Planet' },
+            fullScreen: { fullName: 'Exit full screen', normalName: 'Full Screen' },
+        } },
+        preview: { type: false },
+        ...root,
+    };
+    write(folder, 'Config/config.txt', encodeConfigText(JSON.stringify(config, null, 3)));
+}

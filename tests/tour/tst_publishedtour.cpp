@@ -287,6 +287,8 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     MainDlgConfig* store = MainDlgConfig::instance();
     store->m_roamingTitle = kTitle;
     store->m_fileName = kOutputName;
+    // The view must stay where the test turns it: no rotation when left alone.
+    store->m_lazyType = false;
     StoreTourConfigSources sources(store, [&scenesPage](bool publish) { return scenesPage.sceneListJson(publish); });
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));

@@ -9,10 +9,16 @@ import './tour.css';
 import './tourmaps.css';
 import './guidedtour.css';
 
-import { awaitConfiguration, isPreviewPage, PreviewTourPage } from './previewrole.js';
+import { installAutoRotation } from './autorotate.js';
+import { installBackgroundMusic } from './bgmusic.js';
+import { installContextMenu } from './contextmenu.js';
 import { installGuide } from './guidedtour.js';
+import { installNavButtons } from './navbuttons.js';
+import { awaitConfiguration, isPreviewPage, PreviewTourPage } from './previewrole.js';
+import { installSisterSwitch } from './sisterswitch.js';
 import { TourPage } from './tourpage.js';
 import { installMaps } from './tourmaps.js';
+import { installTourMenu } from './tourmenu.js';
 
 // The script's own address: the earth map's script lies beside it.
 const SCRIPT_URL = document.currentScript ? document.currentScript.src : '';
@@ -21,12 +27,22 @@ function start() {
     const root = document.querySelector('.zlv-tour');
     const preview = isPreviewPage(document);
     const page = preview ? new PreviewTourPage(root) : new TourPage(root);
-    // Features install themselves on the page here, before it starts.
+    if (preview) {
+        // Tells the device form first; the page starts when the program
+        // hands it the configuration.
+        awaitConfiguration(page);
+    }
+    // Features install themselves on the page here, before it starts; the
+    // navigation buttons last, as they drive the others.
     installMaps(page, { scriptUrl: SCRIPT_URL });
     installGuide(page);
-    if (preview) {
-        awaitConfiguration(page);
-    } else {
+    installAutoRotation(page);
+    installBackgroundMusic(page);
+    installContextMenu(page);
+    installSisterSwitch(page);
+    installTourMenu(page);
+    installNavButtons(page);
+    if (!preview) {
         page.start();
     }
 }

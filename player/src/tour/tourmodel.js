@@ -339,6 +339,32 @@ function limitsOf(entry) {
     };
 }
 
+// The other pictures of the same place ("sisters"): each is shown in the
+// scene's stead with the scene's hotspots, limits and view.
+//   { label, normalName, list: [{ id, name, thumbnail, tiles }] } or null
+function sistersOf(entry) {
+    const sisters = entry.sisters;
+    if (!sisters || typeof sisters !== 'object' || !Array.isArray(sisters.list)) {
+        return null;
+    }
+    const list = [];
+    for (const item of sisters.list) {
+        const scene = item && typeof item === 'object' ? item.scene : null;
+        if (!scene || typeof scene !== 'object' || !Number.isInteger(scene.sceneId) || scene.sceneId === entry.sceneId
+            || list.some((s) => s.id === scene.sceneId)) {
+            continue;
+        }
+        list.push({
+            id: scene.sceneId,
+            name: String(item.sceneName || scene.sceneName || ''),
+            thumbnail: pathInsideTour(scene.thumbnail),
+            tiles: tileLayout(scene.sceneBlockModel),
+        });
+    }
+    return list.length > 0
+        ? { label: String(sisters.listName ?? ''), normalName: String(sisters.normalName ?? ''), list } : null;
+}
+
 function readScene(entry) {
     if (!entry || typeof entry !== 'object' || !Number.isInteger(entry.sceneId)) {
         return null;
@@ -346,6 +372,7 @@ function readScene(entry) {
     return {
         id: entry.sceneId,
         name: String(entry.sceneName ?? ''),
+        group: Number.isInteger(entry.group) ? entry.group : null,
         thumbnail: pathInsideTour(entry.thumbnail),
         tiles: entry.sceneBlockModel === undefined ? pictureLayout(entry.sceneFilePath) : tileLayout(entry.sceneBlockModel),
         view: degreesOf(entry.initPan, entry.initTilt, entry.initFov),
@@ -355,11 +382,33 @@ function readScene(entry) {
         // group's or the project's flag, merged by the program).
         notRotate: entry.initNotRotate === true,
         hotspots: (Array.isArray(entry.hots) ? entry.hots : []).map(readHotspot).filter(Boolean),
+        sisters: sistersOf(entry),
     };
 }
 
-// { title, scenes } of a decoded configuration; scenes keep the order of
-// "scenesArr", entries that are not scenes are left out.
+// The scene a sister picture stands for: the main scene with the sister's
+// id, name and tiles; sisterOf names the main scene.
+export function sisterScene(scene, sister) {
+    return { ...scene, id: sister.id, name: sister.name, thumbnail: sister.thumbnail, tiles: sister.tiles,
+        littlePlanet: false, sisters: null, sisterOf: scene.id };
+}
+
+// The scene groups that hold scenes, in the order of "groups": { id, name }.
+function groupsOf(params, scenes) {
+    const used = new Set(scenes.map((s) => s.group));
+    const groups = [];
+    for (const g of Array.isArray(params.groups) ? params.groups : []) {
+        if (g && typeof g === 'object' && Number.isInteger(g.groupId) && used.has(g.groupId)
+            && !groups.some((known) => known.id === g.groupId)) {
+            groups.push({ id: g.groupId, name: String(g.groupName ?? '') });
+        }
+    }
+    return groups;
+}
+
+// { title, scenes, groups } of a decoded configuration; scenes keep the
+// order of "scenesArr", entries that are not scenes are left out; a sister
+// picture that is also a scene of the list is left to the list.
 export function readTour(config) {
     const params = config && typeof config.params === 'object' && config.params ? config.params : {};
     const entries = Array.isArray(params.scenesArr) ? params.scenesArr : [];
@@ -372,5 +421,11 @@ export function readTour(config) {
             scenes.push(scene);
         }
     }
-    return { title: typeof config?.title === 'string' ? config.title : '', scenes };
+    for (const scene of scenes) {
+        if (scene.sisters) {
+            scene.sisters.list = scene.sisters.list.filter((sister) => !seen.has(sister.id));
+            scene.sisters = scene.sisters.list.length > 0 ? scene.sisters : null;
+        }
+    }
+    return { title: typeof config?.title === 'string' ? config.title : '', scenes, groups: groupsOf(params, scenes) };
 }

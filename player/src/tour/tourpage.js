@@ -9,7 +9,9 @@
 // The page's body tells how far it got: data-state "loading", "shown" or
 // "error" (data-error says why), data-scene the id of the scene shown, and
 // data-pan, data-tilt, data-fov the view in the configuration's degrees
-// (data-little-planet while the scene is seen as one).
+// (data-little-planet while the scene is seen as one); data-device the
+// device form ("pc", "pad", "phone") and data-layout the UI layout (0-4) the
+// page is laid out in.
 //
 // Features of the tour (maps, guided tour, controls) live in their own
 // modules: they are installed on the page before start() and follow it
@@ -31,7 +33,9 @@ import {
     isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError, panoramicVideoAdvice,
 } from './localfiles.js';
 import { scenePanorama } from './scenepanorama.js';
-import { MAX_FOV, MIN_FOV, readTour } from './tourmodel.js';
+import { deviceForm } from './deviceform.js';
+import { MAX_FOV, MIN_FOV, readTour, sisterScene } from './tourmodel.js';
+import { readSkin } from './tourskin.js';
 import { tourMarkers } from './tourmarkers.js';
 import { TourOverlay } from './touroverlay.js';
 
@@ -41,6 +45,10 @@ const CONFIG_PATH = 'Config/config.txt';
 // stereographic lens.
 const LITTLE_PLANET = { fisheye: 2, maxFov: 150 };
 const LITTLE_PLANET_SPEED = '4rpm';
+// What one press of a zoom or turn button does, and how fast.
+const ZOOM_STEP = 10;
+const TURN_STEP = 30;
+const BUTTON_SPEED = 500;
 
 export class TourPage {
     constructor(root) {
@@ -64,6 +72,9 @@ export class TourPage {
         this.doorPictures = new Map();
         this.root = root;
         this.events = new EventTarget();
+        this.device = deviceForm(root.ownerDocument);
+        // The scene shown (a sister picture is a scene of its own).
+        this.scene = null;
     }
 
     announce(type, detail) {
@@ -101,6 +112,8 @@ export class TourPage {
             if (this.tour.scenes.length === 0) {
                 throw new Error('the tour has no scene');
             }
+            this.tour.skin = readSkin(config);
+            this.body.setAttribute('data-layout', String(this.tour.skin.layout));
             this.showTitle();
             this.showStrip();
             this.makeViewer();
@@ -116,8 +129,33 @@ export class TourPage {
         this.titleBar.hidden = this.tour.title === '';
     }
 
+    // The scene strip: the thumbnails of one group at a time, chosen by the
+    // group's tab, when the tour has groups; of every scene otherwise.
     showStrip() {
         this.strip.textContent = '';
+        const groups = this.tour.groups;
+        if (groups.length > 0) {
+            const tabs = document.createElement('div');
+            tabs.className = 'zlv-strip-groups';
+            const ids = new Set(groups.map((g) => g.id));
+            const loose = this.tour.scenes.some((s) => !ids.has(s.group));
+            // Scenes outside every group have a tab of their own, first.
+            const shown = loose ? [{ id: null, name: this.tour.title || 'Scenes' }, ...groups] : groups;
+            for (const group of shown) {
+                const key = group.id === null ? '' : String(group.id);
+                const tab = document.createElement('button');
+                tab.type = 'button';
+                tab.className = 'zlv-strip-group';
+                tab.textContent = group.name;
+                tab.setAttribute('data-group', key);
+                tab.addEventListener('click', () => this.showGroup(key));
+                tabs.appendChild(tab);
+            }
+            this.strip.appendChild(tabs);
+        }
+        const items = document.createElement('div');
+        items.className = 'zlv-strip-items';
+        this.strip.appendChild(items);
         for (const scene of this.tour.scenes) {
             const item = document.createElement('button');
             item.type = 'button';
@@ -133,9 +171,112 @@ export class TourPage {
             const name = document.createElement('span');
             name.textContent = scene.name;
             item.appendChild(name);
+            item.setAttribute('data-group', this.groupKey(scene));
             item.addEventListener('click', () => this.goToScene(scene.id));
-            this.strip.appendChild(item);
+            items.appendChild(item);
         }
+    }
+
+    groupKey(scene) {
+        return this.tour.groups.some((g) => g.id === scene.group) ? String(scene.group) : '';
+    }
+
+    showGroup(key) {
+        if (this.tour.groups.length === 0) {
+            return;
+        }
+        for (const tab of this.strip.querySelectorAll('.zlv-strip-group')) {
+            tab.classList.toggle('zlv-current', tab.getAttribute('data-group') === key);
+        }
+        for (const item of this.strip.querySelectorAll('.zlv-strip-item')) {
+            item.hidden = item.getAttribute('data-group') !== key;
+        }
+    }
+
+    // The strip folds away and comes back (the thumbnail button).
+    toggleStrip(shown = this.body.hasAttribute('data-strip-folded')) {
+        this.body.toggleAttribute('data-strip-folded', !shown);
+        return shown;
+    }
+
+    // The scene of the tour's list that is shown, itself or as a sister.
+    mainScene() {
+        const id = this.scene && (this.scene.sisterOf ?? this.scene.id);
+        return this.tour.scenes.find((s) => s.id === id) || null;
+    }
+
+    sceneById(sceneId) {
+        for (const scene of this.tour.scenes) {
+            if (scene.id === sceneId) {
+                return scene;
+            }
+            const sister = scene.sisters && scene.sisters.list.find((s) => s.id === sceneId);
+            if (sister) {
+                return sisterScene(scene, sister);
+            }
+        }
+        return null;
+    }
+
+    // The scene step places before or after the one shown, round the list.
+    goToNeighbour(step) {
+        const scenes = this.tour.scenes;
+        const at = scenes.indexOf(this.mainScene());
+        return this.goToScene(scenes[(at + step + scenes.length) % scenes.length].id);
+    }
+
+    // A sister picture (or the main one) at the view shown now.
+    goToSister(sceneId) {
+        return this.goToScene(sceneId, this.shownView());
+    }
+
+    shownView() {
+        const { pan, tilt } = panTiltOf(this.viewer.getPosition());
+        return { pan, tilt, fov: this.viewer.dataHelper.zoomLevelToFov(this.viewer.getZoomLevel()) };
+    }
+
+    zoomBy(steps) {
+        this.leaveLittlePlanet();
+        const zoom = Math.max(0, Math.min(100, this.viewer.getZoomLevel() + steps * ZOOM_STEP));
+        this.viewer.animate({ zoom, speed: BUTTON_SPEED });
+    }
+
+    turnBy(panDegrees, tiltDegrees) {
+        this.leaveLittlePlanet();
+        const { pan, tilt } = this.shownView();
+        const target = this.limits.clamp({ pan: pan + panDegrees, tilt: Math.max(-90, Math.min(90, tilt + tiltDegrees)) });
+        this.viewer.animate({ ...positionOf(target.pan, target.tilt), speed: BUTTON_SPEED });
+    }
+
+    turnStep() {
+        return TURN_STEP;
+    }
+
+    // Back to the scene's first view.
+    resetView() {
+        const scene = this.mainScene();
+        if (!scene) {
+            return;
+        }
+        if (this.littlePlanet) {
+            this.setLittlePlanet(false);
+        }
+        const view = { ...scene.view, ...this.limits.clamp(scene.view) };
+        this.viewer.animate({ ...positionOf(view.pan, view.tilt), zoom: zoomOfFov(view.fov), speed: BUTTON_SPEED });
+    }
+
+    // The scene seen as a little planet, or back at the view it was left at.
+    toggleLittlePlanet(on = !this.littlePlanet) {
+        if (on === this.littlePlanet) {
+            return;
+        }
+        if (!on) {
+            this.leaveLittlePlanet();
+            return;
+        }
+        this.littlePlanetExit = this.shownView();
+        this.setLittlePlanet(true);
+        this.viewer.animate({ ...positionOf(this.littlePlanetExit.pan, -90), zoom: 0, speed: LITTLE_PLANET_SPEED });
     }
 
     makeViewer() {
@@ -156,6 +297,11 @@ export class TourPage {
         if (!this.viewer.renderer) {
             throw new Error('WebGL is not available');
         }
+        // The viewer follows its box in the same frame. Its own follow-up
+        // waits for a timer, and until then the light background behind the
+        // canvas showed as a band between the panorama and the strip when
+        // the window grew.
+        new ResizeObserver(() => this.viewer.autoSize()).observe(this.viewerBox);
         this.markers = this.viewer.getPlugin(MarkersPlugin);
         this.markers.addEventListener('select-marker', ({ marker }) => this.onHotspot(marker.config.data));
         this.viewer.addEventListener('position-updated', () => this.viewChanged());
@@ -208,7 +354,7 @@ export class TourPage {
     }
 
     async showScene(sceneId, view) {
-        const scene = this.tour.scenes.find((s) => s.id === sceneId);
+        const scene = this.sceneById(sceneId);
         if (!scene) {
             throw new Error(`scene ${sceneId} is not in the tour`);
         }
@@ -236,9 +382,12 @@ export class TourPage {
         this.releasePanorama = release;
         this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl, this.fromDisk)));
         this.viewChanged();
-        for (const item of this.strip.children) {
-            item.classList.toggle('zlv-current', item.getAttribute('data-scene') === String(scene.id));
+        this.scene = scene;
+        const mainId = String(scene.sisterOf ?? scene.id);
+        for (const item of this.strip.querySelectorAll('.zlv-strip-item')) {
+            item.classList.toggle('zlv-current', item.getAttribute('data-scene') === mainId);
         }
+        this.showGroup(this.groupKey(this.mainScene()));
         this.body.setAttribute('data-scene', String(scene.id));
         this.body.setAttribute('data-state', 'shown');
         this.body.removeAttribute('data-error');

@@ -1,0 +1,138 @@
+// Auto-rotation: the panorama turns slowly, started by the auto-rotate
+// button or, when the tour asks for it ("lazyAutoRotate"), after the visitor
+// has left it alone for a while. Idle rotation may level the view, go back
+// to the scene's field of view and move on to the next scene after a time.
+// Any press, wheel turn or key stops it.
+
+import { positionOf } from '../angles.js';
+
+const DEGREES_PER_SECOND = 12;
+// How fast an idle rotation levels the view and returns to the scene's
+// field of view, per second.
+const LEVEL_PER_SECOND = 10;
+const ZOOM_PER_SECOND = 10;
+
+const INPUTS = ['pointerdown', 'wheel', 'keydown', 'touchstart'];
+
+export class AutoRotation {
+    constructor(page) {
+        this.page = page;
+        this.frame = 0;
+        this.last = 0;
+        this.direction = 1;
+        this.idle = null; // the idle rules while an idle rotation runs
+        this.idleTimer = 0;
+        this.sceneTimer = 0;
+        this.rules = null;
+        this.events = new EventTarget();
+        const document = page.root.ownerDocument;
+        for (const type of INPUTS) {
+            document.addEventListener(type, (event) => this.userActed(event), { capture: true, passive: true });
+        }
+        page.events.addEventListener('tour-read', ({ detail }) => {
+            this.rules = detail.tour.skin.idleRotation;
+            this.waitForIdle();
+        });
+        page.events.addEventListener('scene-shown', () => {
+            if (this.idle && this.rules.nextScene) {
+                this.planNextScene();
+            }
+        });
+    }
+
+    get running() {
+        return this.frame !== 0;
+    }
+
+    start(idle = false) {
+        this.idle = idle ? this.rules : null;
+        if (!this.running) {
+            this.last = performance.now();
+            this.frame = requestAnimationFrame((now) => this.step(now));
+        }
+        if (this.idle && this.idle.nextScene) {
+            this.planNextScene();
+        }
+        this.page.body.setAttribute('data-auto-rotate', idle ? 'idle' : 'on');
+        this.events.dispatchEvent(new Event('change'));
+    }
+
+    stop() {
+        cancelAnimationFrame(this.frame);
+        clearTimeout(this.sceneTimer);
+        this.frame = 0;
+        this.idle = null;
+        this.page.body.removeAttribute('data-auto-rotate');
+        this.events.dispatchEvent(new Event('change'));
+    }
+
+    toggle() {
+        if (this.running) {
+            this.stop();
+        } else {
+            this.start(false);
+        }
+    }
+
+    planNextScene() {
+        clearTimeout(this.sceneTimer);
+        this.sceneTimer = setTimeout(() => {
+            if (this.idle) {
+                this.page.goToNeighbour(1);
+            }
+        }, this.idle.sceneSeconds * 1000);
+    }
+
+    // Input ends a rotation (a control that starts one says so itself), and
+    // the idle time counts again from here.
+    userActed(event) {
+        const control = event.target && event.target.closest && event.target.closest('[data-keeps-rotation]');
+        if (!control && this.running) {
+            this.stop();
+        }
+        this.waitForIdle();
+    }
+
+    waitForIdle() {
+        clearTimeout(this.idleTimer);
+        if (this.rules && this.rules.on) {
+            this.idleTimer = setTimeout(() => {
+                if (!this.running && this.page.viewer && !this.page.littlePlanet) {
+                    this.start(true);
+                }
+            }, this.rules.seconds * 1000);
+        }
+    }
+
+    step(now) {
+        const seconds = Math.min(0.1, (now - this.last) / 1000);
+        this.last = now;
+        const page = this.page;
+        if (page.viewer && page.scene && !page.littlePlanet) {
+            const view = page.shownView();
+            const pan = (((view.pan + this.direction * DEGREES_PER_SECOND * seconds) % 360) + 360) % 360;
+            let tilt = view.tilt;
+            if (this.idle && this.idle.levelTilt) {
+                tilt -= Math.sign(tilt) * Math.min(Math.abs(tilt), LEVEL_PER_SECOND * seconds);
+            }
+            const allowed = page.limits.clamp({ pan, tilt });
+            if (Math.abs(allowed.pan - pan) > 0.01) {
+                // The end of a limited pan range: back the other way.
+                this.direction = -this.direction;
+            }
+            page.viewer.rotate(positionOf(allowed.pan, allowed.tilt));
+            if (this.idle && this.idle.resetFov) {
+                const target = page.viewer.dataHelper.fovToZoomLevel(page.mainScene().view.fov);
+                const zoom = page.viewer.getZoomLevel();
+                if (Math.abs(target - zoom) > 0.5) {
+                    page.viewer.zoom(zoom + Math.sign(target - zoom) * Math.min(Math.abs(target - zoom), ZOOM_PER_SECOND * seconds));
+                }
+            }
+        }
+        this.frame = requestAnimationFrame((t) => this.step(t));
+    }
+}
+
+export function installAutoRotation(page) {
+    page.autoRotation = new AutoRotation(page);
+}
