@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { litCandidates, pictureCandidates } from '../src/tour/buttonpicture.js';
 import { formOfDevice } from '../src/tour/deviceform.js';
 import { logoAddress, pictureAddress, readSkin } from '../src/tour/tourskin.js';
+import { acceptProjectFiles } from '../src/tour/tourmodel.js';
 
 const style = './assets/img/qvx/btn/zlv_bt02/';
 const icons = {
@@ -72,6 +73,7 @@ test('layout, menu style and place: ids outside their range read as the first', 
 });
 
 test('menu entries: texts and Logo pictures leading to web, mail and telephone links', () => {
+    acceptProjectFiles('file:///home/a/My%20tour/');
     const list = [
         { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
         { title: './Logo/our%20logo.png', titleType: 'pic', url: 'https://example.org/' },
@@ -93,9 +95,13 @@ test('menu entries: texts and Logo pictures leading to web, mail and telephone l
 });
 
 test('pictures stay inside the tour, or are the preview\'s own files', () => {
+    acceptProjectFiles('file:///home/a/My%20tour/', 'file:///opt/zelvano/');
     const cases = [
         ['./Custom/btn/btn09/auto.png', './Custom/btn/btn09/auto.png'],
         ['file:///opt/zelvano/Custom/btn/btn09/auto.png', 'file:///opt/zelvano/Custom/btn/btn09/auto.png'],
+        ['file:///opt/zelvano/Zelvano', null],
+        ['file:///etc/x.png', null],
+        ['https://example.org/a.png', 'https://example.org/a.png'],
         ['../Custom/btn/btn09/auto.png', null],
         ['/etc/x.png', null],
         ['data:image/png;base64,AAAA', null],
@@ -106,6 +112,8 @@ test('pictures stay inside the tour, or are the preview\'s own files', () => {
     }
     assert.equal(logoAddress('./Logo/a/b.png'), null, 'a bare file name only');
     assert.equal(logoAddress('file:///x/Logo/../../etc/a.png'), null);
+    assert.equal(logoAddress('file:///home/a/My%20tour/Logo/a.png'), 'file:///home/a/My%20tour/Logo/a.png');
+    assert.equal(logoAddress('file:///home/a/Other/Logo/a.png'), null, 'another project\'s logo');
 });
 
 test('music, idle rotation, right-click menu and map', () => {

@@ -39,28 +39,31 @@ function positiveWhole(value, fallback, max) {
     return Number.isInteger(value) && value > 0 && value <= max ? value : fallback;
 }
 
-// A picture address of the configuration: a file inside the tour, or, for
-// the program's preview, a file or web address. Null otherwise.
+const isFileAddress = (path) => /^file:/i.test(path);
+
+// A picture address of the configuration: a file inside the tour (in the
+// program's preview also a file it lets in), or a web address. Null otherwise.
 export function pictureAddress(src) {
     const path = pathInsideTour(src);
     if (path !== null) {
-        return './' + path;
+        return isFileAddress(path) ? path : './' + path;
     }
     const value = text(src).trim();
-    return /^(https?|file):\/\//i.test(value) && !/[\x00-\x1f"]/.test(value) ? value : null;
+    return /^https?:\/\//i.test(value) && !/[\x00-\x1f"]/.test(value) ? value : null;
 }
 
 // "./Logo/<file>" in a published tour, its "file:///.../Logo/<file>" address
 // in the program's preview: a menu picture is a file of the Logo folder and
 // nothing else.
 export function logoAddress(title) {
-    const value = text(title).trim();
-    const path = pathInsideTour(value);
-    if (path !== null) {
-        return /^Logo\/[^/\\]+$/.test(path) ? './' + path : null;
+    const path = pathInsideTour(text(title).trim());
+    if (path === null) {
+        return null;
     }
-    return /^file:\/\/\/[^"\x00-\x1f]*\/Logo\/[^/\\"\x00-\x1f]+$/i.test(value) && !/\/(\.|%2e){2}\//i.test(value)
-        ? value : null;
+    if (isFileAddress(path)) {
+        return /\/Logo\/[^/]+$/.test(path) ? path : null;
+    }
+    return /^Logo\/[^/\\]+$/.test(path) ? './' + path : null;
 }
 
 function pictureOf(icons, key) {
