@@ -40,6 +40,9 @@ before(async () => {
         menu: { styleIndex: menuStyle + 1, align: 'left', list: [{ title: 'About us', titleType: 'text', url: 'http://example.org/' }] },
         lazyAutoRotate: { lazyType: true, lazyTime: 1, changeTilt: true, changeFov: true, changeScene: false, changeSceneTime: 40 },
     } }));
+    writeSkinnedTour(join(folder, 'still'), playerDir, { stillScenes: [1001], params: {
+        lazyAutoRotate: { lazyType: true, lazyTime: 1, changeTilt: true, changeFov: true, changeScene: false, changeSceneTime: 40 },
+    } });
     server = await serveFolder(folder);
 });
 after(async () => {
@@ -277,5 +280,16 @@ test('each UI layout places the bar and the strip, each menu style opens, idle r
             const pan = await page.evaluate("Number(document.body.getAttribute('data-pan'))");
             await page.waitFor(`Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) > 2`);
         }
+    });
+});
+
+test('a scene that does not rotate initially stays still when left alone', async () => {
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
+        await openTour(page, { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false }, false, 'still/tour.html');
+        const pan = await page.evaluate("document.body.getAttribute('data-pan')");
+        // Three times the idle time.
+        await new Promise((resolve) => setTimeout(resolve, 3000));
+        assert.equal(await page.evaluate("document.body.getAttribute('data-auto-rotate')"), null);
+        assert.equal(await page.evaluate("document.body.getAttribute('data-pan')"), pan);
     });
 });

@@ -83,10 +83,11 @@ function silence() {
 // upper right with a text, a picture and a mail entry, background music,
 // idle rotation off and a right-click menu. overrides replace members of
 // "params" or of the root.
+// stillScenes: ids of the scenes that do not turn by themselves.
 // customSet: the buttons come from an imported set, copied into the tour as
 // Custom/btn/btn09/ with its pictures saved as JPEG names (and no hover
 // pictures), while "icons" names them ".png" as the writer does.
-export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, customSet = false } = {}) {
+export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, customSet = false, stillScenes = [] } = {}) {
     cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
     cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
     for (const [id, colour] of Object.entries(SKINNED_COLOURS)) {
@@ -99,7 +100,7 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, cu
         fileBlockWidth: 1024, fileBlockHeight: 512 });
     const scene = (id, name, group) => ({
         sceneId: id, sceneName: name, group, thumbnail: `./Scene/${id}/thumb.jpg`, initPan: 180, initTilt: 0,
-        initFov: 90, sceneBlockModel: blocks(id),
+        initFov: 90, sceneBlockModel: blocks(id), initNotRotate: stillScenes.includes(id),
     });
     const style = customSet ? './Custom/btn/btn09/' : './assets/img/qvx/btn/zlv_bt03/';
     const icon = (name, title) => ({ src: `${style}${name}.png`, hover: `${style}${name}_Selected.png`, title });

@@ -2,7 +2,9 @@
 // button or, when the tour asks for it ("lazyAutoRotate"), after the visitor
 // has left it alone for a while. Idle rotation may level the view, go back
 // to the scene's field of view and move on to the next scene after a time.
-// Any press, wheel turn or key stops it.
+// Any press, wheel turn or key stops it. A scene that does not rotate
+// initially never starts turning by itself, and stops an idle rotation
+// that reaches it.
 
 import { positionOf } from '../angles.js';
 
@@ -33,8 +35,10 @@ export class AutoRotation {
             this.rules = detail.tour.skin.idleRotation;
             this.waitForIdle();
         });
-        page.events.addEventListener('scene-shown', () => {
-            if (this.idle && this.rules.nextScene) {
+        page.events.addEventListener('scene-shown', ({ detail }) => {
+            if (this.idle && detail.scene.notRotate) {
+                this.stop();
+            } else if (this.idle && this.rules.nextScene) {
                 this.planNextScene();
             }
         });
@@ -97,7 +101,8 @@ export class AutoRotation {
         clearTimeout(this.idleTimer);
         if (this.rules && this.rules.on) {
             this.idleTimer = setTimeout(() => {
-                if (!this.running && this.page.viewer && !this.page.littlePlanet) {
+                const scene = this.page.scene;
+                if (!this.running && this.page.viewer && !this.page.littlePlanet && !(scene && scene.notRotate)) {
                     this.start(true);
                 }
             }, this.rules.seconds * 1000);
