@@ -149,9 +149,12 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
         // Next scene, twice: to the roof's scene, whose group the strip shows.
         await clickOn(page, '.zlv-nav-button[data-key="nextScene"]');
         await expectColour(page, 1002, deadline);
+        const music = "decodeURIComponent(new URL(document.body.dataset.musicSrc).pathname)";
+        assert.equal(await page.evaluate(music), '/Sound/music.wav');
         await clickOn(page, '.zlv-nav-button[data-key="nextScene"]');
         await expectColour(page, 1003, deadline);
         assert.deepEqual(await page.evaluate(strip), ['1003']);
+        assert.equal(await page.evaluate(music), '/Sound/scene three.wav', 'a scene\'s own music');
         assert.equal(await page.evaluate("document.querySelector('.zlv-sisters').hidden"), true, 'no sisters here');
 
         // The hall's sister picture, at the view shown.
@@ -165,6 +168,7 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
         assert.equal(await page.evaluate("document.querySelector('.zlv-strip-item.zlv-current').dataset.scene"), '1001');
         await clickOn(page, '.zlv-sister[data-scene="1001"]');
         await expectColour(page, 1001, deadline);
+        assert.equal(await page.evaluate(music), '/Sound/music.wav', 'the tour\'s music again');
 
         // The menu: a drawer at the upper right with its three entries.
         assert.deepEqual(await page.evaluate(`(() => {

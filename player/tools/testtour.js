@@ -96,11 +96,14 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, cu
     }
     write(folder, 'Logo/logo one.png', solid(120, 40, [255, 255, 255]));
     write(folder, 'Sound/music.wav', silence());
+    write(folder, 'Sound/scene three.wav', silence());
     const blocks = (id) => ({ fileBlockDir: `./Scene/${id}/1/`, sceneWidth: 1200, sceneHeight: 600,
         fileBlockWidth: 1024, fileBlockHeight: 512 });
     const scene = (id, name, group) => ({
         sceneId: id, sceneName: name, group, thumbnail: `./Scene/${id}/thumb.jpg`, initPan: 180, initTilt: 0,
         initFov: 90, sceneBlockModel: blocks(id), initNotRotate: stillScenes.includes(id),
+        // Scene 1003 has music of its own.
+        bgMusic: { audioFilePath: id === 1003 ? './Sound/scene three.wav' : '', global: false },
     });
     const style = customSet ? './Custom/btn/btn09/' : './assets/img/qvx/btn/zlv_bt03/';
     const icon = (name, title) => ({ src: `${style}${name}.png`, hover: `${style}${name}_Selected.png`, title });

@@ -1,5 +1,6 @@
 // The tour's background music ("params.bgMusic") with a button that mutes
-// it. Browsers refuse to play sound before the visitor has touched the page,
+// it; a scene with music of its own plays that instead while it is shown.
+// Browsers refuse to play sound before the visitor has touched the page,
 // so a refused start waits for the first press, touch or key.
 
 import { pictureButton } from './buttonpicture.js';
@@ -13,17 +14,20 @@ export class BackgroundMusic {
         this.audio = null;
         this.button = null;
         page.backgroundMusic = this;
-        page.events.addEventListener('tour-read', ({ detail }) => this.begin(detail.tour.skin));
+        this.tourMusic = { src: null, loop: false };
+        this.playing = null; // the address now played
+        this.waiting = false;
+        page.events.addEventListener('tour-read', ({ detail }) => this.begin(detail.tour));
+        page.events.addEventListener('scene-shown', ({ detail }) => this.follow(detail.scene));
     }
 
-    begin(skin) {
-        const { src, loop } = skin.music;
-        if (!src) {
+    begin(tour) {
+        const skin = tour.skin;
+        this.tourMusic = skin.music;
+        if (!this.tourMusic.src && !tour.scenes.some((scene) => scene.music)) {
             return;
         }
         this.audio = new Audio();
-        this.audio.src = src;
-        this.audio.loop = loop;
         this.audio.preload = 'auto';
         const folder = skin.nav[this.page.device].styleFolder;
         this.button = pictureButton({ src: folder + 'sound.png', hover: folder + 'sound_Selected.png', title: '' },
@@ -32,6 +36,29 @@ export class BackgroundMusic {
         this.button.addEventListener('click', () => this.setMuted(!this.audio.muted));
         this.page.root.appendChild(this.button);
         this.showState();
+    }
+
+    // The music of the scene shown: its own, else the tour's; the same
+    // music plays on across scenes.
+    follow(scene) {
+        if (!this.audio) {
+            return;
+        }
+        const wanted = scene.music ? { src: scene.music, loop: true } : this.tourMusic;
+        const src = wanted.src ? new URL(wanted.src, this.page.pageUrl).href : null;
+        if (src === this.playing) {
+            return;
+        }
+        this.playing = src;
+        this.audio.pause();
+        if (!src) {
+            this.audio.removeAttribute('src');
+            this.showState();
+            return;
+        }
+        this.audio.src = src;
+        this.audio.loop = wanted.loop;
+        this.page.body.setAttribute('data-music-src', src);
         this.play();
     }
 
@@ -41,9 +68,17 @@ export class BackgroundMusic {
 
     waitForGesture() {
         this.page.body.setAttribute('data-music', 'waiting');
+        if (this.waiting) {
+            return;
+        }
+        this.waiting = true;
         const started = () => {
             for (const type of GESTURES) {
                 this.document.removeEventListener(type, started, true);
+            }
+            this.waiting = false;
+            if (!this.playing) {
+                return;
             }
             this.audio.play().then(() => this.showState(), (error) => {
                 console.warn('the background music cannot play:', error && error.message);
@@ -57,14 +92,14 @@ export class BackgroundMusic {
 
     setMuted(muted) {
         this.audio.muted = muted;
-        if (!muted && this.audio.paused) {
+        if (!muted && this.audio.paused && this.playing) {
             this.play();
         }
         this.showState();
     }
 
     showState() {
-        const state = this.audio.muted ? 'muted' : (this.audio.paused ? 'waiting' : 'playing');
+        const state = this.audio.muted ? 'muted' : (!this.playing ? 'none' : (this.audio.paused ? 'waiting' : 'playing'));
         this.page.body.setAttribute('data-music', state);
         this.button.classList.toggle('zlv-on', this.audio.muted);
     }

@@ -381,6 +381,10 @@ function readScene(entry) {
         // The scene does not turn by itself when it opens (its own, its
         // group's or the project's flag, merged by the program).
         notRotate: entry.initNotRotate === true,
+        // The scene's own music (its own or its group's), played in place of
+        // the tour's while the scene is shown; null when it has none.
+        music: entry.bgMusic && typeof entry.bgMusic === 'object' && entry.bgMusic.audioFilePath
+            ? pathInsideTour(entry.bgMusic.audioFilePath) : null,
         hotspots: (Array.isArray(entry.hots) ? entry.hots : []).map(readHotspot).filter(Boolean),
         sisters: sistersOf(entry),
     };
