@@ -222,7 +222,7 @@ test('a phone shows the phone\'s buttons, from an imported set', async () => {
             screenHeight: 844 }, true, 'custom/tour.html');
         assert.equal(await page.evaluate('document.body.dataset.device'), 'phone');
         await page.waitFor(`${navButtons}.every((b) => b.loaded)`);
-        // No VR view in this player, no gyroscope on this device.
+        // No gyroscope and so no VR before the device reports its orientation.
         const buttons = await page.evaluate(navButtons);
         assert.deepEqual(buttons.map((b) => b.key), ['previousScene', 'littlePlanet', 'thumbnail', 'nextScene']);
         assert.ok(buttons.every((b) => b.width === 30), 'the phone\'s picture height');
@@ -231,6 +231,15 @@ test('a phone shows the phone\'s buttons, from an imported set', async () => {
         }
         await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
         await page.waitFor("document.body.hasAttribute('data-little-planet')");
+        await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
+        await page.waitFor("!document.body.hasAttribute('data-little-planet')");
+
+        // Once the device reports its orientation, the gyroscope and VR
+        // show; VR splits the view in two, turning with the device.
+        await page.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 30, beta: 80, gamma: 0 });
+        await page.waitFor(`${navButtons}.map((b) => b.key).join() === 'previousScene,VRModel,gyroscope,littlePlanet,thumbnail,nextScene'`);
+        await clickOn(page, '.zlv-nav-button[data-key="VRModel"]');
+        await page.waitFor("document.body.hasAttribute('data-vr')");
     });
 });
 

@@ -2,8 +2,8 @@
 // device form the page is shown in ("button" and "nav"), drawn with the
 // pictures of the chosen button set ("icons"), each doing what it says.
 // Buttons that cannot work here stay away: the map without a map or without
-// the maps feature, the gyroscope on a device without one, VR without a
-// stereo view. Full screen is offered on computers and tablets where the
+// the maps feature, the gyroscope and VR (the stereo view turning with the
+// device) on a device without an orientation sensor. Full screen is offered on computers and tablets where the
 // browser allows it, and a mute button while background music plays.
 
 import { pictureButton } from './buttonpicture.js';
@@ -59,8 +59,7 @@ export class NavButtons {
             map: skin.hasMap && page.maps && typeof page.maps.toggle === 'function' ? () => page.maps.toggle() : null,
             littlePlanet: () => page.toggleLittlePlanet(),
             gyroscope: () => this.gyroscope.toggle(),
-            // No stereo view is part of the viewer this player is built with.
-            VRModel: null,
+            VRModel: page.stereo ? () => page.stereo.toggle() : null,
         };
     }
 
@@ -81,10 +80,14 @@ export class NavButtons {
             this.add('fullScreen', { src: nav.styleFolder + 'full.png', hover: nav.styleFolder + 'full_Selected.png',
                 title: skin.rightClick.fullScreen }, () => toggleFullScreen(this.document));
         }
-        const gyro = this.buttons.get('gyroscope');
-        if (gyro) {
-            gyro.hidden = !this.gyroscope.available;
-            this.gyroscope.events.addEventListener('available', () => { gyro.hidden = false; });
+        // The gyroscope and the stereo view, which turns with the device,
+        // show once the device has reported an orientation.
+        for (const key of ['gyroscope', 'VRModel']) {
+            const button = this.buttons.get(key);
+            if (button) {
+                button.hidden = !this.gyroscope.available;
+                this.gyroscope.events.addEventListener('available', () => { button.hidden = false; });
+            }
         }
         // Buttons that start a rotation must not stop it by being pressed.
         const auto = this.buttons.get('auto');
@@ -124,6 +127,7 @@ export class NavButtons {
             thumbnail: !page.body.hasAttribute('data-strip-folded'),
             littlePlanet: page.littlePlanet,
             gyroscope: this.gyroscope.on,
+            VRModel: page.stereo && page.stereo.isEnabled(),
             fullScreen: isFullScreen(this.document),
             map: page.maps && page.maps.shown === true,
         };

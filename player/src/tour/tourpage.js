@@ -23,7 +23,9 @@
 
 import { Viewer } from '@photo-sphere-viewer/core';
 import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
+import { GyroscopePlugin } from '@photo-sphere-viewer/gyroscope-plugin';
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
+import { StereoPlugin } from '@photo-sphere-viewer/stereo-plugin';
 
 import { panTiltOf, positionOf, rounded, zoomOfFov } from '../angles.js';
 import { decodeConfig } from '../configcodec.js';
@@ -285,7 +287,9 @@ export class TourPage {
         this.viewer = new Viewer({
             container: this.viewerBox,
             adapter: [EquirectangularTilesAdapter, { showErrorTile: true, baseBlur: false }],
-            plugins: [[MarkersPlugin, {}]],
+            // The stereo view (the VR button) turns with the device through the
+            // gyroscope plugin.
+            plugins: [[MarkersPlugin, {}], [GyroscopePlugin, {}], [StereoPlugin, {}]],
             navbar: false,
             loadingTxt: '',
             minFov: MIN_FOV,
@@ -303,6 +307,10 @@ export class TourPage {
         // the window grew.
         new ResizeObserver(() => this.viewer.autoSize()).observe(this.viewerBox);
         this.markers = this.viewer.getPlugin(MarkersPlugin);
+        this.stereo = this.viewer.getPlugin(StereoPlugin);
+        this.stereo.addEventListener('stereo-updated', ({ stereoEnabled }) => {
+            this.body.toggleAttribute('data-vr', stereoEnabled);
+        });
         this.markers.addEventListener('select-marker', ({ marker }) => this.onHotspot(marker.config.data));
         this.viewer.addEventListener('position-updated', () => this.viewChanged());
         this.viewer.addEventListener('zoom-updated', () => this.viewChanged());
