@@ -22,7 +22,8 @@ if [ "${1:-}" = --guide ]; then
 fi
 # The pictures of the user's guide, by their screenshot names.
 GUIDE_SHOTS="start-dialog main-window main-menu main-relationship-map main-skin main-publish-settings
-    scene-editor-hotspots scene-editor-property group-dialog about-dialog message-box"
+    scene-editor-hotspots scene-editor-property scene-editor-map scene-editor-floor-plan scene-editor-guide
+    preview-window group-dialog about-dialog message-box"
 OUT=$(realpath -m "${1:-build/screenshots}")
 LANGUAGES="${2:-zh en ja}"
 SIZE="${ZLV_SCREENSHOT_SIZE:-1600x1000}"
@@ -162,8 +163,23 @@ shot scene-editor-hotspots
 press pbProperty
 pause 10
 shot scene-editor-property
+press pbBdMap
+pause 8
+shot scene-editor-map
+press pbPlanerMap
+pause 3
+shot scene-editor-floor-plan
+press pbTour
+pause 10
+shot scene-editor-guide
 press pbOver
 wait ZLV_WINDOW saved project
+pause 1
+press pbYulan
+wait ZLV_WINDOW shown PreviewDialog
+pause 10
+shot preview-window
+press pbFinish
 pause 1
 double-click ListItemGroup
 wait ZLV_WINDOW shown ZLVEditGroupDialog
