@@ -37,8 +37,10 @@ const ButtonPicture kButtonPictures[] = {
     {"tuo", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Gyro"), "gyroscope"},
     {"up", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Up"), "up"},
     {"VR", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "VR mode"), "VRModel"},
-    {"zoom", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom out"), "zoomin"},
-    {"zoomout", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom in"), "zoomout"},
+    // The key zoomin zooms in: its title says so (the key names are what
+    // stored files and the player rely on).
+    {"zoom", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom in"), "zoomin"},
+    {"zoomout", QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom out"), "zoomout"},
 };
 
 int choiceOrZero(int id, int count)

@@ -41,8 +41,9 @@ const char* const kPcTexts[] = {
     QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"),
     QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"),
     QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom out"),
+    // These boxes drive the keys zoomin and zoomout, in that order.
     QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom in"),
+    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom out"),
     QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the left"),
     QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the right"),
     QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Up"),

@@ -132,7 +132,9 @@ void TestTourConfigFragments::customButtonStyleFolder()
     const Json::Value preview = skin.iconsJson(false);
     QCOMPARE(str(preview["zoomin"]["src"]),
              QUrl::fromLocalFile(QDir::currentPath() + "/Custom/btn/btn010/").toString() + "zoom.png");
-    QCOMPARE(str(preview["zoomin"]["title"]), QStringLiteral("Zoom out"));
+    // The zoom-in key is titled as what it does.
+    QCOMPARE(str(preview["zoomin"]["title"]), QStringLiteral("Zoom in"));
+    QCOMPARE(str(preview["zoomout"]["title"]), QStringLiteral("Zoom out"));
     // The phone and tablet share the computer's pictures.
     QCOMPARE(preview["phone"]["VRModel"], preview["VRModel"]);
     QCOMPARE(preview["pad"]["hideNavBtn"], preview["hideNavBtn"]);
