@@ -6,34 +6,18 @@ import assert from 'node:assert/strict';
 
 import { BAND_COLOURS } from '../tools/testpanorama.js';
 import {
-    clearCalls, drag, lastCallWhenSettled, launchChromium, missingFunctions, openEditorPage, programCalls, runScripts,
-    serveApplication, waitForCalls,
+    clearCalls, drag, lastCallWhenSettled, missingFunctions, openEditorPage, programCalls, runScripts, waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
 import { ANGLE_FUNCTIONS, TARGET_CALLBACKS, angleCallbacks } from './programscripts.js';
 import { sisterScene, styled } from './scenefixtures.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { editorPageSession } from './testsetup.js';
 
-const root = builtPlayerRoot('angle.html');
-const chromium = chromiumOrSkip();
+const session = editorPageSession('angle.html');
 
-let app;
-let browser;
-let pictureUrl;
-
-before(async () => {
-    app = await serveApplication(root);
-    browser = await launchChromium(chromium);
-    pictureUrl = `${app.url}player/test/pano.png`;
-});
-
-after(async () => {
-    await browser?.close();
-    await app?.close();
-});
 
 async function openShown(path, callbacks, firstCall) {
-    const page = await openEditorPage(browser, `${app.url}player/${path}`);
+    const page = await openEditorPage(session.browser, `${session.app.url}player/${path}`);
     await runScripts(page, callbacks);
     await runScripts(page, [firstCall]);
     await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown', null, { timeout: 120000 });
@@ -46,7 +30,7 @@ const panStep = (from, to) => ((to - from + 540) % 360) - 180;
 describe('the initial-view page', () => {
     let page;
     before(async () => {
-        page = await openShown('angle.html', angleCallbacks(2), `initScene(${styled(sisterScene(pictureUrl))});`);
+        page = await openShown('angle.html', angleCallbacks(2), `initScene(${styled(sisterScene(session.pictureUrl))});`);
         await runScripts(page, ["setLanguage('en');"]);
     });
 
@@ -96,7 +80,7 @@ describe('the initial-view page', () => {
 
 describe('the target view (?tgt=true)', () => {
     test('shows only the panorama and reports every view the user turns to', async () => {
-        const scene = { ...sisterScene(pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
+        const scene = { ...sisterScene(session.pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
         const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(scene)});`);
         assert.equal(await page.isVisible('#panel'), false);
         await drag(page, { x: 300, y: 300 }, { x: 500, y: 300 });
@@ -108,7 +92,7 @@ describe('the target view (?tgt=true)', () => {
     });
 
     test('a turn not reported yet goes out before the next scene is taken, and none while it loads', async () => {
-        const scene = { ...sisterScene(pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
+        const scene = { ...sisterScene(session.pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
         const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(scene)});`);
         await clearCalls(page);
         // A turn, and at once the next scene with the echo the target view asks for after it.

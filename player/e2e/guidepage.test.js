@@ -5,30 +5,14 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-    centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts,
-    serveApplication, waitForCalls,
+    centreOf, clearCalls, drag, missingFunctions, near, openEditorPage, programCalls, runScripts, waitForCalls,
 } from './editorpages.js';
 import { GUIDE_CALLBACKS, GUIDE_FUNCTIONS } from './programscripts.js';
 import { hallScene, lobbyScene, styled } from './scenefixtures.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { editorPageSession } from './testsetup.js';
 
-const root = builtPlayerRoot('guide.html');
-const chromium = chromiumOrSkip();
+const session = editorPageSession('guide.html');
 
-let app;
-let browser;
-let pictureUrl;
-
-before(async () => {
-    app = await serveApplication(root);
-    browser = await launchChromium(chromium);
-    pictureUrl = `${app.url}player/test/pano.png`;
-});
-
-after(async () => {
-    await browser?.close();
-    await app?.close();
-});
 
 // The project's key points as the program sends them (styled JSON).
 const PROJECT_POINTS = [
@@ -44,9 +28,9 @@ async function waitShown(page, sceneId) {
 }
 
 async function openGuidePage(points) {
-    const page = await openEditorPage(browser, `${app.url}player/guide.html`);
+    const page = await openEditorPage(session.browser, `${session.app.url}player/guide.html`);
     await runScripts(page, GUIDE_CALLBACKS);
-    await runScripts(page, [`changeScene(${styled(lobbyScene(pictureUrl))});`,
+    await runScripts(page, [`changeScene(${styled(lobbyScene(session.pictureUrl))});`,
         `changeGuideArr(${styled(points)});`, "setLanguage('en');"]);
     await waitShown(page, 1001);
     return page;
@@ -143,7 +127,7 @@ describe('the guide page', () => {
     });
 
     test('another scene and a new guide array: the marks follow, the language too', async () => {
-        await runScripts(page, [`changeScene(${styled(hallScene(pictureUrl))});`]);
+        await runScripts(page, [`changeScene(${styled(hallScene(session.pictureUrl))});`]);
         await waitShown(page, 1002);
         await page.waitForFunction(() => document.querySelectorAll('.zlv-key').length === 1);
         assert.deepEqual(await shownMarks(page), [[-35000, '2', 'Hall']]);
@@ -159,9 +143,9 @@ describe('the guide page', () => {
 
 describe('a page opened before the program has defined its callbacks', () => {
     test('records nothing without a scene and only logs a point made before the callbacks', async () => {
-        const page = await openEditorPage(browser, `${app.url}player/guide.html`);
+        const page = await openEditorPage(session.browser, `${session.app.url}player/guide.html`);
         assert.equal(await page.isDisabled('#record'), true);
-        await runScripts(page, [`changeScene(${styled(lobbyScene(pictureUrl))});`]);
+        await runScripts(page, [`changeScene(${styled(lobbyScene(session.pictureUrl))});`]);
         await waitShown(page, 1001);
         await page.click('#record');
         await page.waitForSelector('.zlv-key');

@@ -9,13 +9,11 @@ import { join } from 'node:path';
 
 import { encodeConfig } from '../src/configcodec.js';
 import { encodePng } from '../tools/png.js';
-import { launchChromium, missingFunctions, openEditorPage, programCalls, runScripts, serveApplication, waitForCalls }
-    from './editorpages.js';
+import { missingFunctions, openEditorPage, programCalls, runScripts, waitForCalls } from './editorpages.js';
 import { LOGIC_CALLBACKS, LOGIC_FUNCTIONS } from './programscripts.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { editorPageSession } from './testsetup.js';
 
-const root = builtPlayerRoot('logic.html');
-const chromium = chromiumOrSkip();
+const session = editorPageSession('logic.html');
 
 const sw = (id, title, target) => ({
     id, type: 'changeScene', title, pan: 10, tilt: 0, ...(target ? { target: { sceneId: target, pan: 180 } } : {}),
@@ -37,13 +35,11 @@ const TOUR = {
     },
 };
 
-let app;
-let browser;
 let configUrl;
 
 before(async () => {
-    app = await serveApplication(root);
-    const tour = join(app.dir, 'tour');
+    await session.ready();
+    const tour = join(session.app.dir, 'tour');
     mkdirSync(join(tour, 'Config'), { recursive: true });
     writeFileSync(join(tour, 'Config', 'config.txt'), encodeConfig(TOUR));
     for (const s of TOUR.params.scenesArr) {
@@ -51,17 +47,11 @@ before(async () => {
         writeFileSync(join(tour, 'Scene', String(s.sceneId), 'thumbnail.png'),
             encodePng(2, 1, new Uint8Array([200, 0, 0, 0, 200, 0])));
     }
-    configUrl = `${app.url}tour/Config/config.txt`;
-    browser = await launchChromium(chromium);
-});
-
-after(async () => {
-    await browser?.close();
-    await app?.close();
+    configUrl = `${session.app.url}tour/Config/config.txt`;
 });
 
 async function openMap(beforeAjax = [], language = 'en', address = configUrl) {
-    const page = await openEditorPage(browser, `${app.url}player/logic.html`);
+    const page = await openEditorPage(session.browser, `${session.app.url}player/logic.html`);
     await runScripts(page, LOGIC_CALLBACKS);
     await runScripts(page, beforeAjax);
     await runScripts(page, [`ajax('${address}','${language}')`]);
@@ -82,7 +72,7 @@ describe('the relationship map', () => {
             picture: n.querySelector('image').getAttribute('href'),
         })));
         assert.deepEqual(nodes.map((n) => n.name), ['Hall', 'Garden', 'Roof <b>', 'Cellar']);
-        assert.ok(nodes.every((n) => n.picture === `${app.url}tour/Scene/${n.id}/thumbnail.png`), JSON.stringify(nodes));
+        assert.ok(nodes.every((n) => n.picture === `${session.app.url}tour/Scene/${n.id}/thumbnail.png`), JSON.stringify(nodes));
         assert.deepEqual(await edges(page), ['1001>1002', '1001>1003', '1002>1001']);
         assert.equal(await page.getAttribute('body', 'data-unreached'), '1004');
         assert.deepEqual(await page.$$eval('.zlv-unreached', (all) => all.map((n) => n.dataset.sceneId)), ['1004']);
@@ -151,7 +141,7 @@ describe('the relationship map', () => {
     });
 
     test('a configuration that cannot be read is reported on the page', async () => {
-        const page = await openMap([], 'en', `${app.url}tour/Config/missing.txt`);
+        const page = await openMap([], 'en', `${session.app.url}tour/Config/missing.txt`);
         assert.equal(await page.getAttribute('body', 'data-state'), 'error');
         assert.match(await page.textContent('#summary'), /cannot be shown/);
         await page.context().close();

@@ -5,15 +5,14 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-    TILE_COLOUR, centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts,
-    serveApplication, waitForCalls,
+    TILE_COLOUR, centreOf, clearCalls, drag, missingFunctions, near, openEditorPage, programCalls, runScripts,
+    waitForCalls,
 } from './editorpages.js';
 import { colourNear, settledScreenshot } from './pictures.js';
 import { MAP_CALLBACKS, MAP_FUNCTIONS } from './programscripts.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { editorPageSession } from './testsetup.js';
 
-const root = builtPlayerRoot('map.html');
-const chromium = chromiumOrSkip();
+const session = editorPageSession('map.html');
 
 const SEA = [170, 211, 223];
 const LAND = [242, 239, 233];
@@ -31,23 +30,11 @@ const yOfLat = (lat) => {
 const lngOfX = (x) => (x / WORLD) * 360 - 180;
 const latOfY = (y) => (Math.atan(Math.sinh(Math.PI * (1 - (2 * y) / WORLD))) * 180) / Math.PI;
 
-let app;
-let browser;
-
-before(async () => {
-    app = await serveApplication(root);
-    browser = await launchChromium(chromium);
-});
-
-after(async () => {
-    await browser?.close();
-    await app?.close();
-});
 
 // The page with the program's callbacks, its group's scenes and its saved
 // centre; every address but the test server's is refused and counted.
 async function openMap(path) {
-    const page = await openEditorPage(browser, 'about:blank');
+    const page = await openEditorPage(session.browser, 'about:blank');
     page.refused = [];
     await page.context().route('**/*', (route) => {
         const url = new URL(route.request().url());
@@ -57,7 +44,7 @@ async function openMap(path) {
         page.refused.push(url.href);
         return route.abort();
     });
-    await page.goto(`${app.url}player/${path}`);
+    await page.goto(`${session.app.url}player/${path}`);
     await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown');
     await runScripts(page, MAP_CALLBACKS);
     await runScripts(page, ["setLanguage('en');", `addMarkerByArr('${POINTS}')`, "changeMapCenter('121.48','31.22','4')"]);
@@ -171,11 +158,11 @@ describe('the map of the other edition and of a tile server', () => {
     });
 
     test('with ?tiles= the tile server\'s map is shown', async () => {
-        const template = encodeURIComponent(`${app.url}tiles/solid.png?{z}/{x}/{y}`);
+        const template = encodeURIComponent(`${session.app.url}tiles/solid.png?{z}/{x}/{y}`);
         const page = await openMap(`map.html?tiles=${template}`);
         const image = await settledScreenshot(page);
         assert.ok(colourNear(image.pixel(600, 500).slice(0, 3), TILE_COLOUR, 6), 'the tiles cover the map');
-        assert.ok(app.requests.some((r) => r.path.startsWith('/tiles/solid.png?4/') && r.status === 200));
+        assert.ok(session.app.requests.some((r) => r.path.startsWith('/tiles/solid.png?4/') && r.status === 200));
         await page.context().close();
     });
 });

@@ -8,16 +8,15 @@ import { pathToFileURL } from 'node:url';
 
 import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
 import {
-    centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts, serveApplication,
+    centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts,
     waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
 import { PIC_CALLBACKS, PIC_FUNCTIONS } from './programscripts.js';
 import { hallScene, lobbyScene, styled } from './scenefixtures.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { editorPageSession } from './testsetup.js';
 
-const root = builtPlayerRoot('pic.html');
-const chromium = chromiumOrSkip();
+const session = editorPageSession('pic.html');
 
 // The view is 800 x 600 with a vertical field of view of 120 degrees.
 const FOCAL = 300 / Math.tan(Math.PI / 3);
@@ -25,26 +24,18 @@ const DEG = 180 / Math.PI;
 const panAtX = (x) => 180 + Math.atan2(x - 400, FOCAL) * DEG;
 const tiltAt = (x, y) => Math.atan2(300 - y, Math.hypot(x - 400, FOCAL)) * DEG;
 
-let app;
-let browser;
 let page;
 
 const hotspot = (id) => page.locator(`[data-drag="hot"][data-hot="${id}"]`);
 const call = (text) => runScripts(page, [text]);
 
 before(async () => {
-    app = await serveApplication(root);
-    browser = await launchChromium(chromium);
-    page = await openEditorPage(browser, `${app.url}player/pic.html`);
+    await session.ready();
+    page = await openEditorPage(session.browser, `${session.app.url}player/pic.html`);
     await runScripts(page, PIC_CALLBACKS);
-    await call(`initScene(${styled(lobbyScene(`${app.url}player/test/pano.png`))});`);
+    await call(`initScene(${styled(lobbyScene(session.pictureUrl))});`);
     await page.waitForFunction(() => document.body.getAttribute('data-state') !== 'empty'
         && document.body.getAttribute('data-state') !== 'loading', null, { timeout: 120000 });
-});
-
-after(async () => {
-    await browser?.close();
-    await app?.close();
 });
 
 test('the scene shows at its initial view with every hotspot, its icon and title', async () => {
@@ -223,7 +214,7 @@ test('titles, icons, text-only and removal follow the program', async () => {
 });
 
 test('a scene change replaces the panorama and its hotspots', async () => {
-    await call(`changeScene(${styled(hallScene(`${app.url}player/test/pano.png`))});`);
+    await call(`changeScene(${styled(hallScene(`${session.app.url}player/test/pano.png`))});`);
     await page.waitForFunction(() => document.body.getAttribute('data-scene') === '1002'
         && document.querySelector('[data-hot="10010"]'));
     assert.equal(await page.locator('[data-hot="10001"]').count(), 0);
@@ -232,13 +223,13 @@ test('a scene change replaces the panorama and its hotspots', async () => {
 });
 
 test('a scene whose picture cannot be read is reported by the page, and the next one shows', async () => {
-    await call(`changeScene(${styled(lobbyScene(`${app.url}player/test/missing.png`))});`);
+    await call(`changeScene(${styled(lobbyScene(`${session.app.url}player/test/missing.png`))});`);
     await page.waitForFunction(() => document.body.getAttribute('data-state') === 'error');
     assert.ok(await page.getAttribute('body', 'data-error'), 'the error is described');
     assert.equal(await page.locator('[data-hot]').count(), 0, 'no hotspots of a scene not shown');
     page.errors.length = 0;
 
-    await call(`changeScene(${styled(hallScene(`${app.url}player/test/pano.png`))});`);
+    await call(`changeScene(${styled(hallScene(`${session.app.url}player/test/pano.png`))});`);
     await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown'
         && document.querySelector('[data-hot="10010"]'));
 });
@@ -246,9 +237,9 @@ test('a scene whose picture cannot be read is reported by the page, and the next
 // The program opens its pages from files, and the scene's pictures are files
 // of the project (the engine lets local pages read local files).
 test('from files, as the program opens it, the scene, its icons and a door picture show', async () => {
-    const fileBrowser = await launchChromium(chromium, ['--allow-file-access-from-files']);
+    const fileBrowser = await launchChromium(session.chromium, ['--allow-file-access-from-files']);
     try {
-        const fileOf = (path) => pathToFileURL(join(app.dir, path)).href;
+        const fileOf = (path) => pathToFileURL(join(session.app.dir, path)).href;
         const filePage = await openEditorPage(fileBrowser, fileOf('player/pic.html'));
         const scene = lobbyScene(fileOf('player/test/pano.png'));
         scene.hots = scene.hots.filter((h) => h.id === 10001 || h.id === 10003);
