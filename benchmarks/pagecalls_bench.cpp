@@ -6,6 +6,7 @@
 //  - the time from loadUrl to sigLoadEnd for a small page.
 // Run under a display (xvfb-run -a) from the build folder.
 
+#include "benchmarkhelpers.h"
 #include "cefmanager.h"
 #include "cefwebview.h"
 
@@ -28,14 +29,6 @@ double wallClockMs()
     return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 class CountingView : public CefWebView
 {
 public:
@@ -53,24 +46,12 @@ public:
     }
 };
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 bool loadAndWait(CefWebView* view, const QString& url)
 {
     bool loaded = false;
     auto connection = QObject::connect(view, &CefWebView::sigLoadEnd, [&loaded] { loaded = true; });
     view->loadUrl(url);
-    const bool ok = waitUntil([&loaded] { return loaded; }, 20000);
+    const bool ok = benchmark::waitUntil([&loaded] { return loaded; }, 20000);
     QObject::disconnect(connection);
     return ok;
 }
@@ -132,7 +113,7 @@ int main(int argc, char** argv)
     burstClock.start();
     view.executeJsScript(QStringLiteral("for (var i = 0; i < %1; ++i) QCefClient.invokeMethod('tick', i, 0.5, 's');")
                              .arg(burst));
-    if (!waitUntil([&view, burst] { return view.calls >= burst; }, 60000)) {
+    if (!benchmark::waitUntil([&view, burst] { return view.calls >= burst; }, 60000)) {
         out << "burst timed out after " << view.calls << " calls\n";
         return 1;
     }
@@ -148,7 +129,7 @@ int main(int argc, char** argv)
                                         "    if (++n < %1) c.port2.postMessage(0); };"
                                         "  c.port2.postMessage(0); })()")
                              .arg(separate));
-    if (!waitUntil([&view, separate] { return view.calls >= separate; }, 60000)) {
+    if (!benchmark::waitUntil([&view, separate] { return view.calls >= separate; }, 60000)) {
         out << "separate calls timed out after " << view.calls << " calls\n";
         return 1;
     }
@@ -162,7 +143,7 @@ int main(int argc, char** argv)
         const double sent = wallClockMs();
         view.executeJsScript(QStringLiteral(
             "QCefClient.invokeMethod('stamp', performance.timeOrigin + performance.now())"));
-        if (!waitUntil([&view] { return view.calls >= 1; }, 10000)) {
+        if (!benchmark::waitUntil([&view] { return view.calls >= 1; }, 10000)) {
             out << "single call timed out\n";
             return 1;
         }
@@ -170,12 +151,12 @@ int main(int argc, char** argv)
         oneWay.push_back(view.lastArrivalMs - view.lastArguments.value(0).toDouble());
     }
 
-    out << "loadUrl to sigLoadEnd, small page: median " << median(loads) << " ms over " << loads.size()
+    out << "loadUrl to sigLoadEnd, small page: median " << benchmark::median(loads) << " ms over " << loads.size()
         << " loads\n";
     out << "burst of " << burst << " calls from one script: " << burst / burstSeconds << " calls/s\n";
     out << separate << " calls, one per script task: " << separate / separateSeconds << " calls/s\n";
-    out << "one call, page to onInvokeMethodNotify: median " << median(oneWay) << " ms\n";
-    out << "one call, executeJsScript to onInvokeMethodNotify (round trip): median " << median(roundTrip)
+    out << "one call, page to onInvokeMethodNotify: median " << benchmark::median(oneWay) << " ms\n";
+    out << "one call, executeJsScript to onInvokeMethodNotify (round trip): median " << benchmark::median(roundTrip)
         << " ms\n";
     return 0;
 }

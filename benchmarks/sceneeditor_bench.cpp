@@ -12,6 +12,7 @@
 // Run under a display from the build folder:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/bench_sceneeditor [rounds]
 
+#include "benchmarkhelpers.h"
 #include "cefmanager.h"
 #include "cefwebview.h"
 #include "hotspotcreator.h"
@@ -79,14 +80,7 @@ private:
 
 bool waitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > kTimeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-    }
-    return true;
+    return benchmark::waitUntil(done, kTimeoutMs);
 }
 
 // The scene shown with every one of its markers on the page.
@@ -127,12 +121,6 @@ SceneManage* makeScene(const QString& name, int order, quint32 seed)
         scene->addHotPoint(hp);
     }
     return scene;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 } // namespace
@@ -224,9 +212,9 @@ int main(int argc, char** argv)
         out.flush();
     }
 
-    const double open = median(opens);
-    const double bare = median(bares);
-    out << "median open " << open << " ms, switch " << median(switches) << " ms, bare page " << bare
+    const double open = benchmark::median(opens);
+    const double bare = benchmark::median(bares);
+    out << "median open " << open << " ms, switch " << benchmark::median(switches) << " ms, bare page " << bare
         << " ms; open / bare = " << QString::number(open / bare, 'f', 2) << "\n";
     out << "longest GUI-thread pause: open " << openPause << " ms, switch " << switchPause << " ms, bare page "
         << barePause << " ms\n";

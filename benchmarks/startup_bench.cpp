@@ -10,6 +10,7 @@
 // HOME of its own: its first run is the user's first start (the project file
 // type is registered), the later runs are ordinary starts.
 
+#include "benchmarkhelpers.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
 
@@ -171,12 +172,6 @@ Run runProgram(const QString& program, const QStringList& arguments, const std::
     return run;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
-}
-
 void printCase(const char* title, const std::vector<Run>& runs, const std::vector<const char*>& markNames,
                double goalMs)
 {
@@ -187,7 +182,7 @@ void printCase(const char* title, const std::vector<Run>& runs, const std::vecto
             warm.push_back(runs[r].markMs[m]);
         const double best = warm.empty() ? -1 : *std::min_element(warm.begin(), warm.end());
         std::printf("  %-28s first run %7.0f ms, later runs median %7.0f ms, best %7.0f ms\n", markNames[m],
-                    runs[0].markMs[m], median(warm), best);
+                    runs[0].markMs[m], benchmark::median(warm, -1), best);
     }
     std::vector<double> rss;
     std::vector<double> cpu;
@@ -196,15 +191,15 @@ void printCase(const char* title, const std::vector<Run>& runs, const std::vecto
         cpu.push_back(run.cpuMs);
     }
     // CPU time is far less disturbed by a busy machine than wall time.
-    std::printf("  CPU time of the program     median %7.0f ms (until it was ended at the last mark)\n", median(cpu));
-    std::printf("  peak memory of the program  median %.1f MB (max %.1f MB)\n", median(rss),
+    std::printf("  CPU time of the program     median %7.0f ms (until it was ended at the last mark)\n", benchmark::median(cpu));
+    std::printf("  peak memory of the program  median %.1f MB (max %.1f MB)\n", benchmark::median(rss),
                 *std::max_element(rss.begin(), rss.end()));
-    const double last = median([&]() {
+    const double last = benchmark::median([&]() {
         std::vector<double> v;
         for (size_t r = runs.size() > 1 ? 1 : 0; r < runs.size(); ++r)
             v.push_back(runs[r].markMs.back());
         return v;
-    }());
+    }(), -1);
     std::printf("  goal %.0f ms: %s\n", goalMs, last >= 0 && last < goalMs ? "met" : "NOT met");
 }
 
