@@ -70,6 +70,9 @@ void CefWebView::loadUrl(const QString& url)
 
 void CefWebView::executeJsScript(const QString& script)
 {
+    // The script builders give an empty text for a call that must not be made.
+    if (script.isEmpty())
+        return;
     // A scene's script carries its whole JSON: the log gets its beginning.
     constexpr int kLoggedLength = 300;
     if (script.size() > kLoggedLength)

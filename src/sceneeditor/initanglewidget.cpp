@@ -47,12 +47,6 @@ QString InitAngleWidget::earthMapUrl(int edition)
                                      + QString::fromLatin1(QUrl::toPercentEncoding(tiles)));
 }
 
-void InitAngleWidget::run(const QString& script)
-{
-    if (!script.isEmpty())
-        executeJsScript(script);
-}
-
 void InitAngleWidget::setScene(SceneManage* scene, bool recentre)
 {
     if (!scene)
@@ -61,8 +55,8 @@ void InitAngleWidget::setScene(SceneManage* scene, bool recentre)
     if (m_mode == InitialView) {
         // The sister callback carries as many names as this scene has sisters.
         if (m_loaded)
-            run(AnglePageScript::changeSisterCallBack(scene->getSisterCount()));
-        run(AnglePageScript::changeScene(scene));
+            executeJsScript(AnglePageScript::changeSisterCallBack(scene->getSisterCount()));
+        executeJsScript(AnglePageScript::changeScene(scene));
     } else if (m_mode == EarthMap) {
         changeFocusById(m_currentSceneId, recentre);
     }
@@ -70,7 +64,7 @@ void InitAngleWidget::setScene(SceneManage* scene, bool recentre)
 
 void InitAngleWidget::changeFocusById(int sceneId, bool recentre)
 {
-    run(AnglePageScript::changeFocusById(sceneId, recentre));
+    executeJsScript(AnglePageScript::changeFocusById(sceneId, recentre));
 }
 
 void InitAngleWidget::createMarker(int sceneId, double x, double y)
@@ -78,7 +72,7 @@ void InitAngleWidget::createMarker(int sceneId, double x, double y)
     if (m_mode != EarthMap)
         return;
     m_addingMarker = true;
-    run(AnglePageScript::createMarker(sceneId, x, y));
+    executeJsScript(AnglePageScript::createMarker(sceneId, x, y));
     emit sigClickedHotspot(sceneId);
 }
 
@@ -87,7 +81,7 @@ void InitAngleWidget::getCreateMarkerByGPS(int sceneId, double lng, double lat, 
     if (m_mode != EarthMap)
         return;
     m_addingMarker = true;
-    run(AnglePageScript::createMarkerByGPS(sceneId, lng, lat, angle));
+    executeJsScript(AnglePageScript::createMarkerByGPS(sceneId, lng, lat, angle));
 }
 
 void InitAngleWidget::setPendingMarkers(int count)
@@ -97,17 +91,17 @@ void InitAngleWidget::setPendingMarkers(int count)
 
 void InitAngleWidget::setLanguage(const QString& code)
 {
-    run(AnglePageScript::setLanguage(code));
+    executeJsScript(AnglePageScript::setLanguage(code));
 }
 
 void InitAngleWidget::doChangeTiltRange(int min, int max)
 {
-    run(AnglePageScript::changeTiltRange(min, max));
+    executeJsScript(AnglePageScript::changeTiltRange(min, max));
 }
 
 void InitAngleWidget::doChangePanRange(int min, int max)
 {
-    run(AnglePageScript::changePanRange(min, max));
+    executeJsScript(AnglePageScript::changePanRange(min, max));
 }
 
 void InitAngleWidget::onChangeSceneAngle(int sceneId, double pan, double tilt, double fov)
@@ -254,19 +248,19 @@ void InitAngleWidget::onInvokeMethodNotify(int browserId, int frameId, const QSt
 void InitAngleWidget::sendFirstLoadOfInitialView()
 {
     SceneManage* scene = sceneOf(m_currentSceneId);
-    run(AnglePageScript::mouseCallback());
-    run(AnglePageScript::toggleLittlePlanetCallback());
-    run(AnglePageScript::changeSisterCallBack(scene ? scene->getSisterCount() : 0));
-    run(AnglePageScript::initScene(scene));
+    executeJsScript(AnglePageScript::mouseCallback());
+    executeJsScript(AnglePageScript::toggleLittlePlanetCallback());
+    executeJsScript(AnglePageScript::changeSisterCallBack(scene ? scene->getSisterCount() : 0));
+    executeJsScript(AnglePageScript::initScene(scene));
 }
 
 void InitAngleWidget::sendFirstLoadOfMap()
 {
-    run(AnglePageScript::addMarkerCallback());
-    run(AnglePageScript::changeMapCenterCallback());
-    run(AnglePageScript::deleteMarkerCallback());
-    run(AnglePageScript::hotUpdateCallback());
-    run(AnglePageScript::mapChangeFocusCallback());
+    executeJsScript(AnglePageScript::addMarkerCallback());
+    executeJsScript(AnglePageScript::changeMapCenterCallback());
+    executeJsScript(AnglePageScript::deleteMarkerCallback());
+    executeJsScript(AnglePageScript::hotUpdateCallback());
+    executeJsScript(AnglePageScript::mapChangeFocusCallback());
     ProjectManger* project = ProjectManger::instance();
     GroupManger* group = project->findGroupOfScene(m_currentSceneId);
     if (!group)
@@ -274,12 +268,12 @@ void InitAngleWidget::sendFirstLoadOfMap()
     const QString points = group->gpsPointsText();
     if (!points.isEmpty()) {
         m_sendingMarkers = true;
-        run(AnglePageScript::addMarkerByArr(points));
+        executeJsScript(AnglePageScript::addMarkerByArr(points));
         m_sendingMarkers = false;
     }
     if (project->m_earthMap && project->m_earthMap->getMapData()) {
         const MapData* map = project->m_earthMap->getMapData();
-        run(AnglePageScript::changeMapCenter(map->lng, map->lat, map->zoom));
+        executeJsScript(AnglePageScript::changeMapCenter(map->lng, map->lat, map->zoom));
     }
 }
 

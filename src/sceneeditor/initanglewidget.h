@@ -71,7 +71,6 @@ protected:
 private:
     void onChangeSister(const QVariantList& arguments);
     void stepPendingMarkers();
-    void run(const QString& script);
     void sendFirstLoadOfInitialView();
     void sendFirstLoadOfMap();
 

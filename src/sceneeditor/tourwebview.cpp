@@ -38,21 +38,15 @@ QString TourWebView::playPageUrl()
     return PageScript::playerPageUrl(QStringLiteral("index.html"));
 }
 
-void TourWebView::run(const QString& script)
-{
-    if (!script.isEmpty())
-        executeJsScript(script);
-}
-
 void TourWebView::changeScene(SceneManage* scene)
 {
     m_scene = scene;
-    run(GuidePageScript::changeScene(scene));
+    executeJsScript(GuidePageScript::changeScene(scene));
 }
 
 void TourWebView::changeGuideArr()
 {
-    run(GuidePageScript::changeGuideArr());
+    executeJsScript(GuidePageScript::changeGuideArr());
 }
 
 void TourWebView::changeFocus(int guideId)
@@ -66,32 +60,32 @@ void TourWebView::changeFocus(int guideId)
         if (SceneManage* scene = project->findScene(sceneId))
             changeScene(scene);
     }
-    run(GuidePageScript::changeFocus(guideId));
+    executeJsScript(GuidePageScript::changeFocus(guideId));
 }
 
 void TourWebView::setLanguage(const QString& code)
 {
-    run(GuidePageScript::setLanguage(code));
+    executeJsScript(GuidePageScript::setLanguage(code));
 }
 
 void TourWebView::injectMovePositionCallback()
 {
-    run(GuidePageScript::movePositionCallback());
+    executeJsScript(GuidePageScript::movePositionCallback());
 }
 
 void TourWebView::injectAddNewGuideCallback()
 {
-    run(GuidePageScript::addNewGuideCallback());
+    executeJsScript(GuidePageScript::addNewGuideCallback());
 }
 
 void TourWebView::injectChangeFocusCallback()
 {
-    run(GuidePageScript::changeFocusCallback());
+    executeJsScript(GuidePageScript::changeFocusCallback());
 }
 
 void TourWebView::loadTourConfig()
 {
-    run(PageScript::tourConfigurationCall(ProjectManger::instance()->m_projectDir));
+    executeJsScript(PageScript::tourConfigurationCall(ProjectManger::instance()->m_projectDir));
 }
 
 void TourWebView::onInvokeMethodNotify(int browserId, int frameId, const QString& method,

@@ -54,7 +54,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void run(const QString& script);
     void onAddNewGuide(int id, const QString& title, double pan, double tilt, double fov, int sceneId);
 
     SceneManage* m_scene = nullptr;

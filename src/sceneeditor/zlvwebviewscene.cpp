@@ -39,15 +39,9 @@ ZLVWebViewScene::ZLVWebViewScene(QWidget* parent)
     setAcceptDrops(true);
 }
 
-void ZLVWebViewScene::run(const QString& script)
-{
-    if (!script.isEmpty())
-        executeJsScript(script);
-}
-
 void ZLVWebViewScene::initScene(SceneManage* scene)
 {
-    run(PicPageScript::initScene(scene));
+    executeJsScript(PicPageScript::initScene(scene));
 }
 
 void ZLVWebViewScene::changeScene(SceneManage* scene, bool init)
@@ -58,7 +52,7 @@ void ZLVWebViewScene::changeScene(SceneManage* scene, bool init)
     if (init)
         initScene(scene);
     else
-        run(PicPageScript::changeScene(scene));
+        executeJsScript(PicPageScript::changeScene(scene));
 }
 
 void ZLVWebViewScene::setHotspot(SceneManage* scene, AbstractHotspot* hp)
@@ -68,37 +62,37 @@ void ZLVWebViewScene::setHotspot(SceneManage* scene, AbstractHotspot* hp)
     m_sceneId = scene->getSceneId();
     initScene(scene);
     if (hp)
-        run(PicPageScript::changeFocus(hp->getId(), true));
+        executeJsScript(PicPageScript::changeFocus(hp->getId(), true));
 }
 
 void ZLVWebViewScene::changeFocus(int hpId, bool center)
 {
-    run(PicPageScript::changeFocus(hpId, center));
+    executeJsScript(PicPageScript::changeFocus(hpId, center));
 }
 
 void ZLVWebViewScene::setHotPic(int hpId, bool picVisible)
 {
-    run(PicPageScript::setHotPic(hpId, picVisible));
+    executeJsScript(PicPageScript::setHotPic(hpId, picVisible));
 }
 
 void ZLVWebViewScene::changeDomHotToArea(int hpId, bool area)
 {
-    run(PicPageScript::changeDomHotToArea(hpId, area));
+    executeJsScript(PicPageScript::changeDomHotToArea(hpId, area));
 }
 
 void ZLVWebViewScene::changeIndicator(int hpId, bool show)
 {
-    run(PicPageScript::changeIndicator(hpId, show));
+    executeJsScript(PicPageScript::changeIndicator(hpId, show));
 }
 
 void ZLVWebViewScene::changePicTitle(int hpId, const QString& title)
 {
-    run(PicPageScript::changePicTitle(hpId, title));
+    executeJsScript(PicPageScript::changePicTitle(hpId, title));
 }
 
 void ZLVWebViewScene::changeHotPic(int hpId, const QString& icon, const QString& activeIcon, bool dynamic)
 {
-    run(PicPageScript::changeHotPic(hpId, icon, activeIcon, dynamic));
+    executeJsScript(PicPageScript::changeHotPic(hpId, icon, activeIcon, dynamic));
 }
 
 QPointF ZLVWebViewScene::scatterPoint(const QSize& viewSize)
@@ -122,7 +116,7 @@ void ZLVWebViewScene::addHotspotAt(AbstractHotspot* hp, const QPointF& at)
     const QString icon = hp->getNormalIconPath(d->type, d->style, false);
     const QString activeIcon = hp->getActiveIconPath(d->type, d->style, false);
     if (d->type == HotspotSlidingDoor || d->type == HotspotPicMap)
-        run(PicPageScript::addSlideDoorHotByDrag(d->id, icon, at.x(), at.y()));
+        executeJsScript(PicPageScript::addSlideDoorHotByDrag(d->id, icon, at.x(), at.y()));
     else
         addNewHotByDrag(d->id, icon, activeIcon, at.x(), at.y(), d->title, d->dynamic, d->noPic, 66);
 }
@@ -130,7 +124,7 @@ void ZLVWebViewScene::addHotspotAt(AbstractHotspot* hp, const QPointF& at)
 void ZLVWebViewScene::addNewHotByDrag(int hpId, const QString& icon, const QString& activeIcon, double x, double y,
                                       const QString& title, bool dynamic, bool noPic, int iconSize)
 {
-    run(PicPageScript::addNewHotByDrag(hpId, icon, activeIcon, x, y, title, dynamic, noPic, iconSize));
+    executeJsScript(PicPageScript::addNewHotByDrag(hpId, icon, activeIcon, x, y, title, dynamic, noPic, iconSize));
 }
 
 AbstractHotspot* ZLVWebViewScene::shownHotspot(int hpId, bool report) const
@@ -149,7 +143,7 @@ AbstractHotspot* ZLVWebViewScene::shownHotspot(int hpId, bool report) const
 
 void ZLVWebViewScene::onDelHotPoint(int hpId)
 {
-    run(PicPageScript::removeHot(hpId));
+    executeJsScript(PicPageScript::removeHot(hpId));
 }
 
 void ZLVWebViewScene::onChangeSlidePicd(int hpId)
@@ -162,7 +156,7 @@ void ZLVWebViewScene::onChangeSlidePicd(int hpId)
         return;
     const QString path = ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/")
         + QString::number(hpId) + QLatin1Char('/') + pictures.first();
-    run(PicPageScript::changeSlidePic(hpId, PageScript::fileUrl(path)));
+    executeJsScript(PicPageScript::changeSlidePic(hpId, PageScript::fileUrl(path)));
 }
 
 void ZLVWebViewScene::onSetPos(int hpId, double pan, double tilt)

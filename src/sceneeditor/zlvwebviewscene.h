@@ -70,7 +70,6 @@ protected:
 private:
     // The hotspot of the shown scene; with report, says in the log what is missing.
     AbstractHotspot* shownHotspot(int hpId, bool report) const;
-    void run(const QString& script);
 
     int m_sceneId = -1;
 };
