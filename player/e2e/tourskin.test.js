@@ -194,6 +194,8 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
 
         // The music started with the first press; the button mutes it.
         await page.waitFor("document.body.dataset.music === 'playing'");
+        // The music is an element of the page, which the guided tour silences.
+        assert.equal(await page.evaluate("document.querySelector('.zlv-tour audio').src === document.body.dataset.musicSrc"), true);
         await clickOn(page, '.zlv-music');
         await page.waitFor("document.body.dataset.music === 'muted'");
 

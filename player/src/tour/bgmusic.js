@@ -27,8 +27,11 @@ export class BackgroundMusic {
         if (!this.tourMusic.src && !tour.scenes.some((scene) => scene.music)) {
             return;
         }
-        this.audio = new Audio();
+        // In the page, where the guided tour finds the sound it silences.
+        this.audio = this.document.createElement('audio');
+        this.audio.hidden = true;
         this.audio.preload = 'auto';
+        this.page.root.appendChild(this.audio);
         const folder = skin.nav[this.page.device].styleFolder;
         this.button = pictureButton({ src: folder + 'sound.png', hover: folder + 'sound_Selected.png', title: '' },
             'sound.png', 'Music');
