@@ -252,6 +252,19 @@ test('a pause keeps the guided tour on its point until it resumes', async () => 
     });
 });
 
+test('idle rotation waits while the guided tour plays', async () => {
+    const guide = [{ ...GUIDE[0], duration: 4 }, GUIDE[1]];
+    const params = { lazyAutoRotate: { lazyType: true, lazyTime: 1, changeTilt: true, changeFov: true, changeScene: false } };
+    await withTour('guide-idle', { guide, settings: { hideUI: false }, params }, async (page) => {
+        await page.click('.zlv-guide-button');
+        await page.waitForFunction(atView(1001, 200, 0));
+        // Left alone three times the idle time on the first point.
+        await page.waitForTimeout(3000);
+        assert.equal(await page.evaluate(() => document.body.getAttribute('data-auto-rotate')), null);
+        assert.ok(await page.evaluate(atView(1001, 200, 0)), 'the view stays on the point');
+    });
+});
+
 test('with initPlay the guided tour starts by itself, and with loop it starts over', async () => {
     await withTour('loop', { guide: GUIDE, settings: { initPlay: true, loop: true } }, async (page) => {
         // Every point and scene the page goes through, in order.

@@ -4,7 +4,8 @@
 // turned 90, both standing for pan 180), scene 1003 (blue) of group 102
 // without one, all three on the earth map (Paris, Berlin, London), and the
 // radar pictures publishing copies from the application's HotPoint folder.
-// guide: the key points (params.guide) and their settings (root guide).
+// guide: the key points (params.guide) and their settings (root guide);
+// params: more members of "params".
 import { cpSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -34,7 +35,7 @@ function scene(id) {
 
 const view = (pan, tilt = 0, fov = 120) => ({ scenePan: pan, sceneTilt: tilt, sceneFov: fov });
 
-export function writeMapTestTour(folder, playerDir, { guide = [], settings = {} } = {}) {
+export function writeMapTestTour(folder, playerDir, { guide = [], settings = {}, params = {} } = {}) {
     cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
     cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
     for (const picture of ['map_01.png', 'map_02.png']) {
@@ -68,6 +69,7 @@ export function writeMapTestTour(folder, playerDir, { guide = [], settings = {} 
             groups: [],
             sceneMap: [earth, plan],
             ...(guide.length > 0 ? { guide } : {}),
+            ...params,
         },
     };
     write(folder, 'Config/config.txt', encodeConfigText(JSON.stringify(config, null, 3)));

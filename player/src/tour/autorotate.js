@@ -35,6 +35,15 @@ export class AutoRotation {
             this.rules = detail.tour.skin.idleRotation;
             this.waitForIdle();
         });
+        // A playing guided tour turns the view itself.
+        this.guidePlaying = false;
+        page.events.addEventListener('guide-changed', ({ detail }) => {
+            this.guidePlaying = detail.state === 'playing';
+            if (this.guidePlaying && this.running) {
+                this.stop();
+            }
+            this.waitForIdle();
+        });
         page.events.addEventListener('scene-shown', ({ detail }) => {
             if (this.idle && detail.scene.notRotate) {
                 this.stop();
@@ -102,7 +111,8 @@ export class AutoRotation {
         if (this.rules && this.rules.on) {
             this.idleTimer = setTimeout(() => {
                 const scene = this.page.scene;
-                if (!this.running && this.page.viewer && !this.page.littlePlanet && !(scene && scene.notRotate)) {
+                if (!this.running && !this.guidePlaying && this.page.viewer && !this.page.littlePlanet
+                    && !(scene && scene.notRotate)) {
                     this.start(true);
                 }
             }, this.rules.seconds * 1000);
