@@ -252,6 +252,21 @@ test('a pause keeps the guided tour on its point until it resumes', async () => 
     });
 });
 
+test('the navigation bar\'s map button opens and closes the map panel and shows it is open', async () => {
+    const root = { button: { pc: { type: true, map: true } } };
+    await withTour('map-button', { root }, async (page) => {
+        const state = () => page.evaluate(() => [!document.querySelector('.zlv-maps').hidden,
+            document.querySelector('.zlv-nav-button[data-key="map"]').classList.contains('zlv-on')]);
+        await page.waitForSelector('.zlv-nav-button[data-key="map"]');
+        const first = await state();
+        assert.equal(first[0], first[1], 'the button shows whether the panel is open');
+        await page.click('.zlv-nav-button[data-key="map"]');
+        assert.deepEqual(await state(), [!first[0], !first[0]]);
+        await page.click('.zlv-nav-button[data-key="map"]');
+        assert.deepEqual(await state(), first);
+    });
+});
+
 test('idle rotation waits while the guided tour plays', async () => {
     const guide = [{ ...GUIDE[0], duration: 4 }, GUIDE[1]];
     const params = { lazyAutoRotate: { lazyType: true, lazyTime: 1, changeTilt: true, changeFov: true, changeScene: false } };

@@ -5,7 +5,7 @@
 // without one, all three on the earth map (Paris, Berlin, London), and the
 // radar pictures publishing copies from the application's HotPoint folder.
 // guide: the key points (params.guide) and their settings (root guide);
-// params: more members of "params".
+// params, root: more members of "params" and of the root.
 import { cpSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -35,7 +35,7 @@ function scene(id) {
 
 const view = (pan, tilt = 0, fov = 120) => ({ scenePan: pan, sceneTilt: tilt, sceneFov: fov });
 
-export function writeMapTestTour(folder, playerDir, { guide = [], settings = {}, params = {} } = {}) {
+export function writeMapTestTour(folder, playerDir, { guide = [], settings = {}, params = {}, root = {} } = {}) {
     cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
     cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
     for (const picture of ['map_01.png', 'map_02.png']) {
@@ -71,6 +71,7 @@ export function writeMapTestTour(folder, playerDir, { guide = [], settings = {},
             ...(guide.length > 0 ? { guide } : {}),
             ...params,
         },
+        ...root,
     };
     write(folder, 'Config/config.txt', encodeConfigText(JSON.stringify(config, null, 3)));
 }

@@ -129,7 +129,7 @@ export class NavButtons {
             gyroscope: this.gyroscope.on,
             VRModel: page.stereo && page.stereo.isEnabled(),
             fullScreen: isFullScreen(this.document),
-            map: page.maps && page.maps.shown === true,
+            map: page.maps && page.maps.isOpen === true,
         };
         for (const [key, button] of this.buttons) {
             button.classList.toggle('zlv-on', on[key] === true);
