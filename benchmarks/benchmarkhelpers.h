@@ -1,12 +1,24 @@
 #ifndef BENCHMARKHELPERS_H
 #define BENCHMARKHELPERS_H
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+extern char** environ;
 
 namespace benchmark {
 
@@ -30,6 +42,63 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs, int slic
         QCoreApplication::processEvents(QEventLoop::AllEvents, sliceMs);
     }
     return true;
+}
+
+// A panorama that compresses about as a photograph does: smooth gradients
+// with fine noise on top (flat pictures decode many times faster). The seed
+// varies the colours and the noise.
+inline QImage photoLikePicture(int width, int height, quint32 seed = 42)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    const int shift = int(seed % 7) * 9;
+    gradient.setColorAt(0.0, QColor(40 + shift, 90, 160 - shift));
+    gradient.setColorAt(0.5, QColor(200, 200 - shift, 190));
+    gradient.setColorAt(1.0, QColor(90, 120 + shift, 40));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QRandomGenerator random(seed);
+    for (int y = 0; y < height; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < width * 3; ++x)
+            line[x] = uchar(qBound(0, int(line[x]) + int(random.bounded(24)) - 12, 255));
+    }
+    return image;
+}
+
+struct ChildRun
+{
+    bool ok = false;
+    double seconds = 0.0;
+    long peakKiB = 0; // the largest resident set of the child or of any of its own children
+};
+
+// Runs a command (found on PATH) to its end, timing it from outside.
+inline ChildRun runChild(const QStringList& command)
+{
+    ChildRun result;
+    std::vector<QByteArray> storage;
+    for (const QString& part : command)
+        storage.push_back(part.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& part : storage)
+        argv.push_back(part.data());
+    argv.push_back(nullptr);
+
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return result;
+    int status = 0;
+    rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return result;
+    result.seconds = timer.nsecsElapsed() / 1e9;
+    result.peakKiB = usage.ru_maxrss;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
 }
 
 } // namespace benchmark

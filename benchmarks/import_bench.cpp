@@ -15,6 +15,7 @@
 // the peak resident memory of each road (for the vips road the largest of
 // the child and its vipsthumbnail processes).
 
+#include "benchmarkhelpers.h"
 #include "exifjpegwriter.h"
 #include "panoramaimporter.h"
 #include "projectmanger.h"
@@ -25,9 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -38,7 +37,6 @@
 #include <algorithm>
 #include <cstdio>
 
-extern char** environ;
 
 namespace {
 
@@ -50,27 +48,6 @@ struct ChildResult
     double milliseconds = 0.0; // measured inside the child
     long peakKiB = 0;          // the child's, or its own children's when larger
 };
-
-// A panorama that compresses about as a photograph does: smooth gradients
-// with fine noise on top.
-QImage makePicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB888);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0.0, QColor(40, 90, 160));
-    gradient.setColorAt(0.5, QColor(200, 200, 190));
-    gradient.setColorAt(1.0, QColor(90, 120, 40));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QRandomGenerator random(42);
-    for (int y = 0; y < height; ++y) {
-        uchar* line = image.scanLine(y);
-        for (int x = 0; x < width * 3; ++x)
-            line[x] = uchar(qBound(0, int(line[x]) + int(random.bounded(24)) - 12, 255));
-    }
-    return image;
-}
 
 bool writeResult(const QString& file, double milliseconds, long peakKiB)
 {
@@ -92,7 +69,7 @@ long childrenPeakKiB()
 
 int generate(const QString& path, int width, int height)
 {
-    return ExifJpegWriter::writeJpegWithGps(path, makePicture(width, height), 31.2304, 121.4737, false, 90) ? 0 : 1;
+    return ExifJpegWriter::writeJpegWithGps(path, benchmark::photoLikePicture(width, height), 31.2304, 121.4737, false, 90) ? 0 : 1;
 }
 
 int runOurs(const QString& panorama, const QString& projectDir, const QString& resultFile)

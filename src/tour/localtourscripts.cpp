@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QtConcurrent>
+
+#include <functional>
 
 namespace {
 
@@ -31,13 +33,18 @@ QStringList LocalTourScripts::write(const QString& outDir)
         problems << configProblem;
     const QFileInfoList scenes =
         QDir(outDir + QStringLiteral("/Scene")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList levels;
     for (const QFileInfo& scene : scenes) {
         const QString level = scene.absoluteFilePath() + QStringLiteral("/1");
-        if (!QFileInfo(level).isDir())
-            continue;
-        const QString tilesProblem = writeTilesScript(level);
-        if (!tilesProblem.isEmpty())
-            problems << tilesProblem;
+        if (QFileInfo(level).isDir())
+            levels << level;
+    }
+    // Each scene's script is read from and written to its own folder: they
+    // are made side by side.
+    const std::function<QString(const QString&)> writeScript = &LocalTourScripts::writeTilesScript;
+    for (const QString& problem : QtConcurrent::blockingMapped<QStringList>(levels, writeScript)) {
+        if (!problem.isEmpty())
+            problems << problem;
     }
     return problems;
 }
@@ -74,6 +81,12 @@ QString LocalTourScripts::writeTilesScript(const QString& levelFolder)
 
 bool LocalTourScripts::writeText(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    // The output folder is made anew by every run, so the scripts are not
+    // forced to the disk one by one (tens of megabytes for a large tour);
+    // one that cannot be written whole is removed.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size() && file.flush())
+        return true;
+    file.remove();
+    return false;
 }

@@ -1,6 +1,7 @@
 #include "panoramatiler.h"
 
 #include "jpegbanddecoder.h"
+#include "jpegtilewriter.h"
 #include "picturecheck.h"
 
 #include <QAtomicInt>
@@ -40,7 +41,7 @@ QImage tileView(const QImage& image, const QRect& rect)
 
 bool saveTile(const QImage& image, const TileJob& job)
 {
-    if (tileView(image, job.rect).save(job.path, "JPG"))
+    if (JpegTileWriter::write(tileView(image, job.rect), job.path))
         return true;
     qCritical() << "file save failed" << job.path;
     return false;
@@ -193,6 +194,26 @@ int PanoramaTiler::levelCount(int width)
     return 3;
 }
 
+qint64 PanoramaTiler::memoryNeeded(const QString& path)
+{
+    constexpr qint64 bytesPerPixel = 4;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return 0;
+    const int levels = levelCount(size.width());
+    qint64 lowerLevels = 0;
+    for (int level = 1; level < levels; ++level) {
+        const qint64 width = 8192 << (level - 1);
+        lowerLevels += width * (width / 2) * bytesPerPixel;
+    }
+    if (reader.format() == "jpeg" && size.width() >= 2048)
+        return kBandsInFlight * qint64(size.width()) * kTileHeight * bytesPerPixel + lowerLevels;
+    // Read whole, perhaps converted once more, and one scaled level at a time.
+    const qint64 whole = qint64(size.width()) * size.height() * bytesPerPixel;
+    return 2 * whole + (levels > 1 ? (8192LL << (levels - 2)) * (4096LL << (levels - 2)) * bytesPerPixel : 0);
+}
+
 bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
 {
     if (source.isNull())
@@ -294,7 +315,7 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     }
 
     // A few bands in flight keep the pool busy while the next one is decoded.
-    BandRing bands(4);
+    BandRing bands(kBandsInFlight);
     QVector<QFuture<void>> levelTiles;
     QAtomicInt failures(0);
     QStringList written;

@@ -50,6 +50,11 @@ public:
     // 0 when the panorama is too wide to slice.
     static int levelCount(int width);
 
+    // About the most memory sliceFile holds for the file at once, from its
+    // header: the bands in flight, or the picture read whole, and the lower
+    // levels. A file whose size cannot be read costs little: it fails early.
+    static qint64 memoryNeeded(const QString& path);
+
     // Reads and slices the panorama file. A JPEG is cut while it is being
     // decoded: the top level's tiles of every finished band of rows are
     // encoded on the thread pool while the next band is decoded. Tiles of a
@@ -67,6 +72,9 @@ public:
     static bool hasLevelOneTiles(const QString& sceneFolder);
 
 private:
+    // Bands decoded ahead of the tiles being written.
+    static constexpr int kBandsInFlight = 4;
+
     // The JPEG road of sliceFile for panoramas of 2048 pixels and wider.
     // Nothing when the band decoder cannot read the file's colour space.
     std::optional<FileResult> sliceJpegInBands(const QString& path, const QSize& size, const QString& sceneFolder,

@@ -1,12 +1,14 @@
 #include "threadobject.h"
 
 #include "httpmanger.h"
+#include "issuepathcopier.h"
 #include "localtourscripts.h"
 #include "panoramatiler.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
+#include "slicingqueue.h"
 #include "serviceendpoints.h"
 #include "tourplayercopier.h"
 #include "uploadreply.h"
@@ -165,34 +167,46 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
 {
     const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(false);
     m_sceneTotal = scenes.size();
-    int done = 0;
-    int lastPercent = 0;
-    QStringList unpublishable;
-    for (SceneManage* scene : scenes) {
+    m_scenesDone = 0;
+    m_lastPercent = 0;
+
+    // Several scenes are cut at once; their outcomes come back here, on this
+    // thread, in the order they finish.
+    bool ended = false; // stopped, or tiles could not be written
+    SlicingQueue queue([this, &scenes, &ended](const SlicingQueue::Outcome& outcome) {
+        const bool goOn = recordSlicing(scenes.at(outcome.ticket), outcome.result, outcome.error);
+        countSceneDone();
+        ended = ended || !goOn;
+        return goOn;
+    });
+    for (int i = 0; i < scenes.size() && !ended; ++i) {
         if (isStopped()) {
-            finishRun();
-            return false;
+            ended = true;
+            break;
         }
         emit message(tr("The panorama section is being sliced."));
-        if (!sliceScene(scene, projectDir)) {
-            finishRun();
-            return false;
+        const QString source = sourceToSlice(scenes.at(i), projectDir);
+        if (source.isEmpty()) {
+            countSceneDone();
+            continue;
         }
-
-        // A panorama that could not be cut has been reported and stays for the next run;
-        // only a scene with nothing at all to show stops the publish.
-        const QString sceneFolder = projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
-        if (!hasSourcePanorama(scene, sceneFolder) && !PanoramaTiler::hasLevelOneTiles(sceneFolder))
-            unpublishable << QString::number(scene->getSceneId());
-
-        ++done;
-        const int percent = static_cast<int>(static_cast<float>(done) / static_cast<float>(m_sceneTotal) * 100.0f);
-        if (percent != lastPercent) {
-            lastPercent = percent;
-            emit progress(percent);
-        }
+        if (!queue.start(i, source, sceneFolderOf(scenes.at(i), projectDir), [this]() { return isStopped(); }))
+            break;
+    }
+    queue.finish();
+    if (ended) {
+        finishRun();
+        return false;
     }
 
+    // A panorama that could not be cut has been reported and stays for the next run;
+    // only a scene with nothing at all to show stops the publish.
+    QStringList unpublishable;
+    for (SceneManage* scene : scenes) {
+        const QString sceneFolder = sceneFolderOf(scene, projectDir);
+        if (!hasSourcePanorama(scene, sceneFolder) && !PanoramaTiler::hasLevelOneTiles(sceneFolder))
+            unpublishable << QString::number(scene->getSceneId());
+    }
     // A tour whose scene shows nothing is not a published tour.
     for (const QString& id : qAsConst(unpublishable))
         report(tr("Scene %1 has neither a panorama nor tiles; the tour is not published.").arg(id));
@@ -203,6 +217,21 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
     return true;
 }
 
+void ThreadObject::countSceneDone()
+{
+    ++m_scenesDone;
+    const int percent = m_sceneTotal > 0 ? int(qint64(m_scenesDone) * 100 / m_sceneTotal) : 100;
+    if (percent != m_lastPercent) {
+        m_lastPercent = percent;
+        emit progress(percent);
+    }
+}
+
+QString ThreadObject::sceneFolderOf(SceneManage* scene, const QString& projectDir)
+{
+    return projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+}
+
 bool ThreadObject::hasSourcePanorama(SceneManage* scene, const QString& sceneFolder)
 {
     const SCENE_DATA* data = scene->getData();
@@ -210,29 +239,31 @@ bool ThreadObject::hasSourcePanorama(SceneManage* scene, const QString& sceneFol
         && QFileInfo(sceneFolder + QLatin1Char('/') + data->imageName).isFile();
 }
 
-bool ThreadObject::sliceScene(SceneManage* scene, const QString& projectDir)
+QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDir)
 {
-    SCENE_DATA* data = scene->getData();
+    const SCENE_DATA* data = scene->getData();
     if (!data)
-        return true;
-    const QString sceneFolder = projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        return QString();
     if (!ZLVFileUtils::isBareFileName(data->imageName)) {
         qWarning() << "scene" << scene->getSceneId() << "has no usable image name:" << data->imageName;
-        return true;
+        return QString();
     }
-    const QString source = sceneFolder + QLatin1Char('/') + data->imageName;
-
+    const QString source = sceneFolderOf(scene, projectDir) + QLatin1Char('/') + data->imageName;
     if (data->sliced) {
         ZLVFileUtils::removeFile(source);
-        return true;
+        return QString();
     }
+    return source;
+}
 
-    QString readError;
-    const PanoramaTiler tiler;
-    switch (tiler.sliceFile(source, sceneFolder, [this]() { return isStopped(); }, &readError)) {
+bool ThreadObject::recordSlicing(SceneManage* scene, PanoramaTiler::FileResult result, const QString& readError)
+{
+    SCENE_DATA* data = scene->getData();
+    const QString sceneFolder = sceneFolderOf(scene, m_projectDir);
+    switch (result) {
     case PanoramaTiler::FileResult::Done:
         data->sliced = true;
-        ZLVFileUtils::removeFile(source);
+        ZLVFileUtils::removeFile(sceneFolder + QLatin1Char('/') + data->imageName);
         return true;
     case PanoramaTiler::FileResult::Missing:
         return true; // sliced by an earlier run; its tiles are used as they are
@@ -334,19 +365,15 @@ bool ThreadObject::writeOutputFolder()
 void ThreadObject::copyIssuePaths(const QString& outDir)
 {
     const ProjectManger* project = ProjectManger::instance();
-    const QStringList sources = project->m_issueSrcPaths;
-    const QStringList relatives = project->m_issueDstPaths;
-    const int n = qMin(sources.size(), relatives.size());
-    for (int i = 0; i < n; ++i) {
-        const QString target = PublishPathRules::destinationInside(outDir, relatives.at(i));
-        if (target.isEmpty()) {
-            qWarning() << "publish: destination outside the output folder skipped:" << relatives.at(i);
-            report(tr("%1 lies outside the output folder and is not copied.").arg(relatives.at(i)));
-        } else if (!QDir().mkpath(QFileInfo(target).absolutePath())
-                   || !ZLVFileUtils::copyPath(sources.at(i), target)) {
-            report(tr("%1 could not be copied into the tour.").arg(QDir::toNativeSeparators(relatives.at(i).mid(1))));
+    const auto problems = IssuePathCopier::copy(project->m_issueSrcPaths, project->m_issueDstPaths, outDir,
+                                                [this](int done, int total) { emit progress(100 * done / (total + 1)); });
+    for (const IssuePathCopier::Problem& problem : problems) {
+        if (problem.kind == IssuePathCopier::Problem::Kind::Outside) {
+            qWarning() << "publish: destination outside the output folder skipped:" << problem.relative;
+            report(tr("%1 lies outside the output folder and is not copied.").arg(problem.relative));
+        } else {
+            report(tr("%1 could not be copied into the tour.").arg(QDir::toNativeSeparators(problem.relative.mid(1))));
         }
-        emit progress(100 * (i + 1) / (n + 1));
     }
 }
 

@@ -2,6 +2,8 @@
 #define THREADOBJECT_H
 
 #include <QMutex>
+#include "panoramatiler.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -75,13 +77,20 @@ private:
     // False (after reporting) when a folder the run reads, writes or
     // deletes in resolves outside the project through a link.
     bool checkProjectFoldersStayInside(const QString& projectDir);
-    // Slices every scene; false when the run ended (stopped, or a scene has
-    // nothing to publish).
+    // Slices every scene, several at once; false when the run ended
+    // (stopped, tiles not written, or a scene has nothing to publish).
     bool sliceScenes(const QString& projectDir);
-    // False when the scene's slicing was stopped.
-    bool sliceScene(SceneManage* scene, const QString& projectDir);
+    // Progress counts the scenes done.
+    void countSceneDone();
+    static QString sceneFolderOf(SceneManage* scene, const QString& projectDir);
     // A scene's own panorama, not yet cut, lies in its folder.
     static bool hasSourcePanorama(SceneManage* scene, const QString& sceneFolder);
+    // The panorama file to cut for the scene; empty when there is none (an
+    // already sliced scene's leftover source is removed here).
+    static QString sourceToSlice(SceneManage* scene, const QString& projectDir);
+    // Reports and records what cutting the scene came to; false when the run
+    // must end (stopped, or tiles could not be written).
+    bool recordSlicing(SceneManage* scene, PanoramaTiler::FileResult result, const QString& readError);
     // False (and the run ended) when the output folder may not be replaced.
     bool checkOutputFolderIsSafe(const QString& projectDir);
     // False when the run ended.
@@ -92,6 +101,8 @@ private:
     QString outputFolder() const;
 
     int m_sceneTotal = 0;
+    int m_scenesDone = 0;
+    int m_lastPercent = 0;
     bool m_stop = true;
     bool m_upload = false;
     bool m_openOutput = false;

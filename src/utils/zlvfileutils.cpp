@@ -19,6 +19,34 @@
 
 namespace {
 
+// A copy of a file that a later run writes again anyway (the published
+// tour): the data is not forced to the disk file by file, as QFile::copy
+// does, which costs milliseconds per tile. An unfinished copy is removed.
+bool copyUnsynced(const QString& source, const QString& target)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    constexpr qint64 chunk = 1 << 20;
+    QByteArray buffer(int(qMin(chunk, qMax<qint64>(in.size(), 1))), Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read == 0)
+            break;
+        if (read < 0 || out.write(buffer.constData(), read) != read) {
+            out.remove();
+            return false;
+        }
+    }
+    if (!out.flush()) {
+        out.remove();
+        return false;
+    }
+    out.setPermissions(in.permissions());
+    return true;
+}
+
 // Where a path leads once links, "." and ".." and doubled separators are
 // resolved. A path that does not exist yet is resolved through its nearest
 // existing ancestor.
@@ -315,11 +343,11 @@ bool ZLVFileUtils::copyPath(const QString& source, const QString& target)
 
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() || targetInfo.isSymLink())
-        return QFile::remove(target) && QFile::copy(source, target);
-    if (QFile::copy(source, target))
+        return QFile::remove(target) && copyUnsynced(source, target);
+    if (copyUnsynced(source, target))
         return true;
     QDir().mkpath(targetInfo.absolutePath());
-    return QFile::copy(source, target);
+    return copyUnsynced(source, target);
 }
 
 bool ZLVFileUtils::removeDirectory(const QString& path)

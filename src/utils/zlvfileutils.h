@@ -68,7 +68,9 @@ public:
     // Copies a folder tree, keeping files the target already has (except
     // "config.txt", which is replaced). False when a sub-folder copy failed.
     static bool copyDirectory(const QString& source, const QString& target, bool writable);
-    // Copies a file or a folder tree, replacing existing target files.
+    // Copies a file or a folder tree, replacing existing target files. For
+    // output that is written again on the next run: files are not synced
+    // to the disk one by one.
     static bool copyPath(const QString& source, const QString& target);
     // Deletes a folder tree; true when it does not exist. Links inside it are
     // removed as links, never followed.

@@ -1,0 +1,202 @@
+// A whole tour published by the real publish worker (every scene's panorama
+// cut into tiles, the output folder written with the player), against libvips
+// cutting the same files, as many at once as the machine has cores:
+//   ls *.jpg | xargs -P $(nproc) -I{} vips dzsave {} ... --depth one
+// The scenes are photo-like 8192 x 4096 JPEGs: at that width both write one
+// level of tiles. Runs alternate between the two roads; medians are printed,
+// with the peak resident memory of our publish.
+//
+//   bench_publish [scene counts...]         default: 12 48
+//   bench_publish --ours <jpeg folder> <work folder> <player folder>   (the child of our road)
+//   bench_publish --generate <folder>       (the child that makes the pictures)
+
+#include "benchmarkhelpers.h"
+#include "projectmanger.h"
+#include "publishrun.h"
+#include "scenemanage.h"
+#include "threadobject.h"
+#include "tourfixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <unistd.h>
+
+#include <memory>
+
+#include <cstdio>
+
+namespace {
+
+const int Runs = 3;
+const int DistinctPictures = 8;
+
+QStringList jpegsIn(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    for (QString& file : files)
+        file = folder + QLatin1Char('/') + file;
+    return files;
+}
+
+// A hard link: the scene's copy is removed once it is cut, the original stays.
+bool linkFile(const QString& from, const QString& to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+int runOurs(const QString& jpegFolder, const QString& workFolder, const QString& playerFolder)
+{
+    tourfixture::openProject(workFolder + QStringLiteral("/project"));
+    for (const QString& jpeg : jpegsIn(jpegFolder)) {
+        SceneManage* scene = tourfixture::addScene(QSize());
+        scene->getData()->width = 8192;
+        scene->getData()->height = 4096;
+        const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/")
+            + QString::number(scene->getSceneId());
+        if (!linkFile(jpeg, folder + QStringLiteral("/pano.jpg")))
+            return 1;
+        // What the configuration writer lists for a published scene: its folder, copied into the tour.
+        ProjectManger::instance()->addIssuePath(ProjectManger::instance()->m_projectDir,
+                                                QStringLiteral("/Scene/%1").arg(scene->getSceneId()));
+    }
+    PublishRun run;
+    // With BENCH_PHASES set, the time each phase of the run begins.
+    if (qEnvironmentVariableIsSet("BENCH_PHASES")) {
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        auto last = std::make_shared<QString>();
+        run.onWorkerMessage([clock, last](ThreadObject*, const QString& text) {
+            if (text != *last)
+                std::fprintf(stderr, "%7.3f s  %s\n", clock->nsecsElapsed() / 1e9, qPrintable(text));
+            *last = text;
+        });
+        QObject::connect(run.worker(), &ThreadObject::finished, [clock]() {
+            std::fprintf(stderr, "%7.3f s  finished\n", clock->nsecsElapsed() / 1e9);
+        });
+    }
+    run.worker()->setTitle(QStringLiteral("Benchmark"));
+    run.worker()->setOutputDir(workFolder + QStringLiteral("/publish"));
+    run.worker()->setFileName(QStringLiteral("tour"));
+    run.worker()->setPlayerDir(playerFolder);
+    if (!run.exec(600000) || !run.errors().isEmpty()
+        || !run.events.join(QLatin1Char('|')).contains(QStringLiteral(":complete"))) {
+        std::fprintf(stderr, "publish failed: %s\n", qPrintable(run.errors().join(QLatin1Char('|'))));
+        return 2;
+    }
+    tourfixture::closeProject();
+    return 0;
+}
+
+int generatePictures(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return 1;
+    QList<int> seeds;
+    for (int i = 0; i < DistinctPictures; ++i)
+        seeds << 42 + i;
+    const std::function<bool(int)> writePicture = [&folder](int seed) {
+        const QString path = folder + QStringLiteral("/picture%1.jpg").arg(seed);
+        return benchmark::photoLikePicture(8192, 4096, quint32(seed)).save(path, "JPG", 90);
+    };
+    const QList<bool> written = QtConcurrent::blockingMapped<QList<bool>>(seeds, writePicture);
+    return written.contains(false) ? 1 : 0;
+}
+
+// count scenes in a folder of their own, linked to the distinct pictures in turn.
+bool makeTour(const QStringList& pictures, int count, const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!linkFile(pictures.at(i % pictures.size()), folder + QStringLiteral("/scene%1.jpg").arg(i, 3, 10, QLatin1Char('0'))))
+            return false;
+    }
+    return true;
+}
+
+QString shellQuoted(QString text)
+{
+    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args.at(1) == QLatin1String("--ours"))
+        return runOurs(args.at(2), args.at(3), args.at(4));
+    if (args.size() == 3 && args.at(1) == QLatin1String("--generate"))
+        return generatePictures(args.at(2));
+
+    QList<int> counts;
+    for (int i = 1; i < args.size(); ++i)
+        counts << args.at(i).toInt();
+    if (counts.isEmpty())
+        counts = {12, 48};
+    const QString playerFolder = QStringLiteral(ZLV_APP_DIR "/player");
+    if (!QFileInfo(playerFolder + QStringLiteral("/index.html")).isFile()) {
+        std::fprintf(stderr, "build the player first: %s\n", qPrintable(playerFolder));
+        return 1;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+
+    // Made by a child process: a parent grown by the pictures would lend its
+    // size to the peak memory that the children report.
+    const QString pictureFolder = dir.filePath(QStringLiteral("pictures"));
+    if (!benchmark::runChild({app.applicationFilePath(), QStringLiteral("--generate"), pictureFolder}).ok)
+        return 1;
+    const QStringList pictures = jpegsIn(pictureFolder);
+    const int cores = QThread::idealThreadCount();
+
+    std::printf("scenes  ours s  vips -P%d s  ours/vips  ours peak MiB\n", cores);
+    for (int count : qAsConst(counts)) {
+        const QString tour = dir.filePath(QStringLiteral("tour%1").arg(count));
+        if (!makeTour(pictures, count, tour))
+            return 1;
+        std::vector<double> ours, vips;
+        long peakKiB = 0;
+        for (int run = 0; run < Runs; ++run) {
+            const QString work = dir.filePath(QStringLiteral("work"));
+            QDir(work).removeRecursively();
+            const benchmark::ChildRun our = benchmark::runChild(
+                {app.applicationFilePath(), QStringLiteral("--ours"), tour, work, playerFolder});
+            if (!our.ok)
+                return 1;
+            ours.push_back(our.seconds);
+            peakKiB = std::max(peakKiB, our.peakKiB);
+            QDir(work).removeRecursively();
+
+            const QString out = dir.filePath(QStringLiteral("vips"));
+            QDir(out).removeRecursively();
+            QDir().mkpath(out);
+            const QString script = QStringLiteral("cd %1 && ls *.jpg | xargs -P %2 -I{} vips dzsave {} %3/{} "
+                                                  "--tile-size 512 --overlap 0 --depth one")
+                                       .arg(shellQuoted(tour))
+                                       .arg(cores)
+                                       .arg(shellQuoted(out));
+            const benchmark::ChildRun theirs = benchmark::runChild({QStringLiteral("sh"), QStringLiteral("-c"), script});
+            if (!theirs.ok) {
+                std::fprintf(stderr, "vips dzsave failed (is libvips-tools installed?)\n");
+                return 1;
+            }
+            vips.push_back(theirs.seconds);
+            QDir(out).removeRecursively();
+        }
+        const double o = benchmark::median(ours);
+        const double v = benchmark::median(vips);
+        std::printf("%6d  %6.2f  %11.2f  %9.2f  %13.0f\n", count, o, v, o / v, peakKiB / 1024.0);
+        std::fflush(stdout);
+        QDir(tour).removeRecursively();
+    }
+    std::printf("(medians of %d paired runs; photo-like 8192x4096 JPEGs, quality 90)\n", Runs);
+    return 0;
+}

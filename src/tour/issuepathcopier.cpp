@@ -1,0 +1,106 @@
+#include "issuepathcopier.h"
+
+#include "publishpathrules.h"
+#include "zlvfileutils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Sorts a folder right before what lies inside it: "/" orders before every
+// other character, so "a/b" never lands between "a" and "a/c" behind "a-b".
+QString sortKey(const QString& path)
+{
+    QString key = QDir::cleanPath(path);
+    key.replace(QLatin1Char('/'), QChar(1));
+    return key;
+}
+
+bool isSameOrInside(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + QChar(1));
+}
+
+} // namespace
+
+QVector<QVector<int>> IssuePathCopier::overlapGroups(const QStringList& targets)
+{
+    QVector<int> order(targets.size());
+    std::iota(order.begin(), order.end(), 0);
+    QStringList keys;
+    for (const QString& target : targets)
+        keys << sortKey(target);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys.at(a) < keys.at(b); });
+
+    QVector<QVector<int>> groups;
+    QString groupRoot;
+    for (int index : order) {
+        if (groups.isEmpty() || !isSameOrInside(keys.at(index), groupRoot)) {
+            groups.append(QVector<int>());
+            groupRoot = keys.at(index);
+        }
+        groups.last() << index;
+    }
+    for (QVector<int>& group : groups)
+        std::sort(group.begin(), group.end());
+    std::sort(groups.begin(), groups.end(),
+              [](const QVector<int>& a, const QVector<int>& b) { return a.first() < b.first(); });
+    return groups;
+}
+
+QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sources, const QStringList& relatives,
+                                                        const QString& outDir, const Progress& progress)
+{
+    const int count = qMin(sources.size(), relatives.size());
+    QVector<Problem> problems(count, Problem{Problem::Kind::NotCopied, QString()});
+    QVector<bool> failed(count, false);
+    QStringList targets;
+    QVector<int> inside;
+    for (int i = 0; i < count; ++i) {
+        const QString target = PublishPathRules::destinationInside(outDir, relatives.at(i));
+        if (target.isEmpty()) {
+            failed[i] = true;
+            problems[i] = {Problem::Kind::Outside, relatives.at(i)};
+            continue;
+        }
+        targets << target;
+        inside << i;
+    }
+
+    // Every group writes only below its own targets, so the groups may run side by side.
+    const QVector<QVector<int>> groups = overlapGroups(targets);
+    const std::function<bool(const QVector<int>&)> copyGroup = [&](const QVector<int>& group) {
+        bool allCopied = true;
+        for (int member : group) {
+            const int i = inside.at(member);
+            const QString& target = targets.at(member);
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !ZLVFileUtils::copyPath(sources.at(i), target)) {
+                failed[i] = true; // each index is written by its own group only
+                problems[i] = {Problem::Kind::NotCopied, relatives.at(i)};
+                allCopied = false;
+            }
+        }
+        return allCopied;
+    };
+    QFuture<bool> copies = QtConcurrent::mapped(groups, copyGroup);
+    int done = count - targets.size();
+    for (int g = 0; g < groups.size(); ++g) {
+        copies.resultAt(g);
+        done += groups.at(g).size();
+        if (progress)
+            progress(done, count);
+    }
+    copies.waitForFinished();
+
+    QVector<Problem> found;
+    for (int i = 0; i < count; ++i) {
+        if (failed.at(i))
+            found << problems.at(i);
+    }
+    return found;
+}

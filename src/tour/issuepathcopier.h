@@ -1,0 +1,36 @@
+#ifndef ISSUEPATHCOPIER_H
+#define ISSUEPATHCOPIER_H
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+// Copies the files and folders a tour names (source, and place relative to
+// the output folder) into its output folder. Paths whose targets lie apart
+// are copied side by side; paths whose targets overlap (the same file, or a
+// folder and something inside it) one after the other in the list's order,
+// so that the later one wins, as in a plain loop.
+class IssuePathCopier
+{
+public:
+    struct Problem
+    {
+        enum class Kind { Outside, NotCopied };
+        Kind kind;
+        QString relative;
+    };
+    // Called on the calling thread with the number of paths done so far.
+    using Progress = std::function<void(int done, int total)>;
+
+    // The problems in the order of the list.
+    static QVector<Problem> copy(const QStringList& sources, const QStringList& relatives, const QString& outDir,
+                                 const Progress& progress);
+
+    // The targets' indexes in groups whose targets overlap no other group's;
+    // each group in the list's order.
+    static QVector<QVector<int>> overlapGroups(const QStringList& targets);
+};
+
+#endif // ISSUEPATHCOPIER_H

@@ -1,0 +1,20 @@
+#ifndef JPEGTILEWRITER_H
+#define JPEGTILEWRITER_H
+
+#include <QImage>
+#include <QString>
+
+// Writes a picture as a baseline JPEG file straight from its pixels. Tiles
+// are views into a larger picture in Format_RGB32, ARGB32 or RGB888, which
+// libjpeg reads as they lie in memory, without the row-by-row conversion
+// that QImage::save makes; other formats go through QImage::save.
+class JpegTileWriter
+{
+public:
+    static constexpr int kDefaultQuality = 75;
+
+    // False when the file cannot be written; a partly written file is removed.
+    static bool write(const QImage& image, const QString& path, int quality = kDefaultQuality);
+};
+
+#endif // JPEGTILEWRITER_H
