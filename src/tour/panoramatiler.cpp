@@ -13,6 +13,7 @@
 #include <QtDebug>
 
 #include <optional>
+#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -61,6 +62,44 @@ QVector<TileJob> tileJobs(const QSize& image, int top, int height, const QString
     return jobs;
 }
 
+// The band and level pixels: three bytes a pixel are a quarter less for the
+// decoder to write than four, and libjpeg reads them back as they lie.
+constexpr QImage::Format kPixelFormat = QImage::Format_RGB888;
+constexpr int kBytesPerPixel = 3;
+
+// Has the system map the fresh pixels [from, to) here, on a pool thread,
+// and not on the decoding thread's first write: a few hundred megabytes
+// cost that thread a tenth of a second otherwise. The kernel's populate
+// leaves the contents alone, so it may run while the pixels are in use;
+// where it is missing, the pages are written to, which only pixels that no
+// one uses yet may be (mayWrite).
+void mapPages(uchar* from, uchar* to, bool mayWrite)
+{
+    constexpr quintptr pageSize = 4096;
+    const auto first = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1));
+#ifdef MADV_POPULATE_WRITE
+    if (first < to && madvise(first, size_t(to - first) & ~size_t(pageSize - 1), MADV_POPULATE_WRITE) == 0)
+        return;
+#endif
+    if (mayWrite) {
+        for (uchar* page = first; page < to; page += pageSize)
+            *page = 0;
+    }
+}
+
+// Pool tasks that map the pixels' pages in a few pieces.
+QVector<QFuture<void>> mapPagesOnPool(uchar* bits, qsizetype bytes, bool mayWrite)
+{
+    constexpr qsizetype piece = 16 * 1024 * 1024;
+    QVector<QFuture<void>> tasks;
+    for (qsizetype offset = 0; offset < bytes; offset += piece) {
+        uchar* from = bits + offset;
+        uchar* to = bits + qMin(bytes, offset + piece);
+        tasks << QtConcurrent::run([from, to, mayWrite]() { mapPages(from, to, mayWrite); });
+    }
+    return tasks;
+}
+
 // A level below the top, sampled (nearest neighbour, like a fast scale)
 // from the panorama's bands while they are decoded: level pixel (x, y)
 // shows panorama pixel (sourceColumns[x], sourceRow(y)).
@@ -70,7 +109,7 @@ struct SampledLevel
         : size(levelSize)
         , folder(levelFolder)
         , panoramaHeight(panoramaSize.height())
-        , pixels(levelSize, QImage::Format_RGB32)
+        , pixels(levelSize, kPixelFormat)
     {
         sourceColumns.resize(size.width());
         for (int x = 0; x < size.width(); ++x)
@@ -78,6 +117,16 @@ struct SampledLevel
         // Taken once: the tiles of finished rows are read by other threads
         // while later rows are written here.
         bits = pixels.isNull() ? nullptr : pixels.bits();
+        if (bits)
+            pagesTouched = mapPagesOnPool(bits, pixels.sizeInBytes(), true);
+    }
+
+    SampledLevel(SampledLevel&&) = default;
+    // The pages' tasks write into the pixels.
+    ~SampledLevel()
+    {
+        for (QFuture<void>& task : pagesTouched)
+            task.waitForFinished();
     }
 
     int sourceRow(int y) const { return int((2LL * y + 1) * panoramaHeight / (2LL * size.height())); }
@@ -86,12 +135,19 @@ struct SampledLevel
     // [top, top + height) of the panorama.
     void sampleBand(const QImage& band, int top, int height)
     {
+        for (QFuture<void>& task : pagesTouched)
+            task.waitForFinished();
+        pagesTouched.clear();
         const int* columns = sourceColumns.constData();
         for (; nextRow < size.height() && sourceRow(nextRow) < top + height; ++nextRow) {
-            const auto* source = reinterpret_cast<const QRgb*>(band.constScanLine(sourceRow(nextRow) - top));
-            auto* line = reinterpret_cast<QRgb*>(bits + qsizetype(nextRow) * pixels.bytesPerLine());
-            for (int x = 0; x < size.width(); ++x)
-                line[x] = source[columns[x]];
+            const uchar* source = band.constScanLine(sourceRow(nextRow) - top);
+            uchar* line = bits + qsizetype(nextRow) * pixels.bytesPerLine();
+            for (int x = 0; x < size.width(); ++x, line += kBytesPerPixel) {
+                const uchar* pixel = source + columns[x] * kBytesPerPixel;
+                line[0] = pixel[0];
+                line[1] = pixel[1];
+                line[2] = pixel[2];
+            }
         }
     }
 
@@ -115,6 +171,7 @@ struct SampledLevel
     QVector<int> sourceColumns;
     QImage pixels;
     uchar* bits = nullptr;
+    QVector<QFuture<void>> pagesTouched;
     int nextRow = 0;
     int nextBandTop = 0;
 };
@@ -124,20 +181,34 @@ struct SampledLevel
 class BandRing
 {
 public:
-    explicit BandRing(int slotCount)
+    // All bands are allocated at once, the later ones touched on the pool
+    // while the first is decoded. Null bands when memory is short.
+    BandRing(int slotCount, int width, int height)
         : m_slots(slotCount)
     {
+        for (int i = 0; i < slotCount; ++i) {
+            Slot& slot = m_slots[i];
+            slot.image = QImage(width, height, kPixelFormat);
+            if (slot.image.isNull())
+                continue;
+            // The first band is decoded into at once: its pages are only
+            // mapped ahead of the decoder, never written.
+            if (i == 0)
+                m_background = mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), false);
+            else
+                slot.users = mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), true);
+        }
     }
 
-    // The next slot's image, at least width x height, after its earlier
-    // tiles are written.
+    // The next slot's image, after everything that used it is done; null
+    // when it is smaller than width x height.
     QImage* acquire(int height, int width)
     {
         m_current = &m_slots[m_next];
         m_next = (m_next + 1) % m_slots.size();
         waitFor(m_current->users);
         if (m_current->image.width() < width || m_current->image.height() < height)
-            m_current->image = QImage(width, height, QImage::Format_RGB32);
+            return nullptr;
         return &m_current->image;
     }
 
@@ -148,7 +219,10 @@ public:
     {
         for (Slot& slot : m_slots)
             waitFor(slot.users);
+        waitFor(m_background);
     }
+
+    ~BandRing() { waitForAll(); }
 
     static void waitFor(QVector<QFuture<void>>& futures)
     {
@@ -164,6 +238,7 @@ private:
         QVector<QFuture<void>> users;
     };
     QVector<Slot> m_slots;
+    QVector<QFuture<void>> m_background;
     int m_next = 0;
     Slot* m_current = nullptr;
 };
@@ -196,7 +271,6 @@ int PanoramaTiler::levelCount(int width)
 
 qint64 PanoramaTiler::memoryNeeded(const QString& path)
 {
-    constexpr qint64 bytesPerPixel = 4;
     QImageReader reader(path);
     const QSize size = reader.size();
     if (!size.isValid())
@@ -205,13 +279,15 @@ qint64 PanoramaTiler::memoryNeeded(const QString& path)
     qint64 lowerLevels = 0;
     for (int level = 1; level < levels; ++level) {
         const qint64 width = 8192 << (level - 1);
-        lowerLevels += width * (width / 2) * bytesPerPixel;
+        lowerLevels += width * (width / 2) * kBytesPerPixel;
     }
     if (reader.format() == "jpeg" && size.width() >= 2048)
-        return kBandsInFlight * qint64(size.width()) * kTileHeight * bytesPerPixel + lowerLevels;
-    // Read whole, perhaps converted once more, and one scaled level at a time.
-    const qint64 whole = qint64(size.width()) * size.height() * bytesPerPixel;
-    return 2 * whole + (levels > 1 ? (8192LL << (levels - 2)) * (4096LL << (levels - 2)) * bytesPerPixel : 0);
+        return kBandsInFlight * qint64(size.width()) * kTileHeight * kBytesPerPixel + lowerLevels;
+    // Read whole (four bytes a pixel), perhaps converted once more, and one scaled level at a time.
+    constexpr qint64 wholeBytesPerPixel = 4;
+    const qint64 whole = qint64(size.width()) * size.height() * wholeBytesPerPixel;
+    return 2 * whole
+        + (levels > 1 ? (8192LL << (levels - 2)) * (4096LL << (levels - 2)) * wholeBytesPerPixel : 0);
 }
 
 bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
@@ -315,10 +391,15 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     }
 
     // A few bands in flight keep the pool busy while the next one is decoded.
-    BandRing bands(kBandsInFlight);
-    QVector<QFuture<void>> levelTiles;
+    BandRing bands(kBandsInFlight, size.width(), kTileHeight);
     QAtomicInt failures(0);
     QStringList written;
+    // The lower levels are sampled from each band on the pool, band after
+    // band (each task first waits for the one before), so that the decoding
+    // thread only decodes: the decode is the least time a picture takes.
+    QFuture<void> sampling;
+    QVector<QFuture<void>> levelTiles; // appended by the sampling tasks
+    QStringList writtenBelow;          // likewise
     const auto target = [&bands](int, int height, int width) { return bands.acquire(height, width); };
     const auto onBand = [&](int top, int height) {
         const QImage* band = &bands.current();
@@ -330,22 +411,32 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                     failures.fetchAndAddRelaxed(1);
             }));
         }
-        for (SampledLevel& level : lower) {
-            level.sampleBand(*band, top, height);
-            for (const TileJob& job : level.readyJobs()) {
-                written << job.path;
-                const QImage* pixels = &level.pixels;
-                levelTiles << QtConcurrent::run([pixels, job, &failures]() {
-                    if (!saveTile(*pixels, job))
-                        failures.fetchAndAddRelaxed(1);
-                });
+        if (lower.empty())
+            return;
+        const QFuture<void> previous = sampling;
+        sampling = QtConcurrent::run([&lower, &levelTiles, &writtenBelow, &failures, band, top, height, previous]() {
+            QFuture<void>(previous).waitForFinished();
+            for (SampledLevel& level : lower) {
+                level.sampleBand(*band, top, height);
+                for (const TileJob& job : level.readyJobs()) {
+                    writtenBelow << job.path;
+                    const QImage* pixels = &level.pixels;
+                    levelTiles << QtConcurrent::run([pixels, job, &failures]() {
+                        if (!saveTile(*pixels, job))
+                            failures.fetchAndAddRelaxed(1);
+                    });
+                }
             }
-        }
+        });
+        bands.addUser(sampling);
     };
     QString decodeError;
-    const JpegBandDecoder::Result decoded = JpegBandDecoder::decode(path, kTileHeight, target, onBand, &decodeError);
+    const JpegBandDecoder::Result decoded =
+        JpegBandDecoder::decode(path, kTileHeight, target, onBand, &decodeError, 1, kPixelFormat);
     bands.waitForAll();
+    sampling.waitForFinished();
     BandRing::waitFor(levelTiles);
+    written << writtenBelow;
 
     switch (decoded) {
     case JpegBandDecoder::Result::Unsupported:

@@ -19,7 +19,8 @@
 // into the pixels, never copies. Memory, for a picture read whole: the
 // panorama and at most one scaled copy. A JPEG is never held whole: it is
 // decoded in bands of tile height, each band's tiles encoded while the next
-// is decoded, and its lower levels are sampled from the bands as they pass.
+// is decoded, and its lower levels are sampled from the bands as they pass,
+// on the pool, so that the decoding thread does nothing but decode.
 class PanoramaTiler
 {
 public:

@@ -70,8 +70,11 @@ struct FileCloser
 } // namespace
 
 JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHeight, const BandTarget& target,
-                                                const BandReady& onBand, QString* error, int scaleDenominator)
+                                                const BandReady& onBand, QString* error, int scaleDenominator,
+                                                QImage::Format bandFormat)
 {
+    if (bandFormat != QImage::Format_RGB32 && bandFormat != QImage::Format_RGB888)
+        bandFormat = QImage::Format_RGB32;
     const FileCloser input{std::fopen(QFile::encodeName(path).constData(), "rb")};
     if (!input.file) {
         if (error)
@@ -99,7 +102,8 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
         jpeg_destroy_decompress(&cinfo);
         return Result::Unsupported;
     }
-    cinfo.out_color_space = JCS_EXT_BGRX; // the byte order of Format_RGB32 in memory
+    // JCS_EXT_BGRX is the byte order of Format_RGB32 in memory.
+    cinfo.out_color_space = bandFormat == QImage::Format_RGB888 ? JCS_RGB : JCS_EXT_BGRX;
     cinfo.scale_num = 1;
     cinfo.scale_denom = static_cast<unsigned int>(qBound(1, scaleDenominator, 8));
     jpeg_start_decompress(&cinfo);
@@ -111,7 +115,7 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
         const int rows = qMin(bandHeight, height - top);
         QImage* band = target(top, rows, width);
         if (!band || band->isNull() || band->width() < width || band->height() < rows
-            || band->format() != QImage::Format_RGB32) {
+            || band->format() != bandFormat) {
             jpeg_destroy_decompress(&cinfo);
             if (error)
                 *error = QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(rows);

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-// Decodes a JPEG file band by band into Format_RGB32 images that the
+// Decodes a JPEG file band by band into Format_RGB32 (or RGB888) images that the
 // caller hands out, so that the caller can encode the tiles of the upper
 // bands while the lower ones are still being decoded, and can reuse a band's
 // pixels once its tiles are written: the whole picture is never held.
@@ -16,8 +16,8 @@ public:
     enum class Result { Done, Unsupported, Failed };
     // Asked on the decoding thread for the image that the rows
     // [top, top + height) of the picture (width pixels wide) are decoded
-    // into; it must be width x height pixels or larger, Format_RGB32. Null
-    // stops the decoding with Failed.
+    // into; it must be width x height pixels or larger, in the band format
+    // asked for. Null stops the decoding with Failed.
     using BandTarget = std::function<QImage*(int top, int height, int width)>;
     // Called on the decoding thread with the band's first row and the number
     // of its rows once they are decoded into the target's image.
@@ -31,8 +31,10 @@ public:
     // would otherwise come out grey.
     // scaleDenominator 2, 4 or 8 decodes the picture at that fraction of its
     // size (the codec skips the detail; every coded byte is still read).
+    // bandFormat: Format_RGB32, or Format_RGB888 (a quarter less to write).
     static Result decode(const QString& path, int bandHeight, const BandTarget& target, const BandReady& onBand,
-                         QString* error, int scaleDenominator = 1);
+                         QString* error, int scaleDenominator = 1,
+                         QImage::Format bandFormat = QImage::Format_RGB32);
 
     // True when the whole file decodes without lost data; *error says why not.
     static bool verify(const QString& path, QString* error);
