@@ -36,6 +36,43 @@ QStringList expectedNames(int rows, int cols)
     return names;
 }
 
+// A scene is either cut (marked, source gone, every tile there) or left as
+// it was (source kept, no tiles): never anything between.
+void verifyWholeOrUntouched(const SceneManage* scene, int tiles)
+{
+    const QString folder = sceneFolder(scene);
+    const int tileCount = QDir(folder + "/1").entryList({"*.jpg"}, QDir::Files).size();
+    if (scene->getData()->sliced) {
+        QVERIFY(!QFile::exists(folder + "/pano.jpg"));
+        QCOMPARE(tileCount, tiles);
+    } else {
+        QVERIFY(QFile::exists(folder + "/pano.jpg"));
+        QCOMPARE(tileCount, 0);
+    }
+}
+
+// A damaged JPEG: its first half.
+void writeTruncatedPanorama(const QString& path)
+{
+    QVERIFY(tourfixture::writePanorama(path, QSize(2048, 1024)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+}
+
+// The progress values reported while the scenes are cut.
+QList<int> slicingProgress(const QStringList& events)
+{
+    QList<int> values;
+    for (const QString& event : events) {
+        if (event == "message:The published files are being output.")
+            break;
+        if (event.startsWith("progress:"))
+            values << event.mid(9).toInt();
+    }
+    return values;
+}
+
 QSize imageSize(const QString& path)
 {
     return QImageReader(path).size();
@@ -83,6 +120,9 @@ private slots:
     void linkedFolderOutsideTheProjectIsRefused();
     void hostilePanoramasAreReported_data();
     void hostilePanoramasAreReported();
+    void severalScenesAtOnceReportEachFailureByName();
+    void stopDuringSeveralScenesLeavesNoSceneHalfCut();
+    void tileFailureAmongSeveralScenesEndsTheRun();
 
 private:
     QString projectDir() const { return m_dir->path() + "/project"; }
@@ -602,6 +642,91 @@ void TestPublishWorker::linkedFolderOutsideTheProjectIsRefused()
     after.sort();
     QCOMPARE(after, before);
     QVERIFY(!scene->getData()->sliced);
+}
+
+void TestPublishWorker::severalScenesAtOnceReportEachFailureByName()
+{
+    QList<SceneManage*> scenes;
+    for (int i = 0; i < 8; ++i)
+        scenes << tourfixture::addScene(QSize(2048, 1024));
+    const QList<SceneManage*> damaged = {scenes.at(2), scenes.at(5)};
+    for (SceneManage* scene : damaged)
+        writeTruncatedPanorama(sceneFolder(scene) + "/pano.jpg");
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors().size(), damaged.size());
+    for (SceneManage* scene : damaged) {
+        const QString name = "pano.jpg of scene " + QString::number(scene->getSceneId());
+        QVERIFY2(run.errors().filter(name).size() == 1, qPrintable(run.errors().join('|')));
+        QVERIFY(!scene->getData()->sliced);
+    }
+    for (SceneManage* scene : scenes)
+        verifyWholeOrUntouched(scene, 4);
+    QCOMPARE(std::count_if(scenes.begin(), scenes.end(), [](SceneManage* s) { return s->getData()->sliced; }),
+             long(scenes.size() - damaged.size()));
+    QCOMPARE(run.events.count("message:The panorama section is being sliced."), scenes.size());
+    QVERIFY(run.hasEvent("published:" + publishDir() + "/tour:with problems"));
+
+    // Progress counts the scenes done, up to all of them.
+    const QList<int> progress = slicingProgress(run.events);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last(), 100);
+    for (int i = 1; i < progress.size(); ++i)
+        QVERIFY2(progress.at(i) > progress.at(i - 1), qPrintable(run.events.join('|')));
+}
+
+void TestPublishWorker::stopDuringSeveralScenesLeavesNoSceneHalfCut()
+{
+    QList<SceneManage*> scenes;
+    for (int i = 0; i < 10; ++i)
+        scenes << tourfixture::addScene(QSize(2048, 1024));
+    PublishRun run;
+    setUp(run);
+    // The stop comes as the fourth scene is announced: it and the later ones are not cut.
+    int announced = 0;
+    run.onWorkerMessage([&announced](ThreadObject* worker, const QString& text) {
+        if (text == "The panorama section is being sliced." && ++announced == 4)
+            worker->requestStop();
+    });
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    QCOMPARE(announced, 4);
+    for (int i = 0; i < scenes.size(); ++i) {
+        verifyWholeOrUntouched(scenes.at(i), 4);
+        if (i >= 3)
+            QVERIFY(!scenes.at(i)->getData()->sliced);
+    }
+    QVERIFY(!QFileInfo::exists(publishDir() + "/tour"));
+}
+
+void TestPublishWorker::tileFailureAmongSeveralScenesEndsTheRun()
+{
+    QList<SceneManage*> scenes;
+    for (int i = 0; i < 6; ++i)
+        scenes << tourfixture::addScene(QSize(2048, 1024));
+    SceneManage* blocked = scenes.at(1);
+    QVERIFY(QDir().mkpath(sceneFolder(blocked) + "/1/0_0.jpg"));
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY2(run.errors().at(0).contains("scene " + QString::number(blocked->getSceneId()))
+                 && run.errors().at(0).contains("could not be written"),
+             qPrintable(run.errors().at(0)));
+    QVERIFY(!run.events.join('|').contains("published:"));
+    QVERIFY(!QFileInfo::exists(publishDir() + "/tour"));
+    QVERIFY(!blocked->getData()->sliced);
+    QVERIFY(QFile::exists(sceneFolder(blocked) + "/pano.jpg"));
+    for (SceneManage* scene : scenes) {
+        if (scene != blocked)
+            verifyWholeOrUntouched(scene, 4);
+    }
 }
 
 void TestPublishWorker::hostilePanoramasAreReported_data()

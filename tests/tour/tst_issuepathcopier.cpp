@@ -1,0 +1,116 @@
+#include "issuepathcopier.h"
+#include "zlvtestmain.h"
+
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(QVector<QVector<int>>)
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestIssuePathCopier : public QObject
+{
+    Q_OBJECT
+private slots:
+    void overlapGroups_data();
+    void overlapGroups();
+    void laterPathsWinWhereTargetsOverlap();
+    void problemsAreReportedInListOrder();
+};
+
+void TestIssuePathCopier::overlapGroups_data()
+{
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QVector<QVector<int>>>("groups");
+    QTest::newRow("apart") << QStringList{"/out/a", "/out/b"} << QVector<QVector<int>>{{0}, {1}};
+    QTest::newRow("same file twice") << QStringList{"/out/x.png", "/out/y", "/out/x.png"}
+                                     << QVector<QVector<int>>{{0, 2}, {1}};
+    QTest::newRow("folder and a file inside, either order")
+        << QStringList{"/out/Scene/1/a.jpg", "/out/Scene/2", "/out/Scene/1"}
+        << QVector<QVector<int>>{{0, 2}, {1}};
+    QTest::newRow("a name that sorts between a folder and its inside")
+        << QStringList{"/out/Scene", "/out/Scene-x", "/out/Scene/1"} << QVector<QVector<int>>{{0, 2}, {1}};
+    QTest::newRow("a longer name is not inside") << QStringList{"/out/a/b", "/out/a/bc"}
+                                                 << QVector<QVector<int>>{{0}, {1}};
+    QTest::newRow("nothing") << QStringList{} << QVector<QVector<int>>{};
+}
+
+void TestIssuePathCopier::overlapGroups()
+{
+    QFETCH(QStringList, targets);
+    QFETCH(QVector<QVector<int>>, groups);
+    QCOMPARE(IssuePathCopier::overlapGroups(targets), groups);
+}
+
+void TestIssuePathCopier::laterPathsWinWhereTargetsOverlap()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString src = dir.filePath("src");
+    writeFile(src + "/first.png", "first");
+    writeFile(src + "/second.png", "second");
+    writeFile(src + "/Scene/1/a.jpg", "tile from folder");
+    writeFile(src + "/own.jpg", "own tile");
+    for (int i = 0; i < 40; ++i)
+        writeFile(src + QStringLiteral("/Many/%1/t.jpg").arg(i), QByteArray::number(i));
+
+    QStringList sources = {src + "/first.png", src + "/Scene/1", src + "/own.jpg", src + "/second.png"};
+    QStringList relatives = {"/HotPoint/icon.png", "/Scene/1", "/Scene/1/a.jpg", "/HotPoint/icon.png"};
+    for (int i = 0; i < 40; ++i) {
+        sources << src + QStringLiteral("/Many/%1").arg(i);
+        relatives << QStringLiteral("/Many/%1").arg(i);
+    }
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    QList<int> done;
+    const auto problems = IssuePathCopier::copy(sources, relatives, out, [&done](int count, int total) {
+        QCOMPARE(total, 44);
+        done << count;
+    });
+    QVERIFY(problems.isEmpty());
+    QCOMPARE(readFile(out + "/HotPoint/icon.png"), QByteArray("second"));
+    QCOMPARE(readFile(out + "/Scene/1/a.jpg"), QByteArray("own tile"));
+    for (int i = 0; i < 40; ++i)
+        QCOMPARE(readFile(out + QStringLiteral("/Many/%1/t.jpg").arg(i)), QByteArray::number(i));
+    QVERIFY(!done.isEmpty());
+    QCOMPARE(done.last(), 44);
+    for (int i = 1; i < done.size(); ++i)
+        QVERIFY(done.at(i) > done.at(i - 1));
+}
+
+void TestIssuePathCopier::problemsAreReportedInListOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    writeFile(dir.filePath("src/ok.txt"), "ok");
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QStringList sources = {dir.filePath("src/missing.txt"), dir.filePath("src/ok.txt"),
+                                 dir.filePath("src/ok.txt")};
+    const QStringList relatives = {"/a/missing.txt", "/../escape.txt", "/b/ok.txt"};
+    const auto problems = IssuePathCopier::copy(sources, relatives, out, IssuePathCopier::Progress());
+    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.at(0).kind, IssuePathCopier::Problem::Kind::NotCopied);
+    QCOMPARE(problems.at(0).relative, QString("/a/missing.txt"));
+    QCOMPARE(problems.at(1).kind, IssuePathCopier::Problem::Kind::Outside);
+    QVERIFY(!QFile::exists(dir.filePath("escape.txt")));
+    QCOMPARE(readFile(out + "/b/ok.txt"), QByteArray("ok"));
+}
+
+ZLV_TEST_GUILESS_MAIN(TestIssuePathCopier)
+#include "tst_issuepathcopier.moc"

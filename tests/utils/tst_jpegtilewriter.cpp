@@ -1,0 +1,95 @@
+#include "jpegtilewriter.h"
+#include "zlvtestmain.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+
+namespace {
+
+// Red grows to the right, green downwards, blue is fixed: a swapped channel
+// or a wrong row stride shows at once.
+QImage gradient(const QSize& size, QImage::Format format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / (size.width() - 1), y * 255 / (size.height() - 1), 60));
+    return image.convertToFormat(format);
+}
+
+// A view into the middle of a larger picture, sharing its rows.
+QImage viewInto(const QImage& image, const QRect& rect)
+{
+    const int bytesPerPixel = image.depth() / 8;
+    return QImage(image.constBits() + rect.top() * image.bytesPerLine() + rect.left() * bytesPerPixel, rect.width(),
+                  rect.height(), image.bytesPerLine(), image.format());
+}
+
+} // namespace
+
+class TestJpegTileWriter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesWhatItIsGiven_data();
+    void writesWhatItIsGiven();
+    void failureLeavesNoFile();
+};
+
+void TestJpegTileWriter::writesWhatItIsGiven_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32) << false;
+    QTest::newRow("ARGB32") << int(QImage::Format_ARGB32) << false;
+    QTest::newRow("RGB888") << int(QImage::Format_RGB888) << false;
+    QTest::newRow("Grayscale8") << int(QImage::Format_Grayscale8) << true;
+    QTest::newRow("RGB16, through QImage::save") << int(QImage::Format_RGB16) << false;
+}
+
+void TestJpegTileWriter::writesWhatItIsGiven()
+{
+    QFETCH(int, format);
+    QFETCH(bool, grey);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QImage whole = gradient(QSize(300, 200), QImage::Format(format));
+    const QRect part(100, 50, 120, 90);
+    const QImage view = viewInto(whole, part);
+    const QString path = dir.filePath("tile.jpg");
+    QVERIFY(JpegTileWriter::write(view, path));
+
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage back = reader.read();
+    QCOMPARE(back.size(), part.size());
+    for (const QPoint& at : {QPoint(2, 2), QPoint(60, 45), QPoint(117, 87)}) {
+        const QRgb expected = whole.pixel(part.topLeft() + at);
+        const QRgb got = back.pixel(at);
+        const int tolerance = 8;
+        if (grey) {
+            QVERIFY2(qAbs(qGray(got) - qGray(expected)) <= tolerance, qPrintable(QString::number(qGray(got))));
+            continue;
+        }
+        QVERIFY2(qAbs(qRed(got) - qRed(expected)) <= tolerance, qPrintable(QString::number(qRed(got))));
+        QVERIFY2(qAbs(qGreen(got) - qGreen(expected)) <= tolerance, qPrintable(QString::number(qGreen(got))));
+        QVERIFY2(qAbs(qBlue(got) - qBlue(expected)) <= tolerance, qPrintable(QString::number(qBlue(got))));
+    }
+}
+
+void TestJpegTileWriter::failureLeavesNoFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QImage image = gradient(QSize(64, 64), QImage::Format_RGB32);
+    // A folder where the file must go, and a folder that does not exist.
+    QVERIFY(QDir().mkpath(dir.filePath("taken.jpg")));
+    QVERIFY(!JpegTileWriter::write(image, dir.filePath("taken.jpg")));
+    QVERIFY(!JpegTileWriter::write(image, dir.filePath("missing/tile.jpg")));
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
+    QVERIFY(!JpegTileWriter::write(QImage(), dir.filePath("null.jpg")));
+    QVERIFY(!QFileInfo::exists(dir.filePath("null.jpg")));
+}
+
+ZLV_TEST_GUILESS_MAIN(TestJpegTileWriter)
+#include "tst_jpegtilewriter.moc"
