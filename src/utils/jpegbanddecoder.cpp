@@ -57,6 +57,16 @@ void initErrors(jpeg_decompress_struct* cinfo, ErrorManager* errors)
     errors->damage[0] = '\0';
 }
 
+// The file, read in large pieces: libjpeg asks for 4 KB at a time, which
+// would be thousands of reads for a large panorama.
+std::FILE* openForReading(const QString& path)
+{
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (file)
+        std::setvbuf(file, nullptr, _IOFBF, 1 << 18);
+    return file;
+}
+
 struct FileCloser
 {
     std::FILE* file;
@@ -75,7 +85,7 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
 {
     if (bandFormat != QImage::Format_RGB32 && bandFormat != QImage::Format_RGB888)
         bandFormat = QImage::Format_RGB32;
-    const FileCloser input{std::fopen(QFile::encodeName(path).constData(), "rb")};
+    const FileCloser input{openForReading(path)};
     if (!input.file) {
         if (error)
             *error = QStringLiteral("cannot open file");
@@ -148,7 +158,7 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
 
 bool JpegBandDecoder::verify(const QString& path, QString* error)
 {
-    const FileCloser input{std::fopen(QFile::encodeName(path).constData(), "rb")};
+    const FileCloser input{openForReading(path)};
     if (!input.file) {
         if (error)
             *error = QStringLiteral("cannot open file");
