@@ -13,7 +13,7 @@ PACKAGES=(
     qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev qt5-image-formats-plugins
     libjsoncpp-dev libquazip1-qt5-dev libjpeg-dev
     xvfb xauth fonts-dejavu-core fonts-noto-cjk
-    chromium libvips-tools qttranslations5-l10n
+    chromium libvips-tools libjpeg-turbo-progs qttranslations5-l10n
     clang libclang-rt-14-dev
 )
 
