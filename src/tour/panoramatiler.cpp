@@ -12,6 +12,8 @@
 #include <QtConcurrent>
 #include <QtDebug>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <sys/mman.h>
 #include <vector>
@@ -66,6 +68,9 @@ QVector<TileJob> tileJobs(const QSize& image, int top, int height, const QString
 // decoder to write than four, and libjpeg reads them back as they lie.
 constexpr QImage::Format kPixelFormat = QImage::Format_RGB888;
 constexpr int kBytesPerPixel = 3;
+// Bands of a lower level fill two to four times slower than the panorama's:
+// two are enough to keep its tiles written while it fills.
+constexpr int kLevelBandsInFlight = 2;
 
 // Has the system map the fresh pixels [from, to) here, on a pool thread,
 // and not on the decoding thread's first write: a few hundred megabytes
@@ -100,89 +105,13 @@ QVector<QFuture<void>> mapPagesOnPool(uchar* bits, qsizetype bytes, bool mayWrit
     return tasks;
 }
 
-// A level below the top, sampled (nearest neighbour, like a fast scale)
-// from the panorama's bands while they are decoded: level pixel (x, y)
-// shows panorama pixel (sourceColumns[x], sourceRow(y)).
-struct SampledLevel
-{
-    SampledLevel(const QSize& levelSize, const QSize& panoramaSize, const QString& levelFolder)
-        : size(levelSize)
-        , folder(levelFolder)
-        , panoramaHeight(panoramaSize.height())
-        , pixels(levelSize, kPixelFormat)
-    {
-        sourceColumns.resize(size.width());
-        for (int x = 0; x < size.width(); ++x)
-            sourceColumns[x] = int((2LL * x + 1) * panoramaSize.width() / (2LL * size.width()));
-        // Taken once: the tiles of finished rows are read by other threads
-        // while later rows are written here.
-        bits = pixels.isNull() ? nullptr : pixels.bits();
-        if (bits)
-            pagesTouched = mapPagesOnPool(bits, pixels.sizeInBytes(), true);
-    }
-
-    SampledLevel(SampledLevel&&) = default;
-    // The pages' tasks write into the pixels.
-    ~SampledLevel()
-    {
-        for (QFuture<void>& task : pagesTouched)
-            task.waitForFinished();
-    }
-
-    int sourceRow(int y) const { return int((2LL * y + 1) * panoramaHeight / (2LL * size.height())); }
-
-    // Copies the level's rows whose source rows are the band's rows
-    // [top, top + height) of the panorama.
-    void sampleBand(const QImage& band, int top, int height)
-    {
-        for (QFuture<void>& task : pagesTouched)
-            task.waitForFinished();
-        pagesTouched.clear();
-        const int* columns = sourceColumns.constData();
-        for (; nextRow < size.height() && sourceRow(nextRow) < top + height; ++nextRow) {
-            const uchar* source = band.constScanLine(sourceRow(nextRow) - top);
-            uchar* line = bits + qsizetype(nextRow) * pixels.bytesPerLine();
-            for (int x = 0; x < size.width(); ++x, line += kBytesPerPixel) {
-                const uchar* pixel = source + columns[x] * kBytesPerPixel;
-                line[0] = pixel[0];
-                line[1] = pixel[1];
-                line[2] = pixel[2];
-            }
-        }
-    }
-
-    // The tile jobs of the level's bands whose rows are all sampled, each band once.
-    QVector<TileJob> readyJobs()
-    {
-        QVector<TileJob> jobs;
-        while (nextBandTop < size.height()) {
-            const int height = qMin(PanoramaTiler::kTileHeight, size.height() - nextBandTop);
-            if (nextBandTop + height > nextRow)
-                break;
-            jobs << tileJobs(size, nextBandTop, height, folder);
-            nextBandTop += height;
-        }
-        return jobs;
-    }
-
-    QSize size;
-    QString folder;
-    int panoramaHeight;
-    QVector<int> sourceColumns;
-    QImage pixels;
-    uchar* bits = nullptr;
-    QVector<QFuture<void>> pagesTouched;
-    int nextRow = 0;
-    int nextBandTop = 0;
-};
-
-// Band images for the decoder, reused round the ring once the tiles cut from
-// a band are written, so that the panorama is never held whole.
+// Band images, reused round the ring once the tiles cut from a band are
+// written, so that neither the panorama nor a lower level is held whole.
 class BandRing
 {
 public:
-    // All bands are allocated at once, the later ones touched on the pool
-    // while the first is decoded. Null bands when memory is short.
+    // All bands are allocated at once, their pages mapped on the pool (the
+    // first is written into at once). Null bands when memory is short.
     BandRing(int slotCount, int width, int height)
         : m_slots(slotCount)
     {
@@ -210,6 +139,11 @@ public:
         if (m_current->image.width() < width || m_current->image.height() < height)
             return nullptr;
         return &m_current->image;
+    }
+
+    bool isNull() const
+    {
+        return std::any_of(m_slots.cbegin(), m_slots.cend(), [](const Slot& slot) { return slot.image.isNull(); });
     }
 
     const QImage& current() const { return m_current->image; }
@@ -241,6 +175,72 @@ private:
     QVector<QFuture<void>> m_background;
     int m_next = 0;
     Slot* m_current = nullptr;
+};
+
+// A level below the top, sampled (nearest neighbour, like a fast scale)
+// from the panorama's bands while they are decoded: level pixel (x, y)
+// shows panorama pixel (sourceColumns[x], sourceRow(y)). Its rows go into
+// a ring of tile-high bands; each band's tiles go to the sink once it is full.
+class SampledLevel
+{
+public:
+    // Starts writing a tile cut from pixels; the band waits for it before reuse.
+    using TileSink = std::function<QFuture<void>(const QImage* pixels, const TileJob& job)>;
+
+    SampledLevel(const QSize& levelSize, const QSize& panoramaSize, const QString& levelFolder)
+        : m_size(levelSize)
+        , m_folder(levelFolder)
+        , m_panoramaHeight(panoramaSize.height())
+        , m_bands(kLevelBandsInFlight, levelSize.width(), PanoramaTiler::kTileHeight)
+    {
+        m_sourceColumns.resize(m_size.width());
+        for (int x = 0; x < m_size.width(); ++x)
+            m_sourceColumns[x] = int((2LL * x + 1) * panoramaSize.width() / (2LL * m_size.width()));
+    }
+
+    bool isNull() const { return m_bands.isNull(); }
+
+    // Copies the level's rows whose source rows are the band's rows
+    // [top, top + height) of the panorama, and hands the tiles of every
+    // level band this fills to the sink.
+    void sampleBand(const QImage& band, int top, int height, const TileSink& sink)
+    {
+        const int* columns = m_sourceColumns.constData();
+        for (; m_nextRow < m_size.height() && sourceRow(m_nextRow) < top + height; ++m_nextRow) {
+            const int bandTop = m_nextRow - m_nextRow % PanoramaTiler::kTileHeight;
+            const int bandHeight = qMin(PanoramaTiler::kTileHeight, m_size.height() - bandTop);
+            if (m_nextRow == bandTop) {
+                QImage* pixels = m_bands.acquire(bandHeight, m_size.width());
+                // Taken once: bits() would detach-check the image on every row.
+                m_bits = pixels->bits();
+            }
+            const uchar* source = band.constScanLine(sourceRow(m_nextRow) - top);
+            uchar* line = m_bits + qsizetype(m_nextRow - bandTop) * m_bands.current().bytesPerLine();
+            for (int x = 0; x < m_size.width(); ++x, line += kBytesPerPixel) {
+                const uchar* pixel = source + columns[x] * kBytesPerPixel;
+                line[0] = pixel[0];
+                line[1] = pixel[1];
+                line[2] = pixel[2];
+            }
+            if (m_nextRow == bandTop + bandHeight - 1) {
+                for (const TileJob& job : tileJobs(m_size, bandTop, bandHeight, m_folder))
+                    m_bands.addUser(sink(&m_bands.current(), {job.rect.translated(0, -bandTop), job.path}));
+            }
+        }
+    }
+
+    void waitForAll() { m_bands.waitForAll(); }
+
+private:
+    int sourceRow(int y) const { return int((2LL * y + 1) * m_panoramaHeight / (2LL * m_size.height())); }
+
+    QSize m_size;
+    QString m_folder;
+    int m_panoramaHeight;
+    QVector<int> m_sourceColumns;
+    BandRing m_bands;
+    uchar* m_bits = nullptr;
+    int m_nextRow = 0;
 };
 
 } // namespace
@@ -276,13 +276,13 @@ qint64 PanoramaTiler::memoryNeeded(const QString& path)
     if (!size.isValid())
         return 0;
     const int levels = levelCount(size.width());
-    qint64 lowerLevels = 0;
-    for (int level = 1; level < levels; ++level) {
-        const qint64 width = 8192 << (level - 1);
-        lowerLevels += width * (width / 2) * kBytesPerPixel;
+    if (reader.format() == "jpeg" && size.width() >= 2048) {
+        // The panorama's bands, and two bands of each lower level.
+        qint64 bytes = kBandsInFlight * qint64(size.width()) * kTileHeight * kBytesPerPixel;
+        for (int level = 1; level < levels; ++level)
+            bytes += kLevelBandsInFlight * (8192LL << (level - 1)) * kTileHeight * kBytesPerPixel;
+        return bytes;
     }
-    if (reader.format() == "jpeg" && size.width() >= 2048)
-        return kBandsInFlight * qint64(size.width()) * kTileHeight * kBytesPerPixel + lowerLevels;
     // Read whole (four bytes a pixel), perhaps converted once more, and one scaled level at a time.
     constexpr qint64 wholeBytesPerPixel = 4;
     const qint64 whole = qint64(size.width()) * size.height() * wholeBytesPerPixel;
@@ -378,14 +378,14 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     const QString topFolder = base + QString::number(levels) + QLatin1Char('/');
 
     // The levels below the top are sampled from the bands as they arrive.
-    std::vector<SampledLevel> lower;
-    lower.reserve(levels);
+    std::vector<std::unique_ptr<SampledLevel>> lower;
     for (int level = 1; level < levels; ++level) {
         const int width = 8192 << (level - 1);
-        lower.emplace_back(QSize(width, width / 2), size, base + QString::number(level) + QLatin1Char('/'));
-        if (!lower.back().bits) {
+        lower.push_back(std::make_unique<SampledLevel>(QSize(width, width / 2), size,
+                                                       base + QString::number(level) + QLatin1Char('/')));
+        if (lower.back()->isNull()) {
             if (error)
-                *error = QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(width / 2);
+                *error = QStringLiteral("out of memory for bands of %1 pixels").arg(width);
             return FileResult::ReadFailed;
         }
     }
@@ -394,39 +394,35 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     BandRing bands(kBandsInFlight, size.width(), kTileHeight);
     QAtomicInt failures(0);
     QStringList written;
+    const auto startTile = [&failures](const QImage* pixels, const TileJob& job) {
+        return QtConcurrent::run([pixels, job, &failures]() {
+            if (!saveTile(*pixels, job))
+                failures.fetchAndAddRelaxed(1);
+        });
+    };
     // The lower levels are sampled from each band on the pool, band after
     // band (each task first waits for the one before), so that the decoding
     // thread only decodes: the decode is the least time a picture takes.
     QFuture<void> sampling;
-    QVector<QFuture<void>> levelTiles; // appended by the sampling tasks
-    QStringList writtenBelow;          // likewise
+    QStringList writtenBelow; // by the sampling tasks
+    const SampledLevel::TileSink levelSink = [&writtenBelow, &startTile](const QImage* pixels, const TileJob& job) {
+        writtenBelow << job.path;
+        return startTile(pixels, job);
+    };
     const auto target = [&bands](int, int height, int width) { return bands.acquire(height, width); };
     const auto onBand = [&](int top, int height) {
         const QImage* band = &bands.current();
         for (const TileJob& job : tileJobs(size, top, height, topFolder)) {
             written << job.path;
-            const TileJob inBand{job.rect.translated(0, -top), job.path};
-            bands.addUser(QtConcurrent::run([band, inBand, &failures]() {
-                if (!saveTile(*band, inBand))
-                    failures.fetchAndAddRelaxed(1);
-            }));
+            bands.addUser(startTile(band, {job.rect.translated(0, -top), job.path}));
         }
         if (lower.empty())
             return;
         const QFuture<void> previous = sampling;
-        sampling = QtConcurrent::run([&lower, &levelTiles, &writtenBelow, &failures, band, top, height, previous]() {
+        sampling = QtConcurrent::run([&lower, &levelSink, band, top, height, previous]() {
             QFuture<void>(previous).waitForFinished();
-            for (SampledLevel& level : lower) {
-                level.sampleBand(*band, top, height);
-                for (const TileJob& job : level.readyJobs()) {
-                    writtenBelow << job.path;
-                    const QImage* pixels = &level.pixels;
-                    levelTiles << QtConcurrent::run([pixels, job, &failures]() {
-                        if (!saveTile(*pixels, job))
-                            failures.fetchAndAddRelaxed(1);
-                    });
-                }
-            }
+            for (const std::unique_ptr<SampledLevel>& level : lower)
+                level->sampleBand(*band, top, height, levelSink);
         });
         bands.addUser(sampling);
     };
@@ -435,7 +431,8 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
         JpegBandDecoder::decode(path, kTileHeight, target, onBand, &decodeError, 1, kPixelFormat);
     bands.waitForAll();
     sampling.waitForFinished();
-    BandRing::waitFor(levelTiles);
+    for (const std::unique_ptr<SampledLevel>& level : lower)
+        level->waitForAll();
     written << writtenBelow;
 
     switch (decoded) {

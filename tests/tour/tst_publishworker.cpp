@@ -193,6 +193,9 @@ void TestPublishWorker::tileLevels_data()
                                            << QList<QSize>{QSize(1024, 512), QSize(736, 368)};
     QTest::newRow("9000x1000 scaled regardless of height")
         << QSize(9000, 1000) << QList<int>{8, 2} << QList<int>{8, 9} << QList<QSize>{QSize(1024, 512), QSize(808, 488)};
+    QTest::newRow("20000x1000 three levels")
+        << QSize(20000, 1000) << QList<int>{8, 16, 2} << QList<int>{8, 16, 20}
+        << QList<QSize>{QSize(1024, 512), QSize(1024, 512), QSize(544, 488)};
 }
 
 void TestPublishWorker::tileLevels()
@@ -202,26 +205,33 @@ void TestPublishWorker::tileLevels()
     QFETCH(QList<int>, cols);
     QFETCH(QList<QSize>, lastTile);
 
-    const QString folder = m_dir->path() + "/scene";
-    QVERIFY(QDir().mkpath(folder));
     const QString source = m_dir->path() + "/pano.jpg";
     QVERIFY(tourfixture::writePanorama(source, panorama));
+    // Both roads: the picture read whole, and the JPEG cut while it is decoded.
+    const QString wholeFolder = m_dir->path() + "/whole";
+    const QString bandsFolder = m_dir->path() + "/bands";
+    QVERIFY(QDir().mkpath(wholeFolder) && QDir().mkpath(bandsFolder));
     QImage image;
     QCOMPARE(PanoramaTiler::readPanorama(source, &image, nullptr), PanoramaTiler::ReadResult::Read);
-    QCOMPARE(PanoramaTiler().slice(image, folder), PanoramaTiler::SliceResult::Done);
+    QCOMPARE(PanoramaTiler().slice(image, wholeFolder), PanoramaTiler::SliceResult::Done);
+    QString error;
+    QCOMPARE(PanoramaTiler().sliceFile(source, bandsFolder, PanoramaTiler::StopCheck(), &error),
+             PanoramaTiler::FileResult::Done);
 
-    QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), rows.size());
-    for (int level = 1; level <= rows.size(); ++level) {
-        const QString levelFolder = folder + "/" + QString::number(level) + "/";
-        const int r = rows.at(level - 1), c = cols.at(level - 1);
-        if (panorama.width() < 2048) {
-            QCOMPARE(tileNames(levelFolder), QStringList{"1_1.jpg"});
-            QCOMPARE(imageSize(levelFolder + "1_1.jpg"), panorama);
-            continue;
+    for (const QString& folder : {wholeFolder, bandsFolder}) {
+        QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), rows.size());
+        for (int level = 1; level <= rows.size(); ++level) {
+            const QString levelFolder = folder + "/" + QString::number(level) + "/";
+            const int r = rows.at(level - 1), c = cols.at(level - 1);
+            if (panorama.width() < 2048) {
+                QCOMPARE(tileNames(levelFolder), QStringList{"1_1.jpg"});
+                QCOMPARE(imageSize(levelFolder + "1_1.jpg"), panorama);
+                continue;
+            }
+            QCOMPARE(tileNames(levelFolder), expectedNames(r, c));
+            QCOMPARE(imageSize(levelFolder + "0_0.jpg"), QSize(1024, 512));
+            QCOMPARE(imageSize(levelFolder + QStringLiteral("%1_%2.jpg").arg(r - 1).arg(c - 1)), lastTile.at(level - 1));
         }
-        QCOMPARE(tileNames(levelFolder), expectedNames(r, c));
-        QCOMPARE(imageSize(levelFolder + "0_0.jpg"), QSize(1024, 512));
-        QCOMPARE(imageSize(levelFolder + QStringLiteral("%1_%2.jpg").arg(r - 1).arg(c - 1)), lastTile.at(level - 1));
     }
 }
 
