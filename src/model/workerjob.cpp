@@ -82,10 +82,16 @@ void WorkerJob::runOnModelThread(const std::function<void()>& fn)
 
 void WorkerJob::prepareSave()
 {
+    const ProjectManger* project = ProjectManger::instance();
+    prepareSave(ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave,
+                                               project->m_projectName));
+}
+
+void WorkerJob::prepareSave(Json::Value document)
+{
     ProjectManger* project = ProjectManger::instance();
     Q_ASSERT(QThread::currentThread() == project->thread());
-    m_document = ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave,
-                                                project->m_projectName);
+    m_document = std::move(document);
     m_ticket = ProjectFileWriter::nextTicket();
     m_deletions = project->takePendingDeletePaths();
     project->beginSaveDeletions(m_ticket, m_deletions);

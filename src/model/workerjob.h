@@ -40,6 +40,8 @@ public:
     // write gives both back).
     void prepareSave();
     void prepareSaveAs();
+    // prepareSave with the document already built from the project as it is now.
+    void prepareSave(Json::Value document);
 
     // Writes the save-as variant of the project file (no guide keys) to
     // path, with "project_name" set to its last part. GUI thread.

@@ -1,0 +1,58 @@
+#include "slicedsavebuild.h"
+
+#include "projectmanger.h"
+
+#include <QTimer>
+
+SlicedSaveBuild::SlicedSaveBuild(ProjectManger* project, QObject* parent)
+    : QObject(parent)
+    , m_project(project)
+    , m_builder(*project, project->m_projectName)
+{
+}
+
+void SlicedSaveBuild::start()
+{
+    buildSlice();
+}
+
+void SlicedSaveBuild::finishNow()
+{
+    buildUntil(QDeadlineTimer(QDeadlineTimer::Forever));
+}
+
+void SlicedSaveBuild::buildSlice()
+{
+    buildUntil(QDeadlineTimer(kSliceMsec, Qt::PreciseTimer));
+}
+
+void SlicedSaveBuild::buildUntil(QDeadlineTimer deadline)
+{
+    if (isBuilt())
+        return;
+    if (m_builder.passes() == 0 || m_project->m_modified) {
+        if (m_builder.passes() > 0)
+            m_builder.restart();
+        m_project->m_modified = false;
+    }
+    bool complete = m_builder.build(deadline);
+    // Passes begin here after a change, and in the builder when scenes came or went.
+    if (!complete && m_builder.passes() > kMaxSlicedPasses)
+        complete = m_builder.build();
+    if (!complete) {
+        scheduleSlice();
+        return;
+    }
+    emit built();
+}
+
+void SlicedSaveBuild::scheduleSlice()
+{
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_scheduled = false;
+        buildSlice();
+    });
+}

@@ -1,0 +1,54 @@
+#ifndef SLICEDSAVEBUILD_H
+#define SLICEDSAVEBUILD_H
+
+#include "projectjsonbuilder.h"
+
+#include <json/value.h>
+
+#include <QObject>
+
+class ProjectManger;
+
+// Builds the document of an ordinary save on the GUI thread in slices of a
+// few milliseconds between the thread's events, and reports when it is
+// complete; the file is written elsewhere.
+//
+// The document shows the project as it is when the build completes. A pass
+// clears the project's modified flag when it begins; a change made while it
+// runs sets the flag again and the next slice begins a new pass. A pass
+// after kMaxSlicedPasses is built in one go, so that a user who keeps
+// changing the project still gets a save.
+class SlicedSaveBuild : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kSliceMsec = 8;
+    static constexpr int kMaxSlicedPasses = 3;
+
+    SlicedSaveBuild(ProjectManger* project, QObject* parent = nullptr);
+
+    // Builds the first slice now and schedules the others.
+    void start();
+    // Builds the rest now (nothing when already built).
+    void finishNow();
+    // Builds one slice at once, as the scheduled slices do.
+    void buildSlice();
+    bool isBuilt() const { return m_builder.isComplete(); }
+    int passes() const { return m_builder.passes(); }
+    // The complete document (null before built()).
+    Json::Value takeDocument() { return m_builder.takeDocument(); }
+
+signals:
+    // Emitted once, on the GUI thread, as soon as the document is complete.
+    void built();
+
+private:
+    void buildUntil(QDeadlineTimer deadline);
+    void scheduleSlice();
+
+    ProjectManger* m_project;
+    ProjectJsonBuilder m_builder;
+    bool m_scheduled = false;
+};
+
+#endif // SLICEDSAVEBUILD_H
