@@ -1,13 +1,17 @@
 // Measures the project file's save and load against bare JsonCpp on the same
 // document: a project of 2,000 scenes in 20 groups, 10 hotspots per scene
-// (every kind), 100 guide points and sister scenes.
+// (every kind), 100 guide points and sister scenes. The save is also run the
+// way the window runs it, on a running event loop, where the figure that
+// matters is the longest time the loop could not handle its events.
 
+#include "benchmarkhelpers.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectfixture.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
+#include "workerjob.h"
 #include "zlvjson.h"
 
 #include <json/json.h>
@@ -17,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -73,6 +79,67 @@ void discardProject(ProjectManger* project)
     project->clearProject();
     qDeleteAll(scenes);
     qDeleteAll(groups);
+}
+
+struct LoopSave
+{
+    double longestPauseMs = 0; // the largest gap between two ticks of a 1 ms timer
+    double totalMs = 0;        // from the start to sigSaveSuccess
+};
+
+// Runs start() from the event loop while a 1 ms timer ticks, until the
+// project reports the save written.
+LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& start)
+{
+    LoopSave result;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = -1;
+    qint64 started = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&]() {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastTick >= 0)
+            result.longestPauseMs = std::max(result.longestPauseMs, (now - lastTick) / 1e6);
+        lastTick = now;
+    });
+    bool written = false;
+    // Reported on this thread, as the window hears it.
+    const QMetaObject::Connection done = QObject::connect(project, &ProjectManger::sigSaveSuccess, &ticker, [&]() {
+        result.totalMs = (clock.nsecsElapsed() - started) / 1e6;
+        written = true;
+    });
+    ticker.start();
+    benchmark::waitUntil([&]() { return clock.elapsed() > 30; }, 1000);
+    result.longestPauseMs = 0;
+    QTimer::singleShot(0, [&]() {
+        started = clock.nsecsElapsed();
+        start();
+    });
+    if (!benchmark::waitUntil([&]() { return written; }, 30000))
+        std::fprintf(stderr, "the save did not end\n");
+    // Until the job's thread has gone.
+    benchmark::waitUntil([&]() { return clock.nsecsElapsed() - started > result.totalMs * 1e6 + 20e6; }, 1000);
+    QObject::disconnect(done);
+    return result;
+}
+
+// The save as it was started before it was built in slices: the whole
+// document built at once on this thread, then written on a thread.
+void startSnapshotSave(const QString& file)
+{
+    auto* job = new WorkerJob;
+    job->m_savePath = file;
+    job->prepareSave();
+    auto* thread = new QThread;
+    job->moveToThread(thread);
+    QObject::connect(thread, &QThread::started, job, &WorkerJob::onSaveProject);
+    QObject::connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
+    QObject::connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 long peakRssKb()
@@ -141,6 +208,30 @@ int main(int argc, char** argv)
         });
     }
 
+    // The save on a running event loop: the whole document at once, then in
+    // slices (ProjectManger::save); and the save that writes on this thread.
+    const int loopRuns = 7;
+    std::vector<double> idlePause, snapshotPause, snapshotTotal, slicedPause, slicedTotal, directMs;
+    for (int i = 0; i < loopRuns; ++i) {
+        // What the machine alone does to the timer, over about as long as a save.
+        const LoopSave idle = saveOnRunningLoop(project, [&]() {
+            QTimer::singleShot(300, project, &ProjectManger::sigSaveSuccess);
+        });
+        idlePause.push_back(idle.longestPauseMs);
+        const LoopSave snapshot = saveOnRunningLoop(project, [&]() { startSnapshotSave(file); });
+        snapshotPause.push_back(snapshot.longestPauseMs);
+        snapshotTotal.push_back(snapshot.totalMs);
+        const LoopSave sliced = saveOnRunningLoop(project, [&]() { project->save(file); });
+        slicedPause.push_back(sliced.longestPauseMs);
+        slicedTotal.push_back(sliced.totalMs);
+        QElapsedTimer direct;
+        direct.start();
+        WorkerJob job;
+        job.m_savePath = file;
+        job.prepareSave();
+        job.onSaveProject();
+        directMs.push_back(direct.nsecsElapsed() / 1e6);
+    }
     QFile saved(file);
     saved.open(QIODevice::ReadOnly);
     const QByteArray bytes = saved.readAll();
@@ -210,6 +301,16 @@ int main(int argc, char** argv)
     std::printf("  of which JSON build %.1f ms, styled text %.1f ms (library writer + raw UTF-8 pass:\n"
                 "  %.1f ms, same bytes: %s), QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
                 buildOnly, styleOnly, libraryStyleOnly, sameBytes ? "yes" : "NO", safeWriteOnly);
+    std::printf("save on a running event loop, median of %d runs (longest pause of a 1 ms timer / start to written):\n",
+                loopRuns);
+    std::printf("  no save (the machine's own noise, 300 ms): %.1f ms  (worst of the runs %.1f ms)\n",
+                benchmark::median(idlePause), *std::max_element(idlePause.begin(), idlePause.end()));
+    std::printf("  document at once, then a thread: %6.1f ms / %6.1f ms\n", benchmark::median(snapshotPause),
+                benchmark::median(snapshotTotal));
+    std::printf("  document in slices, then a thread: %4.1f ms / %6.1f ms  (worst pause of the runs %.1f ms)\n",
+                benchmark::median(slicedPause), benchmark::median(slicedTotal),
+                *std::max_element(slicedPause.begin(), slicedPause.end()));
+    std::printf("  all on the GUI thread (on close, before publish): %.1f ms\n", benchmark::median(directMs));
     std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
     std::printf("open, checks + load:    %8.1f ms  (CPU %.1f ms; the checks' parse is reused by the load)\n",
                 checkedOpen, checkedOpenCpu);

@@ -51,7 +51,10 @@ void SlicedSaveBuild::scheduleSlice()
     if (m_scheduled)
         return;
     m_scheduled = true;
-    QTimer::singleShot(0, this, [this]() {
+    // A timer that is due at once would run again in the same round of the
+    // event loop, and a thread that never sleeps is the first one the
+    // system sets aside on a busy machine: the next slice waits a moment.
+    QTimer::singleShot(kGapMsec, Qt::PreciseTimer, this, [this]() {
         m_scheduled = false;
         buildSlice();
     });

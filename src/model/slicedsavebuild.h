@@ -23,6 +23,7 @@ class SlicedSaveBuild : public QObject
     Q_OBJECT
 public:
     static constexpr int kSliceMsec = 8;
+    static constexpr int kGapMsec = 1;
     static constexpr int kMaxSlicedPasses = 3;
 
     SlicedSaveBuild(ProjectManger* project, QObject* parent = nullptr);
