@@ -24,11 +24,13 @@
 #include <QThread>
 #include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -85,6 +87,10 @@ struct LoopSave
 {
     double longestPauseMs = 0; // the largest gap between two ticks of a 1 ms timer
     double totalMs = 0;        // from the start to sigSaveSuccess
+    // The first allocation of a few kilobytes on this thread once the save is
+    // over: it tidies up the small blocks the save freed (glibc), a pause the
+    // save leaves to whatever the window does next.
+    double leftoverMs = 0;
 };
 
 // Runs start() from the event loop while a 1 ms timer ticks, until the
@@ -92,6 +98,8 @@ struct LoopSave
 LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& start)
 {
     LoopSave result;
+    // Each road starts from a heap with nothing left to tidy up.
+    malloc_trim(0);
     QElapsedTimer clock;
     clock.start();
     qint64 lastTick = -1;
@@ -123,6 +131,11 @@ LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& 
     // Until the job's thread has gone.
     benchmark::waitUntil([&]() { return clock.nsecsElapsed() - started > result.totalMs * 1e6 + 20e6; }, 1000);
     QObject::disconnect(done);
+    QElapsedTimer leftover;
+    leftover.start();
+    void* block = std::malloc(4096);
+    result.leftoverMs = leftover.nsecsElapsed() / 1e6;
+    std::free(block);
     return result;
 }
 
@@ -208,10 +221,12 @@ int main(int argc, char** argv)
         });
     }
 
-    // The save on a running event loop: the whole document at once, then in
-    // slices (ProjectManger::save); and the save that writes on this thread.
+    // The save on a running event loop: the whole document at once, then the
+    // text in slices (ProjectManger::save); and the save that writes on this thread.
     const int loopRuns = 7;
-    std::vector<double> idlePause, snapshotPause, snapshotTotal, slicedPause, slicedTotal, directMs;
+    bool slicedSameBytes = false;
+    std::vector<double> idlePause, snapshotPause, snapshotTotal, snapshotLeftover, slicedPause, slicedTotal,
+        slicedLeftover, directMs;
     for (int i = 0; i < loopRuns; ++i) {
         // What the machine alone does to the timer, over about as long as a save.
         const LoopSave idle = saveOnRunningLoop(project, [&]() {
@@ -221,9 +236,18 @@ int main(int argc, char** argv)
         const LoopSave snapshot = saveOnRunningLoop(project, [&]() { startSnapshotSave(file); });
         snapshotPause.push_back(snapshot.longestPauseMs);
         snapshotTotal.push_back(snapshot.totalMs);
+        snapshotLeftover.push_back(snapshot.leftoverMs);
         const LoopSave sliced = saveOnRunningLoop(project, [&]() { project->save(file); });
         slicedPause.push_back(sliced.longestPauseMs);
         slicedTotal.push_back(sliced.totalMs);
+        slicedLeftover.push_back(sliced.leftoverMs);
+        if (i == 0) {
+            QFile written(file);
+            written.open(QIODevice::ReadOnly);
+            const std::string direct = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
+                *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
+            slicedSameBytes = written.readAll() == QByteArray::fromStdString(direct);
+        }
         QElapsedTimer direct;
         direct.start();
         WorkerJob job;
@@ -305,11 +329,12 @@ int main(int argc, char** argv)
                 loopRuns);
     std::printf("  no save (the machine's own noise, 300 ms): %.1f ms  (worst of the runs %.1f ms)\n",
                 benchmark::median(idlePause), *std::max_element(idlePause.begin(), idlePause.end()));
-    std::printf("  document at once, then a thread: %6.1f ms / %6.1f ms\n", benchmark::median(snapshotPause),
-                benchmark::median(snapshotTotal));
-    std::printf("  document in slices, then a thread: %4.1f ms / %6.1f ms  (worst pause of the runs %.1f ms)\n",
-                benchmark::median(slicedPause), benchmark::median(slicedTotal),
-                *std::max_element(slicedPause.begin(), slicedPause.end()));
+    std::printf("  document at once, then a thread: %6.1f ms / %6.1f ms  (then %.1f ms tidying up the heap)\n",
+                benchmark::median(snapshotPause), benchmark::median(snapshotTotal), benchmark::median(snapshotLeftover));
+    std::printf("  text in slices, then a thread: %8.1f ms / %6.1f ms  (then %.1f ms tidying up; worst pause\n"
+                "  of the runs %.1f ms; same bytes as the whole document's text: %s)\n",
+                benchmark::median(slicedPause), benchmark::median(slicedTotal), benchmark::median(slicedLeftover),
+                *std::max_element(slicedPause.begin(), slicedPause.end()), slicedSameBytes ? "yes" : "NO");
     std::printf("  all on the GUI thread (on close, before publish): %.1f ms\n", benchmark::median(directMs));
     std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
     std::printf("open, checks + load:    %8.1f ms  (CPU %.1f ms; the checks' parse is reused by the load)\n",

@@ -1,7 +1,12 @@
 #include "projectfilewriter.h"
 
-#include "projectjsonbuilder.h"
+#include "groupfileformat.h"
+#include "groupmanger.h"
+#include "guidefileformat.h"
+#include "mapfileformat.h"
+#include "projectfilereader.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "zlvjson.h"
 
 #include <QAtomicInteger>
@@ -39,9 +44,34 @@ Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant
 {
     // A copy keeps the guided tour too: it is the user's work.
     Q_UNUSED(variant)
-    ProjectJsonBuilder builder(project, projectName);
-    builder.build();
-    return builder.takeDocument();
+    Json::Value root = projectRecord(project, projectName);
+    Json::Value& groups = root["groups"];
+    for (const GroupManger* group : project.m_groups)
+        groups.append(GroupFileFormat::write(group, project.m_projectDir));
+    return root;
+}
+
+Json::Value ProjectFileWriter::projectRecord(const ProjectManger& project, const QString& projectName)
+{
+    Json::Value root(Json::objectValue);
+    root["version"] = RunTimeInfo::instance()->getEdition();
+    root["projectVersion"] = ZLVJson::fromQString(ProjectFileReader::runningAppVersion());
+    root["project_name"] = ZLVJson::fromQString(projectName);
+    root["uuid"] = ZLVJson::fromQString(project.m_uuid);
+    root["initNotRotate"] = project.m_initNotRotate;
+    root["AutoGPSScope"] = project.getAutoGPSScope();
+    root["sceneMap"] = MapFileFormat::write(project.m_earthMap);
+    root["groups"] = Json::Value(Json::arrayValue);
+
+    const GuideSetting& s = project.m_guideSetting;
+    root["guideSetting"] = GuideFileFormat::writeSettings(s.InitialDisplayMode, s.hideUI, s.loop, s.closeAudio);
+    if (!project.m_guidePoints.isEmpty()) {
+        Json::Value& guide = root["guide"];
+        guide = Json::Value(Json::arrayValue);
+        for (const GuidePoint* point : project.m_guidePoints)
+            guide.append(GuideFileFormat::writePoint(point));
+    }
+    return root;
 }
 
 std::string ProjectFileWriter::toText(const Json::Value& root)

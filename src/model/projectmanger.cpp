@@ -163,7 +163,7 @@ void ProjectManger::load(const QString& path)
 
 void ProjectManger::save(const QString& path)
 {
-    // One build at a time: two would each take the other's changes for their own.
+    // One build at a time: each would take the other's changes for its own.
     finishSaveBuild();
     auto* build = new SlicedSaveBuild(this, this);
     m_saveBuild = build;
@@ -172,7 +172,7 @@ void ProjectManger::save(const QString& path)
             m_saveBuild = nullptr;
         auto* job = new WorkerJob;
         job->m_savePath = path;
-        job->prepareSave(build->takeDocument());
+        job->prepareSave(build->takeText());
         build->deleteLater();
         startJob(job, SLOT(onSaveProject()));
     });

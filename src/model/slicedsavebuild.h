@@ -1,19 +1,20 @@
 #ifndef SLICEDSAVEBUILD_H
 #define SLICEDSAVEBUILD_H
 
-#include "projectjsonbuilder.h"
+#include "projecttextbuilder.h"
 
-#include <json/value.h>
+#include <string>
+#include <vector>
 
 #include <QObject>
 
 class ProjectManger;
 
-// Builds the document of an ordinary save on the GUI thread in slices of a
+// Builds the file text of an ordinary save on the GUI thread in slices of a
 // few milliseconds between the thread's events, and reports when it is
 // complete; the file is written elsewhere.
 //
-// The document shows the project as it is when the build completes. A pass
+// The text shows the project as it is when the build completes. A pass
 // clears the project's modified flag when it begins; a change made while it
 // runs sets the flag again and the next slice begins a new pass. A pass
 // after kMaxSlicedPasses is built in one go, so that a user who keeps
@@ -36,11 +37,11 @@ public:
     void buildSlice();
     bool isBuilt() const { return m_builder.isComplete(); }
     int passes() const { return m_builder.passes(); }
-    // The complete document (null before built()).
-    Json::Value takeDocument() { return m_builder.takeDocument(); }
+    // The complete text in parts to be joined in order (none before built()).
+    std::vector<std::string> takeText() { return m_builder.takeText(); }
 
 signals:
-    // Emitted once, on the GUI thread, as soon as the document is complete.
+    // Emitted once, on the GUI thread, as soon as the text is complete.
     void built();
 
 private:
@@ -48,7 +49,7 @@ private:
     void scheduleSlice();
 
     ProjectManger* m_project;
-    ProjectJsonBuilder m_builder;
+    ProjectTextBuilder m_builder;
     bool m_scheduled = false;
 };
 

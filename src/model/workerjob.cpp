@@ -83,15 +83,21 @@ void WorkerJob::runOnModelThread(const std::function<void()>& fn)
 void WorkerJob::prepareSave()
 {
     const ProjectManger* project = ProjectManger::instance();
-    prepareSave(ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave,
-                                               project->m_projectName));
+    m_document = ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave,
+                                                project->m_projectName);
+    takeOverSaveState();
 }
 
-void WorkerJob::prepareSave(Json::Value document)
+void WorkerJob::prepareSave(std::vector<std::string> textParts)
+{
+    m_textParts = std::move(textParts);
+    takeOverSaveState();
+}
+
+void WorkerJob::takeOverSaveState()
 {
     ProjectManger* project = ProjectManger::instance();
     Q_ASSERT(QThread::currentThread() == project->thread());
-    m_document = std::move(document);
     m_ticket = ProjectFileWriter::nextTicket();
     m_deletions = project->takePendingDeletePaths();
     project->beginSaveDeletions(m_ticket, m_deletions);
@@ -225,6 +231,17 @@ void WorkerJob::onSaveAsProject()
 
 std::string WorkerJob::takeText()
 {
+    if (!m_textParts.empty()) {
+        size_t size = 0;
+        for (const std::string& part : m_textParts)
+            size += part.size();
+        std::string text;
+        text.reserve(size);
+        for (const std::string& part : m_textParts)
+            text += part;
+        m_textParts.clear();
+        return text;
+    }
     std::string text = ProjectFileWriter::toText(m_document);
     m_document = Json::Value(); // the text is all that is needed from here on
     return text;

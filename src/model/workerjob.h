@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QMutex>
@@ -40,8 +41,9 @@ public:
     // write gives both back).
     void prepareSave();
     void prepareSaveAs();
-    // prepareSave with the document already built from the project as it is now.
-    void prepareSave(Json::Value document);
+    // prepareSave with the file text already made of the project as it is
+    // now, in parts to be joined in order.
+    void prepareSave(std::vector<std::string> textParts);
 
     // Writes the save-as variant of the project file (no guide keys) to
     // path, with "project_name" set to its last part. GUI thread.
@@ -79,12 +81,15 @@ private:
     void runOnModelThread(const std::function<void()>& fn);
     // The names of the entries that could not be copied (none: all copied).
     QStringList copyProjectDir(const QString& sourceDir, const QString& targetDir);
+    // The rest of prepareSave, once the snapshot is there.
+    void takeOverSaveState();
     // The snapshot's file text; the snapshot itself is released.
     std::string takeText();
 
     // Snapshot of a save.
     bool m_prepared = false;
     Json::Value m_document;
+    std::vector<std::string> m_textParts; // the snapshot's text when it came ready-made
     QStringList m_deletions;     // queued deletions taken over from the project
     QString m_snapshotProject;   // project file path when the snapshot was taken
     QString m_snapshotDir;       // project folder when the snapshot was taken
