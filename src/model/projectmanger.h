@@ -54,11 +54,12 @@ public:
     void clearProject();
     bool createProjectDirs(const QString& folder);
     void load(const QString& path) override;
-    // Builds the file's document in slices between the GUI thread's events,
+    // Builds the file's text in slices between the GUI thread's events,
     // then writes it on a thread of its own (sigSaveSuccess, sigSaveFailed).
     void save(const QString& path) override;
-    // Completes at once the document of a save still being built.
+    // Completes at once the text of a save still being built.
     void finishSaveBuild();
+    bool isSaveBeingBuilt() const { return !m_saveBuild.isNull(); }
     void importScenes(const QStringList& images);
     bool isOlderVersion(const QString& version) const;
     // Empty when the file can be opened as a project; otherwise the message

@@ -1,0 +1,243 @@
+#include "groupmanger.h"
+#include "projectfilewriter.h"
+#include "projectfixture.h"
+#include "projectmanger.h"
+#include "projecttesthelpers.h"
+#include "projecttextbuilder.h"
+#include "scenemanage.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace projecttest;
+
+// The save's text is built a scene at a time between the window's events;
+// these tests change the real model between those steps.
+class TestSlicedSave : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Change {
+        NoChange,
+        DeleteWrittenScene,
+        DeleteSceneOfTheGroupBeingWritten,
+        DeleteSceneOfALaterGroup,
+        DeleteGroup,
+        MoveSceneToAWrittenGroup,
+        RemoveHotspotsOfAWrittenScene,
+        RenameAWrittenScene,
+        CloseTheProject
+    };
+    Q_ENUM(Change)
+
+private slots:
+    void init();
+    void cleanup();
+    void textIsTheWriterTextWhateverTheShape_data();
+    void textIsTheWriterTextWhateverTheShape();
+    void shapeChangesBetweenStepsRestartTheText_data();
+    void shapeChangesBetweenStepsRestartTheText();
+    void changesWhileTheSaveIsBuiltReachTheFile_data();
+    void changesWhileTheSaveIsBuiltReachTheFile();
+
+private:
+    void populate(const projectfixture::Shape& shape);
+    void apply(Change change);
+    std::string writerText() const;
+
+    ProjectManger* m_project = ProjectManger::instance();
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += part;
+    return text;
+}
+
+// Builds with a deadline that has always passed: one scene a call.
+int buildSteps(ProjectTextBuilder* builder, int steps)
+{
+    int done = 0;
+    while (done < steps && !builder->build(QDeadlineTimer(0)))
+        ++done;
+    return done;
+}
+
+} // namespace
+
+void TestSlicedSave::init()
+{
+    resetProject();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestSlicedSave::cleanup()
+{
+    resetProject();
+}
+
+void TestSlicedSave::populate(const projectfixture::Shape& shape)
+{
+    QDir().mkpath(m_dir.path() + "/Sound");
+    projectfixture::populate(m_project, m_dir.path(), shape);
+}
+
+std::string TestSlicedSave::writerText() const
+{
+    return ProjectFileWriter::toText(ProjectFileWriter::projectJson(
+        *m_project, ProjectFileWriter::Variant::NormalSave, m_project->m_projectName));
+}
+
+void TestSlicedSave::apply(Change change)
+{
+    GroupManger* root = m_project->getRootGroup();
+    GroupManger* last = m_project->m_groups.last();
+    switch (change) {
+    case NoChange:
+        break;
+    case DeleteWrittenScene:
+        QVERIFY(root->deleteScene(root->getScenes().first(), false, true));
+        break;
+    case DeleteSceneOfTheGroupBeingWritten:
+        QVERIFY(root->deleteScene(root->getScenes().last(), false, true));
+        break;
+    case DeleteSceneOfALaterGroup:
+        QVERIFY(last->deleteScene(last->getScenes().last(), false, true));
+        break;
+    case DeleteGroup:
+        QVERIFY(m_project->deleteGroup(last, false));
+        break;
+    case MoveSceneToAWrittenGroup:
+        QVERIFY(last->moveScene(last->getScenes().first()->getSceneId(), root->getGroupId()));
+        break;
+    case RemoveHotspotsOfAWrittenScene:
+        root->getScenes().first()->clearHotspots();
+        break;
+    case RenameAWrittenScene:
+        QVERIFY(root->getScenes().first()->setSceneName(QStringLiteral("renamed – 新しい")));
+        break;
+    case CloseTheProject:
+        m_project->clearProject();
+        break;
+    }
+}
+
+void TestSlicedSave::textIsTheWriterTextWhateverTheShape_data()
+{
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("scenesPerGroup");
+    QTest::addColumn<int>("hotspotsPerScene");
+    QTest::addColumn<int>("guidePoints");
+    QTest::addColumn<bool>("invalidScene");
+    QTest::newRow("every kind of hotspot, sisters, guide") << 3 << 4 << 11 << 3 << false;
+    QTest::newRow("scenes without hotspots, no guide") << 2 << 3 << 0 << 0 << false;
+    QTest::newRow("groups without scenes") << 3 << 0 << 0 << 1 << false;
+    QTest::newRow("a scene that is not written") << 2 << 2 << 2 << 0 << true;
+    QTest::newRow("one group of one scene") << 1 << 1 << 1 << 0 << false;
+}
+
+void TestSlicedSave::textIsTheWriterTextWhateverTheShape()
+{
+    QFETCH(int, groups);
+    QFETCH(int, scenesPerGroup);
+    QFETCH(int, hotspotsPerScene);
+    QFETCH(int, guidePoints);
+    QFETCH(bool, invalidScene);
+    projectfixture::Shape shape;
+    shape.groups = groups;
+    shape.scenesPerGroup = scenesPerGroup;
+    shape.hotspotsPerScene = hotspotsPerScene;
+    shape.guidePoints = guidePoints;
+    populate(shape);
+    if (invalidScene)
+        m_project->getAllScenes(false).first()->getData()->valid = false;
+
+    const std::string expected = writerText();
+    // At once, and a scene a step.
+    ProjectTextBuilder whole(*m_project, m_project->m_projectName);
+    QVERIFY(whole.build());
+    QCOMPARE(QByteArray::fromStdString(joined(whole.takeText())), QByteArray::fromStdString(expected));
+    ProjectTextBuilder stepwise(*m_project, m_project->m_projectName);
+    buildSteps(&stepwise, 1 << 20);
+    QVERIFY(stepwise.build(QDeadlineTimer(0)));
+    QCOMPARE(stepwise.passes(), 1);
+    QCOMPARE(QByteArray::fromStdString(joined(stepwise.takeText())), QByteArray::fromStdString(expected));
+}
+
+void TestSlicedSave::shapeChangesBetweenStepsRestartTheText_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("nothing") << NoChange << 1;
+    QTest::newRow("written scene deleted") << DeleteWrittenScene << 2;
+    QTest::newRow("scene of the group being written deleted") << DeleteSceneOfTheGroupBeingWritten << 2;
+    QTest::newRow("scene of a later group deleted") << DeleteSceneOfALaterGroup << 2;
+    QTest::newRow("group deleted") << DeleteGroup << 2;
+    QTest::newRow("scenes moved to a written group") << MoveSceneToAWrittenGroup << 2;
+    QTest::newRow("hotspots of a written scene removed") << RemoveHotspotsOfAWrittenScene << 2;
+}
+
+void TestSlicedSave::shapeChangesBetweenStepsRestartTheText()
+{
+    QFETCH(Change, change);
+    QFETCH(int, passes);
+    populate(projectfixture::Shape());
+    ProjectTextBuilder builder(*m_project, m_project->m_projectName);
+    QCOMPARE(buildSteps(&builder, 2), 2); // two scenes of the root group written
+    apply(change);
+    QVERIFY(builder.build());
+    QCOMPARE(builder.passes(), passes);
+    // The text shows the project as it is now, whole.
+    const std::string text = joined(builder.takeText());
+    QCOMPARE(QByteArray::fromStdString(text), QByteArray::fromStdString(writerText()));
+}
+
+void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::newRow("nothing") << NoChange;
+    QTest::newRow("written scene renamed") << RenameAWrittenScene;
+    QTest::newRow("written scene deleted") << DeleteWrittenScene;
+    QTest::newRow("group deleted") << DeleteGroup;
+    QTest::newRow("hotspots of a written scene removed") << RemoveHotspotsOfAWrittenScene;
+    QTest::newRow("project closed") << CloseTheProject;
+}
+
+void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
+{
+    QFETCH(Change, change);
+    // Large enough that the save needs more than one slice.
+    projectfixture::Shape shape;
+    shape.groups = 4;
+    shape.scenesPerGroup = 150;
+    shape.hotspotsPerScene = 4;
+    populate(shape);
+    const QString file = m_project->m_projectFilePath;
+    const std::string before = writerText();
+    QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
+    QSignalSpy failure(m_project, &ProjectManger::sigSaveFailed);
+
+    m_project->m_modified = true;
+    m_project->save(file);
+    QVERIFY(m_project->isSaveBeingBuilt());
+    apply(change);
+    const std::string expected = change == CloseTheProject ? before : writerText();
+    QVERIFY(success.wait(20000));
+    QVERIFY(failure.isEmpty());
+    QVERIFY(!m_project->isSaveBeingBuilt());
+    QCOMPARE(readAll(file), QByteArray::fromStdString(expected));
+    // Everything is in the file: nothing is left to save.
+    QVERIFY(!m_project->m_modified);
+    QTest::qWait(20); // let the job and its thread go
+}
+
+ZLV_TEST_GUILESS_MAIN(TestSlicedSave)
+#include "tst_slicedsave.moc"
