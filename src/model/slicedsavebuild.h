@@ -33,10 +33,7 @@ public:
     void start();
     // Builds the rest now (nothing when already built).
     void finishNow();
-    // Builds one slice at once, as the scheduled slices do.
-    void buildSlice();
     bool isBuilt() const { return m_builder.isComplete(); }
-    int passes() const { return m_builder.passes(); }
     // The complete text in parts to be joined in order (none before built()).
     std::vector<std::string> takeText() { return m_builder.takeText(); }
 
@@ -45,6 +42,7 @@ signals:
     void built();
 
 private:
+    void buildSlice();
     void buildUntil(QDeadlineTimer deadline);
     void scheduleSlice();
 

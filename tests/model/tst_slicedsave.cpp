@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace projecttest;
 
@@ -42,8 +43,10 @@ private slots:
     void shapeChangesBetweenStepsRestartTheText();
     void changesWhileTheSaveIsBuiltReachTheFile_data();
     void changesWhileTheSaveIsBuiltReachTheFile();
+    void aUserWhoKeepsChangingTheProjectStillGetsTheSave();
 
 private:
+    void populateLarge();
     void populate(const projectfixture::Shape& shape);
     void apply(Change change);
     std::string writerText() const;
@@ -88,6 +91,16 @@ void TestSlicedSave::populate(const projectfixture::Shape& shape)
 {
     QDir().mkpath(m_dir.path() + "/Sound");
     projectfixture::populate(m_project, m_dir.path(), shape);
+}
+
+void TestSlicedSave::populateLarge()
+{
+    // Large enough that the save needs more than one slice.
+    projectfixture::Shape shape;
+    shape.groups = 4;
+    shape.scenesPerGroup = 150;
+    shape.hotspotsPerScene = 4;
+    populate(shape);
 }
 
 std::string TestSlicedSave::writerText() const
@@ -214,12 +227,7 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile_data()
 void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
 {
     QFETCH(Change, change);
-    // Large enough that the save needs more than one slice.
-    projectfixture::Shape shape;
-    shape.groups = 4;
-    shape.scenesPerGroup = 150;
-    shape.hotspotsPerScene = 4;
-    populate(shape);
+    populateLarge();
     const QString file = m_project->m_projectFilePath;
     const std::string before = writerText();
     QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
@@ -237,6 +245,26 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
     // Everything is in the file: nothing is left to save.
     QVERIFY(!m_project->m_modified);
     QTest::qWait(20); // let the job and its thread go
+}
+
+void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
+{
+    populateLarge();
+    SceneManage* scene = m_project->getRootGroup()->getScenes().first();
+    QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
+    int edits = 0;
+    QTimer typing;
+    typing.setInterval(1);
+    connect(&typing, &QTimer::timeout, this, [&]() { scene->setSceneName(QString::number(++edits)); });
+    typing.start();
+    m_project->save(m_project->m_projectFilePath);
+    QVERIFY(success.wait(20000));
+    typing.stop();
+    QVERIFY(edits > 1);
+    // The last edits came after the text was complete.
+    const std::string written = readAll(m_project->m_projectFilePath).toStdString();
+    QVERIFY(written == writerText() || m_project->m_modified);
+    QTest::qWait(20);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestSlicedSave)
