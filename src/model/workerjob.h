@@ -21,10 +21,11 @@ class SCENE_DATA;
 // task's slot. finished() is the job's last signal; it ends the thread.
 //
 // The project model belongs to the GUI thread and is never read or changed
-// here from another thread: a save works on a snapshot of the project file
-// (prepareSave / prepareSaveAs, taken on the GUI thread; a slot that finds no
-// snapshot takes one there itself), and a load parses the file here and has
-// the model built and installed on the GUI thread.
+// here from another thread: a save works on a snapshot of the project file,
+// its document or its finished text (prepareSave / prepareSaveAs, taken on
+// the GUI thread; a slot that finds no snapshot takes one there itself), and
+// a load parses the file here and has the model built and installed on the
+// GUI thread.
 class WorkerJob : public QObject
 {
     Q_OBJECT
