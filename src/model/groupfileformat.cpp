@@ -85,16 +85,12 @@ Json::Value GroupFileFormat::write(const GroupManger* group, const QString& proj
         return out;
     Json::Value& scenes = out[JsonKey("scenesArr")];
     const QList<SceneManage*> groupScenes = group->getScenes();
-    for (const SceneManage* scene : groupScenes)
-        appendScene(&scenes, scene);
+    for (const SceneManage* scene : groupScenes) {
+        Json::Value sceneObject = SceneFileFormat::write(scene);
+        if (!sceneObject.isNull())
+            scenes.append(std::move(sceneObject));
+    }
     return out;
-}
-
-void GroupFileFormat::appendScene(Json::Value* scenes, const SceneManage* scene)
-{
-    Json::Value sceneObject = SceneFileFormat::write(scene);
-    if (!sceneObject.isNull())
-        scenes->append(std::move(sceneObject));
 }
 
 Json::Value GroupFileFormat::writeRecord(const GroupManger* group, const QString& projectFolder)

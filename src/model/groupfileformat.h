@@ -6,7 +6,6 @@
 #include <QString>
 
 class GroupManger;
-class SceneManage;
 struct FileReadContext;
 
 // The project file's group object: the group record, its floor plan, its
@@ -18,12 +17,8 @@ public:
     // Sound folder; when the model holds a path to an existing file elsewhere,
     // that file is copied there first.
     static Json::Value write(const GroupManger* group, const QString& projectFolder);
-    // The group object as write makes it, with an empty "scenesArr" that
-    // appendScene fills scene by scene.
+    // The group object as write makes it, but with an empty "scenesArr".
     static Json::Value writeRecord(const GroupManger* group, const QString& projectFolder);
-    // Appends the scene's object to a "scenesArr" array (nothing for a scene
-    // whose valid flag is false).
-    static void appendScene(Json::Value* scenes, const SceneManage* scene);
 
     // Reads one group element with its scenes (sister families relinked).
     // The first element with id 101 fills the project's root group; an

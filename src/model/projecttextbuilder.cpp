@@ -19,6 +19,7 @@ namespace {
 constexpr int kGroupDepth = 2;
 constexpr int kSceneDepth = 4;
 
+// A new line indented as the project file is: three blanks a level.
 void appendLineAt(std::string* out, int depth)
 {
     *out += '\n';
