@@ -10,6 +10,7 @@
 #include "projectfixture.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
+#include "projecttextbuilder.h"
 #include "scenemanage.h"
 #include "workerjob.h"
 #include "zlvjson.h"
@@ -128,8 +129,8 @@ LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& 
     });
     if (!benchmark::waitUntil([&]() { return written; }, 30000))
         std::fprintf(stderr, "the save did not end\n");
-    // Until the job's thread has gone.
-    benchmark::waitUntil([&]() { return clock.nsecsElapsed() - started > result.totalMs * 1e6 + 20e6; }, 1000);
+    // Until the job's thread has gone and freed what it held.
+    benchmark::waitUntil([&]() { return clock.nsecsElapsed() - started > result.totalMs * 1e6 + 200e6; }, 1000);
     QObject::disconnect(done);
     QElapsedTimer leftover;
     leftover.start();
@@ -139,18 +140,18 @@ LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& 
     return result;
 }
 
-// The save as it was started before it was built in slices: the whole
-// document built at once on this thread, then written on a thread.
-void startSnapshotSave(const QString& file)
+// The save as it was before its text was built in slices: the whole
+// document built at once on this thread, then laid out and written on a
+// thread of its own.
+void startSnapshotSave(ProjectManger* project, const QString& file)
 {
-    auto* job = new WorkerJob;
-    job->m_savePath = file;
-    job->prepareSave();
-    auto* thread = new QThread;
-    job->moveToThread(thread);
-    QObject::connect(thread, &QThread::started, job, &WorkerJob::onSaveProject);
-    QObject::connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
-    QObject::connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    auto document = std::make_shared<Json::Value>(ProjectFileWriter::projectJson(
+        *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
+    QThread* thread = QThread::create([project, file, document]() {
+        if (ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(*document), ProjectFileWriter::nextTicket()))
+            emit project->sigSaveSuccess();
+        *document = Json::Value();
+    });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }
@@ -212,6 +213,20 @@ int main(int argc, char** argv)
         });
         sameBytes = styled == libraryStyled;
     }
+    // The same text laid out scene by scene as each scene is built.
+    const double sceneByScene = bestOf(runs, [&]() {
+        ProjectTextBuilder builder(*project, project->m_projectName);
+        builder.build();
+        builder.takeText();
+    });
+    // The model's save as the program runs it when it cannot wait: text, then QSaveFile.
+    double modelTextSaveCpu = 0;
+    const double modelTextSave = bestOf(runs, [&]() {
+        WorkerJob job;
+        job.m_savePath = file;
+        job.prepareSave();
+        job.onSaveProject();
+    }, &modelTextSaveCpu);
     double safeWriteOnly = 0;
     {
         const std::string data = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
@@ -227,27 +242,35 @@ int main(int argc, char** argv)
     bool slicedSameBytes = false;
     std::vector<double> idlePause, snapshotPause, snapshotTotal, snapshotLeftover, slicedPause, slicedTotal,
         slicedLeftover, directMs;
+    // Each road on its own, so that none is charged with what another left.
     for (int i = 0; i < loopRuns; ++i) {
         // What the machine alone does to the timer, over about as long as a save.
         const LoopSave idle = saveOnRunningLoop(project, [&]() {
             QTimer::singleShot(300, project, &ProjectManger::sigSaveSuccess);
         });
         idlePause.push_back(idle.longestPauseMs);
-        const LoopSave snapshot = saveOnRunningLoop(project, [&]() { startSnapshotSave(file); });
+    }
+    for (int i = 0; i < loopRuns; ++i) {
+        const LoopSave snapshot = saveOnRunningLoop(project, [&]() { startSnapshotSave(project, file); });
         snapshotPause.push_back(snapshot.longestPauseMs);
         snapshotTotal.push_back(snapshot.totalMs);
         snapshotLeftover.push_back(snapshot.leftoverMs);
+    }
+    for (int i = 0; i < loopRuns; ++i) {
         const LoopSave sliced = saveOnRunningLoop(project, [&]() { project->save(file); });
         slicedPause.push_back(sliced.longestPauseMs);
         slicedTotal.push_back(sliced.totalMs);
         slicedLeftover.push_back(sliced.leftoverMs);
-        if (i == 0) {
-            QFile written(file);
-            written.open(QIODevice::ReadOnly);
-            const std::string direct = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
-                *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
-            slicedSameBytes = written.readAll() == QByteArray::fromStdString(direct);
-        }
+    }
+    {
+        QFile written(file);
+        written.open(QIODevice::ReadOnly);
+        const std::string direct = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
+            *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
+        slicedSameBytes = written.readAll() == QByteArray::fromStdString(direct);
+    }
+    for (int i = 0; i < loopRuns; ++i) {
+        malloc_trim(0);
         QElapsedTimer direct;
         direct.start();
         WorkerJob job;
@@ -318,13 +341,17 @@ int main(int argc, char** argv)
                 int(project->m_groups.size()), int(project->m_guidePoints.size()), fixtureMs);
     std::printf("file size:              %.2f MB (%lld bytes)\n", bytes.size() / 1048576.0,
                 static_cast<long long>(bytes.size()));
-    std::printf("save, model:            %8.1f ms  (JSON build + styled + write)\n", modelSave);
+    std::printf("save, model document:   %8.1f ms  (JSON build + styled + write)\n", modelSave);
     std::printf("save, bare JsonCpp:     %8.1f ms  (styled write + write)\n", bareWrite);
     std::printf("save ratio model/bare:  %8.2f  (CPU time: %.1f / %.1f ms = %.2f)\n", modelSave / bareWrite,
                 modelSaveCpu, bareWriteCpu, modelSaveCpu / bareWriteCpu);
+    std::printf("save, model's text:     %8.1f ms  (text built scene by scene + write; ratio to bare %.2f,\n"
+                "  CPU time %.1f ms = %.2f)\n",
+                modelTextSave, modelTextSave / bareWrite, modelTextSaveCpu, modelTextSaveCpu / bareWriteCpu);
     std::printf("  of which JSON build %.1f ms, styled text %.1f ms (library writer + raw UTF-8 pass:\n"
                 "  %.1f ms, same bytes: %s), QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
                 buildOnly, styleOnly, libraryStyleOnly, sameBytes ? "yes" : "NO", safeWriteOnly);
+    std::printf("  the text laid out scene by scene as each is built, at once: %.1f ms\n", sceneByScene);
     std::printf("save on a running event loop, median of %d runs (longest pause of a 1 ms timer / start to written):\n",
                 loopRuns);
     std::printf("  no save (the machine's own noise, 300 ms): %.1f ms  (worst of the runs %.1f ms)\n",
@@ -335,7 +362,15 @@ int main(int argc, char** argv)
                 "  of the runs %.1f ms; same bytes as the whole document's text: %s)\n",
                 benchmark::median(slicedPause), benchmark::median(slicedTotal), benchmark::median(slicedLeftover),
                 *std::max_element(slicedPause.begin(), slicedPause.end()), slicedSameBytes ? "yes" : "NO");
-    std::printf("  all on the GUI thread (on close, before publish): %.1f ms\n", benchmark::median(directMs));
+    std::printf("  longest pauses of the runs, no save:");
+    for (double pause : idlePause)
+        std::printf(" %.1f", pause);
+    std::printf("\n  longest pauses of the runs, text in slices:");
+    for (double pause : slicedPause)
+        std::printf(" %.1f", pause);
+    std::printf("\n");
+    std::printf("  all on the GUI thread (on close, before publish): %.1f ms  (text at once, then written)\n",
+                benchmark::median(directMs));
     std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
     std::printf("open, checks + load:    %8.1f ms  (CPU %.1f ms; the checks' parse is reused by the load)\n",
                 checkedOpen, checkedOpenCpu);
