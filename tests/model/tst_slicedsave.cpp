@@ -8,6 +8,7 @@
 #include "zlvtestmain.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,6 +45,7 @@ private slots:
     void changesWhileTheSaveIsBuiltReachTheFile_data();
     void changesWhileTheSaveIsBuiltReachTheFile();
     void aUserWhoKeepsChangingTheProjectStillGetsTheSave();
+    void aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave();
 
 private:
     void populateLarge();
@@ -264,6 +266,30 @@ void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
     // The last edits came after the text was complete.
     const std::string written = readAll(m_project->m_projectFilePath).toStdString();
     QVERIFY(written == writerText() || m_project->m_modified);
+    QTest::qWait(20);
+}
+
+void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave()
+{
+    populateLarge();
+    const QString doomed = m_project->m_projectDir + "/Scene/doomed";
+    QVERIFY(QDir().mkpath(doomed));
+    m_project->addDeletePath(doomed);
+    const QString blocked = m_project->m_projectDir + "/blocked.zlv";
+    QVERIFY(QDir().mkpath(blocked)); // a folder where the file should be
+    QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
+    QSignalSpy failure(m_project, &ProjectManger::sigSaveFailed);
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("the project file could not be written"));
+    m_project->save(blocked);
+    QVERIFY(m_project->isSaveBeingBuilt());
+    apply(RenameAWrittenScene);
+    QVERIFY(failure.wait(20000));
+    QVERIFY(success.isEmpty());
+    QCOMPARE(failure.first().at(0).toString(), blocked);
+    QVERIFY(m_project->m_modified);
+    QCOMPARE(m_project->pendingDeletePaths(), QStringList{doomed});
+    QVERIFY(QDir(doomed).exists());
     QTest::qWait(20);
 }
 
