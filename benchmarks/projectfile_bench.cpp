@@ -1,13 +1,18 @@
 // Measures the project file's save and load against bare JsonCpp on the same
 // document: a project of 2,000 scenes in 20 groups, 10 hotspots per scene
-// (every kind), 100 guide points and sister scenes.
+// (every kind), 100 guide points and sister scenes. The save is also run the
+// way the window runs it, on a running event loop, where the figure that
+// matters is the longest time the loop could not handle its events.
 
+#include "benchmarkhelpers.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectfixture.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
+#include "projecttextbuilder.h"
 #include "scenemanage.h"
+#include "workerjob.h"
 #include "zlvjson.h"
 
 #include <json/json.h>
@@ -17,12 +22,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,6 +82,78 @@ void discardProject(ProjectManger* project)
     project->clearProject();
     qDeleteAll(scenes);
     qDeleteAll(groups);
+}
+
+struct LoopSave
+{
+    double longestPauseMs = 0; // the largest gap between two ticks of a 1 ms timer
+    double totalMs = 0;        // from the start to sigSaveSuccess
+    // The first allocation of a few kilobytes on this thread once the save is
+    // over: it tidies up the small blocks the save freed (glibc), a pause the
+    // save leaves to whatever the window does next.
+    double leftoverMs = 0;
+};
+
+// Runs start() from the event loop while a 1 ms timer ticks, until the
+// project reports the save written.
+LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& start)
+{
+    LoopSave result;
+    // Each road starts from a heap with nothing left to tidy up.
+    malloc_trim(0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTick = -1;
+    qint64 started = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&]() {
+        const qint64 now = clock.nsecsElapsed();
+        if (lastTick >= 0)
+            result.longestPauseMs = std::max(result.longestPauseMs, (now - lastTick) / 1e6);
+        lastTick = now;
+    });
+    bool written = false;
+    // Reported on this thread, as the window hears it.
+    const QMetaObject::Connection done = QObject::connect(project, &ProjectManger::sigSaveSuccess, &ticker, [&]() {
+        result.totalMs = (clock.nsecsElapsed() - started) / 1e6;
+        written = true;
+    });
+    ticker.start();
+    benchmark::waitUntil([&]() { return clock.elapsed() > 30; }, 1000);
+    result.longestPauseMs = 0;
+    QTimer::singleShot(0, [&]() {
+        started = clock.nsecsElapsed();
+        start();
+    });
+    if (!benchmark::waitUntil([&]() { return written; }, 30000))
+        std::fprintf(stderr, "the save did not end\n");
+    // Until the job's thread has gone and freed what it held.
+    benchmark::waitUntil([&]() { return clock.nsecsElapsed() - started > result.totalMs * 1e6 + 200e6; }, 1000);
+    QObject::disconnect(done);
+    QElapsedTimer leftover;
+    leftover.start();
+    void* block = std::malloc(4096);
+    result.leftoverMs = leftover.nsecsElapsed() / 1e6;
+    std::free(block);
+    return result;
+}
+
+// The save as it was before its text was built in slices: the whole
+// document built at once on this thread, then laid out and written on a
+// thread of its own.
+void startSnapshotSave(ProjectManger* project, const QString& file)
+{
+    auto document = std::make_shared<Json::Value>(ProjectFileWriter::projectJson(
+        *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
+    QThread* thread = QThread::create([project, file, document]() {
+        if (ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(*document), ProjectFileWriter::nextTicket()))
+            emit project->sigSaveSuccess();
+        *document = Json::Value();
+    });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 long peakRssKb()
@@ -132,6 +213,20 @@ int main(int argc, char** argv)
         });
         sameBytes = styled == libraryStyled;
     }
+    // The same text laid out scene by scene as each scene is built.
+    const double sceneByScene = bestOf(runs, [&]() {
+        ProjectTextBuilder builder(*project, project->m_projectName);
+        builder.build();
+        builder.takeText();
+    });
+    // The model's save as the program runs it when it cannot wait: text, then QSaveFile.
+    double modelTextSaveCpu = 0;
+    const double modelTextSave = bestOf(runs, [&]() {
+        WorkerJob job;
+        job.m_savePath = file;
+        job.prepareSave();
+        job.onSaveProject();
+    }, &modelTextSaveCpu);
     double safeWriteOnly = 0;
     {
         const std::string data = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
@@ -141,6 +236,49 @@ int main(int argc, char** argv)
         });
     }
 
+    // The save on a running event loop: the whole document at once, then the
+    // text in slices (ProjectManger::save); and the save that writes on this thread.
+    const int loopRuns = 7;
+    bool slicedSameBytes = false;
+    std::vector<double> idlePause, snapshotPause, snapshotTotal, snapshotLeftover, slicedPause, slicedTotal,
+        slicedLeftover, directMs;
+    // Each road on its own, so that none is charged with what another left.
+    for (int i = 0; i < loopRuns; ++i) {
+        // What the machine alone does to the timer, over about as long as a save.
+        const LoopSave idle = saveOnRunningLoop(project, [&]() {
+            QTimer::singleShot(300, project, &ProjectManger::sigSaveSuccess);
+        });
+        idlePause.push_back(idle.longestPauseMs);
+    }
+    for (int i = 0; i < loopRuns; ++i) {
+        const LoopSave snapshot = saveOnRunningLoop(project, [&]() { startSnapshotSave(project, file); });
+        snapshotPause.push_back(snapshot.longestPauseMs);
+        snapshotTotal.push_back(snapshot.totalMs);
+        snapshotLeftover.push_back(snapshot.leftoverMs);
+    }
+    for (int i = 0; i < loopRuns; ++i) {
+        const LoopSave sliced = saveOnRunningLoop(project, [&]() { project->save(file); });
+        slicedPause.push_back(sliced.longestPauseMs);
+        slicedTotal.push_back(sliced.totalMs);
+        slicedLeftover.push_back(sliced.leftoverMs);
+    }
+    {
+        QFile written(file);
+        written.open(QIODevice::ReadOnly);
+        const std::string direct = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
+            *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
+        slicedSameBytes = written.readAll() == QByteArray::fromStdString(direct);
+    }
+    for (int i = 0; i < loopRuns; ++i) {
+        malloc_trim(0);
+        QElapsedTimer direct;
+        direct.start();
+        WorkerJob job;
+        job.m_savePath = file;
+        job.prepareSave();
+        job.onSaveProject();
+        directMs.push_back(direct.nsecsElapsed() / 1e6);
+    }
     QFile saved(file);
     saved.open(QIODevice::ReadOnly);
     const QByteArray bytes = saved.readAll();
@@ -203,13 +341,36 @@ int main(int argc, char** argv)
                 int(project->m_groups.size()), int(project->m_guidePoints.size()), fixtureMs);
     std::printf("file size:              %.2f MB (%lld bytes)\n", bytes.size() / 1048576.0,
                 static_cast<long long>(bytes.size()));
-    std::printf("save, model:            %8.1f ms  (JSON build + styled + write)\n", modelSave);
+    std::printf("save, model document:   %8.1f ms  (JSON build + styled + write)\n", modelSave);
     std::printf("save, bare JsonCpp:     %8.1f ms  (styled write + write)\n", bareWrite);
     std::printf("save ratio model/bare:  %8.2f  (CPU time: %.1f / %.1f ms = %.2f)\n", modelSave / bareWrite,
                 modelSaveCpu, bareWriteCpu, modelSaveCpu / bareWriteCpu);
+    std::printf("save, model's text:     %8.1f ms  (text built scene by scene + write; ratio to bare %.2f,\n"
+                "  CPU time %.1f ms = %.2f)\n",
+                modelTextSave, modelTextSave / bareWrite, modelTextSaveCpu, modelTextSaveCpu / bareWriteCpu);
     std::printf("  of which JSON build %.1f ms, styled text %.1f ms (library writer + raw UTF-8 pass:\n"
                 "  %.1f ms, same bytes: %s), QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
                 buildOnly, styleOnly, libraryStyleOnly, sameBytes ? "yes" : "NO", safeWriteOnly);
+    std::printf("  the text laid out scene by scene as each is built, at once: %.1f ms\n", sceneByScene);
+    std::printf("save on a running event loop, median of %d runs (longest pause of a 1 ms timer / start to written):\n",
+                loopRuns);
+    std::printf("  no save (the machine's own noise, 300 ms): %.1f ms  (worst of the runs %.1f ms)\n",
+                benchmark::median(idlePause), *std::max_element(idlePause.begin(), idlePause.end()));
+    std::printf("  document at once, then a thread: %6.1f ms / %6.1f ms  (then %.1f ms tidying up the heap)\n",
+                benchmark::median(snapshotPause), benchmark::median(snapshotTotal), benchmark::median(snapshotLeftover));
+    std::printf("  text in slices, then a thread: %8.1f ms / %6.1f ms  (then %.1f ms tidying up; worst pause\n"
+                "  of the runs %.1f ms; same bytes as the whole document's text: %s)\n",
+                benchmark::median(slicedPause), benchmark::median(slicedTotal), benchmark::median(slicedLeftover),
+                *std::max_element(slicedPause.begin(), slicedPause.end()), slicedSameBytes ? "yes" : "NO");
+    std::printf("  longest pauses of the runs, no save:");
+    for (double pause : idlePause)
+        std::printf(" %.1f", pause);
+    std::printf("\n  longest pauses of the runs, text in slices:");
+    for (double pause : slicedPause)
+        std::printf(" %.1f", pause);
+    std::printf("\n");
+    std::printf("  all on the GUI thread (on close, before publish): %.1f ms  (text at once, then written)\n",
+                benchmark::median(directMs));
     std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
     std::printf("open, checks + load:    %8.1f ms  (CPU %.1f ms; the checks' parse is reused by the load)\n",
                 checkedOpen, checkedOpenCpu);

@@ -80,6 +80,21 @@ GroupManger* groupForElement(int storedId, FileReadContext* context)
 
 Json::Value GroupFileFormat::write(const GroupManger* group, const QString& projectFolder)
 {
+    Json::Value out = writeRecord(group, projectFolder);
+    if (out.isNull())
+        return out;
+    Json::Value& scenes = out[JsonKey("scenesArr")];
+    const QList<SceneManage*> groupScenes = group->getScenes();
+    for (const SceneManage* scene : groupScenes) {
+        Json::Value sceneObject = SceneFileFormat::write(scene);
+        if (!sceneObject.isNull())
+            scenes.append(std::move(sceneObject));
+    }
+    return out;
+}
+
+Json::Value GroupFileFormat::writeRecord(const GroupManger* group, const QString& projectFolder)
+{
     if (!group)
         return Json::Value();
     const GROUP_DATA* d = group->getData();
@@ -99,14 +114,7 @@ Json::Value GroupFileFormat::write(const GroupManger* group, const QString& proj
     out[JsonKey("width")] = double(plan->width);
     out[JsonKey("height")] = double(plan->height);
 
-    Json::Value& scenes = out[JsonKey("scenesArr")];
-    scenes = Json::Value(Json::arrayValue);
-    const QList<SceneManage*> groupScenes = group->getScenes();
-    for (const SceneManage* scene : groupScenes) {
-        Json::Value sceneObject = SceneFileFormat::write(scene);
-        if (!sceneObject.isNull())
-            scenes.append(std::move(sceneObject));
-    }
+    out[JsonKey("scenesArr")] = Json::Value(Json::arrayValue);
     return out;
 }
 

@@ -17,6 +17,8 @@ public:
     // Sound folder; when the model holds a path to an existing file elsewhere,
     // that file is copied there first.
     static Json::Value write(const GroupManger* group, const QString& projectFolder);
+    // The group object as write makes it, but with an empty "scenesArr".
+    static Json::Value writeRecord(const GroupManger* group, const QString& projectFolder);
 
     // Reads one group element with its scenes (sister families relinked).
     // The first element with id 101 fills the project's root group; an

@@ -42,6 +42,17 @@ QHash<QString, quint64>& writtenTickets()
 Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant variant,
                                            const QString& projectName)
 {
+    // A copy keeps the guided tour too: it is the user's work.
+    Q_UNUSED(variant)
+    Json::Value root = projectRecord(project, projectName);
+    Json::Value& groups = root["groups"];
+    for (const GroupManger* group : project.m_groups)
+        groups.append(GroupFileFormat::write(group, project.m_projectDir));
+    return root;
+}
+
+Json::Value ProjectFileWriter::projectRecord(const ProjectManger& project, const QString& projectName)
+{
     Json::Value root(Json::objectValue);
     root["version"] = RunTimeInfo::instance()->getEdition();
     root["projectVersion"] = ZLVJson::fromQString(ProjectFileReader::runningAppVersion());
@@ -50,14 +61,8 @@ Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant
     root["initNotRotate"] = project.m_initNotRotate;
     root["AutoGPSScope"] = project.getAutoGPSScope();
     root["sceneMap"] = MapFileFormat::write(project.m_earthMap);
+    root["groups"] = Json::Value(Json::arrayValue);
 
-    Json::Value& groups = root["groups"];
-    groups = Json::Value(Json::arrayValue);
-    for (const GroupManger* group : project.m_groups)
-        groups.append(GroupFileFormat::write(group, project.m_projectDir));
-
-    // A copy keeps the guided tour too: it is the user's work.
-    Q_UNUSED(variant)
     const GuideSetting& s = project.m_guideSetting;
     root["guideSetting"] = GuideFileFormat::writeSettings(s.InitialDisplayMode, s.hideUI, s.loop, s.closeAudio);
     if (!project.m_guidePoints.isEmpty()) {

@@ -24,6 +24,9 @@ public:
     static Json::Value projectJson(const ProjectManger& project, Variant variant,
                                    const QString& projectName);
 
+    // The root object with an empty "groups" array: everything but the groups.
+    static Json::Value projectRecord(const ProjectManger& project, const QString& projectName);
+
     // The file's text: styled, three blanks per level, raw UTF-8.
     static std::string toText(const Json::Value& root);
 

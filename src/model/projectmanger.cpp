@@ -12,6 +12,7 @@
 #include "mapholder.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
+#include "slicedsavebuild.h"
 #include "trunsscenehotspot.h"
 #include "webmapjson.h"
 #include "workerjob.h"
@@ -107,6 +108,8 @@ bool ProjectManger::newProject(const QString& name, const QString& location)
 
 void ProjectManger::clearProject()
 {
+    // A save being built writes the project it began with.
+    finishSaveBuild();
     m_projectDir.clear();
     m_projectName.clear();
     m_projectFilePath.clear();
@@ -149,6 +152,7 @@ bool ProjectManger::createProjectDirs(const QString& folder)
 
 void ProjectManger::load(const QString& path)
 {
+    finishSaveBuild();
     // Deletions queued so far belong to the project being replaced.
     m_deletePaths.clear();
     WorkerJob* job = new WorkerJob;
@@ -159,10 +163,26 @@ void ProjectManger::load(const QString& path)
 
 void ProjectManger::save(const QString& path)
 {
-    WorkerJob* job = new WorkerJob;
-    job->m_savePath = path;
-    job->prepareSave();
-    startJob(job, SLOT(onSaveProject()));
+    // One build at a time: each would take the other's changes for its own.
+    finishSaveBuild();
+    auto* build = new SlicedSaveBuild(this, this);
+    m_saveBuild = build;
+    connect(build, &SlicedSaveBuild::built, this, [this, build, path]() {
+        if (m_saveBuild == build)
+            m_saveBuild = nullptr;
+        auto* job = new WorkerJob;
+        job->m_savePath = path;
+        job->prepareSave(build->takeText());
+        build->deleteLater();
+        startJob(job, SLOT(onSaveProject()));
+    });
+    build->start();
+}
+
+void ProjectManger::finishSaveBuild()
+{
+    if (m_saveBuild)
+        m_saveBuild->finishNow();
 }
 
 void ProjectManger::importScenes(const QStringList& images)

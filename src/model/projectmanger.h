@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ class GroupManger;
 class GuidePoint;
 class MapHolder;
 class SceneManage;
+class SlicedSaveBuild;
 class TrunsSceneHotspot;
 class WorkerJob;
 class SCENE_DATA;
@@ -52,7 +54,12 @@ public:
     void clearProject();
     bool createProjectDirs(const QString& folder);
     void load(const QString& path) override;
+    // Builds the file's text in slices between the GUI thread's events,
+    // then writes it on a thread of its own (sigSaveSuccess, sigSaveFailed).
     void save(const QString& path) override;
+    // Completes at once the text of a save still being built.
+    void finishSaveBuild();
+    bool isSaveBeingBuilt() const { return !m_saveBuild.isNull(); }
     void importScenes(const QStringList& images);
     bool isOlderVersion(const QString& version) const;
     // Empty when the file can be opened as a project; otherwise the message
@@ -217,6 +224,7 @@ private:
     // Deletions of the saves in flight, by save ticket. They outlive a
     // project change: the files go all the same.
     QMap<quint64, QStringList> m_saveDeletions;
+    QPointer<SlicedSaveBuild> m_saveBuild; // the save whose document is being built
 };
 
 #endif // PROJECTMANGER_H

@@ -6,6 +6,7 @@
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
+#include "projecttextbuilder.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 
@@ -82,10 +83,24 @@ void WorkerJob::runOnModelThread(const std::function<void()>& fn)
 
 void WorkerJob::prepareSave()
 {
+    const ProjectManger* project = ProjectManger::instance();
+    // The text straight away: about half the time of the whole document
+    // built first and laid out afterwards.
+    ProjectTextBuilder builder(*project, project->m_projectName);
+    builder.build();
+    prepareSave(builder.takeText());
+}
+
+void WorkerJob::prepareSave(std::vector<std::string> textParts)
+{
+    m_textParts = std::move(textParts);
+    takeOverSaveState();
+}
+
+void WorkerJob::takeOverSaveState()
+{
     ProjectManger* project = ProjectManger::instance();
     Q_ASSERT(QThread::currentThread() == project->thread());
-    m_document = ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave,
-                                                project->m_projectName);
     m_ticket = ProjectFileWriter::nextTicket();
     m_deletions = project->takePendingDeletePaths();
     project->beginSaveDeletions(m_ticket, m_deletions);
@@ -219,6 +234,17 @@ void WorkerJob::onSaveAsProject()
 
 std::string WorkerJob::takeText()
 {
+    if (!m_textParts.empty()) {
+        size_t size = 0;
+        for (const std::string& part : m_textParts)
+            size += part.size();
+        std::string text;
+        text.reserve(size);
+        for (const std::string& part : m_textParts)
+            text += part;
+        m_textParts.clear();
+        return text;
+    }
     std::string text = ProjectFileWriter::toText(m_document);
     m_document = Json::Value(); // the text is all that is needed from here on
     return text;

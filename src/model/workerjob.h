@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QMutex>
@@ -20,10 +21,11 @@ class SCENE_DATA;
 // task's slot. finished() is the job's last signal; it ends the thread.
 //
 // The project model belongs to the GUI thread and is never read or changed
-// here from another thread: a save works on a snapshot of the project file
-// (prepareSave / prepareSaveAs, taken on the GUI thread; a slot that finds no
-// snapshot takes one there itself), and a load parses the file here and has
-// the model built and installed on the GUI thread.
+// here from another thread: a save works on a snapshot of the project file,
+// its document or its finished text (prepareSave / prepareSaveAs, taken on
+// the GUI thread; a slot that finds no snapshot takes one there itself), and
+// a load parses the file here and has the model built and installed on the
+// GUI thread.
 class WorkerJob : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,9 @@ public:
     // write gives both back).
     void prepareSave();
     void prepareSaveAs();
+    // prepareSave with the file text already made of the project as it is
+    // now, in parts to be joined in order.
+    void prepareSave(std::vector<std::string> textParts);
 
     // Writes the save-as variant of the project file (no guide keys) to
     // path, with "project_name" set to its last part. GUI thread.
@@ -77,12 +82,15 @@ private:
     void runOnModelThread(const std::function<void()>& fn);
     // The names of the entries that could not be copied (none: all copied).
     QStringList copyProjectDir(const QString& sourceDir, const QString& targetDir);
+    // The rest of prepareSave, once the snapshot is there.
+    void takeOverSaveState();
     // The snapshot's file text; the snapshot itself is released.
     std::string takeText();
 
     // Snapshot of a save.
     bool m_prepared = false;
     Json::Value m_document;
+    std::vector<std::string> m_textParts; // the snapshot's text when it came ready-made
     QStringList m_deletions;     // queued deletions taken over from the project
     QString m_snapshotProject;   // project file path when the snapshot was taken
     QString m_snapshotDir;       // project folder when the snapshot was taken

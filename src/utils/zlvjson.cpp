@@ -147,6 +147,17 @@ public:
         return !m_hasComments;
     }
 
+    // Appends value as write lays it out at that depth, text ending where the
+    // value starts (after "key : " or after the line's indentation).
+    bool writeNested(const Json::Value& value, int depth, std::string* text)
+    {
+        m_out = text;
+        m_indent.assign(size_t(depth * m_indentWidth), m_indentChar);
+        m_hasComments = false;
+        writeValue(value);
+        return !m_hasComments;
+    }
+
 private:
     // Arrays at least this long, or laid out on one line, are broken into lines.
     static constexpr unsigned rightMargin = 74;
@@ -440,6 +451,12 @@ std::string toStyledString(const Json::Value& value, Indent indent, size_t sizeH
     // Comments are laid out by the library alone.
     const std::string styled = unescapeNonAscii(Json::StyledWriter().write(value));
     return indent == Indent::Tab ? threeSpaceIndentToTabs(styled) : styled;
+}
+
+bool appendStyledAt(std::string* text, const Json::Value& value, int depth, Indent indent)
+{
+    StyledTextWriter writer(indent == Indent::Tab ? '\t' : ' ', indent == Indent::Tab ? 1 : 3);
+    return writer.writeNested(value, depth, text);
 }
 
 QByteArray toStyledBytes(const Json::Value& value, Indent indent)

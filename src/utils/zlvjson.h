@@ -21,6 +21,12 @@ enum class Indent {
 // written of the same document), reserved at once so that a large text is
 // not copied again at every doubling of its buffer.
 std::string toStyledString(const Json::Value& value, Indent indent = Indent::ThreeSpaces, size_t sizeHint = 0);
+// Appends value to text as toStyledString lays it out inside a document at
+// that depth (the root's members are at depth 1), for documents put together
+// from parts: text must end where the value starts, after "key : " or after
+// the line's indentation. False when the value carries comments (then the
+// part is not laid out as the library would).
+bool appendStyledAt(std::string* text, const Json::Value& value, int depth, Indent indent = Indent::ThreeSpaces);
 QByteArray toStyledBytes(const Json::Value& value, Indent indent = Indent::ThreeSpaces);
 
 // Compact one-line JSON (for texts handed to pages), raw UTF-8 as well.
