@@ -82,7 +82,8 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
     run.worker()->setOutputDir(workFolder + QStringLiteral("/publish"));
     run.worker()->setFileName(QStringLiteral("tour"));
     run.worker()->setPlayerDir(playerFolder);
-    if (!run.exec(600000) || !run.errors().isEmpty()
+    // No waiting after the run for a second finished(): the tests look for that.
+    if (!run.exec(600000, 0) || !run.errors().isEmpty()
         || !run.events.join(QLatin1Char('|')).contains(QStringLiteral(":complete"))) {
         std::fprintf(stderr, "publish failed: %s\n", qPrintable(run.errors().join(QLatin1Char('|'))));
         return 2;

@@ -44,7 +44,7 @@ void PublishRun::onWorkerMessage(std::function<void(ThreadObject*, const QString
             Qt::DirectConnection);
 }
 
-bool PublishRun::exec(int timeoutMs)
+bool PublishRun::exec(int timeoutMs, int settleMs)
 {
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_worker, &ThreadObject::onIssueFile);
@@ -55,7 +55,7 @@ bool PublishRun::exec(int timeoutMs)
     const bool ok = loop.exec() == 0;
     // Anything the worker still sends (a second finished) arrives now.
     QEventLoop settle;
-    QTimer::singleShot(150, &settle, &QEventLoop::quit);
+    QTimer::singleShot(settleMs, &settle, &QEventLoop::quit);
     settle.exec();
     m_thread->quit();
     m_thread->wait();

@@ -26,9 +26,9 @@ public:
     // Called on the worker's thread for every message, before it is recorded.
     void onWorkerMessage(std::function<void(ThreadObject*, const QString&)> hook);
 
-    // Starts the run and waits for its finished(), then a little longer to
+    // Starts the run and waits for its finished(), then settleMs longer to
     // catch a second one. False on timeout.
-    bool exec(int timeoutMs = 120000);
+    bool exec(int timeoutMs = 120000, int settleMs = 150);
 
     QStringList events;
     int finishedCount() const { return events.count(QStringLiteral("finished")); }
