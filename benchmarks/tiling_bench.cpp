@@ -1,15 +1,20 @@
 // Tiling of photo-like JPEG panoramas through the publish worker's tiler,
 // against libvips cutting the same picture into square 512-pixel tiles and
-// against decoding the picture alone (djpeg): a JPEG decode runs on one
-// core, so the decode is the least time one picture can be cut in. Each road
-// runs in a child process, its peak memory read with wait4(); the runs
-// alternate between the roads and medians are printed.
+// against decoding the picture alone: a JPEG decode runs on one core, so
+// the decode is the least time one picture can be cut in. Two decodes:
+// djpeg, which throws its rows away as it goes, and our band decoder
+// keeping each band of rows in memory, as anything that cuts tiles from
+// them must (no tiles). Each road runs in a child process, its peak memory
+// read with wait4(); the runs alternate between the roads and medians are
+// printed.
 //
 //   bench_tiling            runs the roads for 8192x4096 and 16384x8192
 //   bench_tiling --ours <jpeg> <scene folder>   (the child of our road)
+//   bench_tiling --decode <jpeg>                (the child that only decodes, into one band)
 //   bench_tiling --generate <jpeg> <width>      (the child that makes the picture)
 
 #include "benchmarkhelpers.h"
+#include "jpegbanddecoder.h"
 #include "panoramatiler.h"
 
 #include <QCoreApplication>
@@ -36,6 +41,22 @@ int runOurs(const QString& jpeg, const QString& sceneFolder)
         return 2;
     }
     return 0;
+}
+
+int decodeOnly(const QString& jpeg)
+{
+    QImage band;
+    const auto target = [&band](int, int height, int width) {
+        if (band.width() < width || band.height() < height)
+            band = QImage(width, height, QImage::Format_RGB888);
+        return &band;
+    };
+    QString error;
+    return JpegBandDecoder::decode(jpeg, PanoramaTiler::kTileHeight, target, nullptr, &error, 1,
+                                   QImage::Format_RGB888)
+            == JpegBandDecoder::Result::Done
+        ? 0
+        : 2;
 }
 
 int generate(const QString& jpeg, int width)
@@ -75,6 +96,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--ours"))
         return runOurs(args.at(2), args.at(3));
+    if (args.size() == 3 && args.at(1) == QLatin1String("--decode"))
+        return decodeOnly(args.at(2));
     if (args.size() == 4 && args.at(1) == QLatin1String("--generate"))
         return generate(args.at(2), args.at(3).toInt());
 
@@ -85,8 +108,8 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
 
-    out << "panorama     ours s  vips s  djpeg s  ours/vips  ours/djpeg  ours peak MiB  vips peak MiB  "
-           "decoded MiB\n";
+    out << "panorama     ours s  vips s  djpeg s  decode s  ours/vips  ours/djpeg  ours/decode  ours peak MiB  "
+           "vips peak MiB  decoded MiB\n";
     for (const int width : {8192, 16384}) {
         const QString jpeg = dir.filePath(QStringLiteral("pano_%1.jpg").arg(width));
         // A child makes the picture: a parent grown by it would lend its size to the children's peaks.
@@ -97,7 +120,7 @@ int main(int argc, char** argv)
             return 1;
         }
 
-        Road ours, vips, djpeg;
+        Road ours, vips, djpeg, decode;
         vips.ok = haveVips;
         djpeg.ok = haveDjpeg;
         for (int i = 0; i < Runs; ++i) {
@@ -114,6 +137,7 @@ int main(int argc, char** argv)
                 QDir(target + QStringLiteral("_files")).removeRecursively();
                 QFile::remove(target + QStringLiteral(".dzi"));
             }
+            decode.add(benchmark::runChild({app.applicationFilePath(), QStringLiteral("--decode"), jpeg}));
             if (haveDjpeg)
                 djpeg.add(benchmark::runChild({QStringLiteral("djpeg"), QStringLiteral("-outfile"),
                                                QStringLiteral("/dev/null"), jpeg}));
@@ -122,7 +146,8 @@ int main(int argc, char** argv)
         out << QStringLiteral("%1x%2").arg(width).arg(width / 2).leftJustified(12) << ' '
             << (ours.ok ? ours.time() : QStringLiteral("failed")).rightJustified(6) << ' '
             << vips.time().rightJustified(7) << ' ' << djpeg.time().rightJustified(8) << ' '
-            << ours.ratioTo(vips).rightJustified(10) << ' ' << ours.ratioTo(djpeg).rightJustified(11) << ' '
+            << decode.time().rightJustified(9) << ' ' << ours.ratioTo(vips).rightJustified(10) << ' '
+            << ours.ratioTo(djpeg).rightJustified(11) << ' ' << ours.ratioTo(decode).rightJustified(12) << ' '
             << QString::number(ours.peakKiB / 1024.0, 'f', 0).rightJustified(14) << ' '
             << (vips.ok ? QString::number(vips.peakKiB / 1024.0, 'f', 0) : QStringLiteral("n/a")).rightJustified(14)
             << ' ' << QString::number(decodedMiB, 'f', 0).rightJustified(12) << '\n';
