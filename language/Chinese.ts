@@ -57,7 +57,7 @@
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+149"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+152"/>
         <source>Developer tools</source>
         <translation>开发者工具</translation>
     </message>
@@ -1012,7 +1012,7 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+222"/>
+        <location filename="../src/model/projectmanger.cpp" line="+242"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
@@ -1085,7 +1085,7 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+368"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+396"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1318,7 +1318,7 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+119"/>
+        <location filename="../src/tour/threadobject.cpp" line="+121"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 通过链接指向项目文件夹之外；未发布任何内容。请把文件本身放入项目中。</translation>
     </message>
@@ -1328,17 +1328,17 @@ Do you want to continue?</source>
         <translation>发布成功！</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>The panorama section is being sliced.</source>
         <translation>正在切分全景图。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>场景 %1 既没有全景图也没有切片，漫游未发布。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+59"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>场景 %2 的全景图 %1 已损坏，未进行切分：%3</translation>
     </message>
@@ -1378,17 +1378,17 @@ Do you want to continue?</source>
         <translation>正在输出发布文件。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 位于输出文件夹之外，未被复制。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%1 could not be copied into the tour.</source>
         <translation>%1 无法复制到漫游中。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>%1 compressed faild!</source>
         <translation>压缩 %1 失败！</translation>
     </message>
@@ -1418,7 +1418,7 @@ Do you want to continue?</source>
         <translation>上传服务未返回漫游地址。</translation>
     </message>
     <message>
-        <location filename="../src/tour/localtourscripts.cpp" line="+51"/>
+        <location filename="../src/tour/localtourscripts.cpp" line="+58"/>
         <source>Config/config.txt could not be read.</source>
         <translation>无法读取 Config/config.txt。</translation>
     </message>
@@ -1734,7 +1734,7 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+209"/>
+        <location filename="../src/model/workerjob.cpp" line="+224"/>
         <source>These could not be copied: %1</source>
         <translation>以下内容无法复制：%1</translation>
     </message>
@@ -2116,7 +2116,7 @@ during tour guide.</source>
     <name>ZLVMakeXconfig</name>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="+50"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+51"/>
         <source>Auto rotate</source>
         <translation>自动旋转</translation>
     </message>
@@ -2134,16 +2134,16 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
-        <location line="+14"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-5"/>
+        <location line="+15"/>
         <location line="+9"/>
         <source>Map</source>
         <translation>地图</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-25"/>
-        <location line="+19"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-26"/>
+        <location line="+20"/>
         <location line="+9"/>
         <source>Next scene</source>
         <translation>下一场景</translation>
@@ -2157,16 +2157,16 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-30"/>
-        <location line="+19"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-31"/>
+        <location line="+20"/>
         <location line="+9"/>
         <source>Previous scene</source>
         <translation>上一场景</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-26"/>
-        <location line="+14"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-27"/>
+        <location line="+15"/>
         <location line="+9"/>
         <source>Reset</source>
         <translation>重置</translation>
@@ -2179,8 +2179,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
-        <location line="+14"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-5"/>
+        <location line="+15"/>
         <location line="+9"/>
         <source>Thumbnail</source>
         <translation>缩略图</translation>
@@ -2205,19 +2205,19 @@ during tour guide.</source>
         <translation>VR 模式</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-9"/>
+        <location line="+4"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-8"/>
         <source>Zoom out</source>
         <translation>缩小</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="+1"/>
+        <location line="-1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-1"/>
         <source>Zoom in</source>
         <translation>放大</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+164"/>
         <source>Menu Button</source>
         <translation>菜单</translation>
     </message>
@@ -2278,7 +2278,7 @@ during tour guide.</source>
         <translation>电脑端导航按钮</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Navigation buttons for smartphone（at most 5)</source>
         <translation>手机端导航按钮（最多 5 个）</translation>
     </message>

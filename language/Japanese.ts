@@ -57,7 +57,7 @@
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+149"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+152"/>
         <source>Developer tools</source>
         <translation>開発者ツール</translation>
     </message>
@@ -1013,7 +1013,7 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+222"/>
+        <location filename="../src/model/projectmanger.cpp" line="+242"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
@@ -1086,7 +1086,7 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+368"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+396"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1319,7 +1319,7 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+119"/>
+        <location filename="../src/tour/threadobject.cpp" line="+121"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 はリンクでプロジェクトフォルダーの外を指しています。何も公開されません。ファイルそのものをプロジェクトに入れてください。</translation>
     </message>
@@ -1329,17 +1329,17 @@ Do you want to continue?</source>
         <translation>公開に成功しました！</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>The panorama section is being sliced.</source>
         <translation>パノラマを分割しています。</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>シーン %1 にはパノラマもタイルもないため、ツアーは公開されませんでした。</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+59"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>シーン %2 のパノラマ %1 は壊れているため、分割されません：%3</translation>
     </message>
@@ -1379,17 +1379,17 @@ Do you want to continue?</source>
         <translation>公開ファイルを出力しています。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 は出力フォルダーの外にあるため、コピーされません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%1 could not be copied into the tour.</source>
         <translation>%1 をツアーにコピーできませんでした。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>%1 compressed faild!</source>
         <translation>%1 の圧縮に失敗しました！</translation>
     </message>
@@ -1419,7 +1419,7 @@ Do you want to continue?</source>
         <translation>アップロードサービスからツアーのアドレスが返されませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/tour/localtourscripts.cpp" line="+51"/>
+        <location filename="../src/tour/localtourscripts.cpp" line="+58"/>
         <source>Config/config.txt could not be read.</source>
         <translation>Config/config.txt を読み込めませんでした。</translation>
     </message>
@@ -1735,7 +1735,7 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+209"/>
+        <location filename="../src/model/workerjob.cpp" line="+224"/>
         <source>These could not be copied: %1</source>
         <translation>次のものをコピーできませんでした：%1</translation>
     </message>
@@ -2117,7 +2117,7 @@ during tour guide.</source>
     <name>ZLVMakeXconfig</name>
     <message>
         <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="+50"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+51"/>
         <source>Auto rotate</source>
         <translation>自動回転</translation>
     </message>
@@ -2135,16 +2135,16 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
-        <location line="+14"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-5"/>
+        <location line="+15"/>
         <location line="+9"/>
         <source>Map</source>
         <translation>マップ</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-25"/>
-        <location line="+19"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-26"/>
+        <location line="+20"/>
         <location line="+9"/>
         <source>Next scene</source>
         <translation>次のシーン</translation>
@@ -2158,16 +2158,16 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-30"/>
-        <location line="+19"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-31"/>
+        <location line="+20"/>
         <location line="+9"/>
         <source>Previous scene</source>
         <translation>前のシーン</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-26"/>
-        <location line="+14"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-27"/>
+        <location line="+15"/>
         <location line="+9"/>
         <source>Reset</source>
         <translation>リセット</translation>
@@ -2180,8 +2180,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-4"/>
-        <location line="+14"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-5"/>
+        <location line="+15"/>
         <location line="+9"/>
         <source>Thumbnail</source>
         <translation>サムネイル</translation>
@@ -2206,19 +2206,19 @@ during tour guide.</source>
         <translation>VR モード</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="-9"/>
+        <location line="+4"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-8"/>
         <source>Zoom out</source>
         <translation>ズームアウト</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="+1"/>
+        <location line="-1"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="-1"/>
         <source>Zoom in</source>
         <translation>ズームイン</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+164"/>
         <source>Menu Button</source>
         <translation>メニュー</translation>
     </message>
@@ -2279,7 +2279,7 @@ during tour guide.</source>
         <translation>PC のナビゲーションボタン</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Navigation buttons for smartphone（at most 5)</source>
         <translation>スマホのナビゲーションボタン（最大 5 個）</translation>
     </message>
