@@ -9,16 +9,22 @@
 //   bench_publish [scene counts...]         default: 12 48
 //   bench_publish --ours <jpeg folder> <work folder> <player folder>   (the child of our road)
 //   bench_publish --generate <folder>       (the child that makes the pictures)
+//   bench_publish --archive <tour folder> <zip>   (the child that packs a tour for the upload)
+//
+// The published tour of the last count is then packed for the upload, by
+// our archiver and by Info-ZIP's zip -r (when installed), the same folder.
 
 #include "benchmarkhelpers.h"
 #include "projectmanger.h"
 #include "publishrun.h"
 #include "scenemanage.h"
 #include "threadobject.h"
+#include "tourarchiver.h"
 #include "tourfixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
@@ -135,6 +141,13 @@ int main(int argc, char** argv)
         return runOurs(args.at(2), args.at(3), args.at(4));
     if (args.size() == 3 && args.at(1) == QLatin1String("--generate"))
         return generatePictures(args.at(2));
+    if (args.size() == 4 && args.at(1) == QLatin1String("--archive")) {
+        QString error;
+        if (TourArchiver::write(args.at(2), args.at(3), &error))
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
 
     QList<int> counts;
     for (int i = 1; i < args.size(); ++i)
@@ -174,7 +187,8 @@ int main(int argc, char** argv)
                 return 1;
             ours.push_back(our.seconds);
             peakKiB = std::max(peakKiB, our.peakKiB);
-            QDir(work).removeRecursively();
+            if (run < Runs - 1 || count != counts.last())
+                QDir(work).removeRecursively(); // the last tour is kept for the archive below
 
             const QString out = dir.filePath(QStringLiteral("vips"));
             QDir(out).removeRecursively();
@@ -199,5 +213,29 @@ int main(int argc, char** argv)
         QDir(tour).removeRecursively();
     }
     std::printf("(medians of %d paired runs; photo-like 8192x4096 JPEGs, quality 90)\n", Runs);
+
+    const QString published = dir.filePath(QStringLiteral("work/publish/tour"));
+    const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    std::vector<double> ours, theirs;
+    for (int run = 0; run < Runs; ++run) {
+        const QString archive = dir.filePath(QStringLiteral("tour.zip"));
+        QFile::remove(archive);
+        const benchmark::ChildRun our =
+            benchmark::runChild({app.applicationFilePath(), QStringLiteral("--archive"), published, archive});
+        if (!our.ok)
+            return 1;
+        ours.push_back(our.seconds);
+        QFile::remove(archive);
+        if (!zip.isEmpty()) {
+            theirs.push_back(benchmark::runChild({QStringLiteral("sh"), QStringLiteral("-c"),
+                                                  QStringLiteral("cd %1 && zip -qr %2 .")
+                                                      .arg(shellQuoted(published), shellQuoted(archive))})
+                                 .seconds);
+            QFile::remove(archive);
+        }
+    }
+    std::printf("archive of the %d-scene tour for the upload: ours %.2f s, zip -r %s s\n", counts.last(),
+                benchmark::median(ours),
+                theirs.empty() ? "n/a" : qPrintable(QString::number(benchmark::median(theirs), 'f', 2)));
     return 0;
 }

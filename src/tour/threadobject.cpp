@@ -10,6 +10,7 @@
 #include "scenemanage.h"
 #include "slicingqueue.h"
 #include "serviceendpoints.h"
+#include "tourarchiver.h"
 #include "tourplayercopier.h"
 #include "uploadreply.h"
 #include "zlvfileutils.h"
@@ -21,7 +22,6 @@
 #include <QMutexLocker>
 #include <QtDebug>
 
-#include <JlCompress.h>
 
 ThreadObject::ThreadObject()
     : QObject(nullptr)
@@ -382,7 +382,9 @@ void ThreadObject::compressAndUpload()
     const QString archive = archivePath();
     if (ZLVFileUtils::isFile(archive))
         ZLVFileUtils::removeFile(archive);
-    if (!JlCompress::compressDir(archive, outputFolder(), true)) {
+    QString problem;
+    if (!TourArchiver::write(outputFolder(), archive, &problem)) {
+        qWarning() << "publish: archive not written:" << problem;
         emit sigError(tr("%1 compressed faild!").arg(outputFolder()));
         finishRun();
         return;
