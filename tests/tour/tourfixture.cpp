@@ -18,14 +18,14 @@ QList<SceneManage*>& madeScenes()
     return scenes;
 }
 
-void writeText(const QString& path, const QByteArray& text)
+} // namespace
+
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-} // namespace
 
 void openProject(const QString& folder)
 {
@@ -84,16 +84,16 @@ bool writePanorama(const QString& path, const QSize& size)
 
 void writePlayerFolder(const QString& folder)
 {
-    writeText(folder + QStringLiteral("/index.html"),
+    writeFile(folder + QStringLiteral("/index.html"),
               "<html>\n<head><TITLE></TITLE><title></title></head>\n"
               "<body><a href=\"./readme.html\">readme</a></body>\n</html>\n");
-    writeText(folder + QStringLiteral("/readme.html"), "home readme");
-    writeText(folder + QStringLiteral("/readme_en.html"), "english readme");
-    writeText(folder + QStringLiteral("/readme_jp.html"), "japanese readme");
-    writeText(folder + QStringLiteral("/video.html"), "video");
-    writeText(folder + QStringLiteral("/pic.html"), "editor page");
-    writeText(folder + QStringLiteral("/assets/js/player.js"), "// player");
-    writeText(folder + QStringLiteral("/assets/css/player.css"), "body {}");
+    writeFile(folder + QStringLiteral("/readme.html"), "home readme");
+    writeFile(folder + QStringLiteral("/readme_en.html"), "english readme");
+    writeFile(folder + QStringLiteral("/readme_jp.html"), "japanese readme");
+    writeFile(folder + QStringLiteral("/video.html"), "video");
+    writeFile(folder + QStringLiteral("/pic.html"), "editor page");
+    writeFile(folder + QStringLiteral("/assets/js/player.js"), "// player");
+    writeFile(folder + QStringLiteral("/assets/css/player.css"), "body {}");
 }
 
 QByteArray decodeTourConfig(const QByteArray& base64)

@@ -12,6 +12,8 @@ class SceneManage;
 // folder, and scenes with generated panoramas in Scene/<id>/.
 namespace tourfixture {
 
+// Writes bytes into a new file, making its folder first.
+bool writeFile(const QString& path, const QByteArray& bytes);
 // Empties the project manager and makes it live in folder (with Config/).
 void openProject(const QString& folder);
 // Destroys the scenes made here and empties the project manager.

@@ -1,4 +1,5 @@
 #include "issuepathcopier.h"
+#include "tourfixture.h"
 #include "zlvtestmain.h"
 
 #include <QTemporaryDir>
@@ -6,14 +7,6 @@
 Q_DECLARE_METATYPE(QVector<QVector<int>>)
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -62,12 +55,12 @@ void TestIssuePathCopier::laterPathsWinWhereTargetsOverlap()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString src = dir.filePath("src");
-    writeFile(src + "/first.png", "first");
-    writeFile(src + "/second.png", "second");
-    writeFile(src + "/Scene/1/a.jpg", "tile from folder");
-    writeFile(src + "/own.jpg", "own tile");
+    QVERIFY(tourfixture::writeFile(src + "/first.png", "first"));
+    QVERIFY(tourfixture::writeFile(src + "/second.png", "second"));
+    QVERIFY(tourfixture::writeFile(src + "/Scene/1/a.jpg", "tile from folder"));
+    QVERIFY(tourfixture::writeFile(src + "/own.jpg", "own tile"));
     for (int i = 0; i < 40; ++i)
-        writeFile(src + QStringLiteral("/Many/%1/t.jpg").arg(i), QByteArray::number(i));
+        QVERIFY(tourfixture::writeFile(src + QStringLiteral("/Many/%1/t.jpg").arg(i), QByteArray::number(i)));
 
     QStringList sources = {src + "/first.png", src + "/Scene/1", src + "/own.jpg", src + "/second.png"};
     QStringList relatives = {"/HotPoint/icon.png", "/Scene/1", "/Scene/1/a.jpg", "/HotPoint/icon.png"};
@@ -97,7 +90,7 @@ void TestIssuePathCopier::problemsAreReportedInListOrder()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    writeFile(dir.filePath("src/ok.txt"), "ok");
+    QVERIFY(tourfixture::writeFile(dir.filePath("src/ok.txt"), "ok"));
     const QString out = dir.filePath("out");
     QVERIFY(QDir().mkpath(out));
     const QStringList sources = {dir.filePath("src/missing.txt"), dir.filePath("src/ok.txt"),

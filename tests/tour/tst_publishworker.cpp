@@ -78,14 +78,6 @@ QSize imageSize(const QString& path)
     return QImageReader(path).size();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 } // namespace
 
 class TestPublishWorker : public QObject
@@ -288,7 +280,7 @@ void TestPublishWorker::publishWritesOutputFolder()
     SceneManage* square = tourfixture::addScene(QSize(8192, 4096));
     SceneManage* wide = tourfixture::addScene(QSize(12000, 6000));
     ProjectManger* project = ProjectManger::instance();
-    writeFile(projectDir() + "/Config/config.txt", "ENCODED");
+    QVERIFY(tourfixture::writeFile(projectDir() + "/Config/config.txt", "ENCODED"));
     project->addIssuePath(projectDir(), "/Config/config.txt");
     for (SceneManage* scene : {small, square, wide})
         project->addIssuePath(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
@@ -414,7 +406,7 @@ void TestPublishWorker::folderQuestion()
     QFETCH(int, answer);
     QFETCH(bool, replaced);
     tourfixture::addScene(QSize(2000, 1000));
-    writeFile(publishDir() + "/tour/old.txt", "old");
+    QVERIFY(tourfixture::writeFile(publishDir() + "/tour/old.txt", "old"));
 
     PublishRun run;
     setUp(run);
@@ -476,7 +468,7 @@ void TestPublishWorker::unsafeOutputFolderIsRefused()
     if (name == "TEMP NAME")
         name = QFileInfo(m_dir->path()).fileName();
     SceneManage* scene = tourfixture::addScene(QSize(2000, 1000));
-    writeFile(publishDir() + "/a/keep.txt", "keep");
+    QVERIFY(tourfixture::writeFile(publishDir() + "/a/keep.txt", "keep"));
 
     PublishRun run;
     setUp(run, name);
@@ -498,7 +490,7 @@ void TestPublishWorker::unsafeOutputFolderIsRefused()
 void TestPublishWorker::destinationsOutsideOutputAreSkipped()
 {
     tourfixture::addScene(QSize(2000, 1000));
-    writeFile(projectDir() + "/Config/a.txt", "a");
+    QVERIFY(tourfixture::writeFile(projectDir() + "/Config/a.txt", "a"));
     ProjectManger* project = ProjectManger::instance();
     project->addIssuePath(projectDir(), "/Config/a.txt");
     project->m_issueSrcPaths << projectDir() + "/Config/a.txt" << projectDir() + "/Config/a.txt"
@@ -522,7 +514,7 @@ void TestPublishWorker::sceneWithoutPictureIsReported()
 {
     tourfixture::addScene(QSize(2000, 1000));
     SceneManage* empty = tourfixture::addScene(QSize());
-    writeFile(publishDir() + "/tour/old.txt", "old");
+    QVERIFY(tourfixture::writeFile(publishDir() + "/tour/old.txt", "old"));
 
     PublishRun run;
     setUp(run);
@@ -538,7 +530,7 @@ void TestPublishWorker::sceneWithoutPictureIsReported()
 void TestPublishWorker::unreadablePanoramaIsReported()
 {
     SceneManage* scene = tourfixture::addScene(QSize());
-    writeFile(sceneFolder(scene) + "/pano.jpg", QByteArray("\xff\xd8\xff\xe0") + " not really a jpeg");
+    QVERIFY(tourfixture::writeFile(sceneFolder(scene) + "/pano.jpg", QByteArray("\xff\xd8\xff\xe0") + " not really a jpeg"));
 
     PublishRun run;
     setUp(run);
@@ -587,7 +579,7 @@ void TestPublishWorker::unwritableTileFolderFailsThePublish()
     if (blockedTile.endsWith(".jpg"))
         QVERIFY(QDir().mkpath(blocked));
     else
-        writeFile(blocked, "not a folder");
+        QVERIFY(tourfixture::writeFile(blocked, "not a folder"));
 
     PublishRun run;
     setUp(run);
@@ -757,7 +749,7 @@ void TestPublishWorker::hostilePanoramasAreReported()
     tourfixture::addScene(QSize(2000, 1000));
     SceneManage* scene = tourfixture::addScene(QSize());
     QVERIFY(QDir().mkpath(sceneFolder(scene)));
-    writeFile(sceneFolder(scene) + "/pano.jpg", content);
+    QVERIFY(tourfixture::writeFile(sceneFolder(scene) + "/pano.jpg", content));
 
     PublishRun run;
     setUp(run);

@@ -1,4 +1,5 @@
 #include "tourarchiver.h"
+#include "tourfixture.h"
 #include "zlvtestmain.h"
 
 #include <QTemporaryDir>
@@ -10,14 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -43,10 +36,10 @@ void TestTourArchiver::packsTheFolderAsItIs()
     files["assets/empty.css"] = QByteArray();
     files["Sound/music.mp3"] = QByteArray(2000, '\x07');
     for (auto it = files.cbegin(); it != files.cend(); ++it)
-        writeFile(tour + "/" + it.key(), it.value());
+        QVERIFY(tourfixture::writeFile(tour + "/" + it.key(), it.value()));
     QVERIFY(QDir().mkpath(tour + "/Empty"));
     // A link inside the tour that leads out of it is not packed.
-    writeFile(dir.filePath("secret.txt"), "secret");
+    QVERIFY(tourfixture::writeFile(dir.filePath("secret.txt"), "secret"));
     QVERIFY(::symlink(qPrintable(dir.filePath("secret.txt")), qPrintable(tour + "/link.txt")) == 0);
 
     const QString archive = dir.filePath("tour.zip");
@@ -83,8 +76,8 @@ void TestTourArchiver::aFileThatCannotBeReadFailsTheArchive()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString tour = dir.filePath("tour");
-    writeFile(tour + "/a.js", "var a;");
-    writeFile(tour + "/b.js", "var b;");
+    QVERIFY(tourfixture::writeFile(tour + "/a.js", "var a;"));
+    QVERIFY(tourfixture::writeFile(tour + "/b.js", "var b;"));
     QVERIFY(QFile::setPermissions(tour + "/b.js", QFileDevice::Permissions()));
     const QString archive = dir.filePath("tour.zip");
     QString error;
@@ -97,7 +90,7 @@ void TestTourArchiver::anArchiveThatCannotBeMadeFails()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    writeFile(dir.filePath("tour/a.js"), "var a;");
+    QVERIFY(tourfixture::writeFile(dir.filePath("tour/a.js"), "var a;"));
     QString error;
     QVERIFY(!TourArchiver::write(dir.filePath("tour"), dir.filePath("missing/tour.zip"), &error));
     QVERIFY(!error.isEmpty());
