@@ -90,8 +90,6 @@ void PlanerMapWgt::buildForm()
     m_frameView->setGeometry(10, 10, 391, 291);
     m_lbTwoBtnBg = named(new QLabel(frame), "lbTwoBtnBg");
     m_lbTwoBtnBg->setGeometry(134, 20, 221, 61);
-    m_lbTwoBtnBg->setStyleSheet(
-        QStringLiteral("border: rgba(26,26,26,80%);\nborder-radius: 4px;\nbackground: rgba(26,26,26,80%);"));
     m_frameThreeBtn = named(new QFrame(frame), "frameThreeBtn");
     m_frameThreeBtn->setGeometry(160, 40, 193, 38);
     auto* buttons = new QHBoxLayout(m_frameThreeBtn);
