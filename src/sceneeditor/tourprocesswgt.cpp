@@ -62,10 +62,6 @@ TourProcessWgt::TourProcessWgt(QWidget* parent)
     m_pbInsert->setObjectName(QStringLiteral("pbInsert"));
     m_pbInsert->setFixedSize(kInsertButtonSize, kInsertButtonSize);
     m_pbInsert->setToolTip(tr("Insert a key point here"));
-    m_pbInsert->setStyleSheet(QStringLiteral(
-        "QPushButton{border: none; background: transparent;}"
-        "QPushButton:hover{image: url(skin/image/tour_insert.png);}"
-        "QPushButton:pressed{background: rgba(15,15,15,60%); border-radius: 9px;}"));
     connect(m_pbInsert, &QPushButton::clicked, this, [this]() { emit sigInsert(m_number); });
 }
 

@@ -735,9 +735,6 @@ void ZLVSceneEditDlg::playGuide()
         m_pauseButton = new QPushButton(this);
         m_pauseButton->setObjectName(QStringLiteral("pbPauseGuide"));
         m_pauseButton->setToolTip(tr("Pause the preview"));
-        m_pauseButton->setStyleSheet(QStringLiteral(
-            "QPushButton{width: 20px;height: 20px;image: url(skin/image/tour_pause.png);}"
-            "QPushButton:hover{border-bottom: 1px solid #e5e5e5;}"));
         connect(m_pauseButton, &QPushButton::clicked, this, [this]() {
             m_playOverlay->hide();
             m_pauseButton->hide();
