@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -57,15 +58,14 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
                                                         const QString& outDir, const Progress& progress)
 {
     const int count = qMin(sources.size(), relatives.size());
-    QVector<Problem> problems(count, Problem{Problem::Kind::NotCopied, QString()});
-    QVector<bool> failed(count, false);
+    // By index: each is written by one group only.
+    QVector<std::optional<Problem>> problems(count);
     QStringList targets;
     QVector<int> inside;
     for (int i = 0; i < count; ++i) {
         const QString target = PublishPathRules::destinationInside(outDir, relatives.at(i));
         if (target.isEmpty()) {
-            failed[i] = true;
-            problems[i] = {Problem::Kind::Outside, relatives.at(i)};
+            problems[i] = Problem{Problem::Kind::Outside, relatives.at(i)};
             continue;
         }
         targets << target;
@@ -80,8 +80,7 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
             const int i = inside.at(member);
             const QString& target = targets.at(member);
             if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !ZLVFileUtils::copyPath(sources.at(i), target)) {
-                failed[i] = true; // each index is written by its own group only
-                problems[i] = {Problem::Kind::NotCopied, relatives.at(i)};
+                problems[i] = Problem{Problem::Kind::NotCopied, relatives.at(i)};
                 allCopied = false;
             }
         }
@@ -98,9 +97,9 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
     copies.waitForFinished();
 
     QVector<Problem> found;
-    for (int i = 0; i < count; ++i) {
-        if (failed.at(i))
-            found << problems.at(i);
+    for (const std::optional<Problem>& problem : qAsConst(problems)) {
+        if (problem)
+            found << *problem;
     }
     return found;
 }
