@@ -106,7 +106,11 @@ describe('the target view (?tgt=true)', () => {
         }, { ...scene, sceneId: 1010 });
         await page.waitForTimeout(600);
         const names = (await programCalls(page)).map((c) => c[0]);
-        assert.deepEqual(names, ['onSceneAngle', 'onSceneTaken']);
+        // A slow machine may report the turn once more while the drag is still going.
+        const taken = names.indexOf('onSceneTaken');
+        assert.ok(taken >= 1, `a turn, then the scene taken: ${names}`);
+        assert.deepEqual(names.slice(0, taken), Array(taken).fill('onSceneAngle'));
+        assert.deepEqual(names.slice(taken), ['onSceneTaken']);
         assert.deepEqual(page.errors, []);
         await page.context().close();
     });

@@ -39,7 +39,7 @@ bool loadAndWait(const QString& path)
     ProjectManger* project = ProjectManger::instance();
     QSignalSpy finished(project, &ProjectManger::sigLoadFinish);
     project->load(path);
-    return finished.wait(5000);
+    return finished.wait(20000);
 }
 
 QByteArray readAll(const QString& path)

@@ -240,7 +240,7 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
     QVERIFY(m_project->isSaveBeingBuilt());
     apply(change);
     const std::string expected = change == CloseTheProject ? before : writerText();
-    QVERIFY(success.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty(), 20000); // the save may end before the wait starts
     QVERIFY(failure.isEmpty());
     QVERIFY(!m_project->isSaveBeingBuilt());
     QCOMPARE(readAll(file), QByteArray::fromStdString(expected));
@@ -260,7 +260,7 @@ void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
     connect(&typing, &QTimer::timeout, this, [&]() { scene->setSceneName(QString::number(++edits)); });
     typing.start();
     m_project->save(m_project->m_projectFilePath);
-    QVERIFY(success.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty(), 20000); // the save may end before the wait starts
     typing.stop();
     QVERIFY(edits > 1);
     // The last edits came after the text was complete.
@@ -284,7 +284,7 @@ void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave(
     m_project->save(blocked);
     QVERIFY(m_project->isSaveBeingBuilt());
     apply(RenameAWrittenScene);
-    QVERIFY(failure.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty(), 20000);
     QVERIFY(success.isEmpty());
     QCOMPARE(failure.first().at(0).toString(), blocked);
     QVERIFY(m_project->m_modified);

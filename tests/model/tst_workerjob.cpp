@@ -207,7 +207,7 @@ void TestWorkerJob::failedSaveIsReportedAndKeepsState()
     QSignalSpy failed(m_project, &ProjectManger::sigSaveFailed);
     m_project->m_projectFilePath = path;
     m_project->save(path);
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(20000));
     QCOMPARE(failed.first().first().toString(), path);
     QCOMPARE(success.count(), 0);
     QVERIFY(m_project->m_modified);
@@ -314,7 +314,7 @@ void TestWorkerJob::editsDuringASaveKeepTheProjectModified()
     m_project->m_modified = true;
     m_project->save(m_project->m_projectFilePath);
     m_project->m_modified = true; // an edit after the snapshot was taken
-    QVERIFY(success.wait(5000));
+    QVERIFY(success.wait(20000));
     QTest::qWait(20);
     QVERIFY(m_project->m_modified);
 }

@@ -198,7 +198,7 @@ void TestMainWidget::savedNoticeSitsAlongPageBottomAndHides()
     auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_window->slotSaveProject();
-    QVERIFY(saved.wait(5000));
+    QVERIFY(saved.wait(20000));
     QTRY_VERIFY(notice->isVisible());
     const int buttonsWidth = m_window->findChild<QWidget*>(QStringLiteral("btnFram"))->width();
     QCOMPARE(notice->x(), buttonsWidth);

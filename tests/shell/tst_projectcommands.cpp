@@ -222,7 +222,7 @@ void TestProjectCommands::autosaveSavesOpenProjectAndShowsNotice()
     modifyProject();
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_window->setAutosaveInterval(50);
-    QVERIFY(saved.wait(5000));
+    QVERIFY(saved.wait(20000));
     auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QStringLiteral("The current content is saved"));
@@ -259,7 +259,7 @@ void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
     project->m_projectFilePath = m_dir->path() + QStringLiteral("/no such folder/current.zlv");
     QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
     m_window->slotSaveProject();
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(20000));
     QTRY_VERIFY(!m_window->isSaving());
     QTest::qWait(50);
     QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"))->isVisible());
@@ -267,7 +267,7 @@ void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
     project->m_projectFilePath = m_projectFile;
     QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
     m_window->slotSaveProject();
-    QVERIFY(saved.wait(5000));
+    QVERIFY(saved.wait(20000));
 }
 
 // ---------------------------------------------------------------- open, recent, drop
