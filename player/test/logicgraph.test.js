@@ -42,6 +42,8 @@ test('switches keep their place among the scene\'s hotspots; broken entries are 
     assert.deepEqual(unreachedScenes(graph).map((s) => s.id), [3]);
 });
 
+// linksPerScene switches from each scene to scenes picked at random, or with
+// 'path' one switch from each scene to the next.
 function tour(sceneCount, linksPerScene) {
     let seed = 11;
     const random = () => {
@@ -51,6 +53,11 @@ function tour(sceneCount, linksPerScene) {
     const scenesArr = [];
     for (let i = 0; i < sceneCount; ++i) {
         const hots = [];
+        if (linksPerScene === 'path') {
+            if (i + 1 < sceneCount) {
+                hots.push({ id: 10001 + i, type: 'changeScene', title: 'next', target: { sceneId: 1001 + i + 1 } });
+            }
+        }
         for (let k = 0; k < linksPerScene; ++k) {
             hots.push({ id: 10001 + i * linksPerScene + k, type: 'changeScene', title: `s${k}`,
                 target: { sceneId: 1001 + Math.floor(random() * sceneCount) } });
@@ -62,7 +69,7 @@ function tour(sceneCount, linksPerScene) {
     return readTourGraph({ params: { scenesArr } }, BASE);
 }
 
-for (const [scenes, perScene] of [[6, 2], [500, 4]]) {
+for (const [scenes, perScene] of [[6, 2], [500, 4], [5000, 4], [5000, 'path']]) {
     test(`${scenes} scenes with ${perScene} switches each are placed apart, every link drawn`, () => {
         const graph = tour(scenes, perScene);
         const started = Date.now();
@@ -81,7 +88,7 @@ for (const [scenes, perScene] of [[6, 2], [500, 4]]) {
             assert.ok(at[i].y - NODE_HEIGHT / 2 >= 0 && at[i].y + NODE_HEIGHT / 2 <= layout.height + 1);
         }
         if (pairs.size > FULL_LAYOUT_MAX_LINKS) {
-            assert.ok(took < 20000, `the layout of a large tour took ${took} ms`);
+            assert.ok(took < 5000, `the layout of a large tour took ${took} ms`);
         }
     });
 }

@@ -1,13 +1,16 @@
-// Places the scenes of the relationship map with dagre: linked scenes in
-// ranks from left to right along their switches, several switches between
-// the same two scenes as one line; scenes without any switch in or out in a
-// grid below the linked ones, so that they do not stretch the picture.
+// Places the scenes of the relationship map: linked scenes in ranks from
+// left to right along their switches, several switches between the same two
+// scenes as one line; scenes without any switch in or out in a grid below the
+// linked ones, so that they do not stretch the picture.
 //
-// dagre's crossing reduction grows steeply with links that span many ranks:
-// a few hundred links of a large tour take it minutes. Above
-// FULL_LAYOUT_MAX_LINKS the ranks come from the switches that first reach
-// each scene going out from the start (a spanning tree, whose links span one
-// rank each), and the other links are drawn as curves between the scenes.
+// Small tours are laid out by dagre. Its crossing reduction grows steeply
+// with links that span many ranks, and its searches recurse once per scene
+// of a path, which overflows the script stack on a tour of a few thousand
+// scenes. Above FULL_LAYOUT_MAX_LINKS the scenes are placed as the tree of
+// the switches that first reach each scene going out from the start (each
+// scene's rank is its depth, a parent sits beside the middle of its
+// children), without recursion; the other links are drawn as curves between
+// the scenes.
 
 import dagre from '@dagrejs/dagre';
 
@@ -17,6 +20,8 @@ export const NODE_WIDTH = 136;
 export const NODE_HEIGHT = 100;
 const GRID_GAP = 24;
 const MARGIN = 20;
+const NODE_GAP = 28;
+const RANK_GAP = 90;
 export const FULL_LAYOUT_MAX_LINKS = 200;
 
 // The links that first reach each scene, breadth first from the start, then
@@ -74,6 +79,60 @@ function curveBetween(from, to) {
     return [borderPoint(from, control), control, borderPoint(to, control)];
 }
 
+// The scenes of a spanning tree (its links in breadth-first order, see
+// spanningLinks) placed in ranks by depth, each leaf on a row of its own and
+// each parent beside the middle of its children. Iterative: a tour may be a
+// path of thousands of scenes.
+function layoutTree(scenes, linked, tree) {
+    const children = new Map();
+    const reached = new Set();
+    for (const pair of tree) {
+        if (!children.has(pair.from)) {
+            children.set(pair.from, []);
+        }
+        children.get(pair.from).push(pair.to);
+        reached.add(pair.to);
+    }
+    const roots = scenes.map((scene) => scene.id).filter((id) => linked.has(id) && !reached.has(id));
+    const nodes = new Map();
+    const rowStep = NODE_HEIGHT + NODE_GAP;
+    const rankStep = NODE_WIDTH + RANK_GAP;
+    let nextRow = MARGIN + NODE_HEIGHT / 2;
+    let deepest = 0;
+    for (const root of roots) {
+        // Each entry is visited twice: going down, then once its children are placed.
+        const stack = [{ id: root, depth: 0, down: true }];
+        while (stack.length > 0) {
+            const entry = stack.pop();
+            const below = children.get(entry.id) || [];
+            if (entry.down) {
+                deepest = Math.max(deepest, entry.depth);
+                stack.push({ ...entry, down: false });
+                for (let i = below.length - 1; i >= 0; --i) {
+                    stack.push({ id: below[i], depth: entry.depth + 1, down: true });
+                }
+                continue;
+            }
+            let y;
+            if (below.length === 0) {
+                y = nextRow;
+                nextRow += rowStep;
+            } else {
+                y = (nodes.get(below[0]).y + nodes.get(below[below.length - 1]).y) / 2;
+            }
+            nodes.set(entry.id, { x: MARGIN + NODE_WIDTH / 2 + entry.depth * rankStep, y });
+        }
+    }
+    const width = roots.length > 0 ? MARGIN * 2 + deepest * rankStep + NODE_WIDTH : 0;
+    const height = roots.length > 0 ? nextRow - rowStep + NODE_HEIGHT / 2 + MARGIN : 0;
+    return { nodes, width, height };
+}
+
+// A tree link from the right side of the parent to the left side of the child.
+function treeLine(from, to) {
+    return [{ x: from.x + NODE_WIDTH / 2, y: from.y }, { x: to.x - NODE_WIDTH / 2, y: to.y }];
+}
+
 // { nodes: Map(sceneId -> {x, y}) (centres), edges: [{ from, to, switches,
 // points }], width, height }
 export function layoutGraph(graph) {
@@ -91,33 +150,42 @@ export function layoutGraph(graph) {
         linked.add(pair.to);
     }
 
-    const g = new dagre.graphlib.Graph();
-    g.setGraph({ rankdir: 'LR', nodesep: 28, ranksep: 90, edgesep: 12, marginx: MARGIN, marginy: MARGIN });
-    g.setDefaultEdgeLabel(() => ({}));
-    for (const scene of graph.scenes) {
-        if (linked.has(scene.id)) {
-            g.setNode(String(scene.id), { width: NODE_WIDTH, height: NODE_HEIGHT });
-        }
-    }
     const full = pairs.size <= FULL_LAYOUT_MAX_LINKS;
-    const laid = full ? new Set(pairs.values()) : spanningLinks(graph.scenes, [...pairs.values()]);
-    for (const pair of laid) {
-        g.setEdge(String(pair.from), String(pair.to), { weight: pair.switches.length });
-    }
-    dagre.layout(g);
-
-    const nodes = new Map();
-    let width = linked.size > 0 ? g.graph().width : 0;
-    let height = linked.size > 0 ? g.graph().height : 0;
-    for (const id of linked) {
-        const n = g.node(String(id));
-        nodes.set(id, { x: n.x, y: n.y });
+    let nodes;
+    let width;
+    let height;
+    let laid;
+    let pointsOf;
+    if (full) {
+        laid = new Set(pairs.values());
+        const g = new dagre.graphlib.Graph();
+        g.setGraph({ rankdir: 'LR', nodesep: NODE_GAP, ranksep: RANK_GAP, edgesep: 12, marginx: MARGIN, marginy: MARGIN });
+        g.setDefaultEdgeLabel(() => ({}));
+        for (const scene of graph.scenes) {
+            if (linked.has(scene.id)) {
+                g.setNode(String(scene.id), { width: NODE_WIDTH, height: NODE_HEIGHT });
+            }
+        }
+        for (const pair of laid) {
+            g.setEdge(String(pair.from), String(pair.to), { weight: pair.switches.length });
+        }
+        dagre.layout(g);
+        nodes = new Map();
+        width = linked.size > 0 ? g.graph().width : 0;
+        height = linked.size > 0 ? g.graph().height : 0;
+        for (const id of linked) {
+            const n = g.node(String(id));
+            nodes.set(id, { x: n.x, y: n.y });
+        }
+        pointsOf = (pair) => (g.edge(String(pair.from), String(pair.to)).points || []).map((p) => ({ x: p.x, y: p.y }));
+    } else {
+        laid = spanningLinks(graph.scenes, [...pairs.values()]);
+        ({ nodes, width, height } = layoutTree(graph.scenes, linked, laid));
+        pointsOf = (pair) => treeLine(nodes.get(pair.from), nodes.get(pair.to));
     }
     const edges = [...pairs.values()].map((pair) => ({
         ...pair,
-        points: laid.has(pair)
-            ? (g.edge(String(pair.from), String(pair.to)).points || []).map((p) => ({ x: p.x, y: p.y }))
-            : curveBetween(nodes.get(pair.from), nodes.get(pair.to)),
+        points: laid.has(pair) ? pointsOf(pair) : curveBetween(nodes.get(pair.from), nodes.get(pair.to)),
     }));
 
     const alone = graph.scenes.filter((scene) => !linked.has(scene.id));
