@@ -101,7 +101,7 @@ void TestPublishUpload::uploadReply_data()
                                    << "" << "not a secure web address";
     QTest::newRow("plain http off this machine")
         << 200 << QByteArray(R"({"resultCode":3584,"url":"http://t.example/a"})") << "" << "not a secure web address";
-    QTest::newRow("script address") << 200 << QByteArray(R"({"resultCode":3584,"url":"javascript:alert(1)"})") << ""
+    QTest::newRow("script address") << 200 << QByteArray(R"x({"resultCode":3584,"url":"javascript:alert(1)"})x") << ""
                                     << "not a secure web address";
     QTest::newRow("http on this machine")
         << 200 << QByteArray(R"({"resultCode":3584,"url":"http://127.0.0.1:9/t"})") << "http://127.0.0.1:9/t" << "";
