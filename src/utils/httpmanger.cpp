@@ -68,7 +68,9 @@ QString HTTPManger::withoutSecrets(const QString& text, const QUrl& url)
             result.replace(spelling, shown);
     }
     // The path alone (a server's own text may quote it) goes as well.
-    for (const QString& path : {url.path(QUrl::FullyEncoded), url.path(QUrl::PrettyDecoded), url.path(QUrl::FullyDecoded)}) {
+    const QStringList paths = {url.path(QUrl::FullyEncoded), url.path(QUrl::PrettyDecoded),
+                               url.path(QUrl::FullyDecoded)};
+    for (const QString& path : paths) {
         if (path.size() > 1)
             result.replace(path, QStringLiteral("/..."));
     }
@@ -224,7 +226,7 @@ void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
     };
     if (resetOnProgress)
         connect(reply, &QNetworkReply::uploadProgress, this, restart);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply, restart, resetOnProgress](qint64 received, qint64 total) {
+    const auto onReceived = [this, reply, restart, resetOnProgress](qint64 received, qint64 total) {
         if (m_reply != reply || reply->isFinished())
             return;
         // total is what the server announced, -1 when it did not say.
@@ -235,7 +237,8 @@ void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
         }
         if (resetOnProgress)
             restart(received, total);
-    });
+    };
+    connect(reply, &QNetworkReply::downloadProgress, this, onReceived);
 }
 
 void HTTPManger::stopWatching()
