@@ -151,7 +151,8 @@ QWebEngineProfile* CefManager::profile()
     if (m_profile)
         return m_profile;
     const QString storage = cachePath();
-    QDir().mkpath(storage);
+    if (!makePrivateFolder(storage))
+        qWarning() << "CefManager: the browser's storage folder could not be made private:" << storage;
     auto* profile = new QWebEngineProfile(QStringLiteral("qcefcache"), QCoreApplication::instance());
     profile->setPersistentStoragePath(storage);
     profile->setCachePath(storage);
@@ -172,6 +173,12 @@ QWebEngineProfile* CefManager::profile()
     // profile must not outlive the engine.
     qAddPostRoutine(&CefManager::releaseProfileAtExit);
     return m_profile;
+}
+
+bool CefManager::makePrivateFolder(const QString& path)
+{
+    return QDir().mkpath(path)
+        && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void CefManager::releaseProfileAtExit()

@@ -42,6 +42,9 @@ public:
     static QString locale(bool chineseLocale);
     // Per-user cache folder of the engine: AppLocalDataLocation + "/qcefcache".
     static QString cachePath();
+    // Makes path (and the folders above it) and gives it to the user alone:
+    // the pages' cookies and storage, the account login among them, live there.
+    static bool makePrivateFolder(const QString& path);
     static QString renderProcessPath(const QString& appDir);
     // The engine's start-up switches, in the order they are given to it.
     static QStringList chromiumSwitches(bool chineseLocale, bool disableSandbox);

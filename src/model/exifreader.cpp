@@ -1,5 +1,7 @@
 #include "exifreader.h"
 
+#include <cmath>
+
 namespace {
 
 // TIFF offsets count from the TIFF header, which follows "Exif", 0, 0.
@@ -224,6 +226,18 @@ void ExifReader::readGpsDirectory(const unsigned char* segment, quint64 length, 
             break;
         }
     }
-    m_latitude = signedDegrees(latitude, m_latitudeRef, 'S');
-    m_longitude = signedDegrees(longitude, m_longitudeRef, 'W');
+    latitude = signedDegrees(latitude, m_latitudeRef, 'S');
+    longitude = signedDegrees(longitude, m_longitudeRef, 'W');
+    // A position off the globe says nothing about where the picture was
+    // taken: it is taken as absent.
+    if (!isValidPosition(latitude, longitude))
+        return;
+    m_latitude = latitude;
+    m_longitude = longitude;
+}
+
+bool ExifReader::isValidPosition(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90.0
+        && std::abs(longitude) <= 180.0;
 }

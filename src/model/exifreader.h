@@ -30,6 +30,10 @@ public:
 
     void reset();
 
+    // Latitude within ±90 and longitude within ±180 degrees, both finite. A
+    // file's position outside these is read as no position (0 and 0).
+    static bool isValidPosition(double latitude, double longitude);
+
     bool isLittleEndian() const { return m_littleEndian; }
     // Decimal degrees, negative south of the equator / west of Greenwich.
     double latitude() const { return m_latitude; }

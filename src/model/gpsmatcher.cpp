@@ -1,6 +1,7 @@
 #include "gpsmatcher.h"
 
 #include "coordinateconverter.h"
+#include "exifreader.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -24,7 +25,8 @@ QList<SceneManage*> GpsMatcher::scenesInScope(int scope, SceneManage* current)
 bool GpsMatcher::hasGpsPosition(const SceneManage* scene)
 {
     const SCENE_DATA* d = scene ? scene->getData() : nullptr;
-    return d && (d->exifLng != 0.0 || d->exifLat != 0.0);
+    // A project may carry a position stored before pictures' values were checked.
+    return d && (d->exifLng != 0.0 || d->exifLat != 0.0) && ExifReader::isValidPosition(d->exifLat, d->exifLng);
 }
 
 bool GpsMatcher::place(SceneManage* scene, int edition)

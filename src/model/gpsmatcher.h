@@ -16,7 +16,8 @@ public:
     // The scenes a scope covers, in project order, sister scenes included;
     // any scope but 1 and 2 is the current scene alone.
     static QList<SceneManage*> scenesInScope(int scope, SceneManage* current);
-    // The import stores 0, 0 for a picture without a position.
+    // The import stores 0, 0 for a picture without a position; a position off
+    // the globe counts as none.
     static bool hasGpsPosition(const SceneManage* scene);
     // Gives the scene its converted position, angle 0 and a marker; false,
     // changing nothing, for a scene without a position.

@@ -66,8 +66,22 @@ void UpdataDialog::on_pbClose_clicked()
     accept();
 }
 
+void UpdataDialog::showCheckFailed(const QString& problem)
+{
+    m_checkFailed = true;
+    ui->pbIgrone->hide();
+    ui->pbHistory->hide();
+    ui->textEdit->setPlainText(problem);
+    retranslate();
+}
+
 void UpdataDialog::on_pbDown_clicked()
 {
+    if (m_checkFailed) {
+        emit sigRetry();
+        accept();
+        return;
+    }
     openInBrowser(downloadPage());
 }
 
@@ -96,6 +110,20 @@ bool UpdataDialog::openInBrowser(const QUrl& url)
 void UpdataDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
+        const QString notes = ui->textEdit->toPlainText();
         ui->retranslateUi(this);
+        if (m_checkFailed) {
+            ui->textEdit->setPlainText(notes);
+            retranslate();
+        }
+    }
+}
+
+void UpdataDialog::retranslate()
+{
+    if (!m_checkFailed)
+        return;
+    ui->lbTitle->setText(tr("The update check failed"));
+    ui->pbDown->setText(tr("Try again"));
 }

@@ -7,6 +7,11 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 struct LogState
@@ -27,6 +32,34 @@ LogState& state()
 // would otherwise come back here and wait on the mutex it holds.
 thread_local bool t_inHandler = false;
 
+const QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+// The log may quote what the user did and where: it is for the user alone.
+// A file left readable by others (by an older version) is made so.
+void keepForOwnerOnly(const QString& path)
+{
+    if (QFile::exists(path) && QFile::permissions(path) != kOwnerOnly)
+        QFile::setPermissions(path, kOwnerOnly);
+}
+
+// Opens the log for appending; a new file is created readable by the user alone.
+bool openForAppend(QFile* file, const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    file->setFileName(path);
+    return file->open(QIODevice::WriteOnly | QIODevice::Append);
+#endif
+}
+
 } // namespace
 
 QString ZLVLogHandler::defaultLogFilePath()
@@ -39,6 +72,7 @@ void ZLVLogHandler::install(const QString& logFilePath)
     {
         QMutexLocker locker(&state().mutex);
         state().path = logFilePath;
+        keepForOwnerOnly(logFilePath);
     }
     qInstallMessageHandler(&ZLVLogHandler::logMessageHandler);
 }
@@ -93,8 +127,8 @@ void ZLVLogHandler::appendLine(const QString& line)
     QMutexLocker locker(&s.mutex);
     if (s.path.isEmpty())
         return;
-    QFile file(s.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile file;
+    if (!openForAppend(&file, s.path))
         return; // the line is lost; there is nowhere to report it
     file.write((line + QStringLiteral("\r\n")).toUtf8());
     const qint64 size = file.size();
@@ -120,6 +154,6 @@ void ZLVLogHandler::trimToTail(const QString& path)
             tail.remove(0, lineEnd + 1);
     }
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(tail) == tail.size())
-        out.commit();
+    if (out.open(QIODevice::WriteOnly) && out.write(tail) == tail.size() && out.commit())
+        keepForOwnerOnly(path);
 }

@@ -10,7 +10,8 @@
 //   "<level word> File:(<file>) Line:(<line>) <message> (<yyyy-MM-dd hh:mm:ss ddd>)"
 // ended by "\r\n" and appended to the log file. The file is kept below a size
 // cap: once a line makes it larger, only its most recent part is kept.
-// Any thread may log; a process-wide mutex keeps lines whole.
+// Any thread may log; a process-wide mutex keeps lines whole. The file is
+// readable and writable by the user alone (0600).
 class ZLVLogHandler
 {
 public:

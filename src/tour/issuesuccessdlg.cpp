@@ -1,6 +1,7 @@
 #include "issuesuccessdlg.h"
 #include "ui_issuesuccessdlg.h"
 
+#include "uploadreply.h"
 #include "zlvfileutils.h"
 
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QUrl>
+#include <QtDebug>
 
 IssueSuccessDlg::IssueSuccessDlg(QWidget* parent)
     : QDialog(parent)
@@ -24,14 +26,27 @@ IssueSuccessDlg::~IssueSuccessDlg()
     delete ui;
 }
 
+bool IssueSuccessDlg::setUrl(const QString& url)
+{
+    m_url.clear();
+    if (!UploadReply::isShowableAddress(url)) {
+        qWarning() << "publish success: the tour address is not a secure web address, not offered:" << url.left(200);
+        return false;
+    }
+    m_url = url;
+    return true;
+}
+
 void IssueSuccessDlg::on_pbCopyLink_clicked()
 {
-    QGuiApplication::clipboard()->setText(m_url);
+    if (!m_url.isEmpty())
+        QGuiApplication::clipboard()->setText(m_url);
 }
 
 void IssueSuccessDlg::on_pbView_clicked()
 {
-    QDesktopServices::openUrl(QUrl(m_url));
+    if (UploadReply::isShowableAddress(m_url))
+        QDesktopServices::openUrl(QUrl(m_url, QUrl::StrictMode));
 }
 
 void IssueSuccessDlg::on_pbClose_clicked()

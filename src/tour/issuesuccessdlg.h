@@ -9,7 +9,8 @@ class IssueSuccessDlg;
 }
 
 // Tells the user that the upload succeeded and offers the tour's address:
-// copy it to the clipboard or open it in the web browser.
+// copy it to the clipboard or open it in the web browser. The address comes
+// from the upload service, so it is checked again before it is used.
 class IssueSuccessDlg : public QDialog
 {
     Q_OBJECT
@@ -17,7 +18,9 @@ public:
     explicit IssueSuccessDlg(QWidget* parent = nullptr);
     ~IssueSuccessDlg() override;
 
-    void setUrl(const QString& url) { m_url = url; }
+    // Only a secure web address is kept (see UploadReply::isShowableAddress);
+    // any other leaves the dialog without an address to copy or open.
+    bool setUrl(const QString& url);
     QString url() const { return m_url; }
 
 public slots:

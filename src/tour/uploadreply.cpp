@@ -1,8 +1,10 @@
 #include "uploadreply.h"
 
+#include "serviceendpoints.h"
 #include "zlvjson.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 #include <QtDebug>
 
 namespace {
@@ -45,7 +47,7 @@ UploadReply UploadReply::parse(const QByteArray& body)
     UploadReply reply;
     Json::Value root;
     QString parseError;
-    if (!ZLVJson::parse(body, &root, &parseError) || !root.isObject()) {
+    if (!ZLVJson::parseBounded(body, &root, &parseError) || !root.isObject()) {
         qWarning() << "upload reply is not a JSON object:" << parseError << body.left(200);
         reply.error = QCoreApplication::translate("ThreadObject", "The upload service sent an unreadable reply.");
         return reply;
@@ -64,6 +66,20 @@ UploadReply UploadReply::parse(const QByteArray& body)
         reply.error = QCoreApplication::translate("ThreadObject", "The upload service sent no tour address.");
         return reply;
     }
+    if (!isShowableAddress(reply.url)) {
+        qWarning() << "upload reply: the tour address is not a secure web address:" << reply.url.left(200);
+        reply.url.clear();
+        reply.error = QCoreApplication::translate("ThreadObject",
+                                                  "The upload service sent a tour address that is not a secure web "
+                                                  "address, so it is not used.");
+        return reply;
+    }
     reply.success = true;
     return reply;
+}
+
+bool UploadReply::isShowableAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return !url.host().isEmpty() && url.userInfo().isEmpty() && ServiceEndpoints::isAllowed(url);
 }

@@ -15,7 +15,12 @@ struct UploadReply
     // For a failure: what to tell the user.
     QString error;
 
+    // A reply that is not a small, shallow JSON object, or whose tour address
+    // is not a secure web address, is a failure.
     static UploadReply parse(const QByteArray& body);
+    // Whether a tour address may be shown and opened: https, or plain http on
+    // this machine only (a service under test).
+    static bool isShowableAddress(const QString& address);
 };
 
 #endif // UPLOADREPLY_H

@@ -10,9 +10,14 @@
 #include <QHttpPart>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QtDebug>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<int> s_defaultTimeoutMs{0};
 
 const char* const kUpdateCheckPath = "/forsoftware/CheckUpdate.aspx";
 
@@ -30,7 +35,46 @@ QHttpPart formPart(const QString& name, const QByteArray& body)
 HTTPManger::HTTPManger(QObject* parent, bool bAuto)
     : QObject(parent)
     , m_bAuto(bAuto)
+    , m_timeoutMs(s_defaultTimeoutMs.load() > 0 ? s_defaultTimeoutMs.load() : DefaultTimeoutMs)
 {
+}
+
+void HTTPManger::setDefaultTimeoutMs(int ms)
+{
+    s_defaultTimeoutMs.store(qMax(0, ms));
+}
+
+QString HTTPManger::addressForDisplay(const QUrl& url)
+{
+    const QUrl origin = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                     | QUrl::RemoveFragment);
+    const bool hasMore = !url.path().isEmpty() && url.path() != QLatin1String("/");
+    return origin.toString(QUrl::FullyEncoded) + (hasMore || url.hasQuery() ? QStringLiteral("/...") : QString());
+}
+
+QString HTTPManger::withoutSecrets(const QString& text, const QUrl& url)
+{
+    if (url.isEmpty())
+        return text;
+    const QString shown = addressForDisplay(url);
+    QString result = text;
+    const QStringList spellings = {
+        url.toString(QUrl::FullyEncoded), url.toString(QUrl::PrettyDecoded), url.toDisplayString(),
+        url.toString(QUrl::FullyDecoded), url.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded),
+        url.toString(QUrl::RemoveUserInfo | QUrl::PrettyDecoded),
+    };
+    for (const QString& spelling : spellings) {
+        if (!spelling.isEmpty())
+            result.replace(spelling, shown);
+    }
+    // The path alone (a server's own text may quote it) goes as well.
+    const QStringList paths = {url.path(QUrl::FullyEncoded), url.path(QUrl::PrettyDecoded),
+                               url.path(QUrl::FullyDecoded)};
+    for (const QString& path : paths) {
+        if (path.size() > 1)
+            result.replace(path, QStringLiteral("/..."));
+    }
+    return result;
 }
 
 QByteArray HTTPManger::updateCheckBody(const QString& appVersion)
@@ -56,7 +100,8 @@ void HTTPManger::checkUpdate()
 {
     const QUrl url = ServiceEndpoints::url(QString::fromLatin1(kUpdateCheckPath));
     if (!ServiceEndpoints::isAllowed(url)) {
-        qWarning() << "update check refused for" << url.toString();
+        qWarning() << "update check refused for" << addressForDisplay(url);
+        m_failure = NotAllowed;
         emit sigHTTPError(QStringLiteral("HTTP error: %1").arg(tr("service address not allowed")));
         return;
     }
@@ -64,8 +109,11 @@ void HTTPManger::checkUpdate()
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
+    m_failure = NoFailure;
     QNetworkReply* reply = networkManager()->post(request, updateCheckBody(RunTimeInfo::instance()->getAppVersion()));
     m_reply = reply;
+    // The answer is a few lines: it must come within the time limit whole.
+    watch(reply, false);
     // Bound to this reply, so that a second request on the same client is
     // not answered twice.
     connect(reply, &QNetworkReply::finished, this, [this, reply]() { httpFinished(reply); });
@@ -73,19 +121,22 @@ void HTTPManger::checkUpdate()
 
 void HTTPManger::httpFinished(QNetworkReply* reply)
 {
-    if (reply->error() != QNetworkReply::NoError)
-        emit sigHTTPError(QStringLiteral("HTTP error: %1").arg(reply->errorString()));
-    else
-        emit readFinished(QString::fromUtf8(reply->readAll()));
+    QByteArray body;
+    const QString problem = takeReply(reply, &body);
     if (m_reply == reply)
         m_reply = nullptr;
     reply->deleteLater();
+    if (!problem.isEmpty())
+        emit sigHTTPError(QStringLiteral("HTTP error: %1").arg(problem));
+    else
+        emit readFinished(QString::fromUtf8(body));
 }
 
 void HTTPManger::uploadFile(const QString& filePath, const QUrl& url)
 {
     if (!ServiceEndpoints::isAllowed(url)) {
-        qWarning() << "upload refused for" << url.toString();
+        qWarning() << "upload refused for" << addressForDisplay(url);
+        m_failure = NotAllowed;
         emit sigHTTPError(tr("service address not allowed"));
         return;
     }
@@ -110,15 +161,19 @@ QT_WARNING_POP
     auto* file = new QFile(filePath, multiPart);
     if (!file->open(QIODevice::ReadOnly)) {
         delete multiPart;
+        m_failure = FileUnreadable;
         emit sigHTTPError(filePath + QStringLiteral("open failed"));
         return;
     }
     filePart.setBodyDevice(file);
     multiPart->append(filePart);
 
+    m_failure = NoFailure;
     QNetworkReply* reply = manager->post(QNetworkRequest(url), multiPart);
     multiPart->setParent(reply);
     m_reply = reply;
+    // A large archive may take long; only a stall ends it.
+    watch(reply, true);
 
     connect(reply, &QNetworkReply::errorOccurred, this, &HTTPManger::onLoadError);
     connect(reply, &QNetworkReply::finished, file, &QFile::close, Qt::DirectConnection);
@@ -128,13 +183,15 @@ QT_WARNING_POP
 
 void HTTPManger::uploadReplyFinished(QNetworkReply* reply)
 {
-    if (reply->error() != QNetworkReply::NoError)
-        emit sigHTTPError(reply->errorString());
-    else
-        emit readFinished(QString::fromUtf8(reply->readAll()));
+    QByteArray body;
+    const QString problem = takeReply(reply, &body);
     if (m_reply == reply)
         m_reply = nullptr;
     reply->deleteLater();
+    if (!problem.isEmpty())
+        emit sigHTTPError(problem);
+    else
+        emit readFinished(QString::fromUtf8(body));
 }
 
 void HTTPManger::onLoadError(QNetworkReply::NetworkError error)
@@ -142,5 +199,78 @@ void HTTPManger::onLoadError(QNetworkReply::NetworkError error)
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply)
         reply = m_reply;
-    qCritical() << "upload error" << error << (reply ? reply->errorString() : QString());
+    qCritical() << "upload error" << error
+                << (reply ? withoutSecrets(reply->errorString(), reply->request().url()) : QString());
+}
+
+void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
+{
+    if (!m_deadline) {
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+    }
+    m_deadline->disconnect(this);
+    m_deadline->setInterval(m_timeoutMs);
+    connect(m_deadline, &QTimer::timeout, this, [this, reply]() {
+        if (m_reply != reply)
+            return;
+        m_failure = TimedOut;
+        reply->abort();
+    });
+    m_deadline->start();
+    connect(reply, &QNetworkReply::finished, this, &HTTPManger::stopWatching);
+
+    const auto restart = [this, reply](qint64 done, qint64) {
+        if (m_reply == reply && done > 0 && m_deadline->isActive())
+            m_deadline->start();
+    };
+    if (resetOnProgress)
+        connect(reply, &QNetworkReply::uploadProgress, this, restart);
+    const auto onReceived = [this, reply, restart, resetOnProgress](qint64 received, qint64 total) {
+        if (m_reply != reply || reply->isFinished())
+            return;
+        // total is what the server announced, -1 when it did not say.
+        if (received > m_maxReplyBytes || total > m_maxReplyBytes) {
+            m_failure = ReplyTooLarge;
+            reply->abort();
+            return;
+        }
+        if (resetOnProgress)
+            restart(received, total);
+    };
+    connect(reply, &QNetworkReply::downloadProgress, this, onReceived);
+}
+
+void HTTPManger::stopWatching()
+{
+    if (m_deadline)
+        m_deadline->stop();
+}
+
+QString HTTPManger::takeReply(QNetworkReply* reply, QByteArray* body)
+{
+    stopWatching();
+    if (m_failure == NoFailure && reply->error() != QNetworkReply::NoError)
+        m_failure = RequestFailed;
+    if (m_failure == NoFailure && reply->bytesAvailable() > m_maxReplyBytes)
+        m_failure = ReplyTooLarge;
+    if (m_failure != NoFailure) {
+        qWarning() << "request to" << addressForDisplay(reply->request().url()) << "failed:" << m_failure;
+        return failureText(reply);
+    }
+    *body = reply->readAll();
+    return QString();
+}
+
+QString HTTPManger::failureText(QNetworkReply* reply) const
+{
+    switch (m_failure) {
+    case TimedOut:
+        return tr("The service did not answer within %n second(s). Check the connection to the internet and "
+                  "try again.", nullptr, qMax(1, (m_timeoutMs + 999) / 1000));
+    case ReplyTooLarge:
+        return tr("The service's reply is larger than %1 KiB, so it was not read.").arg(m_maxReplyBytes / 1024);
+    default:
+        return withoutSecrets(reply->errorString(), reply->request().url());
+    }
 }

@@ -8,14 +8,37 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QTimer;
 
 // The program's HTTP client: one request per client (the update check or a
 // tour upload), reported by signals. Replies are handed over as text; the
 // callers interpret them.
+//
+// Every request has a time limit and every reply a size limit: a server that
+// stays silent, or sends more than a reply of its kind can need, ends the
+// request with sigHTTPError, and failure() tells which of these it was.
+// Addresses in error texts and log lines are shown without their path and
+// query, where the account's key travels.
 class HTTPManger : public QObject
 {
     Q_OBJECT
 public:
+    enum Failure {
+        NoFailure,
+        RequestFailed, // the network or the server reported an error
+        TimedOut,      // nothing arrived or left within the time limit
+        ReplyTooLarge,
+        NotAllowed,    // the address is not a secure one
+        FileUnreadable
+    };
+
+    // Replies longer than this are not read (both services answer in a few
+    // hundred bytes).
+    static const qint64 DefaultMaxReplyBytes = 1024 * 1024;
+    // The update check must be answered within this time; an upload ends
+    // when this long passes with nothing sent or received.
+    static const int DefaultTimeoutMs = 60 * 1000;
+
     HTTPManger(QObject* parent, bool bAuto);
 
     // Posts the update-check form to the update service.
@@ -26,6 +49,22 @@ public:
 
     // Kept for the caller: whether the update check was started automatically.
     bool m_bAuto = false;
+
+    Failure failure() const { return m_failure; }
+    // For the next request of this client.
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    int timeoutMs() const { return m_timeoutMs; }
+    void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
+    // The time limit of clients made from now on, in every thread; 0 restores
+    // DefaultTimeoutMs. For tests, which cannot wait a minute.
+    static void setDefaultTimeoutMs(int ms);
+
+    // scheme://host:port, with "/..." standing for any path: what may be
+    // shown or logged of an address.
+    static QString addressForDisplay(const QUrl& url);
+    // text with every spelling of url, and of its path, replaced by
+    // addressForDisplay(url).
+    static QString withoutSecrets(const QString& text, const QUrl& url);
 
     // Exposed for tests and logging.
     static QByteArray updateCheckBody(const QString& appVersion);
@@ -43,9 +82,21 @@ private slots:
 
 private:
     QNetworkAccessManager* networkManager();
+    // Starts the time and size limits for reply; with resetOnProgress the
+    // time limit starts again whenever bytes go out or come in.
+    void watch(QNetworkReply* reply, bool resetOnProgress);
+    void stopWatching();
+    // The text for a failed reply, and failure() set; empty when the reply
+    // brought a body, which is then in *body.
+    QString takeReply(QNetworkReply* reply, QByteArray* body);
+    QString failureText(QNetworkReply* reply) const;
 
     QNetworkAccessManager* m_manager = nullptr;
     QNetworkReply* m_reply = nullptr;
+    QTimer* m_deadline = nullptr;
+    Failure m_failure = NoFailure;
+    int m_timeoutMs;
+    qint64 m_maxReplyBytes = DefaultMaxReplyBytes;
 };
 
 #endif // HTTPMANGER_H

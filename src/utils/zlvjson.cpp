@@ -1,5 +1,6 @@
 #include "zlvjson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -473,16 +474,79 @@ std::string toCompactString(const Json::Value& value)
     return Json::writeString(builder, value);
 }
 
-bool parse(const QByteArray& bytes, Json::Value* root, QString* error)
+namespace {
+
+bool parseWith(Json::CharReaderBuilder& builder, const QByteArray& bytes, Json::Value* root, QString* error)
 {
-    Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    const bool ok = reader->parse(bytes.constData(), bytes.constData() + bytes.size(), root, &errors);
+    bool ok = false;
+    // The library reports a nesting past its stack limit, and some other
+    // faults, by throwing; here that is one more document that is not JSON.
+    try {
+        ok = reader->parse(bytes.constData(), bytes.constData() + bytes.size(), root, &errors);
+    } catch (const std::exception& e) {
+        errors = e.what();
+        *root = Json::Value();
+        ok = false;
+    }
     if (!ok && error)
         *error = QString::fromStdString(errors);
     return ok;
+}
+
+} // namespace
+
+bool parse(const QByteArray& bytes, Json::Value* root, QString* error)
+{
+    Json::CharReaderBuilder builder;
+    return parseWith(builder, bytes, root, error);
+}
+
+int nestingDepth(const QByteArray& text, int stopAbove)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > stopAbove)
+                return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+bool parseBounded(const QByteArray& bytes, Json::Value* root, QString* error, const ParseLimits& limits)
+{
+    *root = Json::Value();
+    if (bytes.size() > limits.maxBytes) {
+        if (error)
+            *error = QStringLiteral("longer than %1 bytes").arg(limits.maxBytes);
+        return false;
+    }
+    if (nestingDepth(bytes, limits.maxDepth) > limits.maxDepth) {
+        if (error)
+            *error = QStringLiteral("nested deeper than %1 levels").arg(limits.maxDepth);
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    builder["stackLimit"] = limits.maxDepth + 1;
+    return parseWith(builder, bytes, root, error);
 }
 
 } // namespace ZLVJson

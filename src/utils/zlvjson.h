@@ -37,7 +37,22 @@ std::string toCompactString(const Json::Value& value);
 std::string unescapeNonAscii(const std::string& json);
 
 // Parses a whole document; false (with the reason in *error) when it is not JSON.
+// Never throws: what the library would throw about is taken as not JSON.
 bool parse(const QByteArray& bytes, Json::Value* root, QString* error = nullptr);
+
+// For documents from outside (service replies): refused before any parsing
+// when longer than maxBytes or nested deeper than maxDepth arrays and objects,
+// so that neither memory nor the library's recursion depends on the sender.
+struct ParseLimits
+{
+    int maxDepth = 64;
+    qint64 maxBytes = 1024 * 1024;
+};
+bool parseBounded(const QByteArray& bytes, Json::Value* root, QString* error = nullptr,
+                  const ParseLimits& limits = ParseLimits());
+// The deepest nesting of arrays and objects in text, brackets inside strings
+// not counted; stops counting once past stopAbove.
+int nestingDepth(const QByteArray& text, int stopAbove);
 
 // Qt <-> JsonCpp strings, always UTF-8.
 inline Json::Value fromQString(const QString& s)

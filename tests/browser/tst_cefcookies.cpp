@@ -3,10 +3,14 @@
 #include "localhttpserver.h"
 #include "webtestsupport.h"
 
+#include "cefmanager.h"
 #include "cefwebview.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 // Cookies of the shared profile outlive the program: one run of a web view
 // sets a session cookie, the next run of the program sees it. Each run is a
@@ -16,6 +20,9 @@
 namespace {
 
 const char kRunModeVariable[] = "ZLV_COOKIE_TEST_RUN_URL";
+
+const QFile::Permissions kOthersAndGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+    | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 const QByteArray kPage = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>"
                          "<script>QCefClient.invokeMethod('cookie', document.cookie);</script>"
@@ -56,6 +63,7 @@ class TestCefCookies : public QObject
 
 private slots:
     void sessionCookiesSurviveRestart();
+    void privateFolderIsTheUsersAlone();
 
 private:
     QString runProgram(const QString& url);
@@ -85,12 +93,36 @@ void TestCefCookies::sessionCookiesSurviveRestart()
     QVERIFY(server.start());
     QCOMPARE(runProgram(server.url()), QString());
     QCOMPARE(runProgram(server.url()), QStringLiteral("login=yes"));
+
+    // The login's cookies are kept where only the user may read them, though
+    // folders are made readable by everyone by default here (umask 022, set in main).
+    const QString storage = CefManager::cachePath();
+    QVERIFY2(QFileInfo(storage).isDir(), qPrintable(storage));
+    QCOMPARE(QFile::permissions(storage) & kOthersAndGroup, QFile::Permissions());
+}
+
+void TestCefCookies::privateFolderIsTheUsersAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString made = dir.filePath(QStringLiteral("new/qcefcache"));
+    QVERIFY(CefManager::makePrivateFolder(made));
+    QCOMPARE(QFile::permissions(made) & kOthersAndGroup, QFile::Permissions());
+    QVERIFY(QFile::permissions(made) & QFile::ExeOwner);
+
+    // A folder an older version left open to everyone is closed.
+    const QString open = dir.filePath(QStringLiteral("open"));
+    QVERIFY(QDir().mkpath(open));
+    QVERIFY(QFile::setPermissions(open, QFile::permissions(open) | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(CefManager::makePrivateFolder(open));
+    QCOMPARE(QFile::permissions(open) & kOthersAndGroup, QFile::Permissions());
 }
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kRunModeVariable))
         return runOnce(argc, argv);
+    umask(022);
     zlvtest::UserFolderSandbox sandbox;
     QApplication app(argc, argv);
     TestCefCookies tc;

@@ -285,6 +285,26 @@ private slots:
             QTest::newRow("unused entries with wild offsets") << jpegWith(b.app1Segment()) << parsed
                                                               << kLatitude << 0.0;
         }
+
+        // Positions off the globe are read as no position at all.
+        const auto position = [](bool littleEndian, quint32 latDegrees, char latRef, quint32 lngDegrees, char lngRef) {
+            Builder b(littleEndian);
+            b.addReference(Builder::LatitudeRef, latRef);
+            b.addDegrees(Builder::Latitude, latDegrees, 0, 0);
+            b.addReference(Builder::LongitudeRef, lngRef);
+            b.addDegrees(Builder::Longitude, lngDegrees, 0, 0);
+            return jpegWith(b.app1Segment());
+        };
+        QTest::newRow("longitude -999") << position(false, 22, 'N', 999, 'W') << parsed << 0.0 << 0.0;
+        QTest::newRow("latitude 91 south") << position(true, 91, 'S', 43, 'E') << parsed << 0.0 << 0.0;
+        QTest::newRow("longitude 181") << position(true, 22, 'N', 181, 'E') << parsed << 0.0 << 0.0;
+        QTest::newRow("both at their limits") << position(false, 90, 'S', 180, 'W') << parsed << -90.0 << -180.0;
+        {
+            Builder b(true);
+            b.addRationals(Builder::Latitude, { { 89, 1 }, { 59, 1 }, { 3601, 1 } });
+            QTest::newRow("seconds carry the latitude past 90") << jpegWith(b.app1Segment()) << parsed << 0.0
+                                                                << 0.0;
+        }
     }
     void craftedFiles()
     {

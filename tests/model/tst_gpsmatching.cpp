@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <limits>
+
 using namespace scenefixture;
 
 // Scenes placed on the earth map from the GPS positions of their pictures.
@@ -32,6 +34,8 @@ private slots:
     void applyTo_data();
     void applyTo();
     void uncheckingKeepsTheMarkers();
+    void positionsOffTheGlobeAreNotPlaced_data();
+    void positionsOffTheGlobeAreNotPlaced();
     void placedScenesReachTheSavedFile();
 
 private:
@@ -189,6 +193,31 @@ void TestGpsMatching::applyTo()
         QCOMPARE(scene->getData()->exifLng, 0.0);
         QVERIFY(!GpsMatcher::hasGpsPosition(scene));
     }
+}
+
+void TestGpsMatching::positionsOffTheGlobeAreNotPlaced_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    QTest::newRow("longitude -999") << 31.2 << -999.0;
+    QTest::newRow("latitude 90.5") << 90.5 << 121.5;
+    QTest::newRow("latitude not a number") << std::numeric_limits<double>::quiet_NaN() << 121.5;
+    QTest::newRow("longitude infinite") << 31.2 << std::numeric_limits<double>::infinity();
+}
+
+void TestGpsMatching::positionsOffTheGlobeAreNotPlaced()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    // As a project file written before values were checked may carry them.
+    SceneManage* attic = m_withGps.at(1);
+    attic->getData()->exifLat = lat;
+    attic->getData()->exifLng = lng;
+    QVERIFY(!GpsMatcher::hasGpsPosition(attic));
+    QVERIFY(!GpsMatcher::place(attic, 1));
+    QVERIFY(!attic->getData()->exist_map);
+    QCOMPARE(attic->getData()->lng, 121.48);
+    QVERIFY(!GpsMatcher::apply(true, GpsMatcher::CurrentScene, attic, 1).contains(attic));
 }
 
 void TestGpsMatching::uncheckingKeepsTheMarkers()

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestLogHandler : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ private slots:
     void appendsEveryMessageWithSourcePosition();
     void keepsOnlyTheNewestPartAboveTheCap();
     void linesFromManyThreadsStayWhole();
+    void fileIsForTheUserAlone_data();
+    void fileIsForTheUserAlone();
 
 private:
     QStringList logLines() const;
@@ -122,6 +126,44 @@ void TestLogHandler::keepsOnlyTheNewestPartAboveTheCap()
         QCOMPARE(number, previous + (previous < 0 ? number + 1 : 1));
         previous = number;
     }
+}
+
+void TestLogHandler::fileIsForTheUserAlone_data()
+{
+    QTest::addColumn<bool>("existing"); // a file left readable by everyone
+    QTest::addColumn<bool>("trimmed");  // the file cut to its tail
+    QTest::newRow("new file") << false << false;
+    QTest::newRow("file readable by everyone") << true << false;
+    QTest::newRow("after trimming") << false << true;
+}
+
+void TestLogHandler::fileIsForTheUserAlone()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, trimmed);
+    const mode_t oldMask = umask(022);
+    if (existing) {
+        QFile old(m_path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old line\r\n");
+        old.close();
+        QVERIFY(QFile::setPermissions(m_path, QFile::permissions(m_path) | QFile::ReadOther | QFile::ReadGroup));
+        ZLVLogHandler::install(m_path);
+    }
+    if (trimmed)
+        ZLVLogHandler::setSizeCap(2000, 500);
+    for (int i = 0; i < (trimmed ? 100 : 1); ++i)
+        qWarning("request to https://up.example/... failed %d", i);
+    umask(oldMask);
+
+    QVERIFY(QFile::exists(m_path));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+        | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions permissions = QFile::permissions(m_path);
+    QVERIFY2(!(permissions & others), qPrintable(QString::number(int(permissions), 16)));
+    QVERIFY(permissions & QFile::ReadOwner);
+    QVERIFY(permissions & QFile::WriteOwner);
+    QVERIFY(logLines().last().contains(QStringLiteral("failed")));
 }
 
 void TestLogHandler::linesFromManyThreadsStayWhole()

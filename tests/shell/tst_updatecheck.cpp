@@ -89,6 +89,7 @@ private slots:
     void malformedRepliesShowNothing();
     void homeEditionNeverAsks();
     void dialogOpensOnlyWebPages();
+    void failedCheckOffersToTryAgain();
 
 private:
     // Starts a check and waits until the reply has been handled.
@@ -270,6 +271,32 @@ void TestUpdateCheck::dialogOpensOnlyWebPages()
     RunTimeInfo::instance()->setLanguage(2);
     dialog->close();
     QTRY_VERIFY(!dialog);
+}
+
+void TestUpdateCheck::failedCheckOffersToTryAgain()
+{
+    PageCatcher catcher;
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
+    QPointer<UpdataDialog> dialog = new UpdataDialog;
+    const QString problem = QStringLiteral("HTTP error: The service did not answer within 60 seconds.");
+    dialog->showCheckFailed(problem);
+    dialog->show();
+    QVERIFY(dialog->isCheckFailedReport());
+    QCOMPARE(dialog->titleText(), QStringLiteral("The update check failed"));
+    QCOMPARE(dialog->notesText(), problem);
+    QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("pbIgrone"))->isVisible());
+    QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("pbHistory"))->isVisible());
+    auto* tryAgain = dialog->findChild<QPushButton*>(QStringLiteral("pbDown"));
+    QCOMPARE(tryAgain->text(), QStringLiteral("Try again"));
+
+    QSignalSpy retry(dialog.data(), &UpdataDialog::sigRetry);
+    QTest::mouseClick(tryAgain, Qt::LeftButton);
+    QCOMPARE(retry.count(), 1);
+    QVERIFY(catcher.opened.isEmpty());
+    QTRY_VERIFY(!dialog);
+    for (const char* scheme : {"http", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 ZLV_TEST_MAIN(TestUpdateCheck)

@@ -93,6 +93,8 @@ private slots:
     void cleanup();
 
     void successDialogOffersTheAddress();
+    void successDialogNeitherCopiesNorOpensOtherAddresses_data();
+    void successDialogNeitherCopiesNorOpensOtherAddresses();
     void uploadEndsWithTheSuccessDialog();
     void failedUploadShowsNoSuccessDialog();
     void pageRefusalStopsThePublish();
@@ -168,6 +170,28 @@ void TestPublishDialogs::successDialogOffersTheAddress()
     click(&dialog, "pbClose");
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestPublishDialogs::successDialogNeitherCopiesNorOpensOtherAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("desktop file") << "file:///home/ada/Desktop/run.desktop";
+    QTest::newRow("plain http off this machine") << "http://tours.example/t/1";
+}
+
+void TestPublishDialogs::successDialogNeitherCopiesNorOpensOtherAddresses()
+{
+    QFETCH(QString, url);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    IssueSuccessDlg dialog;
+    QVERIFY(!dialog.setUrl(url));
+    QVERIFY(dialog.url().isEmpty());
+    dialog.show();
+
+    click(&dialog, "pbCopyLink");
+    click(&dialog, "pbView");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QVERIFY(m_opened.urls.isEmpty());
 }
 
 void TestPublishDialogs::uploadEndsWithTheSuccessDialog()

@@ -1,4 +1,5 @@
 // timeout: 300
+#include "httpmanger.h"
 #include "localhttpserver.h"
 #include "projectmanger.h"
 #include "publishrun.h"
@@ -24,6 +25,7 @@ private slots:
     void uploadReply();
     void uploadSendsTheArchive();
     void uploadNeedsAnAccount();
+    void silentServerEndsTheUpload();
     void foreignEditionPlayerPages();
 
 private:
@@ -86,6 +88,23 @@ void TestPublishUpload::uploadReply_data()
                                              << "no tour address";
     QTest::newRow("not JSON") << 200 << QByteArray("<html>3584</html>") << "" << "unreadable";
     QTest::newRow("server error") << 500 << QByteArray("oops") << "" << "Internal Server Error";
+
+    const QByteArray deep = QByteArray(5000, '[') + QByteArray(5000, ']');
+    QTest::newRow("5000 deep") << 200 << deep << "" << "unreadable";
+    QTest::newRow("success, 5000 deep inside")
+        << 200 << QByteArray(R"({"resultCode":3584,"url":"https://t.example/a","more":)" + deep + "}") << ""
+        << "unreadable";
+    QTest::newRow("code beyond any integer")
+        << 200 << QByteArray(R"({"resultCode":30000000000000000000000,"url":"https://x"})") << "" << "3e+22";
+    QTest::newRow("file address") << 200
+                                   << QByteArray(R"({"resultCode":3584,"url":"file:///home/ada/Desktop/run.desktop"})")
+                                   << "" << "not a secure web address";
+    QTest::newRow("plain http off this machine")
+        << 200 << QByteArray(R"({"resultCode":3584,"url":"http://t.example/a"})") << "" << "not a secure web address";
+    QTest::newRow("script address") << 200 << QByteArray(R"x({"resultCode":3584,"url":"javascript:alert(1)"})x") << ""
+                                    << "not a secure web address";
+    QTest::newRow("http on this machine")
+        << 200 << QByteArray(R"({"resultCode":3584,"url":"http://127.0.0.1:9/t"})") << "http://127.0.0.1:9/t" << "";
 }
 
 void TestPublishUpload::uploadReply()
@@ -104,6 +123,9 @@ void TestPublishUpload::uploadReply()
     if (url.isEmpty()) {
         QCOMPARE(run.errors().size(), 1);
         QVERIFY2(run.errors().at(0).contains(error), qPrintable(run.errors().at(0)));
+        // The account key is part of the upload address; no error text shows it.
+        QVERIFY2(!run.errors().at(0).contains("k%3Fy%23") && !run.errors().at(0).contains("k?y#"),
+                 qPrintable(run.errors().at(0)));
         for (const QString& event : qAsConst(run.events))
             QVERIFY(!event.startsWith("url:"));
     } else {
@@ -163,6 +185,23 @@ void TestPublishUpload::uploadNeedsAnAccount()
     QCOMPARE(run.finishedCount(), 1);
     QCOMPARE(run.errors(), QStringList{"please login VR"});
     QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestPublishUpload::silentServerEndsTheUpload()
+{
+    m_server->setSilent(true);
+    HTTPManger::setDefaultTimeoutMs(300);
+    PublishRun run;
+    setUp(run);
+    const bool ran = run.exec();
+    HTTPManger::setDefaultTimeoutMs(0);
+    QVERIFY(ran);
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY2(run.errors().at(0).contains("did not answer"), qPrintable(run.errors().at(0)));
+    for (const QString& event : qAsConst(run.events))
+        QVERIFY(!event.startsWith("url:"));
 }
 
 void TestPublishUpload::foreignEditionPlayerPages()

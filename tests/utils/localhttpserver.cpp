@@ -84,6 +84,10 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
         m_requests.append(request);
+        if (m_silent) {
+            emit requestReceived();
+            continue;
+        }
 
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reasonPhrase(m_status) + "\r\n";
         reply += "Content-Type: " + m_contentType + "\r\n";

@@ -10,7 +10,8 @@
 class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests: it records every request
-// and answers each with the status and body it was given.
+// and answers each with the status and body it was given (or, when silent,
+// never answers).
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ public:
     // "text/plain; charset=utf-8" unless set.
     void setContentType(const QByteArray& contentType) { m_contentType = contentType; }
     QList<Request> requests() const { return m_requests; }
+    // A silent server reads and records requests but never answers them.
+    void setSilent(bool silent) { m_silent = silent; }
 
     // Splits a multipart/form-data body by the boundary of its content type.
     static QList<Part> parseMultipart(const QByteArray& contentType, const QByteArray& body);
@@ -56,6 +59,7 @@ private:
     int m_status = 200;
     QByteArray m_body;
     QByteArray m_contentType = "text/plain; charset=utf-8";
+    bool m_silent = false;
 };
 
 #endif // LOCALHTTPSERVER_H

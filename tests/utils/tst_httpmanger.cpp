@@ -14,6 +14,27 @@
 namespace {
 
 const QString kProjectId = QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}");
+const QString kAccountKey = QStringLiteral("S3cr3tKey77");
+
+// Keeps every message logged while it lives, and passes them on.
+class LogCatcher
+{
+public:
+    LogCatcher() { s_previous = qInstallMessageHandler(&LogCatcher::handle); }
+    ~LogCatcher() { qInstallMessageHandler(s_previous); }
+    static QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        lines << message;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static QtMessageHandler s_previous;
+};
+QStringList LogCatcher::lines;
+QtMessageHandler LogCatcher::s_previous = nullptr;
 
 QByteArray dispositionOf(const LocalHttpServer::Part& part)
 {
@@ -41,8 +62,19 @@ private slots:
     void secondRequestOnOneClientIsAnsweredOnce();
     void timeStampHasSeventeenDigits();
 
+    void silentServerEndsTheCall_data();
+    void silentServerEndsTheCall();
+    void oversizedReplyIsNotRead_data();
+    void oversizedReplyIsNotRead();
+    void accountKeyIsNeitherShownNorLogged_data();
+    void accountKeyIsNeitherShownNorLogged();
+    void addressForDisplayKeepsOnlyTheOrigin_data();
+    void addressForDisplayKeepsOnlyTheOrigin();
+
 private:
     QString writeFile(const QString& name, const QByteArray& content);
+    // Starts the update check (upload false) or an upload of a small file.
+    void start(HTTPManger& client, bool upload, const QUrl& uploadUrl = QUrl());
 
     LocalHttpServer* m_server = nullptr;
     QTemporaryDir m_dir;
@@ -60,6 +92,7 @@ void TestHttpManger::initTestCase()
 
 void TestHttpManger::init()
 {
+    m_server->setSilent(false);
     m_server->setReply(200, QByteArray());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
 }
@@ -248,6 +281,132 @@ void TestHttpManger::timeStampHasSeventeenDigits()
 {
     const QDateTime when(QDate(2020, 11, 12), QTime(9, 30, 5, 7));
     QCOMPARE(HTTPManger::timeStamp(when), QStringLiteral("20201112093005007"));
+}
+
+void TestHttpManger::start(HTTPManger& client, bool upload, const QUrl& uploadUrl)
+{
+    if (!upload) {
+        client.checkUpdate();
+        return;
+    }
+    const QString path = writeFile(QStringLiteral("limits.zip"), QByteArray(5000, 'z'));
+    QVERIFY(!path.isEmpty());
+    client.uploadFile(path, uploadUrl.isEmpty() ? QUrl(m_server->baseUrl() + QStringLiteral("/upload")) : uploadUrl);
+}
+
+void TestHttpManger::silentServerEndsTheCall_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("update check") << false;
+    QTest::newRow("upload") << true;
+}
+
+void TestHttpManger::silentServerEndsTheCall()
+{
+    QFETCH(bool, upload);
+    m_server->setSilent(true);
+    const int before = m_server->requests().size();
+
+    HTTPManger client(nullptr, false);
+    client.setTimeoutMs(300);
+    QSignalSpy read(&client, &HTTPManger::readFinished);
+    QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
+    start(client, upload);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+
+    QVERIFY(m_server->requests().size() > before);
+    QCOMPARE(client.failure(), HTTPManger::TimedOut);
+    const QString error = failed.first().first().toString();
+    QVERIFY2(error.contains(QLatin1String("did not answer within 1 second")), qPrintable(error));
+    QCOMPARE(read.count(), 0);
+}
+
+void TestHttpManger::oversizedReplyIsNotRead_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<qint64>("cap");
+    QTest::addColumn<int>("replyBytes");
+    QTest::newRow("update check, 4 MiB") << false << qint64(0) << 4 * 1024 * 1024;
+    QTest::newRow("upload, 4 MiB") << true << qint64(0) << 4 * 1024 * 1024;
+    QTest::newRow("update check, one byte over a lowered cap") << false << qint64(1000) << 1001;
+}
+
+void TestHttpManger::oversizedReplyIsNotRead()
+{
+    QFETCH(bool, upload);
+    QFETCH(qint64, cap);
+    QFETCH(int, replyBytes);
+    m_server->setReply(200, QByteArray(replyBytes, '['));
+
+    HTTPManger client(nullptr, false);
+    if (cap > 0)
+        client.setMaxReplyBytes(cap);
+    QSignalSpy read(&client, &HTTPManger::readFinished);
+    QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
+    start(client, upload);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+
+    QCOMPARE(client.failure(), HTTPManger::ReplyTooLarge);
+    QVERIFY2(failed.first().first().toString().contains(QLatin1String("larger than")),
+             qPrintable(failed.first().first().toString()));
+    QTest::qWait(50);
+    QCOMPARE(read.count(), 0);
+}
+
+void TestHttpManger::accountKeyIsNeitherShownNorLogged_data()
+{
+    QTest::addColumn<QString>("base"); // where the upload goes
+    QTest::addColumn<int>("status");   // 0: the server stays silent
+    QTest::newRow("server error") << QString() << 500;
+    QTest::newRow("not found") << QString() << 404;
+    QTest::newRow("no answer") << QString() << 0;
+    QTest::newRow("address refused") << QStringLiteral("http://upload.zelvano.invalid") << 200;
+}
+
+void TestHttpManger::accountKeyIsNeitherShownNorLogged()
+{
+    QFETCH(QString, base);
+    QFETCH(int, status);
+    m_server->setReply(status, "failed");
+    m_server->setSilent(status == 0);
+    if (base.isEmpty())
+        base = m_server->baseUrl();
+    const QUrl url(base + QStringLiteral("/zlv/upload/user1/") + kAccountKey + QLatin1Char('/'));
+
+    LogCatcher log;
+    LogCatcher::lines.clear();
+    HTTPManger client(nullptr, false);
+    client.setTimeoutMs(300);
+    QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
+    start(client, true, url);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+
+    const QString error = failed.first().first().toString();
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(!error.contains(kAccountKey), qPrintable(error));
+    QVERIFY(!LogCatcher::lines.isEmpty());
+    for (const QString& line : qAsConst(LogCatcher::lines))
+        QVERIFY2(!line.contains(kAccountKey), qPrintable(line));
+}
+
+void TestHttpManger::addressForDisplayKeepsOnlyTheOrigin_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("upload") << "https://up.example/zlv/upload/u/k%3Fy%23/" << "https://up.example/...";
+    QTest::newRow("port and query") << "http://127.0.0.1:8080/a?key=1" << "http://127.0.0.1:8080/...";
+    QTest::newRow("user info") << "https://ada:pw@up.example/" << "https://up.example";
+    QTest::newRow("origin only") << "https://up.example" << "https://up.example";
+}
+
+void TestHttpManger::addressForDisplayKeepsOnlyTheOrigin()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, shown);
+    QCOMPARE(HTTPManger::addressForDisplay(QUrl(url)), shown);
+    const QString text = QStringLiteral("Error transferring %1 - server replied: Not Found").arg(QUrl(url).toString());
+    const QString cleaned = HTTPManger::withoutSecrets(text, QUrl(url));
+    QCOMPARE(cleaned, QStringLiteral("Error transferring %1 - server replied: Not Found").arg(shown));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestHttpManger)

@@ -174,6 +174,50 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // Documents from outside: none of them may throw out of the parser, and
+    // each that is too deep or too long is refused with a reason.
+    void boundedParseRefusesWithoutThrowing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        const auto nested = [](int depth, char open, char close) {
+            return QByteArray(depth, open) + QByteArray(depth, close);
+        };
+        QByteArray objects;
+        for (int i = 0; i < 5000; ++i)
+            objects += "{\"a\":";
+        objects += "1" + QByteArray(5000, '}');
+
+        QTest::newRow("5000 nested arrays") << nested(5000, '[', ']') << false;
+        QTest::newRow("5000 nested objects") << objects << false;
+        QTest::newRow("5000 open arrays, never closed") << QByteArray(5000, '[') << false;
+        QTest::newRow("65 nested arrays") << nested(65, '[', ']') << false;
+        QTest::newRow("64 nested arrays") << nested(64, '[', ']') << true;
+        QTest::newRow("brackets inside a string") << QByteArray("{\"a\":\"" + QByteArray(5000, '[') + "\\\"\"}")
+                                                  << true;
+        QTest::newRow("larger than a MiB") << QByteArray("\"" + QByteArray(1024 * 1024, 'x') + "\"") << false;
+        QTest::newRow("number beyond any integer") << QByteArray("{\"resultCode\":3000000000000000000000}") << true;
+    }
+
+    void boundedParseRefusesWithoutThrowing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        Json::Value root;
+        QString error;
+        QCOMPARE(ZLVJson::parseBounded(text, &root, &error), accepted);
+        QCOMPARE(error.isEmpty(), accepted);
+    }
+
+    // The unbounded parser reports the library's stack limit as an error.
+    void parseOfADeepDocumentDoesNotThrow()
+    {
+        Json::Value root;
+        QString error;
+        QVERIFY(!ZLVJson::parse(QByteArray(1001, '[') + QByteArray(1001, ']'), &root, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
 private:
     // Both indentations against the library's styled writer followed by the
     // raw UTF-8 pass (and, for tabs, three blanks of indentation made a tab).
