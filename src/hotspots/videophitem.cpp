@@ -263,7 +263,8 @@ QStringList VideoPhItem::deleteButtonMedia()
         return {};
     const QString path = LocalVideoCode::pathIn(videoData()->code);
     const QString folder = ZLVFileUtils::getProjectVideoPath();
-    if (path.isEmpty() || !HotspotMedia::liesIn(QDir::cleanPath(path), folder) || HotspotFileUse::usedByAnotherHotspot(path, m_hotspot))
+    if (path.isEmpty() || !HotspotMedia::liesIn(QDir::cleanPath(path), folder)
+        || HotspotFileUse::usedByAnotherHotspot(path, m_hotspot))
         return {};
     return {QDir::cleanPath(path)};
 }
