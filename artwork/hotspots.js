@@ -82,6 +82,12 @@ for (const [folder, previewFolder, names] of [['static', 'Static', stat], ['dyna
     }
 }
 
+// The pictures a new custom icon starts with until the user picks his own
+// (the icon dialog names them): the scene switch's first static style.
+const firstSwitch = stat.get('change_1');
+out.push(line('HotPoint/changeScene_1_normal.png', firstSwitch, PLAYER_SIZE, false, ' scales=1'));
+out.push(line('HotPoint/changeScene_1_clicked.png', firstSwitch, PLAYER_SIZE, true, ' scales=1'));
+
 // The editor's previews. The scene switch's previews are numbered by series
 // and place in the series: style 7 is change_2_2.
 function previewName(name) {

@@ -37,6 +37,13 @@ int AbstractHotspotItem::hotspotId()
     return m_hotspot ? m_hotspot->getId() : -1;
 }
 
+QStringList AbstractHotspotItem::takeMediaToDelete()
+{
+    QStringList media;
+    media.swap(m_mediaToDelete);
+    return media;
+}
+
 int AbstractHotspotItem::expandedHeight(int type)
 {
     switch (type) {

@@ -42,9 +42,9 @@ public:
     bool isInitialised() const { return m_initialised; }
     const QList<StyleButtonRecord*>& styleButtons() const { return m_styleButtons; }
 
-    // Files of the hotspot that go on the project's delete-on-save list when
-    // the removal the item asked for is confirmed (its delete button).
-    QStringList mediaToDeleteOnRemoval() const { return m_mediaToDelete; }
+    // Files of the hotspot that its delete button asked to delete with it;
+    // taking them ends the request, confirmed or not.
+    QStringList takeMediaToDelete();
 
     static int foldedHeight() { return 68; }
     // The unfolded height of a kind's item; 440 for an unknown type code.

@@ -4,6 +4,7 @@
 #include "changescenehpitem.h"
 #include "commonalitymessagedlg.h"
 #include "groupmanger.h"
+#include "hotspotfileuse.h"
 #include "hotspotitemfactory.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -229,7 +230,16 @@ void HPInSceneWidget::onItemClicked(QListWidgetItem* listItem)
 
 void HPInSceneWidget::onDeleteItem(AbstractHotspotItem* item)
 {
-    if (!item || !item->hotspot())
+    if (!item)
+        return;
+    // The request is taken now: a cancelled one leaves nothing behind for a
+    // later removal of the same row.
+    removeHotspotOfItem(item, item->takeMediaToDelete());
+}
+
+void HPInSceneWidget::removeHotspotOfItem(AbstractHotspotItem* item, const QStringList& media)
+{
+    if (!item->hotspot())
         return;
     auto* box = new CommonalityMessageDlg(tr("thishi"), tr("are you sure delete hot point?"), tr("confim"),
                                           tr("cancel"), nullptr);
@@ -243,9 +253,7 @@ void HPInSceneWidget::onDeleteItem(AbstractHotspotItem* item)
     if (!scene || !scene->removeHotspotById(hpId))
         return;
     // Only now, with the removal confirmed, do its files go on the list.
-    const QStringList media = item->mediaToDeleteOnRemoval();
-    for (const QString& path : media)
-        ProjectManger::instance()->addDeletePath(path);
+    HotspotFileUse::queueFilesOfRemovedHotspot(media, hotspot);
 
     const bool wasUnfolded = item == m_unfolded;
     if (wasUnfolded) {
@@ -279,8 +287,11 @@ void HPInSceneWidget::onCustomIconsChanged(CustomIconFlags arrChanged)
 void HPInSceneWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Delete) {
-        if (auto* item = dynamic_cast<AbstractHotspotItem*>(m_listWidget->currentItem()))
-            onDeleteItem(item);
+        if (auto* item = dynamic_cast<AbstractHotspotItem*>(m_listWidget->currentItem())) {
+            // The Delete key keeps the hotspot's media in the project folder.
+            item->takeMediaToDelete();
+            removeHotspotOfItem(item, QStringList());
+        }
     }
     event->accept();
 }

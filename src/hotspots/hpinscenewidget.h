@@ -93,6 +93,9 @@ private:
     void openRow(AbstractHotspotItem* item);
     void clearRows();
     void hideTargetView();
+    // Asks, and on confirmation takes the item's hotspot out of its scene and
+    // queues media (those no other hotspot shows) for deletion at save.
+    void removeHotspotOfItem(AbstractHotspotItem* item, const QStringList& media);
 
     QFrame* m_frameHeader = nullptr;
     QLabel* m_label = nullptr;

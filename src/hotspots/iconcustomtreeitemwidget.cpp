@@ -1,6 +1,7 @@
 #include "iconcustomtreeitemwidget.h"
 
 #include "configdata.h"
+#include "customiconfallback.h"
 #include "hotspotfilechooser.h"
 #include "iconcustomdlg.h"
 #include "picturecheck.h"
@@ -134,5 +135,8 @@ void IconCustomTreeItemWidget::on_pbDelete_clicked()
     // stay readable through it.
     customIconStates.insert(m_icon, 3);
     ConfigData::instance()->m_iconCustoms.removeAll(m_icon);
+    // Hotspots that have no item in the panel now (other scenes, groups)
+    // fall back at once, for the editor and for a publish alike.
+    CustomIconFallback::applyToProject(m_icon);
     emit sigDel(m_item);
 }

@@ -1,12 +1,11 @@
 #include "videophitem.h"
 
 #include "commonalitymessagedlg.h"
-#include "groupmanger.h"
+#include "hotspotfileuse.h"
 #include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
 #include "localvideocode.h"
 #include "projectmanger.h"
-#include "scenemanage.h"
 #include "vediolinkhotspot.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
@@ -37,22 +36,6 @@ QFrame* newFrame(QWidget* parent, const QString& name, QVBoxLayout** layout)
     (*layout)->setContentsMargins(0, 0, 0, 0);
     (*layout)->setSpacing(8);
     return frame;
-}
-
-// True when a hotspot other than self names path in its local video code.
-bool otherHotspotUses(const QString& path, const AbstractHotspot* self)
-{
-    for (GroupManger* group : qAsConst(ProjectManger::instance()->m_groups)) {
-        for (SceneManage* scene : group->getScenes()) {
-            for (AbstractHotspot* hotspot : scene->getHotspots()) {
-                auto* video = dynamic_cast<VedioLinkHotspot*>(hotspot);
-                if (video && video != self && video->getData()->localVideo
-                    && QDir::cleanPath(LocalVideoCode::pathIn(video->getData()->code)) == QDir::cleanPath(path))
-                    return true;
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -203,6 +186,9 @@ void VideoPhItem::selectLocalVideo()
     VedioLinkHotspotData* data = videoData();
     const QString previousCode = data->code;
     if (HotspotMedia::liesIn(chosen, folder)) {
+        // A file of the Video folder that a removed hotspot queued is in
+        // use again.
+        HotspotMedia::withdrawPendingDelete(QDir::cleanPath(chosen));
         data->code = LocalVideoCode::build(chosen, data->isPanoVideo);
         m_lbVideoPath->setText(chosen);
         return;
@@ -277,7 +263,8 @@ QStringList VideoPhItem::deleteButtonMedia()
         return {};
     const QString path = LocalVideoCode::pathIn(videoData()->code);
     const QString folder = ZLVFileUtils::getProjectVideoPath();
-    if (path.isEmpty() || !HotspotMedia::liesIn(QDir::cleanPath(path), folder) || otherHotspotUses(path, m_hotspot))
+    if (path.isEmpty() || !HotspotMedia::liesIn(QDir::cleanPath(path), folder)
+        || HotspotFileUse::usedByAnotherHotspot(path, m_hotspot))
         return {};
     return {QDir::cleanPath(path)};
 }

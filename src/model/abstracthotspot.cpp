@@ -436,6 +436,13 @@ void AbstractHotspot::writeIndicatorKeys(Json::Value& out) const
     out["indicatorPos"] = position;
 }
 
+QStringList AbstractHotspot::projectMedia()
+{
+    if (!photoStore())
+        return QStringList();
+    return {photoFolderOf(m_data->id)};
+}
+
 QString AbstractHotspot::photoFolderOf(int hotspotId)
 {
     return projectFolder() + QStringLiteral("/Photo/") + QString::number(hotspotId);

@@ -100,6 +100,9 @@ public:
     // The kind group's remembered custom icon for new hotspots (none for the
     // sliding door and the picture map).
     virtual IconCustomData* getDefaultCustomIcon();
+    // Files and folders of the open project that the hotspot shows: the
+    // picture folder of the kinds with pictures, a local video or PDF.
+    virtual QStringList projectMedia();
 
     int getType() const;
     int getId() const;

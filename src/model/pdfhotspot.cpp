@@ -5,6 +5,7 @@
 #include "zlvjson.h"
 
 #include <QDebug>
+#include <QDir>
 
 PdfHotspot::PdfHotspot()
 {
@@ -42,6 +43,14 @@ Json::Value PdfHotspot::hotJson(bool publish)
         out["value"] = ZLVJson::fromQString(QStringLiteral("./PDF/") + name);
     }
     return out;
+}
+
+QStringList PdfHotspot::projectMedia()
+{
+    const QString local = localPdfFile(getData()->link);
+    if (local.isEmpty())
+        return QStringList();
+    return {QDir::cleanPath(local)};
 }
 
 QString PdfHotspot::localPdfFile(const QString& link)

@@ -11,6 +11,7 @@ public:
     PdfHotspot();
 
     Json::Value hotJson(bool publish) override;
+    QStringList projectMedia() override;
 
     // The local PDF a link names: the file itself, or one of its name in
     // the project's PDF folder when the stored path has gone (a moved

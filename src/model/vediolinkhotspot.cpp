@@ -1,11 +1,13 @@
 #include "vediolinkhotspot.h"
 
+#include "localvideocode.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
 #include <QDebug>
+#include <QDir>
 
 int VedioLinkHotspot::s_defaultStyle = 6;
 IconCustomData* VedioLinkHotspot::s_defaultCustomIcon = nullptr;
@@ -86,6 +88,16 @@ Json::Value VedioLinkHotspot::localVideoValue()
     if (!folder.isEmpty())
         relative.replace(folder, QStringLiteral("."));
     return ZLVJson::fromQString(relative);
+}
+
+QStringList VedioLinkHotspot::projectMedia()
+{
+    if (!getData()->localVideo)
+        return QStringList();
+    const QString path = LocalVideoCode::pathIn(getData()->code);
+    if (path.isEmpty())
+        return QStringList();
+    return {QDir::cleanPath(path)};
 }
 
 Json::Value VedioLinkHotspot::hotJson(bool publish)

@@ -24,6 +24,7 @@ public:
     VedioLinkHotspot();
 
     Json::Value hotJson(bool publish) override;
+    QStringList projectMedia() override;
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;

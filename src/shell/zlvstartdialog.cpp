@@ -420,6 +420,11 @@ void ZLVStartDialog::onDoubleClickedItem(QListWidgetItem* item)
 void ZLVStartDialog::on_pbClose_clicked()
 {
     reject();
+}
+
+void ZLVStartDialog::reject()
+{
+    QDialog::reject();
     emit sigClose();
 }
 
@@ -463,7 +468,9 @@ void ZLVStartDialog::keyPressEvent(QKeyEvent* event)
 
 void ZLVStartDialog::closeEvent(QCloseEvent* event)
 {
-    Q_UNUSED(event)
+    // The window system's close (Alt+F4, the title bar) rejects the dialog
+    // like its close button.
+    QDialog::closeEvent(event);
 }
 
 void ZLVStartDialog::changeEvent(QEvent* event)

@@ -49,9 +49,14 @@ public:
 
 signals:
     void sigShowMainDlg();
+    // The user closed the dialog: its close button or the window system.
     void sigClose();
 
 public slots:
+    // Every way of closing the dialog without a project ends as its close
+    // button does: rejected, then sigClose(), so that the run ends with
+    // the settings written.
+    void reject() override;
     void on_pbClose_clicked();
     void on_pbNew_clicked(bool checked);
     void on_pbPreview_clicked();

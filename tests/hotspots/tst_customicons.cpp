@@ -3,12 +3,14 @@
 #include "scenelistfixture.h"
 
 #include "albumphotohotspot.h"
+#include "abstracthotspot.h"
 #include "configdata.h"
 #include "customiconrow.h"
 #include "hpinscenewidget.h"
 #include "iconcustomdlg.h"
 #include "iconcustomtreeitemwidget.h"
 #include "projectmanger.h"
+#include "groupmanger.h"
 #include "scenemanage.h"
 #include "styledhpitem.h"
 #include "textexplainhotspot.h"
@@ -18,7 +20,9 @@
 
 #include "zlvtestmain.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -108,6 +112,84 @@ private slots:
         QCOMPARE(customIconStates.value(added), 1);
         QCOMPARE(dialog->tree()->currentItem(), dialog->categoryItem(2)->child(1));
         QCOMPARE(dialog->changedFlags(), (QVector<bool>{false, false, true, false, false, false}));
+    }
+
+    // The pictures "Add" names are the program's own, drawn by the build
+    // into the application's HotPoint folder: the row shows them, a hotspot
+    // given the icon shows them, and publishing copies them from there.
+    void aNewIconHasPicturesThatPublish()
+    {
+        QWidget parent;
+        IconCustomDlg* dialog = IconCustomDlg::instance(3, &parent);
+        dialog->on_pbAddIcon_clicked();
+        IconCustomData* icon = ConfigData::instance()->m_iconCustoms.last();
+        for (const QString& name : {icon->pic, icon->active}) {
+            const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/") + name;
+            QVERIFY2(!QImage(file).isNull(), qPrintable(file));
+        }
+        auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+            dialog->tree()->itemWidget(dialog->categoryItem(3)->child(0), 0));
+        QVERIFY(row);
+        for (const char* label : {"lbNormal", "lbActive"}) {
+            const QPixmap* shown = row->findChild<QLabel*>(QLatin1String(label))->pixmap();
+            QVERIFY2(shown && !shown->isNull(), label);
+        }
+
+        auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+        video->getData()->customIcon = icon;
+        video->getData()->style = -1;
+        QVERIFY(!video->getStylePixmap(-1).isNull());
+        ProjectManger* project = ProjectManger::instance();
+        project->m_issueSrcPaths.clear();
+        project->m_issueDstPaths.clear();
+        QCOMPARE(video->getNormalIconPath(HotspotVideoLink, -1, true), QStringLiteral("./HotPoint/") + icon->pic);
+        QCOMPARE(video->getActiveIconPath(HotspotVideoLink, -1, true), QStringLiteral("./HotPoint/") + icon->active);
+        QCOMPARE(project->m_issueSrcPaths.size(), 2);
+        for (const QString& source : qAsConst(project->m_issueSrcPaths))
+            QVERIFY2(QFileInfo(source).isFile(), qPrintable(source));
+    }
+
+    // Hotspots with no item in the panel (another scene, another group)
+    // leave the deleted icon at once: in the model, so in the editor, the
+    // saved file and a publish alike.
+    void deletedIconFallsBackEverywhereInTheProject()
+    {
+        IconCustomData* icon = addIcon(3, QStringLiteral("v.png"));
+        IconCustomData* kept = addIcon(3, QStringLiteral("k.png"));
+        SceneManage* sameGroup = scenelistfixture::addScene(QStringLiteral("Garden"), 1);
+        GroupManger* group = scenelistfixture::addGroup(QStringLiteral("Upstairs"), 1);
+        SceneManage* otherGroup = scenelistfixture::addScene(QStringLiteral("Attic"), 2, group);
+        QList<VedioLinkHotspot*> users;
+        for (SceneManage* scene : {m_scene, sameGroup, otherGroup}) {
+            auto* video = addHotspot<VedioLinkHotspot>(scene);
+            video->getData()->customIcon = icon;
+            video->getData()->style = -1;
+            video->getData()->dynamic = true;
+            users << video;
+        }
+        auto* other = addHotspot<VedioLinkHotspot>(otherGroup);
+        other->getData()->customIcon = kept;
+        other->getData()->style = -1;
+        HPInSceneWidget panel;
+        panel.sceneId = m_scene->getSceneId();
+        panel.reloadList();
+        QCOMPARE(panel.list()->count(), 1);
+
+        QWidget parent;
+        IconCustomDlg* dialog = IconCustomDlg::instance(3, &parent);
+        auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+            dialog->tree()->itemWidget(dialog->categoryItem(3)->child(0), 0));
+        QVERIFY(row);
+        row->on_pbDelete_clicked();
+
+        for (VedioLinkHotspot* video : qAsConst(users)) {
+            QCOMPARE(video->getHotspotData()->style, 1);
+            QCOMPARE(video->getData()->dynamic, AbstractHotspot::isDynamicStyle(HotspotVideoLink, 1));
+            QVERIFY(!video->getNormalIconPath(HotspotVideoLink, video->getHotspotData()->style, true).contains("v.png"));
+        }
+        QCOMPARE(other->getHotspotData()->style, -1);
+        QVERIFY(ProjectManger::instance()->m_modified);
+        delete icon;
     }
 
     void editButtonChoosesAPicture()

@@ -3,11 +3,13 @@
 #include "scenelistfixture.h"
 
 #include "albumphotohotspot.h"
+#include "hotspotfileuse.h"
 #include "hotspotmedia.h"
 #include "localvideocode.h"
 #include "modelhpitem.h"
 #include "modellistwidget.h"
 #include "modelshowhotspot.h"
+#include "pdfhotspot.h"
 #include "photohpitem.h"
 #include "picmaphotspot.h"
 #include "projectmanger.h"
@@ -16,6 +18,7 @@
 #include "slidingdooritem.h"
 #include "vediolinkhotspot.h"
 #include "videophitem.h"
+#include "zlvfileutils.h"
 
 #include "zlvtestmain.h"
 
@@ -374,17 +377,58 @@ private slots:
         QSignalSpy asked(firstItem.data(), &HotspotItemWidget::sigDeleteItem);
         firstItem->findChild<QPushButton*>(QStringLiteral("pbDel"))->click();
         QCOMPARE(asked.count(), 1);
-        QCOMPARE(firstItem->mediaToDeleteOnRemoval(), QStringList());  // the second still uses it
+        QCOMPARE(firstItem->takeMediaToDelete(), QStringList());  // the second still uses it
         m_scene->removeHotspotById(second->getId());
         firstItem->findChild<QPushButton*>(QStringLiteral("pbDel"))->click();
-        QCOMPARE(firstItem->mediaToDeleteOnRemoval(), QStringList(folder + QStringLiteral("/Shared.MP4")));
+        QCOMPARE(firstItem->takeMediaToDelete(), QStringList(folder + QStringLiteral("/Shared.MP4")));
         delete second;
 
         // A code that names a file outside the Video folder (typed after the
         // form was filled) never queues that file.
         outside->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/../x.mp4"), false);
         outsideItem->findChild<QPushButton*>(QStringLiteral("pbDel"))->click();
-        QCOMPARE(outsideItem->mediaToDeleteOnRemoval(), QStringList());
+        QCOMPARE(outsideItem->takeMediaToDelete(), QStringList());
+    }
+
+    void removedHotspotsFilesSkipThoseAnotherHotspotShows_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("listedBefore");
+        QTest::addColumn<bool>("queued");
+        QTest::addRow("video another video shows") << "Video/shared.mp4" << false << false;
+        QTest::addRow("folder holding another's video") << "Video" << false << false;
+        QTest::addRow("PDF a PDF hotspot shows") << "PDF/guide.pdf" << false << false;
+        QTest::addRow("video nobody shows") << "Video/alone.mp4" << false << true;
+        QTest::addRow("the removed album's own folder") << "Photo/<removed>" << false << true;
+        QTest::addRow("listed already") << "Video/alone.mp4" << true << true;
+    }
+
+    void removedHotspotsFilesSkipThoseAnotherHotspotShows()
+    {
+        QFETCH(QString, relative);
+        QFETCH(bool, listedBefore);
+        QFETCH(bool, queued);
+        const QString tour = m_dir.path() + QStringLiteral("/tour/");
+        QVERIFY(writeFile(tour + "Video/shared.mp4", "v") && writeFile(tour + "Video/alone.mp4", "v"));
+        QVERIFY(writeFile(tour + "PDF/guide.pdf", "%PDF"));
+        SceneManage* other = scenelistfixture::addScene(QStringLiteral("Garden"), 1);
+        auto* video = addHotspot<VedioLinkHotspot>(other);
+        video->getData()->localVideo = true;
+        video->getData()->code = LocalVideoCode::build(tour + "Video/shared.mp4", true);
+        auto* pdf = addHotspot<PdfHotspot>(m_scene);
+        pdf->getData()->link = tour + "PDF/guide.pdf";
+        // The removed hotspot has left its scene already.
+        auto* removed = addHotspot<AlbumPhotoHotspot>(m_scene);
+        m_scene->removeHotspotById(removed->getId());
+
+        const QString path = QDir::cleanPath(
+            tour + QString(relative).replace(QStringLiteral("<removed>"), QString::number(removed->getId())));
+        ProjectManger* project = ProjectManger::instance();
+        if (listedBefore)
+            project->addDeletePath(path);
+        HotspotFileUse::queueFilesOfRemovedHotspot({path}, removed);
+        QCOMPARE(project->m_deletePaths.count(path), queued ? 1 : 0);
+        delete removed;
     }
 };
 

@@ -6,16 +6,23 @@
 #include "changescenehpitem.h"
 #include "customhotspot.h"
 #include "hotspotitemwidget.h"
+#include "hotspotmedia.h"
 #include "hpinscenewidget.h"
+#include "localvideocode.h"
+#include "modelshowhotspot.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
+#include "slidingdoorhotspot.h"
 #include "textexplainhotspot.h"
 #include "trunsscenehotspot.h"
 #include "vediolinkhotspot.h"
+#include "videophitem.h"
+#include "zlvfileutils.h"
 
 #include "zlvtestmain.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -212,6 +219,101 @@ private slots:
         // With no current row the panel's Delete key does nothing.
         QTest::keyClick(m_panel.data(), Qt::Key_Delete);
         QCOMPARE(confirm.asked, 1);
+    }
+
+    void deleteKeyAfterACancelledDeleteButtonQueuesNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addRow("album") << int(HotspotAlbumPhoto);
+        QTest::addRow("object model") << int(HotspotModelShow);
+        QTest::addRow("sliding door") << int(HotspotSlidingDoor);
+        QTest::addRow("video") << int(HotspotVideoLink);
+    }
+
+    // The delete button of A is pressed and cancelled; later another video
+    // takes A's file from the Video folder, and A is removed with the
+    // panel's Delete key: nothing of A's goes on the delete-on-save list.
+    void deleteKeyAfterACancelledDeleteButtonQueuesNothing()
+    {
+        QFETCH(int, type);
+        const QString video = ZLVFileUtils::getProjectVideoPath() + QStringLiteral("/shared.mp4");
+        QVERIFY(writeFile(video, "video"));
+        AbstractHotspot* a = nullptr;
+        switch (type) {
+        case HotspotAlbumPhoto: a = addHotspot<AlbumPhotoHotspot>(m_first); break;
+        case HotspotModelShow: a = addHotspot<ModelShowHotspot>(m_first); break;
+        case HotspotSlidingDoor: a = addHotspot<SlidingDoorHotspot>(m_first); break;
+        default: {
+            auto* v = addHotspot<VedioLinkHotspot>(m_first);
+            v->getData()->localVideo = true;
+            v->getData()->code = LocalVideoCode::build(video, false);
+            a = v;
+        }
+        }
+        if (type != HotspotVideoLink) {
+            const QString picture = m_dir.path() + QStringLiteral("/in.png");
+            QVERIFY(writePicture(picture));
+            QVERIFY(HotspotMedia::savePhotos(a, {picture}));
+        }
+        auto* b = addHotspot<VedioLinkHotspot>(m_first);
+        b->getData()->localVideo = true;
+        loadPanel(m_first);
+        m_panel->selectHotspot(a->getId());
+        auto* aItem = dynamic_cast<HotspotItemWidget*>(m_panel->unfoldedItem());
+        QVERIFY(aItem && aItem->hotspot() == a);
+        {
+            BoxAnswerer cancel(0);
+            QTest::mouseClick(aItem->findChild<QPushButton*>(QStringLiteral("pbDel")), Qt::LeftButton);
+            QCOMPARE(cancel.asked, 1);
+        }
+        QVERIFY(ProjectManger::instance()->m_deletePaths.isEmpty());
+
+        m_panel->selectHotspot(b->getId());
+        auto* bItem = qobject_cast<VideoPhItem*>(dynamic_cast<HotspotItemWidget*>(m_panel->unfoldedItem()));
+        QVERIFY(bItem);
+        {
+            ScriptedChooser chooser;
+            chooser.answers << QStringList(video);
+            bItem->selectLocalVideo();
+        }
+        QCOMPARE(QDir::cleanPath(LocalVideoCode::pathIn(b->getData()->code)), video);
+
+        m_panel->selectHotspot(a->getId());
+        {
+            BoxAnswerer confirm(1);
+            QTest::keyClick(m_panel.data(), Qt::Key_Delete);
+            QCOMPARE(confirm.asked, 1);
+        }
+        QVERIFY(!m_first->hasHotspot(a->getId()));
+        QCOMPARE(ProjectManger::instance()->m_deletePaths, QStringList());
+        QVERIFY(QFileInfo::exists(video));
+        delete a;
+    }
+
+    // Removed with its delete button while another video shows the same
+    // file: the file stays off the list, the unshared picture folder of
+    // an album goes on it.
+    void deleteButtonLeavesFilesOtherHotspotsShow()
+    {
+        const QString video = ZLVFileUtils::getProjectVideoPath() + QStringLiteral("/shared.mp4");
+        QVERIFY(writeFile(video, "video"));
+        auto* a = addHotspot<VedioLinkHotspot>(m_first);
+        auto* b = addHotspot<VedioLinkHotspot>(m_second);  // in another scene
+        for (VedioLinkHotspot* v : {a, b}) {
+            v->getData()->localVideo = true;
+            v->getData()->code = LocalVideoCode::build(video, v == b);
+        }
+        loadPanel(m_first);
+        m_panel->selectHotspot(a->getId());
+        {
+            BoxAnswerer confirm(1);
+            QTest::mouseClick(dynamic_cast<QWidget*>(m_panel->unfoldedItem())->findChild<QPushButton*>(
+                                  QStringLiteral("pbDel")),
+                              Qt::LeftButton);
+        }
+        QVERIFY(!m_first->hasHotspot(a->getId()));
+        QCOMPARE(ProjectManger::instance()->m_deletePaths, QStringList());
+        delete a;
     }
 
     void deleteKeyInATextFieldEditsText()

@@ -51,6 +51,7 @@ private slots:
     void cleanup();
 
     void withoutPathShowsStartDialog();
+    void closingFirstStartDialogEndsRunAndStoresSettings_data();
     void closingFirstStartDialogEndsRunAndStoresSettings();
     void startDialogHandsOverToMainWindow();
     void withPathOpensProjectInMainWindow();
@@ -96,15 +97,30 @@ void TestRunTime::withoutPathShowsStartDialog()
     QCOMPARE(shown.at(0).at(0).value<QWidget*>(), static_cast<QWidget*>(dialog));
 }
 
+void TestRunTime::closingFirstStartDialogEndsRunAndStoresSettings_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("its close button") << "button";
+    // Alt+F4 or the title bar's close: the window system's close event.
+    QTest::newRow("the window system") << "close";
+    QTest::newRow("a rejection") << "reject";
+}
+
 void TestRunTime::closingFirstStartDialogEndsRunAndStoresSettings()
 {
+    QFETCH(QString, road);
     QFile::remove(ConfigData::getConfigFilePath());
     ConfigData::instance()->m_lastProjectPath = QStringLiteral("/remembered/folder");
     m_runTime->start(QString());
     QPointer<ZLVStartDialog> dialog = m_runTime->startDialog();
     QSignalSpy ended(m_runTime.data(), &ZLVRunTime::sigEnd);
 
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
+    if (road == QLatin1String("button"))
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pbClose")), Qt::LeftButton);
+    else if (road == QLatin1String("close"))
+        QVERIFY(dialog->close());
+    else
+        dialog->reject();
     QCOMPARE(ended.count(), 1);
     QFile settings(ConfigData::getConfigFilePath());
     QVERIFY(settings.open(QIODevice::ReadOnly));

@@ -1,0 +1,31 @@
+#include "customiconfallback.h"
+
+#include "abstracthotspot.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+
+namespace CustomIconFallback {
+
+QList<AbstractHotspot*> applyToProject(const IconCustomData* icon)
+{
+    QList<AbstractHotspot*> changed;
+    if (!icon)
+        return changed;
+    const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(false);
+    for (SceneManage* scene : scenes) {
+        const QList<AbstractHotspot*> hotspots = scene->getHotspots();
+        for (AbstractHotspot* hotspot : hotspots) {
+            AbstractHotspotData* d = hotspot->getHotspotData();
+            if (d->style != -1 || d->customIcon != icon)
+                continue;
+            hotspot->setStyle(1);
+            d->dynamic = AbstractHotspot::isDynamicStyle(d->type, 1);
+            changed << hotspot;
+        }
+    }
+    if (!changed.isEmpty())
+        ProjectManger::instance()->m_modified = true;
+    return changed;
+}
+
+} // namespace CustomIconFallback
