@@ -60,7 +60,7 @@ QString HTTPManger::withoutSecrets(const QString& text, const QUrl& url)
     QString result = text;
     const QStringList spellings = {
         url.toString(QUrl::FullyEncoded), url.toString(QUrl::PrettyDecoded), url.toDisplayString(),
-        url.toString(QUrl::FullyDecoded), url.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded),
+        url.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded),
         url.toString(QUrl::RemoveUserInfo | QUrl::PrettyDecoded),
     };
     for (const QString& spelling : spellings) {

@@ -34,6 +34,15 @@ LocalHttpServer::LocalHttpServer(QObject* parent)
     connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
 }
 
+// Connections still open (a silent server never closes them) say they are
+// disconnected while they are destroyed, after the buffers they would update.
+LocalHttpServer::~LocalHttpServer()
+{
+    const QList<QTcpSocket*> sockets = findChildren<QTcpSocket*>() + m_server.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets)
+        socket->disconnect(this);
+}
+
 bool LocalHttpServer::start()
 {
     return m_server.listen(QHostAddress::LocalHost, 0);

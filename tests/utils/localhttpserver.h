@@ -32,6 +32,7 @@ public:
     };
 
     explicit LocalHttpServer(QObject* parent = nullptr);
+    ~LocalHttpServer() override;
 
     bool start();
     QString baseUrl() const;
