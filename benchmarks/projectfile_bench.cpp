@@ -3,6 +3,9 @@
 // (every kind), 100 guide points and sister scenes. The save is also run the
 // way the window runs it, on a running event loop, where the figure that
 // matters is the longest time the loop could not handle its events.
+// First, heavy files are opened, each in a process of its own so that its
+// peak memory is its own: a project of 20,000 empty groups and one whose
+// scene has a name of 50 MB.
 
 #include "benchmarkhelpers.h"
 #include "projectfilereader.h"
@@ -21,17 +24,21 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -163,6 +170,110 @@ long peakRssKb()
     return usage.ru_maxrss; // kilobytes on Linux
 }
 
+
+struct ChildRun
+{
+    double ms = 0;
+    long peakKb = 0;
+    bool ok = false;
+};
+
+// Runs work in a forked child (this process must have no threads running)
+// and gives its time, its own peak memory and whether it returned true.
+ChildRun inChild(const std::function<bool()>& work)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(work() ? 0 : 1);
+    ChildRun run;
+    int status = 0;
+    rusage usage {};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        run.ms = timer.nsecsElapsed() / 1e6;
+        run.peakKb = usage.ru_maxrss;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return run;
+}
+
+bool bareParse(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(data.constData(), data.constData() + data.size(), &root, nullptr);
+}
+
+bool modelOpen(const QString& file)
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (!ProjectFileReader::documentProblem(file).isEmpty())
+        return false;
+    Json::Value root;
+    if (!ProjectFileReader::readDocument(file, &root))
+        return false;
+    ProjectFileReader::install(project, root, file);
+    return true;
+}
+
+// A small project written by the model, changed by edit and written back as
+// the file to open.
+QString heavyFile(const QString& folder, const std::function<void(Json::Value*)>& edit)
+{
+    projectfixture::Shape shape;
+    shape.groups = 1;
+    shape.scenesPerGroup = 1;
+    shape.hotspotsPerScene = 0;
+    shape.guidePoints = 0;
+    const QString file = projectfixture::writeProject(folder, shape);
+    discardProject(ProjectManger::instance());
+    Json::Value root;
+    if (file.isEmpty() || !ProjectFileReader::readDocument(file, &root))
+        return QString();
+    edit(&root);
+    const std::string text = ZLVJson::toStyledString(root);
+    return ProjectFileWriter::writeFile(file, text, ProjectFileWriter::nextTicket()) ? file : QString();
+}
+
+void openHeavyProjects(const QString& folder)
+{
+    const QString manyGroups = heavyFile(folder + "/groups", [](Json::Value* root) {
+        Json::Value& groups = (*root)["groups"];
+        const Json::Value first = groups[0];
+        for (int i = 0; i < 20000; ++i) {
+            Json::Value group = first;
+            group["group_id"] = 102 + i;
+            group["group_name"] = "group" + std::to_string(102 + i);
+            group["scenesArr"] = Json::Value(Json::arrayValue);
+            groups.append(std::move(group));
+        }
+    });
+    const QString longName = heavyFile(folder + "/name", [](Json::Value* root) {
+        (*root)["groups"][0]["scenesArr"][0]["sceneName"] = std::string(50 << 20, 'n');
+    });
+    const ChildRun idle = inChild([]() { return true; });
+    std::printf("heavy files, each opened in a process of its own (a process doing nothing: %.1f MB):\n",
+                idle.peakKb / 1024.0);
+    for (const auto& [what, file] : {std::pair<const char*, QString>{"20,000 empty groups", manyGroups},
+                                     std::pair<const char*, QString>{"a scene name of 50 MB", longName}}) {
+        const double mb = QFileInfo(file).size() / 1048576.0;
+        const ChildRun bare = inChild([&]() { return bareParse(file); });
+        const ChildRun model = inChild([&]() { return modelOpen(file); });
+        std::printf("  %s (%.1f MB file): open %.1f ms, %.1f MB peak%s; bare JsonCpp parse %.1f ms, %.1f MB peak;"
+                    " time ratio %.2f\n",
+                    what, mb, model.ms, model.peakKb / 1024.0, model.ok ? "" : " (FAILED)", bare.ms,
+                    bare.peakKb / 1024.0, model.ms / bare.ms);
+    }
+    std::fflush(stdout);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -174,6 +285,9 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
+    openHeavyProjects(dir.path() + "/heavy");
+    if (argc > 1 && std::strcmp(argv[1], "heavy") == 0)
+        return 0;
     QDir().mkpath(dir.path() + "/Sound");
     ProjectManger* project = ProjectManger::instance();
     projectfixture::Shape shape;
