@@ -33,16 +33,6 @@ namespace {
 
 const int RootGroupId = 101;
 
-// True when path lies strictly inside folder (both absolute, "/" separated).
-bool isInsideFolder(const QString& path, const QString& folder)
-{
-    if (folder.isEmpty() || path.isEmpty())
-        return false;
-    const QString cleanFolder = QDir::cleanPath(QDir::fromNativeSeparators(folder));
-    const QString cleanPath = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    return cleanPath.startsWith(cleanFolder + QLatin1Char('/')) && cleanPath.size() > cleanFolder.size() + 1;
-}
-
 } // namespace
 
 ProjectManger* ProjectManger::instance()
@@ -157,6 +147,7 @@ void ProjectManger::load(const QString& path)
     m_deletePaths.clear();
     WorkerJob* job = new WorkerJob;
     job->m_projectFile = path;
+    connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::showError);
     connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
     startJob(job, SLOT(onLoadProject()));
 }
@@ -300,17 +291,8 @@ void ProjectManger::deletePendingPaths()
 
 void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir)
 {
-    for (const QString& path : paths) {
-        if (!isInsideFolder(path, projectDir)) {
-            qWarning() << "deletePendingPaths: not inside the project folder, kept:" << path;
-            continue;
-        }
-        const QFileInfo info(path);
-        if (info.isDir() && !info.isSymLink())
-            ZLVFileUtils::removeDirectory(path);
-        else if (info.exists() || info.isSymLink())
-            ZLVFileUtils::removeFile(path);
-    }
+    for (const QString& path : paths)
+        ZLVFileUtils::removeInside(path, projectDir);
 }
 
 void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
