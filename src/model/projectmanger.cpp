@@ -8,6 +8,7 @@
 #include "groupmanger.h"
 #include "guidejson.h"
 #include "guidepoint.h"
+#include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
 #include "runtimeinfo.h"
@@ -239,9 +240,13 @@ bool ProjectManger::isSameEdition(const QString& projectFile) const
     // A file that is not a project file carries no edition to refuse it by;
     // opening it is left to the reader, which changes nothing then.
     const std::shared_ptr<const Json::Value> root = ParsedProjectFile::look(projectFile);
-    if (!root || !root->isObject() || !(*root)["version"].isIntegral())
+    if (!root)
         return true;
-    const bool same = (*root)["version"].asInt() == RunTimeInfo::instance()->getEdition();
+    const Json::Value& version = JsonField::member(*root, "version");
+    if (!version.isNumeric())
+        return true;
+    // A number that is no int names no edition of this program.
+    const bool same = version.isInt() && version.asInt() == RunTimeInfo::instance()->getEdition();
     if (!same)
         ParsedProjectFile::forget(); // it will not be opened
     return same;

@@ -1,5 +1,7 @@
 #include "zlvjson.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -473,13 +475,72 @@ std::string toCompactString(const Json::Value& value)
     return Json::writeString(builder, value);
 }
 
+namespace {
+
+// How deep the arrays and objects of text nest, counted as the library reads
+// it (strings and comments skipped); counting stops past limit.
+bool nestsDeeperThan(const char* text, const char* end, int limit)
+{
+    int depth = 0;
+    const char* p = text;
+    while (p < end) {
+        switch (*p++) {
+        case '"':
+            while (p < end) {
+                const char c = *p++;
+                if (c == '\\' && p < end)
+                    ++p;
+                else if (c == '"')
+                    break;
+            }
+            break;
+        case '/':
+            if (p < end && *p == '*') {
+                ++p;
+                while (p + 1 < end && !(p[0] == '*' && p[1] == '/'))
+                    ++p;
+                p = p + 1 < end ? p + 2 : end;
+            } else if (p < end && *p == '/') {
+                while (p < end && *p != '\n' && *p != '\r')
+                    ++p;
+            }
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            if (depth > 0)
+                --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool parse(const QByteArray& bytes, Json::Value* root, QString* error)
 {
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    // The library throws once a document nests deeper than its stack limit;
+    // such a document is refused before it is read.
+    if (nestsDeeperThan(begin, end, MaxNesting)) {
+        if (error)
+            *error = QCoreApplication::translate("ZLVJson", "arrays and objects nested more than %1 deep").arg(MaxNesting);
+        return false;
+    }
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
+    builder["stackLimit"] = 4 * MaxNesting; // never reached: the check above comes first
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    const bool ok = reader->parse(bytes.constData(), bytes.constData() + bytes.size(), root, &errors);
+    const bool ok = reader->parse(begin, end, root, &errors);
     if (!ok && error)
         *error = QString::fromStdString(errors);
     return ok;

@@ -49,6 +49,8 @@ private slots:
     void staleTemporaryCopiesAreRemovedBySuccessfulSave();
     void sceneFoldersSurviveDamagedFilesAndLinks_data();
     void sceneFoldersSurviveDamagedFilesAndLinks();
+    void hostileProjectFilesNeverEndTheProgram_data();
+    void hostileProjectFilesNeverEndTheProgram();
 
 private:
     // A project file with one scene holding one hotspot of the given code.
@@ -506,6 +508,58 @@ void TestProjectFile::sceneFoldersSurviveDamagedFilesAndLinks()
         QVERIFY(QFileInfo(project + "/Scene").isSymLink());
     QCOMPARE(readAll(outside + "/keep.jpg"), QByteArray("keep"));
     QCOMPARE(readAll(outside + "/pano/f.jpg"), QByteArray("pano"));
+}
+
+void TestProjectFile::hostileProjectFilesNeverEndTheProgram_data()
+{
+    const QByteArray edition = QByteArray::number(RunTimeInfo::instance()->getEdition());
+    const QByteArray scene = "{\"sceneId\":1001,\"imageName\":\"a.jpg\",\"hots\":[%HOT%]}";
+    const auto project = [&](const QByteArray& rootExtra, const QByteArray& hot) {
+        QByteArray s = scene;
+        return "{\"project_name\":\"h.zlv\",\"version\":" + edition + rootExtra
+            + ",\"groups\":[{\"group_id\":101,\"scenesArr\":[" + s.replace("%HOT%", hot) + "]}]}";
+    };
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opens");       // openRefusal is empty
+    QTest::addColumn<bool>("sameEdition");
+    QTest::addColumn<int>("scenes");       // after loading
+
+    QTest::newRow("1001 nested arrays")
+        << project(",\"guide\":" + QByteArray("[").repeated(1001) + QByteArray("]").repeated(1001), "")
+        << false << true << 0;
+    QTest::newRow("1000 nested objects in a hotspot")
+        << project("", QByteArray("{\"a\":").repeated(1000) + "1" + QByteArray("}").repeated(1000))
+        << false << true << 0;
+    QTest::newRow("version beyond int")
+        << QByteArray("{\"project_name\":\"h.zlv\",\"version\":3000000000,\"groups\":[]}") << true << false << 0;
+    QTest::newRow("version far beyond int")
+        << QByteArray("{\"project_name\":\"h.zlv\",\"version\":-1e300,\"groups\":[]}") << true << false << 0;
+    QTest::newRow("ints out of range")
+        << project(",\"AutoGPSScope\":3000000000,\"initNotRotate\":1e300",
+                   "{\"type\":3000000000},{\"type\":0,\"hotpint_id\":-9000000000,\"hotpint_targetId\":1e30,"
+                   "\"style\":18446744073709551615}")
+        << true << true << 1;
+    QTest::newRow("wrong types")
+        << project(",\"uuid\":[1],\"guideSetting\":\"x\",\"guide\":{\"id\":\"x\"},\"sceneMap\":[]",
+                   "{\"type\":\"0\",\"pan\":{},\"title\":[],\"hotpint_image\":{\"src\":1}},"
+                   "{\"type\":1,\"hotpint_image\":[1,\"x\",{\"src\":[]}]},{\"type\":9,\"pos\":\"12\"},7")
+        << true << true << 1;
+}
+
+void TestProjectFile::hostileProjectFilesNeverEndTheProgram()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QFETCH(bool, sameEdition);
+    QFETCH(int, scenes);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/h.zlv";
+    QVERIFY(writeAll(file, content));
+
+    QCOMPARE(m_project->openRefusal(file).isEmpty(), opens);
+    QCOMPARE(m_project->isSameEdition(file), sameEdition);
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(m_project->getSceneCount(), scenes);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectFile)
