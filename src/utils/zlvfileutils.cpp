@@ -391,10 +391,9 @@ bool ZLVFileUtils::removeInside(const QString& path, const QString& folder)
 {
     if (path.isEmpty() || folder.isEmpty())
         return false;
-    const QString cleanFolder = QDir::cleanPath(QDir::fromNativeSeparators(folder));
-    const QString cleanPath = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    if (!QDir::isAbsolutePath(cleanFolder) || !cleanPath.startsWith(cleanFolder + QLatin1Char('/'))
-        || cleanPath.size() <= cleanFolder.size() + 1) {
+    const QString cleanFolder = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath());
+    const QString cleanPath = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+    if (!cleanPath.startsWith(cleanFolder + QLatin1Char('/')) || cleanPath.size() <= cleanFolder.size() + 1) {
         qWarning() << "remove: not inside" << folder << ", kept:" << path;
         return false;
     }
