@@ -8,6 +8,7 @@
 #include "parsedprojectfile.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
+#include "sceneidcensus.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -166,15 +167,20 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     for (const QString& problem : qAsConst(context.errors))
         qWarning() << "load:" << problem;
 
-    if (checkStaleFolders && !context.sceneIds.isEmpty() && !project->m_projectDir.isEmpty()) {
-        const QList<int>& ids = context.sceneIds;
-        removeStaleSceneFolders(project->m_projectDir + QStringLiteral("/Scene"),
-                                QSet<int>(ids.cbegin(), ids.cend()));
-    }
+    // A folder is stale only by a list of ids that can be trusted: with a
+    // damaged one every folder of a scene it misreads would go.
+    const SceneIdCensus census(root);
+    if (checkStaleFolders && census.isSound() && !census.ids().isEmpty() && !project->m_projectDir.isEmpty())
+        removeStaleSceneFolders(project->m_projectDir, census.ids());
 }
 
-void ProjectFileReader::removeStaleSceneFolders(const QString& sceneRoot, const QSet<int>& sceneIds)
+void ProjectFileReader::removeStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds)
 {
+    const QString sceneRoot = projectDir + QStringLiteral("/Scene");
+    if (QFileInfo(sceneRoot).isSymLink()) {
+        qWarning() << "load: the Scene folder is a link, no stale scene folder is removed:" << sceneRoot;
+        return;
+    }
     const QFileInfoList entries = QDir(sceneRoot).entryInfoList(
         QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
@@ -186,9 +192,7 @@ void ProjectFileReader::removeStaleSceneFolders(const QString& sceneRoot, const 
         if (isNumber && sceneIds.contains(id))
             continue;
         qDebug() << "load: removing stale scene folder" << entry.absoluteFilePath();
-        if (entry.isSymLink())
-            ZLVFileUtils::removeFile(entry.absoluteFilePath());
-        else
-            ZLVFileUtils::removeDirectory(entry.absoluteFilePath());
+        // A linked scene folder goes as a link; what it leads to stays.
+        ZLVFileUtils::removeInside(entry.absoluteFilePath(), projectDir);
     }
 }

@@ -26,13 +26,16 @@ public:
     static int countUndefinedHotspotKinds(const Json::Value& root);
 
     // Adds the document's project to the model (nothing is emptied first)
-    // and, for a file of another application version, removes stale scene
-    // folders. path is the file the document was read from.
+    // and, for a file of another application version whose scene ids are
+    // all sound (SceneIdCensus), removes stale scene folders. path is the
+    // file the document was read from.
     static void install(ProjectManger* project, const Json::Value& root, const QString& path);
 
-    // Removes the sub-folders of sceneRoot whose names are all digits and
-    // name none of the given scene ids. Nothing else is touched.
-    static void removeStaleSceneFolders(const QString& sceneRoot, const QSet<int>& sceneIds);
+    // Removes the sub-folders of projectDir/Scene whose names are all digits
+    // and name none of the given scene ids. Nothing else is touched: no link
+    // is followed, a linked scene folder goes as a link, and a linked Scene
+    // folder is left as it is.
+    static void removeStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds);
 
     // The application version written into and compared with project files.
     static QString runningAppVersion();

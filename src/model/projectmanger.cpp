@@ -8,6 +8,7 @@
 #include "groupmanger.h"
 #include "guidejson.h"
 #include "guidepoint.h"
+#include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
 #include "runtimeinfo.h"
@@ -32,16 +33,6 @@
 namespace {
 
 const int RootGroupId = 101;
-
-// True when path lies strictly inside folder (both absolute, "/" separated).
-bool isInsideFolder(const QString& path, const QString& folder)
-{
-    if (folder.isEmpty() || path.isEmpty())
-        return false;
-    const QString cleanFolder = QDir::cleanPath(QDir::fromNativeSeparators(folder));
-    const QString cleanPath = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    return cleanPath.startsWith(cleanFolder + QLatin1Char('/')) && cleanPath.size() > cleanFolder.size() + 1;
-}
 
 } // namespace
 
@@ -157,6 +148,7 @@ void ProjectManger::load(const QString& path)
     m_deletePaths.clear();
     WorkerJob* job = new WorkerJob;
     job->m_projectFile = path;
+    connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::showError);
     connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
     startJob(job, SLOT(onLoadProject()));
 }
@@ -248,9 +240,13 @@ bool ProjectManger::isSameEdition(const QString& projectFile) const
     // A file that is not a project file carries no edition to refuse it by;
     // opening it is left to the reader, which changes nothing then.
     const std::shared_ptr<const Json::Value> root = ParsedProjectFile::look(projectFile);
-    if (!root || !root->isObject() || !(*root)["version"].isIntegral())
+    if (!root)
         return true;
-    const bool same = (*root)["version"].asInt() == RunTimeInfo::instance()->getEdition();
+    const Json::Value& version = JsonField::member(*root, "version");
+    if (!version.isNumeric())
+        return true;
+    // A number that is no int names no edition of this program.
+    const bool same = version.isInt() && version.asInt() == RunTimeInfo::instance()->getEdition();
     if (!same)
         ParsedProjectFile::forget(); // it will not be opened
     return same;
@@ -300,17 +296,8 @@ void ProjectManger::deletePendingPaths()
 
 void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir)
 {
-    for (const QString& path : paths) {
-        if (!isInsideFolder(path, projectDir)) {
-            qWarning() << "deletePendingPaths: not inside the project folder, kept:" << path;
-            continue;
-        }
-        const QFileInfo info(path);
-        if (info.isDir() && !info.isSymLink())
-            ZLVFileUtils::removeDirectory(path);
-        else if (info.exists() || info.isSymLink())
-            ZLVFileUtils::removeFile(path);
-    }
+    for (const QString& path : paths)
+        ZLVFileUtils::removeInside(path, projectDir);
 }
 
 void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,

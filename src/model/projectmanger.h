@@ -203,7 +203,8 @@ private:
     // ticket, until the save has deleted them or given them back.
     void beginSaveDeletions(quint64 saveTicket, const QStringList& paths);
     void endSaveDeletions(quint64 saveTicket);
-    // Deletes files and folders; only paths strictly inside projectDir are touched.
+    // Deletes files and folders; only paths strictly inside projectDir and
+    // reached without passing through a link are touched.
     static void removePaths(const QStringList& paths, const QString& projectDir);
 
     // While a loaded project is installed, nothing but the reader changes the

@@ -7,6 +7,7 @@
 #include "projectfilewriter.h"
 #include "projectmanger.h"
 #include "projecttextbuilder.h"
+#include "sceneidcensus.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 
@@ -152,6 +153,7 @@ void WorkerJob::onLoadProject()
         const int undefinedKinds = ProjectFileReader::countUndefinedHotspotKinds(*root);
         for (int i = 0; i < undefinedKinds; ++i)
             emit error(QStringLiteral("hotspot type error"));
+        const SceneIdCensus census(*root); // before the GUI thread reads the document too
         // The model is built on its own thread. Posted before sigLoadOver, so
         // receivers of that signal on the GUI thread find it installed.
         const QString path = m_projectFile;
@@ -160,6 +162,11 @@ void WorkerJob::onLoadProject()
             install();
         else
             QMetaObject::invokeMethod(project, install, Qt::QueuedConnection);
+        if (!census.isSound()) {
+            emit sigFileDamaged(tr("The project file \"%1\" is damaged: %2. No scene folder was removed; "
+                                   "scenes it does not describe correctly may show no picture.")
+                                    .arg(QFileInfo(path).fileName(), census.problem()));
+        }
     }
     emit sigLoadOver();
     emit finished();

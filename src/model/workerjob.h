@@ -68,6 +68,8 @@ signals:
     void sigReadImageFinished(QImage* image);
     void sigProgressCopy(int dPercent);
     void sigCopyError(QString err);
+    // The project file being loaded is damaged; message tells the user how.
+    void sigFileDamaged(QString message);
 
 public slots:
     void onLoadProject();

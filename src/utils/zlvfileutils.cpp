@@ -387,6 +387,36 @@ bool ZLVFileUtils::removeFile(const QString& path)
     return QFile::remove(path);
 }
 
+bool ZLVFileUtils::removeInside(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString cleanFolder = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath());
+    const QString cleanPath = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+    if (!cleanPath.startsWith(cleanFolder + QLatin1Char('/')) || cleanPath.size() <= cleanFolder.size() + 1) {
+        qWarning() << "remove: not inside" << folder << ", kept:" << path;
+        return false;
+    }
+    // Every folder on the way must be a real one: through a link the path
+    // would lead out of folder. The folder given itself may be a link.
+    const QStringList steps = cleanPath.mid(cleanFolder.size() + 1).split(QLatin1Char('/'));
+    QString walked = cleanFolder;
+    for (int i = 0; i + 1 < steps.size(); ++i) {
+        walked += QLatin1Char('/') + steps.at(i);
+        const QFileInfo step(walked);
+        if (step.isSymLink()) {
+            qWarning() << "remove: the path passes through the link" << walked << ", kept:" << path;
+            return false;
+        }
+        if (!step.isDir())
+            return true; // nothing can lie below it
+    }
+    const QFileInfo target(cleanPath);
+    if (target.isDir() && !target.isSymLink())
+        return removeDirectory(cleanPath);
+    return removeFile(cleanPath);
+}
+
 // ---------------------------------------------------------------- image dialogs and image read
 
 namespace {

@@ -77,6 +77,11 @@ public:
     static bool removeDirectory(const QString& path);
     // Deletes a file or link; true when there is none.
     static bool removeFile(const QString& path);
+    // Deletes the file, link or folder tree at path, which must lie strictly
+    // inside folder and be reached from folder without passing through a
+    // link (a link at path itself goes as a link). Anything else is refused
+    // and left alone: false. True when deleted or when there is nothing.
+    static bool removeInside(const QString& path, const QString& folder);
 
     // Modal dialogs asking for image files (starting in the project's image
     // folder) or a folder; empty when cancelled.

@@ -1,5 +1,7 @@
 #include "zlvjson.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -476,16 +478,74 @@ std::string toCompactString(const Json::Value& value)
 
 namespace {
 
-bool parseWith(Json::CharReaderBuilder& builder, const QByteArray& bytes, Json::Value* root, QString* error)
+// The deepest nesting of arrays and objects, counted as the library reads the
+// text (strings and comments skipped); counting stops once past stopAbove.
+int nestingDepth(const char* p, const char* end, int stopAbove)
 {
+    int depth = 0;
+    int deepest = 0;
+    while (p < end) {
+        switch (*p++) {
+        case '"':
+            while (p < end) {
+                const char c = *p++;
+                if (c == '\\' && p < end)
+                    ++p;
+                else if (c == '"')
+                    break;
+            }
+            break;
+        case '/':
+            if (p < end && *p == '*') {
+                ++p;
+                while (p + 1 < end && !(p[0] == '*' && p[1] == '/'))
+                    ++p;
+                p = p + 1 < end ? p + 2 : end;
+            } else if (p < end && *p == '/') {
+                while (p < end && *p != '\n' && *p != '\r')
+                    ++p;
+            }
+            break;
+        case '[':
+        case '{':
+            deepest = std::max(deepest, ++depth);
+            if (deepest > stopAbove)
+                return deepest;
+            break;
+        case ']':
+        case '}':
+            if (depth > 0)
+                --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return deepest;
+}
+
+// The library throws once a document nests deeper than its stack limit, so
+// such a document is refused before it is read; the limit is set above
+// maxDepth, and anything the library still throws is one more document that
+// is not JSON.
+bool parseWith(const QByteArray& bytes, int maxDepth, Json::Value* root, QString* error)
+{
+    const char* begin = bytes.constData();
+    const char* end = begin + bytes.size();
+    if (nestingDepth(begin, end, maxDepth) > maxDepth) {
+        if (error)
+            *error = QCoreApplication::translate("ZLVJson", "arrays and objects nested more than %1 deep").arg(maxDepth);
+        *root = Json::Value();
+        return false;
+    }
+    Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
+    builder["stackLimit"] = 4 * maxDepth + 16;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
     bool ok = false;
-    // The library reports a nesting past its stack limit, and some other
-    // faults, by throwing; here that is one more document that is not JSON.
     try {
-        ok = reader->parse(bytes.constData(), bytes.constData() + bytes.size(), root, &errors);
+        ok = reader->parse(begin, end, root, &errors);
     } catch (const std::exception& e) {
         errors = e.what();
         *root = Json::Value();
@@ -500,35 +560,12 @@ bool parseWith(Json::CharReaderBuilder& builder, const QByteArray& bytes, Json::
 
 bool parse(const QByteArray& bytes, Json::Value* root, QString* error)
 {
-    Json::CharReaderBuilder builder;
-    return parseWith(builder, bytes, root, error);
+    return parseWith(bytes, MaxNesting, root, error);
 }
 
 int nestingDepth(const QByteArray& text, int stopAbove)
 {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > stopAbove)
-                return deepest;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
+    return nestingDepth(text.constData(), text.constData() + text.size(), stopAbove);
 }
 
 bool parseBounded(const QByteArray& bytes, Json::Value* root, QString* error, const ParseLimits& limits)
@@ -539,14 +576,7 @@ bool parseBounded(const QByteArray& bytes, Json::Value* root, QString* error, co
             *error = QStringLiteral("longer than %1 bytes").arg(limits.maxBytes);
         return false;
     }
-    if (nestingDepth(bytes, limits.maxDepth) > limits.maxDepth) {
-        if (error)
-            *error = QStringLiteral("nested deeper than %1 levels").arg(limits.maxDepth);
-        return false;
-    }
-    Json::CharReaderBuilder builder;
-    builder["stackLimit"] = limits.maxDepth + 1;
-    return parseWith(builder, bytes, root, error);
+    return parseWith(bytes, limits.maxDepth, root, error);
 }
 
 } // namespace ZLVJson

@@ -36,8 +36,12 @@ std::string toCompactString(const Json::Value& value);
 // UTF-8 bytes. Control characters, quotes and backslashes stay escaped.
 std::string unescapeNonAscii(const std::string& json);
 
-// Parses a whole document; false (with the reason in *error) when it is not JSON.
-// Never throws: what the library would throw about is taken as not JSON.
+// Deepest nesting of arrays and objects that parse accepts; no document
+// of the program comes near it.
+constexpr int MaxNesting = 256;
+
+// Parses a whole document; false (with the reason in *error) when it is not
+// JSON or nests deeper than MaxNesting. Never throws.
 bool parse(const QByteArray& bytes, Json::Value* root, QString* error = nullptr);
 
 // For documents from outside (service replies): refused before any parsing

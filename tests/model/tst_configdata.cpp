@@ -98,6 +98,11 @@ private slots:
         QTest::newRow("not json") << QByteArray("{\"language\": 3, \"initsyslanguage\": tru");
         QTest::newRow("array root") << QByteArray("[1, 2]");
         QTest::newRow("empty") << QByteArray();
+        const QByteArray read = "{\"language\": 3, \"initsyslanguage\": true, \"last_project_path\": \"/x\", ";
+        QTest::newRow("1001 nested arrays") << read + "\"skin_custom\": " + QByteArray(1001, '[')
+                                                   + QByteArray(1001, ']') + "}";
+        QTest::newRow("1000 nested objects") << read + "\"icon_custom\": " + QByteArray("{\"a\":").repeated(1000)
+                                                    + "1" + QByteArray(1000, '}') + "}";
     }
     void unreadableFileKeepsStartValues()
     {

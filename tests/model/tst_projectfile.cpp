@@ -15,6 +15,7 @@
 #include "zlvtestmain.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -46,6 +47,10 @@ private slots:
     void projectNameNeverLeavesTheFolder();
     void failedWriteNamesItsCause();
     void staleTemporaryCopiesAreRemovedBySuccessfulSave();
+    void sceneFoldersSurviveDamagedFilesAndLinks_data();
+    void sceneFoldersSurviveDamagedFilesAndLinks();
+    void hostileProjectFilesNeverEndTheProgram_data();
+    void hostileProjectFilesNeverEndTheProgram();
 
 private:
     // A project file with one scene holding one hotspot of the given code.
@@ -389,6 +394,172 @@ void TestProjectFile::staleTemporaryCopiesAreRemovedBySuccessfulSave()
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList{"other.zlv.Ab3xQz", "walk.zlv", "walk.zlv.Ab3xQzz", "walk.zlv.Notes1", "walk.zlv.backup"}));
+}
+
+namespace {
+
+// Collects the messages that tell the user a loaded file is damaged.
+class DamageMessages
+{
+public:
+    DamageMessages() { s_seen.clear(); s_previous = qInstallMessageHandler(&DamageMessages::handle); }
+    ~DamageMessages() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_seen.size(); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtCriticalMsg && text.contains("is damaged"))
+            s_seen << text;
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+    static QStringList s_seen;
+    static QtMessageHandler s_previous;
+};
+QStringList DamageMessages::s_seen;
+QtMessageHandler DamageMessages::s_previous = nullptr;
+
+} // namespace
+
+void TestProjectFile::sceneFoldersSurviveDamagedFilesAndLinks_data()
+{
+    // The project's Scene folder holds 1001, 1002 and 5000, which the file
+    // does not list. "<none>" leaves "projectVersion" out of the file.
+    QTest::addColumn<QString>("projectVersion");
+    QTest::addColumn<QByteArray>("scenes");   // the elements of "scenesArr"
+    QTest::addColumn<QString>("links");       // "Scene", "stale folder" or ""
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QStringList>("kept");
+
+    const QString other = "1.9.170101";
+    const QStringList all{"1001", "1002", "5000"};
+    const QStringList listed{"1001", "1002"};
+    const QByteArray sound = "{\"sceneId\":1001},{\"sceneId\":1002}";
+
+    QTest::newRow("ids as strings, no version")
+        << "<none>" << QByteArray("{\"sceneId\":\"1001\"},{\"sceneId\":\"1002\"}") << "" << true << all;
+    QTest::newRow("ids as strings, other version")
+        << other << QByteArray("{\"sceneId\":\"1001\"},{\"sceneId\":\"1002\"}") << "" << true << all;
+    QTest::newRow("negative id") << other << QByteArray("{\"sceneId\":1001},{\"sceneId\":-1002}") << "" << true << all;
+    QTest::newRow("zero id") << other << QByteArray("{\"sceneId\":1001},{\"sceneId\":0}") << "" << true << all;
+    QTest::newRow("id beyond int") << other << QByteArray("{\"sceneId\":1001},{\"sceneId\":3000000000}") << ""
+                                   << true << all;
+    QTest::newRow("id with a fraction") << other << QByteArray("{\"sceneId\":1001},{\"sceneId\":1002.5}") << ""
+                                        << true << all;
+    QTest::newRow("id missing") << other << QByteArray("{\"sceneId\":1001},{\"imageName\":\"b.jpg\"}") << ""
+                                << true << all;
+    QTest::newRow("id twice") << other << QByteArray("{\"sceneId\":1001},{\"sceneId\":1001}") << "" << true << all;
+    QTest::newRow("scene not an object") << other << QByteArray("{\"sceneId\":1001},1002") << "" << true << all;
+    QTest::newRow("Scene folder is a link") << other << sound << "Scene" << false << all;
+    QTest::newRow("stale scene folder is a link") << other << sound << "stale folder" << false << listed;
+    // A sound list of another version (or none) still clears what it does not name.
+    QTest::newRow("sound, other version") << other << sound << "" << false << listed;
+    QTest::newRow("sound, no version") << "<none>" << sound << "" << false << listed;
+    QTest::newRow("sound, same version") << ProjectFileReader::runningAppVersion() << sound << "" << false << all;
+}
+
+void TestProjectFile::sceneFoldersSurviveDamagedFilesAndLinks()
+{
+    QFETCH(QString, projectVersion);
+    QFETCH(QByteArray, scenes);
+    QFETCH(QString, links);
+    QFETCH(bool, damaged);
+    QFETCH(QStringList, kept);
+
+    QTemporaryDir dir;
+    const QString project = dir.path() + "/p";
+    const QString outside = dir.path() + "/outside";
+    QVERIFY(QDir().mkpath(project));
+    QVERIFY(QDir().mkpath(outside + "/pano"));
+    QVERIFY(writeAll(outside + "/keep.jpg", "keep"));
+    QVERIFY(writeAll(outside + "/pano/f.jpg", "pano"));
+
+    // Where the scene folders really are: behind the link when Scene is one.
+    const QString sceneFolders = links == "Scene" ? outside + "/scenes" : project + "/Scene";
+    QVERIFY(QDir().mkpath(sceneFolders));
+    if (links == "Scene")
+        QVERIFY(QFile::link(sceneFolders, project + "/Scene"));
+    for (const QString& id : {"1001", "1002", "5000"}) {
+        if (id == QLatin1String("5000") && links == "stale folder") {
+            QVERIFY(QFile::link(outside + "/pano", sceneFolders + "/5000"));
+            continue;
+        }
+        QVERIFY(QDir().mkpath(sceneFolders + "/" + id));
+        QVERIFY(writeAll(sceneFolders + "/" + id + "/f.jpg", id.toUtf8()));
+    }
+
+    QByteArray json = "{\"project_name\":\"p.zlv\",";
+    if (projectVersion != "<none>")
+        json += "\"projectVersion\":\"" + projectVersion.toUtf8() + "\",";
+    json += "\"groups\":[{\"group_id\":101,\"scenesArr\":[" + scenes + "]}]}";
+    QVERIFY(writeAll(project + "/p.zlv", json));
+
+    DamageMessages messages;
+    QVERIFY(loadAndWait(project + "/p.zlv"));
+    QCOMPARE(messages.count(), damaged ? 1 : 0);
+
+    QCOMPARE(QDir(project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), kept);
+    for (const QString& id : kept) {
+        if (!QFileInfo(project + "/Scene/" + id).isSymLink())
+            QCOMPARE(readAll(project + "/Scene/" + id + "/f.jpg"), id.toUtf8());
+    }
+    if (links == "Scene")
+        QVERIFY(QFileInfo(project + "/Scene").isSymLink());
+    QCOMPARE(readAll(outside + "/keep.jpg"), QByteArray("keep"));
+    QCOMPARE(readAll(outside + "/pano/f.jpg"), QByteArray("pano"));
+}
+
+void TestProjectFile::hostileProjectFilesNeverEndTheProgram_data()
+{
+    const QByteArray edition = QByteArray::number(RunTimeInfo::instance()->getEdition());
+    const QByteArray scene = "{\"sceneId\":1001,\"imageName\":\"a.jpg\",\"hots\":[%HOT%]}";
+    const auto project = [&](const QByteArray& rootExtra, const QByteArray& hot) {
+        QByteArray s = scene;
+        return "{\"project_name\":\"h.zlv\",\"version\":" + edition + rootExtra
+            + ",\"groups\":[{\"group_id\":101,\"scenesArr\":[" + s.replace("%HOT%", hot) + "]}]}";
+    };
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opens");       // openRefusal is empty
+    QTest::addColumn<bool>("sameEdition");
+    QTest::addColumn<int>("scenes");       // after loading
+
+    QTest::newRow("1001 nested arrays")
+        << project(",\"guide\":" + QByteArray("[").repeated(1001) + QByteArray("]").repeated(1001), "")
+        << false << true << 0;
+    QTest::newRow("1000 nested objects in a hotspot")
+        << project("", QByteArray("{\"a\":").repeated(1000) + "1" + QByteArray("}").repeated(1000))
+        << false << true << 0;
+    QTest::newRow("version beyond int")
+        << QByteArray("{\"project_name\":\"h.zlv\",\"version\":3000000000,\"groups\":[]}") << true << false << 0;
+    QTest::newRow("version far beyond int")
+        << QByteArray("{\"project_name\":\"h.zlv\",\"version\":-1e300,\"groups\":[]}") << true << false << 0;
+    QTest::newRow("ints out of range")
+        << project(",\"AutoGPSScope\":3000000000,\"initNotRotate\":1e300",
+                   "{\"type\":3000000000},{\"type\":0,\"hotpint_id\":-9000000000,\"hotpint_targetId\":1e30,"
+                   "\"style\":18446744073709551615}")
+        << true << true << 1;
+    QTest::newRow("wrong types")
+        << project(",\"uuid\":[1],\"guideSetting\":\"x\",\"guide\":{\"id\":\"x\"},\"sceneMap\":[]",
+                   "{\"type\":\"0\",\"pan\":{},\"title\":[],\"hotpint_image\":{\"src\":1}},"
+                   "{\"type\":1,\"hotpint_image\":[1,\"x\",{\"src\":[]}]},{\"type\":9,\"pos\":\"12\"},7")
+        << true << true << 1;
+}
+
+void TestProjectFile::hostileProjectFilesNeverEndTheProgram()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QFETCH(bool, sameEdition);
+    QFETCH(int, scenes);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/h.zlv";
+    QVERIFY(writeAll(file, content));
+
+    QCOMPARE(m_project->openRefusal(file).isEmpty(), opens);
+    QCOMPARE(m_project->isSameEdition(file), sameEdition);
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(m_project->getSceneCount(), scenes);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectFile)

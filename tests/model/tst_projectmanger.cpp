@@ -41,6 +41,8 @@ private slots:
     void replacingTheProjectDropsQueuedDeletions_data();
     void replacingTheProjectDropsQueuedDeletions();
     void pendingDeletionsStayInsideTheProject();
+    void queuedDeletionsNeverFollowLinks_data();
+    void queuedDeletionsNeverFollowLinks();
     void switchTargetIndexFollowsTargetChanges();
     void deletingASceneTakesIncomingSwitchesOut();
     void hotspotLeavingItsSceneLeavesTheIndex();
@@ -365,6 +367,46 @@ void TestProjectManger::pendingDeletionsStayInsideTheProject()
     QVERIFY(!QFile::exists(project + "/Photo.jpg"));
     QVERIFY(QDir(dir.path() + "/outside").exists());
     QVERIFY(QDir(project + "/Scene").exists());
+    QVERIFY(m_project->pendingDeletePaths().isEmpty());
+}
+
+void TestProjectManger::queuedDeletionsNeverFollowLinks_data()
+{
+    // Paths inside the project "p"; the link leads to the folder "outside",
+    // which holds keep.jpg and 1001/f.jpg.
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("queued");
+    QTest::addColumn<bool>("linkRemains");
+    QTest::newRow("folder behind a linked Scene folder") << "Scene" << "Scene/1001" << true;
+    QTest::newRow("file behind a linked Scene folder") << "Scene" << "Scene/1001/f.jpg" << true;
+    QTest::newRow("file deeper behind a link") << "HotPoint/mine" << "HotPoint/mine/1001/f.jpg" << true;
+    QTest::newRow("the queued folder is a link") << "Video/clips" << "Video/clips" << false;
+    QTest::newRow("a link inside the queued folder") << "Photo/album/linked" << "Photo/album" << false;
+}
+
+void TestProjectManger::queuedDeletionsNeverFollowLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, queued);
+    QFETCH(bool, linkRemains);
+    QTemporaryDir dir;
+    const QString project = dir.path() + "/p";
+    const QString outside = dir.path() + "/outside";
+    QVERIFY(QDir().mkpath(outside + "/1001"));
+    QVERIFY(writeAll(outside + "/keep.jpg", "keep"));
+    QVERIFY(writeAll(outside + "/1001/f.jpg", "pano"));
+    QVERIFY(QDir().mkpath(QFileInfo(project + "/" + link).absolutePath()));
+    QVERIFY(QFile::link(outside, project + "/" + link));
+
+    const QString file = project + "/p.zlv";
+    QVERIFY(writeAll(file, "{\"project_name\":\"p.zlv\",\"groups\":[]}"));
+    QVERIFY(loadAndWait(file));
+    m_project->addDeletePath(project + "/" + queued);
+    QVERIFY(saveAndWait(file));
+
+    QCOMPARE(readAll(outside + "/keep.jpg"), QByteArray("keep"));
+    QCOMPARE(readAll(outside + "/1001/f.jpg"), QByteArray("pano"));
+    QCOMPARE(QFileInfo(project + "/" + link).isSymLink(), linkRemains);
     QVERIFY(m_project->pendingDeletePaths().isEmpty());
 }
 

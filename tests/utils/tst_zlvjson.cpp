@@ -218,6 +218,36 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // Deep documents make the library throw; they are refused instead, and
+    // brackets in strings and comments do not count.
+    void parseRefusesDeepNesting_data()
+    {
+        const int limit = ZLVJson::MaxNesting;
+        const auto nested = [](int depth, const QByteArray& open, const QByteArray& close) {
+            return open.repeated(depth) + "0" + close.repeated(depth);
+        };
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("1001 arrays") << nested(1001, "[", "]") << false;
+        QTest::newRow("1000 objects") << nested(1000, "{\"a\":", "}") << false;
+        QTest::newRow("100000 arrays, unclosed") << QByteArray(100000, '[') << false;
+        QTest::newRow("deep inside a member") << "{\"groups\":" + nested(1001, "[", "]") + "}" << false;
+        QTest::newRow("at the limit") << nested(limit, "[", "]") << true;
+        QTest::newRow("one past the limit") << nested(limit + 1, "[", "]") << false;
+        QTest::newRow("brackets in a string") << "[\"" + QByteArray(5000, '[') + "\\\"{{{\"]" << true;
+        QTest::newRow("brackets in comments")
+            << "/* " + QByteArray(5000, '{') + " */ [1, // " + QByteArray(5000, '[') + "\n 2]" << true;
+    }
+    void parseRefusesDeepNesting()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, accepted);
+        Json::Value root;
+        QString error;
+        QCOMPARE(ZLVJson::parse(text, &root, &error), accepted);
+        QCOMPARE(error.isEmpty(), accepted);
+    }
+
 private:
     // Both indentations against the library's styled writer followed by the
     // raw UTF-8 pass (and, for tabs, three blanks of indentation made a tab).
