@@ -1,0 +1,71 @@
+#ifndef TOURFOLDERSWAP_H
+#define TOURFOLDERSWAP_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// Writes a tour beside its output folder and puts it in place only once it
+// is whole, so that a publish that fails or is stopped leaves the old tour
+// as it was. The new tour is written into a hidden side folder in the
+// publish folder (the same file system, so that its entries are renamed,
+// not copied). The swap then moves the old tour's entries aside, moves the
+// new ones in and removes the old ones. Whatever else the output folder
+// holds (files of the user's own) stays where it is.
+//
+// The old tour's entries are those named in the marker file the program
+// writes into every tour it puts in place, the pages and folders every tour
+// has, and every name the new tour takes. Removal never follows a link.
+class TourFolderSwap
+{
+    Q_DECLARE_TR_FUNCTIONS(TourFolderSwap)
+public:
+    // The file in the output folder that lists the tour's own entries.
+    static const QString kMarkerName;
+
+    TourFolderSwap(const QString& publishFolder, const QString& outputName);
+    // Removes a side folder that was not swapped in.
+    ~TourFolderSwap();
+
+    // Makes the side folder; false (with the reason in *error) when the
+    // publish folder cannot be written.
+    bool begin(QString* error);
+    // Where the new tour is written.
+    QString sideFolder() const { return m_side; }
+
+    // Puts the new tour in place of the old one. False, with the reason in
+    // *error, when it could not: the output folder is then as it was.
+    // *leftOver names what could not be removed of the old tour, if anything.
+    bool swapIn(QString* error, QString* leftOver);
+    // Removes the side folder and what was written into it.
+    void discard();
+
+    // The entries of the output folder that belong to a tour this program
+    // wrote, given the names the new tour takes.
+    QStringList tourEntries(const QStringList& newNames) const;
+
+    // Removes a file, a link (never what it leads to) or a folder tree.
+    static bool removeTree(const QString& path);
+
+    // Empty when a tour can be written into <publishFolder>/<outputName>;
+    // otherwise what to tell the user: the output place is not a folder of
+    // its own (a file, or a link), or a folder that must be written in is
+    // not writable.
+    static QString writeProblem(const QString& publishFolder, const QString& outputName);
+
+private:
+    QString outputFolder() const;
+    static QString cannotWrite(const QString& folder);
+    QStringList entryNames(const QString& folder) const;
+    QStringList markedNames() const;
+    bool writeMarker(const QStringList& names) const;
+    // Moves the named entries from one folder into another; on failure the
+    // ones moved go back and false is returned.
+    static bool moveEntries(const QStringList& names, const QString& from, const QString& to);
+
+    QString m_publishFolder;
+    QString m_outputName;
+    QString m_side;
+};
+
+#endif // TOURFOLDERSWAP_H
