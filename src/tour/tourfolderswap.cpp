@@ -91,19 +91,27 @@ QStringList TourFolderSwap::markedNames() const
     return names;
 }
 
+QStringList TourFolderSwap::recognisedNames(const QStringList& newNames) const
+{
+    const QString out = outputFolder() + QLatin1Char('/');
+    if (entryExists(out + kMarkerName))
+        return markedNames() << kMarkerName;
+    // A tour written before the list existed: its page tells it apart from
+    // a folder of the user's, and what a tour holds is known.
+    if (QFileInfo(out + m_outputName + QStringLiteral(".html")).isFile()) {
+        return QStringList{m_outputName + QStringLiteral(".html"), QStringLiteral("readme.html"),
+                           QStringLiteral("readme_cn.html"),        QStringLiteral("readme_en.html"),
+                           QStringLiteral("readme_jp.html"),        QStringLiteral("video.html"),
+                           QStringLiteral("assets"),                QStringLiteral("Config"),
+                           QStringLiteral("Scene")}
+            + newNames;
+    }
+    return QStringList();
+}
+
 QStringList TourFolderSwap::tourEntries(const QStringList& newNames) const
 {
-    QStringList names = {m_outputName + QStringLiteral(".html"),
-                         QStringLiteral("readme.html"),
-                         QStringLiteral("readme_cn.html"),
-                         QStringLiteral("readme_en.html"),
-                         QStringLiteral("readme_jp.html"),
-                         QStringLiteral("video.html"),
-                         QStringLiteral("assets"),
-                         QStringLiteral("Config"),
-                         QStringLiteral("Scene"),
-                         kMarkerName};
-    names << markedNames() << newNames;
+    QStringList names = recognisedNames(newNames);
     names.removeDuplicates();
     QStringList present;
     for (const QString& name : qAsConst(names)) {
@@ -111,6 +119,17 @@ QStringList TourFolderSwap::tourEntries(const QStringList& newNames) const
             present << name;
     }
     return present;
+}
+
+QStringList TourFolderSwap::entriesInTheWay(const QStringList& newNames) const
+{
+    const QStringList tour = recognisedNames(newNames);
+    QStringList inTheWay;
+    for (const QString& name : newNames) {
+        if (!tour.contains(name) && entryExists(outputFolder() + QLatin1Char('/') + name))
+            inTheWay << name;
+    }
+    return inTheWay;
 }
 
 bool TourFolderSwap::writeMarker(const QStringList& names) const
@@ -149,6 +168,14 @@ bool TourFolderSwap::swapIn(QString* error, QString* leftOver)
     }
 
     const QStringList newNames = entryNames(m_side);
+    const QStringList inTheWay = entriesInTheWay(newNames);
+    if (!inTheWay.isEmpty()) {
+        if (error)
+            *error = tr("%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its "
+                        "name; nothing is replaced. Move it away, or choose another output name.")
+                         .arg(inTheWay.join(QStringLiteral(", ")), QDir::toNativeSeparators(out));
+        return false;
+    }
     const QStringList oldNames = tourEntries(newNames);
     const QString aside = makeHiddenFolder(m_publishFolder, m_outputName + QStringLiteral(".old"));
     if (aside.isEmpty() || !moveEntries(oldNames, out, aside)) {

@@ -14,8 +14,10 @@
 // holds (files of the user's own) stays where it is.
 //
 // The old tour's entries are those named in the marker file the program
-// writes into every tour it puts in place, the pages and folders every tour
-// has, and every name the new tour takes. Removal never follows a link.
+// writes into every tour it puts in place; a tour written before that file
+// existed is known by its page, and then holds what every tour holds and
+// whatever the new tour takes the place of. An entry of the user's that has
+// a name the new tour needs stops the swap. Removal never follows a link.
 class TourFolderSwap
 {
     Q_DECLARE_TR_FUNCTIONS(TourFolderSwap)
@@ -43,6 +45,9 @@ public:
     // The entries of the output folder that belong to a tour this program
     // wrote, given the names the new tour takes.
     QStringList tourEntries(const QStringList& newNames) const;
+    // Entries of the output folder that are not the old tour's but have a
+    // name the new tour takes: the swap leaves everything as it is then.
+    QStringList entriesInTheWay(const QStringList& newNames) const;
 
     // Removes a file, a link (never what it leads to) or a folder tree.
     static bool removeTree(const QString& path);
@@ -58,6 +63,10 @@ private:
     static QString cannotWrite(const QString& folder);
     QStringList entryNames(const QString& folder) const;
     QStringList markedNames() const;
+    // The names an old tour in the output folder has: those its list names,
+    // or, for a tour written before the list existed, those every tour has
+    // and those the new tour takes; none for a folder that holds no tour.
+    QStringList recognisedNames(const QStringList& newNames) const;
     bool writeMarker(const QStringList& names) const;
     // Moves the named entries from one folder into another; on failure the
     // ones moved go back and false is returned.

@@ -112,6 +112,7 @@ private slots:
     void unwritableFolderIsSaidSo_data();
     void unwritableFolderIsSaidSo();
     void fileAtTheOutputPlaceIsLeftAlone();
+    void userEntryWithATourNameIsNotReplaced();
     void manyFailuresComeAsOneList();
     void unusablePanoramaIsReportedByScene_data();
     void unusablePanoramaIsReportedByScene();
@@ -330,6 +331,25 @@ void TestPublishOverFolder::fileAtTheOutputPlaceIsLeftAlone()
     QCOMPARE(run.errors().size(), 1);
     QVERIFY2(run.errors().first().contains("is not a folder"), qPrintable(run.errors().first()));
     QCOMPARE(readText(outputDir()), QByteArray("a file of the user's where the tour would go"));
+}
+
+void TestPublishOverFolder::userEntryWithATourNameIsNotReplaced()
+{
+    // A folder of the user's, no tour: its Config folder is not the program's to replace.
+    QVERIFY(writeText(outputDir() + "/Config/mine.txt", "mine"));
+    QVERIFY(writeText(outputDir() + "/notes.txt", "notes"));
+    const QMap<QString, QByteArray> before = snapshot(outputDir());
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY2(run.errors().first().startsWith("Config in the folder") && run.errors().first().contains("nothing is replaced"),
+             qPrintable(run.errors().first()));
+    QVERIFY(!run.events.join('|').contains("published:"));
+    QCOMPARE(snapshot(outputDir()), before);
+    verifyNoSideFolderLeft();
 }
 
 void TestPublishOverFolder::manyFailuresComeAsOneList()
