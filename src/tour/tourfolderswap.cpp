@@ -160,13 +160,23 @@ bool TourFolderSwap::swapIn(QString* error, QString* leftOver)
 {
     const QString out = outputFolder();
     const QFileInfo outInfo(out);
+    const bool made = !outInfo.exists() && !outInfo.isSymLink();
     if (m_side.isEmpty() || outInfo.isSymLink() || (outInfo.exists() && !outInfo.isDir())
-        || (!outInfo.exists() && !QDir().mkdir(out))) {
+        || (made && !QDir().mkdir(out))) {
         if (error)
             *error = cannotWrite(out);
         return false;
     }
+    if (!swapInto(out, error, leftOver)) {
+        if (made)
+            QDir().rmdir(out); // a folder made for nothing goes again
+        return false;
+    }
+    return true;
+}
 
+bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftOver)
+{
     const QStringList newNames = entryNames(m_side);
     const QStringList inTheWay = entriesInTheWay(newNames);
     if (!inTheWay.isEmpty()) {

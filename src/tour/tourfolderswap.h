@@ -61,6 +61,8 @@ public:
 private:
     QString outputFolder() const;
     static QString cannotWrite(const QString& folder);
+    // swapIn() into the existing folder out.
+    bool swapInto(const QString& out, QString* error, QString* leftOver);
     QStringList entryNames(const QString& folder) const;
     QStringList markedNames() const;
     // The names an old tour in the output folder has: those its list names,
