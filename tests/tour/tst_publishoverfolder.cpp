@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QTemporaryDir>
 
+#include <quazip.h>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -113,6 +115,7 @@ private slots:
     void unwritableFolderIsSaidSo();
     void fileAtTheOutputPlaceIsLeftAlone();
     void userEntryWithATourNameIsNotReplaced();
+    void uploadArchiveHoldsOnlyTheTour();
     void manyFailuresComeAsOneList();
     void unusablePanoramaIsReportedByScene_data();
     void unusablePanoramaIsReportedByScene();
@@ -350,6 +353,27 @@ void TestPublishOverFolder::userEntryWithATourNameIsNotReplaced()
     QVERIFY(!run.events.join('|').contains("published:"));
     QCOMPARE(snapshot(outputDir()), before);
     verifyNoSideFolderLeft();
+}
+
+void TestPublishOverFolder::uploadArchiveHoldsOnlyTheTour()
+{
+    publishOldTourWithUserFiles();
+    PublishRun run;
+    setUp(run);
+    // Without an account the run ends before the upload, the archive written.
+    run.worker()->setUpload(true);
+    QVERIFY(run.exec());
+    QCOMPARE(run.errors(), QStringList{"please login VR"});
+
+    QuaZip zip(publishDir() + "/tour.zip");
+    QVERIFY(zip.open(QuaZip::mdUnzip));
+    const QStringList names = zip.getFileNameList();
+    QVERIFY2(names.contains("tour.html") && names.contains("Config/config.txt"), qPrintable(names.join(',')));
+    // The user's files beside the tour are not sent anywhere.
+    QVERIFY2(names.filter("notes.txt").isEmpty() && names.filter("mine/").isEmpty() && names.filter("keep.txt").isEmpty(),
+             qPrintable(names.join(',')));
+    zip.close();
+    QCOMPARE(readText(outputDir() + "/notes.txt"), QByteArray("the user's own notes"));
 }
 
 void TestPublishOverFolder::manyFailuresComeAsOneList()
