@@ -11,6 +11,7 @@
 #include "maskwidget.h"
 #include "picturecheck.h"
 #include "previewdialog.h"
+#include "problemlistdialog.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
@@ -590,7 +591,6 @@ void ZLVMainWidget::startPublishThread()
     connect(worker, &ThreadObject::finished, worker, &QObject::deleteLater, Qt::DirectConnection);
     connect(thread, &QThread::started, worker, &ThreadObject::onIssueFile);
     connect(worker, &ThreadObject::progress, dialog, &ProgressDialog::onProgressValue, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::sigError, this, &ZLVMainWidget::onError, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigProgress, dialog, &ProgressDialog::onProgress, Qt::QueuedConnection);
     connect(dialog, &ProgressDialog::sigStop, this, [this]() {
         if (!m_publishWorker)
@@ -606,14 +606,44 @@ void ZLVMainWidget::startPublishThread()
                 Qt::QueuedConnection);
     }
     connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
-    const bool openOutput = settings.openOutput;
-    connect(worker, &ThreadObject::sigPublished, this,
-            [this, openOutput](const QString& out, bool complete) { showPublishedFolder(out, complete, openOutput); },
+    // What the run comes to is shown once its dialog has closed: its
+    // problems in one list, then where the tour is. After a stop the run's
+    // last words find the receiver gone.
+    QStringList problems;
+    QString publishedFolder;
+    bool publishedComplete = false;
+    QObject outcome;
+    connect(worker, &ThreadObject::sigProblems, &outcome,
+            [&problems](const QStringList& reported) { problems << reported; }, Qt::QueuedConnection);
+    connect(worker, &ThreadObject::sigPublished, &outcome,
+            [&publishedFolder, &publishedComplete](const QString& out, bool complete) {
+                publishedFolder = out;
+                publishedComplete = complete;
+            },
             Qt::QueuedConnection);
     connect(worker, &ThreadObject::finished, thread, &QThread::quit, Qt::DirectConnection);
 
     thread->start(QThread::InheritPriority);
     runPublishProgress(dialog);
+
+    if (!problems.isEmpty())
+        showPublishProblems(problems);
+    if (!publishedFolder.isEmpty())
+        showPublishedFolder(publishedFolder, publishedComplete, settings.openOutput);
+}
+
+void ZLVMainWidget::showPublishProblems(const QStringList& problems)
+{
+    if (problems.size() == 1)
+        showMessage(tr("waring"), problems.first(), tr("sure"));
+    else
+        showProblemList(tr("waring"), problems);
+}
+
+void ZLVMainWidget::showProblemList(const QString& title, const QStringList& problems)
+{
+    ProblemListDialog box(title, problems, this);
+    box.exec();
 }
 
 void ZLVMainWidget::runPublishProgress(ProgressDialog* dialog)
@@ -642,8 +672,10 @@ void ZLVMainWidget::showPublishedFolder(const QString& folder, bool complete, bo
 
 void ZLVMainWidget::onIssuePathOverride(QString strPath)
 {
-    const int answer = showMessage(tr("hint"), tr("The folder \"%1\" exists, continue or not?").arg(strPath), tr("Yes"),
-                                   tr("No"));
+    const QString question = tr("The folder \"%1\" exists. Publishing replaces the tour in it; other files in it "
+                                "stay. Continue?")
+                                 .arg(QDir::toNativeSeparators(strPath));
+    const int answer = showMessage(tr("hint"), question, tr("Yes"), tr("No"));
     if (m_publishWorker)
         m_publishWorker->answerFolderQuestion(answer == CommonalityMessageDlg::ResultCenter);
 }

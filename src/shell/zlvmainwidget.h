@@ -156,6 +156,10 @@ protected:
     void showPublishedFolder(const QString& folder, bool complete, bool openFolder);
     // Holds the caller in the publish run's modal progress dialog until it closes.
     virtual void runPublishProgress(ProgressDialog* dialog);
+    // The problems of one publish run: one in a message box, more in one list.
+    void showPublishProblems(const QStringList& problems);
+    // Shows several problems at once, in a list the user can copy.
+    virtual void showProblemList(const QString& title, const QStringList& problems);
     // Shows the address of an uploaded tour.
     virtual void showPublishSuccess(QString url);
     // Announces a newer version in the update dialog, modally.

@@ -79,7 +79,12 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
         for (int member : group) {
             const int i = inside.at(member);
             const QString& target = targets.at(member);
-            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !ZLVFileUtils::copyPath(sources.at(i), target)) {
+            const QFileInfo source(sources.at(i));
+            if (!source.exists() && !source.isSymLink()) {
+                problems[i] = Problem{Problem::Kind::Missing, relatives.at(i)};
+                allCopied = false;
+            } else if (!QDir().mkpath(QFileInfo(target).absolutePath())
+                       || !ZLVFileUtils::copyPath(sources.at(i), target)) {
                 problems[i] = Problem{Problem::Kind::NotCopied, relatives.at(i)};
                 allCopied = false;
             }

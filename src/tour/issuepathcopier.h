@@ -17,7 +17,9 @@ class IssuePathCopier
 public:
     struct Problem
     {
-        enum class Kind { Outside, NotCopied };
+        // Missing: the source does not exist. NotCopied: it does, but it
+        // could not be copied (the output cannot be written, or a file not read).
+        enum class Kind { Outside, Missing, NotCopied };
         Kind kind;
         QString relative;
     };

@@ -5,6 +5,7 @@
 #include "picturecheck.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -245,11 +246,25 @@ private:
 
 } // namespace
 
+bool PanoramaTiler::unreadable(const QImageReader& reader, QString* error)
+{
+    const QFileInfo file(reader.fileName());
+    if (!file.exists())
+        return false;
+    // The file is there, so it is not one an earlier run has cut and removed.
+    if (error) {
+        *error = file.size() == 0 ? QCoreApplication::translate("ThreadObject", "the file is empty")
+                                  : QCoreApplication::translate("ThreadObject", "it is not a picture this program reads (%1)")
+                                        .arg(reader.errorString());
+    }
+    return true;
+}
+
 PanoramaTiler::ReadResult PanoramaTiler::readPanorama(const QString& path, QImage* image, QString* error)
 {
     QImageReader reader(path);
     if (!reader.canRead())
-        return ReadResult::Missing;
+        return unreadable(reader, error) ? ReadResult::Failed : ReadResult::Missing;
     if (!reader.read(image)) {
         if (error)
             *error = reader.errorString();
@@ -309,7 +324,7 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
 {
     QImageReader reader(path);
     if (!reader.canRead())
-        return FileResult::Missing;
+        return unreadable(reader, error) ? FileResult::ReadFailed : FileResult::Missing;
     const QSize size = reader.size();
     const bool jpeg = reader.format() == "jpeg";
     if (size.isValid() && levelCount(size.width()) == 0)

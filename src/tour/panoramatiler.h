@@ -2,6 +2,7 @@
 #define PANORAMATILER_H
 
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,8 @@ public:
     // What slicing a panorama file came to.
     enum class FileResult {
         Done,       // every level written
-        Missing,    // the file cannot be read at all (removed by an earlier run)
-        ReadFailed, // the decoder gave up; the error tells why
+        Missing,    // there is no such file (removed by an earlier run)
+        ReadFailed, // the file is empty, no picture, or the decoder gave up; the error tells why
         TooWide,    // wider than kMaxWidth: not sliced
         Refused,    // too large by its header, or too large to be read whole; the error tells why
         Failed,     // a tile could not be written (logged)
@@ -44,8 +45,9 @@ public:
     // Asked before every level; true ends the slicing with Stopped.
     using StopCheck = std::function<bool()>;
 
-    // Missing: the file cannot be read at all (typically removed by an
-    // earlier run). Failed: the decoder gave up; *error holds its reason.
+    // Missing: there is no such file (typically removed by an earlier run).
+    // Failed: it is empty, no picture, or the decoder gave up; *error holds
+    // the reason.
     static ReadResult readPanorama(const QString& path, QImage* image, QString* error);
 
     // 0 when the panorama is too wide to slice.
@@ -73,6 +75,10 @@ public:
     static bool hasLevelOneTiles(const QString& sceneFolder);
 
 private:
+    // For a reader that cannot read its file: true, with the reason in
+    // *error, when the file is there all the same.
+    static bool unreadable(const QImageReader& reader, QString* error);
+
     // Bands decoded ahead of the tiles being written.
     static constexpr int kBandsInFlight = 4;
 

@@ -11,6 +11,7 @@
 #include "slicingqueue.h"
 #include "serviceendpoints.h"
 #include "tourarchiver.h"
+#include "tourfolderswap.h"
 #include "tourplayercopier.h"
 #include "uploadreply.h"
 #include "zlvfileutils.h"
@@ -79,13 +80,21 @@ void ThreadObject::finishRun()
     if (m_finished)
         return;
     m_finished = true;
+    // One list for the whole run: a box per problem would bury the user.
+    if (!m_problems.isEmpty())
+        emit sigProblems(m_problems);
     emit finished();
 }
 
 void ThreadObject::report(const QString& problem)
 {
-    ++m_problems;
-    emit sigError(problem);
+    m_problems << problem;
+}
+
+void ThreadObject::fail(const QString& problem)
+{
+    report(problem);
+    finishRun();
 }
 
 bool ThreadObject::checkProjectFoldersStayInside(const QString& projectDir)
@@ -118,10 +127,9 @@ bool ThreadObject::checkProjectFoldersStayInside(const QString& projectDir)
         if (!info.exists() && !info.isSymLink())
             continue;
         if (!PublishPathRules::isSameOrInside(folder, projectDir)) {
-            report(tr("%1 leads outside the project folder through a link; nothing is published. Put the files "
-                      "themselves into the project.")
-                       .arg(QDir::toNativeSeparators(folder)));
-            finishRun();
+            fail(tr("%1 leads outside the project folder through a link; nothing is published. Put the files "
+                    "themselves into the project.")
+                     .arg(QDir::toNativeSeparators(folder)));
             return false;
         }
     }
@@ -136,7 +144,8 @@ void ThreadObject::onIssueFile()
         m_answer = FolderAnswer::None;
     }
     m_finished = false;
-    m_problems = 0;
+    m_archived = false;
+    m_problems.clear();
 
     // Refused before any work, so that a refused run leaves the scenes as they were.
     if (!checkOutputFolderIsSafe(m_projectDir))
@@ -149,7 +158,10 @@ void ThreadObject::onIssueFile()
         return;
 
     if (m_upload) {
-        compressAndUpload();
+        if (m_archived)
+            upLoadFileToHttp();
+        else
+            finishRun();
         return;
     }
     if (isStopped()) {
@@ -157,9 +169,9 @@ void ThreadObject::onIssueFile()
         return;
     }
     // The window opens the folder, or says where it is when it cannot.
-    if (m_problems == 0)
+    if (m_problems.isEmpty())
         emit message(tr("Release success!!!"));
-    emit sigPublished(outputFolder(), m_problems == 0);
+    emit sigPublished(outputFolder(), m_problems.isEmpty());
     finishRun();
 }
 
@@ -199,18 +211,22 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
         return false;
     }
 
-    // A panorama that could not be cut has been reported and stays for the next run;
-    // only a scene with nothing at all to show stops the publish.
-    QStringList unpublishable;
+    // A panorama that could not be cut has been reported and stays for the
+    // next run. A tour whose scene shows nothing is not a published tour:
+    // its page could only guess why the scene stays empty.
+    bool unpublishable = false;
     for (SceneManage* scene : scenes) {
         const QString sceneFolder = sceneFolderOf(scene, projectDir);
-        if (!hasSourcePanorama(scene, sceneFolder) && !PanoramaTiler::hasLevelOneTiles(sceneFolder))
-            unpublishable << QString::number(scene->getSceneId());
+        if (PanoramaTiler::hasLevelOneTiles(sceneFolder))
+            continue;
+        unpublishable = true;
+        if (hasSourcePanorama(scene, sceneFolder))
+            report(tr("Scene %1 has no tiles, because its panorama could not be sliced; the tour is not published.")
+                       .arg(sceneLabel(scene)));
+        else
+            report(tr("Scene %1 has neither a panorama nor tiles; the tour is not published.").arg(sceneLabel(scene)));
     }
-    // A tour whose scene shows nothing is not a published tour.
-    for (const QString& id : qAsConst(unpublishable))
-        report(tr("Scene %1 has neither a panorama nor tiles; the tour is not published.").arg(id));
-    if (!unpublishable.isEmpty()) {
+    if (unpublishable) {
         finishRun();
         return false;
     }
@@ -225,6 +241,13 @@ void ThreadObject::countSceneDone()
         m_lastPercent = percent;
         emit progress(percent);
     }
+}
+
+QString ThreadObject::sceneLabel(const SceneManage* scene)
+{
+    const QString id = QString::number(scene->getSceneId());
+    const QString name = scene->getSceneName().trimmed();
+    return name.isEmpty() ? id : QStringLiteral("%1 \"%2\"").arg(id, name);
 }
 
 QString ThreadObject::sceneFolderOf(SceneManage* scene, const QString& projectDir)
@@ -269,24 +292,20 @@ bool ThreadObject::recordSlicing(SceneManage* scene, PanoramaTiler::FileResult r
         return true; // sliced by an earlier run; its tiles are used as they are
     case PanoramaTiler::FileResult::ReadFailed:
         report(tr("The panorama %1 of scene %2 is damaged and is not sliced: %3")
-                   .arg(data->imageName)
-                   .arg(scene->getSceneId())
-                   .arg(readError));
+                   .arg(data->imageName, sceneLabel(scene), readError));
         return true;
     case PanoramaTiler::FileResult::TooWide:
-        report(tr("%1 is wider than %2 pixels and is not sliced.").arg(data->imageName).arg(PanoramaTiler::kMaxWidth));
+        report(tr("The panorama %1 of scene %2 is wider than %3 pixels and is not sliced.")
+                   .arg(data->imageName, sceneLabel(scene))
+                   .arg(PanoramaTiler::kMaxWidth));
         return true;
     case PanoramaTiler::FileResult::Refused:
-        report(tr("The panorama %1 of scene %2 is not sliced: %3.")
-                   .arg(data->imageName)
-                   .arg(scene->getSceneId())
-                   .arg(readError));
+        report(tr("The panorama %1 of scene %2 is not sliced: %3.").arg(data->imageName, sceneLabel(scene), readError));
         return true;
     case PanoramaTiler::FileResult::Failed:
         // The source stays for the next run; a tour with missing tiles is no tour.
         report(tr("The tiles of scene %1 could not be written into %2; the tour is not published.")
-                   .arg(scene->getSceneId())
-                   .arg(QDir::toNativeSeparators(sceneFolder)));
+                   .arg(sceneLabel(scene), QDir::toNativeSeparators(sceneFolder)));
         return false;
     case PanoramaTiler::FileResult::Stopped:
         return false;
@@ -296,53 +315,71 @@ bool ThreadObject::recordSlicing(SceneManage* scene, PanoramaTiler::FileResult r
 
 bool ThreadObject::checkOutputFolderIsSafe(const QString& projectDir)
 {
-    const QString refusal = PublishPathRules::checkOutputFolder(publishFolder(), m_fileName, projectDir,
-                                                                QCoreApplication::applicationDirPath());
+    QString refusal = PublishPathRules::checkOutputFolder(publishFolder(), m_fileName, projectDir,
+                                                          QCoreApplication::applicationDirPath());
+    if (refusal.isEmpty())
+        refusal = TourFolderSwap::writeProblem(publishFolder(), m_fileName);
     if (refusal.isEmpty())
         return true;
-    emit sigError(refusal);
-    finishRun();
+    fail(refusal);
     return false;
 }
 
 bool ThreadObject::writeOutputFolder()
 {
     const QString folder = publishFolder();
-
     if (!QDir().mkpath(folder) || !ZLVFileUtils::isDirExists(folder)) {
-        report(tr("%1 document create failed!").arg(folder));
-        finishRun();
+        fail(tr("%1 document create failed!").arg(folder));
         return false;
     }
 
     const QString out = outputFolder();
-    if (ZLVFileUtils::isDirExists(out) || ZLVFileUtils::isFile(out)) {
+    if (QFileInfo::exists(out) || QFileInfo(out).isSymLink()) {
         emit sigOverride(out);
-        emit message(tr("Clearing the publishing directory..."));
         QMutexLocker lock(&m_mutex);
         while (m_answer == FolderAnswer::None && !m_stop)
             m_answered.wait(&m_mutex);
     }
-
     if (isStopped()) {
         finishRun();
         return false;
     }
 
-    const bool removed = ZLVFileUtils::isFile(out) ? ZLVFileUtils::removeFile(out) : ZLVFileUtils::removeDirectory(out);
-    if (!removed || !QDir().mkpath(out)) {
-        report(tr("%1 delete failed!").arg(out));
-        {
-            QMutexLocker lock(&m_mutex);
-            m_stop = true;
-        }
+    // The old tour stays in place until the new one is whole; the side
+    // folder goes with the swap when the run ends before.
+    TourFolderSwap swap(folder, m_fileName);
+    QString problem;
+    if (!swap.begin(&problem)) {
+        fail(problem);
+        return false;
+    }
+    emit message(tr("The published files are being output."));
+    emit progress(0);
+    if (!writeTour(swap.sideFolder())) {
+        fail(tr("The tour could not be written whole; %1 is left as it was.").arg(QDir::toNativeSeparators(out)));
+        return false;
+    }
+    if (isStopped()) {
         finishRun();
         return false;
     }
+    // Zipped before the swap: the output folder may hold files of the user's own.
+    m_archived = m_upload && compressTour(swap.sideFolder());
+    QString leftOver;
+    if (!swap.swapIn(&problem, &leftOver)) {
+        fail(problem);
+        return false;
+    }
+    if (!leftOver.isEmpty())
+        report(tr("The old tour could not be removed entirely; what is left of it is in %1.")
+                   .arg(QDir::toNativeSeparators(leftOver)));
+    emit progress(100);
+    return true;
+}
 
-    emit message(tr("The published files are being output."));
-    emit progress(0);
-    copyIssuePaths(out);
+bool ThreadObject::writeTour(const QString& folder)
+{
+    bool whole = copyIssuePaths(folder);
 
     TourPlayerCopier copier;
     copier.m_outputName = m_fileName;
@@ -351,59 +388,63 @@ bool ThreadObject::writeOutputFolder()
     copier.m_languageCode = RunTimeInfo::instance()->getLanguageCode();
     const QString playerDir =
         m_playerDir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/player") : m_playerDir;
-    const QStringList errors = copier.copy(playerDir, out);
+    const QStringList errors = copier.copy(playerDir, folder);
     for (const QString& error : errors)
         report(error);
     // So that the tour also opens when its page is opened from the disk.
-    for (const QString& problem : LocalTourScripts::write(out))
-        report(problem);
-
-    emit progress(100);
-    return true;
+    const QStringList scriptProblems = LocalTourScripts::write(folder);
+    for (const QString& scriptProblem : scriptProblems)
+        report(scriptProblem);
+    return whole && errors.isEmpty() && scriptProblems.isEmpty();
 }
 
-void ThreadObject::copyIssuePaths(const QString& outDir)
+bool ThreadObject::copyIssuePaths(const QString& outDir)
 {
     const ProjectManger* project = ProjectManger::instance();
     const auto problems = IssuePathCopier::copy(project->m_issueSrcPaths, project->m_issueDstPaths, outDir,
                                                 [this](int done, int total) { emit progress(100 * done / (total + 1)); });
+    bool whole = true;
     for (const IssuePathCopier::Problem& problem : problems) {
-        if (problem.kind == IssuePathCopier::Problem::Kind::Outside) {
+        switch (problem.kind) {
+        case IssuePathCopier::Problem::Kind::Outside:
             qWarning() << "publish: destination outside the output folder skipped:" << problem.relative;
             report(tr("%1 lies outside the output folder and is not copied.").arg(problem.relative));
-        } else {
+            break;
+        case IssuePathCopier::Problem::Kind::NotCopied:
+            whole = false; // the output could not be written: no tour of its own
+            Q_FALLTHROUGH();
+        case IssuePathCopier::Problem::Kind::Missing:
             report(tr("%1 could not be copied into the tour.").arg(QDir::toNativeSeparators(problem.relative.mid(1))));
+            break;
         }
     }
+    return whole;
 }
 
-void ThreadObject::compressAndUpload()
+bool ThreadObject::compressTour(const QString& folder)
 {
     const QString archive = archivePath();
     if (ZLVFileUtils::isFile(archive))
         ZLVFileUtils::removeFile(archive);
     QString problem;
-    if (!TourArchiver::write(outputFolder(), archive, &problem)) {
+    if (!TourArchiver::write(folder, archive, &problem)) {
         qWarning() << "publish: archive not written:" << problem;
-        emit sigError(tr("%1 compressed faild!").arg(outputFolder()));
-        finishRun();
-        return;
+        report(tr("%1 compressed faild!").arg(outputFolder()));
+        return false;
     }
-    upLoadFileToHttp();
+    return true;
 }
 
 void ThreadObject::upLoadFileToHttp()
 {
     const QString archive = archivePath();
     if (m_accountId.isEmpty() || m_accountKey.isEmpty()) {
-        emit sigError(tr("please login VR"));
-        finishRun();
+        fail(tr("please login VR"));
         return;
     }
     if (!ZLVFileUtils::isFile(archive)) {
-        emit sigError(tr("filePath is not exist!"));
         qDebug() << "filePath is not exist!" << archive;
-        finishRun();
+        fail(tr("filePath is not exist!"));
         return;
     }
 
@@ -416,8 +457,7 @@ void ThreadObject::upLoadFileToHttp()
 
 void ThreadObject::onHttpError(QString error)
 {
-    emit sigError(error);
-    finishRun();
+    fail(error);
 }
 
 void ThreadObject::onReadFinished(QString readStr)
@@ -429,6 +469,6 @@ void ThreadObject::onReadFinished(QString readStr)
     if (reply.success)
         emit sigIssueUrl(reply.url);
     else
-        emit sigError(reply.error);
+        report(reply.error);
     finishRun();
 }

@@ -13,10 +13,11 @@ class HTTPManger;
 class SceneManage;
 
 // One publish run, on a thread of its own: cuts every scene's panorama into
-// tiles inside the project, rebuilds <publish folder>/<name> from the issue
-// path list and the player, and optionally zips and uploads it. Reports by
-// signals only (the GUI connects them queued) and ends every run with
-// exactly one finished().
+// tiles inside the project, writes the tour from the issue path list and the
+// player beside <publish folder>/<name> and puts it in place of the old tour
+// once it is whole, and optionally zips and uploads it. Reports by signals
+// only (the GUI connects them queued) and ends every run with exactly one
+// finished(), after at most one sigProblems() with everything that went wrong.
 //
 // Set up on the GUI thread before moveToThread(); requestStop() and
 // answerFolderQuestion() are the only calls made from the GUI thread while
@@ -55,7 +56,9 @@ signals:
     void progress(int present);
     void sigProgress(qlonglong sent, qlonglong total);
     void finished();
-    void sigError(QString error);
+    // The problems of the run, gathered, in the order they were met; sent
+    // once, right before finished(), when there were any.
+    void sigProblems(QStringList problems);
     void sigOverride(QString strPath);
     void sigIssueUrl(QString strUrl);
     // A run without upload wrote the tour into outputFolder; complete is
@@ -71,9 +74,12 @@ private:
     enum class FolderAnswer { None, Replace, Keep };
 
     bool isStopped();
+    // Sends the problems gathered, then finished().
     void finishRun();
-    // Reports a problem of the run; the run is no longer a success.
+    // Records a problem of the run; the run is no longer a success.
     void report(const QString& problem);
+    // Reports the problem and ends the run.
+    void fail(const QString& problem);
     // False (after reporting) when a folder the run reads, writes or
     // deletes in resolves outside the project through a link.
     bool checkProjectFoldersStayInside(const QString& projectDir);
@@ -91,13 +97,19 @@ private:
     // Reports and records what cutting the scene came to; false when the run
     // must end (stopped, or tiles could not be written).
     bool recordSlicing(SceneManage* scene, PanoramaTiler::FileResult result, const QString& readError);
-    // False (and the run ended) when the output folder may not be replaced.
+    // False (and the run ended) when the output folder may not be replaced,
+    // or cannot be written.
     bool checkOutputFolderIsSafe(const QString& projectDir);
-    // False when the run ended.
+    // False when the run ended; the old tour is then as it was.
     bool writeOutputFolder();
-    void copyIssuePaths(const QString& outDir);
-    void compressAndUpload();
+    // Writes the tour into folder; false when something could not be
+    // written there (a file missing from the project is only reported).
+    bool writeTour(const QString& folder);
+    bool copyIssuePaths(const QString& outDir);
+    // Zips the tour in folder for the upload; false after reporting.
+    bool compressTour(const QString& folder);
     void upLoadFileToHttp();
+    static QString sceneLabel(const SceneManage* scene);
     QString outputFolder() const;
 
     int m_sceneTotal = 0;
@@ -110,7 +122,8 @@ private:
     QWaitCondition m_answered;
     FolderAnswer m_answer = FolderAnswer::None;
     bool m_finished = false;
-    int m_problems = 0;
+    bool m_archived = false;
+    QStringList m_problems;
     QString m_title;
     QString m_publishFolder;
     QString m_fileName;

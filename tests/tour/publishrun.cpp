@@ -11,7 +11,11 @@ PublishRun::PublishRun()
     , m_thread(new QThread)
 {
     connect(m_worker, &ThreadObject::message, this, [this](QString text) { events << "message:" + text; });
-    connect(m_worker, &ThreadObject::sigError, this, [this](QString text) { events << "error:" + text; });
+    connect(m_worker, &ThreadObject::sigProblems, this, [this](QStringList problems) {
+        events << QStringLiteral("problems:%1").arg(problems.size());
+        for (const QString& text : problems)
+            events << "error:" + text;
+    });
     connect(m_worker, &ThreadObject::sigPublished, this, [this](QString folder, bool complete) {
         events << QStringLiteral("published:%1:%2").arg(folder, complete ? "complete" : "with problems");
     });

@@ -2,6 +2,7 @@
 #define PUBLISHRUN_H
 
 #include <QObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -9,7 +10,8 @@
 class ThreadObject;
 
 // Runs one publish worker on a thread of its own, as the main window does,
-// and records what it reports: "message:<text>", "error:<text>",
+// and records what it reports: "message:<text>", "problems:<count>" followed
+// by "error:<text>" for each problem of the list,
 // "override:<path>", "url:<address>", "progress:<n>",
 // "published:<output folder>:complete|with problems" and "finished".
 class PublishRun : public QObject
@@ -33,6 +35,8 @@ public:
     QStringList events;
     int finishedCount() const { return events.count(QStringLiteral("finished")); }
     QStringList errors() const;
+    // How many times the run sent its list of problems (at most once).
+    int problemListCount() const { return events.filter(QRegularExpression(QStringLiteral("^problems:"))).size(); }
     bool hasEvent(const QString& event) const { return events.contains(event); }
 
 private:

@@ -34,6 +34,8 @@ public:
 protected:
     int showMessage(const QString& title, const QString& text, const QString& centre,
                     const QString& right) override;
+    // A publish run's problems, one text each.
+    void showProblemList(const QString&, const QStringList& problems) override { texts << problems; }
 };
 
 namespace skinfixture {

@@ -94,13 +94,16 @@ void TestIssuePathCopier::problemsAreReportedInListOrder()
     const QString out = dir.filePath("out");
     QVERIFY(QDir().mkpath(out));
     const QStringList sources = {dir.filePath("src/missing.txt"), dir.filePath("src/ok.txt"),
-                                 dir.filePath("src/ok.txt")};
-    const QStringList relatives = {"/a/missing.txt", "/../escape.txt", "/b/ok.txt"};
+                                 dir.filePath("src/ok.txt"), dir.filePath("src/ok.txt")};
+    // The last one needs a folder where the one before put a file: it cannot be written.
+    const QStringList relatives = {"/a/missing.txt", "/../escape.txt", "/b/ok.txt", "/b/ok.txt/c.txt"};
     const auto problems = IssuePathCopier::copy(sources, relatives, out, IssuePathCopier::Progress());
-    QCOMPARE(problems.size(), 2);
-    QCOMPARE(problems.at(0).kind, IssuePathCopier::Problem::Kind::NotCopied);
+    QCOMPARE(problems.size(), 3);
+    QCOMPARE(problems.at(0).kind, IssuePathCopier::Problem::Kind::Missing);
     QCOMPARE(problems.at(0).relative, QString("/a/missing.txt"));
     QCOMPARE(problems.at(1).kind, IssuePathCopier::Problem::Kind::Outside);
+    QCOMPARE(problems.at(2).kind, IssuePathCopier::Problem::Kind::NotCopied);
+    QCOMPARE(problems.at(2).relative, QString("/b/ok.txt/c.txt"));
     QVERIFY(!QFile::exists(dir.filePath("escape.txt")));
     QCOMPARE(readFile(out + "/b/ok.txt"), QByteArray("ok"));
 }

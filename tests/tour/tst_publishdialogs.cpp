@@ -80,6 +80,7 @@ protected:
         texts << text;
         return 1;
     }
+    void showProblemList(const QString&, const QStringList& problems) override { texts << problems; }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // label: gui
 // timeout: 240
 #include "maindlgconfig.h"
+#include "problemlistdialog.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "tourconfigwriter.h"
@@ -8,7 +9,11 @@
 #include "zlvmainwidget.h"
 #include "zlvtestmain.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -18,6 +23,7 @@ class AnsweredMainWidget : public ZLVMainWidget
 {
 public:
     QStringList texts;
+    QList<QStringList> lists; // the problem lists shown
     QList<int> answers; // taken in order; 1 (the centre button) when none is left
     bool desktopOpens = true;
     QList<QUrl> opened;
@@ -34,6 +40,7 @@ protected:
         texts << text;
         return answers.isEmpty() ? 1 : answers.takeFirst();
     }
+    void showProblemList(const QString&, const QStringList& problems) override { lists << problems; }
 };
 
 bool writeMarker(const QString& path)
@@ -59,6 +66,8 @@ private slots:
     void unwritableTourSettingsAreShown();
     void publishedFolderIsOpenedOrNamed_data();
     void publishedFolderIsOpenedOrNamed();
+    void manyProblemsComeInOneList();
+    void problemListShowsCountAndCopies();
 
 private:
     QString outputFolder() const { return m_projectDir + QStringLiteral("/Output/walk"); }
@@ -113,7 +122,11 @@ void TestPublishFromWindow::publishWritesTheOutputFolder()
     // Nothing but the radar pictures, which this test's program folder lacks,
     // was reported; the run then says where its output is.
     QVERIFY(!m_window->texts.isEmpty());
-    for (const QString& text : m_window->texts.mid(0, m_window->texts.size() - 1))
+    QStringList problems = m_window->texts.mid(0, m_window->texts.size() - 1);
+    for (const QStringList& list : qAsConst(m_window->lists))
+        problems << list;
+    QVERIFY(!problems.isEmpty());
+    for (const QString& text : qAsConst(problems))
         QVERIFY2(text.contains("map_0"), qPrintable(text));
     QVERIFY2(m_window->texts.last().contains(QDir::toNativeSeparators(outputFolder())), qPrintable(m_window->texts.last()));
 }
@@ -159,14 +172,18 @@ void TestPublishFromWindow::folderQuestionAnswers()
 
     m_window->answers = {0}; // "No"
     m_window->slotIssueProject();
-    QVERIFY(m_window->texts.contains(QStringLiteral("The folder \"%1\" exists, continue or not?").arg(outputFolder())));
+    const QString question = QStringLiteral("The folder \"%1\" exists. Publishing replaces the tour in it; other "
+                                            "files in it stay. Continue?")
+                                 .arg(QDir::toNativeSeparators(outputFolder()));
+    QVERIFY2(m_window->texts.contains(question), qPrintable(m_window->texts.join('|')));
     QVERIFY(QFile::exists(outputFolder() + "/marker.txt"));
     QVERIFY(!QFile::exists(outputFolder() + "/Config/config.txt"));
 
     m_window->texts.clear();
     m_window->answers = {1}; // "Yes"
     m_window->slotIssueProject();
-    QVERIFY(!QFile::exists(outputFolder() + "/marker.txt"));
+    // The tour is written; the user's own file stays.
+    QVERIFY(QFile::exists(outputFolder() + "/marker.txt"));
     QVERIFY(QFile::exists(outputFolder() + "/Config/config.txt"));
 }
 
@@ -216,6 +233,39 @@ void TestPublishFromWindow::unwritableTourSettingsAreShown()
     m_window->saveUIConfig();
     QCOMPARE(m_window->texts.size(), 1);
     QVERIFY(m_window->texts.first().contains(settings));
+}
+
+void TestPublishFromWindow::manyProblemsComeInOneList()
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->addIssuePath(m_projectDir, "/Scene/" + QString::number(m_scene->getSceneId()));
+    for (int i = 0; i < 30; ++i)
+        project->addIssuePath(m_projectDir, QStringLiteral("/HotPoint/missing%1.png").arg(i));
+
+    m_window->startPublishThread();
+
+    // One list of thirty, then where the tour is: no box per picture.
+    QCOMPARE(m_window->lists.size(), 1);
+    QCOMPARE(m_window->lists.first().size(), 30);
+    QVERIFY(m_window->lists.first().first().contains("missing0.png"));
+    QCOMPARE(m_window->texts.size(), 1);
+    QVERIFY2(m_window->texts.first().contains("but with the problems reported"), qPrintable(m_window->texts.first()));
+}
+
+void TestPublishFromWindow::problemListShowsCountAndCopies()
+{
+    const QStringList problems = {"first.png could not be copied", "second.png could not be copied",
+                                  "third.png could not be copied"};
+    ProblemListDialog box("waring", problems);
+    QCOMPARE(box.listText(), problems.join('\n'));
+    const QList<QLabel*> labels = box.findChildren<QLabel*>("lbMessage");
+    QCOMPARE(labels.size(), 1);
+    QVERIFY2(labels.first()->text().contains("3"), qPrintable(labels.first()->text()));
+    auto* copy = box.findChild<QPushButton*>("btnRight");
+    QVERIFY(copy);
+    QApplication::clipboard()->clear();
+    copy->click();
+    QCOMPARE(QApplication::clipboard()->text(), problems.join('\n'));
 }
 
 ZLV_TEST_MAIN(TestPublishFromWindow)

@@ -415,7 +415,8 @@ void TestPublishWorker::folderQuestion()
     QCOMPARE(run.finishedCount(), 1);
     QVERIFY(run.errors().isEmpty());
     QVERIFY(run.hasEvent("override:" + publishDir() + "/tour"));
-    QCOMPARE(QFile::exists(publishDir() + "/tour/old.txt"), !replaced);
+    // A file the program did not write is the user's: it stays either way.
+    QVERIFY(QFile::exists(publishDir() + "/tour/old.txt"));
     QCOMPARE(QFile::exists(publishDir() + "/tour/tour.html"), replaced);
     QCOMPARE(run.hasEvent("message:Release success!!!"), replaced);
 }
@@ -536,12 +537,13 @@ void TestPublishWorker::unreadablePanoramaIsReported()
     setUp(run);
     QVERIFY(run.exec());
     QCOMPARE(run.finishedCount(), 1);
-    QCOMPARE(run.errors().size(), 1);
+    QCOMPARE(run.errors().size(), 2);
     QVERIFY2(run.errors().at(0).contains("pano.jpg of scene " + QString::number(scene->getSceneId())),
              qPrintable(run.errors().at(0)));
-    // The run goes on, but is no success; the scene keeps its source for the next run.
+    // A scene left without tiles is no tour; the scene keeps its source for the next run.
+    QVERIFY2(run.errors().at(1).contains("the tour is not published"), qPrintable(run.errors().at(1)));
     QVERIFY(!run.hasEvent("message:Release success!!!"));
-    QVERIFY(run.hasEvent("published:" + publishDir() + "/tour:with problems"));
+    QVERIFY(!run.events.join('|').contains("published:"));
     QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
     QVERIFY(!scene->getData()->sliced);
 }
@@ -659,7 +661,8 @@ void TestPublishWorker::severalScenesAtOnceReportEachFailureByName()
     setUp(run);
     QVERIFY(run.exec());
     QCOMPARE(run.finishedCount(), 1);
-    QCOMPARE(run.errors().size(), damaged.size());
+    // Each damaged panorama, and then each scene it leaves without tiles.
+    QCOMPARE(run.errors().size(), 2 * damaged.size());
     for (SceneManage* scene : damaged) {
         const QString name = "pano.jpg of scene " + QString::number(scene->getSceneId());
         QVERIFY2(run.errors().filter(name).size() == 1, qPrintable(run.errors().join('|')));
@@ -670,7 +673,7 @@ void TestPublishWorker::severalScenesAtOnceReportEachFailureByName()
     QCOMPARE(std::count_if(scenes.begin(), scenes.end(), [](SceneManage* s) { return s->getData()->sliced; }),
              long(scenes.size() - damaged.size()));
     QCOMPARE(run.events.count("message:The panorama section is being sliced."), scenes.size());
-    QVERIFY(run.hasEvent("published:" + publishDir() + "/tour:with problems"));
+    QVERIFY(!run.events.join('|').contains("published:"));
 
     // Progress counts the scenes done, up to all of them.
     const QList<int> progress = slicingProgress(run.events);

@@ -1,0 +1,267 @@
+#include "tourfolderswap.h"
+
+#include "zlvfileutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QtDebug>
+
+#include <unistd.h>
+
+const QString TourFolderSwap::kMarkerName = QStringLiteral(".zelvano-tour");
+
+namespace {
+
+// Also true for a link that leads nowhere.
+bool entryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() || info.exists();
+}
+
+// A new folder of a name no one else has, in folder; empty when none can be made.
+QString makeHiddenFolder(const QString& folder, const QString& name)
+{
+    QTemporaryDir made(folder + QStringLiteral("/.") + name + QStringLiteral("-XXXXXX"));
+    if (!made.isValid())
+        return QString();
+    made.setAutoRemove(false);
+    return made.path();
+}
+
+} // namespace
+
+TourFolderSwap::TourFolderSwap(const QString& publishFolder, const QString& outputName)
+    : m_publishFolder(QDir::cleanPath(publishFolder))
+    , m_outputName(outputName)
+{
+}
+
+TourFolderSwap::~TourFolderSwap()
+{
+    discard();
+}
+
+QString TourFolderSwap::outputFolder() const
+{
+    return m_publishFolder + QLatin1Char('/') + m_outputName;
+}
+
+bool TourFolderSwap::begin(QString* error)
+{
+    discard();
+    m_side = makeHiddenFolder(m_publishFolder, m_outputName + QStringLiteral(".new"));
+    if (m_side.isEmpty()) {
+        if (error)
+            *error = cannotWrite(m_publishFolder);
+        return false;
+    }
+    return true;
+}
+
+void TourFolderSwap::discard()
+{
+    if (m_side.isEmpty())
+        return;
+    if (!removeTree(m_side))
+        qWarning() << "publish: side folder not removed:" << m_side;
+    m_side.clear();
+}
+
+QStringList TourFolderSwap::entryNames(const QString& folder) const
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QStringList TourFolderSwap::markedNames() const
+{
+    QFile marker(outputFolder() + QLatin1Char('/') + kMarkerName);
+    if (QFileInfo(marker.fileName()).isSymLink() || !marker.open(QIODevice::ReadOnly))
+        return QStringList();
+    QStringList names;
+    for (const QByteArray& line : marker.readAll().split('\n')) {
+        const QString name = QString::fromUtf8(line).trimmed();
+        // A name read from the file never leads out of the output folder.
+        if (ZLVFileUtils::isBareFileName(name))
+            names << name;
+    }
+    return names;
+}
+
+QStringList TourFolderSwap::recognisedNames(const QStringList& newNames) const
+{
+    const QString out = outputFolder() + QLatin1Char('/');
+    if (entryExists(out + kMarkerName))
+        return markedNames() << kMarkerName;
+    // A tour written before the list existed: its page tells it apart from
+    // a folder of the user's, and what a tour holds is known.
+    if (QFileInfo(out + m_outputName + QStringLiteral(".html")).isFile()) {
+        return QStringList{m_outputName + QStringLiteral(".html"), QStringLiteral("readme.html"),
+                           QStringLiteral("readme_cn.html"),        QStringLiteral("readme_en.html"),
+                           QStringLiteral("readme_jp.html"),        QStringLiteral("video.html"),
+                           QStringLiteral("assets"),                QStringLiteral("Config"),
+                           QStringLiteral("Scene")}
+            + newNames;
+    }
+    return QStringList();
+}
+
+QStringList TourFolderSwap::tourEntries(const QStringList& newNames) const
+{
+    QStringList names = recognisedNames(newNames);
+    names.removeDuplicates();
+    QStringList present;
+    for (const QString& name : qAsConst(names)) {
+        if (entryExists(outputFolder() + QLatin1Char('/') + name))
+            present << name;
+    }
+    return present;
+}
+
+QStringList TourFolderSwap::entriesInTheWay(const QStringList& newNames) const
+{
+    const QStringList tour = recognisedNames(newNames);
+    QStringList inTheWay;
+    for (const QString& name : newNames) {
+        if (!tour.contains(name) && entryExists(outputFolder() + QLatin1Char('/') + name))
+            inTheWay << name;
+    }
+    return inTheWay;
+}
+
+bool TourFolderSwap::writeMarker(const QStringList& names) const
+{
+    QSaveFile marker(outputFolder() + QLatin1Char('/') + kMarkerName);
+    if (!marker.open(QIODevice::WriteOnly))
+        return false;
+    marker.write(names.join(QLatin1Char('\n')).toUtf8() + '\n');
+    return marker.commit();
+}
+
+bool TourFolderSwap::moveEntries(const QStringList& names, const QString& from, const QString& to)
+{
+    QStringList moved;
+    for (const QString& name : names) {
+        if (!QDir().rename(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name)) {
+            qWarning() << "publish: not moved:" << from + QLatin1Char('/') + name << "to" << to;
+            for (const QString& back : qAsConst(moved))
+                QDir().rename(to + QLatin1Char('/') + back, from + QLatin1Char('/') + back);
+            return false;
+        }
+        moved << name;
+    }
+    return true;
+}
+
+bool TourFolderSwap::swapIn(QString* error, QString* leftOver)
+{
+    const QString out = outputFolder();
+    const QFileInfo outInfo(out);
+    const bool made = !outInfo.exists() && !outInfo.isSymLink();
+    if (m_side.isEmpty() || outInfo.isSymLink() || (outInfo.exists() && !outInfo.isDir())
+        || (made && !QDir().mkdir(out))) {
+        if (error)
+            *error = cannotWrite(out);
+        return false;
+    }
+    if (!swapInto(out, error, leftOver)) {
+        if (made)
+            QDir().rmdir(out); // a folder made for nothing goes again
+        return false;
+    }
+    return true;
+}
+
+bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftOver)
+{
+    const QStringList newNames = entryNames(m_side);
+    const QStringList inTheWay = entriesInTheWay(newNames);
+    if (!inTheWay.isEmpty()) {
+        if (error)
+            *error = tr("%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its "
+                        "name; nothing is replaced. Move it away, or choose another output name.")
+                         .arg(inTheWay.join(QStringLiteral(", ")), QDir::toNativeSeparators(out));
+        return false;
+    }
+    const QStringList oldNames = tourEntries(newNames);
+    const QString aside = makeHiddenFolder(m_publishFolder, m_outputName + QStringLiteral(".old"));
+    if (aside.isEmpty() || !moveEntries(oldNames, out, aside)) {
+        if (!aside.isEmpty())
+            QDir().rmdir(aside);
+        if (error)
+            *error = cannotWrite(out);
+        return false;
+    }
+    if (!moveEntries(newNames, m_side, out)) {
+        moveEntries(oldNames, aside, out);
+        QDir().rmdir(aside);
+        if (error)
+            *error = cannotWrite(out);
+        return false;
+    }
+
+    // Without it the next run still knows the pages and folders every tour has.
+    if (!writeMarker(newNames))
+        qWarning() << "publish: the tour's list of entries not written in" << out;
+    if (!removeTree(aside) && leftOver)
+        *leftOver = aside;
+    discard();
+    return true;
+}
+
+bool TourFolderSwap::removeTree(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path); // the link goes, never what it leads to
+    if (!info.exists())
+        return true;
+    if (!info.isDir()) {
+        if (QFile::remove(path))
+            return true;
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        return QFile::remove(path);
+    }
+    // Entries of a folder that is not writable cannot be removed.
+    if (!info.isWritable())
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    bool removed = true;
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!removeTree(entry.filePath()))
+            removed = false;
+    }
+    return QDir().rmdir(path) && removed;
+}
+
+QString TourFolderSwap::cannotWrite(const QString& folder)
+{
+    return tr("The folder %1 cannot be written. Choose another publish folder.").arg(QDir::toNativeSeparators(folder));
+}
+
+QString TourFolderSwap::writeProblem(const QString& publishFolder, const QString& outputName)
+{
+    const QString out = QDir::cleanPath(publishFolder) + QLatin1Char('/') + outputName;
+    const QFileInfo outInfo(out);
+    if (outInfo.isSymLink() || (outInfo.exists() && !outInfo.isDir())) {
+        return tr("%1 is not a folder of its own; the tour is not written over it. Choose another output name.")
+            .arg(QDir::toNativeSeparators(out));
+    }
+    // The new tour is written beside the output folder, in the publish
+    // folder (made when missing), and then exchanged inside the output folder.
+    QString written = QDir::cleanPath(QFileInfo(publishFolder).absoluteFilePath());
+    while (!entryExists(written) && written != QFileInfo(written).path())
+        written = QFileInfo(written).path();
+    QStringList folders = {written};
+    if (outInfo.exists())
+        folders << out;
+    for (const QString& folder : qAsConst(folders)) {
+        if (!QFileInfo(folder).isDir() || ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+            return cannotWrite(folder);
+    }
+    return QString();
+}

@@ -1,0 +1,82 @@
+#ifndef TOURFOLDERSWAP_H
+#define TOURFOLDERSWAP_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// Writes a tour beside its output folder and puts it in place only once it
+// is whole, so that a publish that fails or is stopped leaves the old tour
+// as it was. The new tour is written into a hidden side folder in the
+// publish folder (the same file system, so that its entries are renamed,
+// not copied). The swap then moves the old tour's entries aside, moves the
+// new ones in and removes the old ones. Whatever else the output folder
+// holds (files of the user's own) stays where it is.
+//
+// The old tour's entries are those named in the marker file the program
+// writes into every tour it puts in place; a tour written before that file
+// existed is known by its page, and then holds what every tour holds and
+// whatever the new tour takes the place of. An entry of the user's that has
+// a name the new tour needs stops the swap. Removal never follows a link.
+class TourFolderSwap
+{
+    Q_DECLARE_TR_FUNCTIONS(TourFolderSwap)
+public:
+    // The file in the output folder that lists the tour's own entries.
+    static const QString kMarkerName;
+
+    TourFolderSwap(const QString& publishFolder, const QString& outputName);
+    // Removes a side folder that was not swapped in.
+    ~TourFolderSwap();
+
+    // Makes the side folder; false (with the reason in *error) when the
+    // publish folder cannot be written.
+    bool begin(QString* error);
+    // Where the new tour is written.
+    QString sideFolder() const { return m_side; }
+
+    // Puts the new tour in place of the old one. False, with the reason in
+    // *error, when it could not: the output folder is then as it was.
+    // *leftOver names what could not be removed of the old tour, if anything.
+    bool swapIn(QString* error, QString* leftOver);
+    // Removes the side folder and what was written into it.
+    void discard();
+
+    // The entries of the output folder that belong to a tour this program
+    // wrote, given the names the new tour takes.
+    QStringList tourEntries(const QStringList& newNames) const;
+    // Entries of the output folder that are not the old tour's but have a
+    // name the new tour takes: the swap leaves everything as it is then.
+    QStringList entriesInTheWay(const QStringList& newNames) const;
+
+    // Removes a file, a link (never what it leads to) or a folder tree.
+    static bool removeTree(const QString& path);
+
+    // Empty when a tour can be written into <publishFolder>/<outputName>;
+    // otherwise what to tell the user: the output place is not a folder of
+    // its own (a file, or a link), or a folder that must be written in is
+    // not writable.
+    static QString writeProblem(const QString& publishFolder, const QString& outputName);
+
+private:
+    QString outputFolder() const;
+    static QString cannotWrite(const QString& folder);
+    // swapIn() into the existing folder out.
+    bool swapInto(const QString& out, QString* error, QString* leftOver);
+    QStringList entryNames(const QString& folder) const;
+    QStringList markedNames() const;
+    // The names an old tour in the output folder has: those its list names,
+    // or, for a tour written before the list existed, those every tour has
+    // and those the new tour takes; none for a folder that holds no tour.
+    QStringList recognisedNames(const QStringList& newNames) const;
+    bool writeMarker(const QStringList& names) const;
+    // Moves the named entries from one folder into another; on failure the
+    // ones moved go back and false is returned.
+    static bool moveEntries(const QStringList& names, const QString& from, const QString& to);
+
+    QString m_publishFolder;
+    QString m_outputName;
+    QString m_side;
+};
+
+#endif // TOURFOLDERSWAP_H
