@@ -1053,8 +1053,13 @@ void ZLVMainWidget::checkForUpdate(bool bAuto)
         onUpdateFeedback(body, client->m_bAuto);
         client->deleteLater();
     }, Qt::QueuedConnection);
-    // A failed request shows nothing.
-    connect(client, &HTTPManger::sigHTTPError, client, &QObject::deleteLater, Qt::QueuedConnection);
+    // A failed check at start shows nothing; one the user asked for says why.
+    connect(client, &HTTPManger::sigHTTPError, this, [this, client](QString problem) {
+        const bool asked = !client->m_bAuto;
+        client->deleteLater();
+        if (asked && offerUpdateCheckAgain(problem))
+            checkForUpdate(false);
+    }, Qt::QueuedConnection);
     client->checkUpdate();
 }
 
@@ -1095,6 +1100,16 @@ void ZLVMainWidget::showUpdateDialog(const QString& version, const QString& note
     dialog->setVersion(version);
     dialog->setUpdateInfo(notes);
     dialog->exec();
+}
+
+bool ZLVMainWidget::offerUpdateCheckAgain(const QString& problem)
+{
+    UpdataDialog dialog;
+    dialog.showCheckFailed(problem);
+    bool again = false;
+    connect(&dialog, &UpdataDialog::sigRetry, this, [&again]() { again = true; });
+    dialog.exec();
+    return again;
 }
 
 // ---------------------------------------------------------------- program menu

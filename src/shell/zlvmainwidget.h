@@ -164,6 +164,8 @@ protected:
     virtual void showPublishSuccess(QString url);
     // Announces a newer version in the update dialog, modally.
     virtual void showUpdateDialog(const QString& version, const QString& notes);
+    // Tells why a check the user asked for failed; true when the user wants to try again.
+    virtual bool offerUpdateCheckAgain(const QString& problem);
 
 private:
     void fitMinimumSizeToScreen();

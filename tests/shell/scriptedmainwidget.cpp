@@ -30,3 +30,9 @@ bool ScriptedMainWidget::openWithDesktop(const QUrl& url)
     openedUrls.append(url);
     return true;
 }
+
+bool ScriptedMainWidget::offerUpdateCheckAgain(const QString& problem)
+{
+    messages.append({QStringLiteral("update check failed"), problem});
+    return !answers.isEmpty() && answers.takeFirst() == 1;
+}

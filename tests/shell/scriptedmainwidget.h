@@ -37,6 +37,7 @@ protected:
     QString chooseProjectFile(const QString& startFolder) override;
     QString chooseSaveAsPath(const QString& startFolder) override;
     bool openWithDesktop(const QUrl& url) override;
+    bool offerUpdateCheckAgain(const QString& problem) override;
 };
 
 #endif // SCRIPTEDMAINWIDGET_H

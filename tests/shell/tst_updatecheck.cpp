@@ -1,6 +1,7 @@
 // label: gui
 // timeout: 120
 #include "configdata.h"
+#include "httpmanger.h"
 #include "localhttpserver.h"
 #include "runtimeinfo.h"
 #include "scriptedmainwidget.h"
@@ -90,6 +91,8 @@ private slots:
     void homeEditionNeverAsks();
     void dialogOpensOnlyWebPages();
     void failedCheckOffersToTryAgain();
+    void silentServerEndsTheCheckTheUserAsked_data();
+    void silentServerEndsTheCheckTheUserAsked();
 
 private:
     // Starts a check and waits until the reply has been handled.
@@ -213,16 +216,18 @@ void TestUpdateCheck::malformedRepliesShowNothing_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("status");
-    QTest::newRow("no marker") << QByteArray("<html>Bad gateway</html>") << 200;
-    QTest::newRow("letter status") << QByteArray("SUCCESS=xRVer=1.31.210301RInfo=notes") << 200;
-    QTest::newRow("no parameters") << QByteArray("SUCCESS=2") << 200;
-    QTest::newRow("server error") << QByteArray("SUCCESS=0RVer=1.31.210301") << 500;
+    QTest::addColumn<bool>("failureTold"); // a failed request the user asked for is told, with the choice to try again
+    QTest::newRow("no marker") << QByteArray("<html>Bad gateway</html>") << 200 << false;
+    QTest::newRow("letter status") << QByteArray("SUCCESS=xRVer=1.31.210301RInfo=notes") << 200 << false;
+    QTest::newRow("no parameters") << QByteArray("SUCCESS=2") << 200 << false;
+    QTest::newRow("server error") << QByteArray("SUCCESS=0RVer=1.31.210301") << 500 << true;
 }
 
 void TestUpdateCheck::malformedRepliesShowNothing()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, status);
+    QFETCH(bool, failureTold);
     m_server->setReply(status, reply);
     UpdateDialogAnswerer answerer("pbClose");
     if (reply.startsWith("SUCCESS=2"))
@@ -232,7 +237,7 @@ void TestUpdateCheck::malformedRepliesShowNothing()
     check(false);
     QTest::qWait(300);
     QCOMPARE(answerer.shown, 0);
-    QVERIFY(m_window->messages.isEmpty());
+    QCOMPARE(m_window->messages.size(), failureTold ? 1 : 0);
 }
 
 void TestUpdateCheck::homeEditionNeverAsks()
@@ -297,6 +302,45 @@ void TestUpdateCheck::failedCheckOffersToTryAgain()
     QTRY_VERIFY(!dialog);
     for (const char* scheme : {"http", "https"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+}
+
+void TestUpdateCheck::silentServerEndsTheCheckTheUserAsked_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("tryAgain");
+    QTest::newRow("asked, closed") << true << false;
+    QTest::newRow("asked, tried again") << true << true;
+    QTest::newRow("at start") << false << false;
+}
+
+// A server that never answers: the check ends within its limit, and only one
+// the user asked for says so and offers to try again.
+void TestUpdateCheck::silentServerEndsTheCheckTheUserAsked()
+{
+    QFETCH(bool, asked);
+    QFETCH(bool, tryAgain);
+    HTTPManger::setDefaultTimeoutMs(300);
+    m_server->setSilent(true);
+    m_window->answers = {tryAgain ? 1 : 0, 0};
+    const int before = m_server->requests().size();
+    if (asked)
+        m_window->slotUpdate();
+    else
+        m_window->checkForUpdate(true);
+    QTRY_COMPARE(m_server->requests().size(), before + 1);
+    if (asked) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->messages.isEmpty(), 10000);
+        QCOMPARE(m_window->messages.first().title, QStringLiteral("update check failed"));
+        QVERIFY(m_window->messages.first().text.contains(QStringLiteral("did not answer")));
+        if (tryAgain)
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), before + 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->messages.size(), tryAgain ? 2 : 1, 10000);
+    } else {
+        QTest::qWait(1000);
+        QVERIFY(m_window->messages.isEmpty());
+    }
+    m_server->setSilent(false);
+    HTTPManger::setDefaultTimeoutMs(0);
 }
 
 ZLV_TEST_MAIN(TestUpdateCheck)
