@@ -428,6 +428,7 @@ void TestPublishSettings::buttonsAskMainWindow()
 void TestPublishSettings::everyFieldShowsWholeOnASmallScreen()
 {
     // The program's own look, beside the page column under the caption of a 1280 x 720 screen.
+    ZLVAppLook::applyFont(1);
     ZLVAppLook::apply(qApp);
     m_page->resize(1280 - 188, 720 - 48);
     child<QCheckBox>("chbAutoRotate")->setChecked(true);
