@@ -72,16 +72,23 @@ bool MaskWidget::eventFilter(QObject* watched, QEvent* event)
         coverMainWidget();
     } else if (type == QEvent::Show && dims(watched)) {
         m_openDialogs.insert(watched);
+        // A dialog deleted while shown takes its dim with it.
+        connect(watched, &QObject::destroyed, this, &MaskWidget::forgetDialog, Qt::UniqueConnection);
         show();
         raise();
         // The dialog stays above the dim just laid out.
         if (auto* dialog = qobject_cast<QWidget*>(watched))
             dialog->raise();
-    } else if ((type == QEvent::Hide || type == QEvent::Destroy) && m_openDialogs.remove(watched)
-               && m_openDialogs.isEmpty()) {
-        hide();
+    } else if (type == QEvent::Hide) {
+        forgetDialog(watched);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MaskWidget::forgetDialog(QObject* dialog)
+{
+    if (m_openDialogs.remove(dialog) && m_openDialogs.isEmpty())
+        hide();
 }
 
 void MaskWidget::coverMainWidget()

@@ -32,6 +32,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+private slots:
+    void forgetDialog(QObject* dialog);
+
 private:
     bool dims(const QObject* watched) const;
     void coverMainWidget();

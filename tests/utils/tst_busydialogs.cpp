@@ -214,6 +214,14 @@ void TestBusyDialogs::maskDimsEveryModalDialogTranslucently()
     QVERIFY2(seen.lightness() < 230 && seen.lightness() > 40, qPrintable(seen.name()));
     modal.hide();
     QVERIFY(!mask->isVisible());
+
+    // A dialog deleted while it is shown takes the dim with it.
+    auto* doomed = new QDialog(&mainWidget);
+    doomed->setModal(true);
+    doomed->show();
+    QVERIFY(mask->isVisible());
+    delete doomed;
+    QVERIFY(!mask->isVisible());
 }
 
 void TestBusyDialogs::maskIgnoresNamesOfAnotherCase()
