@@ -103,7 +103,7 @@ switching into the current scene.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+129"/>
+        <location line="+132"/>
         <source>go to </source>
         <translation>前往 </translation>
     </message>
@@ -179,7 +179,7 @@ switching into the current scene.</source>
 <context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+65"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+77"/>
         <source>Apply to the current scene</source>
         <translation>应用于当前场景</translation>
     </message>
@@ -204,7 +204,7 @@ switching into the current scene.</source>
         <translation>下雪特效</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Scene Introduction</source>
         <translation>场景介绍</translation>
     </message>
@@ -851,7 +851,7 @@ switching into the current scene.</source>
         <translation>项目(&amp;I)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -1272,7 +1272,7 @@ Do you want to continue?</source>
 <context>
     <name>StyledHpItem</name>
     <message>
-        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+36"/>
         <source>Style:</source>
         <translation>样式：</translation>
     </message>
@@ -1388,7 +1388,7 @@ Do you want to continue?</source>
         <translation>%1 无法复制到漫游中。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 compressed faild!</source>
         <translation>压缩 %1 失败！</translation>
     </message>
@@ -1454,18 +1454,18 @@ Do you want to continue?</source>
 <context>
     <name>TourKeyPointsList</name>
     <message>
-        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+61"/>
+        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+62"/>
         <source>Guide Points</source>
         <translation>导览关键点</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+258"/>
         <source>Preview the guide</source>
         <translation>预览导览</translation>
     </message>
     <message>
-        <location line="-250"/>
+        <location line="-255"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -1475,7 +1475,7 @@ Do you want to continue?</source>
         <translation>关键点</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Pause the preview</source>
         <translation>暂停预览</translation>
     </message>
@@ -1496,7 +1496,8 @@ Do you want to continue?</source>
 <context>
     <name>TourSettingsDlg</name>
     <message>
-        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+47"/>
+        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+31"/>
+        <location line="+16"/>
         <source>Guide Settings</source>
         <translation>导览设置</translation>
     </message>
@@ -1716,7 +1717,7 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+71"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+74"/>
         <source>Add Content</source>
         <translation>添加内容</translation>
     </message>
@@ -1747,9 +1748,9 @@ during tour guide.</source>
 <context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+52"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+58"/>
+        <source>Group</source>
+        <translation>分组</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1776,6 +1777,26 @@ during tour guide.</source>
         <location line="+44"/>
         <source>over</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>thishi</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want to dissolve this group?</source>
+        <translation>确定要解散此分组吗？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>confim</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2288,7 +2309,7 @@ during tour guide.</source>
         <translation>平板端导航按钮</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+215"/>
         <source>Buttons Style</source>
         <translation>按钮样式</translation>
     </message>
@@ -2419,12 +2440,12 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+128"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+145"/>
         <source>Scence info editing</source>
         <translation>场景信息编辑</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
@@ -2514,7 +2535,7 @@ during tour guide.</source>
         <translation>平面图</translation>
     </message>
     <message>
-        <location line="+552"/>
+        <location line="+578"/>
         <source>Pause the preview</source>
         <translation>暂停预览</translation>
     </message>
@@ -2957,6 +2978,11 @@ during tour guide.</source>
         <location filename="../src/shell/zelvanodialog.cpp" line="+27"/>
         <source>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</source>
         <translation>&lt;font color=#9accff&gt;版本：%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>About</source>
+        <translation>关于</translation>
     </message>
 </context>
 <context>

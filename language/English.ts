@@ -103,7 +103,7 @@ switching into the current scene.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+129"/>
+        <location line="+132"/>
         <source>go to </source>
         <translation>go to </translation>
     </message>
@@ -150,7 +150,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+15"/>
         <source>Pls input the hint text</source>
-        <translation>Pls input the hint text</translation>
+        <translation>Please enter the hint text</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -179,7 +179,7 @@ switching into the current scene.</translation>
 <context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+65"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+77"/>
         <source>Apply to the current scene</source>
         <translation>Apply to the current scene</translation>
     </message>
@@ -204,7 +204,7 @@ switching into the current scene.</translation>
         <translation>Snow effect</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Scene Introduction</source>
         <translation>Scene Introduction</translation>
     </message>
@@ -385,7 +385,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+0"/>
         <source>are you sure delete hot point?</source>
-        <translation>are you sure delete hot point?</translation>
+        <translation>Are you sure you want to delete this hotspot?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -506,7 +506,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+46"/>
         <source>Narrow All</source>
-        <translation>Narrow All</translation>
+        <translation>Collapse All</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -629,7 +629,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+0"/>
         <source>Whether to delete this menu content?</source>
-        <translation>Whether to delete this menu content?</translation>
+        <translation>Delete this menu content?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -790,7 +790,7 @@ switching into the current scene.</translation>
     <message>
         <location line="+18"/>
         <source>Pls upload image(s)</source>
-        <translation>Pls upload image(s)</translation>
+        <translation>Please upload image(s)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -852,7 +852,7 @@ switching into the current scene.</translation>
         <translation>&amp;Item</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -1221,7 +1221,7 @@ Do you want to continue?</translation>
     <message>
         <location line="+12"/>
         <source>Pls upload images</source>
-        <translation>Pls upload images</translation>
+        <translation>Please upload images</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1241,7 +1241,7 @@ Do you want to continue?</translation>
     <message>
         <location line="+0"/>
         <source>Pls try to open the door.</source>
-        <translation>Pls try to open the door.</translation>
+        <translation>Please try to open the door.</translation>
     </message>
 </context>
 <context>
@@ -1259,7 +1259,7 @@ Do you want to continue?</translation>
     <message>
         <location line="+7"/>
         <source>Show Streetview</source>
-        <translation>Show Streetview</translation>
+        <translation>Show Street View</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1273,7 @@ Do you want to continue?</translation>
 <context>
     <name>StyledHpItem</name>
     <message>
-        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+36"/>
         <source>Style:</source>
         <translation>Style:</translation>
     </message>
@@ -1389,7 +1389,7 @@ Do you want to continue?</translation>
         <translation>%1 could not be copied into the tour.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 compressed faild!</source>
         <translation>Failed to compress %1!</translation>
     </message>
@@ -1455,18 +1455,18 @@ Do you want to continue?</translation>
 <context>
     <name>TourKeyPointsList</name>
     <message>
-        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+61"/>
+        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+62"/>
         <source>Guide Points</source>
         <translation>Guide Points</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+258"/>
         <source>Preview the guide</source>
         <translation>Preview the guide</translation>
     </message>
     <message>
-        <location line="-250"/>
+        <location line="-255"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1476,7 +1476,7 @@ Do you want to continue?</translation>
         <translation>Key Point</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Pause the preview</source>
         <translation>Pause the preview</translation>
     </message>
@@ -1497,7 +1497,8 @@ Do you want to continue?</translation>
 <context>
     <name>TourSettingsDlg</name>
     <message>
-        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+47"/>
+        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+31"/>
+        <location line="+16"/>
         <source>Guide Settings</source>
         <translation>Guide Settings</translation>
     </message>
@@ -1539,7 +1540,7 @@ during tour guide.</translation>
     <message>
         <location line="+5"/>
         <source>Ignor</source>
-        <translation>Ignor</translation>
+        <translation>Ignore</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1567,12 +1568,12 @@ during tour guide.</translation>
     <message>
         <location line="+9"/>
         <source>use locale vedio</source>
-        <translation>use locale vedio</translation>
+        <translation>Use a local video</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>use intrnet vedion</source>
-        <translation>use intrnet vedion</translation>
+        <translation>Use an online video</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1587,7 +1588,7 @@ during tour guide.</translation>
     <message>
         <location line="+22"/>
         <source>Youtube Video URL:</source>
-        <translation>Youtube Video URL:</translation>
+        <translation>YouTube video URL:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1691,12 +1692,12 @@ during tour guide.</translation>
     <message>
         <location line="+43"/>
         <source>email address</source>
-        <translation>email address</translation>
+        <translation>Email address</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>phone number</source>
-        <translation>phone number</translation>
+        <translation>Phone number</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1717,7 +1718,7 @@ during tour guide.</translation>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+71"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+74"/>
         <source>Add Content</source>
         <translation>Add Content</translation>
     </message>
@@ -1748,9 +1749,9 @@ during tour guide.</translation>
 <context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+52"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+58"/>
+        <source>Group</source>
+        <translation>Group</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1777,6 +1778,26 @@ during tour guide.</translation>
         <location line="+44"/>
         <source>over</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>thishi</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want to dissolve this group?</source>
+        <translation>Are you sure you want to dissolve this group?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>confim</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2302,7 @@ during tour guide.</translation>
     <message>
         <location line="+15"/>
         <source>Navigation buttons for smartphone（at most 5)</source>
-        <translation>Navigation buttons for smartphone（at most 5)</translation>
+        <translation>Navigation buttons for smartphone (at most 5)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2289,7 +2310,7 @@ during tour guide.</translation>
         <translation>Navigation buttons for tablet</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+215"/>
         <source>Buttons Style</source>
         <translation>Buttons Style</translation>
     </message>
@@ -2351,7 +2372,7 @@ during tour guide.</translation>
     <message>
         <location line="+0"/>
         <source>more than five</source>
-        <translation>more than five</translation>
+        <translation>More than five</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2386,7 +2407,7 @@ during tour guide.</translation>
         <location line="+11"/>
         <location line="+12"/>
         <source>confirm</source>
-        <translation>confirm</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -2420,12 +2441,12 @@ during tour guide.</translation>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+128"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+145"/>
         <source>Scence info editing</source>
         <translation>Scene info editing</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Done</source>
         <translation>Done</translation>
     </message>
@@ -2515,7 +2536,7 @@ during tour guide.</translation>
         <translation>Floor Plan</translation>
     </message>
     <message>
-        <location line="+552"/>
+        <location line="+578"/>
         <source>Pause the preview</source>
         <translation>Pause the preview</translation>
     </message>
@@ -2736,7 +2757,7 @@ during tour guide.</translation>
     <message>
         <location line="+0"/>
         <source>confirm</source>
-        <translation>OK</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2958,6 +2979,11 @@ during tour guide.</translation>
         <location filename="../src/shell/zelvanodialog.cpp" line="+27"/>
         <source>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</source>
         <translation>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>About</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>

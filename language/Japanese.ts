@@ -103,7 +103,7 @@ switching into the current scene.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+129"/>
+        <location line="+132"/>
         <source>go to </source>
         <translation>移動：</translation>
     </message>
@@ -179,7 +179,7 @@ switching into the current scene.</source>
 <context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+65"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+77"/>
         <source>Apply to the current scene</source>
         <translation>現在のシーンに適用</translation>
     </message>
@@ -204,7 +204,7 @@ switching into the current scene.</source>
         <translation>雪のエフェクト</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Scene Introduction</source>
         <translation>シーンの紹介</translation>
     </message>
@@ -852,7 +852,7 @@ switching into the current scene.</source>
         <translation>項目(&amp;I)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+39"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -1273,7 +1273,7 @@ Do you want to continue?</source>
 <context>
     <name>StyledHpItem</name>
     <message>
-        <location filename="../src/hotspots/styledhpitem.cpp" line="+30"/>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+36"/>
         <source>Style:</source>
         <translation>スタイル：</translation>
     </message>
@@ -1389,7 +1389,7 @@ Do you want to continue?</source>
         <translation>%1 をツアーにコピーできませんでした。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 compressed faild!</source>
         <translation>%1 の圧縮に失敗しました！</translation>
     </message>
@@ -1455,18 +1455,18 @@ Do you want to continue?</source>
 <context>
     <name>TourKeyPointsList</name>
     <message>
-        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+61"/>
+        <location filename="../src/sceneeditor/tourkeypointslist.cpp" line="+62"/>
         <source>Guide Points</source>
         <translation>ガイドのキーポイント</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+253"/>
+        <location line="+258"/>
         <source>Preview the guide</source>
         <translation>ガイドをプレビュー</translation>
     </message>
     <message>
-        <location line="-250"/>
+        <location line="-255"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1476,7 +1476,7 @@ Do you want to continue?</source>
         <translation>キーポイント</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+145"/>
         <source>Pause the preview</source>
         <translation>プレビューを一時停止</translation>
     </message>
@@ -1497,7 +1497,8 @@ Do you want to continue?</source>
 <context>
     <name>TourSettingsDlg</name>
     <message>
-        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+47"/>
+        <location filename="../src/sceneeditor/toursettingsdlg.cpp" line="+31"/>
+        <location line="+16"/>
         <source>Guide Settings</source>
         <translation>ガイドの設定</translation>
     </message>
@@ -1717,7 +1718,7 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+71"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+74"/>
         <source>Add Content</source>
         <translation>項目を追加</translation>
     </message>
@@ -1748,9 +1749,9 @@ during tour guide.</source>
 <context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+52"/>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+58"/>
+        <source>Group</source>
+        <translation>グループ</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1777,6 +1778,26 @@ during tour guide.</source>
         <location line="+44"/>
         <source>over</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>thishi</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Are you sure you want to dissolve this group?</source>
+        <translation>このグループを解散しますか？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>confim</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2289,7 +2310,7 @@ during tour guide.</source>
         <translation>タブレットのナビゲーションボタン</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+215"/>
         <source>Buttons Style</source>
         <translation>ボタンスタイル</translation>
     </message>
@@ -2420,12 +2441,12 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+128"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+145"/>
         <source>Scence info editing</source>
         <translation>シーン情報の編集</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Done</source>
         <translation>完了</translation>
     </message>
@@ -2515,7 +2536,7 @@ during tour guide.</source>
         <translation>フロアプラン</translation>
     </message>
     <message>
-        <location line="+552"/>
+        <location line="+578"/>
         <source>Pause the preview</source>
         <translation>プレビューを一時停止</translation>
     </message>
@@ -2958,6 +2979,11 @@ during tour guide.</source>
         <location filename="../src/shell/zelvanodialog.cpp" line="+27"/>
         <source>&lt;font color=#9accff&gt;Version:%1&lt;/font&gt;</source>
         <translation>&lt;font color=#9accff&gt;バージョン：%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>About</source>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>

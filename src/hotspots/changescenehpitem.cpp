@@ -177,8 +177,11 @@ void ChangeSceneHpItem::buildStyleMenus()
             const QString active = styleActive.arg(folder, name).arg(number);
             auto* entry = new QPushButton(menu);
             entry->setFixedSize(28, 28);
-            entry->setStyleSheet(QStringLiteral("QPushButton{image: url(%1);}                "
-                                                "QPushButton:hover{image: url(%2); }")
+            // The picture fills the square: the application's button padding
+            // would leave it no room.
+            entry->setStyleSheet(QStringLiteral("QPushButton{image: url(%1); padding: 0px; min-width: 0px; "
+                                                "min-height: 0px;}"
+                                                "QPushButton:hover{image: url(%2);}")
                                      .arg(normal, active));
             auto* action = new QWidgetAction(menu);
             action->setDefaultWidget(entry);

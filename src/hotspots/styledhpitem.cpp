@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +19,11 @@ StyledHpItem::StyledHpItem(int type, const QString& qssName, const QString& kind
                            const QString& fallbackPrefix, QWidget* parent)
     : HotspotItemWidget(type, qssName, parent), m_kindPattern(kindPattern), m_fallbackPrefix(fallbackPrefix)
 {
+}
+
+int StyledHpItem::unfoldedHeight()
+{
+    return qMax(HotspotItemWidget::unfoldedHeight(), layout()->sizeHint().height());
 }
 
 void StyledHpItem::addStyleBlock()

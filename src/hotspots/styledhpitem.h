@@ -23,6 +23,9 @@ public:
                  QWidget* parent);
 
     void refreshCustomIcon() override;
+    // The kind's height, or more when the form needs more (a long
+    // translation, a second row of styles): nothing of it is cut off.
+    int unfoldedHeight() override;
 
     StyleGrid* styleGrid() const { return m_grid; }
     CustomIconRow* customIconRow() const { return m_iconRow; }

@@ -26,6 +26,18 @@
 
 namespace {
 
+// An angle as a person reads it: at most two decimals, no trailing zeros
+// (197.09, 200.5, 90); the scene keeps its full value.
+QString readableAngle(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 const char* const kTextStyle = "QTextEdit{ font: 16px \"microsoft yahei\";color: #e5e5e5;background: rgba(25,25,25,60%);}";
 const char* const kTextFocusStyle = "QTextEdit{ font: 16px \"microsoft yahei\";color: #333333;background: #e5e5e5;}";
 const char* const kTextBlurStyle = "QTextEdit{ font: 16px \"microsoft yahei\";color: #e5e5e5;background: rgba(25,25,25,80%);}";
@@ -96,6 +108,8 @@ void ExplainTextWidget::buildForm()
     setObjectName(QStringLiteral("ExplainTextWidget"));
     resize(575, 849);
     setAutoFillBackground(false);
+    // The sheet's card: without it the labels stand on the bare panorama.
+    setAttribute(Qt::WA_StyledBackground, true);
     setWindowTitle(QStringLiteral("Form"));
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
@@ -298,9 +312,9 @@ void ExplainTextWidget::initViewArgs(SceneManage* pScene)
     if (!pScene || !pScene->getData())
         return;
     const SCENE_DATA* d = pScene->getData();
-    m_lbPan->setText(tr("Pan: %1").arg(QString::number(d->initPan, 'f', 6)));
-    m_lbTilt->setText(tr("Tilt: %1").arg(QString::number(d->initTilt, 'f', 6)));
-    m_lbFov->setText(tr("Fov: %1").arg(QString::number(d->initFov, 'f', 6)));
+    m_lbPan->setText(tr("Pan: %1").arg(readableAngle(d->initPan)));
+    m_lbTilt->setText(tr("Tilt: %1").arg(readableAngle(d->initTilt)));
+    m_lbFov->setText(tr("Fov: %1").arg(readableAngle(d->initFov)));
 }
 
 void ExplainTextWidget::showElidedName()

@@ -44,6 +44,7 @@ void TourKeyPointsList::buildForm()
 {
     setObjectName(QStringLiteral("TourKeyPointsList"));
     setWindowTitle(QStringLiteral("Form"));
+    setAttribute(Qt::WA_StyledBackground, true);
     resize(489, 599);
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout"));
@@ -308,6 +309,11 @@ void TourKeyPointsList::setPlayChecked(bool checked)
 QPoint TourKeyPointsList::playButtonPos() const
 {
     return m_pbPlay->mapTo(this, QPoint(0, 0));
+}
+
+QSize TourKeyPointsList::playButtonSize() const
+{
+    return m_pbPlay->size();
 }
 
 void TourKeyPointsList::on_pbPlay_toggled(bool checked)

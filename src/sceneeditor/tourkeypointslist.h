@@ -44,6 +44,7 @@ public:
     void checkKeyPoint(int number);
     void setPlayChecked(bool checked);
     QPoint playButtonPos() const;
+    QSize playButtonSize() const;
     bool isShrunk() const { return m_shrunk; }
 
     // The rows in order (for the editor and its tests).

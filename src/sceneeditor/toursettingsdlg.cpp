@@ -28,7 +28,7 @@ TourSettingsDlg::TourSettingsDlg(QWidget* parent)
 void TourSettingsDlg::buildForm()
 {
     setObjectName(QStringLiteral("TourSettingsDlg"));
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Guide Settings"));
     resize(392, 220);
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout_2"));

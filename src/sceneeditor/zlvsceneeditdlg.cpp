@@ -14,6 +14,7 @@
 #include "initanglewidget.h"
 #include "listitemgroup.h"
 #include "listitemscene.h"
+#include "newhotspotplacement.h"
 #include "pagescript.h"
 #include "planermapwgt.h"
 #include "projectmanger.h"
@@ -34,10 +35,13 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -49,6 +53,15 @@ constexpr int kCaptionHeight = 50;
 constexpr int kSidePanelWidth = 340;
 constexpr int kStripTileStep = 192;
 constexpr int kStripTopMargin = 18;
+// The bars over the pages, and the right-hand panels' distance from the
+// window's right edge.
+constexpr int kBarLeft = 308;
+constexpr int kBarTop = 70;
+constexpr int kBarHeight = 42;
+constexpr int kBarGap = 10;
+constexpr int kSidePanelRight = 350;
+constexpr int kTypeBarSpacing = 14;
+constexpr int kTypeBarMinSpacing = 2;
 const char* const kBarBackground = "border: rgba(26,26,26,60%);\nborder-radius: 4px;\nbackground: rgba(26,26,26,60%);";
 
 template <class W>
@@ -79,6 +92,10 @@ ZLVSceneEditDlg::ZLVSceneEditDlg(QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
+    // The screen's whole working area also where no window manager
+    // maximises: a window larger than a small screen hides its own controls.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
 }
 
@@ -126,6 +143,7 @@ void ZLVSceneEditDlg::buildForm()
     caption->setContentsMargins(30, 0, 30, 0);
     caption->setSpacing(0);
     m_lbEdit = named(new QLabel(tr("Scence info editing"), m_captionFrame), "lbEdit");
+    setWindowTitle(m_lbEdit->text());
     m_pbOver = named(new QPushButton(tr("Done"), m_captionFrame), "pbOver");
     caption->addWidget(m_lbEdit);
     caption->addStretch();
@@ -155,7 +173,7 @@ void ZLVSceneEditDlg::buildForm()
 
     m_frameHotspotBtns = named(new QFrame(this), "frameHotspotBtns");
     auto* types = new QHBoxLayout(m_frameHotspotBtns);
-    types->setSpacing(14);
+    types->setSpacing(kTypeBarSpacing);
     types->setContentsMargins(14, 0, 14, 0);
     addTypeButton("pbChangeSceneHP", tr("trun scene"));
     addTypeButton("pbPhotoHP", tr("image photo"));
@@ -200,10 +218,9 @@ void ZLVSceneEditDlg::resizeEvent(QResizeEvent* event)
     m_captionFrame->setGeometry(0, 0, w, kCaptionHeight);
     m_frameSceneEdit->setGeometry(w / 2 - 414 / 2, kCaptionHeight / 2 - 32 / 2, 414, 32);
     m_stackedWidget->setGeometry(0, kCaptionHeight, w, h - kCaptionHeight);
-    m_frameTabBtn->setGeometry(308, 70, 416, 42);
+    m_frameTabBtn->setGeometry(kBarLeft, kBarTop, 416, kBarHeight);
     m_lbTabBtnBg->setGeometry(m_frameTabBtn->geometry());
-    m_frameHotspotBtns->setGeometry(308, 70, 625, 42);
-    m_lbHotspotBtns->setGeometry(m_frameHotspotBtns->geometry());
+    layoutTypeBar();
     m_frameLst->setGeometry(0, kCaptionHeight, 278, h - kCaptionHeight);
     layoutPropertyPanel();
     layoutHotspotPanel();
@@ -212,11 +229,38 @@ void ZLVSceneEditDlg::resizeEvent(QResizeEvent* event)
         m_playOverlay->setGeometry(0, kCaptionHeight, w, h - kCaptionHeight);
 }
 
+void ZLVSceneEditDlg::layoutTypeBar()
+{
+    // All eleven buttons stay reachable: the bar is as wide as they need and
+    // draws its gaps closer where the right-hand panel would cover its end.
+    auto* row = static_cast<QHBoxLayout*>(m_frameHotspotBtns->layout());
+    const int room = width() - kSidePanelRight - kBarGap - kBarLeft;
+    row->setSpacing(kTypeBarSpacing);
+    int wanted = row->sizeHint().width();
+    const int gaps = row->count() - 1;
+    if (wanted > room && gaps > 0) {
+        const int excess = wanted - room;
+        row->setSpacing(qMax(kTypeBarMinSpacing, kTypeBarSpacing - (excess + gaps - 1) / gaps));
+        wanted = row->sizeHint().width();
+    }
+    m_frameHotspotBtns->setGeometry(kBarLeft, kBarTop, wanted, kBarHeight);
+    m_lbHotspotBtns->setGeometry(m_frameHotspotBtns->geometry());
+}
+
+void ZLVSceneEditDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void ZLVSceneEditDlg::layoutPropertyPanel()
 {
     if (!m_propertyPanel)
         return;
-    m_propertyPanel->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth,
+    m_propertyPanel->setGeometry(width() - kSidePanelRight, kCaptionHeight + 10, kSidePanelWidth,
                                  m_propertyPanel->isFolded() ? 40 : height() - 70);
 }
 
@@ -699,7 +743,7 @@ void ZLVSceneEditDlg::layoutGuidePanel()
 {
     if (!m_tourLine)
         return;
-    m_tourLine->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth,
+    m_tourLine->setGeometry(width() - kSidePanelRight, kCaptionHeight + 10, kSidePanelWidth,
                             m_tourLine->isShrunk() ? 40 : height() - 70);
 }
 
@@ -742,8 +786,10 @@ void ZLVSceneEditDlg::playGuide()
                 m_tourLine->setPlayChecked(false);
         });
     }
+    // The pause button covers the play button exactly, whatever the sheet's
+    // padding would make of it, and leaves the settings gear beside it free.
     if (m_tourLine)
-        m_pauseButton->move(m_tourLine->pos() + m_tourLine->playButtonPos());
+        m_pauseButton->setGeometry(QRect(m_tourLine->pos() + m_tourLine->playButtonPos(), m_tourLine->playButtonSize()));
     m_playOverlay->show();
     m_playOverlay->raise();
     m_pauseButton->show();
@@ -864,8 +910,10 @@ void ZLVSceneEditDlg::addHotspotOfType(int type)
     m_scene->addHotPoint(hotspot);
     if (m_hotspotPanel)
         m_hotspotPanel->onAddHp(hotspot);
-    if (m_webScene)
-        m_webScene->addHotspotByDrag(hotspot);
+    if (m_webScene) {
+        m_placingHotspots.insert(hotspot->getId(), 0);
+        m_webScene->addHotspotAt(hotspot, NewHotspotPlacement::candidate(m_webScene->size(), 0));
+    }
     refreshTileOf(m_scene);
     emit sigHpChanged(m_scene);
 }
@@ -903,12 +951,33 @@ void ZLVSceneEditDlg::addDroppedSceneSwitch(int sceneId, int targetId, QPointF p
 
 void ZLVSceneEditDlg::onHotspotReported(AbstractHotspot* hp, bool isMoved)
 {
+    if (hp && m_placingHotspots.contains(hp->getId())) {
+        const bool movedAside = m_placingHotspots.value(hp->getId()) > 0;
+        if (placeAside(hp))
+            return;
+        isMoved = isMoved || movedAside;
+    }
     if (isMoved && m_scene) {
         refreshTileOf(m_scene);
         emit sigHpChanged(m_scene);
     }
     if (hp && m_hotspotPanel)
         m_hotspotPanel->selectHotspot(hp->getId());
+}
+
+bool ZLVSceneEditDlg::placeAside(AbstractHotspot* hp)
+{
+    const int id = hp->getId();
+    const AbstractHotspotData* d = hp->getHotspotData();
+    const int attempt = m_placingHotspots.value(id) + 1;
+    if (!m_webScene || attempt >= NewHotspotPlacement::kAttempts
+        || !NewHotspotPlacement::isTaken(m_scene, id, d->pan, d->tilt)) {
+        m_placingHotspots.remove(id);
+        return false;
+    }
+    m_placingHotspots.insert(id, attempt);
+    m_webScene->addHotspotAt(hp, NewHotspotPlacement::candidate(m_webScene->size(), attempt));
+    return true;
 }
 
 // ---------------------------------------------------------------- hotspot panel
@@ -963,7 +1032,7 @@ void ZLVSceneEditDlg::layoutHotspotPanel()
     if (!m_hotspotPanel)
         return;
     const bool folded = m_hotspotPanel->list()->isHidden();
-    m_hotspotPanel->setGeometry(width() - 350, kCaptionHeight + 10, kSidePanelWidth, folded ? 40 : height() - 70);
+    m_hotspotPanel->setGeometry(width() - kSidePanelRight, kCaptionHeight + 10, kSidePanelWidth, folded ? 40 : height() - 70);
 }
 
 void ZLVSceneEditDlg::focusHotspotFromList(int sceneId, int hpId, bool center)

@@ -2,6 +2,7 @@
 #define ZLVSCENEEDITDLG_H
 
 #include <QDialog>
+#include <QHash>
 #include <QPointF>
 #include <QPointer>
 
@@ -97,12 +98,16 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Return and Enter end the edit of the field that has them; they never
+    // close the window (only "Done" does, or Escape without saving).
+    void keyPressEvent(QKeyEvent* event) override;
     // A window closed without "Done" leaves its edits in the model only: the
     // project counts as changed, so that closing the program asks to save.
     void done(int result) override;
 
 private:
     void buildForm();
+    void layoutTypeBar();
     QPushButton* addTypeButton(const char* name, const QString& toolTip);
     void buildSceneList();
     void createPropertyPanel();
@@ -121,6 +126,9 @@ private:
     void addHotspotOfType(int type);
     void addDroppedSceneSwitch(int sceneId, int targetId, QPointF point);
     void onHotspotReported(AbstractHotspot* hp, bool isMoved);
+    // A new hotspot that the page put where another stands is put on the
+    // next free point; false when it may stay where it is.
+    bool placeAside(AbstractHotspot* hp);
     void refreshTileOf(SceneManage* scene);
     // Shows the current scene in the radar at its stored map view.
     void aimMapRadar();
@@ -152,6 +160,9 @@ private:
     bool m_bSceneChangedForGuide = false;
     int m_tilesBeforeCurrent = 0;
     QPointer<AbstractHotspot> m_openedHotspot;
+    // New hotspots the page has not yet put on a free point, with the
+    // number of the point tried last.
+    QHash<int, int> m_placingHotspots;
 
     // Form.
     QFrame* m_captionFrame = nullptr;

@@ -8,9 +8,11 @@
 #include "zlvfileutils.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -42,6 +44,10 @@ ZLVEditGroupDialog::ZLVEditGroupDialog(int kind, QWidget* parent)
 
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
+    // The screen's whole working area also where no window manager
+    // maximises: a window larger than a small screen hides its own controls.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     m_pList->setFocus();
 }
@@ -49,7 +55,7 @@ ZLVEditGroupDialog::ZLVEditGroupDialog(int kind, QWidget* parent)
 void ZLVEditGroupDialog::buildForm()
 {
     setObjectName(QStringLiteral("ZLVEditGroupDialog"));
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Group"));
     resize(548, 377);
     auto* vbox = new QVBoxLayout(this);
     vbox->setObjectName(QStringLiteral("verticalLayout"));
@@ -157,8 +163,8 @@ void ZLVEditGroupDialog::on_pbEdit_clicked()
 
 void ZLVEditGroupDialog::on_pbDissolve_clicked()
 {
-    auto* box = new CommonalityMessageDlg(QStringLiteral("thishi"), QStringLiteral("are you sure"),
-                                          QStringLiteral("confim"), QStringLiteral("cancel"), this);
+    auto* box = new CommonalityMessageDlg(tr("thishi"), tr("Are you sure you want to dissolve this group?"),
+                                          tr("confim"), tr("cancel"), this);
     if (box->exec() != CommonalityMessageDlg::ResultCenter)
         return;
     emit sigDissolveGroup();

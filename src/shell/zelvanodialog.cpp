@@ -26,10 +26,15 @@ ZelvanoDialog::ZelvanoDialog(QWidget* parent)
     ui->lbIcon->setPixmap(ZLVSkin::pixmap(pictureFor(edition)));
     ui->lbVersion->setText(tr("<font color=#9accff>Version:%1</font>")
                                .arg(RunTimeInfo::instance()->getAppVersion()));
+    // As high as the sheet's font needs: the form's 16 pixels cut the letters.
+    ui->lbVersion->ensurePolished();
+    ui->lbVersion->setFixedHeight(ui->lbVersion->sizeHint().height());
+    ui->lbVersion->setFixedWidth(qMax(200, ui->lbVersion->sizeHint().width()));
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("About"));
 }
 
 ZelvanoDialog::~ZelvanoDialog()

@@ -1,5 +1,8 @@
 #include "webmenucontentwgt.h"
 
+#include "menulogofile.h"
+#include "picturecheck.h"
+#include "projectmanger.h"
 #include "webmenucontentdlg.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
@@ -75,7 +78,25 @@ void WebMenuContentWgt::retranslate()
 
 void WebMenuContentWgt::setContent(const QString& title, int titleType, const QString& detail, int linkType)
 {
-    m_lbContentNo1->setText(title);
+    m_title = title;
+    if (titleType == 1) {
+        // A picture title shows as the picture of the project's Logo folder,
+        // never as its path; the user's file is checked before it is decoded.
+        const QString name = MenuLogoFile::fileNameOf(title);
+        const QImage picture = name.isEmpty() ? QImage()
+                                              : PictureCheck::read(ProjectManger::instance()->m_projectDir
+                                                                   + QStringLiteral("/Logo/") + name);
+        if (!picture.isNull()) {
+            m_lbContentNo1->setPixmap(QPixmap::fromImage(picture).scaledToHeight(m_lbContentNo1->height(),
+                                                                                 Qt::SmoothTransformation));
+        } else {
+            m_lbContentNo1->setText(name);
+        }
+        m_lbContentNo1->setToolTip(name);
+    } else {
+        m_lbContentNo1->setText(title);
+        m_lbContentNo1->setToolTip(QString());
+    }
     m_lbContentNo2->setText(detail);
     m_titleType = titleType;
     m_linkType = linkType;
@@ -139,7 +160,7 @@ void WebMenuContentWgt::on_pbEdit_clicked()
 {
     auto* dialog = new WebMenuContentDlg(0, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setTitle(m_lbContentNo1->text());
+    dialog->setTitle(m_title);
     dialog->setDetail(m_lbContentNo2->text());
     dialog->m_titleType = m_titleType;
     dialog->setLinkType(m_linkType);

@@ -50,6 +50,8 @@ private:
     WebMenuContentDlg* m_dialog = nullptr;
     QLabel* m_lbMaskBg = nullptr;
     QLabel* m_lbContentNo1 = nullptr;
+    // The title as stored: text, or a picture's path.
+    QString m_title;
     QLabel* m_lbContentNo2 = nullptr;
     QLabel* m_lbMask = nullptr;
     QPushButton* m_pbDel = nullptr;

@@ -205,7 +205,10 @@ QWidget* ZLVMakeXconfig::buildDeviceSwitch(QLabel** title, const char* names[3],
 
 void ZLVMakeXconfig::buildForm()
 {
-    setMinimumSize(1057, 1529);
+    // Tall enough for every section; as narrow as its rows allow (the
+    // galleries scroll sideways themselves), so that the page never does
+    // beside the page column of a small screen.
+    setMinimumHeight(1529);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(24, 24, 24, 24);
     page->setSpacing(12);

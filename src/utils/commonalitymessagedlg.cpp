@@ -61,6 +61,8 @@ void CommonalityMessageDlg::setUpCommon()
 void CommonalityMessageDlg::showTexts()
 {
     ui->lbIcon->setText(m_title);
+    // The message's own title names the window too (task bar, window list).
+    setWindowTitle(m_title);
     ui->lbMessage->setText(m_text);
     ui->btnCenter->setText(m_centerText);
     ui->btnRight->setText(m_rightText);

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -271,7 +272,9 @@ private slots:
         item->setFolded(false);
         QCOMPARE(hotspot->getHotspotData()->title, hint);
         QCOMPARE(titles.count(), 0);
-        QCOMPARE(item->QListWidgetItem::sizeHint().height(), height);
+        // The kind's height, or more where the form needs more: nothing is cut off.
+        const int rowHeight = item->QListWidgetItem::sizeHint().height();
+        QCOMPARE(rowHeight, qMax(height, item->layout()->sizeHint().height()));
         QCOMPARE(qobject_cast<CustomHpItem*>(item.data())->displayBox()->currentIndex(), 1);
     }
 

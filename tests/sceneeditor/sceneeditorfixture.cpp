@@ -1,6 +1,10 @@
 #include "sceneeditorfixture.h"
 
+#include "abstracthotspot.h"
 #include "cefwebview.h"
+#include "hotspotcreator.h"
+#include "hotspotkinds.h"
+#include "scenemanage.h"
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
 #include "webtestsupport.h"
@@ -28,6 +32,22 @@ Json::Value readProjectFile()
     if (!file.open(QIODevice::ReadOnly) || !ZLVJson::parse(file.readAll(), &root))
         return Json::Value();
     return root;
+}
+
+QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene)
+{
+    QList<AbstractHotspot*> added;
+    for (int type = HotspotTurnScene; type <= HotspotPicMap; ++type) {
+        HotspotKinds::saveDefaultStyle(type, 1);
+        AbstractHotspot* hp = HotspotCreator::create(type, scene->getSceneId());
+        if (!hp)
+            continue;
+        hp->getHotspotData()->pan = 30.0 * type;
+        hp->getHotspotData()->tilt = 0;
+        scene->addHotPoint(hp);
+        added << hp;
+    }
+    return added;
 }
 
 QString recorderPageUrl()

@@ -9,7 +9,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+class AbstractHotspot;
 class CefWebView;
+class SceneManage;
 class ListItemAbs;
 class QWebEngineView;
 class QWidget;
@@ -20,6 +22,11 @@ namespace sceneeditorfixture {
 
 // The project file as it is on disk now (null when unreadable).
 Json::Value readProjectFile();
+
+// One hotspot of each of the eleven kinds on the scene, in kind order, spread
+// along the horizon 30 degrees apart; every kind's default style is set to 1
+// first, so that none waits for a custom icon.
+QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene);
 
 // The page of this folder's data/ that records every call the editor makes
 // into a page (window.calls: [name, [arguments...]]).

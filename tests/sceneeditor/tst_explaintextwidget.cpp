@@ -60,6 +60,9 @@ private slots:
     void audioWithATakenNameNeverReplacesAnotherFile();
     void rootGroupScenesHaveNoGroupMusic();
     void foldingHidesOnlyTheBody();
+    void labelsStandOnThePanelsOwnCard();
+    void viewAnglesShowAtMostTwoDecimals_data();
+    void viewAnglesShowAtMostTwoDecimals();
 
 private:
     ExplainTextWidget* showPanelOn(SceneManage* scene);
@@ -105,9 +108,9 @@ ExplainTextWidget* TestExplainTextWidget::showPanelOn(SceneManage* scene)
 void TestExplainTextWidget::newSceneShowsItsDefaults()
 {
     showPanelOn(m_a);
-    QCOMPARE(child<QLabel>("lbPan")->text(), QStringLiteral("Pan: 180.000000"));
-    QCOMPARE(child<QLabel>("lbTilt")->text(), QStringLiteral("Tilt: 0.000000"));
-    QCOMPARE(child<QLabel>("lbFov")->text(), QStringLiteral("Fov: 120.000000"));
+    QCOMPARE(child<QLabel>("lbPan")->text(), QStringLiteral("Pan: 180"));
+    QCOMPARE(child<QLabel>("lbTilt")->text(), QStringLiteral("Tilt: 0"));
+    QCOMPARE(child<QLabel>("lbFov")->text(), QStringLiteral("Fov: 120"));
     QCOMPARE(child<QxtSpanSlider>("sliderAngleLimitVer")->lowerValue(), -90);
     QCOMPARE(child<QxtSpanSlider>("sliderAngleLimitVer")->upperValue(), 90);
     QVERIFY(!child<QCheckBox>("chbNoRotateInitScene")->isChecked());
@@ -119,6 +122,68 @@ void TestExplainTextWidget::newSceneShowsItsDefaults()
     // The hidden effect rows never show.
     QVERIFY(!child<QCheckBox>("chbAddEffect")->isVisible());
     QVERIFY(!child<QComboBox>("comboEffects")->isVisible());
+}
+
+void TestExplainTextWidget::labelsStandOnThePanelsOwnCard()
+{
+    // Over a bright panorama the panel's labels keep a dark card behind them.
+    QWidget panorama;
+    panorama.setAutoFillBackground(true);
+    QPalette bright = panorama.palette();
+    bright.setColor(QPalette::Window, Qt::white);
+    panorama.setPalette(bright);
+    panorama.resize(400, 900);
+    auto* panel = new ExplainTextWidget(&panorama);
+    panel->setGeometry(20, 20, 340, 860);
+    panel->setScene(m_a);
+    panel->updateFromScene();
+    panorama.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panorama));
+    const QImage seen = panorama.grab().toImage();
+    int looked = 0;
+    for (const char* name : {"lbSceneName", "lbIntroduction", "lbAudio", "lbEffect", "lbPan"}) {
+        auto* label = panel->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(label);
+        // Labels scrolled out of the panel are not on the screen.
+        if (label->visibleRegion().isEmpty())
+            continue;
+        ++looked;
+        // The label's own corner, where no letter stands.
+        const QPoint corner = label->mapTo(&panorama, QPoint(1, 1));
+        QVERIFY2(seen.pixelColor(corner).lightness() < 100,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), seen.pixelColor(corner).name())));
+    }
+    QVERIFY(looked >= 2);
+}
+
+void TestExplainTextWidget::viewAnglesShowAtMostTwoDecimals_data()
+{
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<double>("fov");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("page's long fractions") << 197.090000123 << -10.256 << 89.999 << "197.09 -10.26 90";
+    QTest::newRow("one decimal") << 200.5 << 0.1 << 75.0 << "200.5 0.1 75";
+    QTest::newRow("tiny negative") << 359.996 << -0.001 << 120.0 << "360 0 120";
+}
+
+void TestExplainTextWidget::viewAnglesShowAtMostTwoDecimals()
+{
+    QFETCH(double, pan);
+    QFETCH(double, tilt);
+    QFETCH(double, fov);
+    QFETCH(QString, shown);
+    m_a->getData()->initPan = pan;
+    m_a->getData()->initTilt = tilt;
+    m_a->getData()->initFov = fov;
+    showPanelOn(m_a);
+    const QStringList numbers = shown.split(QLatin1Char(' '));
+    QCOMPARE(child<QLabel>("lbPan")->text(), QStringLiteral("Pan: ") + numbers.at(0));
+    QCOMPARE(child<QLabel>("lbTilt")->text(), QStringLiteral("Tilt: ") + numbers.at(1));
+    QCOMPARE(child<QLabel>("lbFov")->text(), QStringLiteral("Fov: ") + numbers.at(2));
+    // The scene keeps what the page gave.
+    QCOMPARE(m_a->getData()->initPan, pan);
+    QCOMPARE(m_a->getData()->initTilt, tilt);
 }
 
 void TestExplainTextWidget::nameEditsRenameAndAnEmptiedNameComesBack()

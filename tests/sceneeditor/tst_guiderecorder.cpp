@@ -355,6 +355,11 @@ void TestGuideRecorder::playWritesTheConfigurationAndPauseReturnsToEditing()
     QVERIFY(dlg->playOverlay()->isVisible());
     QCOMPARE(dlg->playOverlay()->geometry(), QRect(0, 50, dlg->width(), dlg->height() - 50));
     QVERIFY(dlg->pauseButton()->isVisible());
+    // The pause button takes the play button's place and leaves the settings gear free.
+    auto* play = dlg->guideList()->findChild<QPushButton*>("pbPlay");
+    auto* gear = dlg->guideList()->findChild<QPushButton*>("pbSettings");
+    QCOMPARE(dlg->pauseButton()->geometry(), QRect(play->mapTo(dlg, QPoint(0, 0)), play->size()));
+    QVERIFY(!dlg->pauseButton()->geometry().intersects(QRect(gear->mapTo(dlg, QPoint(0, 0)), gear->size())));
     const QString playScript = PageScript::tourConfigurationCall(ProjectManger::instance()->m_projectDir);
     QTRY_VERIFY_WITH_TIMEOUT(wasRun(playScript), 20000);
 

@@ -156,7 +156,7 @@ void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
     // The page reports the view it was turned to.
     angles->executeJsScript(QStringLiteral("mouseCallback({pan: 200.5, tilt: -10.25, fov: 90})"));
     QTRY_COMPARE_WITH_TIMEOUT(m_attic->getData()->initPan, 200.5, 10000);
-    QTRY_COMPARE(dlg->propertyPanel()->findChild<QLabel*>("lbPan")->text(), QStringLiteral("Pan: 200.500000"));
+    QTRY_COMPARE(dlg->propertyPanel()->findChild<QLabel*>("lbPan")->text(), QStringLiteral("Pan: 200.5"));
 
     ExplainTextWidget* panel = dlg->propertyPanel();
     panel->findChild<QxtSpanSlider*>("sliderAngleLimitVer")->setLowerValue(-40);

@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopedPointer>
 #include <QSignalSpy>
 
@@ -40,6 +41,7 @@ private slots:
     void sceneWhoseMoveFailsKeepsItsTile();
     void lastButOneSceneToRootDissolves();
     void reorderInTheDialogMovesTheMosaic();
+    void fillsTheScreensWorkingArea();
 
 private:
     ZLVEditGroupDialog* openDialog();
@@ -77,6 +79,18 @@ void TestGroupDialog::cleanup()
     m_page.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     closeProject();
+}
+
+void TestGroupDialog::fillsTheScreensWorkingArea()
+{
+    // Also where no window manager maximises it: no half of the screen is left empty.
+    ZLVEditGroupDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    QScreen* screen = dialog->screen();
+    QVERIFY(screen);
+    QTRY_COMPARE(dialog->geometry(), screen->availableGeometry());
+    // The scenes' list takes the dialog's width.
+    QTRY_VERIFY(dialog->sceneList()->width() >= dialog->width() - 4);
 }
 
 ZLVEditGroupDialog* TestGroupDialog::openDialog()

@@ -130,6 +130,11 @@ void TestSplashAbout::aboutShowsEditionPictureAndVersion()
     QCOMPARE(version->pos(), versionPosition);
     QCOMPARE(version->width(), 200);
     QCOMPARE(version->text(), QStringLiteral("<font color=#9accff>Version:1.30.201112</font>"));
+    // The whole text shows, its letters' lower parts included.
+    about->show();
+    QVERIFY2(version->height() >= version->sizeHint().height(),
+             qPrintable(QStringLiteral("%1 high, needs %2").arg(version->height()).arg(version->sizeHint().height())));
+    QVERIFY(version->width() >= version->sizeHint().width());
     QCOMPARE(icon->size(), QSize(800, 480));
     QCOMPARE(about->size(), QSize(800, 480));
     QVERIFY(about->windowFlags() & Qt::FramelessWindowHint);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDrag>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -136,6 +137,7 @@ private slots:
     void foreignDataIsRefused();
     void deleteAsksFirst();
     void addAndEditThroughTheDialog();
+    void pictureTitleShowsAsThePicture();
     void pictureTitlesAreLogoFiles();
 
 private:
@@ -266,6 +268,8 @@ void TestMenuContent::addAndEditThroughTheDialog()
     QCOMPARE(edited->data(MenuContentList::TitleTypeRole).toInt(), int(MenuContentList::PictureTitle));
     QCOMPARE(edited->data(MenuContentList::LinkTypeRole).toInt(), int(MenuContentList::TelLink));
     QCOMPARE(readFile(m_projectDir + "/Logo/logo.png"), QByteArray("png bytes"));
+    // The card names the picture, never its path (the bytes are no picture here).
+    QCOMPARE(tile->findChild<QLabel*>("lbContentNo1")->text(), QStringLiteral("logo.png"));
 
     whenDialogOpens(tile, [](WebMenuContentDlg* dialog) {
         QCOMPARE(dialog->findChild<QLineEdit*>("leTitle")->text(), QStringLiteral("./Logo/logo.png"));
@@ -290,6 +294,23 @@ void TestMenuContent::addAndEditThroughTheDialog()
     });
     QTest::mouseClick(tile->findChild<QPushButton*>("pbEdit"), Qt::LeftButton);
     QCOMPARE(edited->data(MenuContentList::TitleRole).toString(), QStringLiteral("./Logo/logo.pngx"));
+}
+
+void TestMenuContent::pictureTitleShowsAsThePicture()
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(QDir().mkpath(m_projectDir + "/Logo"));
+    QVERIFY(logo.save(m_projectDir + "/Logo/red.png"));
+    auto* tile = qobject_cast<WebMenuContentWgt*>(m_list->itemWidget(m_list->item(0)));
+    tile->setContent(QStringLiteral("./Logo/red.png"), MenuContentList::PictureTitle, QStringLiteral("d"), 0);
+    auto* title = tile->findChild<QLabel*>("lbContentNo1");
+    QVERIFY(title->text().isEmpty());
+    QVERIFY(title->pixmap() && !title->pixmap()->isNull());
+    QCOMPARE(title->pixmap()->height(), title->height());
+    // A text title again is text.
+    tile->setContent(QStringLiteral("Call us"), MenuContentList::TextTitle, QStringLiteral("d"), 0);
+    QCOMPARE(title->text(), QStringLiteral("Call us"));
 }
 
 void TestMenuContent::pictureTitlesAreLogoFiles()

@@ -2,6 +2,7 @@
 #include "projectmanger.h"
 #include "tourfixture.h"
 #include "zlvjson.h"
+#include "zlvapplook.h"
 #include "zlvsetissuewidget.h"
 #include "zlvtestmain.h"
 
@@ -65,6 +66,7 @@ private slots:
     void languageChangeKeepsTypedTexts();
     void displayModeGoesToProject();
     void buttonsAskMainWindow();
+    void everyFieldShowsWholeOnASmallScreen();
 
 private:
     template <typename T>
@@ -421,6 +423,24 @@ void TestPublishSettings::buttonsAskMainWindow()
     m_page->chosenFolder = QStringLiteral("/srv//tours//new");
     QTest::mouseClick(child<QPushButton>("pbDir"), Qt::LeftButton);
     QCOMPARE(m_page->publishDir(), QStringLiteral("/srv/tours/new"));
+}
+
+void TestPublishSettings::everyFieldShowsWholeOnASmallScreen()
+{
+    // The program's own look, beside the page column under the caption of a 1280 x 720 screen.
+    ZLVAppLook::applyFont(1);
+    ZLVAppLook::apply(qApp);
+    m_page->resize(1280 - 188, 720 - 48);
+    child<QCheckBox>("chbAutoRotate")->setChecked(true);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QVERIFY2(m_page->minimumSizeHint().height() <= 720 - 48, qPrintable(QString::number(m_page->minimumSizeHint().height())));
+    for (const char* name : {"sbAutoRotate", "sbNextScene"}) {
+        auto* box = child<QSpinBox>(name);
+        QVERIFY(box->isVisible());
+        QTRY_VERIFY2(box->height() >= box->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(QLatin1String(name)).arg(box->height()).arg(box->minimumSizeHint().height())));
+    }
 }
 
 ZLV_TEST_MAIN(TestPublishSettings)

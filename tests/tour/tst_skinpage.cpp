@@ -70,6 +70,7 @@ private slots:
     void idsThatNameNoChoiceSelectTheFirst();
     void menuFragmentLinksAndPictures();
     void projectSavedBeforeThePageWasShownKeepsTheDefaults();
+    void fitsBesideThePageColumnOfASmallScreen();
 
 private:
     QCheckBox* box(const char* name) const { return m_page->findChild<QCheckBox*>(QLatin1String(name)); }
@@ -79,6 +80,15 @@ private:
     MainDlgConfig* m_store = nullptr;
     AnsweredSkinPage* m_page = nullptr;
 };
+
+void TestSkinPage::fitsBesideThePageColumnOfASmallScreen()
+{
+    // 1280 pixels less the page column (188), the page's margins and a scroll bar.
+    const int room = 1280 - 188 - 2 * 24 - 20;
+    m_page->show();
+    const int needed = qMax(m_page->minimumWidth(), m_page->minimumSizeHint().width());
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("needs %1 of %2").arg(needed).arg(room)));
+}
 
 void TestSkinPage::init()
 {

@@ -30,6 +30,7 @@ private slots:
     void loadingPlaysTheSkinGifUntilStopped();
 
     void maskFollowsListedDialogs();
+    void maskDimsEveryModalDialogTranslucently();
     void maskIgnoresNamesOfAnotherCase();
     void maskNamesAreNotDuplicated();
 };
@@ -154,9 +155,10 @@ void TestBusyDialogs::maskFollowsListedDialogs()
     mainWidget.setGeometry(50, 60, 400, 300);
     mainWidget.show();
 
-    MaskWidget mask;
-    mask.setMainWidget(&mainWidget);
-    mask.setDialogNames(QStringList{QStringLiteral("SceneEditDlg"), QStringLiteral("PublishDlg")});
+    auto* mask = new MaskWidget;
+    mask->setMainWidget(&mainWidget);
+    QCOMPARE(mask->parentWidget(), &mainWidget);
+    mask->setDialogNames(QStringList{QStringLiteral("SceneEditDlg"), QStringLiteral("PublishDlg")});
 
     QDialog first(&mainWidget);
     first.setObjectName(QStringLiteral("SceneEditDlg"));
@@ -165,19 +167,61 @@ void TestBusyDialogs::maskFollowsListedDialogs()
     QDialog unlisted(&mainWidget);
     unlisted.setObjectName(QStringLiteral("AboutDlg"));
 
+    // A window that is neither named nor modal leaves the main widget bright.
     unlisted.show();
-    QVERIFY(!mask.isVisible());
+    QVERIFY(!mask->isVisible());
     unlisted.hide();
 
     first.show();
-    QVERIFY(mask.isVisible());
-    QCOMPARE(mask.geometry(), mainWidget.geometry());
+    QVERIFY(mask->isVisible());
+    QCOMPARE(mask->geometry(), mainWidget.rect());
     second.show();
-    QVERIFY(mask.isVisible());
-    // The mask knows no count: the second dialog's hide takes it away.
+    QVERIFY(mask->isVisible());
+    // The dim stays while any of them is open.
     second.hide();
-    QVERIFY(!mask.isVisible());
-    QVERIFY(first.isVisible());
+    QVERIFY(mask->isVisible());
+    first.hide();
+    QVERIFY(!mask->isVisible());
+
+    // It follows the main widget's size.
+    first.show();
+    mainWidget.resize(500, 320);
+    QTRY_COMPARE(mask->geometry(), mainWidget.rect());
+}
+
+void TestBusyDialogs::maskDimsEveryModalDialogTranslucently()
+{
+    QWidget mainWidget;
+    mainWidget.setAutoFillBackground(true);
+    QPalette white = mainWidget.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    mainWidget.setPalette(white);
+    mainWidget.resize(300, 200);
+    mainWidget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWidget));
+    auto* mask = new MaskWidget;
+    mask->setMainWidget(&mainWidget);
+
+    // Any modal dialog, named or not, a message box as much as the program's own.
+    QDialog modal(&mainWidget);
+    modal.setObjectName(QStringLiteral("AnyDialog"));
+    modal.setModal(true);
+    modal.show();
+    QVERIFY(mask->isVisible());
+
+    // The main widget shows through: neither white nor the dim's full colour.
+    const QColor seen = mainWidget.grab().toImage().pixelColor(150, 100);
+    QVERIFY2(seen.lightness() < 230 && seen.lightness() > 40, qPrintable(seen.name()));
+    modal.hide();
+    QVERIFY(!mask->isVisible());
+
+    // A dialog deleted while it is shown takes the dim with it.
+    auto* doomed = new QDialog(&mainWidget);
+    doomed->setModal(true);
+    doomed->show();
+    QVERIFY(mask->isVisible());
+    delete doomed;
+    QVERIFY(!mask->isVisible());
 }
 
 void TestBusyDialogs::maskIgnoresNamesOfAnotherCase()

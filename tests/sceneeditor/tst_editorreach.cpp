@@ -1,0 +1,332 @@
+// label: web
+// timeout: 900
+// The scene editor as a new user meets it: keys, style pop-ups, where new
+// hotspots land and whether the windows fit a small screen.
+#include "sceneeditorfixture.h"
+#include "scenelistfixture.h"
+#include "webtestsupport.h"
+
+#include "abstracthotspot.h"
+#include "abstracthotspotitem.h"
+#include "hpinscenewidget.h"
+#include "newhotspotplacement.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "toursettingsdlg.h"
+#include "zlvapplook.h"
+#include "zlveditgroupdialog.h"
+#include "zlvsceneeditdlg.h"
+#include "zlvwebviewscene.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QWidgetAction>
+
+using namespace scenelistfixture;
+using namespace sceneeditorfixture;
+
+namespace {
+
+bool placedByThePage(const AbstractHotspot* hp)
+{
+    const AbstractHotspotData* d = hp->getHotspotData();
+    return d->pan >= 0 && d->pan <= 360 && d->tilt >= -90 && d->tilt <= 90;
+}
+
+// The hotspot pictures are coloured plates; a blank square has only the
+// theme's greys.
+int colouredPixelsOf(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).hsvSaturation() > 100)
+                ++coloured;
+        }
+    }
+    return coloured;
+}
+
+QList<QLineEdit*> visibleLineEdits(QWidget* window)
+{
+    QList<QLineEdit*> edits;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isVisible() && edit->isEnabled())
+            edits << edit;
+    }
+    return edits;
+}
+
+QString nameOf(QWidget* widget)
+{
+    return widget->objectName() + QLatin1Char('/') + (widget->parentWidget() ? widget->parentWidget()->objectName()
+                                                                             : QString());
+}
+
+} // namespace
+
+class TestEditorReach : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void returnInAFieldNeverClosesTheEditor();
+    void everyStyleVariantShowsItsPicture();
+    void styleBlocksShowWhole();
+    void aNewHotspotLandsInTheMiddleOfTheView();
+    void newHotspotsDoNotShareAPosition();
+    void placementRingsStayInTheView();
+    void windowsFitASmallScreen();
+
+private:
+    ZLVSceneEditDlg* openEditor(SceneManage* scene, int page);
+
+    QTemporaryDir m_dir;
+    QPointer<ZLVSceneEditDlg> m_dlg;
+    SceneManage* m_hall = nullptr;
+    SceneManage* m_yard = nullptr;
+    QList<AbstractHotspot*> m_kinds;
+};
+
+void TestEditorReach::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qRegisterMetaType<SceneManage*>();
+    // The program's own look: its sheet's paddings decide what a button has room for.
+    ZLVAppLook::apply(qApp);
+}
+
+void TestEditorReach::init()
+{
+    openProject(m_dir.path() + QLatin1Char('/') + QLatin1String(QTest::currentTestFunction()));
+    m_hall = addScene(QStringLiteral("Hall"), 1);
+    m_yard = addScene(QStringLiteral("Yard"), 2);
+    m_kinds = addOneOfEachKind(m_hall);
+    addGuidePointOn(m_hall);
+}
+
+void TestEditorReach::cleanup()
+{
+    delete m_dlg.data();
+    QTest::qWait(50);
+    closeProject();
+}
+
+ZLVSceneEditDlg* TestEditorReach::openEditor(SceneManage* scene, int page)
+{
+    ZLVSceneEditDlg::setLastPage(page);
+    m_dlg = new ZLVSceneEditDlg;
+    m_dlg->setScene(scene);
+    m_dlg->show();
+    return m_dlg;
+}
+
+void TestEditorReach::returnInAFieldNeverClosesTheEditor()
+{
+    QCOMPARE(m_kinds.size(), 11);
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::PropertyPage);
+    QSignalSpy closed(dlg, &ZLVSceneEditDlg::sigClose);
+    int pressed = 0;
+    auto pressReturnInEveryField = [&](const QString& where) {
+        for (QLineEdit* edit : visibleLineEdits(dlg)) {
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::keyClick(edit, key);
+                QVERIFY2(!m_dlg.isNull() && m_dlg->isVisible(), qPrintable(where + QLatin1Char(' ') + nameOf(edit)));
+                ++pressed;
+            }
+        }
+    };
+
+    pressReturnInEveryField(QStringLiteral("property"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
+    // Each kind's item unfolded in turn.
+    for (AbstractHotspot* hp : m_kinds) {
+        dlg->hotspotPanel()->selectHotspot(hp->getId());
+        QCOMPARE(dlg->hotspotPanel()->unfoldedItem()->hotspotId(), hp->getId());
+        pressReturnInEveryField(QStringLiteral("kind %1").arg(hp->getType()));
+    }
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbTour"), Qt::LeftButton);
+    pressReturnInEveryField(QStringLiteral("guide"));
+    // The guide's key point name, the hints and addresses of the kinds, the scene name.
+    QVERIFY2(pressed >= 2 * 12, qPrintable(QString::number(pressed)));
+    QCOMPARE(closed.count(), 0);
+
+    // Done still closes.
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY(m_dlg.isNull());
+}
+
+void TestEditorReach::everyStyleVariantShowsItsPicture()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::HotspotsPage);
+    dlg->hotspotPanel()->selectHotspot(m_kinds.at(HotspotTurnScene)->getId());
+    AbstractHotspotItem* item = dlg->hotspotPanel()->unfoldedItem();
+    QVERIFY(item);
+    int menus = 0;
+    for (const StyleButtonRecord* record : item->styleButtons()) {
+        QMenu* menu = record->button->menu();
+        if (!menu)
+            continue;
+        ++menus;
+        QCOMPARE(menu->actions().size(), record->menuEntries);
+        menu->popup(record->button->mapToGlobal(QPoint(0, record->button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        for (QAction* action : menu->actions()) {
+            auto* entry = qobject_cast<QPushButton*>(static_cast<QWidgetAction*>(action)->defaultWidget());
+            QVERIFY(entry);
+            QVERIFY(entry->isVisible());
+            QVERIFY2(colouredPixelsOf(entry) > 40, qPrintable(QStringLiteral("%1 entry %2: blank")
+                                                           .arg(menu->objectName())
+                                                           .arg(menu->actions().indexOf(action))));
+        }
+        menu->hide();
+    }
+    QCOMPARE(menus, 10);
+}
+
+void TestEditorReach::styleBlocksShowWhole()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::HotspotsPage);
+    for (AbstractHotspot* hp : m_kinds) {
+        dlg->hotspotPanel()->selectHotspot(hp->getId());
+        auto* item = dynamic_cast<QWidget*>(dlg->hotspotPanel()->unfoldedItem());
+        QVERIFY(item);
+        const QListWidgetItem* row = dlg->hotspotPanel()->unfoldedItem();
+        // The row is as tall as what the item holds.
+        QVERIFY2(row->sizeHint().height() >= item->layout()->sizeHint().height(),
+                 qPrintable(QStringLiteral("kind %1: row %2, needs %3")
+                                .arg(hp->getType())
+                                .arg(row->sizeHint().height())
+                                .arg(item->layout()->sizeHint().height())));
+        for (const StyleButtonRecord* record : dlg->hotspotPanel()->unfoldedItem()->styleButtons()) {
+            if (record->button->isHidden())
+                continue;
+            const QRect inItem(record->button->mapTo(item, QPoint(0, 0)), record->button->size());
+            QVERIFY2(QRect(QPoint(0, 0), row->sizeHint()).contains(inItem),
+                     qPrintable(QStringLiteral("kind %1: %2 cut off").arg(hp->getType()).arg(record->button->objectName())));
+        }
+    }
+}
+
+void TestEditorReach::aNewHotspotLandsInTheMiddleOfTheView()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
+    QVERIFY(showsScene(dlg->panoramaPage(), m_yard->getSceneId()));
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbPhotoHP"), Qt::LeftButton);
+    AbstractHotspot* photo = m_yard->getHotspots().last();
+    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(photo), 20000);
+    const SCENE_DATA* view = m_yard->getData();
+    const AbstractHotspotData* d = photo->getHotspotData();
+    QVERIFY2(NewHotspotPlacement::angleBetween(d->pan, d->tilt, view->initPan, view->initTilt) < 1.0,
+             qPrintable(QStringLiteral("%1 %2").arg(d->pan).arg(d->tilt)));
+}
+
+void TestEditorReach::newHotspotsDoNotShareAPosition()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
+    QVERIFY(showsScene(dlg->panoramaPage(), m_yard->getSceneId()));
+    // One stands in the middle of the view already.
+    addHotspotAt(m_yard, m_yard->getData()->initPan, m_yard->getData()->initTilt);
+    QSignalSpy changed(dlg, &ZLVSceneEditDlg::sigHpChanged);
+    for (const char* name : {"pbTextHP", "pbTextHP", "pbPhotoHP", "pbWebHP", "pbSlidingHP"})
+        QTest::mouseClick(dlg->findChild<QPushButton*>(name), Qt::LeftButton);
+    const QList<AbstractHotspot*> hotspots = m_yard->getHotspots();
+    QCOMPARE(hotspots.size(), 6);
+    auto apart = [&hotspots]() {
+        for (int i = 0; i < hotspots.size(); ++i) {
+            const AbstractHotspotData* a = hotspots.at(i)->getHotspotData();
+            if (!placedByThePage(hotspots.at(i)))
+                return false;
+            for (int j = 0; j < i; ++j) {
+                const AbstractHotspotData* b = hotspots.at(j)->getHotspotData();
+                if (NewHotspotPlacement::angleBetween(a->pan, a->tilt, b->pan, b->tilt)
+                    < NewHotspotPlacement::kMinSeparation)
+                    return false;
+            }
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(apart(), 30000);
+    // Each stands on the page where the model says.
+    for (int i = 1; i < hotspots.size(); ++i) {
+        QVERIFY(evaluate(dlg->panoramaPage(),
+                         QStringLiteral("!!document.querySelector('[data-hot=\"%1\"]')").arg(hotspots.at(i)->getId()))
+                    .toBool());
+    }
+    QTRY_VERIFY(changed.count() >= 5);
+}
+
+void TestEditorReach::placementRingsStayInTheView()
+{
+    const QSize view(900, 560);
+    QSet<QPair<int, int>> points;
+    for (int attempt = 0; attempt < NewHotspotPlacement::kAttempts; ++attempt) {
+        const QPointF p = NewHotspotPlacement::candidate(view, attempt);
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(view)).contains(p));
+        points.insert(qMakePair(qRound(p.x()), qRound(p.y())));
+    }
+    QCOMPARE(points.size(), NewHotspotPlacement::kAttempts);
+    QCOMPARE(NewHotspotPlacement::candidate(view, 0), QPointF(450, 280));
+    // Across the seam of the panorama and at the pole.
+    QVERIFY(NewHotspotPlacement::angleBetween(359, 0, 1, 0) < 2.01);
+    QVERIFY(NewHotspotPlacement::angleBetween(0, 89.5, 180, 89.5) < 1.01);
+    // The hall's kinds stand 30 degrees apart on the horizon.
+    QVERIFY(NewHotspotPlacement::isTaken(m_hall, -1, 31, 1));
+    QVERIFY(!NewHotspotPlacement::isTaken(m_hall, -1, 45, 0));
+    QVERIFY(!NewHotspotPlacement::isTaken(m_hall, m_kinds.at(1)->getId(), 30, 0));
+}
+
+void TestEditorReach::windowsFitASmallScreen()
+{
+    const QSize screen(1280, 720);
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::HotspotsPage);
+    auto* group = new ZLVEditGroupDialog(0);
+    TourSettingsDlg settings(dlg);
+    group->show();
+    settings.show();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        const QSize needed = window->minimumSize().expandedTo(window->layout() ? window->layout()->minimumSize()
+                                                                                 : QSize());
+        QVERIFY2(needed.width() <= screen.width() && needed.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 needs %2 x %3")
+                                .arg(QString::fromLatin1(window->metaObject()->className()))
+                                .arg(needed.width())
+                                .arg(needed.height())));
+    }
+
+    group->close();
+    settings.hide();
+
+    // The editor at that size: the type bar stays clear of the right-hand panel.
+    dlg->showNormal();
+    dlg->resize(screen);
+    QTRY_COMPARE(dlg->size(), screen);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
+    const QRect bar = dlg->findChild<QWidget*>("frameHotspotBtns")->geometry();
+    QVERIFY2(!bar.intersects(dlg->hotspotPanel()->geometry()),
+             qPrintable(QStringLiteral("bar right %1, panel left %2").arg(bar.right()).arg(dlg->hotspotPanel()->x())));
+    // Every type button whole, at the size its sheet gives it.
+    for (QPushButton* button : dlg->findChild<QWidget*>("frameHotspotBtns")->findChildren<QPushButton*>()) {
+        QVERIFY2(QRect(QPoint(0, 0), bar.size()).contains(button->geometry()), qPrintable(button->objectName()));
+        QCOMPARE(button->size(), QSize(32, 32));
+    }
+}
+
+ZLV_WEB_TEST_MAIN(TestEditorReach)
+#include "tst_editorreach.moc"
