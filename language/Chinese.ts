@@ -362,7 +362,7 @@ switching into the current scene.</source>
 <context>
     <name>HPInSceneWidget</name>
     <message>
-        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+45"/>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+46"/>
         <source>Hotspot(s) in this scene</source>
         <translation>本场景中的热点</translation>
     </message>
@@ -377,7 +377,7 @@ switching into the current scene.</source>
         <translation>当前分组</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+192"/>
         <source>thishi</source>
         <translation>提示</translation>
     </message>
@@ -400,10 +400,22 @@ switching into the current scene.</source>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+60"/>
-        <location line="+29"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+105"/>
+        <location line="+35"/>
         <source>service address not allowed</source>
         <translation>不允许的服务地址</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+129"/>
+        <source>The service did not answer within %n second(s). Check the connection to the internet and try again.</source>
+        <translation>
+            <numerusform>服务在 %n 秒内没有应答。请检查网络连接后重试。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service&apos;s reply is larger than %1 KiB, so it was not read.</source>
+        <translation>服务的应答大于 %1 KiB，未读取。</translation>
     </message>
 </context>
 <context>
@@ -516,7 +528,7 @@ switching into the current scene.</source>
 <context>
     <name>IconCustomTreeItemWidget</name>
     <message>
-        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+44"/>
         <location line="+65"/>
         <source>Select the image for the normal state</source>
         <translation>选择正常状态的图片</translation>
@@ -981,6 +993,24 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>ProblemListDialog</name>
+    <message>
+        <location filename="../src/shell/problemlistdialog.cpp" line="+44"/>
+        <source>%1 problems were met:</source>
+        <translation>遇到 %1 个问题：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sure</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../src/utils/progressdialog.ui" line="+9"/>
@@ -1012,12 +1042,12 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+242"/>
+        <location filename="../src/model/projectmanger.cpp" line="+234"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+446"/>
+        <location line="+441"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>提示</translation>
@@ -1085,7 +1115,7 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+396"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+426"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1107,6 +1137,30 @@ switching into the current scene.</source>
         <location filename="../src/sceneeditor/radarview.cpp" line="+21"/>
         <source>Current radar viewport</source>
         <translation>当前雷达视角</translation>
+    </message>
+</context>
+<context>
+    <name>SceneIdCensus</name>
+    <message>
+        <location filename="../src/model/sceneidcensus.cpp" line="+24"/>
+        <location line="+6"/>
+        <source>its list of groups is damaged</source>
+        <translation>其分组列表已损坏</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a scene has no id, or its id is not a whole number</source>
+        <translation>某个场景没有编号，或其编号不是整数</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the scene id %1 is out of range</source>
+        <translation>场景编号 %1 超出范围</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the scene id %1 is used by two scenes</source>
+        <translation>场景编号 %1 被两个场景使用</translation>
     </message>
 </context>
 <context>
@@ -1318,12 +1372,12 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+121"/>
+        <location filename="../src/tour/threadobject.cpp" line="+130"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 通过链接指向项目文件夹之外；未发布任何内容。请把文件本身放入项目中。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Release success!!!</source>
         <translation>发布成功！</translation>
     </message>
@@ -1334,66 +1388,71 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+25"/>
+        <source>Scene %1 has no tiles, because its panorama could not be sliced; the tour is not published.</source>
+        <translation>场景 %1 的全景图无法切片，没有瓦片；漫游未发布。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>场景 %1 既没有全景图也没有切片，漫游未发布。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>场景 %2 的全景图 %1 已损坏，未进行切分：%3</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 is wider than %2 pixels and is not sliced.</source>
-        <translation>%1 的宽度超过 %2 像素，未进行切分。</translation>
+        <location line="+4"/>
+        <source>The panorama %1 of scene %2 is wider than %3 pixels and is not sliced.</source>
+        <translation>场景 %2 的全景图 %1 宽度超过 %3 像素，未切片。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The panorama %1 of scene %2 is not sliced: %3.</source>
         <translation>场景 %2 的全景图 %1 未进行切分：%3。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
         <translation>场景 %1 的切片无法写入 %2；漫游未发布。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>%1 document create failed!</source>
         <translation>创建文件夹 %1 失败！</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Clearing the publishing directory...</source>
-        <translation>正在清空发布目录...</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 delete failed!</source>
-        <translation>删除 %1 失败！</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+24"/>
         <source>The published files are being output.</source>
         <translation>正在输出发布文件。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
+        <source>The tour could not be written whole; %1 is left as it was.</source>
+        <translation>漫游未能完整写出；%1 保持原样。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The old tour could not be removed entirely; what is left of it is in %1.</source>
+        <translation>旧漫游未能完全删除；剩余部分在 %1 中。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 位于输出文件夹之外，未被复制。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 could not be copied into the tour.</source>
         <translation>%1 无法复制到漫游中。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 compressed faild!</source>
         <translation>压缩 %1 失败！</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>please login VR</source>
         <translation>请先登录 VR 账号</translation>
     </message>
@@ -1403,7 +1462,7 @@ Do you want to continue?</source>
         <translation>文件路径不存在！</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="+50"/>
+        <location filename="../src/tour/uploadreply.cpp" line="+52"/>
         <source>The upload service sent an unreadable reply.</source>
         <translation>上传服务返回了无法识别的响应。</translation>
     </message>
@@ -1416,6 +1475,11 @@ Do you want to continue?</source>
         <location line="+7"/>
         <source>The upload service sent no tour address.</source>
         <translation>上传服务未返回漫游地址。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The upload service sent a tour address that is not a secure web address, so it is not used.</source>
+        <translation>上传服务返回的漫游地址不是安全的网址，未使用。</translation>
     </message>
     <message>
         <location filename="../src/tour/localtourscripts.cpp" line="+58"/>
@@ -1437,6 +1501,16 @@ Do you want to continue?</source>
         <source>%1 could not be written.</source>
         <translation>无法写入 %1。</translation>
     </message>
+    <message>
+        <location filename="../src/tour/panoramatiler.cpp" line="+256"/>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a picture this program reads (%1)</source>
+        <translation>不是本程序能读取的图片（%1）</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1449,6 +1523,24 @@ Do you want to continue?</source>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游配置“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TourFolderSwap</name>
+    <message>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+184"/>
+        <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
+        <translation>文件夹 %2 中的 %1 不属于本程序生成的漫游，而新漫游需要使用这个名称；未替换任何内容。请将其移走，或另选输出名称。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The folder %1 cannot be written. Choose another publish folder.</source>
+        <translation>无法写入文件夹 %1。请另选发布文件夹。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a folder of its own; the tour is not written over it. Choose another output name.</source>
+        <translation>%1 不是独立的文件夹；漫游不会覆盖它。请另选输出名称。</translation>
     </message>
 </context>
 <context>
@@ -1551,11 +1643,21 @@ during tour guide.</source>
         <source>The latest version: </source>
         <translation>最新版本：</translation>
     </message>
+    <message>
+        <location line="+82"/>
+        <source>The update check failed</source>
+        <translation>检查更新失败</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
 </context>
 <context>
     <name>VideoPhItem</name>
     <message>
-        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <location filename="../src/hotspots/videophitem.cpp" line="+47"/>
         <source>Video Hotspot</source>
         <translation>视频热点</translation>
     </message>
@@ -1615,7 +1717,7 @@ during tour guide.</source>
         <translation>视频 (*.mp4)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location line="+56"/>
         <source>waring</source>
         <translation>警告</translation>
@@ -1735,7 +1837,12 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+224"/>
+        <location filename="../src/model/workerjob.cpp" line="+166"/>
+        <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
+        <translation>项目文件“%1”已损坏：%2。未删除任何场景文件夹；其中描述不正确的场景可能不显示图片。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>These could not be copied: %1</source>
         <translation>以下内容无法复制：%1</translation>
     </message>
@@ -1800,6 +1907,14 @@ during tour guide.</source>
     </message>
 </context>
 <context>
+    <name>ZLVJson</name>
+    <message>
+        <location filename="../src/utils/zlvjson.cpp" line="+537"/>
+        <source>arrays and objects nested more than %1 deep</source>
+        <translation>数组和对象嵌套超过 %1 层</translation>
+    </message>
+</context>
+<context>
     <name>ZLVMainWidget</name>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="+8"/>
@@ -1808,8 +1923,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+149"/>
-        <location line="+939"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
+        <location line="+985"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1817,8 +1932,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1132"/>
-        <location line="+941"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1178"/>
+        <location line="+987"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1855,36 +1970,42 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-752"/>
-        <location line="+109"/>
-        <location line="+5"/>
-        <location line="+150"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-798"/>
+        <location line="+138"/>
+        <location line="+8"/>
+        <location line="+149"/>
         <location line="+16"/>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+371"/>
+        <location line="+386"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-854"/>
+        <location line="-900"/>
         <location line="+92"/>
-        <location line="+91"/>
-        <location line="+81"/>
+        <location line="+88"/>
+        <location line="+32"/>
+        <location line="+83"/>
         <location line="+79"/>
         <location line="+131"/>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-412"/>
+        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
+        <translation>文件夹“%1”已存在。发布将替换其中的漫游，其他文件保留。是否继续？</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -1905,21 +2026,23 @@ during tour guide.</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+448"/>
+        <location line="+463"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-519"/>
+        <location line="-534"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-385"/>
         <location line="+92"/>
-        <location line="+171"/>
+        <location line="+88"/>
+        <location line="+2"/>
+        <location line="+112"/>
         <location line="+80"/>
         <location line="+129"/>
         <location line="+49"/>
@@ -1929,7 +2052,7 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-564"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>项目 %1 无法保存：%2</translation>
     </message>
@@ -1944,7 +2067,7 @@ during tour guide.</source>
         <translation>正在配置发布路径。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+94"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>漫游已发布到 %1。请在网页浏览器中打开其中的 %2 进行查看。</translation>
     </message>
@@ -1954,17 +2077,12 @@ during tour guide.</source>
         <translation>漫游已写入 %1，但存在之前报告的问题。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The folder &quot;%1&quot; exists, continue or not?</source>
-        <translation>文件夹“%1”已存在，是否继续？</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -2024,7 +2142,7 @@ during tour guide.</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -2034,7 +2152,7 @@ during tour guide.</source>
         <translation>已是最新版本</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <location line="+206"/>
         <source>New Project</source>
         <translation>新建项目</translation>
@@ -2804,7 +2922,7 @@ during tour guide.</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
-        <location line="+411"/>
+        <location line="+418"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -2820,7 +2938,7 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-207"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-214"/>
         <location line="+86"/>
         <location line="+23"/>
         <location line="+6"/>
@@ -2957,7 +3075,7 @@ during tour guide.</source>
         <translation>项目已经打开！</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>

@@ -363,7 +363,7 @@ switching into the current scene.</translation>
 <context>
     <name>HPInSceneWidget</name>
     <message>
-        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+45"/>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+46"/>
         <source>Hotspot(s) in this scene</source>
         <translation>Hotspot(s) in this scene</translation>
     </message>
@@ -378,7 +378,7 @@ switching into the current scene.</translation>
         <translation>Current Group</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+192"/>
         <source>thishi</source>
         <translation>Hint</translation>
     </message>
@@ -401,10 +401,23 @@ switching into the current scene.</translation>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+60"/>
-        <location line="+29"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+105"/>
+        <location line="+35"/>
         <source>service address not allowed</source>
         <translation>Service address not allowed</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+129"/>
+        <source>The service did not answer within %n second(s). Check the connection to the internet and try again.</source>
+        <translation>
+            <numerusform>The service did not answer within %n second. Check the connection to the internet and try again.</numerusform>
+            <numerusform>The service did not answer within %n seconds. Check the connection to the internet and try again.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service&apos;s reply is larger than %1 KiB, so it was not read.</source>
+        <translation>The service&apos;s reply is larger than %1 KiB, so it was not read.</translation>
     </message>
 </context>
 <context>
@@ -517,7 +530,7 @@ switching into the current scene.</translation>
 <context>
     <name>IconCustomTreeItemWidget</name>
     <message>
-        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+44"/>
         <location line="+65"/>
         <source>Select the image for the normal state</source>
         <translation>Select the image for the normal state</translation>
@@ -982,6 +995,24 @@ switching into the current scene.</translation>
     </message>
 </context>
 <context>
+    <name>ProblemListDialog</name>
+    <message>
+        <location filename="../src/shell/problemlistdialog.cpp" line="+44"/>
+        <source>%1 problems were met:</source>
+        <translation>%1 problems were met:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../src/utils/progressdialog.ui" line="+9"/>
@@ -1013,12 +1044,12 @@ switching into the current scene.</translation>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+242"/>
+        <location filename="../src/model/projectmanger.cpp" line="+234"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+446"/>
+        <location line="+441"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>Hint</translation>
@@ -1086,7 +1117,7 @@ switching into the current scene.</translation>
         <translation>Google Map</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+396"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+426"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1108,6 +1139,30 @@ switching into the current scene.</translation>
         <location filename="../src/sceneeditor/radarview.cpp" line="+21"/>
         <source>Current radar viewport</source>
         <translation>Current radar viewport</translation>
+    </message>
+</context>
+<context>
+    <name>SceneIdCensus</name>
+    <message>
+        <location filename="../src/model/sceneidcensus.cpp" line="+24"/>
+        <location line="+6"/>
+        <source>its list of groups is damaged</source>
+        <translation>its list of groups is damaged</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a scene has no id, or its id is not a whole number</source>
+        <translation>a scene has no id, or its id is not a whole number</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the scene id %1 is out of range</source>
+        <translation>the scene id %1 is out of range</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the scene id %1 is used by two scenes</source>
+        <translation>the scene id %1 is used by two scenes</translation>
     </message>
 </context>
 <context>
@@ -1319,12 +1374,12 @@ Do you want to continue?</translation>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+121"/>
+        <location filename="../src/tour/threadobject.cpp" line="+130"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Release success!!!</source>
         <translation>Published successfully!</translation>
     </message>
@@ -1335,66 +1390,71 @@ Do you want to continue?</translation>
     </message>
     <message>
         <location line="+25"/>
+        <source>Scene %1 has no tiles, because its panorama could not be sliced; the tour is not published.</source>
+        <translation>Scene %1 has no tiles, because its panorama could not be sliced; the tour is not published.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>Scene %1 has neither a panorama nor tiles; the tour is not published.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>The panorama %1 of scene %2 is damaged and is not sliced: %3</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 is wider than %2 pixels and is not sliced.</source>
-        <translation>%1 is wider than %2 pixels and is not sliced.</translation>
+        <location line="+4"/>
+        <source>The panorama %1 of scene %2 is wider than %3 pixels and is not sliced.</source>
+        <translation>The panorama %1 of scene %2 is wider than %3 pixels and is not sliced.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The panorama %1 of scene %2 is not sliced: %3.</source>
         <translation>The panorama %1 of scene %2 is not sliced: %3.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
         <translation>The tiles of scene %1 could not be written into %2; the tour is not published.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>%1 document create failed!</source>
         <translation>Failed to create the folder %1!</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Clearing the publishing directory...</source>
-        <translation>Clearing the publishing folder...</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 delete failed!</source>
-        <translation>Failed to delete %1!</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+24"/>
         <source>The published files are being output.</source>
         <translation>The published files are being written.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
+        <source>The tour could not be written whole; %1 is left as it was.</source>
+        <translation>The tour could not be written whole; %1 is left as it was.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The old tour could not be removed entirely; what is left of it is in %1.</source>
+        <translation>The old tour could not be removed entirely; what is left of it is in %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 lies outside the output folder and is not copied.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 could not be copied into the tour.</source>
         <translation>%1 could not be copied into the tour.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 compressed faild!</source>
         <translation>Failed to compress %1!</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>please login VR</source>
         <translation>Please log in to VR first.</translation>
     </message>
@@ -1404,7 +1464,7 @@ Do you want to continue?</translation>
         <translation>The file path does not exist!</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="+50"/>
+        <location filename="../src/tour/uploadreply.cpp" line="+52"/>
         <source>The upload service sent an unreadable reply.</source>
         <translation>The upload service sent an unreadable reply.</translation>
     </message>
@@ -1417,6 +1477,11 @@ Do you want to continue?</translation>
         <location line="+7"/>
         <source>The upload service sent no tour address.</source>
         <translation>The upload service sent no tour address.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The upload service sent a tour address that is not a secure web address, so it is not used.</source>
+        <translation>The upload service sent a tour address that is not a secure web address, so it is not used.</translation>
     </message>
     <message>
         <location filename="../src/tour/localtourscripts.cpp" line="+58"/>
@@ -1438,6 +1503,16 @@ Do you want to continue?</translation>
         <source>%1 could not be written.</source>
         <translation>%1 could not be written.</translation>
     </message>
+    <message>
+        <location filename="../src/tour/panoramatiler.cpp" line="+256"/>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a picture this program reads (%1)</source>
+        <translation>it is not a picture this program reads (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1450,6 +1525,24 @@ Do you want to continue?</translation>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>The tour configuration &quot;%1&quot; could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TourFolderSwap</name>
+    <message>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+184"/>
+        <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
+        <translation>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The folder %1 cannot be written. Choose another publish folder.</source>
+        <translation>The folder %1 cannot be written. Choose another publish folder.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a folder of its own; the tour is not written over it. Choose another output name.</source>
+        <translation>%1 is not a folder of its own; the tour is not written over it. Choose another output name.</translation>
     </message>
 </context>
 <context>
@@ -1552,11 +1645,21 @@ during tour guide.</translation>
         <source>The latest version: </source>
         <translation>The latest version: </translation>
     </message>
+    <message>
+        <location line="+82"/>
+        <source>The update check failed</source>
+        <translation>The update check failed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 <context>
     <name>VideoPhItem</name>
     <message>
-        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <location filename="../src/hotspots/videophitem.cpp" line="+47"/>
         <source>Video Hotspot</source>
         <translation>Video Hotspot</translation>
     </message>
@@ -1616,7 +1719,7 @@ during tour guide.</translation>
         <translation>Video (*.mp4)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location line="+56"/>
         <source>waring</source>
         <translation>Warning</translation>
@@ -1736,7 +1839,12 @@ during tour guide.</translation>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+224"/>
+        <location filename="../src/model/workerjob.cpp" line="+166"/>
+        <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
+        <translation>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>These could not be copied: %1</source>
         <translation>These could not be copied: %1</translation>
     </message>
@@ -1801,6 +1909,14 @@ during tour guide.</translation>
     </message>
 </context>
 <context>
+    <name>ZLVJson</name>
+    <message>
+        <location filename="../src/utils/zlvjson.cpp" line="+537"/>
+        <source>arrays and objects nested more than %1 deep</source>
+        <translation>arrays and objects nested more than %1 deep</translation>
+    </message>
+</context>
+<context>
     <name>ZLVMainWidget</name>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="+8"/>
@@ -1809,8 +1925,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+149"/>
-        <location line="+939"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
+        <location line="+985"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1818,8 +1934,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1132"/>
-        <location line="+941"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1178"/>
+        <location line="+987"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1856,36 +1972,42 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-752"/>
-        <location line="+109"/>
-        <location line="+5"/>
-        <location line="+150"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-798"/>
+        <location line="+138"/>
+        <location line="+8"/>
+        <location line="+149"/>
         <location line="+16"/>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+371"/>
+        <location line="+386"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-854"/>
+        <location line="-900"/>
         <location line="+92"/>
-        <location line="+91"/>
-        <location line="+81"/>
+        <location line="+88"/>
+        <location line="+32"/>
+        <location line="+83"/>
         <location line="+79"/>
         <location line="+131"/>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-412"/>
+        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
+        <translation>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
@@ -1906,21 +2028,23 @@ during tour guide.</translation>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+448"/>
+        <location line="+463"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-519"/>
+        <location line="-534"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-385"/>
         <location line="+92"/>
-        <location line="+171"/>
+        <location line="+88"/>
+        <location line="+2"/>
+        <location line="+112"/>
         <location line="+80"/>
         <location line="+129"/>
         <location line="+49"/>
@@ -1930,7 +2054,7 @@ during tour guide.</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-564"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>The project %1 could not be saved: %2</translation>
     </message>
@@ -1945,7 +2069,7 @@ during tour guide.</translation>
         <translation>The publish path is being configured.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+94"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>The tour is published in %1. Open %2 there in a web browser to see it.</translation>
     </message>
@@ -1955,17 +2079,12 @@ during tour guide.</translation>
         <translation>The tour is written to %1, but with the problems reported before.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The folder &quot;%1&quot; exists, continue or not?</source>
-        <translation>The folder &quot;%1&quot; exists. Continue?</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2025,7 +2144,7 @@ during tour guide.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -2035,7 +2154,7 @@ during tour guide.</translation>
         <translation>It&apos;s the latest version</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <location line="+206"/>
         <source>New Project</source>
         <translation>New Project</translation>
@@ -2805,7 +2924,7 @@ during tour guide.</translation>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
-        <location line="+411"/>
+        <location line="+418"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -2821,7 +2940,7 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-207"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-214"/>
         <location line="+86"/>
         <location line="+23"/>
         <location line="+6"/>
@@ -2958,7 +3077,7 @@ during tour guide.</translation>
         <translation>The project is already open!</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>open project</source>
         <translation>Open Project</translation>
     </message>

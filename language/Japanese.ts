@@ -363,7 +363,7 @@ switching into the current scene.</source>
 <context>
     <name>HPInSceneWidget</name>
     <message>
-        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+45"/>
+        <location filename="../src/hotspots/hpinscenewidget.cpp" line="+46"/>
         <source>Hotspot(s) in this scene</source>
         <translation>このシーンのホットスポット</translation>
     </message>
@@ -378,7 +378,7 @@ switching into the current scene.</source>
         <translation>現在のグループ</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+192"/>
         <source>thishi</source>
         <translation>ヒント</translation>
     </message>
@@ -401,10 +401,22 @@ switching into the current scene.</source>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+60"/>
-        <location line="+29"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+105"/>
+        <location line="+35"/>
         <source>service address not allowed</source>
         <translation>許可されていないサービスアドレスです</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+129"/>
+        <source>The service did not answer within %n second(s). Check the connection to the internet and try again.</source>
+        <translation>
+            <numerusform>サービスが %n 秒以内に応答しませんでした。インターネット接続を確認して、もう一度お試しください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The service&apos;s reply is larger than %1 KiB, so it was not read.</source>
+        <translation>サービスの応答が %1 KiB を超えているため、読み込みませんでした。</translation>
     </message>
 </context>
 <context>
@@ -517,7 +529,7 @@ switching into the current scene.</source>
 <context>
     <name>IconCustomTreeItemWidget</name>
     <message>
-        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+43"/>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+44"/>
         <location line="+65"/>
         <source>Select the image for the normal state</source>
         <translation>通常時の画像を選択</translation>
@@ -982,6 +994,24 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>ProblemListDialog</name>
+    <message>
+        <location filename="../src/shell/problemlistdialog.cpp" line="+44"/>
+        <source>%1 problems were met:</source>
+        <translation>%1 件の問題がありました：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <location filename="../src/utils/progressdialog.ui" line="+9"/>
@@ -1013,12 +1043,12 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+242"/>
+        <location filename="../src/model/projectmanger.cpp" line="+234"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+446"/>
+        <location line="+441"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>ヒント</translation>
@@ -1086,7 +1116,7 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+396"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+426"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1108,6 +1138,30 @@ switching into the current scene.</source>
         <location filename="../src/sceneeditor/radarview.cpp" line="+21"/>
         <source>Current radar viewport</source>
         <translation>現在のレーダー視点</translation>
+    </message>
+</context>
+<context>
+    <name>SceneIdCensus</name>
+    <message>
+        <location filename="../src/model/sceneidcensus.cpp" line="+24"/>
+        <location line="+6"/>
+        <source>its list of groups is damaged</source>
+        <translation>グループの一覧が壊れています</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a scene has no id, or its id is not a whole number</source>
+        <translation>ID がない、または ID が整数でないシーンがあります</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the scene id %1 is out of range</source>
+        <translation>シーン ID %1 が範囲外です</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the scene id %1 is used by two scenes</source>
+        <translation>シーン ID %1 が 2 つのシーンで使われています</translation>
     </message>
 </context>
 <context>
@@ -1319,12 +1373,12 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+121"/>
+        <location filename="../src/tour/threadobject.cpp" line="+130"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 はリンクでプロジェクトフォルダーの外を指しています。何も公開されません。ファイルそのものをプロジェクトに入れてください。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Release success!!!</source>
         <translation>公開に成功しました！</translation>
     </message>
@@ -1335,66 +1389,71 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+25"/>
+        <source>Scene %1 has no tiles, because its panorama could not be sliced; the tour is not published.</source>
+        <translation>シーン %1 のパノラマを分割できなかったため、タイルがありません。ツアーは公開されません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Scene %1 has neither a panorama nor tiles; the tour is not published.</source>
         <translation>シーン %1 にはパノラマもタイルもないため、ツアーは公開されませんでした。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>シーン %2 のパノラマ %1 は壊れているため、分割されません：%3</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>%1 is wider than %2 pixels and is not sliced.</source>
-        <translation>%1 は幅が %2 ピクセルを超えているため、分割されません。</translation>
+        <location line="+4"/>
+        <source>The panorama %1 of scene %2 is wider than %3 pixels and is not sliced.</source>
+        <translation>シーン %2 のパノラマ %1 は幅が %3 ピクセルを超えているため、分割されません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The panorama %1 of scene %2 is not sliced: %3.</source>
         <translation>シーン %2 のパノラマ %1 は分割されません：%3。</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>The tiles of scene %1 could not be written into %2; the tour is not published.</source>
         <translation>シーン %1 のタイルを %2 に書き込めませんでした。ツアーは公開されません。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
         <source>%1 document create failed!</source>
         <translation>フォルダー %1 を作成できませんでした！</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Clearing the publishing directory...</source>
-        <translation>公開フォルダーを空にしています...</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>%1 delete failed!</source>
-        <translation>%1 を削除できませんでした！</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+24"/>
         <source>The published files are being output.</source>
         <translation>公開ファイルを出力しています。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+3"/>
+        <source>The tour could not be written whole; %1 is left as it was.</source>
+        <translation>ツアーを完全に書き出せなかったため、%1 は元のままです。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The old tour could not be removed entirely; what is left of it is in %1.</source>
+        <translation>古いツアーを完全には削除できませんでした。残りは %1 にあります。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 は出力フォルダーの外にあるため、コピーされません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 could not be copied into the tour.</source>
         <translation>%1 をツアーにコピーできませんでした。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 compressed faild!</source>
         <translation>%1 の圧縮に失敗しました！</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>please login VR</source>
         <translation>VR にログインしてください</translation>
     </message>
@@ -1404,7 +1463,7 @@ Do you want to continue?</source>
         <translation>ファイルパスが存在しません！</translation>
     </message>
     <message>
-        <location filename="../src/tour/uploadreply.cpp" line="+50"/>
+        <location filename="../src/tour/uploadreply.cpp" line="+52"/>
         <source>The upload service sent an unreadable reply.</source>
         <translation>アップロードサービスから読み取れない応答が返されました。</translation>
     </message>
@@ -1417,6 +1476,11 @@ Do you want to continue?</source>
         <location line="+7"/>
         <source>The upload service sent no tour address.</source>
         <translation>アップロードサービスからツアーのアドレスが返されませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The upload service sent a tour address that is not a secure web address, so it is not used.</source>
+        <translation>アップロードサービスが返したツアーのアドレスは安全な Web アドレスではないため、使用しません。</translation>
     </message>
     <message>
         <location filename="../src/tour/localtourscripts.cpp" line="+58"/>
@@ -1438,6 +1502,16 @@ Do you want to continue?</source>
         <source>%1 could not be written.</source>
         <translation>%1 を書き込めませんでした。</translation>
     </message>
+    <message>
+        <location filename="../src/tour/panoramatiler.cpp" line="+256"/>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a picture this program reads (%1)</source>
+        <translation>このプログラムで読み込める画像ではありません（%1）</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1450,6 +1524,24 @@ Do you want to continue?</source>
         <location line="+12"/>
         <source>The tour configuration &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定ファイル「%1」を書き込めませんでした：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TourFolderSwap</name>
+    <message>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+184"/>
+        <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
+        <translation>フォルダー %2 の %1 はこのプログラムが書き出したツアーの一部ではなく、新しいツアーがその名前を必要とします。何も置き換えていません。移動するか、別の出力名を選んでください。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The folder %1 cannot be written. Choose another publish folder.</source>
+        <translation>フォルダー %1 に書き込めません。別の公開フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is not a folder of its own; the tour is not written over it. Choose another output name.</source>
+        <translation>%1 は独立したフォルダーではないため、ツアーで上書きしません。別の出力名を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1552,11 +1644,21 @@ during tour guide.</source>
         <source>The latest version: </source>
         <translation>最新バージョン：</translation>
     </message>
+    <message>
+        <location line="+82"/>
+        <source>The update check failed</source>
+        <translation>更新の確認に失敗しました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
 </context>
 <context>
     <name>VideoPhItem</name>
     <message>
-        <location filename="../src/hotspots/videophitem.cpp" line="+64"/>
+        <location filename="../src/hotspots/videophitem.cpp" line="+47"/>
         <source>Video Hotspot</source>
         <translation>動画ホットスポット</translation>
     </message>
@@ -1616,7 +1718,7 @@ during tour guide.</source>
         <translation>動画 (*.mp4)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <location line="+56"/>
         <source>waring</source>
         <translation>警告</translation>
@@ -1736,7 +1838,12 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+224"/>
+        <location filename="../src/model/workerjob.cpp" line="+166"/>
+        <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
+        <translation>プロジェクトファイル「%1」は壊れています：%2。シーンフォルダーは削除していません。正しく記述されていないシーンは画像が表示されないことがあります。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>These could not be copied: %1</source>
         <translation>次のものをコピーできませんでした：%1</translation>
     </message>
@@ -1801,6 +1908,14 @@ during tour guide.</source>
     </message>
 </context>
 <context>
+    <name>ZLVJson</name>
+    <message>
+        <location filename="../src/utils/zlvjson.cpp" line="+537"/>
+        <source>arrays and objects nested more than %1 deep</source>
+        <translation>配列とオブジェクトの入れ子が %1 段を超えています</translation>
+    </message>
+</context>
+<context>
     <name>ZLVMainWidget</name>
     <message>
         <location filename="../src/shell/zlvmainwidget.ui" line="+8"/>
@@ -1809,8 +1924,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+149"/>
-        <location line="+939"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
+        <location line="+985"/>
         <location line="+187"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1818,8 +1933,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1132"/>
-        <location line="+941"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1178"/>
+        <location line="+987"/>
         <location line="+185"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -1856,36 +1971,42 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-752"/>
-        <location line="+109"/>
-        <location line="+5"/>
-        <location line="+150"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-798"/>
+        <location line="+138"/>
+        <location line="+8"/>
+        <location line="+149"/>
         <location line="+16"/>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+371"/>
+        <location line="+386"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-854"/>
+        <location line="-900"/>
         <location line="+92"/>
-        <location line="+91"/>
-        <location line="+81"/>
+        <location line="+88"/>
+        <location line="+32"/>
+        <location line="+83"/>
         <location line="+79"/>
         <location line="+131"/>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
-        <location line="+55"/>
+        <location line="+60"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-412"/>
+        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
+        <translation>フォルダー「%1」は既に存在します。公開するとその中のツアーを置き換えます。ほかのファイルはそのまま残ります。続けますか？</translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -1906,21 +2027,23 @@ during tour guide.</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+448"/>
+        <location line="+463"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-519"/>
+        <location line="-534"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-385"/>
         <location line="+92"/>
-        <location line="+171"/>
+        <location line="+88"/>
+        <location line="+2"/>
+        <location line="+112"/>
         <location line="+80"/>
         <location line="+129"/>
         <location line="+49"/>
@@ -1930,7 +2053,7 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-533"/>
+        <location line="-564"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>プロジェクト %1 を保存できませんでした：%2</translation>
     </message>
@@ -1945,7 +2068,7 @@ during tour guide.</source>
         <translation>公開先を設定しています。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+94"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>ツアーは %1 に公開されました。そこにある %2 をウェブブラウザーで開いてご覧ください。</translation>
     </message>
@@ -1955,17 +2078,12 @@ during tour guide.</source>
         <translation>ツアーは %1 に書き出されましたが、先に報告した問題があります。</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The folder &quot;%1&quot; exists, continue or not?</source>
-        <translation>フォルダー「%1」は既に存在します。続行しますか？</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+9"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
@@ -2025,7 +2143,7 @@ during tour guide.</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -2035,7 +2153,7 @@ during tour guide.</source>
         <translation>最新バージョンです</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+32"/>
         <location line="+206"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
@@ -2805,7 +2923,7 @@ during tour guide.</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
-        <location line="+411"/>
+        <location line="+418"/>
         <source>Start</source>
         <translation>スタート</translation>
     </message>
@@ -2821,7 +2939,7 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-207"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-214"/>
         <location line="+86"/>
         <location line="+23"/>
         <location line="+6"/>
@@ -2958,7 +3076,7 @@ during tour guide.</source>
         <translation>プロジェクトは既に開いています！</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+39"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
