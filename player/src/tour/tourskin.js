@@ -39,6 +39,10 @@ function positiveWhole(value, fallback, max) {
     return Number.isInteger(value) && value > 0 && value <= max ? value : fallback;
 }
 
+function wholeUpTo(value, fallback, max) {
+    return Number.isInteger(value) && value >= 0 && value <= max ? value : fallback;
+}
+
 const isFileAddress = (path) => /^file:/i.test(path);
 
 // A picture address of the configuration: a file inside the tour (in the
@@ -99,12 +103,37 @@ export function navOf(config, form) {
 
 const LINK_SCHEMES = /^(https?:|mailto:|tel:)/i;
 
+// The menu editor stores a telephone number as typed ("400-000-0000",
+// "+49 (30) 1234 56"); it becomes a tel: address of its digits.
+const PHONE_NUMBER = /^\+?[\d\s().\-/]+$/;
+
+export function telephoneLink(value) {
+    const typed = text(value).trim();
+    const digits = typed.replace(/[^\d]/g, '');
+    if (!PHONE_NUMBER.test(typed) || digits.length < 3) {
+        return null;
+    }
+    return `tel:${typed.startsWith('+') ? '+' : ''}${digits}`;
+}
+
+// A web address with nothing after its scheme (an empty link field is
+// written as "http://") leads nowhere.
+const emptyWebAddress = (url) => /^https?:\/*$/i.test(url);
+
+export function menuLink(value) {
+    const phone = telephoneLink(value);
+    if (phone) {
+        return phone;
+    }
+    const link = safeLink(value);
+    return link && LINK_SCHEMES.test(link) && !emptyWebAddress(link) ? link : null;
+}
+
 function menuEntry(entry) {
     if (!isObject(entry)) {
         return null;
     }
-    const link = safeLink(entry.url);
-    const url = link && LINK_SCHEMES.test(link) ? link : null;
+    const url = menuLink(entry.url);
     if (entry.titleType === 'pic') {
         const picture = logoAddress(entry.title);
         return picture ? { picture, text: '', url } : null;
@@ -136,11 +165,12 @@ function idleRotationOf(params) {
     const lazy = objectOr(params.lazyAutoRotate);
     return {
         on: lazy.lazyType === true,
-        seconds: positiveWhole(lazy.lazyTime, 3, MAX_SECONDS),
+        // 0 seconds is what the publish page allows: at once.
+        seconds: wholeUpTo(lazy.lazyTime, 3, MAX_SECONDS),
         levelTilt: lazy.changeTilt !== false,
         resetFov: lazy.changeFov !== false,
         nextScene: lazy.changeScene === true,
-        sceneSeconds: positiveWhole(lazy.changeSceneTime, 40, MAX_SECONDS),
+        sceneSeconds: wholeUpTo(lazy.changeSceneTime, 40, MAX_SECONDS),
     };
 }
 

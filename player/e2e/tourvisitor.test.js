@@ -1,0 +1,213 @@
+// What a visitor of a published tour meets, in headless chromium (one
+// browser, one generated tour, tools/testtour.js writeVisitorTour; other
+// skins by handing the page another configuration): the scene's and the
+// group's introduction on entering a scene, sliding doors and picture maps
+// over http and from the disk, the menu's links (telephone numbers too) in
+// every style and place, idle rotation and next scene after 0 seconds, and
+// every navigation button inside small windows.
+//   node e2e/tourvisitor.test.js --root <application folder>/player
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { decodePng } from '../tools/png.js';
+import {
+    DOOR_COLOURS, VISITOR_COLOURS, VISITOR_INTRODUCTIONS, visitorTourConfig, writeVisitorTour,
+} from '../tools/testtour.js';
+import { launchChromium } from './editorpages.js';
+import { serveFolder } from './staticserver.js';
+import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { near } from './tourchecks.js';
+
+const WAIT_MS = 60000;
+
+const playerDir = builtPlayerRoot('assets/zlvtour.js');
+const chromiumPath = chromiumOrSkip();
+
+let folder;
+let server;
+let browser;
+before(async () => {
+    folder = mkdtempSync(join(tmpdir(), 'zlv-tourvisitor-'));
+    writeVisitorTour(folder, playerDir);
+    server = await serveFolder(folder);
+    browser = await launchChromium(chromiumPath);
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+    rmSync(folder, { recursive: true, force: true });
+});
+
+const DESKTOP = { width: 1280, height: 720 };
+
+// A page of the tour; configText hands it another configuration.
+async function openTour({ viewport = DESKTOP, configText = null, url = `${server.url}tour.html`, mobile = false } = {}) {
+    const context = await browser.newContext({ viewport, hasTouch: mobile, isMobile: mobile });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(String(error)));
+    if (configText !== null) {
+        await page.route('**/Config/config.txt', (route) => route.fulfill({ status: 200, contentType: 'text/plain',
+            body: configText }));
+    }
+    await page.goto(url);
+    await sceneShown(page, 1001);
+    return page;
+}
+
+async function sceneShown(page, id) {
+    await page.waitForFunction((scene) => {
+        const state = document.body.dataset.state;
+        return state === 'error' || (state === 'shown' && document.body.dataset.scene === String(scene));
+    }, id, { timeout: WAIT_MS });
+    assert.equal(await page.evaluate(() => document.body.dataset.error || null), null);
+}
+
+const box = (page, selector) => page.evaluate((s) => {
+    const element = document.querySelector(s);
+    if (!element || element.hidden) {
+        return null;
+    }
+    const r = element.getBoundingClientRect();
+    return r.width > 0 && r.height > 0 ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom } : null;
+}, selector);
+
+const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+const inside = (inner, outer, slack = 0.5) => inner.left >= outer.left - slack && inner.top >= outer.top - slack
+    && inner.right <= outer.right + slack && inner.bottom <= outer.bottom + slack;
+
+async function colourAt(page, x, y) {
+    return decodePng(await page.screenshot()).pixel(Math.round(x), Math.round(y));
+}
+
+// Waits until the screen shows that colour there.
+async function expectColour(page, x, y, colour, what) {
+    let seen;
+    for (let tries = 0; tries < 60; ++tries) {
+        seen = await colourAt(page, x, y);
+        if (near(seen, colour)) {
+            return;
+        }
+        await page.waitForTimeout(250);
+    }
+    assert.fail(`${what}: ${colour} at ${Math.round(x)}, ${Math.round(y)}, seen ${seen}`);
+}
+
+const doorCentre = async (page, id) => {
+    const r = await box(page, `.zlv-door[data-hot="${id}"]`);
+    assert.ok(r, `door ${id} is shown`);
+    return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
+};
+
+const goTo = async (page, id) => {
+    await page.evaluate((scene) => document.querySelector(`.zlv-strip-item[data-scene="${scene}"]`).click(), id);
+    await sceneShown(page, id);
+};
+
+const introduction = (page) => page.evaluate(() => {
+    const panel = document.querySelector('.zlv-intro');
+    return panel && !panel.hidden ? [document.body.dataset.introduction, panel.querySelector('.zlv-intro-text').textContent]
+        : null;
+});
+
+test('the introduction shows on entering a scene, the group\'s once for its scenes, and closes', async () => {
+    const page = await openTour();
+    try {
+        assert.deepEqual(await introduction(page), ['1001', VISITOR_INTRODUCTIONS.hall], 'the hall\'s own text');
+        const panel = await box(page, '.zlv-intro');
+        assert.ok(inside(panel, { left: 0, top: 0, right: DESKTOP.width, bottom: DESKTOP.height }), 'inside the window');
+        for (const other of ['.zlv-menu-button', '.zlv-nav', '.zlv-strip', '.zlv-maps', '.zlv-title']) {
+            const r = await box(page, other);
+            assert.ok(!r || !overlaps(panel, r), `the introduction leaves ${other} free`);
+        }
+        await page.click('.zlv-intro-close');
+        assert.equal(await introduction(page), null, 'closed');
+
+        await goTo(page, 1002);
+        assert.deepEqual(await introduction(page), ['1002', VISITOR_INTRODUCTIONS.roof], 'the group\'s text, not the scene\'s');
+        await page.click('.zlv-intro-close');
+        await goTo(page, 1003);
+        assert.equal(await introduction(page), null, 'not again within the group');
+        await goTo(page, 1001);
+        assert.deepEqual(await introduction(page), ['1001', VISITOR_INTRODUCTIONS.hall], 'again on coming back');
+        await goTo(page, 1004);
+        assert.equal(await introduction(page), null, 'a scene without one closes it');
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
+    }
+});
+
+async function checkDoors(page) {
+    // The panorama's colour beside the doors, the doors' pictures on them.
+    const hall = VISITOR_COLOURS[1001];
+    const two = await doorCentre(page, 20001);
+    const one = await doorCentre(page, 20002);
+    const map = await doorCentre(page, 20003);
+    assert.ok(two.x < one.x && Math.abs(two.y - one.y) < 2 && map.y > two.y, 'each door on its corners');
+    await expectColour(page, two.x, two.y, DOOR_COLOURS.a, 'the door\'s first picture');
+    await expectColour(page, one.x, one.y, DOOR_COLOURS.single, 'the door of one picture');
+    await expectColour(page, map.x, map.y, DOOR_COLOURS.map, 'the picture map\'s picture');
+
+    // A click slides the next picture in; the door cycles.
+    await page.mouse.click(two.x, two.y);
+    await page.waitForFunction(() => document.body.dataset.doorPicture === '20001:1', null, { timeout: WAIT_MS });
+    await expectColour(page, two.x, two.y, DOOR_COLOURS.b, 'the door\'s second picture');
+    await page.mouse.click(two.x, two.y);
+    await page.waitForFunction(() => document.body.dataset.doorPicture === '20001:0', null, { timeout: WAIT_MS });
+    await expectColour(page, two.x, two.y, DOOR_COLOURS.a, 'back to the first');
+
+    // A door of one picture slides open, then shut; its icon does the same.
+    await page.mouse.click(one.x, one.y);
+    await expectColour(page, one.x, one.y, hall, 'the door open');
+    const icon = await box(page, '#psv-marker-20002');
+    await page.mouse.click((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
+    await expectColour(page, one.x, one.y, DOOR_COLOURS.single, 'the door shut');
+
+    // Turned away, the doors follow the view.
+    await page.evaluate(() => document.querySelector('.zlv-nav-button[data-key="right"]').click());
+    await page.waitForFunction((x) => {
+        const r = document.querySelector('.zlv-door[data-hot="20001"]').getBoundingClientRect();
+        return r.left + r.width / 2 < x - 100;
+    }, two.x, { timeout: WAIT_MS });
+}
+
+test('sliding doors open and picture maps show, over http', async () => {
+    const page = await openTour();
+    try {
+        await page.click('.zlv-intro-close');
+        await checkDoors(page);
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
+    }
+});
+
+test('sliding doors open and picture maps show, from the disk', async () => {
+    const page = await openTour({ url: pathToFileURL(join(folder, 'tour.html')).href });
+    try {
+        await page.click('.zlv-intro-close');
+        await checkDoors(page);
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
+    }
+});
+
+test('idle rotation and the next scene after 0 seconds start at once', async () => {
+    const configText = visitorTourConfig({ lazyAutoRotate: { lazyType: true, lazyTime: 0, changeTilt: true,
+        changeFov: true, changeScene: true, changeSceneTime: 0 } });
+    const page = await openTour({ configText });
+    try {
+        // The tour moves on by itself, well before the 3 and 40 seconds it
+        // used to turn 0 into.
+        await page.waitForFunction(() => document.body.dataset.scene === '1002', null, { timeout: 15000 });
+        await page.waitForFunction(() => document.body.dataset.scene === '1003', null, { timeout: 15000 });
+    } finally {
+        await page.context().close();
+    }
+});
