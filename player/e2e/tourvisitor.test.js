@@ -211,3 +211,132 @@ test('idle rotation and the next scene after 0 seconds start at once', async () 
         await page.context().close();
     }
 });
+
+// The menu's entries as the page shows them, with whether each stands
+// inside the opened panel and on a background of its own or its panel's.
+const openedMenu = (page) => page.evaluate(() => {
+    const rect = (e) => {
+        const r = e.getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const alpha = (e) => {
+        const m = /rgba?\(([^)]+)\)/.exec(getComputedStyle(e).backgroundColor);
+        const parts = m ? m[1].split(',').map(Number) : [0, 0, 0, 0];
+        return parts.length === 4 ? parts[3] : 1;
+    };
+    const menu = document.querySelector('.zlv-menu');
+    const panel = menu.querySelector('.zlv-menu-panel');
+    return {
+        style: menu.dataset.style,
+        align: menu.dataset.align,
+        panel: rect(panel),
+        entries: [...panel.querySelectorAll('.zlv-menu-entry')].map((e) => {
+            let backed = false;
+            for (let at = e; at && !backed; at = at === panel ? null : at.parentElement) {
+                backed = alpha(at) >= 0.8;
+            }
+            return { href: e.getAttribute('href'), box: rect(e), backed, picture: !!e.querySelector('img') };
+        }),
+    };
+});
+
+const SIZES = [
+    { width: 1280, height: 720 }, { width: 1366, height: 768 },
+    { width: 390, height: 844, mobile: true }, { width: 844, height: 390, mobile: true },
+    { width: 820, height: 1180, mobile: true },
+];
+
+test('every menu style in every place holds its entries inside its panel, readable, with their links', async () => {
+    for (const size of [SIZES[0], SIZES[2]]) {
+        for (let style = 1; style <= 6; ++style) {
+            for (const align of ['left', 'middle', 'right']) {
+                const base = JSON.parse(JSON.stringify({ menu: { styleIndex: style, align } }));
+                const configText = visitorTourConfig({ menu: { ...menuList(), ...base.menu } });
+                const page = await openTour({ viewport: { width: size.width, height: size.height }, configText,
+                    mobile: size.mobile === true });
+                const what = `style ${style}, ${align}, ${size.width} x ${size.height}`;
+                try {
+                    await page.click('.zlv-menu-button');
+                    await page.waitForFunction(() => !document.querySelector('.zlv-menu-panel').hidden);
+                    await page.waitForFunction(() => document.querySelector('.zlv-menu-entry img').naturalWidth > 0);
+                    const menu = await openedMenu(page);
+                    assert.deepEqual([menu.style, menu.align], [String(style - 1), align], what);
+                    assert.deepEqual(menu.entries.map((e) => e.href), ['http://example.org/', 'http://example.org/about',
+                        'tel:4000000000', 'mailto:team@example.org', null], `${what}: the links`);
+                    const window = { left: 0, top: 0, right: size.width, bottom: size.height };
+                    assert.ok(inside(menu.panel, window), `${what}: the panel inside the window ${JSON.stringify(menu.panel)}`);
+                    for (const entry of menu.entries) {
+                        assert.ok(entry.box.width > 0 && inside(entry.box, menu.panel),
+                            `${what}: entry ${entry.href} inside the panel ${JSON.stringify([entry.box, menu.panel])}`);
+                        assert.ok(entry.backed, `${what}: entry ${entry.href} on a background`);
+                    }
+                } finally {
+                    await page.context().close();
+                }
+            }
+        }
+    }
+});
+
+const menuList = () => JSON.parse(JSON.stringify({ list: [
+    { title: './Logo/logo.png', titleType: 'pic', url: 'http://example.org/' },
+    { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
+    { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
+    { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
+    { title: 'Nowhere', titleType: 'text', url: 'http://' },
+] }));
+
+// The navigation buttons that show, each with whether it lies inside the
+// window and is what a press at its middle reaches; the panels' boxes.
+const controls = (page) => page.evaluate(() => {
+    const rect = (e) => {
+        if (!e || e.hidden || getComputedStyle(e).display === 'none' || getComputedStyle(e).visibility === 'hidden') {
+            return null;
+        }
+        const r = e.getBoundingClientRect();
+        return r.width > 0 && r.height > 0 ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom } : null;
+    };
+    const buttons = [...document.querySelectorAll('.zlv-nav-button')].filter((b) => rect(b)).map((b) => {
+        const r = rect(b);
+        const at = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        return { key: b.dataset.key, box: r, reached: !!at && at.closest('.zlv-nav-button') === b };
+    });
+    const panels = {};
+    for (const [name, selector] of [['nav', '.zlv-nav'], ['strip', '.zlv-strip'], ['introduction', '.zlv-intro'],
+        ['maps', '.zlv-maps'], ['menu', '.zlv-menu-button'], ['music', '.zlv-music'], ['guide', '.zlv-guide-button']]) {
+        panels[name] = rect(document.querySelector(selector));
+    }
+    return { device: document.body.dataset.device, buttons, panels };
+});
+
+test('in small windows every navigation button is inside and can be pressed, and the panels leave each other free',
+    async () => {
+        for (const size of SIZES) {
+            for (let layout = 0; layout <= 4; ++layout) {
+                const configText = visitorTourConfig({ styleIndex: layout });
+                const page = await openTour({ viewport: { width: size.width, height: size.height }, configText,
+                    mobile: size.mobile === true });
+                const what = `layout ${layout} at ${size.width} x ${size.height}`;
+                try {
+                    await page.waitForFunction(() => [...document.querySelectorAll('.zlv-nav-button img')]
+                        .every((i) => i.complete), null, { timeout: WAIT_MS });
+                    const shown = await controls(page);
+                    assert.ok(shown.buttons.length >= (shown.device === 'pc' ? 12 : 4), `${what}: ${shown.buttons.length} buttons`);
+                    const window = { left: 0, top: 0, right: size.width, bottom: size.height };
+                    for (const b of shown.buttons) {
+                        assert.ok(inside(b.box, window), `${what}: ${b.key} inside the window ${JSON.stringify(b.box)}`);
+                        assert.ok(b.reached, `${what}: ${b.key} can be pressed`);
+                    }
+                    const names = Object.keys(shown.panels).filter((n) => shown.panels[n]);
+                    for (const [i, a] of names.entries()) {
+                        for (const b of names.slice(i + 1)) {
+                            assert.ok(!overlaps(shown.panels[a], shown.panels[b]),
+                                `${what}: ${a} and ${b} apart ${JSON.stringify([shown.panels[a], shown.panels[b]])}`);
+                        }
+                    }
+                } finally {
+                    await page.context().close();
+                }
+            }
+        }
+    });

@@ -214,9 +214,9 @@ export function visitorTourConfig(params = {}, root = {}) {
         button: {
             pc: { previousScene: true, nextScene: true, reset: true, map: true, thumbnail: true, zoomin: true,
                 zoomout: true, left: true, right: true, up: true, down: true, auto: true },
-            phone: { VRModel: true, gyroscope: true, reset: false, map: true, thumbnail: true, previousScene: false,
-                nextScene: false, littlePlanet: true },
-            pad: { gyroscope: true, reset: true, map: true, thumbnail: true, previousScene: false, nextScene: false,
+            phone: { VRModel: false, gyroscope: true, reset: false, map: false, thumbnail: true, previousScene: true,
+                nextScene: true, littlePlanet: true },
+            pad: { gyroscope: true, reset: true, map: true, thumbnail: true, previousScene: true, nextScene: true,
                 littlePlanet: true },
         },
         nav: { phone: { height: 50, picHeight: 30, type: true }, pad: { height: 60, picHeight: 40, type: true },
@@ -238,6 +238,11 @@ export function visitorTourConfig(params = {}, root = {}) {
             ] },
             lazyAutoRotate: { lazyType: false, lazyTime: 3, changeTilt: true, changeFov: true, changeScene: false,
                 changeSceneTime: 40 },
+            // A floor plan of the ground floor, so that the map button and
+            // panel show.
+            sceneMap: [{ type: 'plane', name: 'plan', src: './Map/plan.png', sceneMapId: 'planeMap1', width: 400,
+                height: 200, data: [1001, 1004].map((sceneId, i) => ({ sceneId, pan: 100 + 200 * i, tilt: 100, angle: 0,
+                    scenePan: 180, sceneTilt: 0, sceneFov: 90, title: '' })) }],
             ...params,
         },
         rightClick: { data: {
@@ -264,6 +269,8 @@ export function writeVisitorTour(folder, playerDir) {
     }
     write(folder, 'HotPoint/icon.png', solid(8, 8, [255, 255, 255]));
     write(folder, 'Logo/logo.png', solid(120, 40, [255, 255, 255]));
+    write(folder, 'Map/plan.png', solid(400, 200, [90, 90, 90]));
+    write(folder, 'HotPoint/map_02.png', solid(40, 40, [255, 255, 255]));
     write(folder, 'Photo/20001/a.png', solid(64, 80, DOOR_COLOURS.a));
     write(folder, 'Photo/20001/b.png', solid(64, 80, DOOR_COLOURS.b));
     write(folder, 'Photo/20002/single.png', solid(64, 80, DOOR_COLOURS.single));
