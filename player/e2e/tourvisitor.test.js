@@ -284,7 +284,26 @@ const menuList = () => JSON.parse(JSON.stringify({ list: [
     { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
     { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
     { title: 'Nowhere', titleType: 'text', url: 'http://' },
+    { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
 ] }));
+
+test('links that lead nowhere are left out of the menu and the right-click menu', async () => {
+    const page = await openTour();
+    try {
+        assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.zlv-menu-entry')]
+            .map((e) => e.textContent || e.querySelector('img').getAttribute('src'))),
+        ['./Logo/logo.png', 'About us', 'Contact Us', 'Write to us', 'Nowhere']);
+        await page.mouse.click(700, 300, { button: 'right' });
+        await page.waitForFunction(() => !document.querySelector('.zlv-context-menu').hidden);
+        const entries = await page.evaluate(() => [...document.querySelectorAll('.zlv-context-menu li > *')]
+            .map((e) => [e.textContent, e.getAttribute('href')]));
+        assert.deepEqual(entries.slice(0, 3), [['Example Studio', 'http://example.org/'], ['Normal Vision', null],
+            ['Little Planet', null]]);
+        assert.ok(entries.every(([text]) => !/^https?:/.test(text)), 'no raw address as a label');
+    } finally {
+        await page.context().close();
+    }
+});
 
 // The navigation buttons that show, each with whether it lies inside the
 // window and is what a press at its middle reaches; the panels' boxes.

@@ -84,6 +84,9 @@ test('menu entries: texts and Logo pictures leading to web, mail and telephone l
         { title: 'Nowhere', titleType: 'text', url: 'javascript:alert(1)' },
         { title: 'Empty link field', titleType: 'text', url: 'http://' },
         { title: 'Two digits', titleType: 'text', url: '12' },
+        { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
+        { title: './Logo/zlv_logo.png', titleType: 'pic', url: 'https://www.zelvano.invalid/' },
+        { title: 'Support', titleType: 'text', url: 'mailto:support@zelvano.invalid' },
         { title: './Photo/x.png', titleType: 'pic', url: 'http://example.org/' },
         { title: './Logo/../Config/config.txt', titleType: 'pic', url: 'http://example.org/' },
         { title: '', titleType: 'text', url: 'http://example.org/' },
@@ -154,6 +157,11 @@ test('music, idle rotation, right-click menu and map', () => {
         normal: 'Normal', littlePlanet: 'Little Planet', fullScreen: 'Full', exitFullScreen: 'Leave' },
     'an empty link field ("http://") leads nowhere and is left out');
     assert.equal(readSkin({ params: { bgMusic: { src: 'javascript:play()' } } }).music.src, null);
+    const nowhere = readSkin({ rightClick: { data: {
+        companyName: { name: 'Studio', url: 'http://studio.test/' },
+        softWare: { name: 'About Zelvano', url: 'https://www.zelvano.invalid/product/' },
+    } } }).rightClick;
+    assert.deepEqual([nowhere.company, nowhere.software], [null, null], 'addresses that resolve nowhere are left out');
 });
 
 test('the device form: touch and the shorter side of the screen', () => {

@@ -179,8 +179,9 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, cu
 //   1002 "Terrace" (group 103, whose introduction all its scenes share; the
 //        scene's own text gives way to it), 1003 "Roof" (group 103),
 //        1004 "Cellar" (group 102, no introduction).
-// The menu has a web, a telephone, a mail and a picture entry and one whose
-// link field was left empty. visitorTourConfig(params, root) gives the
+// The menu has a web, a telephone, a mail and a picture entry, one whose
+// link field was left empty and one leading to a name that never resolves,
+// as does the right-click menu's "About" entry. visitorTourConfig(params, root) gives the
 // configuration with members of "params" or the root replaced.
 export const VISITOR_COLOURS = { 1001: [200, 40, 40], 1002: [40, 160, 60], 1003: [40, 60, 200], 1004: [230, 230, 230] };
 export const DOOR_COLOURS = { a: [250, 200, 0], b: [0, 200, 250], single: [250, 0, 250], map: [120, 250, 120] };
@@ -235,6 +236,7 @@ export function visitorTourConfig(params = {}, root = {}) {
                 { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
                 { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
                 { title: 'Nowhere', titleType: 'text', url: 'http://' },
+                { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
             ] },
             lazyAutoRotate: { lazyType: false, lazyTime: 3, changeTilt: true, changeFov: true, changeScene: false,
                 changeSceneTime: 40 },
@@ -247,7 +249,7 @@ export function visitorTourConfig(params = {}, root = {}) {
         },
         rightClick: { data: {
             companyName: { name: 'Example Studio', url: 'http://example.org/' },
-            softWare: { name: 'About Zelvano', url: 'http://' },
+            softWare: { name: 'About Zelvano', url: 'https://www.zelvano.invalid/product/' },
             normal: { name: 'Normal Vision' }, littlePlanet: { name: 'Little Planet' },
             fullScreen: { fullName: 'Exit full screen', normalName: 'Full Screen' },
         } },

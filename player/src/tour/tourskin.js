@@ -120,6 +120,26 @@ export function telephoneLink(value) {
 // written as "http://") leads nowhere.
 const emptyWebAddress = (url) => /^https?:\/*$/i.test(url);
 
+// Names reserved never to resolve (the program's stand-in addresses use
+// them where no real one is configured): a link there leads nowhere.
+const NOWHERE = /(^|\.)(invalid|test|example)\.?$/i;
+
+export function leadsNowhere(url) {
+    const text = typeof url === 'string' ? url.trim() : '';
+    const mail = /^mailto:[^@?]*@([^?]+)/i.exec(text);
+    if (mail) {
+        return NOWHERE.test(mail[1]);
+    }
+    if (!/^https?:/i.test(text)) {
+        return false;
+    }
+    try {
+        return NOWHERE.test(new URL(text).hostname);
+    } catch (e) {
+        return false; // no address at all: the entry is a plain text
+    }
+}
+
 export function menuLink(value) {
     const phone = telephoneLink(value);
     if (phone) {
@@ -130,7 +150,8 @@ export function menuLink(value) {
 }
 
 function menuEntry(entry) {
-    if (!isObject(entry)) {
+    // An entry whose link leads nowhere is left out, not shown dead.
+    if (!isObject(entry) || leadsNowhere(entry.url)) {
         return null;
     }
     const url = menuLink(entry.url);
@@ -181,7 +202,7 @@ function rightClickOf(config) {
     const linked = (key) => {
         const url = safeLink(objectOr(data[key]).url);
         const name = text(objectOr(data[key]).name).trim();
-        return name && url && /^https?:\/\/[^/]/i.test(url) ? { name, url } : null;
+        return name && url && /^https?:\/\/[^/]/i.test(url) && !leadsNowhere(url) ? { name, url } : null;
     };
     const fullScreen = objectOr(data.fullScreen);
     return {
