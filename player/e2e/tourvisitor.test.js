@@ -359,3 +359,64 @@ test('in small windows every navigation button is inside and can be pressed, and
             }
         }
     });
+
+// Every text the tour shows: its face, and its contrast with what lies
+// behind it (its own and its boxes' backgrounds over the panorama's colour).
+const textsOver = (page, panorama) => page.evaluate((under) => {
+    const rgba = (value) => {
+        const m = /rgba?\(([^)]+)\)/.exec(value);
+        const p = m ? m[1].split(',').map(Number) : [0, 0, 0, 0];
+        return p.length === 4 ? p : [...p, 1];
+    };
+    const luminance = ([r, g, b]) => {
+        const c = [r, g, b].map((v) => {
+            const s = v / 255;
+            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+    };
+    const selectors = ['.zlv-title', '.zlv-readme', '.zlv-strip-group', '.zlv-strip-item span', '.zlv-hot-title',
+        '.zlv-sisters-label', '.zlv-sister', '.zlv-maps-tab', '.zlv-intro-text'];
+    const texts = [];
+    for (const selector of selectors) {
+        for (const element of document.querySelectorAll(selector)) {
+            const r = element.getBoundingClientRect();
+            if (r.width === 0 || element.closest('[hidden]') || element.textContent.trim() === '') {
+                continue;
+            }
+            const chain = [];
+            for (let at = element; at; at = at.parentElement) {
+                chain.push(rgba(getComputedStyle(at).backgroundColor));
+            }
+            let behind = under;
+            for (const [r2, g, b, a] of chain.reverse()) {
+                behind = behind.map((v, i) => [r2, g, b][i] * a + v * (1 - a));
+            }
+            const style = getComputedStyle(element);
+            const [l1, l2] = [luminance(rgba(style.color)), luminance(behind)].sort((x, y) => y - x);
+            texts.push({ selector, text: element.textContent.trim(), face: style.fontFamily,
+                contrast: Math.round(((l1 + 0.05) / (l2 + 0.05)) * 10) / 10 });
+        }
+    }
+    return { body: getComputedStyle(document.body).fontFamily, texts };
+}, panorama);
+
+test('one face for every text, readable over a bright picture', async () => {
+    const page = await openTour();
+    try {
+        await goTo(page, 1004);
+        await page.waitForFunction(() => document.querySelector('.zlv-hot-title') && !document.querySelector('.zlv-sisters').hidden);
+        const { body, texts } = await textsOver(page, VISITOR_COLOURS[1004]);
+        assert.match(body, /^"?Noto Sans"?,/, 'the tour\'s own face');
+        const seen = new Set(texts.map((t) => t.selector));
+        for (const selector of ['.zlv-title', '.zlv-strip-group', '.zlv-hot-title', '.zlv-sister']) {
+            assert.ok(seen.has(selector), `${selector} is shown`);
+        }
+        for (const t of texts) {
+            assert.equal(t.face, body, `${t.selector} "${t.text}" in the tour's face`);
+            assert.ok(t.contrast >= 4.5, `${t.selector} "${t.text}" readable: contrast ${t.contrast}`);
+        }
+    } finally {
+        await page.context().close();
+    }
+});

@@ -178,12 +178,14 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, cu
 //        pan 195) and a picture map (20003, below the middle).
 //   1002 "Terrace" (group 103, whose introduction all its scenes share; the
 //        scene's own text gives way to it), 1003 "Roof" (group 103),
-//        1004 "Cellar" (group 102, no introduction).
+//        1004 "Cellar" (group 102, no introduction): a bright picture with a
+//        text hotspot's title over it and a sister picture, 1005 "Night".
 // The menu has a web, a telephone, a mail and a picture entry, one whose
 // link field was left empty and one leading to a name that never resolves,
 // as does the right-click menu's "About" entry. visitorTourConfig(params, root) gives the
 // configuration with members of "params" or the root replaced.
-export const VISITOR_COLOURS = { 1001: [200, 40, 40], 1002: [40, 160, 60], 1003: [40, 60, 200], 1004: [230, 230, 230] };
+export const VISITOR_COLOURS = { 1001: [200, 40, 40], 1002: [40, 160, 60], 1003: [40, 60, 200], 1004: [245, 245, 245],
+    1005: [30, 30, 30] };
 export const DOOR_COLOURS = { a: [250, 200, 0], b: [0, 200, 250], single: [250, 0, 250], map: [120, 250, 120] };
 
 export const VISITOR_INTRODUCTIONS = {
@@ -223,8 +225,13 @@ export function visitorTourConfig(params = {}, root = {}) {
         nav: { phone: { height: 50, picHeight: 30, type: true }, pad: { height: 60, picHeight: 40, type: true },
             pc: { height: 60, picHeight: 40, type: true } },
         params: {
-            scenesArr: [hall, scene(1002, 'Terrace', 103, 'Only the terrace.'), scene(1003, 'Roof', 103, ''),
-                scene(1004, 'Cellar', 102, '')],
+            scenesArr: [hall, scene(1002, 'Terrace', 103, 'Only the terrace.'), scene(1003, 'Roof', 103, ''), {
+                ...scene(1004, 'Cellar', 102, ''),
+                hots: [{ ...icon, id: 20004, type: 'text', title: 'Wine rack', value: 'Old wine', pan: 180, tilt: -10 }],
+                sisters: { listName: 'Light', normalName: 'Day', list: [
+                    { sceneName: 'Night', scene: { sceneId: 1005, sceneName: 'Cellar at night', sceneBlockModel: blocks(1005) } },
+                ] },
+            }],
             groups: [
                 { groupId: 102, groupName: 'Ground floor', isGlobalIntroduction: false, introduction: '' },
                 { groupId: 103, groupName: 'Roof', isGlobalIntroduction: true, introduction: VISITOR_INTRODUCTIONS.roof },
