@@ -322,7 +322,8 @@ const controls = (page) => page.evaluate(() => {
     });
     const panels = {};
     for (const [name, selector] of [['nav', '.zlv-nav'], ['strip', '.zlv-strip'], ['introduction', '.zlv-intro'],
-        ['maps', '.zlv-maps'], ['menu', '.zlv-menu-button'], ['music', '.zlv-music'], ['guide', '.zlv-guide-button']]) {
+        ['maps', '.zlv-maps'], ['menu', '.zlv-menu-button'], ['music', '.zlv-music'], ['guide', '.zlv-guide-button'],
+        ['sisters', '.zlv-sisters']]) {
         panels[name] = rect(document.querySelector(selector));
     }
     return { device: document.body.dataset.device, buttons, panels };
@@ -346,13 +347,23 @@ test('in small windows every navigation button is inside and can be pressed, and
                         assert.ok(inside(b.box, window), `${what}: ${b.key} inside the window ${JSON.stringify(b.box)}`);
                         assert.ok(b.reached, `${what}: ${b.key} can be pressed`);
                     }
-                    const names = Object.keys(shown.panels).filter((n) => shown.panels[n]);
-                    for (const [i, a] of names.entries()) {
-                        for (const b of names.slice(i + 1)) {
-                            assert.ok(!overlaps(shown.panels[a], shown.panels[b]),
-                                `${what}: ${a} and ${b} apart ${JSON.stringify([shown.panels[a], shown.panels[b]])}`);
+                    const apart = (panels, where) => {
+                        const names = Object.keys(panels).filter((n) => panels[n]);
+                        for (const [i, a] of names.entries()) {
+                            for (const b of names.slice(i + 1)) {
+                                assert.ok(!overlaps(panels[a], panels[b]),
+                                    `${where}: ${a} and ${b} apart ${JSON.stringify([panels[a], panels[b]])}`);
+                            }
                         }
-                    }
+                    };
+                    apart(shown.panels, what);
+                    // A scene with sister pictures, with the introduction
+                    // open as it is where a scene has both.
+                    await goTo(page, 1004);
+                    await page.evaluate(() => { document.querySelector('.zlv-intro').hidden = false; });
+                    const there = await controls(page);
+                    assert.ok(there.panels.sisters, `${what}: the sister switch shows`);
+                    apart(there.panels, `${what}, scene 1004`);
                 } finally {
                     await page.context().close();
                 }
