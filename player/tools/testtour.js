@@ -180,7 +180,8 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, cu
 //        scene's own text gives way to it), 1003 "Roof" (group 103),
 //        1004 "Cellar" (group 102, no introduction): a bright picture with a
 //        text hotspot's title over it and a sister picture, 1005 "Night".
-// The menu has a web, a telephone, a mail and a picture entry, one whose
+// The tour has music, a floor plan of the ground floor. The menu has a web,
+// a telephone, a mail and a picture entry, one whose
 // link field was left empty and one leading to a name that never resolves,
 // as does the right-click menu's "About" entry. visitorTourConfig(params, root) gives the
 // configuration with members of "params" or the root replaced.
@@ -247,6 +248,7 @@ export function visitorTourConfig(params = {}, root = {}) {
             ] },
             lazyAutoRotate: { lazyType: false, lazyTime: 3, changeTilt: true, changeFov: true, changeScene: false,
                 changeSceneTime: 40 },
+            bgMusic: { src: './Sound/music.wav', loop: true },
             // A floor plan of the ground floor, so that the map button and
             // panel show.
             sceneMap: [{ type: 'plane', name: 'plan', src: './Map/plan.png', sceneMapId: 'planeMap1', width: 400,
@@ -279,6 +281,7 @@ export function writeVisitorTour(folder, playerDir) {
     write(folder, 'HotPoint/icon.png', solid(8, 8, [255, 255, 255]));
     write(folder, 'Logo/logo.png', solid(120, 40, [255, 255, 255]));
     write(folder, 'Map/plan.png', solid(400, 200, [90, 90, 90]));
+    write(folder, 'Sound/music.wav', silence());
     write(folder, 'HotPoint/map_02.png', solid(40, 40, [255, 255, 255]));
     write(folder, 'Photo/20001/a.png', solid(64, 80, DOOR_COLOURS.a));
     write(folder, 'Photo/20001/b.png', solid(64, 80, DOOR_COLOURS.b));
