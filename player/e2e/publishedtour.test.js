@@ -249,7 +249,7 @@ test('the first scene starts at its view, within its limits, with every hotspot;
                 `the indicator at ${offset} from its hotspot: ${indicatorOffset}`);
         }
 
-        // The door's picture lies on its corners, drawn by the viewer: it
+        // The door's picture lies on its corners: it
         // shows beside the door's icon.
         const doorIcon = await markerBox(page, expected.door.id);
         const at = { x: Math.round(doorIcon.x + doorIcon.width + 12), y: Math.round(doorIcon.y + doorIcon.height / 2) };
@@ -456,9 +456,12 @@ test('the tour opens from the disk, as a double-click opens it', async () => {
         await page.navigate(pathToFileURL(join(root, expected.page)).href);
         await expectScene(page, expected.first, deadline, { served: false });
         assert.equal(await page.evaluate('document.title'), expected.title, 'the page title');
-        // WebGL may not draw a picture read from a file: the door keeps its outline.
-        assert.equal(await page.evaluate(`(document.getElementById('psv-marker-door-${expected.door.id}') || {}).tagName`),
-            'polygon', 'the door\'s outline');
+        // The door's picture is the page's own element, which may show a
+        // picture read from a file.
+        await page.waitFor(`(() => {
+            const picture = document.querySelector('.zlv-door[data-hot="${expected.door.id}"] img');
+            return !!picture && picture.complete && picture.naturalWidth > 0;
+        })()`);
         // A panoramic video cannot be drawn from a file: the page says so.
         let notice = false;
         for (let tries = 0; tries < 4 && !notice; ++tries) {

@@ -116,9 +116,14 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
         // No band: the column under the middle shows the scene down to the
         // strip's top edge.
         const stripTop = Math.floor(await page.evaluate("document.querySelector('.zlv-strip').getBoundingClientRect().top"));
+        // From below the sister pictures' switch at the top in the middle.
+        const from = Math.ceil(await page.evaluate(`(() => {
+            const sisters = document.querySelector('.zlv-sisters');
+            return sisters.hidden ? 45 : Math.max(45, sisters.getBoundingClientRect().bottom + 1);
+        })()`));
         const image = decodePng(shot);
         const light = [];
-        for (let y = 45; y < stripTop; y += 1) {
+        for (let y = from; y < stripTop; y += 1) {
             if (!near(image.pixel(640, y), SKINNED_COLOURS[1001])) {
                 light.push(y);
             }

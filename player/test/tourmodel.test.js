@@ -117,7 +117,9 @@ test('a hotspot\'s click does what its kind asks', () => {
         ['a panoramic video from the disk', { type: 'video', isPanoVideo: true, value: 'file:///home/a.mp4' }, null],
         ['a sliding door that cycles', { type: 'slideDoor', cyclic: true, data: [{ src: 'a.png' }, { src: 'b.png' }] },
             { kind: 'door', pictures: ['a.png', 'b.png'], cyclic: true }],
-        ['a door of one picture', { type: 'slideDoor', data: [{ src: 'a.png' }] }, null],
+        ['a door of one picture slides open', { type: 'slideDoor', data: [{ src: 'a.png' }] },
+            { kind: 'door', pictures: ['a.png'], cyclic: false }],
+        ['a door without pictures', { type: 'slideDoor', data: [] }, null],
         ['a picture map', { type: 'pictureMap', data: [{ src: 'a.png' }, { src: 'b.png' }] }, null],
     ];
     for (const [name, hot, action] of cases) {
@@ -208,6 +210,7 @@ test('a scene keeps its view limits and little planet; hotspots their shapes, wi
     assert.deepEqual(door.door, {
         corners: [{ pan: 170, tilt: 10 }, { pan: 190, tilt: 10 }, { pan: 190, tilt: -10 }, { pan: 170, tilt: -10 }],
         picture: 'Photo/4/door.jpg',
+        pictures: ['Photo/4/door.jpg'],
     });
     assert.equal(map.door.picture, null, 'a picture outside the tour is not shown');
     assert.equal(map.door.corners.length, 4, 'a door never placed gets corners around its icon');
@@ -232,4 +235,24 @@ test('groups that hold scenes and sister pictures of a scene are read', () => {
     assert.deepEqual(first.sisters.list.map((s) => [s.id, s.name, s.tiles.dir]), [[1004, 'Night', 'Scene/1004/1/']],
         'itself, repeats and scenes of the list are no sisters');
     assert.equal(second.sisters, null);
+});
+
+test('introductions: the scene\'s own text, or its group\'s when the group shares one', () => {
+    const scene = (sceneId, group, text) => ({ sceneId, group, text, sceneBlockModel: blockModel(sceneId, 2048, 1024) });
+    const { scenes } = readTour({ params: {
+        scenesArr: [scene(1, 10, '  Own text \n'), scene(2, 20, 'Stale copy'), scene(3, 30, 'Kept'), scene(4, 10, '   '),
+            scene(5, null, 42)],
+        groups: [
+            { groupId: 10, isGlobalIntroduction: false, introduction: 'Not shared' },
+            { groupId: 20, isGlobalIntroduction: true, introduction: 'Shared by the group' },
+            { groupId: 30, isGlobalIntroduction: true, introduction: '  ' },
+        ],
+    } });
+    assert.deepEqual(scenes.map((s) => s.introduction), [
+        { text: 'Own text', group: null },
+        { text: 'Shared by the group', group: 20 },
+        { text: 'Kept', group: null },
+        null,
+        null,
+    ]);
 });

@@ -79,7 +79,14 @@ test('menu entries: texts and Logo pictures leading to web, mail and telephone l
         { title: './Logo/our%20logo.png', titleType: 'pic', url: 'https://example.org/' },
         { title: 'file:///home/a/My%20tour/Logo/logo.png', titleType: 'pic', url: 'mailto:team@example.org' },
         { title: 'Call', titleType: 'text', url: 'tel:+4930123' },
+        { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
+        { title: 'Office', titleType: 'text', url: ' +49 (30) 1234 56 ' },
         { title: 'Nowhere', titleType: 'text', url: 'javascript:alert(1)' },
+        { title: 'Empty link field', titleType: 'text', url: 'http://' },
+        { title: 'Two digits', titleType: 'text', url: '12' },
+        { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
+        { title: './Logo/zlv_logo.png', titleType: 'pic', url: 'https://www.zelvano.invalid/' },
+        { title: 'Support', titleType: 'text', url: 'mailto:support@zelvano.invalid' },
         { title: './Photo/x.png', titleType: 'pic', url: 'http://example.org/' },
         { title: './Logo/../Config/config.txt', titleType: 'pic', url: 'http://example.org/' },
         { title: '', titleType: 'text', url: 'http://example.org/' },
@@ -90,7 +97,11 @@ test('menu entries: texts and Logo pictures leading to web, mail and telephone l
         { picture: './Logo/our%20logo.png', text: '', url: 'https://example.org/' },
         { picture: 'file:///home/a/My%20tour/Logo/logo.png', text: '', url: 'mailto:team@example.org' },
         { picture: null, text: 'Call', url: 'tel:+4930123' },
+        { picture: null, text: 'Contact Us', url: 'tel:4000000000' },
+        { picture: null, text: 'Office', url: 'tel:+4930123456' },
         { picture: null, text: 'Nowhere', url: null },
+        { picture: null, text: 'Empty link field', url: null },
+        { picture: null, text: 'Two digits', url: null },
     ]);
 });
 
@@ -131,13 +142,26 @@ test('music, idle rotation, right-click menu and map', () => {
         } },
     });
     assert.deepEqual(skin.music, { src: './Sound/song.mp3', loop: true });
-    assert.deepEqual(skin.idleRotation, { on: true, seconds: 3, levelTilt: false, resetFov: true, nextScene: true,
-        sceneSeconds: 12 }, 'no idle time reads as the default 3 seconds');
+    assert.deepEqual(skin.idleRotation, { on: true, seconds: 0, levelTilt: false, resetFov: true, nextScene: true,
+        sceneSeconds: 12 }, 'no idle time: at once, as the publish page allows');
+    const bounds = (lazyTime, changeSceneTime) => {
+        const rules = readSkin({ params: { lazyAutoRotate: { lazyType: true, lazyTime, changeScene: true,
+            changeSceneTime } } }).idleRotation;
+        return [rules.seconds, rules.sceneSeconds];
+    };
+    assert.deepEqual(bounds(0, 0), [0, 0], 'the publish page\'s smallest values');
+    assert.deepEqual(bounds(99, 99), [99, 99], 'and its largest');
+    assert.deepEqual(bounds(-1, 1.5), [3, 40], 'what no box gives reads as the default');
     assert.equal(skin.hasMap, true);
     assert.deepEqual(skin.rightClick, { company: null, software: { name: 'About', url: 'https://example.org/p' },
         normal: 'Normal', littlePlanet: 'Little Planet', fullScreen: 'Full', exitFullScreen: 'Leave' },
     'an empty link field ("http://") leads nowhere and is left out');
     assert.equal(readSkin({ params: { bgMusic: { src: 'javascript:play()' } } }).music.src, null);
+    const nowhere = readSkin({ rightClick: { data: {
+        companyName: { name: 'Studio', url: 'http://studio.test/' },
+        softWare: { name: 'About Zelvano', url: 'https://www.zelvano.invalid/product/' },
+    } } }).rightClick;
+    assert.deepEqual([nowhere.company, nowhere.software], [null, null], 'addresses that resolve nowhere are left out');
 });
 
 test('the device form: touch and the shorter side of the screen', () => {

@@ -169,3 +169,125 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, cu
     };
     write(folder, 'Config/config.txt', encodeConfigText(JSON.stringify(config, null, 3)));
 }
+
+// The visitor's tour: what a visitor meets on entering scenes, in a tour
+// that can also be opened from the disk (Config/config.js and each scene's
+// tiles.js are written as publishing writes them).
+//   1001 "Hall" (group 102): its own introduction; a sliding door of two
+//        pictures (id 20001, at pan 165), a door of one picture (20002, at
+//        pan 195) and a picture map (20003, below the middle).
+//   1002 "Terrace" (group 103, whose introduction all its scenes share; the
+//        scene's own text gives way to it), 1003 "Roof" (group 103),
+//        1004 "Cellar" (group 102, no introduction): a bright picture with a
+//        text hotspot's title over it and a sister picture, 1005 "Night".
+// The tour has music, a floor plan of the ground floor. The menu has a web,
+// a telephone, a mail and a picture entry, one whose
+// link field was left empty and one leading to a name that never resolves,
+// as does the right-click menu's "About" entry. visitorTourConfig(params, root) gives the
+// configuration with members of "params" or the root replaced.
+export const VISITOR_COLOURS = { 1001: [200, 40, 40], 1002: [40, 160, 60], 1003: [40, 60, 200], 1004: [245, 245, 245],
+    1005: [30, 30, 30] };
+export const DOOR_COLOURS = { a: [250, 200, 0], b: [0, 200, 250], single: [250, 0, 250], map: [120, 250, 120] };
+
+export const VISITOR_INTRODUCTIONS = {
+    hall: 'Welcome to the hall.\nThe doors on the left open.',
+    roof: 'The roof: terrace and roof share this introduction.',
+};
+
+export function visitorTourConfig(params = {}, root = {}) {
+    const blocks = (id) => ({ fileBlockDir: `./Scene/${id}/1/`, sceneWidth: 1200, sceneHeight: 600,
+        fileBlockWidth: 1024, fileBlockHeight: 512 });
+    const scene = (id, name, group, text) => ({
+        sceneId: id, sceneName: name, group, text, thumbnail: `./Scene/${id}/thumb.jpg`, initPan: 180, initTilt: 0,
+        initFov: 90, sceneBlockModel: blocks(id), initNotRotate: false,
+    });
+    const icon = { pic: './HotPoint/icon.png', active: './HotPoint/icon.png', normalWidth: 32, normalHeight: 32 };
+    // Corners: top-left, top-right, bottom-right, bottom-left, as pan and tilt.
+    const corners = (pan, tilt) => [pan - 8, tilt + 10, pan + 8, tilt + 10, pan + 8, tilt - 10, pan - 8, tilt - 10];
+    const hall = scene(1001, 'Hall', 102, VISITOR_INTRODUCTIONS.hall);
+    hall.hots = [
+        { ...icon, id: 20001, type: 'slideDoor', title: 'Pls try to open the door.', pan: 165, tilt: 14, cyclic: true,
+            positionArr: corners(165, 0), data: [{ src: './Photo/20001/a.png' }, { src: './Photo/20001/b.png' }] },
+        { ...icon, id: 20002, type: 'slideDoor', title: 'Pls try to open the door.', pan: 195, tilt: 14, cyclic: false,
+            positionArr: corners(195, 0), data: [{ src: './Photo/20002/single.png' }] },
+        { ...icon, id: 20003, type: 'pictureMap', title: 'Please try to click.', pan: 200, tilt: -30,
+            positionArr: corners(180, -18), data: [{ src: './Photo/20003/map.png' }] },
+    ];
+    const config = {
+        title: 'Visitor tour',
+        button: {
+            pc: { previousScene: true, nextScene: true, reset: true, map: true, thumbnail: true, zoomin: true,
+                zoomout: true, left: true, right: true, up: true, down: true, auto: true },
+            phone: { VRModel: false, gyroscope: true, reset: false, map: false, thumbnail: true, previousScene: true,
+                nextScene: true, littlePlanet: true },
+            pad: { gyroscope: true, reset: true, map: true, thumbnail: true, previousScene: true, nextScene: true,
+                littlePlanet: true },
+        },
+        nav: { phone: { height: 50, picHeight: 30, type: true }, pad: { height: 60, picHeight: 40, type: true },
+            pc: { height: 60, picHeight: 40, type: true } },
+        params: {
+            scenesArr: [hall, scene(1002, 'Terrace', 103, 'Only the terrace.'), scene(1003, 'Roof', 103, ''), {
+                ...scene(1004, 'Cellar', 102, ''),
+                hots: [{ ...icon, id: 20004, type: 'text', title: 'Wine rack', value: 'Old wine', pan: 180, tilt: -10 }],
+                sisters: { listName: 'Light', normalName: 'Day', list: [
+                    { sceneName: 'Night', scene: { sceneId: 1005, sceneName: 'Cellar at night', sceneBlockModel: blocks(1005) } },
+                ] },
+            }],
+            groups: [
+                { groupId: 102, groupName: 'Ground floor', isGlobalIntroduction: false, introduction: '' },
+                { groupId: 103, groupName: 'Roof', isGlobalIntroduction: true, introduction: VISITOR_INTRODUCTIONS.roof },
+            ],
+            styleIndex: 0,
+            menu: { styleIndex: 1, align: 'left', list: [
+                { title: './Logo/logo.png', titleType: 'pic', url: 'http://example.org/' },
+                { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
+                { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
+                { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
+                { title: 'Nowhere', titleType: 'text', url: 'http://' },
+                { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
+            ] },
+            lazyAutoRotate: { lazyType: false, lazyTime: 3, changeTilt: true, changeFov: true, changeScene: false,
+                changeSceneTime: 40 },
+            bgMusic: { src: './Sound/music.wav', loop: true },
+            // A floor plan of the ground floor, so that the map button and
+            // panel show.
+            sceneMap: [{ type: 'plane', name: 'plan', src: './Map/plan.png', sceneMapId: 'planeMap1', width: 400,
+                height: 200, data: [1001, 1004].map((sceneId, i) => ({ sceneId, pan: 100 + 200 * i, tilt: 100, angle: 0,
+                    scenePan: 180, sceneTilt: 0, sceneFov: 90, title: '' })) }],
+            ...params,
+        },
+        rightClick: { data: {
+            companyName: { name: 'Example Studio', url: 'http://example.org/' },
+            softWare: { name: 'About Zelvano', url: 'https://www.zelvano.invalid/product/' },
+            normal: { name: 'Normal Vision' }, littlePlanet: { name: 'Little Planet' },
+            fullScreen: { fullName: 'Exit full screen', normalName: 'Full Screen' },
+        } },
+        preview: { type: false },
+        ...root,
+    };
+    return encodeConfigText(JSON.stringify(config, null, 3));
+}
+
+export function writeVisitorTour(folder, playerDir) {
+    cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
+    cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
+    for (const [id, colour] of Object.entries(VISITOR_COLOURS)) {
+        const tile = solid(1200, 600, colour);
+        write(folder, `Scene/${id}/1/1_1.jpg`, tile);
+        write(folder, `Scene/${id}/1/tiles.js`, '(window.zlvTourTiles = window.zlvTourTiles || {})[document.currentScript.src] = '
+            + `{ "1_1.jpg": "data:image/png;base64,${Buffer.from(tile).toString('base64')}" };\n`);
+        write(folder, `Scene/${id}/thumb.jpg`, solid(96, 48, colour));
+    }
+    write(folder, 'HotPoint/icon.png', solid(8, 8, [255, 255, 255]));
+    write(folder, 'Logo/logo.png', solid(120, 40, [255, 255, 255]));
+    write(folder, 'Map/plan.png', solid(400, 200, [90, 90, 90]));
+    write(folder, 'Sound/music.wav', silence());
+    write(folder, 'HotPoint/map_02.png', solid(40, 40, [255, 255, 255]));
+    write(folder, 'Photo/20001/a.png', solid(64, 80, DOOR_COLOURS.a));
+    write(folder, 'Photo/20001/b.png', solid(64, 80, DOOR_COLOURS.b));
+    write(folder, 'Photo/20002/single.png', solid(64, 80, DOOR_COLOURS.single));
+    write(folder, 'Photo/20003/map.png', solid(64, 80, DOOR_COLOURS.map));
+    const text = visitorTourConfig();
+    write(folder, 'Config/config.txt', text);
+    write(folder, 'Config/config.js', `window.zlvTourConfig = ${JSON.stringify(text)};\n`);
+}

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QRect>
 
 namespace Ui {
 class PreviewDialog;
@@ -22,7 +23,8 @@ class PreviewDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Shows the window, maximized, on the computer form.
+    // Shows the window over the main window, inside the screen, on the
+    // computer form.
     explicit PreviewDialog(QWidget* parent = nullptr);
     ~PreviewDialog() override;
 
@@ -40,6 +42,7 @@ private slots:
     void on_pushButton_clicked();
 
 private:
+    QRect placeOver(const QWidget* mainWindow) const;
     template <class Page>
     void showPage(Page*& page, QPushButton* button);
 

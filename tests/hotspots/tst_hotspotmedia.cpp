@@ -188,7 +188,7 @@ private slots:
         doorItem->choosePictures();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(doorItem->pictureList()->count(), 2);
-        QVERIFY(!doorItem->addButton()->isVisible());
+        QVERIFY(doorItem->addButton()->isVisible());
         QVERIFY(doorItem->dragBox()->isVisible());
         QVERIFY(!doorItem->dragBox()->isChecked());
         QCOMPARE(door->getPhotoList(), (QStringList{"l.jpg", "r.jpg"}));
@@ -196,6 +196,48 @@ private slots:
         QVERIFY(door->getData()->cyclic);
         doorItem->hintEdit()->clear();
         QCOMPARE(door->getData()->title, QStringLiteral(" "));
+
+        // More pictures later go after the door's own.
+        QVERIFY(writePicture(source("m.jpg")));
+        QVERIFY(writePicture(source("x.jpg")));
+        chooser.answers << QStringList{source("m.jpg")};
+        doorItem->choosePictures();
+        QCOMPARE(door->getPhotoList(), (QStringList{"l.jpg", "r.jpg", "m.jpg"}));
+        QCOMPARE(doorItem->pictureList()->count(), 3);
+        QCOMPARE(changed.count(), 2);
+
+        // The selected picture is replaced, or removed.
+        QVERIFY(!doorItem->replaceButton()->isEnabled());
+        doorItem->pictureList()->setCurrentRow(1);
+        QVERIFY(doorItem->replaceButton()->isEnabled() && doorItem->removeButton()->isEnabled());
+        chooser.answers << QStringList{source("x.jpg")};
+        doorItem->replaceButton()->click();
+        QCOMPARE(door->getPhotoList(), (QStringList{"l.jpg", "x.jpg", "m.jpg"}));
+        QCOMPARE(filesIn(AbstractHotspot::photoFolderOf(door->getId())), (QStringList{"l.jpg", "m.jpg", "x.jpg"}));
+        doorItem->pictureList()->setCurrentRow(0);
+        doorItem->removeButton()->click();
+        QCOMPARE(door->getPhotoList(), (QStringList{"x.jpg", "m.jpg"}));
+        QCOMPARE(filesIn(AbstractHotspot::photoFolderOf(door->getId())), (QStringList{"m.jpg", "x.jpg"}));
+        QCOMPARE(changed.count(), 4);
+        for (int i = 0; i < 2; ++i) {
+            doorItem->pictureList()->setCurrentRow(0);
+            doorItem->removeButton()->click();
+        }
+        QCOMPARE(door->getPhotoList(), QStringList());
+        QCOMPARE(doorItem->pictureList()->count(), 0);
+        QVERIFY(doorItem->addButton()->isVisible());
+        QVERIFY(!doorItem->removeButton()->isVisible());
+        QVERIFY(!doorItem->dragBox()->isVisible());
+
+        // Rebuilt with its pictures, the item still offers to add more.
+        chooser.answers << QStringList{source("l.jpg")};
+        doorItem->choosePictures();
+        QScopedPointer<HotspotItemWidget> rebuilt(unfoldedItem(door));
+        auto* rebuiltDoor = qobject_cast<SlidingDoorItem*>(rebuilt.data());
+        rebuiltDoor->show();
+        QCOMPARE(rebuiltDoor->pictureList()->count(), 1);
+        QVERIFY(rebuiltDoor->addButton()->isVisible());
+        QVERIFY(rebuiltDoor->dragBox()->isVisible());
 
         auto* map = addHotspot<PicMapHotspot>(m_scene);
         map->getData()->cyclic = true;

@@ -16,6 +16,9 @@
 #include "scenemanage.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -64,6 +67,34 @@ QString bodyAttribute(QWebEngineView* view, const QString& name)
 bool near(double a, double b)
 {
     return std::abs(a - b) < 1e-3;
+}
+
+// The navigation buttons the page shows (full screen aside, which depends on
+// the browser), whether each lies inside the page's window, and whether the
+// bar has to scroll.
+QJsonObject navigationShown(QWebEngineView* view)
+{
+    const QString script = QStringLiteral(
+        "(() => {"
+        "  const bar = document.querySelector('.zlv-nav');"
+        "  const shown = [...document.querySelectorAll('.zlv-nav-button')].filter((b) => !b.hidden);"
+        "  const inside = shown.every((b) => { const r = b.getBoundingClientRect();"
+        "    return r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight; });"
+        "  return JSON.stringify({ keys: shown.map((b) => b.dataset.key).filter((k) => k !== 'fullScreen').join(),"
+        "    inside, scrolls: !!bar && (bar.scrollHeight > bar.clientHeight + 1 || bar.scrollWidth > bar.clientWidth + 1) });"
+        "})()");
+    return QJsonDocument::fromJson(evaluate(view, script).toString().toUtf8()).object();
+}
+
+// The buttons the skin page checks by default for each form, as far as
+// they work in the preview (no map in the project, no orientation sensor).
+QString defaultButtons(const QString& device)
+{
+    if (device == QLatin1String("phone"))
+        return QStringLiteral("littlePlanet,thumbnail");
+    if (device == QLatin1String("pad"))
+        return QStringLiteral("littlePlanet,reset,thumbnail");
+    return QStringLiteral("previousScene,zoomin,zoomout,left,up,down,right,auto,reset,thumbnail,nextScene");
 }
 
 } // namespace
@@ -142,12 +173,23 @@ void TestPreviewDialog::checkShowsTheTour(PreviewWebView* view, QSignalSpy& load
     QVERIFY2(sceneeditorfixture::showsScene(view, m_hall), qPrintable(bodyAttribute(view, "data-error")));
     QCOMPARE(bodyAttribute(view, "data-device"), device);
     QCOMPARE(configurationReads(view), 1);
+    // What that device shows: its own buttons, all inside its screen.
+    const QJsonObject nav = navigationShown(view);
+    QCOMPARE(nav.value("keys").toString(), defaultButtons(device));
+    QVERIFY2(nav.value("inside").toBool(), qPrintable(device));
+    QVERIFY2(!nav.value("scrolls").toBool(), qPrintable(device));
 }
 
 void TestPreviewDialog::opensOnTheComputerForm()
 {
     QVERIFY(m_dialog->isVisible());
     QVERIFY(m_dialog->isModal());
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Preview"));
+    // Over the main window, inside the screen.
+    const QRect free = m_dialog->screen()->availableGeometry();
+    QVERIFY2(free.contains(m_dialog->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+        .arg(m_dialog->x()).arg(m_dialog->y()).arg(m_dialog->width()).arg(m_dialog->height())));
+    QCOMPARE(m_dialog->frameGeometry().center(), m_window->frameGeometry().center());
     QCOMPARE(currentPage(), m_dialog->pcPage());
     QVERIFY(!button("pbPc")->isEnabled());
     QVERIFY(button("pbPhone")->isEnabled());

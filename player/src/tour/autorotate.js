@@ -15,6 +15,8 @@ const LEVEL_PER_SECOND = 10;
 const ZOOM_PER_SECOND = 10;
 
 const INPUTS = ['pointerdown', 'wheel', 'keydown', 'touchstart'];
+// The idle time counts from when the visitor lets go.
+const RELEASES = ['pointerup', 'pointercancel', 'touchend', 'touchcancel'];
 
 export class AutoRotation {
     constructor(page) {
@@ -26,10 +28,17 @@ export class AutoRotation {
         this.idleTimer = 0;
         this.sceneTimer = 0;
         this.rules = null;
+        this.held = false;
         this.events = new EventTarget();
         const document = page.root.ownerDocument;
         for (const type of INPUTS) {
             document.addEventListener(type, (event) => this.userActed(event), { capture: true, passive: true });
+        }
+        for (const type of RELEASES) {
+            document.addEventListener(type, () => {
+                this.held = false;
+                this.waitForIdle();
+            }, { capture: true, passive: true });
         }
         page.events.addEventListener('tour-read', ({ detail }) => {
             this.rules = detail.tour.skin.idleRotation;
@@ -103,6 +112,9 @@ export class AutoRotation {
         if (!control && this.running) {
             this.stop();
         }
+        if (event.type === 'pointerdown' || event.type === 'touchstart') {
+            this.held = true;
+        }
         this.waitForIdle();
     }
 
@@ -111,7 +123,7 @@ export class AutoRotation {
         if (this.rules && this.rules.on) {
             this.idleTimer = setTimeout(() => {
                 const scene = this.page.scene;
-                if (!this.running && !this.guidePlaying && this.page.viewer && !this.page.littlePlanet
+                if (!this.running && !this.held && !this.guidePlaying && this.page.viewer && !this.page.littlePlanet
                     && !(scene && scene.notRotate)) {
                     this.start(true);
                 }

@@ -12,7 +12,9 @@ import './guidedtour.css';
 import { installAutoRotation } from './autorotate.js';
 import { installBackgroundMusic } from './bgmusic.js';
 import { installContextMenu } from './contextmenu.js';
+import { installDoorLayer } from './doorlayer.js';
 import { installGuide } from './guidedtour.js';
+import { installIntroduction } from './introduction.js';
 import { installNavButtons } from './navbuttons.js';
 import { awaitConfiguration, isPreviewPage, PreviewTourPage } from './previewrole.js';
 import { installSisterSwitch } from './sisterswitch.js';
@@ -40,6 +42,8 @@ function start() {
     installBackgroundMusic(page);
     installContextMenu(page);
     installSisterSwitch(page);
+    installIntroduction(page);
+    installDoorLayer(page);
     installTourMenu(page);
     installNavButtons(page);
     if (!preview) {

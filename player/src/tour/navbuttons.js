@@ -9,6 +9,7 @@
 import { pictureButton } from './buttonpicture.js';
 import { fullScreenAllowed, isFullScreen, toggleFullScreen } from './fullscreen.js';
 import { Gyroscope } from './gyroscope.js';
+import { NavFit } from './navfit.js';
 
 // Picture file of each button in a built-in set, for a set that lacks one.
 const PICTURE_NAMES = {
@@ -33,6 +34,7 @@ export class NavButtons {
         this.bar.hidden = true;
         this.buttons = new Map();
         this.gyroscope = new Gyroscope(page);
+        this.fit = new NavFit(page, this.bar);
         page.navButtons = this;
         page.events.addEventListener('tour-read', ({ detail }) => this.build(detail.tour.skin));
         page.events.addEventListener('scene-shown', () => this.showStates());
@@ -86,7 +88,10 @@ export class NavButtons {
             const button = this.buttons.get(key);
             if (button) {
                 button.hidden = !this.gyroscope.available;
-                this.gyroscope.events.addEventListener('available', () => { button.hidden = false; });
+                this.gyroscope.events.addEventListener('available', () => {
+                    button.hidden = false;
+                    this.fit.schedule();
+                });
             }
         }
         // Buttons that start a rotation must not stop it by being pressed.
@@ -102,6 +107,7 @@ export class NavButtons {
             this.page.toggleStrip(false);
         }
         this.page.root.appendChild(this.bar);
+        this.fit.start(skin.layout, nav.picHeight);
         this.showStates();
     }
 

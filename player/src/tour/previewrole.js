@@ -64,6 +64,10 @@ export class PreviewTourPage extends TourPage {
         super(root);
         this.fromDisk = false;
         this.configUrl = null;
+        // The device form comes with the page's address, not from the
+        // program's browser, which is no phone or tablet.
+        this.device = deviceOf(root.ownerDocument.location.search);
+        this.body.setAttribute('data-device', this.device);
     }
 
     readConfigText() {
@@ -94,7 +98,6 @@ export class PreviewTourPage extends TourPage {
 
 // Offers the program's call to the page.
 export function awaitConfiguration(page) {
-    page.body.setAttribute('data-device', deviceOf(page.body.ownerDocument.location.search));
     window.localData = { ajaxUrl: '' };
     window.load = () => page.load(window.localData.ajaxUrl);
 }

@@ -17,6 +17,8 @@ export class SisterSwitch {
         const sisters = main && main.sisters;
         this.element.textContent = '';
         this.element.hidden = !sisters;
+        // Panels near the top make room for the switch.
+        this.page.body.toggleAttribute('data-sisters', !!sisters);
         if (!sisters) {
             return;
         }

@@ -1,14 +1,12 @@
 // The markers that show one hotspot of the published tour: its icon (the
 // active picture while the pointer is on it, a gentle pulse for dynamic
 // styles) with its title, or its area as a polygon with the title in its
-// middle; its indicator; the picture of a sliding door or picture map on its
-// four corners. Every part carries the hotspot, so a click on any of them
-// does what the hotspot does.
+// middle; its indicator. Every part carries the hotspot, so a click on any of
+// them does what the hotspot does. Door and picture-map pictures lie in
+// their own layer (doorlayer.js).
 
 import { escapeHtml } from '../escapehtml.js';
-import {
-    areaMarker, doorOutlineMarker, doorPictureMarker, hasArea, indicatorLineMarker, isTextOnly,
-} from '../hotspotshapes.js';
+import { areaMarker, hasArea, indicatorLineMarker, isTextOnly } from '../hotspotshapes.js';
 import { positionOf } from '../angles.js';
 
 const INDICATOR_SIZE = 22;
@@ -35,10 +33,9 @@ function iconHtml(h, pageUrl) {
     return `<div class="${classes.join(' ')}" data-hot="${escapeHtml(h.id)}">${pictures}${title}</div>`;
 }
 
-// The marker configurations of a hotspot; fromDisk: the page was opened
-// from the disk. The icon's marker has the hotspot's id; its other parts
-// "<part>-<id>".
-export function tourMarkers(h, pageUrl, fromDisk) {
+// The marker configurations of a hotspot. The icon's marker has the
+// hotspot's id; its other parts "<part>-<id>".
+export function tourMarkers(h, pageUrl) {
     const configs = [];
     const areaShown = hasArea(h);
     if (areaShown) {
@@ -59,15 +56,6 @@ export function tourMarkers(h, pageUrl, fromDisk) {
             marker.tooltip = { content: escapeHtml(h.tooltip) };
         }
         configs.push(marker);
-    }
-    if (h.door && h.door.picture) {
-        // A page opened from the disk may not draw pictures read from files
-        // with WebGL: the door keeps its outline there.
-        configs.push({
-            ...(fromDisk ? doorOutlineMarker(`door-${h.id}`, h)
-                : doorPictureMarker(`door-${h.id}`, h, new URL(h.door.picture, pageUrl).href)),
-            data: h,
-        });
     }
     if (h.indicator) {
         configs.push(...indicatorMarkers(h));

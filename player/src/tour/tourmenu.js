@@ -51,6 +51,8 @@ export class TourMenu {
             }
         });
         this.element.append(this.button, this.panel);
+        // The panels near the top make room for the menu's button.
+        this.page.body.setAttribute('data-menu', align);
         this.page.root.appendChild(this.element);
     }
 

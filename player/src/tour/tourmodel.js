@@ -254,6 +254,7 @@ function videoAction(hot) {
 //   { kind: 'video', url }                 a video file
 //   { kind: 'panoVideo', url }             a panoramic video
 //   { kind: 'door', pictures, cyclic }     the next picture of a sliding door
+//                                          (a door of one picture slides open)
 //   null                                   nothing (picture maps, broken entries)
 export function hotspotAction(hot) {
     if (!hot || typeof hot !== 'object') {
@@ -290,7 +291,7 @@ export function hotspotAction(hot) {
     if (hot.type === 'slideDoor') {
         const pictures = picturesOf(hot.data);
         // The project file spells the key "cylic".
-        return pictures.length > 1 ? { kind: 'door', pictures, cyclic: hot.cyclic === true || hot.cylic === true }
+        return pictures.length > 0 ? { kind: 'door', pictures, cyclic: hot.cyclic === true || hot.cylic === true }
             : null;
     }
     return null;
@@ -313,6 +314,7 @@ function readHotspot(hot) {
     const door = h.door && {
         corners: h.door.corners || defaultCorners(h),
         picture: h.door.picture ? pathInsideTour(h.door.picture) : null,
+        pictures: picturesOf(hot.data),
     };
     return {
         ...h,
@@ -387,6 +389,10 @@ function readScene(entry) {
             ? pathInsideTour(entry.bgMusic.audioFilePath) : null,
         hotspots: (Array.isArray(entry.hots) ? entry.hots : []).map(readHotspot).filter(Boolean),
         sisters: sistersOf(entry),
+        // The scene's own introduction; readTour puts its group's in its
+        // place when the group shares one.
+        introduction: typeof entry.text === 'string' && entry.text.trim() !== ''
+            ? { text: entry.text.trim(), group: null } : null,
     };
 }
 
@@ -410,6 +416,18 @@ function groupsOf(params, scenes) {
     return groups;
 }
 
+// The introductions groups share among their scenes, by group id.
+function sharedIntroductions(params) {
+    const shared = new Map();
+    for (const g of Array.isArray(params.groups) ? params.groups : []) {
+        if (g && typeof g === 'object' && Number.isInteger(g.groupId) && g.isGlobalIntroduction === true
+            && typeof g.introduction === 'string' && g.introduction.trim() !== '' && !shared.has(g.groupId)) {
+            shared.set(g.groupId, g.introduction.trim());
+        }
+    }
+    return shared;
+}
+
 // { title, scenes, groups } of a decoded configuration; scenes keep the
 // order of "scenesArr", entries that are not scenes are left out; a sister
 // picture that is also a scene of the list is left to the list.
@@ -425,7 +443,11 @@ export function readTour(config) {
             scenes.push(scene);
         }
     }
+    const shared = sharedIntroductions(params);
     for (const scene of scenes) {
+        if (shared.has(scene.group)) {
+            scene.introduction = { text: shared.get(scene.group), group: scene.group };
+        }
         if (scene.sisters) {
             scene.sisters.list = scene.sisters.list.filter((sister) => !seen.has(sister.id));
             scene.sisters = scene.sisters.list.length > 0 ? scene.sisters : null;

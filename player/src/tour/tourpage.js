@@ -70,8 +70,6 @@ export class TourPage {
         this.littlePlanetExit = null;
         this.releasePanorama = () => {};
         this.switching = Promise.resolve();
-        // The picture each sliding door of the scene shows, by hotspot id.
-        this.doorPictures = new Map();
         this.root = root;
         this.events = new EventTarget();
         this.device = deviceForm(root.ownerDocument);
@@ -373,7 +371,6 @@ export class TourPage {
         const asked = view || scene.view;
         const target = { ...asked, ...this.limits.clamp(asked) };
         this.markers.clearMarkers();
-        this.doorPictures.clear();
         this.littlePlanetExit = target;
         this.setLittlePlanet(scene.littlePlanet);
         const start = scene.littlePlanet ? { pan: target.pan, tilt: -90 } : target;
@@ -388,7 +385,7 @@ export class TourPage {
         }
         this.releasePanorama();
         this.releasePanorama = release;
-        this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl, this.fromDisk)));
+        this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl)));
         this.viewChanged();
         this.scene = scene;
         const mainId = String(scene.sisterOf ?? scene.id);
@@ -452,7 +449,7 @@ export class TourPage {
             }
             break;
         case 'door':
-            this.slideDoor(hotspot, action);
+            this.slideDoor(hotspot);
             break;
         default:
             break;
@@ -471,20 +468,11 @@ export class TourPage {
         });
     }
 
-    // The door's next picture on its corners; after the last, the first
-    // again when the door cycles. A page opened from the disk shows the
-    // door's outline only, which has no picture to change.
-    slideDoor(hotspot, { pictures, cyclic }) {
-        if (this.fromDisk) {
-            return;
+    // The door's next picture on its corners (the door layer, installed
+    // with the page's features).
+    slideDoor(hotspot) {
+        if (this.doors) {
+            this.doors.slide(hotspot.id);
         }
-        const shown = this.doorPictures.get(hotspot.id) ?? 0;
-        const next = shown + 1 < pictures.length ? shown + 1 : (cyclic ? 0 : shown);
-        if (next === shown) {
-            return;
-        }
-        this.doorPictures.set(hotspot.id, next);
-        this.markers.updateMarker({ id: `door-${hotspot.id}`, imageLayer: this.address(pictures[next]) });
-        this.body.setAttribute('data-door-picture', `${hotspot.id}:${next}`);
     }
 }

@@ -39,6 +39,10 @@ function positiveWhole(value, fallback, max) {
     return Number.isInteger(value) && value > 0 && value <= max ? value : fallback;
 }
 
+function wholeUpTo(value, fallback, max) {
+    return Number.isInteger(value) && value >= 0 && value <= max ? value : fallback;
+}
+
 const isFileAddress = (path) => /^file:/i.test(path);
 
 // A picture address of the configuration: a file inside the tour (in the
@@ -99,12 +103,58 @@ export function navOf(config, form) {
 
 const LINK_SCHEMES = /^(https?:|mailto:|tel:)/i;
 
-function menuEntry(entry) {
-    if (!isObject(entry)) {
+// The menu editor stores a telephone number as typed ("400-000-0000",
+// "+49 (30) 1234 56"); it becomes a tel: address of its digits.
+const PHONE_NUMBER = /^\+?[\d\s().\-/]+$/;
+
+export function telephoneLink(value) {
+    const typed = text(value).trim();
+    const digits = typed.replace(/[^\d]/g, '');
+    if (!PHONE_NUMBER.test(typed) || digits.length < 3) {
         return null;
     }
-    const link = safeLink(entry.url);
-    const url = link && LINK_SCHEMES.test(link) ? link : null;
+    return `tel:${typed.startsWith('+') ? '+' : ''}${digits}`;
+}
+
+// A web address with nothing after its scheme (an empty link field is
+// written as "http://") leads nowhere.
+const emptyWebAddress = (url) => /^https?:\/*$/i.test(url);
+
+// Names reserved never to resolve (the program's stand-in addresses use
+// them where no real one is configured): a link there leads nowhere.
+const NOWHERE = /(^|\.)(invalid|test|example)\.?$/i;
+
+export function leadsNowhere(url) {
+    const text = typeof url === 'string' ? url.trim() : '';
+    const mail = /^mailto:[^@?]*@([^?]+)/i.exec(text);
+    if (mail) {
+        return NOWHERE.test(mail[1]);
+    }
+    if (!/^https?:/i.test(text)) {
+        return false;
+    }
+    try {
+        return NOWHERE.test(new URL(text).hostname);
+    } catch (e) {
+        return false; // no address at all: the entry is a plain text
+    }
+}
+
+export function menuLink(value) {
+    const phone = telephoneLink(value);
+    if (phone) {
+        return phone;
+    }
+    const link = safeLink(value);
+    return link && LINK_SCHEMES.test(link) && !emptyWebAddress(link) ? link : null;
+}
+
+function menuEntry(entry) {
+    // An entry whose link leads nowhere is left out, not shown dead.
+    if (!isObject(entry) || leadsNowhere(entry.url)) {
+        return null;
+    }
+    const url = menuLink(entry.url);
     if (entry.titleType === 'pic') {
         const picture = logoAddress(entry.title);
         return picture ? { picture, text: '', url } : null;
@@ -136,11 +186,12 @@ function idleRotationOf(params) {
     const lazy = objectOr(params.lazyAutoRotate);
     return {
         on: lazy.lazyType === true,
-        seconds: positiveWhole(lazy.lazyTime, 3, MAX_SECONDS),
+        // 0 seconds is what the publish page allows: at once.
+        seconds: wholeUpTo(lazy.lazyTime, 3, MAX_SECONDS),
         levelTilt: lazy.changeTilt !== false,
         resetFov: lazy.changeFov !== false,
         nextScene: lazy.changeScene === true,
-        sceneSeconds: positiveWhole(lazy.changeSceneTime, 40, MAX_SECONDS),
+        sceneSeconds: wholeUpTo(lazy.changeSceneTime, 40, MAX_SECONDS),
     };
 }
 
@@ -151,7 +202,7 @@ function rightClickOf(config) {
     const linked = (key) => {
         const url = safeLink(objectOr(data[key]).url);
         const name = text(objectOr(data[key]).name).trim();
-        return name && url && /^https?:\/\/[^/]/i.test(url) ? { name, url } : null;
+        return name && url && /^https?:\/\/[^/]/i.test(url) && !leadsNowhere(url) ? { name, url } : null;
     };
     const fullScreen = objectOr(data.fullScreen);
     return {
