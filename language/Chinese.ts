@@ -948,11 +948,8 @@ switching into the current scene.</source>
     <name>PreviewDialog</name>
     <message>
         <location filename="../src/preview/previewdialog.ui" line="+9"/>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
         <location line="+23"/>
+        <location filename="../src/preview/previewdialog.cpp" line="+28"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
@@ -1262,7 +1259,7 @@ Do you want to continue?</source>
 <context>
     <name>SlidingDoorItem</name>
     <message>
-        <location filename="../src/hotspots/slidingdooritem.cpp" line="+26"/>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
         <source>Picture Map Hotspot</source>
         <translation>图片贴图热点</translation>
     </message>
@@ -1282,12 +1279,22 @@ Do you want to continue?</source>
         <translation>打开图片</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Replace picture</source>
+        <translation>替换图片</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Remove picture</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Whether or not to drag</source>
         <translation>是否可拖动</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Please try to click.</source>
         <translation>请尝试点击。</translation>
     </message>
@@ -1925,16 +1932,16 @@ during tour guide.</source>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
         <location line="+985"/>
-        <location line="+187"/>
+        <location line="+189"/>
         <location line="+7"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1178"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1180"/>
         <location line="+987"/>
-        <location line="+185"/>
+        <location line="+187"/>
         <location line="+7"/>
         <source>Publish</source>
         <translation>发布</translation>
@@ -1970,7 +1977,7 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-798"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-800"/>
         <location line="+138"/>
         <location line="+8"/>
         <location line="+149"/>
@@ -1979,13 +1986,13 @@ during tour guide.</source>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+386"/>
+        <location line="+388"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-900"/>
+        <location line="-902"/>
         <location line="+92"/>
         <location line="+88"/>
         <location line="+32"/>
@@ -2026,13 +2033,13 @@ during tour guide.</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+463"/>
+        <location line="+465"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-534"/>
+        <location line="-536"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>取消</translation>
@@ -2153,36 +2160,36 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+206"/>
+        <location line="+208"/>
         <source>New Project</source>
         <translation>新建项目</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+203"/>
+        <location line="-204"/>
+        <location line="+205"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+200"/>
+        <location line="-201"/>
+        <location line="+202"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+197"/>
+        <location line="-198"/>
+        <location line="+199"/>
         <source>Save Project as...</source>
         <translation>项目另存为...</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+198"/>
+        <location line="-189"/>
+        <location line="+200"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-176"/>
         <source>About Orlavi Zelvano</source>
         <translation>关于 Orlavi Zelvano</translation>
     </message>
@@ -2198,25 +2205,25 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>File</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+136"/>
+        <location line="-22"/>
+        <location line="+138"/>
         <source>Recent Projects</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+134"/>
+        <location line="-134"/>
+        <location line="+136"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+130"/>
+        <location line="-131"/>
+        <location line="+132"/>
         <source>help</source>
         <translation>帮助</translation>
     </message>
@@ -2226,7 +2233,8 @@ during tour guide.</source>
         <translation>关于 Zelvano</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>About </source>
         <translation>关于 </translation>
     </message>

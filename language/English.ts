@@ -950,11 +950,8 @@ switching into the current scene.</translation>
     <name>PreviewDialog</name>
     <message>
         <location filename="../src/preview/previewdialog.ui" line="+9"/>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <location line="+23"/>
+        <location filename="../src/preview/previewdialog.cpp" line="+28"/>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
@@ -1264,7 +1261,7 @@ Do you want to continue?</translation>
 <context>
     <name>SlidingDoorItem</name>
     <message>
-        <location filename="../src/hotspots/slidingdooritem.cpp" line="+26"/>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
         <source>Picture Map Hotspot</source>
         <translation>Picture Map Hotspot</translation>
     </message>
@@ -1284,12 +1281,22 @@ Do you want to continue?</translation>
         <translation>Open Image</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Replace picture</source>
+        <translation>Replace picture</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Remove picture</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Whether or not to drag</source>
         <translation>Whether or not to drag</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Please try to click.</source>
         <translation>Please try to click.</translation>
     </message>
@@ -1927,16 +1934,16 @@ during tour guide.</translation>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
         <location line="+985"/>
-        <location line="+187"/>
+        <location line="+189"/>
         <location line="+7"/>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1178"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1180"/>
         <location line="+987"/>
-        <location line="+185"/>
+        <location line="+187"/>
         <location line="+7"/>
         <source>Publish</source>
         <translation>Publish</translation>
@@ -1972,7 +1979,7 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-798"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-800"/>
         <location line="+138"/>
         <location line="+8"/>
         <location line="+149"/>
@@ -1981,13 +1988,13 @@ during tour guide.</translation>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+386"/>
+        <location line="+388"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-900"/>
+        <location line="-902"/>
         <location line="+92"/>
         <location line="+88"/>
         <location line="+32"/>
@@ -2028,13 +2035,13 @@ during tour guide.</translation>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+463"/>
+        <location line="+465"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-534"/>
+        <location line="-536"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>Cancel</translation>
@@ -2155,36 +2162,36 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+206"/>
+        <location line="+208"/>
         <source>New Project</source>
         <translation>New Project</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+203"/>
+        <location line="-204"/>
+        <location line="+205"/>
         <source>Open Project</source>
         <translation>Open Project</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+200"/>
+        <location line="-201"/>
+        <location line="+202"/>
         <source>Save Project</source>
         <translation>Save Project</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+197"/>
+        <location line="-198"/>
+        <location line="+199"/>
         <source>Save Project as...</source>
         <translation>Save Project as...</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+198"/>
+        <location line="-189"/>
+        <location line="+200"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-176"/>
         <source>About Orlavi Zelvano</source>
         <translation>About Orlavi Zelvano</translation>
     </message>
@@ -2200,25 +2207,25 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>File</source>
         <translation>File</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+136"/>
+        <location line="-22"/>
+        <location line="+138"/>
         <source>Recent Projects</source>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+134"/>
+        <location line="-134"/>
+        <location line="+136"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+130"/>
+        <location line="-131"/>
+        <location line="+132"/>
         <source>help</source>
         <translation>Help</translation>
     </message>
@@ -2228,7 +2235,8 @@ during tour guide.</translation>
         <translation>About Zelvano</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>About </source>
         <translation>About </translation>
     </message>

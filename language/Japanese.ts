@@ -949,11 +949,8 @@ switching into the current scene.</source>
     <name>PreviewDialog</name>
     <message>
         <location filename="../src/preview/previewdialog.ui" line="+9"/>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
         <location line="+23"/>
+        <location filename="../src/preview/previewdialog.cpp" line="+28"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
@@ -1263,7 +1260,7 @@ Do you want to continue?</source>
 <context>
     <name>SlidingDoorItem</name>
     <message>
-        <location filename="../src/hotspots/slidingdooritem.cpp" line="+26"/>
+        <location filename="../src/hotspots/slidingdooritem.cpp" line="+27"/>
         <source>Picture Map Hotspot</source>
         <translation>画像マップホットスポット</translation>
     </message>
@@ -1283,12 +1280,22 @@ Do you want to continue?</source>
         <translation>画像を開く</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Replace picture</source>
+        <translation>画像を置き換え</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Remove picture</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Whether or not to drag</source>
         <translation>ドラッグできるか</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Please try to click.</source>
         <translation>クリックしてみてください。</translation>
     </message>
@@ -1926,16 +1933,16 @@ during tour guide.</source>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
         <location line="+985"/>
-        <location line="+187"/>
+        <location line="+189"/>
         <location line="+7"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1178"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1180"/>
         <location line="+987"/>
-        <location line="+185"/>
+        <location line="+187"/>
         <location line="+7"/>
         <source>Publish</source>
         <translation>公開</translation>
@@ -1971,7 +1978,7 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-798"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-800"/>
         <location line="+138"/>
         <location line="+8"/>
         <location line="+149"/>
@@ -1980,13 +1987,13 @@ during tour guide.</source>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+386"/>
+        <location line="+388"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-900"/>
+        <location line="-902"/>
         <location line="+92"/>
         <location line="+88"/>
         <location line="+32"/>
@@ -2027,13 +2034,13 @@ during tour guide.</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+463"/>
+        <location line="+465"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-534"/>
+        <location line="-536"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
@@ -2154,36 +2161,36 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+206"/>
+        <location line="+208"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+203"/>
+        <location line="-204"/>
+        <location line="+205"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location line="-199"/>
-        <location line="+200"/>
+        <location line="-201"/>
+        <location line="+202"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <location line="+197"/>
+        <location line="-198"/>
+        <location line="+199"/>
         <source>Save Project as...</source>
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+198"/>
+        <location line="-189"/>
+        <location line="+200"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-176"/>
         <source>About Orlavi Zelvano</source>
         <translation>Orlavi Zelvano について</translation>
     </message>
@@ -2199,25 +2206,25 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+136"/>
+        <location line="-22"/>
+        <location line="+138"/>
         <source>Recent Projects</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+134"/>
+        <location line="-134"/>
+        <location line="+136"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location line="-129"/>
-        <location line="+130"/>
+        <location line="-131"/>
+        <location line="+132"/>
         <source>help</source>
         <translation>ヘルプ</translation>
     </message>
@@ -2227,7 +2234,8 @@ during tour guide.</source>
         <translation>Zelvano について</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-169"/>
+        <location line="+170"/>
         <source>About </source>
         <translation>について </translation>
     </message>

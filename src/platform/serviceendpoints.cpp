@@ -27,6 +27,23 @@ bool ServiceEndpoints::isAllowed(const QUrl& url)
     return url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1");
 }
 
+bool ServiceEndpoints::isConfigured()
+{
+    const QUrl base(baseUrl());
+    if (!isAllowed(base))
+        return false;
+    const QString host = base.host().toLower();
+    for (const char* reserved : {".invalid", ".test", ".example", ".localhost"}) {
+        if (host.endsWith(QLatin1String(reserved)) || host == QLatin1String(reserved + 1))
+            return false;
+    }
+    for (const char* reserved : {"example.com", "example.net", "example.org"}) {
+        if (host == QLatin1String(reserved) || host.endsWith(QLatin1Char('.') + QLatin1String(reserved)))
+            return false;
+    }
+    return true;
+}
+
 QString ServiceEndpoints::mapTileUrl()
 {
     QString tiles = qEnvironmentVariable("ZLV_MAP_TILE_URL");

@@ -16,6 +16,9 @@ public:
     static QUrl url(const QString& path);
     // Only https leaves the machine; plain http is accepted for 127.0.0.1 only.
     static bool isAllowed(const QUrl& url);
+    // Whether the services' address is one that can be reached: allowed, and
+    // not a name reserved for tests and placeholders (.invalid, .test, ...).
+    static bool isConfigured();
     // The tile address template of the earth map ({z}, {x}, {y}, {s}), from
     // the environment variable ZLV_MAP_TILE_URL or the build; empty when none
     // is set or when it names neither an allowed service nor local files (the

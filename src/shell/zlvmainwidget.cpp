@@ -1165,7 +1165,7 @@ void ZLVMainWidget::createActions()
     m_aboutAct = new QAction(tr("About Orlavi Zelvano"), this);
     connect(m_aboutAct, &QAction::triggered, this, &ZLVMainWidget::slotSoft);
 
-    m_companyAct = new QAction(ServiceEndpoints::baseUrl(), this);
+    m_companyAct = new QAction(tr("About ") + QLatin1String(kCompanyName), this);
     connect(m_companyAct, &QAction::triggered, this, &ZLVMainWidget::slotCompany);
 
     m_updateAct = new QAction(tr("Check for Update..."), this);
@@ -1205,7 +1205,9 @@ void ZLVMainWidget::createMenus()
     m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
     m_helpMenu->addAction(m_helpAct);
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(m_companyAct);
+    // The maker's site only where a real address is configured.
+    if (ServiceEndpoints::isConfigured())
+        m_helpMenu->addAction(m_companyAct);
     if (foreign)
         m_helpMenu->addAction(m_updateAct);
     m_helpMenu->addSeparator();

@@ -65,6 +65,8 @@ private slots:
     void recentProjectsNewestFirst();
     void languageChangeRetranslatesForeignEditionOnly_data();
     void languageChangeRetranslatesForeignEditionOnly();
+    void makerSiteEntryOnlyForARealAddress_data();
+    void makerSiteEntryOnlyForARealAddress();
     void languageChoiceIsKeptInForeignEditionOnly_data();
     void languageChoiceIsKeptInForeignEditionOnly();
     void qtOwnTextsFollowTheLanguage();
@@ -393,6 +395,36 @@ void TestMainWidget::coverPicture()
     } else {
         QVERIFY(project->m_issueDstPaths.isEmpty());
     }
+}
+
+void TestMainWidget::makerSiteEntryOnlyForARealAddress_data()
+{
+    QTest::addColumn<QByteArray>("base");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("placeholder") << QByteArray("https://services.zelvano.invalid") << false;
+    QTest::newRow("test name") << QByteArray("https://zelvano.test") << false;
+    QTest::newRow("example domain") << QByteArray("https://www.example.com") << false;
+    QTest::newRow("plain http elsewhere") << QByteArray("http://orlavi.com") << false;
+    QTest::newRow("real") << QByteArray("https://www.orlavi.com") << true;
+}
+
+// No entry of the Help menu is an address, and the maker's site is offered
+// only where it can be reached.
+void TestMainWidget::makerSiteEntryOnlyForARealAddress()
+{
+    QFETCH(QByteArray, base);
+    QFETCH(bool, shown);
+    const QByteArray before = qgetenv("ZLV_SERVICE_BASE_URL");
+    qputenv("ZLV_SERVICE_BASE_URL", base);
+    m_window.reset(new ScriptedMainWidget);
+    const QStringList help = entryTexts(submenu(m_window->programMenu(), QStringLiteral("menuHelp")));
+    QCOMPARE(help.contains(QStringLiteral("About Orlavi")), shown);
+    for (const QString& entry : help)
+        QVERIFY2(!entry.contains(QStringLiteral("://")), qPrintable(entry));
+    if (before.isEmpty())
+        qunsetenv("ZLV_SERVICE_BASE_URL");
+    else
+        qputenv("ZLV_SERVICE_BASE_URL", before);
 }
 
 ZLV_TEST_MAIN(TestMainWidget)
