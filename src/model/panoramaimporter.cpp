@@ -92,14 +92,16 @@ void PanoramaImporter::importOne(const QString& path)
     }
 
     const QString folder = ImportModelAccess::sceneFolder(projectDir, record->id);
-    if (!ZLVFileUtils::removeDirectory(folder))
+    // A scene folder left by an earlier import goes; a link on the way out of
+    // the project is never followed.
+    if (!ZLVFileUtils::removeInside(folder, projectDir))
         qWarning() << "import: cannot empty the old scene folder" << folder;
     if (!QDir().mkdir(folder)) {
         fail(tr("%1 is not imported: the folder %2 cannot be made.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }
     if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + fileName, true)) {
-        ZLVFileUtils::removeDirectory(folder);
+        ZLVFileUtils::removeInside(folder, projectDir);
         fail(tr("%1 is not imported: it cannot be copied into %2.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }

@@ -47,6 +47,7 @@ private slots:
     void sceneIdsAvoidTakenAndQueuedIds();
     void staleSceneFolderIsMadeAnew();
     void sourceInsideAStaleSceneFolderSurvives();
+    void linkedSceneFolderIsNotEmptied();
     void failedSceneFolderIsReported();
     void noOpenProjectWritesNothing();
     void importJobRelaysThroughTheProject();
@@ -426,6 +427,23 @@ void TestImportScenes::sourceInsideAStaleSceneFolderSurvives()
     QVERIFY(m_recorder->records.first()->id != nextId);
     QVERIFY(QFileInfo::exists(source));
     QVERIFY(QFileInfo::exists(sceneFolder(m_recorder->records.first()->id) + "/inside.jpg"));
+}
+
+void TestImportScenes::linkedSceneFolderIsNotEmptied()
+{
+    // "Scene" leads out of the project: what lies behind it is the user's.
+    const QString outside = m_dir->path() + "/elsewhere";
+    const int nextId = SCENE_DATA().id + 1;
+    QVERIFY(QDir().mkpath(outside + "/" + QString::number(nextId)));
+    QFile kept(outside + "/" + QString::number(nextId) + "/keep.txt");
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    QVERIFY(QDir(m_project + "/Scene").removeRecursively());
+    QVERIFY(QFile::link(outside, m_project + "/Scene"));
+
+    runImport({ makePanorama("fresh.jpg") });
+
+    QVERIFY(QFileInfo::exists(outside + "/" + QString::number(nextId) + "/keep.txt"));
 }
 
 void TestImportScenes::failedSceneFolderIsReported()
