@@ -176,27 +176,18 @@ async function checkDoors(page) {
     }, two.x, { timeout: WAIT_MS });
 }
 
-test('sliding doors open and picture maps show, over http', async () => {
-    const page = await openTour();
-    try {
-        await page.click('.zlv-intro-close');
-        await checkDoors(page);
-        assert.deepEqual(page.errors, []);
-    } finally {
-        await page.context().close();
-    }
-});
-
-test('sliding doors open and picture maps show, from the disk', async () => {
-    const page = await openTour({ url: pathToFileURL(join(folder, 'tour.html')).href });
-    try {
-        await page.click('.zlv-intro-close');
-        await checkDoors(page);
-        assert.deepEqual(page.errors, []);
-    } finally {
-        await page.context().close();
-    }
-});
+for (const [where, url] of [['over http', undefined], ['from the disk', () => pathToFileURL(join(folder, 'tour.html')).href]]) {
+    test(`sliding doors open and picture maps show, ${where}`, async () => {
+        const page = await openTour(url ? { url: url() } : undefined);
+        try {
+            await page.click('.zlv-intro-close');
+            await checkDoors(page);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
+        }
+    });
+}
 
 test('idle rotation and the next scene after 0 seconds start at once', async () => {
     const configText = visitorTourConfig({ lazyAutoRotate: { lazyType: true, lazyTime: 0, changeTilt: true,
