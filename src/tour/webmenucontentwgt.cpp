@@ -2,6 +2,7 @@
 
 #include "menulogofile.h"
 #include "picturecheck.h"
+#include "plaintexttip.h"
 #include "projectmanger.h"
 #include "webmenucontentdlg.h"
 #include "zlvfileutils.h"
@@ -55,6 +56,8 @@ QLabel* WebMenuContentWgt::label(const char* name, const QRect& geometry)
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
+    // The menu entry's title and detail are the user's own words.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
@@ -92,7 +95,7 @@ void WebMenuContentWgt::setContent(const QString& title, int titleType, const QS
         } else {
             m_lbContentNo1->setText(name);
         }
-        m_lbContentNo1->setToolTip(name);
+        m_lbContentNo1->setToolTip(PlainTextTip::of(name));
     } else {
         m_lbContentNo1->setText(title);
         m_lbContentNo1->setToolTip(QString());
