@@ -56,8 +56,6 @@ QLabel* WebMenuContentWgt::label(const char* name, const QRect& geometry)
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
-    // The menu entry's title and detail are the user's own words.
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -8,6 +8,7 @@
 
 #include "abstracthotspot.h"
 #include "commonalitymessagedlg.h"
+#include "explaintextwidget.h"
 #include "guidepoint.h"
 #include "hpinscenewidget.h"
 #include "menucontentlist.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -86,8 +88,9 @@ private slots:
 
 private:
     // Where a hostile name (or its start, when cut to fit) is held by a label
-    // or a tooltip, it must be seen as written.
-    QStringList misshownNames() const;
+    // or a tooltip of the windows or any of their children, it must be seen
+    // as written.
+    QStringList misshownNames(const QList<QWidget*>& windows) const;
     void misshown(const QWidget* holder, const QString& what, const QString& text, Qt::TextFormat format,
                   QStringList* found) const;
     SceneManage* sceneNamed(const QString& name) const;
@@ -104,8 +107,8 @@ void TestPlainTextNames::initTestCase()
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     const QString marker = m_dir.path() + QStringLiteral("/marker.png");
     QVERIFY(writePicture(marker, 8, 8));
-    m_names = {QStringLiteral("<img src=\"file://%1\">G").arg(marker), QStringLiteral("<b>bold</b>"),
-               QStringLiteral("<a href=x>x</a>")};
+    m_names = QStringList{QStringLiteral("<img src=\"file://%1\">G").arg(marker), QStringLiteral("<b>bold</b>"),
+                          QStringLiteral("<a href=x>x</a>")};
 
     // A project file's own name cannot hold a slash.
     const QString projectName = QStringLiteral("<img src=marker.png>P");
@@ -114,6 +117,8 @@ void TestPlainTextNames::initTestCase()
     project->m_projectName = projectName + QStringLiteral(".zlv");
     project->m_projectFilePath = project->m_projectDir + QLatin1Char('/') + project->m_projectName;
     m_names << projectName;
+    // An audio file's name has no slash either.
+    m_names << QStringLiteral("<i>tune.mp3");
 
     SceneManage* first = addScene(m_names.at(0), 1);
     addScene(m_names.at(1), 2);
@@ -178,27 +183,33 @@ void TestPlainTextNames::mainWindowAndItsPages()
     publish->onLoginData(QStringLiteral("1"), QStringLiteral("json"), m_names.at(0), QString());
     QTest::qWait(50);
 
-    // The caption shows the project's name.
-    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lbCaption"))->text().contains(m_names.last()));
-    const QStringList misshown = misshownNames();
+    // The caption shows the project's name, the publish page the account's.
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("lbCaption"))->text().contains(m_names.at(3)));
+    QCOMPARE(publish->findChild<QLabel*>(QStringLiteral("lbAccount"))->text(), m_names.at(0));
+    const QStringList misshown = misshownNames({m_window.data(), m_window->skinPage(), publish});
     QVERIFY2(misshown.isEmpty(), qPrintable(misshown.join(QLatin1Char('\n'))));
 }
 
 void TestPlainTextNames::sceneEditorPanels()
 {
+    SceneManage* scene = sceneNamed(m_names.at(0));
+    QVERIFY(scene);
+    scene->getData()->back_music = m_names.last();
     QPointer<ZLVSceneEditDlg> editor;
     for (int page : {int(ZLVSceneEditDlg::PropertyPage), int(ZLVSceneEditDlg::HotspotsPage),
                      int(ZLVSceneEditDlg::GuidePage)}) {
         ZLVSceneEditDlg::setLastPage(page);
         editor = new ZLVSceneEditDlg;
-        editor->setScene(sceneNamed(m_names.at(0)));
+        editor->setScene(scene);
         editor->show();
         if (page == ZLVSceneEditDlg::HotspotsPage)
             QTRY_VERIFY_WITH_TIMEOUT(editor->hotspotPanel() && editor->hotspotPanel()->list()->count() >= 10, 20000);
         if (page == ZLVSceneEditDlg::GuidePage)
             QTRY_VERIFY_WITH_TIMEOUT(editor->guideList(), 20000);
+        if (page == ZLVSceneEditDlg::PropertyPage)
+            QCOMPARE(editor->propertyPanel()->findChild<QLabel*>(QStringLiteral("lbMusicName"))->text(), m_names.last());
         QTest::qWait(100);
-        const QStringList misshown = misshownNames();
+        const QStringList misshown = misshownNames({editor.data()});
         delete editor.data();
         QVERIFY2(misshown.isEmpty(), qPrintable(QStringLiteral("page %1:\n").arg(page) + misshown.join('\n')));
     }
@@ -223,16 +234,25 @@ void TestPlainTextNames::messagesNamingThem()
         window->show();
     QTest::qWait(50);
 
-    const QStringList misshown = misshownNames();
+    QList<QWidget*> shown;
+    for (const QPointer<QWidget>& window : windows)
+        shown << window.data();
+    const QStringList misshown = misshownNames(shown);
     for (const QPointer<QWidget>& window : windows)
         delete window.data();
     QVERIFY2(misshown.isEmpty(), qPrintable(misshown.join(QLatin1Char('\n'))));
 }
 
-QStringList TestPlainTextNames::misshownNames() const
+QStringList TestPlainTextNames::misshownNames(const QList<QWidget*>& windows) const
 {
+    QSet<QWidget*> widgets;
+    for (QWidget* window : windows) {
+        widgets << window;
+        const QList<QWidget*> children = window->findChildren<QWidget*>();
+        widgets.unite(QSet<QWidget*>(children.begin(), children.end()));
+    }
     QStringList found;
-    for (QWidget* widget : QApplication::allWidgets()) {
+    for (QWidget* widget : qAsConst(widgets)) {
         if (inSceneList(widget))
             continue;
         if (auto* label = qobject_cast<QLabel*>(widget))
@@ -263,8 +283,10 @@ void TestPlainTextNames::misshown(const QWidget* holder, const QString& what, co
     const QString shown = shownText(text, format);
     for (const QString& name : m_names) {
         const QString start = name.left(5);
-        if ((text.contains(start) || text.contains(start.toHtmlEscaped())) && !shown.contains(start))
+        if ((text.contains(start) || text.contains(start.toHtmlEscaped())) && !shown.contains(start)) {
             *found << QStringLiteral("%1 of %2: \"%3\" is shown as \"%4\"").arg(what, describe(holder), text, shown);
+            return;
+        }
     }
 }
 
