@@ -42,6 +42,7 @@ HotspotItemWidget::HotspotItemWidget(int type, const QString& qssName, QWidget* 
     m_lbIcon->setFixedSize(28, 28);
     m_lbTitle = new QLabel(QStringLiteral("TextLabel"), m_frameTitle);
     m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
+    m_lbTitle->setTextFormat(Qt::PlainText);
     m_pbDel = new QPushButton(m_frameTitle);
     m_pbDel->setObjectName(QStringLiteral("pbDel"));
     m_pbDel->setToolTip(tr("Delete"));

@@ -93,6 +93,7 @@ ModelPhotoItem::ModelPhotoItem(const QPixmap& pixmap, const QString& name, QWidg
     lbPhoto->setPixmap(pixmap);
     auto* lbName = new QLabel(name, this);
     lbName->setObjectName(QStringLiteral("lbName"));
+    lbName->setTextFormat(Qt::PlainText);
     lbName->setAlignment(Qt::AlignCenter);
     lbName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(lbPhoto, 0, Qt::AlignHCenter);

@@ -5,6 +5,7 @@
 #include "hotspotmedia.h"
 #include "commonalitymessagedlg.h"
 #include "pdfhotspot.h"
+#include "plaintexttip.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 
@@ -67,6 +68,7 @@ void PdfHpItem::initTypeUi()
     fileLayout->addWidget(pbSelPdf, 0, Qt::AlignLeft);
     m_lbLocalFile = new QLabel(m_frameFile);
     m_lbLocalFile->setObjectName(QStringLiteral("lbLocalFile"));
+    m_lbLocalFile->setTextFormat(Qt::PlainText);
     fileLayout->addWidget(m_lbLocalFile);
     layout->addWidget(m_frameFile);
     bodyLayout()->addWidget(frame);
@@ -100,7 +102,7 @@ void PdfHpItem::showSource(int index)
 void PdfHpItem::showLocalFile(const QString& path)
 {
     m_lbLocalFile->setText(m_lbLocalFile->fontMetrics().elidedText(path, Qt::ElideMiddle, 300));
-    m_lbLocalFile->setToolTip(path);
+    m_lbLocalFile->setToolTip(PlainTextTip::of(path));
 }
 
 void PdfHpItem::selectLocalPdf()

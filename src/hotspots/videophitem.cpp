@@ -99,6 +99,7 @@ void VideoPhItem::fillForm()
     m_lbVideoPath = new QLabel(m_frameNothing);
     m_lbVideoPath->setObjectName(QStringLiteral("lbVideoPath"));
     m_lbVideoPath->setWordWrap(true);
+    m_lbVideoPath->setTextFormat(Qt::PlainText);
     m_lbVideoPath->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(m_lbVideoPath);
     bodyLayout()->addWidget(m_frameNothing);

@@ -60,6 +60,7 @@ DevicePreviewWidget::DevicePreviewWidget(const Device& device, QWidget* parent)
     m_notice = new QLabel(right);
     m_notice->setObjectName(QStringLiteral("label"));
     m_notice->setWordWrap(true);
+    m_notice->setTextFormat(Qt::PlainText);
     m_notice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_notice->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rightLayout->addWidget(m_notice);

@@ -183,6 +183,7 @@ void ExplainTextWidget::buildForm()
     row2->addWidget(m_lbIcon);
     QFrame* nameColumn = column(frame2, "frameMusicName", 4);
     m_lbMusicName = named(new QLabel(tr("Music Name"), nameColumn), "lbMusicName");
+    m_lbMusicName->setTextFormat(Qt::PlainText);
     nameColumn->layout()->addWidget(m_lbMusicName);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(named(new QPushButton(tr("Delete"), nameColumn), "pbDel"));

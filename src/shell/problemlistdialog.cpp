@@ -31,6 +31,7 @@ ProblemListDialog::ProblemListDialog(const QString& title, const QStringList& pr
     captionLayout->setContentsMargins(8, 0, 8, 0);
     auto* titleLabel = new QLabel(title, caption);
     titleLabel->setObjectName(QStringLiteral("lbIcon"));
+    titleLabel->setTextFormat(Qt::PlainText);
     auto* close = new QPushButton(caption);
     close->setObjectName(QStringLiteral("pbClose"));
     captionLayout->addWidget(titleLabel, 1);

@@ -25,7 +25,7 @@ ZelvanoDialog::ZelvanoDialog(QWidget* parent)
     // path is relative to it.
     ui->lbIcon->setPixmap(ZLVSkin::pixmap(pictureFor(edition)));
     ui->lbVersion->setText(tr("<font color=#9accff>Version:%1</font>")
-                               .arg(RunTimeInfo::instance()->getAppVersion()));
+                               .arg(RunTimeInfo::instance()->getAppVersion().toHtmlEscaped()));
     // As high as the sheet's font needs: the form's 16 pixels cut the letters.
     ui->lbVersion->ensurePolished();
     ui->lbVersion->setFixedHeight(ui->lbVersion->sizeHint().height());

@@ -12,6 +12,7 @@
 #include "picturecheck.h"
 #include "previewdialog.h"
 #include "problemlistdialog.h"
+#include "plaintexttip.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
@@ -110,6 +111,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     m_captionLabel = new QLabel(ui->captionFrame);
     m_captionLabel->setObjectName(QStringLiteral("lbCaption"));
     m_captionLabel->setAlignment(Qt::AlignCenter);
+    m_captionLabel->setTextFormat(Qt::PlainText);
     m_captionLabel->setWordWrap(true);
     // The label lies over the caption's spacer; clicks go to the caption.
     m_captionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -251,7 +253,7 @@ QString ZLVMainWidget::captionText()
 void ZLVMainWidget::updateCaption()
 {
     m_captionLabel->setText(captionText());
-    m_captionLabel->setToolTip(ProjectManger::instance()->m_projectFilePath);
+    m_captionLabel->setToolTip(PlainTextTip::of(ProjectManger::instance()->m_projectFilePath));
 }
 
 void ZLVMainWidget::layoutCaption()

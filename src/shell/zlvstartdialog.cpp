@@ -4,6 +4,7 @@
 #include "commonalitymessagedlg.h"
 #include "comresizer.h"
 #include "configdata.h"
+#include "plaintexttip.h"
 #include "projectmanger.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
@@ -75,7 +76,7 @@ void ZLVStartDialog::fillRecentProjects()
     const QIcon fileIcon(ZLVSkin::picturePath(QStringLiteral("skin/image/start/recent_item.png")));
     for (int i = recent.size() - 1; i >= 0; --i) {
         auto* item = new QListWidgetItem(fileIcon, recent.at(i), ui->listWidget);
-        item->setToolTip(recent.at(i));
+        item->setToolTip(PlainTextTip::of(recent.at(i)));
     }
     showRecentEmptyState(recent.isEmpty());
 }

@@ -26,6 +26,7 @@ AccountLoginWidget::AccountLoginWidget(QWidget* parent)
     });
     m_problem = new QLabel(ui->frame_2);
     m_problem->setObjectName(QStringLiteral("lbProblem"));
+    m_problem->setTextFormat(Qt::PlainText);
     m_problem->setAlignment(Qt::AlignCenter);
     m_problem->setWordWrap(true);
     m_problem->hide();

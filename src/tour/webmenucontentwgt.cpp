@@ -2,6 +2,7 @@
 
 #include "menulogofile.h"
 #include "picturecheck.h"
+#include "plaintexttip.h"
 #include "projectmanger.h"
 #include "webmenucontentdlg.h"
 #include "zlvfileutils.h"
@@ -92,7 +93,7 @@ void WebMenuContentWgt::setContent(const QString& title, int titleType, const QS
         } else {
             m_lbContentNo1->setText(name);
         }
-        m_lbContentNo1->setToolTip(name);
+        m_lbContentNo1->setToolTip(PlainTextTip::of(name));
     } else {
         m_lbContentNo1->setText(title);
         m_lbContentNo1->setToolTip(QString());
