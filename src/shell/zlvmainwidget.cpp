@@ -119,7 +119,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     m_savedNotice = new QLabel(this);
     m_savedNotice->setObjectName(QStringLiteral("lbSavedNotice"));
     m_savedNotice->setStyleSheet(QLatin1String(kSavedNoticeStyle));
-    m_savedNotice->setText(QStringLiteral("The current content is saved"));
+    m_savedNotice->setText(tr("The current content is saved"));
     m_savedNotice->hide();
 
     ProjectManger* project = ProjectManger::instance();
@@ -614,7 +614,10 @@ void ZLVMainWidget::startPublishThread()
     QStringList problems;
     QString publishedFolder;
     bool publishedComplete = false;
+    bool uploadMayBeRetried = false;
     QObject outcome;
+    connect(worker, &ThreadObject::sigUploadMayBeRetried, &outcome,
+            [&uploadMayBeRetried]() { uploadMayBeRetried = true; }, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigProblems, &outcome,
             [&problems](const QStringList& reported) { problems << reported; }, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigPublished, &outcome,
@@ -628,6 +631,12 @@ void ZLVMainWidget::startPublishThread()
     thread->start(QThread::InheritPriority);
     runPublishProgress(dialog);
 
+    if (uploadMayBeRetried) {
+        // The archive is made anew by a new run.
+        if (showMessage(tr("waring"), problems.join(QLatin1Char('\n')), tr("Try again"), tr("Close")) == 1)
+            startPublishThread();
+        return;
+    }
     if (!problems.isEmpty())
         showPublishProblems(problems);
     if (!publishedFolder.isEmpty())
@@ -1321,6 +1330,7 @@ void ZLVMainWidget::changeEvent(QEvent* event)
 
 void ZLVMainWidget::retranslateActions()
 {
+    m_savedNotice->setText(tr("The current content is saved"));
     if (isHomeEdition())
         return;
     ui->pbYulan->setToolTip(tr("Preview"));

@@ -457,6 +457,9 @@ void ThreadObject::upLoadFileToHttp()
 
 void ThreadObject::onHttpError(QString error)
 {
+    const HTTPManger::Failure failure = m_http ? m_http->failure() : HTTPManger::RequestFailed;
+    if (failure == HTTPManger::TimedOut || failure == HTTPManger::RequestFailed)
+        emit sigUploadMayBeRetried();
     fail(error);
 }
 

@@ -64,6 +64,9 @@ signals:
     // A run without upload wrote the tour into outputFolder; complete is
     // false when problems were reported on the way.
     void sigPublished(QString outputFolder, bool complete);
+    // The upload found no answer in time or the connection failed: trying
+    // again may help, unlike a refusal by the service. Sent before sigProblems.
+    void sigUploadMayBeRetried();
 
 public slots:
     void onIssueFile();

@@ -1,5 +1,6 @@
 // label: gui
 // timeout: 300
+#include "httpmanger.h"
 #include "issuesuccessdlg.h"
 #include "localhttpserver.h"
 #include "maindlgconfig.h"
@@ -73,12 +74,15 @@ class RecordingMainWidget : public ZLVMainWidget
 {
 public:
     QStringList texts;
+    QStringList buttons; // the centre button of each message
+    std::function<int(const QString&)> answer; // the centre button when unset
 
 protected:
-    int showMessage(const QString&, const QString& text, const QString&, const QString&) override
+    int showMessage(const QString&, const QString& text, const QString& centerText, const QString&) override
     {
         texts << text;
-        return 1;
+        buttons << centerText;
+        return answer ? answer(text) : 1;
     }
     void showProblemList(const QString&, const QStringList& problems) override { texts << problems; }
 };
@@ -98,6 +102,7 @@ private slots:
     void successDialogNeitherCopiesNorOpensOtherAddresses();
     void uploadEndsWithTheSuccessDialog();
     void failedUploadShowsNoSuccessDialog();
+    void unansweredUploadCanBeTriedAgain();
     void pageRefusalStopsThePublish();
     void stopClosesTheDialogAtOnce();
 
@@ -240,6 +245,27 @@ void TestPublishDialogs::failedUploadShowsNoSuccessDialog()
                                       }),
                        uploadErrors.end());
     QCOMPARE(uploadErrors.size(), 1);
+    QTRY_VERIFY(!QFileInfo::exists(archive()));
+}
+
+// No answer in time: the user is told and may try again, which runs the
+// publish anew; a refusal by the service (above) is not offered again.
+void TestPublishDialogs::unansweredUploadCanBeTriedAgain()
+{
+    m_server->setSilent(true);
+    HTTPManger::setDefaultTimeoutMs(300);
+    int offers = 0;
+    m_window->answer = [&offers](const QString& text) {
+        if (!text.contains(QLatin1String("did not answer")))
+            return 1;
+        return ++offers == 1 ? 1 : 0;
+    };
+    click(page(), "pbPublish");
+    HTTPManger::setDefaultTimeoutMs(0);
+    m_server->setSilent(false);
+    QCOMPARE(offers, 2);
+    QCOMPARE(m_server->requests().size(), 2);
+    QCOMPARE(m_window->buttons.count(QStringLiteral("Try again")), 2);
     QTRY_VERIFY(!QFileInfo::exists(archive()));
 }
 
