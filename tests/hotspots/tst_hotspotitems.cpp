@@ -249,10 +249,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<int>("height");
-        QTest::newRow("custom") << 5 << "Pls input the hint text" << 600;
-        QTest::newRow("street view") << 6 << "Show Streetview" << 400;
-        QTest::newRow("web page") << 7 << "Show webpage" << 400;
-        QTest::newRow("pdf") << 8 << "Popup PDF File" << 460;
+        QTest::addColumn<QString>("placeholder");
+        // The custom kind's hint is a request to the author, never its title.
+        QTest::newRow("custom") << 5 << "" << 600 << "Pls input the hint text";
+        QTest::newRow("street view") << 6 << "Show Streetview" << 400 << "";
+        QTest::newRow("web page") << 7 << "Show webpage" << 400 << "";
+        QTest::newRow("pdf") << 8 << "Popup PDF File" << 460 << "";
     }
 
     void linkItemsDefaultHints()
@@ -260,6 +262,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, hint);
         QFETCH(int, height);
+        QFETCH(QString, placeholder);
         AbstractHotspot* hotspot = nullptr;
         switch (type) {
         case 5: hotspot = addHotspot<CustomHotspot>(m_scene); break;
@@ -272,6 +275,11 @@ private slots:
         item->setFolded(false);
         QCOMPARE(hotspot->getHotspotData()->title, hint);
         QCOMPARE(titles.count(), 0);
+        auto* link = qobject_cast<CustomHpItem*>(item.data());
+        QCOMPARE(link->hintEdit()->text(), hint);
+        QCOMPARE(link->hintEdit()->placeholderText(), placeholder);
+        // What the tour shows as the hotspot's tooltip.
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["title"].asString()), hint);
         // The kind's height, or more where the form needs more: nothing is cut off.
         const int rowHeight = item->QListWidgetItem::sizeHint().height();
         QCOMPARE(rowHeight, qMax(height, item->layout()->sizeHint().height()));
