@@ -91,6 +91,21 @@ describe('the target view (?tgt=true)', () => {
         await page.context().close();
     });
 
+    test('the word shown while a scene loads is in the program\'s language', async () => {
+        const page = await openEditorPage(session.browser, `${session.app.url}player/angle.html?tgt=true`);
+        await runScripts(page, TARGET_CALLBACKS);
+        for (const [code, word] of [['cn', '加载中...'], ['jp', '読み込み中...'], ['en', 'Loading...'], ['xx', 'Loading...']]) {
+            await runScripts(page, [`setLanguage('${code}');`]);
+            assert.equal(await page.textContent('.psv-loader-text'), word, `language ${code}`);
+        }
+        await runScripts(page, ["setLanguage('jp');"]);
+        await runScripts(page, [`changeScene(${styled(sisterScene(session.pictureUrl))});`]);
+        await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown', null, { timeout: 120000 });
+        assert.equal(await page.textContent('.psv-loader-text'), '読み込み中...', 'kept for the scenes that follow');
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
     test('a turn not reported yet goes out before the next scene is taken, and none while it loads', async () => {
         const scene = { ...sisterScene(session.pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
         const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(scene)});`);

@@ -73,7 +73,15 @@ void CustomHpItem::fillForm()
         bodyLayout()->addWidget(m_teEnbedCode);
     }
 
-    m_leHint->setText(titleOrDefault(getInitHintTxt()));
+    if (m_kind.type == HotspotCustom) {
+        // The custom kind's hint asks the author for a text: it stays a
+        // placeholder, so the tour never shows it as the hotspot's tooltip.
+        m_leHint->setPlaceholderText(getInitHintTxt());
+        const QString title = m_hotspot->getHotspotData()->title;
+        m_leHint->setText(title.trimmed().isEmpty() ? QString() : title);
+    } else {
+        m_leHint->setText(titleOrDefault(getInitHintTxt()));
+    }
     // A link is shown as it is typed, never read as markup.
     if (m_teURL && !data->link.isEmpty())
         m_teURL->setPlainText(data->link);

@@ -8,6 +8,7 @@
 #include "customhotspot.h"
 #include "customhpitem.h"
 #include "hotspotitemwidget.h"
+#include "modelshowhotspot.h"
 #include "pdfhotspot.h"
 #include "pdfhpitem.h"
 #include "photohpitem.h"
@@ -18,6 +19,7 @@
 #include "textexplainhotspot.h"
 #include "texthpitem.h"
 #include "trunsscenehotspot.h"
+#include "vediolinkhotspot.h"
 #include "webhotspot.h"
 
 #include "zlvtestmain.h"
@@ -107,6 +109,57 @@ private slots:
         QFETCH(QString, picture);
         QCOMPARE(StyleGrid::styleOf(tenStyles, position), style);
         QCOMPARE(StyleGrid::pictureOf(tenStyles ? QString() : QStringLiteral("photo_%1.png"), position), picture);
+    }
+
+    void styleGridsShowEveryPictureWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("album") << 1 << 14;
+        QTest::newRow("text") << 2 << 14;
+        QTest::newRow("video") << 3 << 14;
+        QTest::newRow("object model") << 4 << 14;
+        QTest::newRow("custom") << 5 << 11;
+        QTest::newRow("street view") << 6 << 11;
+        QTest::newRow("web page") << 7 << 14;
+        QTest::newRow("pdf") << 8 << 14;
+    }
+
+    void styleGridsShowEveryPictureWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(int, buttons);
+        AbstractHotspot* hotspot = nullptr;
+        switch (type) {
+        case 1: hotspot = addHotspot<AlbumPhotoHotspot>(m_scene); break;
+        case 2: hotspot = addHotspot<TextExplainHotspot>(m_scene); break;
+        case 3: hotspot = addHotspot<VedioLinkHotspot>(m_scene); break;
+        case 4: hotspot = addHotspot<ModelShowHotspot>(m_scene); break;
+        case 5: hotspot = addHotspot<CustomHotspot>(m_scene); break;
+        case 6: hotspot = addHotspot<StreetViewHotspot>(m_scene); break;
+        case 7: hotspot = addHotspot<WebHotspot>(m_scene); break;
+        default: hotspot = addHotspot<PdfHotspot>(m_scene); break;
+        }
+        QWidget row;
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        // In a row of the panel's list, which cuts off what passes its height.
+        const int rowHeight = item->QListWidgetItem::sizeHint().height();
+        row.resize(320, rowHeight);
+        item->setParent(&row);
+        item->setGeometry(0, 0, 320, rowHeight);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+
+        // The pictures themselves are checked beside the application folder
+        // (tst_hotspotpictures); here: no button of the grid is cut off.
+        QVERIFY(item->styleButtons().size() >= buttons);
+        for (int i = 0; i < buttons; ++i) {
+            QPushButton* styleButton = item->styleButtons().at(i)->button;
+            QVERIFY2(styleButton->isVisibleTo(item.data()), qPrintable(styleButton->objectName()));
+            QVERIFY2(styleButton->styleSheet().contains(QLatin1String("background:url(skin/image/")),
+                     qPrintable(styleButton->objectName()));
+            QCOMPARE(styleButton->visibleRegion().boundingRect(), styleButton->rect());
+        }
     }
 
     void sceneSwitchMenuStyles()
@@ -249,10 +302,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<int>("height");
-        QTest::newRow("custom") << 5 << "Pls input the hint text" << 600;
-        QTest::newRow("street view") << 6 << "Show Streetview" << 400;
-        QTest::newRow("web page") << 7 << "Show webpage" << 400;
-        QTest::newRow("pdf") << 8 << "Popup PDF File" << 460;
+        QTest::addColumn<QString>("placeholder");
+        // The custom kind's hint is a request to the author, never its title.
+        QTest::newRow("custom") << 5 << "" << 600 << "Pls input the hint text";
+        QTest::newRow("street view") << 6 << "Show Streetview" << 400 << "";
+        QTest::newRow("web page") << 7 << "Show webpage" << 400 << "";
+        QTest::newRow("pdf") << 8 << "Popup PDF File" << 460 << "";
     }
 
     void linkItemsDefaultHints()
@@ -260,6 +315,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, hint);
         QFETCH(int, height);
+        QFETCH(QString, placeholder);
         AbstractHotspot* hotspot = nullptr;
         switch (type) {
         case 5: hotspot = addHotspot<CustomHotspot>(m_scene); break;
@@ -272,6 +328,11 @@ private slots:
         item->setFolded(false);
         QCOMPARE(hotspot->getHotspotData()->title, hint);
         QCOMPARE(titles.count(), 0);
+        auto* link = qobject_cast<CustomHpItem*>(item.data());
+        QCOMPARE(link->hintEdit()->text(), hint);
+        QCOMPARE(link->hintEdit()->placeholderText(), placeholder);
+        // What the tour shows as the hotspot's tooltip.
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["title"].asString()), hint);
         // The kind's height, or more where the form needs more: nothing is cut off.
         const int rowHeight = item->QListWidgetItem::sizeHint().height();
         QCOMPARE(rowHeight, qMax(height, item->layout()->sizeHint().height()));

@@ -11,6 +11,7 @@ import { positionOf } from '../../angles.js';
 import { SceneView } from '../sceneview.js';
 import { ViewLimits } from '../../viewlimits.js';
 import { ViewPanel } from './viewpanel.js';
+import { textsOf } from './texts.js';
 
 const REPORT_DELAY_MS = 150;
 
@@ -90,7 +91,13 @@ function showScene(json) {
 }
 
 definePageFunctions({
-    setLanguage: (code) => panel && panel.setLanguage(String(code)),
+    setLanguage: (code) => {
+        // The viewer's own word while a scene loads, shown in both forms.
+        viewer.setOption('loadingTxt', textsOf(String(code)).loading);
+        if (panel) {
+            panel.setLanguage(String(code));
+        }
+    },
     initScene: showScene,
     changeScene: showScene,
     changePanRange: (min, max) => {
