@@ -3,8 +3,11 @@
 #include "anglepagescript.h"
 #include "pagescript.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "trunsscenehotspot.h"
+
+#include <QEvent>
 
 namespace {
 
@@ -75,7 +78,15 @@ void ChangeSceneTargetView::onLoadEnd(int httpStatusCode)
     m_shownHotspot = -1;
     // The angle page's own callback: this view reports the same call.
     executeJsScript(AnglePageScript::mouseCallback());
+    executeJsScript(AnglePageScript::setLanguage(RunTimeInfo::instance()->getLanguageCode()));
     CefWebView::onLoadEnd(httpStatusCode);
+}
+
+void ChangeSceneTargetView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        executeJsScript(AnglePageScript::setLanguage(RunTimeInfo::instance()->getLanguageCode()));
+    CefWebView::changeEvent(event);
 }
 
 bool ChangeSceneTargetView::takesHiddenCall(const QString& method) const

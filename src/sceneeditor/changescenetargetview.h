@@ -40,6 +40,10 @@ public:
                               const QVariantList& arguments) override;
     bool takesHiddenCall(const QString& method) const override;
 
+protected:
+    // The page's own words follow the program's language.
+    void changeEvent(QEvent* event) override;
+
 signals:
     // The view the user turned the latest scene sent to.
     void sigSceneAngle(double pan, double tilt, double fov);

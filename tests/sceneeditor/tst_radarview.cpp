@@ -7,6 +7,7 @@
 #include "changescenetargetview.h"
 #include "projectmanger.h"
 #include "radarview.h"
+#include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "trunsscenehotspot.h"
 
@@ -17,6 +18,7 @@
 
 using namespace scenelistfixture;
 using sceneeditorfixture::bodyState;
+using sceneeditorfixture::evaluate;
 
 // The radar view on the player's small view page ("angle.html?tgt=true").
 class TestRadarView : public QObject
@@ -28,6 +30,8 @@ private slots:
     void cleanupTestCase();
     void showsTheSceneAndPassesOnEveryView();
     void targetViewOfASceneSwitch();
+    void loadingWordIsInTheUsersLanguage_data();
+    void loadingWordIsInTheUsersLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -94,6 +98,33 @@ void TestRadarView::targetViewOfASceneSwitch()
     QVERIFY(!view.hasScene());
     view.setHotspot(nullptr);
     QVERIFY(!view.hasScene());
+}
+
+void TestRadarView::loadingWordIsInTheUsersLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Chinese") << 1 << QStringLiteral("加载中...");
+    QTest::newRow("English") << 2 << QStringLiteral("Loading...");
+    QTest::newRow("Japanese") << 3 << QStringLiteral("読み込み中...");
+}
+
+void TestRadarView::loadingWordIsInTheUsersLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, word);
+    RunTimeInfo* info = RunTimeInfo::instance();
+    const int before = info->getLanguage();
+    info->setLanguage(language);
+    RadarView radar;
+    radar.resize(320, 228);
+    radar.show();
+    QSignalSpy loaded(&radar, &RadarView::sigLoadEnd);
+    QVERIFY(loaded.wait(30000));
+    // What the page shows while a scene loads.
+    const QString loaderText = QStringLiteral("document.querySelector('.psv-loader-text').textContent");
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(radar.targetView(), loaderText).toString(), word, 10000);
+    info->setLanguage(before);
 }
 
 ZLV_WEB_TEST_MAIN(TestRadarView)
