@@ -3,6 +3,7 @@
 #include "groupmanger.h"
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
+#include "scenefileformat.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -46,6 +47,7 @@ void ListItemGroup::buildForm()
     m_leName->setObjectName(QStringLiteral("leName"));
     m_leName->setGeometry(2, 118, 232, 32);
     m_leName->setAlignment(Qt::AlignCenter);
+    m_leName->setMaxLength(SceneFileFormat::NameLengthLimit);
     m_leName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_leName->setMaximumSize(286, 40);
     m_leName->setEnabled(false);
