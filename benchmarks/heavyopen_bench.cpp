@@ -1,5 +1,6 @@
 // Opens the heavy project files in the built program's main window: a project
-// of 20,000 empty groups and one whose scene has a name of 50 MB. Beside each
+// of 20,000 empty groups (and one of 5,000, to tell how the open grows) and
+// one whose scene has a name of 50 MB. Beside each
 // open stand the model's own open (read and install) and a bare JsonCpp parse
 // of the same file, each in a process of its own so that its peak memory is
 // its own.
@@ -117,7 +118,10 @@ int main(int argc, char** argv)
     const ChildRun idle = inChild([]() { return true; });
     std::printf("each opened in a process of its own (a process doing nothing: %.1f MB)\n", idle.peakKb / 1024.0);
     int home = 0;
-    for (const auto& [what, file] : {std::pair<const char*, QString>{"20,000 empty groups", files.manyGroups},
+    // A quarter of the groups, to tell how the open grows.
+    const QString fewerGroups = heavyprojects::manyGroupsFile(dir.path() + QStringLiteral("/fewer"), 5000);
+    for (const auto& [what, file] : {std::pair<const char*, QString>{"5,000 empty groups", fewerGroups},
+                                     std::pair<const char*, QString>{"20,000 empty groups", files.manyGroups},
                                      std::pair<const char*, QString>{"a scene name of 50 MB", files.longName}}) {
         const double mb = QFileInfo(file).size() / 1048576.0;
         const ChildRun bare = inChild([&]() { return bareParse(file); });

@@ -22,12 +22,6 @@
 
 namespace heavyprojects {
 
-struct Files
-{
-    QString manyGroups;
-    QString longName;
-};
-
 // A small project written by the model, changed by edit and written back as
 // the file to open. The model is left empty.
 inline QString heavyFile(const QString& folder, const std::function<void(Json::Value*)>& edit)
@@ -53,13 +47,19 @@ inline QString heavyFile(const QString& folder, const std::function<void(Json::V
     return ProjectFileWriter::writeFile(file, text, ProjectFileWriter::nextTicket()) ? file : QString();
 }
 
-inline Files write(const QString& folder)
+struct Files
 {
-    Files files;
-    files.manyGroups = heavyFile(folder + "/groups", [](Json::Value* root) {
+    QString manyGroups;
+    QString longName;
+};
+
+// A project of count empty groups besides the one with a scene.
+inline QString manyGroupsFile(const QString& folder, int count)
+{
+    return heavyFile(folder, [count](Json::Value* root) {
         Json::Value& groups = (*root)["groups"];
         const Json::Value first = groups[0];
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < count; ++i) {
             Json::Value group = first;
             group["group_id"] = 102 + i;
             group["group_name"] = "group" + std::to_string(102 + i);
@@ -67,6 +67,12 @@ inline Files write(const QString& folder)
             groups.append(std::move(group));
         }
     });
+}
+
+inline Files write(const QString& folder)
+{
+    Files files;
+    files.manyGroups = manyGroupsFile(folder + "/groups", 20000);
     files.longName = heavyFile(folder + "/name", [](Json::Value* root) {
         (*root)["groups"][0]["scenesArr"][0]["sceneName"] = std::string(50 << 20, 'n');
     });
