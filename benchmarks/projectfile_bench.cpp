@@ -8,6 +8,7 @@
 // scene has a name of 50 MB.
 
 #include "benchmarkhelpers.h"
+#include "heavyprojects.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectfixture.h"
@@ -224,41 +225,11 @@ bool modelOpen(const QString& file)
     return true;
 }
 
-// A small project written by the model, changed by edit and written back as
-// the file to open.
-QString heavyFile(const QString& folder, const std::function<void(Json::Value*)>& edit)
-{
-    projectfixture::Shape shape;
-    shape.groups = 1;
-    shape.scenesPerGroup = 1;
-    shape.hotspotsPerScene = 0;
-    shape.guidePoints = 0;
-    const QString file = projectfixture::writeProject(folder, shape);
-    discardProject(ProjectManger::instance());
-    Json::Value root;
-    if (file.isEmpty() || !ProjectFileReader::readDocument(file, &root))
-        return QString();
-    edit(&root);
-    const std::string text = ZLVJson::toStyledString(root);
-    return ProjectFileWriter::writeFile(file, text, ProjectFileWriter::nextTicket()) ? file : QString();
-}
-
 void openHeavyProjects(const QString& folder)
 {
-    const QString manyGroups = heavyFile(folder + "/groups", [](Json::Value* root) {
-        Json::Value& groups = (*root)["groups"];
-        const Json::Value first = groups[0];
-        for (int i = 0; i < 20000; ++i) {
-            Json::Value group = first;
-            group["group_id"] = 102 + i;
-            group["group_name"] = "group" + std::to_string(102 + i);
-            group["scenesArr"] = Json::Value(Json::arrayValue);
-            groups.append(std::move(group));
-        }
-    });
-    const QString longName = heavyFile(folder + "/name", [](Json::Value* root) {
-        (*root)["groups"][0]["scenesArr"][0]["sceneName"] = std::string(50 << 20, 'n');
-    });
+    const heavyprojects::Files files = heavyprojects::write(folder);
+    const QString& manyGroups = files.manyGroups;
+    const QString& longName = files.longName;
     const ChildRun idle = inChild([]() { return true; });
     std::printf("heavy files, each opened in a process of its own (a process doing nothing: %.1f MB):\n",
                 idle.peakKb / 1024.0);

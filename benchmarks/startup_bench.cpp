@@ -11,6 +11,7 @@
 // type is registered), the later runs are ordinary starts.
 
 #include "benchmarkhelpers.h"
+#include "programrun.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
 
@@ -37,139 +38,15 @@ extern char** environ;
 
 namespace {
 
+using programrun::Run;
+using programrun::runProgram;
+
 const int kScenes = 500;
-const int kTimeoutMs = 60000;
 
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtDebugMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-struct Run
-{
-    std::vector<double> markMs; // time of each awaited line, -1 when it never came
-    long peakRssKb = 0;
-    double cpuMs = 0; // user and system time of the program until it was ended
-};
-
-// The environment of the program: a fresh home and runtime folder, the test
-// hook on, the caller's display.
-std::vector<std::string> childEnvironment(const QString& home)
-{
-    std::vector<std::string> env;
-    const char* skipped[] = {"HOME=", "XDG_", "ZLV_TEST_HOOK=", "QT_QPA_PLATFORM=", "TMPDIR="};
-    for (char** e = environ; *e; ++e) {
-        bool skip = false;
-        for (const char* prefix : skipped)
-            skip = skip || std::strncmp(*e, prefix, std::strlen(prefix)) == 0;
-        if (!skip)
-            env.emplace_back(*e);
-    }
-    const struct { const char* name; const char* sub; } folders[] = {
-        {"HOME", ""},
-        {"XDG_CONFIG_HOME", "/.config"},
-        {"XDG_DATA_HOME", "/.local/share"},
-        {"XDG_CACHE_HOME", "/.cache"},
-        {"XDG_RUNTIME_DIR", "/runtime"},
-        {"XDG_DOCUMENTS_DIR", "/Documents"},
-        {"TMPDIR", "/tmp"},
-    };
-    for (const auto& f : folders) {
-        const QString path = home + QLatin1String(f.sub);
-        QDir().mkpath(path);
-        env.push_back(std::string(f.name) + "=" + path.toStdString());
-    }
-    QFile::setPermissions(home + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.emplace_back("ZLV_TEST_HOOK=report");
-    if (!std::getenv("DISPLAY"))
-        env.emplace_back("QT_QPA_PLATFORM=offscreen");
-    return env;
-}
-
-// Starts the program and times the first standard-error line that contains
-// each mark in turn; then ends it and takes its peak memory.
-Run runProgram(const QString& program, const QStringList& arguments, const std::vector<std::string>& marks,
-               const QString& home)
-{
-    Run run;
-    std::vector<std::string> env = childEnvironment(home);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(&e[0]);
-    envp.push_back(nullptr);
-    std::vector<std::string> args{program.toStdString()};
-    for (const QString& a : arguments)
-        args.push_back(a.toStdString());
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0); // its own group: its helpers end with it
-
-    QElapsedTimer clock;
-    clock.start();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
-        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(spawned));
-        return run;
-    }
-
-    std::string pending;
-    size_t next = 0;
-    bool open = true;
-    while (next < marks.size() && open && clock.elapsed() < kTimeoutMs) {
-        pollfd fd{pipeFds[0], POLLIN, 0};
-        if (poll(&fd, 1, 100) <= 0)
-            continue;
-        char buffer[4096];
-        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
-        if (got <= 0) {
-            open = false;
-            break;
-        }
-        const double now = clock.nsecsElapsed() / 1e6;
-        pending.append(buffer, size_t(got));
-        size_t end;
-        while (next < marks.size() && (end = pending.find('\n')) != std::string::npos) {
-            const std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            if (line.rfind("ZLV_WINDOW", 0) == 0 && line.find(marks[next]) != std::string::npos) {
-                run.markMs.push_back(now);
-                ++next;
-            }
-        }
-    }
-    while (run.markMs.size() < marks.size())
-        run.markMs.push_back(-1);
-
-    kill(-pid, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.peakRssKb = usage.ru_maxrss;
-    run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    close(pipeFds[0]);
-    return run;
 }
 
 void printCase(const char* title, const std::vector<Run>& runs, const std::vector<const char*>& markNames,

@@ -129,7 +129,7 @@ GroupManger* GroupFileFormat::read(const Json::Value& object, FileReadContext* c
     GROUP_DATA* d = group->getData();
     d->parentId = F::toInt(object, "group");
     d->group_insert_local = F::toInt(object, "group_insert_local");
-    d->group_name = F::toString(object, "group_name");
+    d->group_name = SceneFileFormat::readName(object, "group_name");
     d->isGlobalIntroduction = F::toBool(object, "isGlobalIntroduction");
     d->introduction = F::toString(object, "introduction");
     d->initNotRotate = F::toBool(object, "initNotRotate");

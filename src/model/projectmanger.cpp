@@ -323,6 +323,8 @@ void ProjectManger::addGroup(GroupManger* group)
     if (id <= 100 || groupIdExists(id))
         return;
     m_groups.append(group);
+    if (m_bulkInstall)
+        m_installedGroupIds.insert(id);
     emit sigAddGroup(group);
 }
 
@@ -366,6 +368,8 @@ GroupManger* ProjectManger::getRootGroup() const
 
 bool ProjectManger::groupIdExists(int id) const
 {
+    if (m_bulkInstall)
+        return m_installedGroupIds.contains(id);
     return std::any_of(m_groups.cbegin(), m_groups.cend(),
                        [id](const GroupManger* g) { return g->getGroupId() == id; });
 }
@@ -485,6 +489,9 @@ void ProjectManger::beginBulkInstall()
     m_bulkInstall = true;
     m_collectedSceneCounts.clear();
     m_collectedHotspotIds.clear();
+    m_installedGroupIds.clear();
+    for (const GroupManger* group : qAsConst(m_groups))
+        m_installedGroupIds.insert(group->getGroupId());
 }
 
 void ProjectManger::endBulkInstall()
@@ -492,6 +499,7 @@ void ProjectManger::endBulkInstall()
     m_bulkInstall = false;
     m_collectedSceneCounts.clear();
     m_collectedHotspotIds.clear();
+    m_installedGroupIds.clear();
 }
 
 void ProjectManger::collectNewHotspotIds() const

@@ -211,7 +211,8 @@ private:
     // model and scenes only join the ends of their groups' lists with all
     // their hotspots: the ids of the hotspots in the project are then
     // collected as the scenes come in instead of searched for every new
-    // hotspot.
+    // hotspot. Group ids are kept in a set the same way: every group read
+    // asks whether its id is taken.
     void beginBulkInstall();
     void endBulkInstall();
     void collectNewHotspotIds() const;
@@ -220,6 +221,7 @@ private:
     bool m_bulkInstall = false;
     mutable QHash<const GroupManger*, int> m_collectedSceneCounts;
     mutable QSet<int> m_collectedHotspotIds;
+    QSet<int> m_installedGroupIds;
     int m_autoGPSScope = 0;
     QMap<int, QList<TrunsSceneHotspot*>> m_tgtSceneHps;
     // Deletions of the saves in flight, by save ticket. They outlive a

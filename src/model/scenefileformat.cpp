@@ -88,6 +88,63 @@ Json::Value SceneFileFormat::write(const SceneManage* scene)
 
 namespace {
 
+// The length in bytes of the first `characters` characters of UTF-8 text
+// (the whole text when it has no more).
+size_t utf8PrefixBytes(const char* begin, const char* end, int characters)
+{
+    int seen = 0;
+    for (const char* at = begin; at != end; ++at) {
+        const bool startsCharacter = (static_cast<unsigned char>(*at) & 0xC0) != 0x80;
+        if (startsCharacter && seen++ == characters)
+            return size_t(at - begin);
+    }
+    return size_t(end - begin);
+}
+
+} // namespace
+
+QString SceneFileFormat::readName(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = JsonField::member(object, key);
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!value.isString() || !value.getString(&begin, &end))
+        return JsonField::asString(value);
+    const size_t kept = utf8PrefixBytes(begin, end, NameLengthLimit);
+    if (kept < size_t(end - begin))
+        qWarning() << "load:" << key << "of" << (end - begin) << "bytes cut to" << NameLengthLimit << "characters";
+    return QString::fromUtf8(begin, int(kept));
+}
+
+bool SceneFileFormat::isOverlongName(const Json::Value& object, const char* key)
+{
+    const Json::Value& value = JsonField::member(object, key);
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!value.isString() || !value.getString(&begin, &end) || end - begin <= NameLengthLimit)
+        return false;
+    return utf8PrefixBytes(begin, end, NameLengthLimit) < size_t(end - begin);
+}
+
+int SceneFileFormat::countOverlongNames(const Json::Value& root)
+{
+    int count = 0;
+    const Json::Value& groups = JsonField::member(root, "groups");
+    if (!groups.isArray())
+        return 0;
+    for (const Json::Value& group : groups) {
+        count += isOverlongName(group, "group_name") ? 1 : 0;
+        const Json::Value& scenes = JsonField::member(group, "scenesArr");
+        if (!scenes.isArray())
+            continue;
+        for (const Json::Value& scene : scenes)
+            count += isOverlongName(scene, "sceneName") ? 1 : 0;
+    }
+    return count;
+}
+
+namespace {
+
 // A stored name that becomes a path must stay inside its folder.
 QString bareNameOrEmpty(const QString& name, const char* key, int sceneId)
 {
@@ -131,7 +188,7 @@ void readRecord(const Json::Value& o, SCENE_DATA* d)
     d->sceneTilt = F::toDouble(o, "sceneTilt");
     d->sceneFov = F::toDouble(o, "sceneFov");
     d->imageName = bareNameOrEmpty(F::toString(o, "imageName"), "imageName", d->id);
-    d->sceneName = F::toString(o, "sceneName");
+    d->sceneName = SceneFileFormat::readName(o, "sceneName");
     d->width = F::toInt(o, "sceneWidth");
     d->height = F::toInt(o, "sceneHeight");
     d->isLittlePlanetEffect = F::toBool(o, "isLittlePlanetEffect");

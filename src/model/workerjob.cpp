@@ -7,6 +7,7 @@
 #include "projectfilewriter.h"
 #include "projectmanger.h"
 #include "projecttextbuilder.h"
+#include "scenefileformat.h"
 #include "sceneidcensus.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -154,6 +155,7 @@ void WorkerJob::onLoadProject()
         for (int i = 0; i < undefinedKinds; ++i)
             emit error(QStringLiteral("hotspot type error"));
         const SceneIdCensus census(*root); // before the GUI thread reads the document too
+        const int overlongNames = SceneFileFormat::countOverlongNames(*root);
         // The model is built on its own thread. Posted before sigLoadOver, so
         // receivers of that signal on the GUI thread find it installed.
         const QString path = m_projectFile;
@@ -166,6 +168,12 @@ void WorkerJob::onLoadProject()
             emit sigFileDamaged(tr("The project file \"%1\" is damaged: %2. No scene folder was removed; "
                                    "scenes it does not describe correctly may show no picture.")
                                     .arg(QFileInfo(path).fileName(), census.problem()));
+        }
+        if (overlongNames > 0) {
+            emit sigFileDamaged(tr("The project file \"%1\" holds %2 names longer than %3 characters. "
+                                   "They are shortened to their first %3 characters; saving keeps the shortened names.")
+                                    .arg(QFileInfo(path).fileName(), QString::number(overlongNames),
+                                         QString::number(SceneFileFormat::NameLengthLimit)));
         }
     }
     emit sigLoadOver();

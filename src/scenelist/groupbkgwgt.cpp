@@ -33,6 +33,7 @@ GroupBkgWgt::GroupBkgWgt(QWidget* parent)
     row->setContentsMargins(10, 1, 10, 1);
     m_lbGroupName = new QLabel(tr("Group Name"), frame);
     m_lbGroupName->setObjectName(QStringLiteral("lbGroupName"));
+    m_lbGroupName->setTextFormat(Qt::PlainText);
     m_pbShrink = new QPushButton(frame);
     m_pbShrink->setObjectName(QStringLiteral("pbShrink"));
     m_pbShrink->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -3,6 +3,7 @@
 #include "groupmanger.h"
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
+#include "scenefileformat.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -46,6 +47,7 @@ void ListItemGroup::buildForm()
     m_leName->setObjectName(QStringLiteral("leName"));
     m_leName->setGeometry(2, 118, 232, 32);
     m_leName->setAlignment(Qt::AlignCenter);
+    m_leName->setMaxLength(SceneFileFormat::NameLengthLimit);
     m_leName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_leName->setMaximumSize(286, 40);
     m_leName->setEnabled(false);
@@ -77,6 +79,22 @@ void ListItemGroup::initUI(GroupManger* group)
     m_pbDel->hide();
     m_pbTop->hide();
 
+    const QList<SceneManage*> scenes = group->getSortedScenes();
+    for (SceneManage* scene : scenes) {
+        if (scene->isMainScene())
+            ensureThumbList()->addSceneItem(scene, -1, true);
+    }
+    showStoredName();
+    applyLook("unselected");
+}
+
+// The mosaic is a list of its own, a dozen widgets: an empty group goes
+// without until its first scene comes, so that a project of many empty groups
+// does not make them all.
+SceneListWidget* ListItemGroup::ensureThumbList()
+{
+    if (m_pThumbList)
+        return m_pThumbList;
     m_pThumbList = new SceneListWidget();
     m_pThumbList->setListType(LT_GroupThumb);
     m_pThumbList->initFlowLayout(0, 4, 2);
@@ -85,14 +103,9 @@ void ListItemGroup::initUI(GroupManger* group)
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_pThumbList);
-
-    const QList<SceneManage*> scenes = group->getSortedScenes();
-    for (SceneManage* scene : scenes) {
-        if (scene->isMainScene())
-            m_pThumbList->addSceneItem(scene, -1, true);
-    }
-    showStoredName();
-    applyLook("unselected");
+    if (m_frameList->isVisible())
+        m_pThumbList->show();
+    return m_pThumbList;
 }
 
 void ListItemGroup::showStoredName()
@@ -106,14 +119,12 @@ void ListItemGroup::insertSceneThumb(SceneManage* scene, int index)
 {
     if (GroupManger* g = group())
         g->addScene(scene);
-    if (m_pThumbList)
-        m_pThumbList->addSceneItem(scene, index, true);
+    ensureThumbList()->addSceneItem(scene, index, true);
 }
 
 void ListItemGroup::addSceneThumb(SceneManage* scene)
 {
-    if (m_pThumbList)
-        m_pThumbList->addSceneItem(scene, -1, true);
+    ensureThumbList()->addSceneItem(scene, -1, true);
 }
 
 void ListItemGroup::delSceneThumb(int sceneId)

@@ -21,6 +21,7 @@ public:
 
     void initUI(GroupManger* group);
     GroupManger* group() const { return static_cast<GroupManger*>(m_pData); }
+    // The mosaic of the group's scenes; none until the group shows a scene.
     SceneListWidget* thumbList() const { return m_pThumbList; }
 
     void insertSceneThumb(SceneManage* scene, int index);
@@ -65,6 +66,7 @@ protected:
 
 private:
     void buildForm();
+    SceneListWidget* ensureThumbList();
     void showStoredName() override;
     void restoreName(const QString& name) override;
 

@@ -3,6 +3,7 @@
 #include "abstracthotspot.h"
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
+#include "scenefileformat.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "scenepicturereplacer.h"
@@ -72,6 +73,7 @@ void ListItemScene::buildForm()
     m_leName->setObjectName(QStringLiteral("leName"));
     m_leName->setGeometry(2, 118, 232, 32);
     m_leName->setAlignment(Qt::AlignCenter);
+    m_leName->setMaxLength(SceneFileFormat::NameLengthLimit);
     m_leName->setEnabled(false);
     m_lbImage = makeLabel("lbImage", 2, 2, 232, 116);
     m_lbImage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

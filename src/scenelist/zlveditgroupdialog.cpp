@@ -74,6 +74,7 @@ void ZLVEditGroupDialog::buildForm()
     m_lbGroupName = new QLabel(m_captionFrame);
     m_lbGroupName->setObjectName(QStringLiteral("lbGroupName"));
     m_lbGroupName->setMinimumWidth(30);
+    m_lbGroupName->setTextFormat(Qt::PlainText);
     m_lbGroupName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pbBack = new QPushButton(tr("back"), m_captionFrame);
     m_pbBack->setObjectName(QStringLiteral("pbBack"));

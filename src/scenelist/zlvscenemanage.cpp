@@ -187,19 +187,30 @@ void ZLVSceneManage::onDataLoaded()
     ProjectManger* project = ProjectManger::instance();
     const int total = project->getSceneCount();
     int loaded = 0;
+    int shownPercent = -1;
+    // A step is told only when the bar would move: every step redraws the
+    // window, and a project has far more tiles than the bar has steps.
+    const auto step = [&]() {
+        const int percent = total > 0 ? int(qint64(loaded) * 100 / total) : 100;
+        if (percent == shownPercent)
+            return;
+        shownPercent = percent;
+        emit sigUpdateProgress(loaded, total);
+    };
     const QList<GroupManger*> groups = project->m_groups;
     for (GroupManger* group : groups) {
         if (!group->isRoot()) {
             m_pList->addGroupItem(group, -1);
             loaded += group->getSceneCount(true);
-            emit sigUpdateProgress(loaded, total);
+            step();
             continue;
         }
         const QList<SceneManage*> scenes = group->getScenes();
         for (SceneManage* scene : scenes) {
             if (scene->isMainScene())
                 m_pList->addSceneItem(scene, -1);
-            emit sigUpdateProgress(++loaded, total);
+            ++loaded;
+            step();
         }
     }
     m_pList->sortByInsertLocal();

@@ -4,6 +4,7 @@
 #include "groupmanger.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "projectfilereader.h"
 #include "projectmanger.h"
 #include "scenefileformat.h"
 #include "scenefixture.h"
@@ -14,6 +15,10 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <time.h>
+
+#include <algorithm>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -54,6 +59,44 @@ Json::Value sceneElement(int id)
     return scene;
 }
 
+// CPU time of this thread: a busy machine disturbs it far less than the clock.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The best CPU time of installing a project document of count empty groups.
+double bestInstallMs(int count, const QString& projectFile)
+{
+    Json::Value root(Json::objectValue);
+    Json::Value& groups = root["groups"];
+    for (int i = 0; i < count; ++i) {
+        Json::Value group(Json::objectValue);
+        group["group_id"] = 102 + i;
+        group["group_name"] = "group" + std::to_string(102 + i);
+        group["scenesArr"] = Json::Value(Json::arrayValue);
+        groups.append(std::move(group));
+    }
+    ProjectManger* project = ProjectManger::instance();
+    double best = 1e12;
+    for (int run = 0; run < 3; ++run) {
+        resetProject();
+        const double start = threadCpuMs();
+        ProjectFileReader::install(project, root, projectFile);
+        best = std::min(best, threadCpuMs() - start);
+        if (project->m_groups.size() != count + 1)
+            return -1;
+        for (GroupManger* group : project->m_groups) {
+            if (!group->isRoot())
+                keep(group);
+        }
+        releaseAll();
+    }
+    return best;
+}
+
 } // namespace
 
 class TestGroupFileFormat : public QObject
@@ -72,6 +115,9 @@ private slots:
     void malformedValuesDoNotStopTheReader();
     void groupMusicIsWrittenAsItsSoundPath();
     void invalidScenesAreLeftOut();
+    void readingManyGroupsGrowsLinearly();
+    void overlongNamesAreCut_data();
+    void overlongNamesAreCut();
 };
 
 void TestGroupFileFormat::writtenGroupsReadBackTheSame()
@@ -445,6 +491,64 @@ void TestGroupFileFormat::invalidScenesAreLeftOut()
     QCOMPARE(out["scenesArr"][0]["sceneId"].asInt(), kept->getSceneId());
     QCOMPARE(out["scenesArr"][0]["miPan"].asInt(), 0);
     QCOMPARE(out["scenesArr"][0]["maTilt"].asInt(), 90);
+}
+
+void TestGroupFileFormat::readingManyGroupsGrowsLinearly()
+{
+    // Every group read asks whether its id is taken; asked of the whole list
+    // of groups each time, eight times the groups took sixty times as long.
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/p.zlv";
+    const double few = bestInstallMs(2000, file);
+    const double many = bestInstallMs(16000, file);
+    QVERIFY(few >= 0 && many >= 0);
+    QVERIFY2(many < 16 * std::max(few, 1.0),
+             qPrintable(QString("2,000 groups: %1 ms, 16,000 groups: %2 ms").arg(few).arg(many)));
+}
+
+void TestGroupFileFormat::overlongNamesAreCut_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+
+    const int limit = SceneFileFormat::NameLengthLimit;
+    const QString atLimit(limit, QChar('n'));
+    QTest::newRow("at the limit") << atLimit << atLimit;
+    QTest::newRow("one over") << atLimit + "x" << atLimit;
+    QTest::newRow("a megabyte") << QString(1 << 20, QChar('m')) << QString(limit, QChar('m'));
+    // Characters outside the basic plane are two UTF-16 units: none is split.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("wide characters") << face.repeated(limit + 5) << face.repeated(limit);
+    const QString accent = QString::fromUtf8("\xC3\xA9");
+    QTest::newRow("mixed") << accent.repeated(limit - 1) + face + "abc" << accent.repeated(limit - 1) + face;
+}
+
+void TestGroupFileFormat::overlongNamesAreCut()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+
+    Json::Value scene = sceneElement(1700);
+    scene["sceneName"] = stored.toStdString();
+    Json::Value group(Json::objectValue);
+    group["group_id"] = 160;
+    group["group_name"] = stored.toStdString();
+    group["scenesArr"].append(scene);
+    Json::Value root(Json::objectValue);
+    root["groups"].append(group);
+
+    const bool cut = expected != stored;
+    QCOMPARE(SceneFileFormat::countOverlongNames(root), cut ? 2 : 0);
+    for (int i = 0; cut && i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cut to"));
+    FileReadContext context;
+    GroupManger* read = GroupFileFormat::read(group, &context);
+    keep(read);
+    QCOMPARE(read->getSceneCount(true), 1);
+    SceneManage* s = read->getScenes().first();
+    keep(s);
+    QCOMPARE(read->getData()->group_name, expected);
+    QCOMPARE(s->getData()->sceneName, expected);
 }
 
 ZLV_TEST_MAIN(TestGroupFileFormat)

@@ -4,6 +4,7 @@
 #include "projectfixture.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
+#include "scenefileformat.h"
 #include "scenemanage.h"
 #include "workerjob.h"
 #include "zlvjson.h"
@@ -42,6 +43,8 @@ private slots:
     void editsDuringASaveKeepTheProjectModified();
     void staleSceneFolders_data();
     void staleSceneFolders();
+    void overlongNamesAreToldOncePerOpen_data();
+    void overlongNamesAreToldOncePerOpen();
 
 private:
     // Runs the job's slot the way every creator does and waits until job and
@@ -349,6 +352,61 @@ void TestWorkerJob::staleSceneFolders()
     QCOMPARE(m_project->getSceneCount(), 2);
     QStringList present = QDir(scenes).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     QCOMPARE(present, kept);
+}
+
+void TestWorkerJob::overlongNamesAreToldOncePerOpen_data()
+{
+    QTest::addColumn<int>("sceneNameLength");
+    QTest::addColumn<int>("groupNameLength");
+    QTest::addColumn<int>("overlong");
+
+    const int limit = SceneFileFormat::NameLengthLimit;
+    QTest::newRow("names at the limit") << limit << limit << 0;
+    QTest::newRow("a long scene name") << 50 * 1024 * 1024 << 5 << 1;
+    QTest::newRow("a long group name") << 5 << limit + 1 << 1;
+    QTest::newRow("both") << limit + 1 << 2 * limit << 2;
+}
+
+void TestWorkerJob::overlongNamesAreToldOncePerOpen()
+{
+    QFETCH(int, sceneNameLength);
+    QFETCH(int, groupNameLength);
+    QFETCH(int, overlong);
+
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/p/p.zlv";
+    QVERIFY(QDir().mkpath(dir.path() + "/p"));
+    const QByteArray sceneName(sceneNameLength, 's');
+    const QByteArray groupName(groupNameLength, 'g');
+    QVERIFY(writeAll(file, "{\"project_name\":\"p.zlv\",\"projectVersion\":\""
+                               + ProjectFileReader::runningAppVersion().toUtf8()
+                               + "\",\"groups\":[{\"group_id\":101,\"scenesArr\":[],\"group_name\":\"root\"},"
+                                 "{\"group_id\":140,\"group_name\":\"" + groupName + "\",\"scenesArr\":["
+                                 "{\"sceneId\":1001,\"imageName\":\"a.jpg\",\"sceneName\":\"" + sceneName + "\"}]}]}"));
+    for (int i = 0; i < overlong; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cut to"));
+    auto* job = new WorkerJob;
+    job->m_projectFile = file;
+    QStringList notices;
+    connect(job, &WorkerJob::sigFileDamaged, this, [&notices](const QString& message) { notices << message; });
+    const QStringList events = runJob(job, SLOT(onLoadProject()));
+    QVERIFY(!events.contains("still alive"));
+
+    const int limit = SceneFileFormat::NameLengthLimit;
+    SceneManage* scene = m_project->findScene(1001);
+    QVERIFY(scene);
+    QCOMPARE(scene->getData()->sceneName, QString(qMin(sceneNameLength, limit), QChar('s')));
+    GroupManger* group = m_project->findGroup(140);
+    QVERIFY(group);
+    QCOMPARE(group->getData()->group_name, QString(qMin(groupNameLength, limit), QChar('g')));
+    if (overlong == 0) {
+        QVERIFY2(notices.isEmpty(), qPrintable(notices.join('\n')));
+    } else {
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(QString::number(overlong)) && notices.first().contains("p.zlv")
+                     && notices.first().contains(QString::number(limit)),
+                 qPrintable(notices.first()));
+    }
 }
 
 ZLV_TEST_GUILESS_MAIN(TestWorkerJob)

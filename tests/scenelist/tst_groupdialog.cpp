@@ -1,5 +1,6 @@
 #include "scenelistfixture.h"
 
+#include "groupbkgwgt.h"
 #include "groupmanger.h"
 #include "listitemgroup.h"
 #include "listitemscene.h"
@@ -42,6 +43,7 @@ private slots:
     void lastButOneSceneToRootDissolves();
     void reorderInTheDialogMovesTheMosaic();
     void fillsTheScreensWorkingArea();
+    void groupNamesShowAsLiteralText();
 
 private:
     ZLVEditGroupDialog* openDialog();
@@ -286,6 +288,30 @@ void TestGroupDialog::reorderInTheDialogMovesTheMosaic()
     // dialog traded numbers among the heads only (g2 took 5), so g2's sister
     // keeps 4 and now comes before its head.
     QCOMPARE(orderIndexesOf({m_scenes[3], m_scenes[0], m_scenes[1], m_scenes[2]}), (QList<int>{2, 3, 5, 4}));
+}
+
+void TestGroupDialog::groupNamesShowAsLiteralText()
+{
+    // Read as rich text, the name would make the label read the file it names.
+    const QString hostile = QStringLiteral("<img src=\"/dev/zero\">G");
+    m_group->getData()->group_name = hostile;
+    ZLVEditGroupDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    GroupBkgWgt frame;
+    frame.setGroupName(hostile);
+
+    int shown = 0;
+    for (const QWidget* window : {static_cast<QWidget*>(dialog), static_cast<QWidget*>(&frame)}) {
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (!label->text().contains(QLatin1String("<img")))
+                continue;
+            ++shown;
+            QCOMPARE(label->text(), hostile);
+            QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+        }
+    }
+    QCOMPARE(shown, 2); // the dialog's caption and the group frame
 }
 
 ZLV_TEST_MAIN(TestGroupDialog)

@@ -1,6 +1,7 @@
 #include "scenelistfixture.h"
 
 #include "groupmanger.h"
+#include "listitemgroup.h"
 #include "listitemscene.h"
 #include "projectmanger.h"
 #include "scenelistwidget.h"
@@ -64,6 +65,7 @@ private slots:
     void groupMusicIsGlobalAndRegisteredPerScene();
     void operateButtonFollowsTheSelection();
     void refillsAfterALoad();
+    void manyGroupsLoadInFewProgressSteps();
     void titleKeepsItsTextInHotspotMode();
     void droppedFilesAreChosenByTheirNames_data();
     void droppedFilesAreChosenByTheirNames();
@@ -296,6 +298,36 @@ void TestScenesPage::sortMenuSortsByName()
     QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"b", "a", "C"}));
     menu->actions().at(0)->trigger();
     QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"C", "a", "b"}));
+}
+
+void TestScenesPage::manyGroupsLoadInFewProgressSteps()
+{
+    // Each step redraws the window: one per tile made the load quadratic.
+    addScene("r1", 1);
+    const int groups = 1500;
+    for (int i = 0; i < groups; ++i)
+        addGroup(QStringLiteral("g%1").arg(i), i + 2);
+    QVERIFY(saveAndRead().isObject());
+    const QString file = ProjectManger::instance()->m_projectFilePath;
+    QSignalSpy progress(m_page.data(), &ZLVSceneManage::sigUpdateProgress);
+    ProjectManger::instance()->clearProject();
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(m_page->sceneList()->allItems().size(), groups + 1);
+    QVERIFY2(progress.size() >= 1 && progress.size() <= 101, qPrintable(QString::number(progress.size())));
+    QCOMPARE(progress.last().at(0).toInt(), 1);
+    QCOMPARE(progress.last().at(1).toInt(), 1);
+    // An empty group makes no mosaic until a scene comes.
+    ListItemGroup* tile = nullptr;
+    for (ListItemAbs* item : m_page->sceneList()->allItems()) {
+        if ((tile = qobject_cast<ListItemGroup*>(item)))
+            break;
+    }
+    QVERIFY(tile);
+    QVERIFY(!tile->thumbList());
+    SceneManage* scene = addScene("late", 3);
+    tile->insertSceneThumb(scene, -1);
+    QVERIFY(tile->thumbList());
+    QCOMPARE(tile->thumbList()->thumbnails().size(), 1);
 }
 
 ZLV_TEST_MAIN(TestScenesPage)

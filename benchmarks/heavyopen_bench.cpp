@@ -1,0 +1,142 @@
+// Opens the heavy project files in the built program's main window: a project
+// of 20,000 empty groups (and one of 5,000, to tell how the open grows) and
+// one whose scene has a name of 50 MB. Beside each
+// open stand the model's own open (read and install) and a bare JsonCpp parse
+// of the same file, each in a process of its own so that its peak memory is
+// its own.
+//
+//   bench_heavyopen [application folder]
+//   bench_heavyopen --write <folder>   (only writes the two files, to profile an open)
+//
+// Needs a display (run it under xvfb-run). The program's time runs from its
+// start to the project reported loaded, after the scenes page has filled.
+
+#include "heavyprojects.h"
+#include "programrun.h"
+
+#include <json/json.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const int kProgramTimeoutMs = 300000;
+
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+struct ChildRun
+{
+    double ms = 0;
+    long peakKb = 0;
+    bool ok = false;
+};
+
+// Runs work in a forked child (this process must have no threads running).
+ChildRun inChild(const std::function<bool()>& work)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(work() ? 0 : 1);
+    ChildRun run;
+    int status = 0;
+    rusage usage {};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        run.ms = timer.nsecsElapsed() / 1e6;
+        run.peakKb = usage.ru_maxrss;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return run;
+}
+
+bool bareParse(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(data.constData(), data.constData() + data.size(), &root, nullptr);
+}
+
+bool modelOpen(const QString& file)
+{
+    if (!ProjectFileReader::documentProblem(file).isEmpty())
+        return false;
+    Json::Value root;
+    if (!ProjectFileReader::readDocument(file, &root))
+        return false;
+    ProjectFileReader::install(ProjectManger::instance(), root, file);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(quietHandler);
+    QTemporaryDir ownHome;
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, ownHome.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--write") == 0) {
+        const heavyprojects::Files files = heavyprojects::write(QString::fromLocal8Bit(argv[2]));
+        std::printf("%s\n%s\n", qPrintable(files.manyGroups), qPrintable(files.longName));
+        return files.manyGroups.isEmpty() || files.longName.isEmpty() ? 1 : 0;
+    }
+    const QString appDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ZLV_APP_DIR);
+    const QString program = appDir + QStringLiteral("/Zelvano");
+    if (!QFileInfo(program).isExecutable()) {
+        std::fprintf(stderr, "no program at %s\n", qPrintable(program));
+        return 1;
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    const heavyprojects::Files files = heavyprojects::write(dir.path() + QStringLiteral("/heavy"));
+    const ChildRun idle = inChild([]() { return true; });
+    std::printf("each opened in a process of its own (a process doing nothing: %.1f MB)\n", idle.peakKb / 1024.0);
+    int home = 0;
+    // A quarter of the groups, to tell how the open grows.
+    const QString fewerGroups = heavyprojects::manyGroupsFile(dir.path() + QStringLiteral("/fewer"), 5000);
+    for (const auto& [what, file] : {std::pair<const char*, QString>{"5,000 empty groups", fewerGroups},
+                                     std::pair<const char*, QString>{"20,000 empty groups", files.manyGroups},
+                                     std::pair<const char*, QString>{"a scene name of 50 MB", files.longName}}) {
+        const double mb = QFileInfo(file).size() / 1048576.0;
+        const ChildRun bare = inChild([&]() { return bareParse(file); });
+        const ChildRun model = inChild([&]() { return modelOpen(file); });
+        const programrun::Run window = programrun::runProgram(
+            program, {file}, {"shown ZLVMainWidget", "loaded project"},
+            dir.path() + QStringLiteral("/home%1").arg(++home), kProgramTimeoutMs);
+        std::printf("%s (%.1f MB file):\n", what, mb);
+        std::printf("  bare JsonCpp parse   %9.1f ms  %7.1f MB peak\n", bare.ms, bare.peakKb / 1024.0);
+        std::printf("  model read + install %9.1f ms  %7.1f MB peak%s  (time ratio to the parse %.2f)\n", model.ms,
+                    model.peakKb / 1024.0, model.ok ? "" : " FAILED", model.ms / bare.ms);
+        std::printf("  program, main window %9.1f ms  %7.1f MB peak%s  (window shown at %.1f ms; CPU %.1f ms)\n",
+                    window.markMs[1], window.peakRssKb / 1024.0, window.markMs[1] < 0 ? " NEVER LOADED" : "",
+                    window.markMs[0], window.cpuMs);
+        std::fflush(stdout);
+    }
+    return 0;
+}

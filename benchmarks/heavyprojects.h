@@ -1,0 +1,84 @@
+#ifndef HEAVYPROJECTS_H
+#define HEAVYPROJECTS_H
+
+// The heavy project files: one of 20,000 empty groups and one whose scene has
+// a name of 50 MB, each written by the model as a small project and then
+// swollen in its document.
+
+#include "groupmanger.h"
+#include "projectfilereader.h"
+#include "projectfilewriter.h"
+#include "projectfixture.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "zlvjson.h"
+
+#include <json/json.h>
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace heavyprojects {
+
+// A small project written by the model, changed by edit and written back as
+// the file to open. The model is left empty.
+inline QString heavyFile(const QString& folder, const std::function<void(Json::Value*)>& edit)
+{
+    projectfixture::Shape shape;
+    shape.groups = 1;
+    shape.scenesPerGroup = 1;
+    shape.hotspotsPerScene = 0;
+    shape.guidePoints = 0;
+    const QString file = projectfixture::writeProject(folder, shape);
+    ProjectManger* project = ProjectManger::instance();
+    const QList<SceneManage*> scenes = project->getAllScenes(false);
+    QList<GroupManger*> groups = project->m_groups;
+    groups.removeOne(project->getRootGroup());
+    project->clearProject();
+    qDeleteAll(scenes);
+    qDeleteAll(groups);
+    Json::Value root;
+    if (file.isEmpty() || !ProjectFileReader::readDocument(file, &root))
+        return QString();
+    edit(&root);
+    const std::string text = ZLVJson::toStyledString(root);
+    return ProjectFileWriter::writeFile(file, text, ProjectFileWriter::nextTicket()) ? file : QString();
+}
+
+struct Files
+{
+    QString manyGroups;
+    QString longName;
+};
+
+// A project of count empty groups besides the one with a scene.
+inline QString manyGroupsFile(const QString& folder, int count)
+{
+    return heavyFile(folder, [count](Json::Value* root) {
+        Json::Value& groups = (*root)["groups"];
+        const Json::Value first = groups[0];
+        for (int i = 0; i < count; ++i) {
+            Json::Value group = first;
+            group["group_id"] = 102 + i;
+            group["group_name"] = "group" + std::to_string(102 + i);
+            group["scenesArr"] = Json::Value(Json::arrayValue);
+            groups.append(std::move(group));
+        }
+    });
+}
+
+inline Files write(const QString& folder)
+{
+    Files files;
+    files.manyGroups = manyGroupsFile(folder + "/groups", 20000);
+    files.longName = heavyFile(folder + "/name", [](Json::Value* root) {
+        (*root)["groups"][0]["scenesArr"][0]["sceneName"] = std::string(50 << 20, 'n');
+    });
+    return files;
+}
+
+} // namespace heavyprojects
+
+#endif // HEAVYPROJECTS_H
