@@ -487,6 +487,7 @@ bool ProjectManger::hotspotIdExists(int id) const
 void ProjectManger::beginBulkInstall()
 {
     m_bulkInstall = true;
+    m_collectedGroupCount = 0;
     m_collectedSceneCounts.clear();
     m_collectedHotspotIds.clear();
     m_installedGroupIds.clear();
@@ -497,6 +498,7 @@ void ProjectManger::beginBulkInstall()
 void ProjectManger::endBulkInstall()
 {
     m_bulkInstall = false;
+    m_collectedGroupCount = 0;
     m_collectedSceneCounts.clear();
     m_collectedHotspotIds.clear();
     m_installedGroupIds.clear();
@@ -504,7 +506,9 @@ void ProjectManger::endBulkInstall()
 
 void ProjectManger::collectNewHotspotIds() const
 {
-    for (const GroupManger* group : m_groups) {
+    // While a file is installed only the root group fills in place; every
+    // other group joins the list whole, so each is collected once.
+    const auto collect = [this](const GroupManger* group) {
         const QList<SceneManage*> scenes = group->getScenes();
         int& collected = m_collectedSceneCounts[group];
         for (int i = collected; i < scenes.size(); ++i) {
@@ -512,7 +516,15 @@ void ProjectManger::collectNewHotspotIds() const
                 m_collectedHotspotIds.insert(hp->getId());
         }
         collected = scenes.size();
+    };
+    const GroupManger* root = getRootGroup();
+    if (root)
+        collect(root);
+    for (int i = m_collectedGroupCount; i < m_groups.size(); ++i) {
+        if (m_groups.at(i) != root)
+            collect(m_groups.at(i));
     }
+    m_collectedGroupCount = m_groups.size();
 }
 
 bool ProjectManger::dataIdExists(AbstractHotspotData* data) const

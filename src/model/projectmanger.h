@@ -220,6 +220,8 @@ private:
     QString m_videoPath;
     bool m_bulkInstall = false;
     mutable QHash<const GroupManger*, int> m_collectedSceneCounts;
+    // Groups of m_groups, from the front, whose hotspots are collected.
+    mutable int m_collectedGroupCount = 0;
     mutable QSet<int> m_collectedHotspotIds;
     QSet<int> m_installedGroupIds;
     int m_autoGPSScope = 0;

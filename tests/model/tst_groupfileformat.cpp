@@ -68,7 +68,7 @@ double threadCpuMs()
 }
 
 // The best CPU time of installing a project document of count empty groups.
-double bestInstallMs(int count, const QString& projectFile)
+double bestInstallMs(int count, const QString& projectFile, bool sceneWithHotspot)
 {
     Json::Value root(Json::objectValue);
     Json::Value& groups = root["groups"];
@@ -77,6 +77,17 @@ double bestInstallMs(int count, const QString& projectFile)
         group["group_id"] = 102 + i;
         group["group_name"] = "group" + std::to_string(102 + i);
         group["scenesArr"] = Json::Value(Json::arrayValue);
+        if (sceneWithHotspot) {
+            Json::Value hot(Json::objectValue);
+            hot["hotpint_id"] = 1 + i;
+            hot["type"] = 2;
+            hot["title"] = "note";
+            Json::Value scene(Json::objectValue);
+            scene["sceneId"] = 1001 + i;
+            scene["sceneName"] = "scene" + std::to_string(i);
+            scene["hots"].append(std::move(hot));
+            group["scenesArr"].append(std::move(scene));
+        }
         groups.append(std::move(group));
     }
     ProjectManger* project = ProjectManger::instance();
@@ -115,6 +126,7 @@ private slots:
     void malformedValuesDoNotStopTheReader();
     void groupMusicIsWrittenAsItsSoundPath();
     void invalidScenesAreLeftOut();
+    void readingManyGroupsGrowsLinearly_data();
     void readingManyGroupsGrowsLinearly();
     void overlongNamesAreCut_data();
     void overlongNamesAreCut();
@@ -493,14 +505,23 @@ void TestGroupFileFormat::invalidScenesAreLeftOut()
     QCOMPARE(out["scenesArr"][0]["maTilt"].asInt(), 90);
 }
 
+void TestGroupFileFormat::readingManyGroupsGrowsLinearly_data()
+{
+    QTest::addColumn<bool>("sceneWithHotspot");
+    QTest::newRow("empty groups") << false;
+    QTest::newRow("a scene with a hotspot in each") << true;
+}
+
 void TestGroupFileFormat::readingManyGroupsGrowsLinearly()
 {
-    // Every group read asks whether its id is taken; asked of the whole list
-    // of groups each time, eight times the groups took sixty times as long.
+    // Every group read asks whether its id is taken, every hotspot whether
+    // its id is; asked of the whole list of groups each time, eight times the
+    // groups took sixty times as long.
+    QFETCH(bool, sceneWithHotspot);
     QTemporaryDir dir;
     const QString file = dir.path() + "/p.zlv";
-    const double few = bestInstallMs(2000, file);
-    const double many = bestInstallMs(16000, file);
+    const double few = bestInstallMs(2000, file, sceneWithHotspot);
+    const double many = bestInstallMs(16000, file, sceneWithHotspot);
     QVERIFY(few >= 0 && many >= 0);
     QVERIFY2(many < 16 * std::max(few, 1.0),
              qPrintable(QString("2,000 groups: %1 ms, 16,000 groups: %2 ms").arg(few).arg(many)));
