@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
         <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Log in to upload</source>
         <translation>登录以上传</translation>
     </message>
@@ -21,12 +21,12 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.cpp" line="-65"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-66"/>
         <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
         <translation>无法连接上传服务。请检查网络连接，然后关闭此窗口再试一次。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
         <translation>登录页面的地址不安全，因此不会打开。</translation>
     </message>
@@ -130,7 +130,7 @@ switching into the current scene.</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Title</source>
         <translation>标题</translation>
     </message>
@@ -256,7 +256,7 @@ the current scene group</source>
         <translation>音乐名称</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -421,7 +421,7 @@ switching into the current scene.</source>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+47"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+48"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -594,7 +594,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+412"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+414"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
@@ -705,7 +705,7 @@ switching into the current scene.</source>
         <translation>%1 未导入：无法打开该文件。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>%1 is not imported: the folder %2 cannot be made.</source>
         <translation>%1 未导入：无法创建文件夹 %2。</translation>
     </message>
@@ -723,7 +723,7 @@ switching into the current scene.</source>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+22"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+23"/>
         <source>PDF Hotspot</source>
         <translation>PDF热点</translation>
     </message>
@@ -758,7 +758,7 @@ switching into the current scene.</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Select PDF for Uploading</source>
         <translation>选择要上传的 PDF</translation>
     </message>
@@ -992,7 +992,7 @@ switching into the current scene.</source>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/shell/problemlistdialog.cpp" line="+44"/>
+        <location filename="../src/shell/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>遇到 %1 个问题：</translation>
     </message>
@@ -1015,7 +1015,7 @@ switching into the current scene.</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <location filename="../src/utils/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>正在发布...</translation>
@@ -1044,7 +1044,7 @@ switching into the current scene.</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+461"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>提示</translation>
@@ -1307,7 +1307,7 @@ Do you want to continue?</source>
 <context>
     <name>StreetViewHpItem</name>
     <message>
-        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+60"/>
         <source>Street View Hotspot</source>
         <translation>街景热点</translation>
     </message>
@@ -1626,7 +1626,7 @@ during tour guide.</source>
         <translation>对话框</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>TextLabel</source>
         <translation>文本</translation>
     </message>
@@ -1694,7 +1694,7 @@ during tour guide.</source>
         <translation>浏览...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Youtube Video URL:</source>
         <translation>视频网址：</translation>
     </message>
@@ -1826,7 +1826,7 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+74"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+75"/>
         <source>Add Content</source>
         <translation>添加内容</translation>
     </message>
@@ -1844,12 +1844,17 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+166"/>
+        <location filename="../src/model/workerjob.cpp" line="+168"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>项目文件“%1”已损坏：%2。未删除任何场景文件夹；其中描述不正确的场景可能不显示图片。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
+        <source>The project file &quot;%1&quot; holds %2 names longer than %3 characters. They are shortened to their first %3 characters; saving keeps the shortened names.</source>
+        <translation>项目文件“%1”中有 %2 个名称超过 %3 个字符。它们已被截短为前 %3 个字符；保存时将保留截短后的名称。</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>These could not be copied: %1</source>
         <translation>以下内容无法复制：%1</translation>
     </message>
@@ -1867,7 +1872,7 @@ during tour guide.</source>
         <translation>分组</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>back</source>
         <translation>返回</translation>
     </message>
@@ -1930,18 +1935,18 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
-        <location line="+985"/>
-        <location line="+189"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+152"/>
+        <location line="+994"/>
+        <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1180"/>
-        <location line="+987"/>
-        <location line="+187"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1190"/>
+        <location line="+996"/>
+        <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
         <translation>发布</translation>
@@ -1977,8 +1982,8 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-800"/>
-        <location line="+138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-810"/>
+        <location line="+147"/>
         <location line="+8"/>
         <location line="+149"/>
         <location line="+16"/>
@@ -1986,15 +1991,15 @@ during tour guide.</source>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+388"/>
+        <location line="+389"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-902"/>
+        <location line="-912"/>
         <location line="+92"/>
-        <location line="+88"/>
+        <location line="+97"/>
         <location line="+32"/>
         <location line="+83"/>
         <location line="+79"/>
@@ -2033,21 +2038,22 @@ during tour guide.</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-537"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-394"/>
         <location line="+92"/>
-        <location line="+88"/>
+        <location line="+84"/>
+        <location line="+13"/>
         <location line="+2"/>
         <location line="+112"/>
         <location line="+80"/>
@@ -2059,7 +2065,13 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-564"/>
+        <location line="-916"/>
+        <location line="+1211"/>
+        <source>The current content is saved</source>
+        <translation>当前内容已保存</translation>
+    </message>
+    <message>
+        <location line="-868"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>项目 %1 无法保存：%2</translation>
     </message>
@@ -2074,7 +2086,17 @@ during tour guide.</source>
         <translation>正在配置发布路径。</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+61"/>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>漫游已发布到 %1。请在网页浏览器中打开其中的 %2 进行查看。</translation>
     </message>
@@ -2160,36 +2182,36 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+208"/>
+        <location line="+209"/>
         <source>New Project</source>
         <translation>新建项目</translation>
     </message>
     <message>
-        <location line="-204"/>
-        <location line="+205"/>
+        <location line="-205"/>
+        <location line="+206"/>
         <source>Open Project</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+202"/>
+        <location line="-202"/>
+        <location line="+203"/>
         <source>Save Project</source>
         <translation>保存项目</translation>
     </message>
     <message>
-        <location line="-198"/>
-        <location line="+199"/>
+        <location line="-199"/>
+        <location line="+200"/>
         <source>Save Project as...</source>
         <translation>项目另存为...</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+200"/>
+        <location line="-190"/>
+        <location line="+201"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <source>About Orlavi Zelvano</source>
         <translation>关于 Orlavi Zelvano</translation>
     </message>
@@ -2211,19 +2233,19 @@ during tour guide.</source>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>Recent Projects</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+136"/>
+        <location line="-135"/>
+        <location line="+137"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
     <message>
-        <location line="-131"/>
-        <location line="+132"/>
+        <location line="-132"/>
+        <location line="+133"/>
         <source>help</source>
         <translation>帮助</translation>
     </message>
@@ -2233,8 +2255,8 @@ during tour guide.</source>
         <translation>关于 Zelvano</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+170"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>About </source>
         <translation>关于 </translation>
     </message>
@@ -2784,7 +2806,7 @@ during tour guide.</source>
         <translation>当前账号：</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Logout</source>
         <translation>退出登录</translation>
     </message>
@@ -2804,7 +2826,7 @@ during tour guide.</source>
         <translation>发布</translation>
     </message>
     <message>
-        <location line="-545"/>
+        <location line="-546"/>
         <source>Your Logo:</source>
         <translation>您的标志：</translation>
     </message>
@@ -2929,7 +2951,7 @@ during tour guide.</source>
     <name>ZLVStartDialog</name>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+64"/>
         <location line="+418"/>
         <source>Start</source>
         <translation>开始</translation>

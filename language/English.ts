@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
         <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Log in to upload</source>
         <translation>Log in to upload</translation>
     </message>
@@ -21,12 +21,12 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.cpp" line="-65"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-66"/>
         <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
         <translation>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
         <translation>The login page&apos;s address is not a secure one, so it is not opened.</translation>
     </message>
@@ -130,7 +130,7 @@ switching into the current scene.</translation>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Title</source>
         <translation>Title</translation>
     </message>
@@ -256,7 +256,7 @@ the current scene group</translation>
         <translation>Music Name</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -423,7 +423,7 @@ switching into the current scene.</translation>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+47"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+48"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -596,7 +596,7 @@ switching into the current scene.</translation>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+412"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+414"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
@@ -707,7 +707,7 @@ switching into the current scene.</translation>
         <translation>%1 is not imported: the file cannot be opened.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>%1 is not imported: the folder %2 cannot be made.</source>
         <translation>%1 is not imported: the folder %2 cannot be made.</translation>
     </message>
@@ -725,7 +725,7 @@ switching into the current scene.</translation>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+22"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+23"/>
         <source>PDF Hotspot</source>
         <translation>PDF Hotspot</translation>
     </message>
@@ -760,7 +760,7 @@ switching into the current scene.</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Select PDF for Uploading</source>
         <translation>Select PDF for Uploading</translation>
     </message>
@@ -994,7 +994,7 @@ switching into the current scene.</translation>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/shell/problemlistdialog.cpp" line="+44"/>
+        <location filename="../src/shell/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>%1 problems were met:</translation>
     </message>
@@ -1017,7 +1017,7 @@ switching into the current scene.</translation>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <location filename="../src/utils/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>Publishing...</translation>
@@ -1046,7 +1046,7 @@ switching into the current scene.</translation>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+461"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>Hint</translation>
@@ -1309,7 +1309,7 @@ Do you want to continue?</translation>
 <context>
     <name>StreetViewHpItem</name>
     <message>
-        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+60"/>
         <source>Street View Hotspot</source>
         <translation>Street View Hotspot</translation>
     </message>
@@ -1628,7 +1628,7 @@ during tour guide.</translation>
         <translation>Dialog</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -1696,7 +1696,7 @@ during tour guide.</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Youtube Video URL:</source>
         <translation>YouTube video URL:</translation>
     </message>
@@ -1828,7 +1828,7 @@ during tour guide.</translation>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+74"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+75"/>
         <source>Add Content</source>
         <translation>Add Content</translation>
     </message>
@@ -1846,12 +1846,17 @@ during tour guide.</translation>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+166"/>
+        <location filename="../src/model/workerjob.cpp" line="+168"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
+        <source>The project file &quot;%1&quot; holds %2 names longer than %3 characters. They are shortened to their first %3 characters; saving keeps the shortened names.</source>
+        <translation>The project file &quot;%1&quot; holds %2 names longer than %3 characters. They are shortened to their first %3 characters; saving keeps the shortened names.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>These could not be copied: %1</source>
         <translation>These could not be copied: %1</translation>
     </message>
@@ -1869,7 +1874,7 @@ during tour guide.</translation>
         <translation>Group</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>back</source>
         <translation>Back</translation>
     </message>
@@ -1932,18 +1937,18 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
-        <location line="+985"/>
-        <location line="+189"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+152"/>
+        <location line="+994"/>
+        <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
         <translation>Preview</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1180"/>
-        <location line="+987"/>
-        <location line="+187"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1190"/>
+        <location line="+996"/>
+        <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
         <translation>Publish</translation>
@@ -1979,8 +1984,8 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-800"/>
-        <location line="+138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-810"/>
+        <location line="+147"/>
         <location line="+8"/>
         <location line="+149"/>
         <location line="+16"/>
@@ -1988,15 +1993,15 @@ during tour guide.</translation>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+388"/>
+        <location line="+389"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-902"/>
+        <location line="-912"/>
         <location line="+92"/>
-        <location line="+88"/>
+        <location line="+97"/>
         <location line="+32"/>
         <location line="+83"/>
         <location line="+79"/>
@@ -2035,21 +2040,22 @@ during tour guide.</translation>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-537"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-394"/>
         <location line="+92"/>
-        <location line="+88"/>
+        <location line="+84"/>
+        <location line="+13"/>
         <location line="+2"/>
         <location line="+112"/>
         <location line="+80"/>
@@ -2061,7 +2067,13 @@ during tour guide.</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-564"/>
+        <location line="-916"/>
+        <location line="+1211"/>
+        <source>The current content is saved</source>
+        <translation>The current content is saved</translation>
+    </message>
+    <message>
+        <location line="-868"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>The project %1 could not be saved: %2</translation>
     </message>
@@ -2076,7 +2088,17 @@ during tour guide.</translation>
         <translation>The publish path is being configured.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+61"/>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>The tour is published in %1. Open %2 there in a web browser to see it.</translation>
     </message>
@@ -2162,36 +2184,36 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+208"/>
+        <location line="+209"/>
         <source>New Project</source>
         <translation>New Project</translation>
     </message>
     <message>
-        <location line="-204"/>
-        <location line="+205"/>
+        <location line="-205"/>
+        <location line="+206"/>
         <source>Open Project</source>
         <translation>Open Project</translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+202"/>
+        <location line="-202"/>
+        <location line="+203"/>
         <source>Save Project</source>
         <translation>Save Project</translation>
     </message>
     <message>
-        <location line="-198"/>
-        <location line="+199"/>
+        <location line="-199"/>
+        <location line="+200"/>
         <source>Save Project as...</source>
         <translation>Save Project as...</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+200"/>
+        <location line="-190"/>
+        <location line="+201"/>
         <source>Exit</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <source>About Orlavi Zelvano</source>
         <translation>About Orlavi Zelvano</translation>
     </message>
@@ -2213,19 +2235,19 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>Recent Projects</source>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+136"/>
+        <location line="-135"/>
+        <location line="+137"/>
         <source>Language</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location line="-131"/>
-        <location line="+132"/>
+        <location line="-132"/>
+        <location line="+133"/>
         <source>help</source>
         <translation>Help</translation>
     </message>
@@ -2235,8 +2257,8 @@ during tour guide.</translation>
         <translation>About Zelvano</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+170"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>About </source>
         <translation>About </translation>
     </message>
@@ -2786,7 +2808,7 @@ during tour guide.</translation>
         <translation>Current account:</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Logout</source>
         <translation>Logout</translation>
     </message>
@@ -2806,7 +2828,7 @@ during tour guide.</translation>
         <translation>Publish</translation>
     </message>
     <message>
-        <location line="-545"/>
+        <location line="-546"/>
         <source>Your Logo:</source>
         <translation>Your Logo:</translation>
     </message>
@@ -2931,7 +2953,7 @@ during tour guide.</translation>
     <name>ZLVStartDialog</name>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+64"/>
         <location line="+418"/>
         <source>Start</source>
         <translation>Start</translation>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
         <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Log in to upload</source>
         <translation>アップロードのためのログイン</translation>
     </message>
@@ -21,12 +21,12 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.cpp" line="-65"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-66"/>
         <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
         <translation>アップロードサービスに接続できません。インターネット接続を確認してから、このウィンドウを閉じてもう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
         <translation>ログインページのアドレスが安全ではないため、開きません。</translation>
     </message>
@@ -130,7 +130,7 @@ switching into the current scene.</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Title</source>
         <translation>タイトル</translation>
     </message>
@@ -256,7 +256,7 @@ the current scene group</source>
         <translation>音楽名</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -422,7 +422,7 @@ switching into the current scene.</source>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+47"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+48"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -595,7 +595,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+412"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+414"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
@@ -706,7 +706,7 @@ switching into the current scene.</source>
         <translation>%1 は読み込まれませんでした：ファイルを開けません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>%1 is not imported: the folder %2 cannot be made.</source>
         <translation>%1 は読み込まれませんでした：フォルダー %2 を作成できません。</translation>
     </message>
@@ -724,7 +724,7 @@ switching into the current scene.</source>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+22"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+23"/>
         <source>PDF Hotspot</source>
         <translation>PDFホットスポット</translation>
     </message>
@@ -759,7 +759,7 @@ switching into the current scene.</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Select PDF for Uploading</source>
         <translation>アップロードする PDF を選択</translation>
     </message>
@@ -993,7 +993,7 @@ switching into the current scene.</source>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/shell/problemlistdialog.cpp" line="+44"/>
+        <location filename="../src/shell/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>%1 件の問題がありました：</translation>
     </message>
@@ -1016,7 +1016,7 @@ switching into the current scene.</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+62"/>
         <location filename="../src/utils/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>公開中...</translation>
@@ -1045,7 +1045,7 @@ switching into the current scene.</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+441"/>
+        <location line="+461"/>
         <location line="+10"/>
         <source>tishi</source>
         <translation>ヒント</translation>
@@ -1308,7 +1308,7 @@ Do you want to continue?</source>
 <context>
     <name>StreetViewHpItem</name>
     <message>
-        <location filename="../src/hotspots/customhpitem.cpp" line="+52"/>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+60"/>
         <source>Street View Hotspot</source>
         <translation>ストリートビューホットスポット</translation>
     </message>
@@ -1627,7 +1627,7 @@ during tour guide.</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>TextLabel</source>
         <translation>テキスト</translation>
     </message>
@@ -1695,7 +1695,7 @@ during tour guide.</source>
         <translation>参照...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Youtube Video URL:</source>
         <translation>動画の URL：</translation>
     </message>
@@ -1827,7 +1827,7 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+74"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+75"/>
         <source>Add Content</source>
         <translation>項目を追加</translation>
     </message>
@@ -1845,12 +1845,17 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+166"/>
+        <location filename="../src/model/workerjob.cpp" line="+168"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>プロジェクトファイル「%1」は壊れています：%2。シーンフォルダーは削除していません。正しく記述されていないシーンは画像が表示されないことがあります。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+5"/>
+        <source>The project file &quot;%1&quot; holds %2 names longer than %3 characters. They are shortened to their first %3 characters; saving keeps the shortened names.</source>
+        <translation>プロジェクトファイル「%1」には %3 文字を超える名前が %2 個あります。先頭の %3 文字に短縮しました。保存すると短縮された名前が保たれます。</translation>
+    </message>
+    <message>
+        <location line="+66"/>
         <source>These could not be copied: %1</source>
         <translation>次のものをコピーできませんでした：%1</translation>
     </message>
@@ -1868,7 +1873,7 @@ during tour guide.</source>
         <translation>グループ</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>back</source>
         <translation>戻る</translation>
     </message>
@@ -1931,18 +1936,18 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+150"/>
-        <location line="+985"/>
-        <location line="+189"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+152"/>
+        <location line="+994"/>
+        <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1180"/>
-        <location line="+987"/>
-        <location line="+187"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1190"/>
+        <location line="+996"/>
+        <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
         <translation>公開</translation>
@@ -1978,8 +1983,8 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-800"/>
-        <location line="+138"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-810"/>
+        <location line="+147"/>
         <location line="+8"/>
         <location line="+149"/>
         <location line="+16"/>
@@ -1987,15 +1992,15 @@ during tour guide.</source>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+75"/>
-        <location line="+388"/>
+        <location line="+389"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-902"/>
+        <location line="-912"/>
         <location line="+92"/>
-        <location line="+88"/>
+        <location line="+97"/>
         <location line="+32"/>
         <location line="+83"/>
         <location line="+79"/>
@@ -2034,21 +2039,22 @@ during tour guide.</source>
         <location line="+37"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+465"/>
+        <location line="+466"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-537"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-394"/>
         <location line="+92"/>
-        <location line="+88"/>
+        <location line="+84"/>
+        <location line="+13"/>
         <location line="+2"/>
         <location line="+112"/>
         <location line="+80"/>
@@ -2060,7 +2066,13 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-564"/>
+        <location line="-916"/>
+        <location line="+1211"/>
+        <source>The current content is saved</source>
+        <translation>現在の内容を保存しました</translation>
+    </message>
+    <message>
+        <location line="-868"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>プロジェクト %1 を保存できませんでした：%2</translation>
     </message>
@@ -2075,7 +2087,17 @@ during tour guide.</source>
         <translation>公開先を設定しています。</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+61"/>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>ツアーは %1 に公開されました。そこにある %2 をウェブブラウザーで開いてご覧ください。</translation>
     </message>
@@ -2161,36 +2183,36 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+32"/>
-        <location line="+208"/>
+        <location line="+209"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
     </message>
     <message>
-        <location line="-204"/>
-        <location line="+205"/>
+        <location line="-205"/>
+        <location line="+206"/>
         <source>Open Project</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location line="-201"/>
-        <location line="+202"/>
+        <location line="-202"/>
+        <location line="+203"/>
         <source>Save Project</source>
         <translation>プロジェクトを保存</translation>
     </message>
     <message>
-        <location line="-198"/>
-        <location line="+199"/>
+        <location line="-199"/>
+        <location line="+200"/>
         <source>Save Project as...</source>
         <translation>名前を付けてプロジェクトを保存...</translation>
     </message>
     <message>
-        <location line="-189"/>
-        <location line="+200"/>
+        <location line="-190"/>
+        <location line="+201"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location line="-176"/>
+        <location line="-177"/>
         <source>About Orlavi Zelvano</source>
         <translation>Orlavi Zelvano について</translation>
     </message>
@@ -2212,19 +2234,19 @@ during tour guide.</source>
     </message>
     <message>
         <location line="-22"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>Recent Projects</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+136"/>
+        <location line="-135"/>
+        <location line="+137"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
     <message>
-        <location line="-131"/>
-        <location line="+132"/>
+        <location line="-132"/>
+        <location line="+133"/>
         <source>help</source>
         <translation>ヘルプ</translation>
     </message>
@@ -2234,8 +2256,8 @@ during tour guide.</source>
         <translation>Zelvano について</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+170"/>
+        <location line="-170"/>
+        <location line="+171"/>
         <source>About </source>
         <translation>について </translation>
     </message>
@@ -2785,7 +2807,7 @@ during tour guide.</source>
         <translation>現在のアカウント：</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Logout</source>
         <translation>ログアウト</translation>
     </message>
@@ -2805,7 +2827,7 @@ during tour guide.</source>
         <translation>公開</translation>
     </message>
     <message>
-        <location line="-545"/>
+        <location line="-546"/>
         <source>Your Logo:</source>
         <translation>ロゴ：</translation>
     </message>
@@ -2930,7 +2952,7 @@ during tour guide.</source>
     <name>ZLVStartDialog</name>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="+63"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+64"/>
         <location line="+418"/>
         <source>Start</source>
         <translation>スタート</translation>
