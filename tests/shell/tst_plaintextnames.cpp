@@ -49,16 +49,6 @@ QString shownText(const QString& text, Qt::TextFormat format)
     return document.toPlainText();
 }
 
-// The scene list makes its names plain on its own and has its own check.
-bool inSceneList(const QWidget* widget)
-{
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w->inherits("SceneListWidget") || w->inherits("ZLVSceneManage") || w->inherits("ZLVEditGroupDialog"))
-            return true;
-    }
-    return false;
-}
-
 QString describe(const QObject* object)
 {
     QStringList path;
@@ -253,8 +243,6 @@ QStringList TestPlainTextNames::misshownNames(const QList<QWidget*>& windows) co
     }
     QStringList found;
     for (QWidget* widget : qAsConst(widgets)) {
-        if (inSceneList(widget))
-            continue;
         if (auto* label = qobject_cast<QLabel*>(widget))
             misshown(widget, QStringLiteral("text"), label->text(), label->textFormat(), &found);
         misshown(widget, QStringLiteral("tooltip"), widget->toolTip(), Qt::AutoText, &found);
