@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QString>
 
-// Where a publish run may write and what it may delete. The output folder
-// <publish folder>/<name> is removed and written anew by every run, so it
-// must never be, or hold, the project or the application; and every file
-// copied into it must stay inside it.
+// Where a publish run may write and what it may delete. Every run replaces
+// the tour in the output folder <publish folder>/<name>, so that folder must
+// never be, or hold, the project or the application; and every file copied
+// into it must stay inside it.
 class PublishPathRules
 {
     Q_DECLARE_TR_FUNCTIONS(PublishPathRules)
