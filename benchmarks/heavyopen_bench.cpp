@@ -40,56 +40,6 @@ void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-struct ChildRun
-{
-    double ms = 0;
-    long peakKb = 0;
-    bool ok = false;
-};
-
-// Runs work in a forked child (this process must have no threads running).
-ChildRun inChild(const std::function<bool()>& work)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(work() ? 0 : 1);
-    ChildRun run;
-    int status = 0;
-    rusage usage {};
-    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
-        run.ms = timer.nsecsElapsed() / 1e6;
-        run.peakKb = usage.ru_maxrss;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    return run;
-}
-
-bool bareParse(const QString& file)
-{
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(data.constData(), data.constData() + data.size(), &root, nullptr);
-}
-
-bool modelOpen(const QString& file)
-{
-    if (!ProjectFileReader::documentProblem(file).isEmpty())
-        return false;
-    Json::Value root;
-    if (!ProjectFileReader::readDocument(file, &root))
-        return false;
-    ProjectFileReader::install(ProjectManger::instance(), root, file);
-    return true;
-}
 
 } // namespace
 
@@ -115,7 +65,7 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     const heavyprojects::Files files = heavyprojects::write(dir.path() + QStringLiteral("/heavy"));
-    const ChildRun idle = inChild([]() { return true; });
+    const heavyprojects::ChildRun idle = heavyprojects::inChild([]() { return true; });
     std::printf("each opened in a process of its own (a process doing nothing: %.1f MB)\n", idle.peakKb / 1024.0);
     int home = 0;
     // A quarter of the groups, to tell how the open grows.
@@ -124,8 +74,8 @@ int main(int argc, char** argv)
                                      std::pair<const char*, QString>{"20,000 empty groups", files.manyGroups},
                                      std::pair<const char*, QString>{"a scene name of 50 MB", files.longName}}) {
         const double mb = QFileInfo(file).size() / 1048576.0;
-        const ChildRun bare = inChild([&]() { return bareParse(file); });
-        const ChildRun model = inChild([&]() { return modelOpen(file); });
+        const heavyprojects::ChildRun bare = heavyprojects::inChild([&]() { return heavyprojects::bareParse(file); });
+        const heavyprojects::ChildRun model = heavyprojects::inChild([&]() { return heavyprojects::modelOpen(file); });
         const programrun::Run window = programrun::runProgram(
             program, {file}, {"shown ZLVMainWidget", "loaded project"},
             dir.path() + QStringLiteral("/home%1").arg(++home), kProgramTimeoutMs);

@@ -15,12 +15,75 @@
 
 #include <json/json.h>
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
 
 #include <functional>
 #include <string>
 
 namespace heavyprojects {
+
+struct ChildRun
+{
+    double ms = 0;
+    long peakKb = 0;
+    bool ok = false;
+};
+
+// Runs work in a forked child (this process must have no threads running)
+// and gives its time, its own peak memory and whether it returned true.
+inline ChildRun inChild(const std::function<bool()>& work)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(work() ? 0 : 1);
+    ChildRun run;
+    int status = 0;
+    rusage usage {};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        run.ms = timer.nsecsElapsed() / 1e6;
+        run.peakKb = usage.ru_maxrss;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return run;
+}
+
+// The reference: the file read and parsed by bare JsonCpp.
+inline bool bareParse(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return reader->parse(data.constData(), data.constData() + data.size(), &root, nullptr);
+}
+
+// The model's open: the windows' check, the read and the install.
+inline bool modelOpen(const QString& file)
+{
+    if (!ProjectFileReader::documentProblem(file).isEmpty())
+        return false;
+    Json::Value root;
+    if (!ProjectFileReader::readDocument(file, &root))
+        return false;
+    ProjectFileReader::install(ProjectManger::instance(), root, file);
+    return true;
+}
 
 // A small project written by the model, changed by edit and written back as
 // the file to open. The model is left empty.

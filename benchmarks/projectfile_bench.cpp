@@ -172,72 +172,20 @@ long peakRssKb()
 }
 
 
-struct ChildRun
-{
-    double ms = 0;
-    long peakKb = 0;
-    bool ok = false;
-};
-
-// Runs work in a forked child (this process must have no threads running)
-// and gives its time, its own peak memory and whether it returned true.
-ChildRun inChild(const std::function<bool()>& work)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(work() ? 0 : 1);
-    ChildRun run;
-    int status = 0;
-    rusage usage {};
-    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
-        run.ms = timer.nsecsElapsed() / 1e6;
-        run.peakKb = usage.ru_maxrss;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    return run;
-}
-
-bool bareParse(const QString& file)
-{
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(data.constData(), data.constData() + data.size(), &root, nullptr);
-}
-
-bool modelOpen(const QString& file)
-{
-    ProjectManger* project = ProjectManger::instance();
-    if (!ProjectFileReader::documentProblem(file).isEmpty())
-        return false;
-    Json::Value root;
-    if (!ProjectFileReader::readDocument(file, &root))
-        return false;
-    ProjectFileReader::install(project, root, file);
-    return true;
-}
 
 void openHeavyProjects(const QString& folder)
 {
     const heavyprojects::Files files = heavyprojects::write(folder);
     const QString& manyGroups = files.manyGroups;
     const QString& longName = files.longName;
-    const ChildRun idle = inChild([]() { return true; });
+    const heavyprojects::ChildRun idle = heavyprojects::inChild([]() { return true; });
     std::printf("heavy files, each opened in a process of its own (a process doing nothing: %.1f MB):\n",
                 idle.peakKb / 1024.0);
     for (const auto& [what, file] : {std::pair<const char*, QString>{"20,000 empty groups", manyGroups},
                                      std::pair<const char*, QString>{"a scene name of 50 MB", longName}}) {
         const double mb = QFileInfo(file).size() / 1048576.0;
-        const ChildRun bare = inChild([&]() { return bareParse(file); });
-        const ChildRun model = inChild([&]() { return modelOpen(file); });
+        const heavyprojects::ChildRun bare = heavyprojects::inChild([&]() { return heavyprojects::bareParse(file); });
+        const heavyprojects::ChildRun model = heavyprojects::inChild([&]() { return heavyprojects::modelOpen(file); });
         std::printf("  %s (%.1f MB file): open %.1f ms, %.1f MB peak%s; bare JsonCpp parse %.1f ms, %.1f MB peak;"
                     " time ratio %.2f\n",
                     what, mb, model.ms, model.peakKb / 1024.0, model.ok ? "" : " (FAILED)", bare.ms,
