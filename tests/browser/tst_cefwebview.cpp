@@ -561,8 +561,20 @@ void TestCefWebView::developerToolsOpenInOwnWindow()
                                            "  QCefClient.invokeMethod('key', e.key); });"
                                            "QCefClient.invokeMethod('listening');"));
     QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 1, 10000);
-    QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
-    QTRY_VERIFY_WITH_TIMEOUT(m_view->developerTools() && m_view->developerTools()->isVisible(), 10000);
+    // The key goes to the view only while its window is active and the view
+    // has the focus; without a window manager either may be lost for a
+    // moment, so the key is pressed again until the tools show.
+    const auto toolsShown = [this]() { return m_view->developerTools() && m_view->developerTools()->isVisible(); };
+    for (int attempt = 0; attempt < 5 && !toolsShown(); ++attempt) {
+        m_view->activateWindow();
+        m_view->focusProxy()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(m_view->focusProxy()->hasFocus(), 5000);
+        QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
+        QTest::qWait(100);
+        for (int waited = 0; waited < 3000 && !toolsShown(); waited += 50)
+            QTest::qWait(50);
+    }
+    QVERIFY(toolsShown());
     QWebEngineView* tools = m_view->developerTools();
     QVERIFY(tools->isWindow());
     QVERIFY(!tools->parentWidget());
