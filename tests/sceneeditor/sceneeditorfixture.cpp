@@ -9,6 +9,7 @@
 #include "projectmanger.h"
 #include "webtestsupport.h"
 #include "zlvjson.h"
+#include "zlvsceneeditdlg.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -32,6 +33,15 @@ Json::Value readProjectFile()
     if (!file.open(QIODevice::ReadOnly) || !ZLVJson::parse(file.readAll(), &root))
         return Json::Value();
     return root;
+}
+
+ZLVSceneEditDlg* openSceneEditor(SceneManage* scene, int page)
+{
+    ZLVSceneEditDlg::setLastPage(page);
+    auto* dlg = new ZLVSceneEditDlg;
+    dlg->setScene(scene);
+    dlg->show();
+    return dlg;
 }
 
 QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene)

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 class AbstractHotspot;
+class ZLVSceneEditDlg;
 class CefWebView;
 class SceneManage;
 class ListItemAbs;
@@ -27,6 +28,9 @@ Json::Value readProjectFile();
 // along the horizon 30 degrees apart; every kind's default style is set to 1
 // first, so that none waits for a custom icon.
 QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene);
+
+// A new scene editor on the scene, shown on the given page; the caller owns it.
+ZLVSceneEditDlg* openSceneEditor(SceneManage* scene, int page);
 
 // The page of this folder's data/ that records every call the editor makes
 // into a page (window.calls: [name, [arguments...]]).

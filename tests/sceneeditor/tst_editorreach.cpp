@@ -127,10 +127,7 @@ void TestEditorReach::cleanup()
 
 ZLVSceneEditDlg* TestEditorReach::openEditor(SceneManage* scene, int page)
 {
-    ZLVSceneEditDlg::setLastPage(page);
-    m_dlg = new ZLVSceneEditDlg;
-    m_dlg->setScene(scene);
-    m_dlg->show();
+    m_dlg = sceneeditorfixture::openSceneEditor(scene, page);
     return m_dlg;
 }
 

@@ -118,10 +118,7 @@ void TestSceneEditDlg::cleanup()
 
 ZLVSceneEditDlg* TestSceneEditDlg::openEditor(SceneManage* scene, int page)
 {
-    ZLVSceneEditDlg::setLastPage(page);
-    m_dlg = new ZLVSceneEditDlg;
-    m_dlg->setScene(scene);
-    m_dlg->show();
+    m_dlg = sceneeditorfixture::openSceneEditor(scene, page);
     return m_dlg;
 }
 
