@@ -15,12 +15,21 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
 extern char** environ;
 
 namespace benchmark {
+
+// A message handler that drops debug lines (the model logs every hotspot it
+// indexes) and prints the rest.
+inline void dropDebugMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 
 // The middle value (the upper one of an even count); empty when no values.
 inline double median(std::vector<double> values, double empty = 0)

@@ -11,6 +11,7 @@
 // Needs a display (run it under xvfb-run). The program's time runs from its
 // start to the project reported loaded, after the scenes page has filled.
 
+#include "benchmarkhelpers.h"
 #include "heavyprojects.h"
 #include "programrun.h"
 
@@ -34,18 +35,12 @@ namespace {
 
 const int kProgramTimeoutMs = 300000;
 
-void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(benchmark::dropDebugMessages);
     QTemporaryDir ownHome;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(name, ownHome.path().toLocal8Bit());

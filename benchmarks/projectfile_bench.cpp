@@ -46,14 +46,6 @@
 
 namespace {
 
-// The model logs every hotspot it indexes at debug level; the program's log
-// handler decides what that costs, so debug lines are dropped here.
-void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 double threadCpuMs()
 {
     timespec now {};
@@ -197,7 +189,7 @@ void openHeavyProjects(const QString& folder)
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(benchmark::dropDebugMessages);
     QCoreApplication app(argc, argv);
     const int runs = 3;
 

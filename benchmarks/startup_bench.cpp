@@ -43,12 +43,6 @@ using programrun::runProgram;
 
 const int kScenes = 500;
 
-void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 void printCase(const char* title, const std::vector<Run>& runs, const std::vector<const char*>& markNames,
                double goalMs)
 {
@@ -84,7 +78,7 @@ void printCase(const char* title, const std::vector<Run>& runs, const std::vecto
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(benchmark::dropDebugMessages);
     // The project model may touch per-user settings: keep them out of the user's own.
     QTemporaryDir ownHome;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
