@@ -66,7 +66,7 @@ void TourFolderSwap::discard()
 {
     if (m_side.isEmpty())
         return;
-    if (!removeTree(m_side))
+    if (!ZLVFileUtils::removeDirectory(m_side))
         qWarning() << "publish: side folder not removed:" << m_side;
     m_side.clear();
 }
@@ -206,36 +206,10 @@ bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftO
     // Without it the next run still knows the pages and folders every tour has.
     if (!writeMarker(newNames))
         qWarning() << "publish: the tour's list of entries not written in" << out;
-    if (!removeTree(aside) && leftOver)
+    if (!ZLVFileUtils::removeDirectory(aside) && leftOver)
         *leftOver = aside;
     discard();
     return true;
-}
-
-bool TourFolderSwap::removeTree(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QFile::remove(path); // the link goes, never what it leads to
-    if (!info.exists())
-        return true;
-    if (!info.isDir()) {
-        if (QFile::remove(path))
-            return true;
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-        return QFile::remove(path);
-    }
-    // Entries of a folder that is not writable cannot be removed.
-    if (!info.isWritable())
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    bool removed = true;
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (!removeTree(entry.filePath()))
-            removed = false;
-    }
-    return QDir().rmdir(path) && removed;
 }
 
 QString TourFolderSwap::cannotWrite(const QString& folder)

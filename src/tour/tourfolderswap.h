@@ -49,9 +49,6 @@ public:
     // name the new tour takes: the swap leaves everything as it is then.
     QStringList entriesInTheWay(const QStringList& newNames) const;
 
-    // Removes a file, a link (never what it leads to) or a folder tree.
-    static bool removeTree(const QString& path);
-
     // Empty when a tour can be written into <publishFolder>/<outputName>;
     // otherwise what to tell the user: the output place is not a folder of
     // its own (a file, or a link), or a folder that must be written in is

@@ -359,6 +359,9 @@ bool ZLVFileUtils::removeDirectory(const QString& path)
         return QFile::remove(path); // the link goes, never what it leads to
     if (!info.isDir())
         return true;
+    // Entries of a folder that is not writable cannot be removed.
+    if (!info.isWritable())
+        QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     bool ok = true;
     const QFileInfoList entries = QDir(path).entryInfoList(
