@@ -51,6 +51,28 @@ const Json::Value& member(const Json::Value& object, const char* key)
     return object.isObject() ? object[key] : null;
 }
 
+// The stored project name, when it can name a file at all: no file system
+// here keeps a name over 255 bytes, so a longer one is never copied whole.
+constexpr int kFileNameBytesLimit = 255;
+
+QString storedFileName(const Json::Value& value, QString* refused)
+{
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!value.isString() || !value.getString(&begin, &end))
+        return QString();
+    if (end - begin > kFileNameBytesLimit) {
+        *refused = QString::fromUtf8(begin, kFileNameBytesLimit / 4) + QStringLiteral("… (%1 bytes)").arg(end - begin);
+        return QString();
+    }
+    const QString name = QString::fromUtf8(begin, int(end - begin));
+    if (!name.isEmpty() && !ZLVFileUtils::isBareFileName(name)) {
+        *refused = name;
+        return QString();
+    }
+    return name;
+}
+
 bool isAllDigits(const QString& name)
 {
     if (name.isEmpty())
@@ -125,11 +147,10 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     project->m_projectFilePath = path;
 
     // The name names a file in the project folder: nothing else is accepted.
-    const QString storedName = ZLVJson::toQString(member(root, "project_name"));
-    if (storedName.isEmpty() || ZLVFileUtils::isBareFileName(storedName)) {
-        project->m_projectName = storedName;
-    } else {
-        qWarning() << "load: project_name is not a file name, the file's own name is used:" << storedName;
+    QString refusedName;
+    project->m_projectName = storedFileName(member(root, "project_name"), &refusedName);
+    if (!refusedName.isEmpty()) {
+        qWarning() << "load: project_name is not a file name, the file's own name is used:" << refusedName;
         project->m_projectName = filePath.mid(cut + 1);
     }
     project->m_uuid = ZLVJson::toQString(member(root, "uuid"));

@@ -44,6 +44,7 @@ private slots:
     void olderFilesSwapKindCodes();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void projectNameNeverLeavesTheFolder_data();
     void projectNameNeverLeavesTheFolder();
     void failedWriteNamesItsCause();
     void staleTemporaryCopiesAreRemovedBySuccessfulSave();
@@ -321,11 +322,20 @@ void TestProjectFile::unreadableFileChangesNothing()
     QCOMPARE(m_project->getSceneCount(), 0);
 }
 
+void TestProjectFile::projectNameNeverLeavesTheFolder_data()
+{
+    QTest::addColumn<QByteArray>("storedName");
+    QTest::newRow("path") << QByteArray("../../elsewhere.zlv");
+    // No file can have a name of 300 bytes: it is not kept.
+    QTest::newRow("overlong") << QByteArray(300, 'n');
+}
+
 void TestProjectFile::projectNameNeverLeavesTheFolder()
 {
+    QFETCH(QByteArray, storedName);
     QTemporaryDir dir;
-    const QString file = writeMinimalFile(dir.path(), ProjectFileReader::runningAppVersion(), 2,
-                                          ",\"project_name\":\"../../elsewhere.zlv\"");
+    const QByteArray extra = ",\"project_name\":\"" + storedName + "\"";
+    const QString file = writeMinimalFile(dir.path(), ProjectFileReader::runningAppVersion(), 2, extra.constData());
     QVERIFY(loadAndWait(file));
     QCOMPARE(m_project->m_projectName, QString("t.zlv"));
     QCOMPARE(m_project->m_projectDir, dir.path());
@@ -480,7 +490,7 @@ void TestProjectFile::sceneFoldersSurviveDamagedFilesAndLinks()
     QVERIFY(QDir().mkpath(sceneFolders));
     if (links == "Scene")
         QVERIFY(QFile::link(sceneFolders, project + "/Scene"));
-    for (const QString& id : {"1001", "1002", "5000"}) {
+    for (const QString id : {"1001", "1002", "5000"}) {
         if (id == QLatin1String("5000") && links == "stale folder") {
             QVERIFY(QFile::link(outside + "/pano", sceneFolders + "/5000"));
             continue;
