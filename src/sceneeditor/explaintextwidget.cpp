@@ -4,6 +4,7 @@
 #include "groupmanger.h"
 #include "projectmanger.h"
 #include "qxtspanslider.h"
+#include "scenefileformat.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 
@@ -146,6 +147,7 @@ void ExplainTextWidget::buildForm()
     QFrame* nameFrame = column(m_frameBody, "frame_SceneName", 6);
     nameFrame->layout()->addWidget(named(new QLabel(tr("Scence Name:"), nameFrame), "lbSceneName"));
     m_leSceneName = named(new QLineEdit(nameFrame), "leSceneName");
+    m_leSceneName->setMaxLength(SceneFileFormat::NameLengthLimit);
     nameFrame->layout()->addWidget(m_leSceneName);
     body->addWidget(nameFrame);
 

@@ -5,11 +5,13 @@
 #include "projectmanger.h"
 #include "qxtspanslider.h"
 #include "scenelistfixture.h"
+#include "scenefileformat.h"
 #include "scenemanage.h"
 
 #include "zlvtestmain.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -206,6 +208,13 @@ void TestExplainTextWidget::nameEditsRenameAndAnEmptiedNameComesBack()
     QFocusEvent focusOut(QEvent::FocusOut);
     QApplication::sendEvent(edit, &focusOut);
     QCOMPARE(edit->text(), QStringLiteral("Lobby"));
+
+    // A pasted name longer than any screen shows is cut to the stored limit.
+    QApplication::sendEvent(edit, &focusIn);
+    QApplication::clipboard()->setText(QString(3 * SceneFileFormat::NameLengthLimit, QLatin1Char('x')));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_a->getSceneName(), QString(SceneFileFormat::NameLengthLimit, QLatin1Char('x')));
 }
 
 void TestExplainTextWidget::introductionAtSceneAndGroupLevel()
