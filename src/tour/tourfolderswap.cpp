@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtDebug>
@@ -45,6 +47,41 @@ TourFolderSwap::~TourFolderSwap()
     discard();
 }
 
+bool TourFolderSwap::lockOutput(QString* error)
+{
+    if (m_lock)
+        return true;
+    auto lock = std::make_unique<QLockFile>(m_publishFolder + QStringLiteral("/.") + m_outputName
+                                            + QStringLiteral(".lock"));
+    // A lock whose process is gone is taken over.
+    if (!lock->tryLock(0)) {
+        if (error) {
+            *error = lock->error() == QLockFile::LockFailedError
+                ? tr("Another publish is writing the tour %1 now. Wait until it has ended.")
+                      .arg(QDir::toNativeSeparators(outputFolder()))
+                : cannotWrite(m_publishFolder);
+        }
+        return false;
+    }
+    m_lock = std::move(lock);
+    return true;
+}
+
+// Only this program makes folders of these names, and only while it holds
+// the lock: one found now was left by a run that ended without cleaning up.
+void TourFolderSwap::removeAbandonedSideFolders() const
+{
+    const QRegularExpression sideName(QStringLiteral("^\\.%1\\.(new|old)-[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(m_outputName)));
+    const QFileInfoList entries = QDir(m_publishFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !sideName.match(entry.fileName()).hasMatch())
+            continue;
+        if (!ZLVFileUtils::removeInside(entry.absoluteFilePath(), m_publishFolder))
+            qWarning() << "publish: abandoned side folder not removed:" << entry.absoluteFilePath();
+    }
+}
+
 QString TourFolderSwap::outputFolder() const
 {
     return m_publishFolder + QLatin1Char('/') + m_outputName;
@@ -53,6 +90,9 @@ QString TourFolderSwap::outputFolder() const
 bool TourFolderSwap::begin(QString* error)
 {
     discard();
+    if (!lockOutput(error))
+        return false;
+    removeAbandonedSideFolders();
     m_side = makeHiddenFolder(m_publishFolder, m_outputName + QStringLiteral(".new"));
     if (m_side.isEmpty()) {
         if (error)

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QLockFile;
+
 // Writes a tour beside its output folder and puts it in place only once it
 // is whole, so that a publish that fails or is stopped leaves the old tour
 // as it was. The new tour is written into a hidden side folder in the
@@ -30,7 +34,9 @@ public:
     ~TourFolderSwap();
 
     // Makes the side folder; false (with the reason in *error) when the
-    // publish folder cannot be written.
+    // publish folder cannot be written or another run is writing the same
+    // tour. Side folders that a run which ended without cleaning up (a
+    // crash) left beside the tour are removed first.
     bool begin(QString* error);
     // Where the new tour is written.
     QString sideFolder() const { return m_side; }
@@ -57,6 +63,8 @@ public:
 
 private:
     QString outputFolder() const;
+    bool lockOutput(QString* error);
+    void removeAbandonedSideFolders() const;
     static QString cannotWrite(const QString& folder);
     // swapIn() into the existing folder out.
     bool swapInto(const QString& out, QString* error, QString* leftOver);
@@ -74,6 +82,8 @@ private:
     QString m_publishFolder;
     QString m_outputName;
     QString m_side;
+    // Held from begin() on: no other run writes this tour meanwhile.
+    std::unique_ptr<QLockFile> m_lock;
 };
 
 #endif // TOURFOLDERSWAP_H

@@ -114,6 +114,8 @@ private slots:
     void unwritableFolderIsSaidSo_data();
     void unwritableFolderIsSaidSo();
     void fileAtTheOutputPlaceIsLeftAlone();
+    void abandonedSideFoldersGoAtTheNextPublish();
+    void tourBeingPublishedIsNotWrittenTwice();
     void userEntryWithATourNameIsNotReplaced();
     void uploadArchiveHoldsOnlyTheTour();
     void manyFailuresComeAsOneList();
@@ -322,6 +324,50 @@ void TestPublishOverFolder::unwritableFolderIsSaidSo()
     QCOMPARE(snapshot(publishDir()), before);
     // Said before any work: the panorama is not cut.
     QVERIFY(QFile::exists(sceneFolder(m_scene) + "/pano.jpg"));
+}
+
+void TestPublishOverFolder::abandonedSideFoldersGoAtTheNextPublish()
+{
+    publishOldTourWithUserFiles();
+    // What a run that crashed leaves beside the tour, and entries of the
+    // user's with names like them.
+    QVERIFY(writeText(publishDir() + "/.tour.new-a1B2c3/Scene/1/tile.jpg", "half a tour"));
+    QVERIFY(writeText(publishDir() + "/.tour.old-Zz9yX8/tour.html", "an old tour"));
+    QVERIFY(writeText(publishDir() + "/.tour.new-mine/keep.txt", "the user's"));
+    QVERIFY(writeText(publishDir() + "/.other.new-a1B2c3/keep.txt", "another tour's"));
+    QVERIFY(QFile::link(m_dir->path() + "/elsewhere", publishDir() + "/.tour.new-q1w2e3"));
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    QVERIFY(run.hasEvent("message:Release success!!!"));
+
+    const QStringList left =
+        QDir(publishDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(left, (QStringList{".other.new-a1B2c3", ".tour.new-mine", ".tour.new-q1w2e3", "tour"}));
+    QCOMPARE(readText(publishDir() + "/.tour.new-mine/keep.txt"), QByteArray("the user's"));
+    QCOMPARE(readText(m_dir->path() + "/elsewhere/keep.txt"), QByteArray("outside"));
+}
+
+void TestPublishOverFolder::tourBeingPublishedIsNotWrittenTwice()
+{
+    publishOldTourWithUserFiles();
+    const QMap<QString, QByteArray> before = snapshot(outputDir());
+    TourFolderSwap running(publishDir(), QStringLiteral("tour"));
+    QString problem;
+    QVERIFY2(running.begin(&problem), qPrintable(problem));
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY2(run.errors() == QStringList{QString("Another publish is writing the tour %1 now. Wait until it has ended.")
+                                             .arg(QDir::toNativeSeparators(outputDir()))},
+             qPrintable(run.errors().join('|')));
+    QCOMPARE(snapshot(outputDir()), before);
+    // The running one's side folder is left to it.
+    QVERIFY(QFileInfo(running.sideFolder()).isDir());
 }
 
 void TestPublishOverFolder::fileAtTheOutputPlaceIsLeftAlone()
