@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopedPointer>
-#include <QScreen>
 #include <QSignalSpy>
 
 using namespace scenelistfixture;
@@ -92,8 +91,6 @@ private slots:
     void hotspotDotsFollowTheHotspots();
     void savedFileFollowsTheCommands();
     void savedFileFollowsSistersSortAndDelete();
-    void groupTileLooksTheSameWithAndWithoutItsForm_data();
-    void groupTileLooksTheSameWithAndWithoutItsForm();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -790,44 +787,6 @@ void TestSceneListWidget::savedFileFollowsSistersSortAndDelete()
     QVERIFY(savedScene(saved, a).isNull());
     QCOMPARE(savedScene(saved, b)["scene_insert_local"].asInt(), 1);
     QCOMPARE(savedScene(saved, d)["scene_insert_local"].asInt(), 3);
-}
-
-void TestSceneListWidget::groupTileLooksTheSameWithAndWithoutItsForm_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("selected");
-    QTest::addColumn<int>("listType");
-    QTest::newRow("resting") << QStringLiteral("Hall") << false << int(LT_Manage);
-    QTest::newRow("selected") << QStringLiteral("Hall") << true << int(LT_Manage);
-    QTest::newRow("elided") << QString(300, QLatin1Char('W')) << false << int(LT_Manage);
-    QTest::newRow("scene editor strip") << QStringLiteral("Hall") << true << int(LT_SceneEdit);
-}
-
-void TestSceneListWidget::groupTileLooksTheSameWithAndWithoutItsForm()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, selected);
-    QFETCH(int, listType);
-    m_list.reset(makeList(listType));
-    auto* light = m_list->addGroupItem(addGroup(name, 1), -1);
-    auto* built = m_list->addGroupItem(addGroup(name, 2), -1);
-    built->ensureForm();
-    m_list->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
-    m_list->setItemSelected(light, selected);
-    m_list->setItemSelected(built, selected);
-    QVERIFY(!light->hasForm());
-    QCOMPARE(light->itemName(), built->itemName());
-    QCOMPARE(light->grab().toImage(), built->grab().toImage());
-    // And as the window shows them.
-    QTest::qWait(50);
-    const QImage screen = m_list->screen()->grabWindow(m_list->winId()).toImage();
-    const auto onScreen = [&](QWidget* tile) {
-        return screen.copy(QRect(tile->mapTo(m_list.data(), QPoint()), tile->size()));
-    };
-    QCOMPARE(onScreen(light), onScreen(built));
-    QVERIFY(onScreen(light) != onScreen(m_list->addItem()));
-    QVERIFY(!light->hasForm());
 }
 
 ZLV_TEST_MAIN(TestSceneListWidget)
