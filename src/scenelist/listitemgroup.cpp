@@ -418,7 +418,9 @@ void ListItemGroup::wheelEvent(QWheelEvent* event)
 
 void ListItemGroup::dragEnterEvent(QDragEnterEvent* event)
 {
-    ensureForm();
+    // Tiles dragged here may show the merge look, which the mask carries.
+    if (event->mimeData()->hasFormat(MimeData4SceneLstDrag::mimeType()))
+        ensureForm();
     handleDragEnter(event, listType() == LT_SceneEdit);
 }
 
