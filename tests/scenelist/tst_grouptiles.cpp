@@ -12,9 +12,11 @@
 
 #include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QScreen>
+#include <QUrl>
 
 using namespace scenelistfixture;
 
@@ -105,6 +107,7 @@ void TestGroupTiles::formIsBuiltOnFirstNeed_data()
     QTest::newRow("shown and selected") << "select" << false;
     QTest::newRow("pointer over it") << "hover" << true;
     QTest::newRow("tiles dragged onto it") << "drag" << true;
+    QTest::newRow("files dragged over it") << "files" << false;
     QTest::newRow("renamed") << "rename" << true;
     QTest::newRow("a scene joins its group") << "scene" << true;
 }
@@ -131,6 +134,11 @@ void TestGroupTiles::formIsBuiltOnFirstNeed()
         QDragEnterEvent enter(QPoint(50, 50), Qt::MoveAction, &payload, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(tile, &enter);
         QCOMPARE(tile->currentLook(), QStringLiteral("merge"));
+    } else if (need == "files") {
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(m_dir->filePath("a.jpg"))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tile, &enter);
     } else if (need == "rename") {
         tile->startRename();
     } else if (need == "scene") {
