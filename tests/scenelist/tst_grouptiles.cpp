@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopedPointer>
-#include <QScreen>
 #include <QUrl>
 
 using namespace scenelistfixture;
@@ -176,15 +175,14 @@ void TestGroupTiles::looksTheSameWithAndWithoutForm()
     QCOMPARE(light->itemName(), built->itemName());
     QCOMPARE(light->grab().toImage(), built->grab().toImage());
 
-    // As the window shows them: a tile without form paints where it stands.
-    QTest::qWait(50);
-    const QImage screen = m_list->screen()->grabWindow(m_list->winId()).toImage();
-    const auto onScreen = [&](QWidget* tile) {
-        return screen.copy(QRect(tile->mapTo(m_list.data(), QPoint()), tile->size()));
+    // Painted as a part of the window: a tile without form paints where it
+    // stands, not at the window's corner.
+    const QImage window = m_list->grab().toImage();
+    const auto inWindow = [&](QWidget* tile) {
+        return window.copy(QRect(tile->mapTo(m_list.data(), QPoint()), tile->size()));
     };
-    QCOMPARE(onScreen(light), onScreen(built));
-    const QImage empty = screen.copy(QRect(QPoint(0, screen.height() - 152), light->size()));
-    QVERIFY(onScreen(light) != empty);
+    QCOMPARE(inWindow(light), inWindow(built));
+    QVERIFY(inWindow(light) != window.copy(QRect(QPoint(0, window.height() - light->height()), light->size())));
     QVERIFY(!light->hasForm());
 }
 
