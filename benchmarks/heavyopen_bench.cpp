@@ -1,5 +1,6 @@
 // Opens the heavy project files in the built program's main window: a project
-// of 20,000 empty groups (and one of 5,000, to tell how the open grows) and
+// of 20,000 empty groups (and ones of 5,000 and of 50, to tell how the open
+// grows and that a usual project does not pay for it) and
 // one whose scene has a name of 50 MB. Beside each
 // open stand the model's own open (read and install) and a bare JsonCpp parse
 // of the same file, each in a process of its own so that its peak memory is
@@ -63,9 +64,12 @@ int main(int argc, char** argv)
     const heavyprojects::ChildRun idle = heavyprojects::inChild([]() { return true; });
     std::printf("each opened in a process of its own (a process doing nothing: %.1f MB)\n", idle.peakKb / 1024.0);
     int home = 0;
-    // A quarter of the groups, to tell how the open grows.
+    // A quarter of the groups, to tell how the open grows, and a project of
+    // a usual size, which must not get slower for the sake of the large ones.
     const QString fewerGroups = heavyprojects::manyGroupsFile(dir.path() + QStringLiteral("/fewer"), 5000);
-    for (const auto& [what, file] : {std::pair<const char*, QString>{"5,000 empty groups", fewerGroups},
+    const QString usualGroups = heavyprojects::manyGroupsFile(dir.path() + QStringLiteral("/usual"), 50);
+    for (const auto& [what, file] : {std::pair<const char*, QString>{"50 empty groups", usualGroups},
+                                     std::pair<const char*, QString>{"5,000 empty groups", fewerGroups},
                                      std::pair<const char*, QString>{"20,000 empty groups", files.manyGroups},
                                      std::pair<const char*, QString>{"a scene name of 50 MB", files.longName}}) {
         const double mb = QFileInfo(file).size() / 1048576.0;

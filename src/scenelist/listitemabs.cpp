@@ -74,16 +74,21 @@ QString ListItemAbs::lookStyleSheet()
 
 QString ListItemAbs::currentLook() const
 {
-    QLabel* mask = maskLabel();
-    return mask ? mask->property("look").toString() : QString();
+    return QString::fromLatin1(m_look);
 }
 
 void ListItemAbs::applyLook(const char* look)
 {
-    QLabel* mask = maskLabel();
-    if (!mask || mask->property("look").toByteArray() == look)
+    if (m_look == look)
         return;
-    mask->setProperty("look", QByteArray(look));
+    m_look = look;
+    QLabel* mask = maskLabel();
+    if (!mask) {
+        // A tile without a mask paints its look itself.
+        update();
+        return;
+    }
+    mask->setProperty("look", m_look);
     mask->style()->unpolish(mask);
     mask->style()->polish(mask);
     mask->update();

@@ -1,6 +1,7 @@
 #ifndef LISTITEMABS_H
 #define LISTITEMABS_H
 
+#include <QByteArray>
 #include <QPoint>
 #include <QWidget>
 
@@ -77,7 +78,8 @@ public:
     // the tiles: switching a look then re-polishes one label instead of
     // giving it a sheet, and so a style object, of its own.
     static QString lookStyleSheet();
-    // The look the mask shows now (its "look" property).
+    // The look the tile shows now (the mask's "look" property, once the
+    // tile has a mask).
     QString currentLook() const;
 
 signals:
@@ -122,6 +124,7 @@ protected:
 
     int m_nType = IT_None;
     int m_nId = -1;
+    QByteArray m_look;
     void* m_pData = nullptr;
     bool m_bSelected = false;
     bool m_bRenaming = false;

@@ -15,25 +15,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QWheelEvent>
+
+namespace {
+
+// Places of the form's parts that the tile needs without its form.
+const QRect kMosaicRect(0, 0, 236, 118);
+const QRect kNameRect(2, 118, 232, 32);
+
+} // namespace
 
 ListItemGroup::ListItemGroup(QWidget* parent)
     : ListItemAbs(parent)
 {
-    buildForm();
+    setObjectName(QStringLiteral("ListItemGroup"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(TileWidth, TileHeight);
     m_nType = IT_Group;
     setAcceptDrops(true);
-    m_leName->setContextMenuPolicy(Qt::NoContextMenu);
-    cancelRenameOnEscape(m_leName);
 }
 
 void ListItemGroup::buildForm()
 {
-    setObjectName(QStringLiteral("ListItemGroup"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(TileWidth, TileHeight);
-
     auto makeButton = [this](const char* name, int x, int y, int w, int h) {
         auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
@@ -45,7 +51,7 @@ void ListItemGroup::buildForm()
     // Created bottom to top, so the stacking order follows.
     m_leName = new QLineEdit(this);
     m_leName->setObjectName(QStringLiteral("leName"));
-    m_leName->setGeometry(2, 118, 232, 32);
+    m_leName->setGeometry(kNameRect);
     m_leName->setAlignment(Qt::AlignCenter);
     m_leName->setMaxLength(SceneFileFormat::NameLengthLimit);
     m_leName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -53,7 +59,7 @@ void ListItemGroup::buildForm()
     m_leName->setEnabled(false);
     m_frameList = new QFrame(this);
     m_frameList->setObjectName(QStringLiteral("frameList"));
-    m_frameList->setGeometry(0, 0, 236, 118);
+    m_frameList->setGeometry(kMosaicRect);
     m_frameList->setFrameShape(QFrame::StyledPanel);
     m_frameList->setFrameShadow(QFrame::Raised);
     m_lbMask = new QLabel(this);
@@ -69,6 +75,72 @@ void ListItemGroup::buildForm()
     QMetaObject::connectSlotsByName(this);
 }
 
+void ListItemGroup::ensureForm()
+{
+    if (m_frameList)
+        return;
+    buildForm();
+    m_leName->setContextMenuPolicy(Qt::NoContextMenu);
+    cancelRenameOnEscape(m_leName);
+    m_leName->setText(m_shownName);
+    if (!m_look.isEmpty())
+        m_lbMask->setProperty("look", m_look);
+    // Children made after their parent is shown stay hidden until shown.
+    m_leName->show();
+    m_frameList->show();
+    m_lbMask->show();
+    m_pbDel->hide();
+    m_pbTop->hide();
+    m_pbMenu->setVisible(m_bMenuShown);
+    update();
+}
+
+void ListItemGroup::becomeStamp()
+{
+    ensureForm();
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lbMask->setFocusPolicy(Qt::NoFocus);
+    // Shown, so that painting with it needs no layout pass, but out of sight.
+    move(-4 * TileWidth, -4 * TileHeight);
+    applyLook("unselected");
+    show();
+}
+
+void ListItemGroup::showRestingState(const QByteArray& look, const QString& name, bool menuShown)
+{
+    if (!look.isEmpty())
+        applyLook(look.constData());
+    if (m_leName->text() != name)
+        m_leName->setText(name);
+    m_pbMenu->setVisible(menuShown);
+}
+
+bool ListItemGroup::event(QEvent* event)
+{
+    // Only a list has a stamp to paint a tile without its form.
+    if (event->type() == QEvent::Polish && !m_pList)
+        ensureForm();
+    return ListItemAbs::event(event);
+}
+
+void ListItemGroup::paintEvent(QPaintEvent* event)
+{
+    if (m_frameList || !m_pList)
+        return;
+    ListItemGroup* stamp = m_pList->groupStamp();
+    if (!stamp)
+        return;
+    stamp->showRestingState(m_look, m_shownName, m_bMenuShown);
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    // With the world matrix on, the stamp's painting follows this tile's
+    // place in the window; without it the stamp would paint at the
+    // window's origin.
+    painter.setWorldMatrixEnabled(true);
+    stamp->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
 void ListItemGroup::initUI(GroupManger* group)
 {
     if (!group || !group->getData())
@@ -76,8 +148,8 @@ void ListItemGroup::initUI(GroupManger* group)
     m_nId = group->getGroupId();
     m_pData = group;
     setFixedSize(TileWidth, TileHeight);
-    m_pbDel->hide();
-    m_pbTop->hide();
+    if (!m_pList)
+        ensureForm();
 
     const QList<SceneManage*> scenes = group->getSortedScenes();
     for (SceneManage* scene : scenes) {
@@ -95,6 +167,7 @@ SceneListWidget* ListItemGroup::ensureThumbList()
 {
     if (m_pThumbList)
         return m_pThumbList;
+    ensureForm();
     m_pThumbList = new SceneListWidget();
     m_pThumbList->setListType(LT_GroupThumb);
     m_pThumbList->initFlowLayout(0, 4, 2);
@@ -108,11 +181,28 @@ SceneListWidget* ListItemGroup::ensureThumbList()
     return m_pThumbList;
 }
 
+QFontMetrics ListItemGroup::nameMetrics()
+{
+    if (m_leName)
+        return m_leName->fontMetrics();
+    ListItemGroup* stamp = m_pList ? m_pList->groupStamp() : nullptr;
+    if (!stamp) {
+        ensureForm();
+        return m_leName->fontMetrics();
+    }
+    stamp->ensurePolished();
+    return stamp->m_leName->fontMetrics();
+}
+
 void ListItemGroup::showStoredName()
 {
     GroupManger* g = group();
     const QString name = (g && g->getData()) ? g->getData()->group_name : QString();
-    m_leName->setText(m_leName->fontMetrics().elidedText(name, Qt::ElideRight, m_leName->width() - 4));
+    m_shownName = nameMetrics().elidedText(name, Qt::ElideRight, kNameRect.width() - 4);
+    if (m_leName)
+        m_leName->setText(m_shownName);
+    else
+        update();
 }
 
 void ListItemGroup::insertSceneThumb(SceneManage* scene, int index)
@@ -141,6 +231,12 @@ void ListItemGroup::moveSceneThumb(int indexOld, int indexNew)
 
 void ListItemGroup::setRenaming(bool renaming)
 {
+    if (renaming)
+        ensureForm();
+    else if (!m_leName) {
+        m_bRenaming = false;
+        return;
+    }
     m_bRenaming = renaming;
     if (renaming) {
         GroupManger* g = group();
@@ -192,13 +288,17 @@ int ListItemGroup::sceneCount()
 
 QString ListItemGroup::itemName()
 {
-    return m_leName->text();
+    return m_leName ? m_leName->text() : m_shownName;
 }
 
 void ListItemGroup::onListTypeChanged(ListType listType)
 {
     qDebug() << "ListItemGroup::onListTypeChanged" << listType;
-    m_pbMenu->setVisible(listType == LT_Manage || listType == LT_GroupEdit);
+    m_bMenuShown = (listType == LT_Manage || listType == LT_GroupEdit);
+    if (m_pbMenu)
+        m_pbMenu->setVisible(m_bMenuShown);
+    else
+        update();
 }
 
 void ListItemGroup::onSelectionChanged()
@@ -252,6 +352,7 @@ void ListItemGroup::on_pbMenu_clicked()
 
 void ListItemGroup::enterEvent(QEvent* event)
 {
+    ensureForm();
     applyLook("hover");
     const ListType t = listType();
     const bool buttons = (t == LT_Manage || t == LT_GroupEdit);
@@ -263,14 +364,16 @@ void ListItemGroup::enterEvent(QEvent* event)
 void ListItemGroup::leaveEvent(QEvent* event)
 {
     applySelectionLook();
-    m_pbDel->hide();
-    m_pbTop->hide();
+    if (m_pbDel) {
+        m_pbDel->hide();
+        m_pbTop->hide();
+    }
     ListItemAbs::leaveEvent(event);
 }
 
 void ListItemGroup::mousePressEvent(QMouseEvent* event)
 {
-    handlePress(event, m_frameList->geometry());
+    handlePress(event, kMosaicRect);
 }
 
 void ListItemGroup::mouseReleaseEvent(QMouseEvent* event)
@@ -315,6 +418,9 @@ void ListItemGroup::wheelEvent(QWheelEvent* event)
 
 void ListItemGroup::dragEnterEvent(QDragEnterEvent* event)
 {
+    // Tiles dragged here may show the merge look, which the mask carries.
+    if (event->mimeData()->hasFormat(MimeData4SceneLstDrag::mimeType()))
+        ensureForm();
     handleDragEnter(event, listType() == LT_SceneEdit);
 }
 

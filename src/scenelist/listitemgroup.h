@@ -3,6 +3,8 @@
 
 #include "listitemabs.h"
 
+#include <QFontMetrics>
+
 class GroupManger;
 class QFrame;
 class QLineEdit;
@@ -12,6 +14,14 @@ class SceneManage;
 
 // The tile of one scene group: a mosaic of its scenes' thumbnails above the
 // group's editable name.
+//
+// A project may hold thousands of groups, and the form of a tile is seven
+// styled widgets. So a tile in a list builds its form only when it is first
+// needed: when the pointer comes over it, something is dragged onto it, it is
+// renamed or its group gets a scene. Until then it has no children and paints
+// itself with its list's stamp (SceneListWidget::groupStamp), a tile with a
+// form that shows the resting look, name and menu button of the tile it is
+// painted for, so both kinds of tile look the same.
 class ListItemGroup : public ListItemAbs
 {
     Q_OBJECT
@@ -20,6 +30,11 @@ public:
     explicit ListItemGroup(QWidget* parent = nullptr);
 
     void initUI(GroupManger* group);
+    bool hasForm() const { return m_frameList != nullptr; }
+    void ensureForm();
+    // Turns this unbound tile into its list's stamp: never seen nor reached
+    // by the pointer, it lends its form to paint the tiles without one.
+    void becomeStamp();
     GroupManger* group() const { return static_cast<GroupManger*>(m_pData); }
     // The mosaic of the group's scenes; none until the group shows a scene.
     SceneListWidget* thumbList() const { return m_pThumbList; }
@@ -63,9 +78,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildForm();
+    // The stamp takes on the resting state of the tile it paints.
+    void showRestingState(const QByteArray& look, const QString& name, bool menuShown);
+    QFontMetrics nameMetrics();
     SceneListWidget* ensureThumbList();
     void showStoredName() override;
     void restoreName(const QString& name) override;
@@ -77,6 +97,9 @@ private:
     QLineEdit* m_leName = nullptr;
     QPushButton* m_pbMenu = nullptr;
     SceneListWidget* m_pThumbList = nullptr;
+    // The name as shown, elided to the field; kept while there is no field.
+    QString m_shownName;
+    bool m_bMenuShown = true;
 };
 
 #endif // LISTITEMGROUP_H

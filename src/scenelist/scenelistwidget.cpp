@@ -115,6 +115,17 @@ QWidget* SceneListWidget::scrollContents() const
     return m_pScrollContents;
 }
 
+ListItemGroup* SceneListWidget::groupStamp()
+{
+    if (!m_pGroupStamp) {
+        // A child of the scroll contents, as the tiles are, so the same
+        // style sheet rules reach it.
+        m_pGroupStamp = new ListItemGroup(m_pScrollContents);
+        m_pGroupStamp->becomeStamp();
+    }
+    return m_pGroupStamp;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void SceneListWidget::initFlowLayout(int margin, int hSpacing, int vSpacing)

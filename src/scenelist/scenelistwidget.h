@@ -68,6 +68,9 @@ public:
     QLabel* rubberBand() const { return m_pRubberBand; }
     int insertionIndex() const { return m_nInsertIndex; }
     QWidget* scrollContents() const;
+    // The group tile with a form with which the group tiles that have none
+    // yet paint themselves (see ListItemGroup); made on first use.
+    ListItemGroup* groupStamp();
 
     // Selection.
     void selectOnly(ListItemAbs* item);
@@ -193,6 +196,7 @@ private:
     ListItemAbs* m_pPressedItem = nullptr;
     bool m_bDragArmed = false;
     ListItemAdd* m_pAddItem = nullptr;
+    ListItemGroup* m_pGroupStamp = nullptr;
     QMap<int, QLabel*> m_mapThumbs;
     QList<ListItemAbs*> m_lstSelScenes;
     QList<ListItemAbs*> m_lstSelHeads;
