@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +34,7 @@ const int kTimeoutMs = 60000;
 struct Run
 {
     std::vector<double> markMs; // time of each awaited line, -1 when it never came
-    long peakRssKb = 0;
+    long peakRssKb = 0; // of the largest live process of the program's group, the program itself as a rule
     double cpuMs = 0; // user and system time of the program until it was ended
 };
 
@@ -70,6 +71,29 @@ inline std::vector<std::string> childEnvironment(const QString& home)
     if (!std::getenv("DISPLAY"))
         env.emplace_back("QT_QPA_PLATFORM=offscreen");
     return env;
+}
+
+// The largest peak resident size among the live processes of a process
+// group, from /proc: the program's own, not that of a helper it waited for
+// (which is all the wait's usage tells). 0 when none can be read.
+inline long largestPeakInGroupKb(pid_t group)
+{
+    long largest = 0;
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : processes) {
+        bool number = false;
+        const pid_t pid = name.toInt(&number);
+        if (!number || getpgid(pid) != group)
+            continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                largest = std::max(largest, line.mid(6).trimmed().split(' ').value(0).toLong());
+        }
+    }
+    return largest;
 }
 
 // Starts the program and times the first standard-error line that contains
@@ -145,11 +169,15 @@ inline Run runProgram(const QString& program, const QStringList& arguments, cons
     while (run.markMs.size() < marks.size())
         run.markMs.push_back(-1);
 
+    run.peakRssKb = largestPeakInGroupKb(pid);
     kill(-pid, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    run.peakRssKb = usage.ru_maxrss;
+    // The wait's figure is the largest of the program and the helpers it
+    // waited for: only when the program's own could not be read.
+    if (run.peakRssKb == 0)
+        run.peakRssKb = usage.ru_maxrss;
     run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     close(pipeFds[0]);
