@@ -57,6 +57,27 @@ function tooltip(element, text, now) {
     }
 }
 
+// The arrowhead at the end of a line through the points, as the marker
+// draws it on a line of the normal width (the marker's 10 units shown 7
+// stroke widths wide, its tip 1 unit beyond the end).
+const HEAD_SCALE = (7 / 10) * 1.5;
+function arrowheadOf(points) {
+    if (points.length < 2) {
+        return '';
+    }
+    const end = points[points.length - 1];
+    const before = points[points.length - 2];
+    const length = Math.hypot(end.x - before.x, end.y - before.y);
+    if (length === 0) {
+        return '';
+    }
+    const ux = (end.x - before.x) / length;
+    const uy = (end.y - before.y) / length;
+    const at = (along, across) => `${(end.x + ux * along * HEAD_SCALE - uy * across * HEAD_SCALE).toFixed(2)},`
+        + `${(end.y + uy * along * HEAD_SCALE + ux * across * HEAD_SCALE).toFixed(2)}`;
+    return `M${at(1, 0)}L${at(-9, -5)}L${at(-9, 5)}z`;
+}
+
 export class GraphView {
     constructor(container, { onScene, onLink }) {
         this.container = container;
@@ -218,9 +239,16 @@ export class GraphView {
         const nodeLayer = svg('g', { class: 'zlv-nodes' });
         const labelled = layout.edges.length <= MAX_LABELLED_EDGES;
         const eagerTooltips = layout.edges.length <= MAX_EAGER_TOOLTIPS && graph.scenes.length <= MAX_EAGER_TOOLTIPS;
+        // The arrowheads of all lines as one shape: a marker on each of
+        // thousands of lines costs as much as the lines. A line pointed at or
+        // chosen gets a larger marker of its own above it (logic.css).
+        const arrowheads = svg('path', { class: 'zlv-arrowheads' }, edgeLayer);
+        const heads = [];
         for (const edge of layout.edges) {
             this.drawEdge(edgeLayer, edge, { labelled, eagerTooltips });
+            heads.push(arrowheadOf(edge.points));
         }
+        arrowheads.setAttribute('d', heads.join(''));
         for (const scene of graph.scenes) {
             const at = layout.nodes.get(scene.id);
             if (at) {
@@ -237,7 +265,7 @@ export class GraphView {
         const group = svg('g', { class: 'zlv-edge', 'data-from': edge.from, 'data-to': edge.to }, layer);
         const d = pathOf(edge.points);
         svg('path', { class: 'zlv-edge-hit', d }, group);
-        svg('path', { class: 'zlv-edge-line', d, 'marker-end': 'url(#zlv-arrow)' }, group);
+        svg('path', { class: 'zlv-edge-line', d }, group);
         const titles = edge.switches.map((sw) => sw.title).filter(Boolean).join(', ');
         tooltip(group, titles, eagerTooltips);
         if (labelled && titles && edge.points.length > 0) {
