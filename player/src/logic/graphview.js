@@ -90,6 +90,18 @@ export class GraphView {
         }, defs);
         svg('path', { d: 'M0,0 L10,5 L0,10 z' }, arrow);
         this.viewport = svg('g', { class: 'zlv-viewport' }, this.root);
+        // The parts every arrow and every scene has, cloned for each one:
+        // much faster than making thousands of them part by part.
+        this.edgePrototype = svg('g', { class: 'zlv-edge' });
+        svg('path', { class: 'zlv-edge-hit' }, this.edgePrototype);
+        svg('path', { class: 'zlv-edge-line' }, this.edgePrototype);
+        this.nodePrototype = svg('g', { class: 'zlv-node' });
+        svg('rect', { class: 'zlv-node-frame', width: NODE_WIDTH, height: NODE_HEIGHT, rx: 6 }, this.nodePrototype);
+        svg('rect', { class: 'zlv-node-thumb-bg', x: 6, y: 6, width: THUMB_WIDTH, height: THUMB_HEIGHT }, this.nodePrototype);
+        svg('text', { class: 'zlv-node-name', x: NODE_WIDTH / 2, y: THUMB_HEIGHT + 22 }, this.nodePrototype);
+        this.badgePrototype = svg('g', { class: 'zlv-badge', transform: `translate(${NODE_WIDTH - 10},10)` });
+        svg('circle', { r: 9 }, this.badgePrototype);
+        svg('text', { y: 4 }, this.badgePrototype).textContent = '!';
         this.transform = { x: 0, y: 0, scale: 1 };
         this.size = { width: 0, height: 0 };
         // The picture's size on the page, measured while it is empty or
@@ -97,6 +109,7 @@ export class GraphView {
         this.box = { width: 0, height: 0 };
         this.nodeElements = new Map();
         this.edgeElements = [];
+        this.selectedElements = [];
         // { group, before, address, centre } of thumbnails not drawn yet.
         this.waitingThumbnails = [];
         this.listen();
@@ -228,6 +241,7 @@ export class GraphView {
         this.viewport.textContent = '';
         this.nodeElements.clear();
         this.edgeElements = [];
+        this.selectedElements = [];
         this.waitingThumbnails = [];
     }
 
@@ -262,10 +276,14 @@ export class GraphView {
     }
 
     drawEdge(layer, edge, { labelled, eagerTooltips }) {
-        const group = svg('g', { class: 'zlv-edge', 'data-from': edge.from, 'data-to': edge.to }, layer);
+        const group = this.edgePrototype.cloneNode(true);
+        group.setAttribute('data-from', edge.from);
+        group.setAttribute('data-to', edge.to);
+        group.zlvLink = { from: edge.from, to: edge.to };
         const d = pathOf(edge.points);
-        svg('path', { class: 'zlv-edge-hit', d }, group);
-        svg('path', { class: 'zlv-edge-line', d }, group);
+        group.firstChild.setAttribute('d', d);
+        group.lastChild.setAttribute('d', d);
+        layer.appendChild(group);
         const titles = edge.switches.map((sw) => sw.title).filter(Boolean).join(', ');
         tooltip(group, titles, eagerTooltips);
         if (labelled && titles && edge.points.length > 0) {
@@ -282,29 +300,25 @@ export class GraphView {
     drawNode(layer, scene, at, { unreached, start, texts, eagerTooltips }) {
         const x = at.x - NODE_WIDTH / 2;
         const y = at.y - NODE_HEIGHT / 2;
-        const classes = ['zlv-node'];
+        const group = this.nodePrototype.cloneNode(true);
         if (unreached) {
-            classes.push('zlv-unreached');
+            group.classList.add('zlv-unreached');
         }
         if (start) {
-            classes.push('zlv-start');
+            group.classList.add('zlv-start');
         }
-        const group = svg('g', {
-            class: classes.join(' '), 'data-scene-id': scene.id, transform: `translate(${x},${y})`,
-        }, layer);
+        group.setAttribute('data-scene-id', scene.id);
+        group.setAttribute('transform', `translate(${x},${y})`);
+        layer.appendChild(group);
         group.zlvCentre = at;
-        svg('rect', { class: 'zlv-node-frame', width: NODE_WIDTH, height: NODE_HEIGHT, rx: 6 }, group);
-        svg('rect', { class: 'zlv-node-thumb-bg', x: 6, y: 6, width: THUMB_WIDTH, height: THUMB_HEIGHT }, group);
-        const name = svg('text', { class: 'zlv-node-name', x: NODE_WIDTH / 2, y: THUMB_HEIGHT + 22 }, group);
+        const name = group.lastChild;
         if (scene.thumbnail) {
             this.waitingThumbnails.push({ group, before: name, address: scene.thumbnail, centre: at });
         }
         name.textContent = scene.name.length > 18 ? `${scene.name.slice(0, 17)}…` : scene.name;
         tooltip(group, unreached ? `${scene.name} (${texts.unreachedBadge})` : scene.name, eagerTooltips);
         if (unreached) {
-            const badge = svg('g', { class: 'zlv-badge', transform: `translate(${NODE_WIDTH - 10},10)` }, group);
-            svg('circle', { r: 9 }, badge);
-            svg('text', { y: 4 }, badge).textContent = '!';
+            group.appendChild(this.badgePrototype.cloneNode(true));
         }
         if (start) {
             const flag = svg('text', { class: 'zlv-start-flag', x: 10, y: 20 }, group);
@@ -314,14 +328,22 @@ export class GraphView {
     }
 
     markSelected(sceneId, link) {
-        for (const [id, element] of this.nodeElements) {
-            element.classList.toggle('zlv-selected', id === sceneId);
+        for (const element of this.selectedElements) {
+            element.classList.remove('zlv-selected');
+        }
+        this.selectedElements = [];
+        const node = this.nodeElements.get(sceneId);
+        if (node) {
+            this.selectedElements.push(node);
         }
         for (const element of this.edgeElements) {
-            const from = Number(element.getAttribute('data-from'));
-            const to = Number(element.getAttribute('data-to'));
-            const chosen = link ? from === link.from && to === link.to : from === sceneId || to === sceneId;
-            element.classList.toggle('zlv-selected', chosen);
+            const { from, to } = element.zlvLink;
+            if (link ? from === link.from && to === link.to : from === sceneId || to === sceneId) {
+                this.selectedElements.push(element);
+            }
+        }
+        for (const element of this.selectedElements) {
+            element.classList.add('zlv-selected');
         }
     }
 }
