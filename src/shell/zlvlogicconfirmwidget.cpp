@@ -9,7 +9,6 @@
 #include "zlvsceneeditdlg.h"
 
 #include <QDebug>
-#include <QWebEnginePage>
 
 namespace {
 
@@ -33,22 +32,12 @@ QString scriptString(const QString& text)
     return QLatin1Char('"') + PageScript::quoted(text) + QLatin1Char('"');
 }
 
-// The view shows the map page (and not another page, or none).
-bool isMapPage(const QUrl& shown)
-{
-    return shown.isLocalFile()
-        && shown.toLocalFile() == QUrl(ZLVLogicConfirmWidget::pageUrl(), QUrl::TolerantMode).toLocalFile();
-}
-
 } // namespace
 
 ZLVLogicConfirmWidget::ZLVLogicConfirmWidget(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--ZLVLogicConfirmWidget--"));
-    // Whatever is loading, or the page's process gone, is no map page to draw in.
-    connect(this, &QWebEngineView::loadStarted, this, [this] { m_pageShown = false; });
-    connect(page(), &QWebEnginePage::renderProcessTerminated, this, [this] { m_pageShown = false; });
 }
 
 ZLVLogicConfirmWidget::~ZLVLogicConfirmWidget() = default;
@@ -61,26 +50,14 @@ QString ZLVLogicConfirmWidget::pageUrl()
 void ZLVLogicConfirmWidget::loadLogicPage()
 {
     m_setUpPending = true;
-    // Loading the page anew would take the old map's document down and
-    // start the page's script again: for a large tour that costs more than
-    // reading and drawing the configuration in the page already shown.
-    if (m_pageShown) {
-        setUpPage();
-        return;
-    }
     loadUrl(pageUrl());
 }
 
 void ZLVLogicConfirmWidget::onLoadEnd(int httpStatusCode)
 {
     CefWebView::onLoadEnd(httpStatusCode);
-    m_pageShown = httpStatusCode == 200 && isMapPage(url());
-    if (m_setUpPending)
-        setUpPage();
-}
-
-void ZLVLogicConfirmWidget::setUpPage()
-{
+    if (!m_setUpPending)
+        return;
     executeJsScript(QLatin1String(kEditCallback));
     executeJsScript(QLatin1String(kEditEventCallback));
     executeJsScript(QLatin1String(kPanoChangeCallback));

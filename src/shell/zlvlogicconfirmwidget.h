@@ -18,9 +18,7 @@ public:
     explicit ZLVLogicConfirmWidget(QWidget* parent = nullptr);
     ~ZLVLogicConfirmWidget() override;
 
-    // (Re)loads the map page; every end of a load from then on sets the page
-    // up. A map page that is shown already reads the configuration again
-    // and draws it in place.
+    // (Re)loads the map page; every end of a load from then on sets the page up.
     void loadLogicPage();
     // An edit from the page: the title of the hotspot at hotIndex of the
     // scene, and for a scene switch its target when target names a scene.
@@ -43,13 +41,8 @@ public slots:
 
 private:
     void openSceneEditor(SceneManage* scene, AbstractHotspot* hotspot);
-    // Defines the page's callbacks, chooses the scene and lets the page read
-    // the configuration.
-    void setUpPage();
 
     bool m_setUpPending = false;
-    // The map page has loaded and no other load has started since.
-    bool m_pageShown = false;
     int m_panoIndex = 0;
 };
 

@@ -119,8 +119,6 @@ private slots:
     void drawsTheProjectsLinks();
     void titleAndTargetChangedOnThePage();
     void reloadReturnsToTheChosenScene();
-    void pageThatIsNoMapIsLoadedAnew_data();
-    void pageThatIsNoMapIsLoadedAnew();
     void editorOpensOnAHotspotAndThePageReloadsAfterDone();
 
 private:
@@ -244,41 +242,17 @@ void TestLogicMap::reloadReturnsToTheChosenScene()
     QTRY_COMPARE_WITH_TIMEOUT(map()->panoIndex(), 2, kPageTimeoutMs);
     m_window->on_pbManageScene_clicked();
     // What changed meanwhile shows when the map comes back: the map is
-    // drawn anew, not the old one left standing.
+    // drawn anew, not the old page left standing.
     AbstractHotspot* back = scene("Garden")->getHotspots().at(0);
     back->getHotspotData()->title = QStringLiteral("Return");
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbLogic")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(arrowTitle(map(), garden, hall), QStringLiteral("Return"), kPageTimeoutMs);
     QVERIFY(mapShown(map()));
     QTRY_COMPARE_WITH_TIMEOUT(selectedScene(map()), roof, kPageTimeoutMs);
-    // The page's calls still reach the program.
+    // The new page's calls reach the program.
     click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(garden));
     QTRY_COMPARE_WITH_TIMEOUT(map()->panoIndex(), 1, kPageTimeoutMs);
     back->getHotspotData()->title = QStringLiteral("Back");
-}
-
-void TestLogicMap::pageThatIsNoMapIsLoadedAnew_data()
-{
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("another page") << QStringLiteral("about:blank");
-    QTest::newRow("a page that does not load")
-        << QUrl::fromLocalFile(m_dir.path() + QStringLiteral("/missing/logic.html")).toString();
-}
-
-void TestLogicMap::pageThatIsNoMapIsLoadedAnew()
-{
-    QFETCH(QString, shown);
-    QSignalSpy loaded(map(), &CefWebView::sigLoadEnd);
-    map()->loadUrl(shown);
-    QVERIFY(loaded.wait(kPageTimeoutMs));
-    QVERIFY(evaluate(map(), QStringLiteral("typeof ajax")).toString() != QLatin1String("function"));
-
-    m_window->on_pbManageScene_clicked();
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbLogic")), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(map(), QStringLiteral("typeof ajax")).toString(), QStringLiteral("function"),
-                              kPageTimeoutMs);
-    QVERIFY(mapShown(map()));
-    QCOMPARE(selectedScene(map()), garden);
 }
 
 void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()

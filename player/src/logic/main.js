@@ -25,7 +25,6 @@ const body = document.body;
 const summary = document.getElementById('summary');
 const unreachedBox = document.getElementById('unreached');
 const tools = document.getElementById('tools');
-const side = document.getElementById('side');
 
 let texts = textsOf('en');
 let graph = null;
@@ -36,7 +35,7 @@ const view = new GraphView(document.getElementById('map'), {
     onScene: (sceneId) => chooseScene(sceneId, true),
     onLink: (from, to) => chooseLink(from, to),
 });
-const panel = new SwitchPanel(side, {
+const panel = new SwitchPanel(document.getElementById('side'), {
     onApply: applySwitch,
     onEdit: (sw) => callProgram('editEventCallback', { id: sw.id }),
     onScene: (sceneId) => chooseScene(sceneId, true),
@@ -122,9 +121,6 @@ function chooseScene(sceneId, byUser) {
 }
 
 function chooseLink(fromId, toId) {
-    if (!graph) {
-        return;
-    }
     const from = graph.byId.get(fromId);
     const to = graph.byId.get(toId);
     if (!from || !to) {
@@ -188,39 +184,15 @@ async function readConfig(address) {
     return text.startsWith('{') ? JSON.parse(text) : decodeConfig(text);
 }
 
-// The program may have the page read the configuration again while it is
-// shown: the old map goes at once, so that nothing is edited on it.
-function showNothing() {
-    graph = null;
-    chosen = null;
-    view.clear();
-    side.textContent = '';
-    summary.textContent = '';
-    unreachedBox.textContent = '';
-    unreachedBox.hidden = true;
-    for (const name of ['data-error', 'data-scenes', 'data-links', 'data-unreached']) {
-        body.removeAttribute(name);
-    }
-}
-
-let loads = 0;
-
 async function load(address, language) {
-    // Only the last of the readings the program asked for is drawn.
-    const reading = ++loads;
     texts = textsOf(String(language));
     document.documentElement.lang = { cn: 'zh', jp: 'ja' }[language] || 'en';
     showTools();
-    showNothing();
     body.setAttribute('data-state', 'loading');
     try {
         const url = new URL(String(address), document.baseURI);
-        const config = await readConfig(url.href);
-        if (reading !== loads) {
-            return;
-        }
         // The configuration lies in <tour>/Config/: the tour's own paths start one folder up.
-        graph = readTourGraph(config, new URL('../', url).href);
+        graph = readTourGraph(await readConfig(url.href), new URL('../', url).href);
         redraw();
         view.fit();
         if (graph.scenes.length === 0) {
@@ -229,9 +201,7 @@ async function load(address, language) {
         selectIndex(chosenIndex);
         body.setAttribute('data-state', 'shown');
     } catch (error) {
-        if (reading === loads) {
-            fail(error);
-        }
+        fail(error);
     }
 }
 
