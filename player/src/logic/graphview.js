@@ -19,7 +19,7 @@ const MAX_LABELLED_EDGES = 150;
 // Up to this many arrows and scenes every tooltip is there from the start.
 const MAX_EAGER_TOOLTIPS = 150;
 const THUMB_WIDTH = NODE_WIDTH - 12;
-const MIN_THUMB_PIXELS = 24;
+const MIN_THUMB_PIXELS = 16;
 const MIN_SCALE = 0.05;
 const MAX_SCALE = 3;
 
