@@ -1,7 +1,8 @@
 // The relationship map of tours of 500 and 5,000 scenes with four scene
 // switches each (to scenes picked at random, thumbnails on disk): the time
-// from loading the map page to the map drawn, and the page's script heap and
-// DOM size once it is drawn. The configuration is the scenes' own player
+// from asking for the map page to the map on screen (the first time in a new
+// view, then again in the same view, as the program does on coming back to
+// the map), and the page's script heap and DOM size once it is drawn. The configuration is the scenes' own player
 // JSON, encoded as the program writes it.
 // Run under a display from the build folder:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/bench_logicmap [rounds]
@@ -22,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextStream>
 
@@ -51,7 +51,35 @@ bool writeConfig(const QList<SceneManage*>& scenes)
 
 QString state(CefWebView* view)
 {
-    return evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString();
+    return evaluate(view, QStringLiteral("document.body && document.body.getAttribute('data-state')")).toString();
+}
+
+// Milliseconds on the clock once the page says the map is shown; -1 for an
+// error or no map in time.
+double waitForState(CefWebView* view, const QElapsedTimer& clock)
+{
+    while (clock.elapsed() < kTimeoutMs) {
+        const QString now = state(view);
+        if (now == QLatin1String("shown"))
+            return clock.nsecsElapsed() / 1e6;
+        if (now == QLatin1String("error"))
+            return -1;
+        QTest::qWait(5);
+    }
+    return -1;
+}
+
+// Milliseconds on the clock once the page has painted the frame after the
+// map was shown: the task after the next animation frame runs only when
+// that frame's layout and paint are done.
+double waitForPaint(CefWebView* view, const QElapsedTimer& clock)
+{
+    evaluate(view, QStringLiteral("window.zlvBenchPainted = false;"
+                                  "requestAnimationFrame(() => setTimeout(() => { window.zlvBenchPainted = true; }));"
+                                  "true"));
+    while (clock.elapsed() < kTimeoutMs && !evaluate(view, QStringLiteral("window.zlvBenchPainted")).toBool())
+        QTest::qWait(5);
+    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -95,33 +123,36 @@ int main(int argc, char** argv)
         ZLVLogicConfirmWidget map;
         map.resize(1280, 900);
         map.show();
-        std::vector<double> drawn;
+        std::vector<double> later;
+        double first = 0;
         for (int round = 0; round < rounds; ++round) {
+            // Whether the program loads the page anew or draws again in the
+            // page it shows, the old map must not count as the new one.
+            if (round > 0)
+                evaluate(&map, QStringLiteral("document.body.setAttribute('data-state', 'stale'); true"));
             QElapsedTimer clock;
             clock.start();
-            QSignalSpy loaded(&map, &CefWebView::sigLoadEnd);
             map.loadLogicPage();
-            // The page of the round before still says "shown" until the new one has loaded.
-            loaded.wait(kTimeoutMs);
-            QString now;
-            while (clock.elapsed() < kTimeoutMs) {
-                now = state(&map);
-                if (now == QLatin1String("shown") || now == QLatin1String("error"))
-                    break;
-                QTest::qWait(10);
-            }
-            const double ms = clock.nsecsElapsed() / 1e6;
-            if (now != QLatin1String("shown")) {
-                out << "round " << round + 1 << ": the map was not drawn (" << now << ")\n";
+            const double shownMs = waitForState(&map, clock);
+            if (shownMs < 0) {
+                out << "round " << round + 1 << ": the map was not drawn (" << state(&map) << ")\n";
                 return 1;
             }
-            drawn.push_back(ms);
-            out << "round " << round + 1 << ": drawn after " << qRound(ms) << " ms\n";
+            const double paintedMs = waitForPaint(&map, clock);
+            out << "round " << round + 1 << ": shown after " << qRound(shownMs) << " ms, on screen after "
+                << qRound(paintedMs) << " ms\n";
             out.flush();
+            if (round == 0)
+                first = paintedMs;
+            else
+                later.push_back(paintedMs);
         }
-        std::sort(drawn.begin(), drawn.end());
-        out << "median from load to map drawn: " << qRound(drawn[drawn.size() / 2]) << " ms (goal: under "
-            << tour.goalMs << " ms)\n";
+        out << "first draw (new view): " << qRound(first) << " ms (goal: under " << tour.goalMs << " ms)\n";
+        if (!later.empty()) {
+            std::sort(later.begin(), later.end());
+            out << "drawn again in the same view: median " << qRound(later[later.size() / 2]) << " ms, slowest "
+                << qRound(later.back()) << " ms (goal: under " << tour.goalMs << " ms)\n";
+        }
         const double heap =
             evaluate(&map, QStringLiteral("performance.memory ? performance.memory.usedJSHeapSize : -1")).toDouble();
         const int elements = evaluate(&map, QStringLiteral("document.getElementsByTagName('*').length")).toInt();

@@ -35,6 +35,23 @@ const TOUR = {
     },
 };
 
+// A tour too large for labels on its arrows: every scene with two switches
+// to scenes picked at random, all with the Hall's thumbnail.
+function largeTour(sceneCount) {
+    let seed = 7;
+    const pick = () => {
+        seed = (seed * 16807) % 2147483647;
+        return 2001 + (seed % sceneCount);
+    };
+    const scenesArr = [];
+    for (let i = 0; i < sceneCount; ++i) {
+        const hots = [sw(20001 + 2 * i, `Way ${i}a`, pick()), sw(20002 + 2 * i, `Way ${i}b`, pick())];
+        scenesArr.push({ ...scene(2001 + i, `Room ${i}`, hots), thumbnail: './Scene/1001/thumbnail.png' });
+    }
+    return { title: 'Large map test', params: { scenesArr } };
+}
+const LARGE_TOUR = largeTour(400);
+
 let configUrl;
 
 before(async () => {
@@ -47,6 +64,7 @@ before(async () => {
         writeFileSync(join(tour, 'Scene', String(s.sceneId), 'thumbnail.png'),
             encodePng(2, 1, new Uint8Array([200, 0, 0, 0, 200, 0])));
     }
+    writeFileSync(join(tour, 'Config', 'large.txt'), encodeConfig(LARGE_TOUR));
     configUrl = `${session.app.url}tour/Config/config.txt`;
 });
 
@@ -137,6 +155,69 @@ describe('the relationship map', () => {
         await loose.locator('button[type="submit"]').click();
         assert.deepEqual((await waitForCalls(page, 'onEditCallback'))[0], ['onEditCallback', 1004, 0, 'Loose', 1001]);
         assert.ok((await edges(page)).includes('1004>1001'));
+        await page.context().close();
+    });
+
+    test('a large map: pointing at an arrow names its switches, a click on it and on a scene chooses them, thumbnails show once zoomed in', async () => {
+        const page = await openMap([], 'en', `${session.app.url}tour/Config/large.txt`);
+        assert.equal(await page.getAttribute('body', 'data-state'), 'shown');
+        assert.equal(await page.getAttribute('body', 'data-scenes'), String(LARGE_TOUR.params.scenesArr.length));
+        // The whole map in view: its scenes too small for their pictures.
+        assert.equal(await page.locator('.zlv-node image').count(), 0);
+        for (let i = 0; i < 8; ++i) {
+            await page.click('#tools button[name="zoomIn"]');
+        }
+        const pictures = await page.$$eval('.zlv-node image', (all) => all.map((p) => p.getAttribute('href')));
+        assert.ok(pictures.length > 0 && pictures.length < LARGE_TOUR.params.scenesArr.length, String(pictures.length));
+        assert.ok(pictures.every((p) => p === `${session.app.url}tour/Scene/1001/thumbnail.png`));
+
+        // The middle of an arrow in view that nothing lies on.
+        const arrow = await page.evaluate(() => {
+            const map = document.getElementById('map').getBoundingClientRect();
+            for (const edge of document.querySelectorAll('.zlv-edge')) {
+                const line = edge.querySelector('.zlv-edge-hit');
+                const mid = line.getPointAtLength(line.getTotalLength() / 2);
+                const at = new DOMPoint(mid.x, mid.y).matrixTransform(line.getScreenCTM());
+                if (at.x > map.left + 5 && at.x < map.right - 5 && at.y > map.top + 5 && at.y < map.bottom - 5
+                    && document.elementFromPoint(at.x, at.y)?.closest('.zlv-edge') === edge) {
+                    return { from: Number(edge.dataset.from), to: Number(edge.dataset.to), x: at.x, y: at.y };
+                }
+            }
+            return null;
+        });
+        assert.ok(arrow, 'an arrow in view');
+        const from = LARGE_TOUR.params.scenesArr.find((s) => s.sceneId === arrow.from);
+        const to = LARGE_TOUR.params.scenesArr.find((s) => s.sceneId === arrow.to);
+        const titles = from.hots.filter((h) => h.target.sceneId === arrow.to).map((h) => h.title);
+        await page.mouse.move(arrow.x, arrow.y);
+        const selector = `.zlv-edge[data-from="${arrow.from}"][data-to="${arrow.to}"]`;
+        await page.waitForFunction((s) => document.querySelector(s).querySelector('title'), selector);
+        assert.equal(await page.textContent(`${selector} title`), titles.join(', '));
+        await page.mouse.click(arrow.x, arrow.y);
+        assert.equal(await page.textContent('#side .zlv-panel-title'), from.sceneName);
+        assert.match(await page.textContent('#side h3'), new RegExp(`${to.sceneName}$`));
+        assert.deepEqual(await page.$$eval('#side form', (all) => all.map((f) => Number(f.dataset.hotspotId))),
+            from.hots.filter((h) => h.target.sceneId === arrow.to).map((h) => h.id));
+        assert.ok(await page.$(`${selector}.zlv-selected`));
+
+        const node = await page.evaluate(() => {
+            const map = document.getElementById('map').getBoundingClientRect();
+            for (const n of document.querySelectorAll('.zlv-node')) {
+                const box = n.querySelector('.zlv-node-frame').getBoundingClientRect();
+                const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
+                if (x > map.left && x < map.right && y > map.top && y < map.bottom && Number(n.dataset.sceneId) !== 2001
+                    && document.elementFromPoint(x, y)?.closest('.zlv-node') === n) {
+                    return { id: Number(n.dataset.sceneId), x, y };
+                }
+            }
+            return null;
+        });
+        assert.ok(node, 'a scene in view');
+        await page.mouse.click(node.x, node.y);
+        const index = LARGE_TOUR.params.scenesArr.findIndex((s) => s.sceneId === node.id);
+        assert.deepEqual(await waitForCalls(page, 'onPanoChangeCallback'), [['onPanoChangeCallback', index]]);
+        assert.ok(await page.$(`.zlv-node.zlv-selected[data-scene-id="${node.id}"]`));
+        assert.deepEqual(page.errors, []);
         await page.context().close();
     });
 

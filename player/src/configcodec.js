@@ -43,8 +43,24 @@ export function scrambleBytes(bytes) {
     return permuteBlocks(mapNibbles(bytes), false);
 }
 
+// Both nibbles of every byte value mapped at once.
+const BYTE_MAP = Uint8Array.from({ length: 256 }, (_, b) => (NIBBLE_MAP[b >> 4] << 4) | NIBBLE_MAP[b & 0x0f]);
+
+// The same as mapNibbles(permuteBlocks(bytes, true)) in one pass: a
+// configuration of a large tour has many megabytes.
 export function unscrambleBytes(bytes) {
-    return mapNibbles(permuteBlocks(bytes, true));
+    const out = new Uint8Array(bytes.length);
+    const fullLength = bytes.length - (bytes.length % BLOCK_SIZE);
+    const permutation = Int32Array.from(BLOCK_PERMUTATION);
+    for (let start = 0; start < fullLength; start += BLOCK_SIZE) {
+        for (let k = 0; k < BLOCK_SIZE; ++k) {
+            out[start + permutation[k]] = BYTE_MAP[bytes[start + k]];
+        }
+    }
+    for (let i = fullLength; i < bytes.length; ++i) {
+        out[i] = BYTE_MAP[bytes[i]];
+    }
+    return out;
 }
 
 function bytesToBase64(bytes) {
@@ -58,7 +74,70 @@ function bytesToBase64(bytes) {
     return btoa(binary);
 }
 
+const BASE64_ALPHABET = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/';
+const BASE64_VALUES = (() => {
+    const values = new Int8Array(128).fill(-1);
+    for (let i = 0; i < BASE64_ALPHABET.length; ++i) {
+        values[BASE64_ALPHABET.charCodeAt(i)] = i;
+    }
+    return values;
+})();
+
+const base64Value = (code) => (code < 128 ? BASE64_VALUES[code] : -1);
+
+// Base64 as the program writes it (no white space, padded to whole groups of
+// four) straight into bytes, without the detour through a binary string;
+// null for any other text, which atob then judges.
+function plainBase64ToBytes(text) {
+    if (text.length % 4 !== 0) {
+        return null;
+    }
+    let end = text.length;
+    if (end > 0 && text.charCodeAt(end - 1) === 61) {
+        end -= text.charCodeAt(end - 2) === 61 ? 2 : 1;
+    }
+    const rest = end % 4;
+    if (rest === 1) {
+        return null;
+    }
+    const bytes = new Uint8Array(Math.floor((end * 3) / 4));
+    const whole = end - rest;
+    let at = 0;
+    for (let i = 0; i < whole; i += 4) {
+        const a = base64Value(text.charCodeAt(i));
+        const b = base64Value(text.charCodeAt(i + 1));
+        const c = base64Value(text.charCodeAt(i + 2));
+        const d = base64Value(text.charCodeAt(i + 3));
+        if ((a | b | c | d) < 0) {
+            return null;
+        }
+        const group = (a << 18) | (b << 12) | (c << 6) | d;
+        bytes[at++] = group >> 16;
+        bytes[at++] = (group >> 8) & 0xff;
+        bytes[at++] = group & 0xff;
+    }
+    if (rest > 0) {
+        const a = base64Value(text.charCodeAt(whole));
+        const b = base64Value(text.charCodeAt(whole + 1));
+        const c = rest === 3 ? base64Value(text.charCodeAt(whole + 2)) : 0;
+        if ((a | b | c) < 0) {
+            return null;
+        }
+        // Bits beyond the last whole byte are dropped, as atob drops them.
+        const group = (a << 18) | (b << 12) | (c << 6);
+        bytes[at++] = group >> 16;
+        if (rest === 3) {
+            bytes[at++] = (group >> 8) & 0xff;
+        }
+    }
+    return bytes;
+}
+
 function base64ToBytes(text) {
+    const plain = plainBase64ToBytes(String(text));
+    if (plain) {
+        return plain;
+    }
     let binary;
     try {
         // atob skips ASCII white space, so line breaks in the file are harmless.

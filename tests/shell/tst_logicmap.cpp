@@ -84,6 +84,23 @@ QList<int> loadedThumbnailWidths(QWebEngineView* view)
     return widths;
 }
 
+// The tooltip of the arrow from the scene to the other.
+QString arrowTitle(QWebEngineView* view, int from, int to)
+{
+    return evaluate(view, QStringLiteral("(document.querySelector('.zlv-edge[data-from=\"%1\"][data-to=\"%2\"] title')"
+                                         " || {}).textContent")
+                              .arg(from)
+                              .arg(to))
+        .toString();
+}
+
+int selectedScene(QWebEngineView* view)
+{
+    return evaluate(view, QStringLiteral("(document.querySelector('.zlv-node.zlv-selected') || {dataset: {}})"
+                                         ".dataset.sceneId"))
+        .toInt();
+}
+
 QString link(const SceneManage* from, const SceneManage* to)
 {
     return QStringLiteral("%1>%2").arg(from->getSceneId()).arg(to->getSceneId());
@@ -224,14 +241,18 @@ void TestLogicMap::reloadReturnsToTheChosenScene()
     click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(roof));
     QTRY_COMPARE_WITH_TIMEOUT(map()->panoIndex(), 2, kPageTimeoutMs);
     m_window->on_pbManageScene_clicked();
-    // Coming back reloads the page: the old page's state must not answer.
-    QSignalSpy reloaded(map(), &CefWebView::sigLoadEnd);
+    // What changed meanwhile shows when the map comes back: the map is
+    // drawn anew, not the old page left standing.
+    AbstractHotspot* back = scene("Garden")->getHotspots().at(0);
+    back->getHotspotData()->title = QStringLiteral("Return");
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbLogic")), Qt::LeftButton);
-    QVERIFY(reloaded.count() > 0 || reloaded.wait(kPageTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(arrowTitle(map(), garden, hall), QStringLiteral("Return"), kPageTimeoutMs);
     QVERIFY(mapShown(map()));
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(map(), QStringLiteral("document.querySelector('.zlv-node.zlv-selected').dataset.sceneId"))
-                     .toInt(),
-                 roof, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(selectedScene(map()), roof, kPageTimeoutMs);
+    // The new page's calls reach the program.
+    click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(garden));
+    QTRY_COMPARE_WITH_TIMEOUT(map()->panoIndex(), 1, kPageTimeoutMs);
+    back->getHotspotData()->title = QStringLiteral("Back");
 }
 
 void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
@@ -249,15 +270,10 @@ void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
 
     // Done: the configuration is written again and the page reloaded from it.
     back->getHotspotData()->title = QStringLiteral("Home");
-    QSignalSpy reloaded(map(), &CefWebView::sigLoadEnd);
     editor->on_pbOver_clicked();
-    QVERIFY(reloaded.wait(kPageTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(arrowTitle(map(), garden, hall), QStringLiteral("Home"), kPageTimeoutMs);
     QVERIFY(mapShown(map()));
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kPageTimeoutMs);
-    QCOMPARE(evaluate(map(), QStringLiteral("document.querySelector('.zlv-edge[data-from=\"%1\"] title').textContent")
-                                 .arg(garden))
-                 .toString(),
-             QStringLiteral("Home"));
 }
 
 ZLV_WEB_TEST_MAIN(TestLogicMap)

@@ -1,6 +1,14 @@
 // Draws the laid-out relationship map as SVG: a node per scene (thumbnail and
 // name), an arrow per pair of linked scenes. Wheel zooms at the pointer, a
 // drag on the background moves the picture.
+//
+// A large tour has tens of thousands of arrows: the picture keeps to few
+// elements per scene and per arrow. Clicks and hovers are taken by the
+// layers, not by every element, and on a large map the tooltips are made
+// when the pointer first comes over a scene or an arrow. A scene's thumbnail
+// is fetched and drawn once the scene shows in view at a size where the
+// picture can be made out: thousands of pictures a few pixels wide would
+// cost seconds to decode and show nothing.
 
 import { NODE_HEIGHT, NODE_WIDTH } from './graphlayout.js';
 
@@ -8,6 +16,10 @@ const SVG = 'http://www.w3.org/2000/svg';
 const THUMB_HEIGHT = 68;
 // Above this many arrows their titles clutter the picture: they show on hover.
 const MAX_LABELLED_EDGES = 150;
+// Up to this many arrows and scenes every tooltip is there from the start.
+const MAX_EAGER_TOOLTIPS = 150;
+const THUMB_WIDTH = NODE_WIDTH - 12;
+const MIN_THUMB_PIXELS = 16;
 const MIN_SCALE = 0.05;
 const MAX_SCALE = 3;
 
@@ -36,6 +48,36 @@ function pathOf(points) {
     return `${d} L${last.x},${last.y}`;
 }
 
+// The element's tooltip now, or once the pointer first comes over it.
+function tooltip(element, text, now) {
+    if (now) {
+        svg('title', {}, element).textContent = text;
+    } else {
+        element.zlvTooltip = text;
+    }
+}
+
+// The arrowhead at the end of a line through the points, as the marker
+// draws it on a line of the normal width (the marker's 10 units shown 7
+// stroke widths wide, its tip 1 unit beyond the end).
+const HEAD_SCALE = (7 / 10) * 1.5;
+function arrowheadOf(points) {
+    if (points.length < 2) {
+        return '';
+    }
+    const end = points[points.length - 1];
+    const before = points[points.length - 2];
+    const length = Math.hypot(end.x - before.x, end.y - before.y);
+    if (length === 0) {
+        return '';
+    }
+    const ux = (end.x - before.x) / length;
+    const uy = (end.y - before.y) / length;
+    const at = (along, across) => `${(end.x + ux * along * HEAD_SCALE - uy * across * HEAD_SCALE).toFixed(2)},`
+        + `${(end.y + uy * along * HEAD_SCALE + ux * across * HEAD_SCALE).toFixed(2)}`;
+    return `M${at(1, 0)}L${at(-9, -5)}L${at(-9, 5)}z`;
+}
+
 export class GraphView {
     constructor(container, { onScene, onLink }) {
         this.container = container;
@@ -48,14 +90,55 @@ export class GraphView {
         }, defs);
         svg('path', { d: 'M0,0 L10,5 L0,10 z' }, arrow);
         this.viewport = svg('g', { class: 'zlv-viewport' }, this.root);
+        // The parts every arrow and every scene has, cloned for each one:
+        // much faster than making thousands of them part by part.
+        this.edgePrototype = svg('g', { class: 'zlv-edge' });
+        svg('path', { class: 'zlv-edge-hit' }, this.edgePrototype);
+        svg('path', { class: 'zlv-edge-line' }, this.edgePrototype);
+        this.nodePrototype = svg('g', { class: 'zlv-node' });
+        svg('rect', { class: 'zlv-node-frame', width: NODE_WIDTH, height: NODE_HEIGHT, rx: 6 }, this.nodePrototype);
+        svg('rect', { class: 'zlv-node-thumb-bg', x: 6, y: 6, width: THUMB_WIDTH, height: THUMB_HEIGHT }, this.nodePrototype);
+        svg('text', { class: 'zlv-node-name', x: NODE_WIDTH / 2, y: THUMB_HEIGHT + 22 }, this.nodePrototype);
+        this.badgePrototype = svg('g', { class: 'zlv-badge', transform: `translate(${NODE_WIDTH - 10},10)` });
+        svg('circle', { r: 9 }, this.badgePrototype);
+        svg('text', { y: 4 }, this.badgePrototype).textContent = '!';
         this.transform = { x: 0, y: 0, scale: 1 };
         this.size = { width: 0, height: 0 };
+        // The picture's size on the page, measured while it is empty or
+        // unchanged: measuring it full of scenes would lay the whole map out.
+        this.box = { width: 0, height: 0 };
         this.nodeElements = new Map();
         this.edgeElements = [];
+        this.selectedElements = [];
+        // { group, before, address, centre } of thumbnails not drawn yet.
+        this.waitingThumbnails = [];
         this.listen();
     }
 
+    measure() {
+        const box = this.root.getBoundingClientRect();
+        this.box = { width: box.width, height: box.height };
+    }
+
     listen() {
+        this.root.addEventListener('click', (event) => {
+            const node = event.target.closest('.zlv-node');
+            if (node) {
+                this.onScene(Number(node.getAttribute('data-scene-id')));
+                return;
+            }
+            const edge = event.target.closest('.zlv-edge');
+            if (edge) {
+                this.onLink(Number(edge.getAttribute('data-from')), Number(edge.getAttribute('data-to')));
+            }
+        });
+        this.root.addEventListener('mouseover', (event) => {
+            const element = event.target.closest('.zlv-node, .zlv-edge');
+            if (element && element.zlvTooltip !== undefined) {
+                svg('title', {}, element).textContent = element.zlvTooltip;
+                element.zlvTooltip = undefined;
+            }
+        });
         this.root.addEventListener('wheel', (event) => {
             event.preventDefault();
             const box = this.root.getBoundingClientRect();
@@ -83,6 +166,35 @@ export class GraphView {
     setTransform(x, y, scale) {
         this.transform = { x, y, scale };
         this.viewport.setAttribute('transform', `translate(${x},${y}) scale(${scale})`);
+        this.showThumbnails();
+    }
+
+    // Draws the thumbnails of the scenes in view (and just outside it) once
+    // they are large enough to be made out.
+    showThumbnails() {
+        const { x, y, scale } = this.transform;
+        if (this.waitingThumbnails.length === 0 || THUMB_WIDTH * scale < MIN_THUMB_PIXELS) {
+            return;
+        }
+        const margin = NODE_WIDTH * scale;
+        const left = -margin;
+        const top = -margin;
+        const right = this.box.width + margin;
+        const bottom = this.box.height + margin;
+        const waiting = [];
+        for (const thumb of this.waitingThumbnails) {
+            const cx = x + thumb.centre.x * scale;
+            const cy = y + thumb.centre.y * scale;
+            if (cx < left || cy < top || cx > right || cy > bottom) {
+                waiting.push(thumb);
+                continue;
+            }
+            thumb.group.insertBefore(svg('image', {
+                href: thumb.address, x: 6, y: 6, width: THUMB_WIDTH, height: THUMB_HEIGHT,
+                preserveAspectRatio: 'xMidYMid slice',
+            }), thumb.before);
+        }
+        this.waitingThumbnails = waiting;
     }
 
     zoomAt(px, py, factor) {
@@ -98,7 +210,7 @@ export class GraphView {
 
     // The whole map in view, never larger than its natural size.
     fit() {
-        const box = this.root.getBoundingClientRect();
+        const box = this.box;
         if (this.size.width <= 0 || box.width <= 0) {
             return;
         }
@@ -113,7 +225,7 @@ export class GraphView {
         if (!element) {
             return;
         }
-        const box = this.root.getBoundingClientRect();
+        const box = this.box;
         const { x, y, scale } = this.transform;
         const cx = x + element.zlvCentre.x * scale;
         const cy = y + element.zlvCentre.y * scale;
@@ -123,32 +235,57 @@ export class GraphView {
         }
     }
 
-    draw(graph, layout, { unreached, startId, texts }) {
+    // Takes the old picture away; the page may change around the empty
+    // picture before it is measured and drawn again.
+    clear() {
         this.viewport.textContent = '';
         this.nodeElements.clear();
         this.edgeElements = [];
+        this.selectedElements = [];
+        this.waitingThumbnails = [];
+    }
+
+    draw(graph, layout, { unreached, startId, texts }) {
+        this.clear();
+        this.measure();
         this.size = { width: layout.width, height: layout.height };
-        const edgeLayer = svg('g', { class: 'zlv-edges' }, this.viewport);
-        const nodeLayer = svg('g', { class: 'zlv-nodes' }, this.viewport);
+        const edgeLayer = svg('g', { class: 'zlv-edges' });
+        const nodeLayer = svg('g', { class: 'zlv-nodes' });
         const labelled = layout.edges.length <= MAX_LABELLED_EDGES;
+        const eagerTooltips = layout.edges.length <= MAX_EAGER_TOOLTIPS && graph.scenes.length <= MAX_EAGER_TOOLTIPS;
+        // The arrowheads of all lines as one shape: a marker on each of
+        // thousands of lines costs as much as the lines. A line pointed at or
+        // chosen gets a larger marker of its own above it (logic.css).
+        const arrowheads = svg('path', { class: 'zlv-arrowheads' }, edgeLayer);
+        const heads = [];
         for (const edge of layout.edges) {
-            this.drawEdge(edgeLayer, edge, labelled);
+            this.drawEdge(edgeLayer, edge, { labelled, eagerTooltips });
+            heads.push(arrowheadOf(edge.points));
         }
+        arrowheads.setAttribute('d', heads.join(''));
         for (const scene of graph.scenes) {
             const at = layout.nodes.get(scene.id);
             if (at) {
-                this.drawNode(nodeLayer, scene, at, { unreached: unreached.has(scene.id), start: scene.id === startId, texts });
+                this.drawNode(nodeLayer, scene, at,
+                    { unreached: unreached.has(scene.id), start: scene.id === startId, texts, eagerTooltips });
             }
         }
+        // Into the page once whole.
+        this.viewport.append(edgeLayer, nodeLayer);
+        this.showThumbnails();
     }
 
-    drawEdge(layer, edge, labelled) {
-        const group = svg('g', { class: 'zlv-edge', 'data-from': edge.from, 'data-to': edge.to }, layer);
+    drawEdge(layer, edge, { labelled, eagerTooltips }) {
+        const group = this.edgePrototype.cloneNode(true);
+        group.setAttribute('data-from', edge.from);
+        group.setAttribute('data-to', edge.to);
+        group.zlvLink = { from: edge.from, to: edge.to };
         const d = pathOf(edge.points);
-        svg('path', { class: 'zlv-edge-hit', d }, group);
-        svg('path', { class: 'zlv-edge-line', d, 'marker-end': 'url(#zlv-arrow)' }, group);
+        group.firstChild.setAttribute('d', d);
+        group.lastChild.setAttribute('d', d);
+        layer.appendChild(group);
         const titles = edge.switches.map((sw) => sw.title).filter(Boolean).join(', ');
-        svg('title', {}, group).textContent = titles;
+        tooltip(group, titles, eagerTooltips);
         if (labelled && titles && edge.points.length > 0) {
             const mid = edge.points[Math.floor(edge.points.length / 2)];
             // Links both ways between two scenes run close together: the one
@@ -157,58 +294,56 @@ export class GraphView {
             const label = svg('text', { class: 'zlv-edge-label', x: mid.x, y: backwards ? mid.y + 14 : mid.y - 4 }, group);
             label.textContent = edge.switches.length > 1 ? `${edge.switches[0].title} +${edge.switches.length - 1}` : titles;
         }
-        group.addEventListener('click', () => this.onLink(edge.from, edge.to));
         this.edgeElements.push(group);
     }
 
-    drawNode(layer, scene, at, { unreached, start, texts }) {
+    drawNode(layer, scene, at, { unreached, start, texts, eagerTooltips }) {
         const x = at.x - NODE_WIDTH / 2;
         const y = at.y - NODE_HEIGHT / 2;
-        const classes = ['zlv-node'];
+        const group = this.nodePrototype.cloneNode(true);
         if (unreached) {
-            classes.push('zlv-unreached');
+            group.classList.add('zlv-unreached');
         }
         if (start) {
-            classes.push('zlv-start');
+            group.classList.add('zlv-start');
         }
-        const group = svg('g', {
-            class: classes.join(' '), 'data-scene-id': scene.id, transform: `translate(${x},${y})`,
-        }, layer);
+        group.setAttribute('data-scene-id', scene.id);
+        group.setAttribute('transform', `translate(${x},${y})`);
+        layer.appendChild(group);
         group.zlvCentre = at;
-        svg('rect', { class: 'zlv-node-frame', width: NODE_WIDTH, height: NODE_HEIGHT, rx: 6 }, group);
-        svg('rect', { class: 'zlv-node-thumb-bg', x: 6, y: 6, width: NODE_WIDTH - 12, height: THUMB_HEIGHT }, group);
+        const name = group.lastChild;
         if (scene.thumbnail) {
-            svg('image', {
-                href: scene.thumbnail, x: 6, y: 6, width: NODE_WIDTH - 12, height: THUMB_HEIGHT,
-                preserveAspectRatio: 'xMidYMid slice',
-            }, group);
+            this.waitingThumbnails.push({ group, before: name, address: scene.thumbnail, centre: at });
         }
-        const name = svg('text', { class: 'zlv-node-name', x: NODE_WIDTH / 2, y: THUMB_HEIGHT + 22 }, group);
         name.textContent = scene.name.length > 18 ? `${scene.name.slice(0, 17)}…` : scene.name;
-        const tip = svg('title', {}, group);
-        tip.textContent = unreached ? `${scene.name} (${texts.unreachedBadge})` : scene.name;
+        tooltip(group, unreached ? `${scene.name} (${texts.unreachedBadge})` : scene.name, eagerTooltips);
         if (unreached) {
-            const badge = svg('g', { class: 'zlv-badge', transform: `translate(${NODE_WIDTH - 10},10)` }, group);
-            svg('circle', { r: 9 }, badge);
-            svg('text', { y: 4 }, badge).textContent = '!';
+            group.appendChild(this.badgePrototype.cloneNode(true));
         }
         if (start) {
             const flag = svg('text', { class: 'zlv-start-flag', x: 10, y: 20 }, group);
             flag.textContent = texts.start;
         }
-        group.addEventListener('click', () => this.onScene(scene.id));
         this.nodeElements.set(scene.id, group);
     }
 
     markSelected(sceneId, link) {
-        for (const [id, element] of this.nodeElements) {
-            element.classList.toggle('zlv-selected', id === sceneId);
+        for (const element of this.selectedElements) {
+            element.classList.remove('zlv-selected');
+        }
+        this.selectedElements = [];
+        const node = this.nodeElements.get(sceneId);
+        if (node) {
+            this.selectedElements.push(node);
         }
         for (const element of this.edgeElements) {
-            const from = Number(element.getAttribute('data-from'));
-            const to = Number(element.getAttribute('data-to'));
-            const chosen = link ? from === link.from && to === link.to : from === sceneId || to === sceneId;
-            element.classList.toggle('zlv-selected', chosen);
+            const { from, to } = element.zlvLink;
+            if (link ? from === link.from && to === link.to : from === sceneId || to === sceneId) {
+                this.selectedElements.push(element);
+            }
+        }
+        for (const element of this.selectedElements) {
+            element.classList.add('zlv-selected');
         }
     }
 }

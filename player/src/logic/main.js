@@ -54,7 +54,10 @@ function showTools() {
     tools.textContent = '';
     tools.append(
         toolButton('zoomOut', '−', () => view.zoomBy(1 / 1.25)),
-        toolButton('fit', texts.fit, () => view.fit()),
+        toolButton('fit', texts.fit, () => {
+            view.measure();
+            view.fit();
+        }),
         toolButton('zoomIn', '+', () => view.zoomBy(1.25)),
     );
     tools.children[0].title = texts.zoomOut;
@@ -87,12 +90,15 @@ function showSummary(unreached) {
 function redraw() {
     const unreached = unreachedScenes(graph);
     const layout = layoutGraph(graph);
+    // The list of unreached scenes changes the room the map has: it is
+    // shown before the picture measures that room.
+    view.clear();
+    showSummary(unreached);
     view.draw(graph, layout, {
         unreached: new Set(unreached.map((s) => s.id)),
         startId: graph.scenes.length > 0 ? graph.scenes[0].id : null,
         texts,
     });
-    showSummary(unreached);
     body.setAttribute('data-scenes', String(graph.scenes.length));
     body.setAttribute('data-links', String(layout.edges.reduce((n, e) => n + e.switches.length, 0)));
     body.setAttribute('data-unreached', unreached.map((s) => s.id).join(','));
@@ -208,4 +214,9 @@ definePageFunctions({
         }
     },
 });
-window.addEventListener('resize', () => graph && view.fit());
+window.addEventListener('resize', () => {
+    view.measure();
+    if (graph) {
+        view.fit();
+    }
+});

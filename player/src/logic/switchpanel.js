@@ -54,13 +54,22 @@ export class SwitchPanel {
     addSwitches(graph, switches, texts) {
         if (switches.length === 0) {
             this.container.appendChild(element('p', 'zlv-none', texts.none));
+            return;
+        }
+        // Every scene of the tour as a target, made once and copied into
+        // each switch's list: a large tour has thousands.
+        const targets = document.createDocumentFragment();
+        for (const scene of graph.scenes) {
+            const option = element('option', '', scene.name || String(scene.id));
+            option.value = String(scene.id);
+            targets.appendChild(option);
         }
         for (const sw of switches) {
-            this.container.appendChild(this.switchForm(graph, sw, texts));
+            this.container.appendChild(this.switchForm(graph, sw, targets, texts));
         }
     }
 
-    switchForm(graph, sw, texts) {
+    switchForm(graph, sw, targets, texts) {
         const form = element('form', 'zlv-switch');
         form.setAttribute('data-hotspot-id', sw.id);
         const titleLabel = element('label', '', texts.title);
@@ -76,11 +85,7 @@ export class SwitchPanel {
             none.value = '';
             target.appendChild(none);
         }
-        for (const scene of graph.scenes) {
-            const option = element('option', '', scene.name || String(scene.id));
-            option.value = String(scene.id);
-            target.appendChild(option);
-        }
+        target.appendChild(targets.cloneNode(true));
         target.value = sw.targetId !== null && graph.byId.has(sw.targetId) ? String(sw.targetId) : '';
         targetLabel.appendChild(target);
         const buttons = element('div', 'zlv-buttons');
