@@ -179,7 +179,7 @@ switching into the current scene.</source>
 <context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+77"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+78"/>
         <source>Apply to the current scene</source>
         <translation>应用于当前场景</translation>
     </message>
@@ -214,7 +214,7 @@ switching into the current scene.</source>
         <translation>场景名称：</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Text introduction:</source>
         <translation>文字介绍：</translation>
     </message>
@@ -1112,7 +1112,7 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+426"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+429"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1164,7 +1164,7 @@ switching into the current scene.</source>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
-        <location line="+580"/>
+        <location line="+591"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -1535,12 +1535,17 @@ Do you want to continue?</source>
 <context>
     <name>TourFolderSwap</name>
     <message>
-        <location filename="../src/tour/tourfolderswap.cpp" line="+184"/>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+60"/>
+        <source>Another publish is writing the tour %1 now. Wait until it has ended.</source>
+        <translation>另一次发布正在写入漫游 %1。请等它结束。</translation>
+    </message>
+    <message>
+        <location line="+164"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>文件夹 %2 中的 %1 不属于本程序生成的漫游，而新漫游需要使用这个名称；未替换任何内容。请将其移走，或另选输出名称。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+33"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>无法写入文件夹 %1。请另选发布文件夹。</translation>
     </message>

@@ -179,7 +179,7 @@ switching into the current scene.</translation>
 <context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+77"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+78"/>
         <source>Apply to the current scene</source>
         <translation>Apply to the current scene</translation>
     </message>
@@ -214,7 +214,7 @@ switching into the current scene.</translation>
         <translation>Scene Name:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Text introduction:</source>
         <translation>Text introduction:</translation>
     </message>
@@ -1114,7 +1114,7 @@ switching into the current scene.</translation>
         <translation>Google Map</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+426"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+429"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1166,7 +1166,7 @@ switching into the current scene.</translation>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
-        <location line="+580"/>
+        <location line="+591"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1537,12 +1537,17 @@ Do you want to continue?</translation>
 <context>
     <name>TourFolderSwap</name>
     <message>
-        <location filename="../src/tour/tourfolderswap.cpp" line="+184"/>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+60"/>
+        <source>Another publish is writing the tour %1 now. Wait until it has ended.</source>
+        <translation>Another publish is writing the tour %1 now. Wait until it has ended.</translation>
+    </message>
+    <message>
+        <location line="+164"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+33"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>The folder %1 cannot be written. Choose another publish folder.</translation>
     </message>

@@ -179,7 +179,7 @@ switching into the current scene.</source>
 <context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+77"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+78"/>
         <source>Apply to the current scene</source>
         <translation>現在のシーンに適用</translation>
     </message>
@@ -214,7 +214,7 @@ switching into the current scene.</source>
         <translation>シーン名：</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Text introduction:</source>
         <translation>テキスト紹介：</translation>
     </message>
@@ -1113,7 +1113,7 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+426"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+429"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1165,7 +1165,7 @@ switching into the current scene.</source>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
-        <location line="+580"/>
+        <location line="+591"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -1536,12 +1536,17 @@ Do you want to continue?</source>
 <context>
     <name>TourFolderSwap</name>
     <message>
-        <location filename="../src/tour/tourfolderswap.cpp" line="+184"/>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+60"/>
+        <source>Another publish is writing the tour %1 now. Wait until it has ended.</source>
+        <translation>別の公開処理がツアー %1 を書き込んでいます。終わるまでお待ちください。</translation>
+    </message>
+    <message>
+        <location line="+164"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>フォルダー %2 の %1 はこのプログラムが書き出したツアーの一部ではなく、新しいツアーがその名前を必要とします。何も置き換えていません。移動するか、別の出力名を選んでください。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+33"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>フォルダー %1 に書き込めません。別の公開フォルダーを選んでください。</translation>
     </message>

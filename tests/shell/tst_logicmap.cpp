@@ -150,7 +150,7 @@ void TestLogicMap::initTestCase()
     SceneManage* h = addScene(QStringLiteral("Hall"), 1);
     SceneManage* g = addScene(QStringLiteral("Garden"), 2);
     SceneManage* r = addScene(QStringLiteral("Roof"), 3);
-    SceneManage* c = addScene(QStringLiteral("Cellar"), 4);
+    addScene(QStringLiteral("Cellar"), 4);
     addSwitch(h, g)->getHotspotData()->title = QStringLiteral("To garden");
     addSwitch(h, r)->getHotspotData()->title = QStringLiteral("Up");
     addSwitch(g, h)->getHotspotData()->title = QStringLiteral("Back");
