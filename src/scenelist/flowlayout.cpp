@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,46 @@ QString nameOf(const QLayoutItem* item)
 {
     ListItemAbs* tile = tileOf(item);
     return tile ? tile->itemName() : ListItemAdd::undefinedName();
+}
+
+// A widget just added to a shown list is hidden until the event loop shows
+// it, but it is not hidden on purpose: it takes its cell already, so that
+// showing it later moves nothing.
+bool waitsToBeShown(const QWidget* w)
+{
+    return w && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+bool takesNoCell(const QWidget* w)
+{
+    return w && w->isHidden() && !waitsToBeShown(w);
+}
+
+// The size the layout item would give the widget were it shown (a hidden
+// widget's item reports an empty size).
+QSize cellSizeOf(QLayoutItem* item)
+{
+    QWidget* w = item->widget();
+    if (!waitsToBeShown(w))
+        return item->sizeHint();
+    return w->sizeHint().expandedTo(w->minimumSizeHint()).boundedTo(w->maximumSize()).expandedTo(w->minimumSize());
+}
+
+// Moving a shown child costs time in proportion to the number of its
+// siblings, so a widget already in its place is left alone.
+void place(QLayoutItem* item, const QRect& cell)
+{
+    QWidget* w = item->widget();
+    if (!w) {
+        item->setGeometry(cell);
+        return;
+    }
+    if (w->geometry() == cell)
+        return;
+    if (waitsToBeShown(w))
+        w->setGeometry(cell); // its layout item ignores a hidden widget
+    else
+        item->setGeometry(cell);
 }
 
 } // namespace
@@ -126,6 +167,27 @@ void FlowLayout::moveItem(int from, int to)
     invalidate();
 }
 
+void FlowLayout::showWaitingWidgets()
+{
+    QList<QWidget*> waiting;
+    for (const QLayoutItem* item : qAsConst(m_items)) {
+        QWidget* w = const_cast<QLayoutItem*>(item)->widget();
+        if (waitsToBeShown(w))
+            waiting.append(w);
+    }
+    if (waiting.isEmpty())
+        return;
+    // Placed while still hidden, which costs next to nothing, then shown with
+    // the layout held: every widget shown would lay out the whole list again.
+    invalidate();
+    activate();
+    const bool wasEnabled = isEnabled();
+    setEnabled(false);
+    for (QWidget* w : qAsConst(waiting))
+        w->show();
+    setEnabled(wasEnabled);
+}
+
 QLayoutItem* FlowLayout::lastItem() const
 {
     return m_items.isEmpty() ? nullptr : m_items.last();
@@ -171,17 +233,19 @@ int FlowLayout::arrangeItems(const QRect& rect, bool testOnly) const
     int y = r.y();
     int lineHeight = 0;
 
+    const int hSpace = horizontalSpacing();
+    const int vSpace = verticalSpacing();
     for (QLayoutItem* item : m_items) {
         QWidget* w = item->widget();
-        if (w && w->isHidden())
+        if (takesNoCell(w))
             continue;
-        int spaceX = horizontalSpacing();
+        int spaceX = hSpace;
         if (spaceX == -1 && w)
             spaceX = w->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
-        int spaceY = verticalSpacing();
+        int spaceY = vSpace;
         if (spaceY == -1 && w)
             spaceY = w->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Vertical);
-        const QSize hint = item->sizeHint();
+        const QSize hint = cellSizeOf(item);
         int nextX = x + hint.width() + spaceX;
         if (nextX - spaceX > r.right() && lineHeight > 0) {
             x = r.x();
@@ -190,7 +254,7 @@ int FlowLayout::arrangeItems(const QRect& rect, bool testOnly) const
             lineHeight = 0;
         }
         if (!testOnly)
-            item->setGeometry(QRect(QPoint(x, y), hint));
+            place(item, QRect(QPoint(x, y), hint));
         x = nextX;
         lineHeight = qMax(lineHeight, hint.height());
     }
@@ -250,28 +314,49 @@ int FlowLayout::getSelectItems(QList<ListItemAbs*>& scenes, QList<ListItemAbs*>&
 void FlowLayout::sortByInsertLocal()
 {
     // The add tile reports 0; a scene whose index is still 0 must not pass it.
-    std::stable_sort(m_items.begin(), m_items.end(), [](const QLayoutItem* a, const QLayoutItem* b) {
-        const ListItemAbs* ta = tileOf(a);
-        const ListItemAbs* tb = tileOf(b);
-        const bool aAdd = ta && ta->itemType() == IT_Add;
-        const bool bAdd = tb && tb->itemType() == IT_Add;
-        if (aAdd || bAdd)
-            return aAdd && !bAdd;
-        return insertLocalOf(a) < insertLocalOf(b);
+    struct Keyed {
+        bool isAdd;
+        int insertLocal;
+        QLayoutItem* item;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_items.size());
+    for (QLayoutItem* item : qAsConst(m_items)) {
+        const ListItemAbs* tile = tileOf(item);
+        keyed.push_back({tile && tile->itemType() == IT_Add, insertLocalOf(item), item});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.isAdd || b.isAdd)
+            return a.isAdd && !b.isAdd;
+        return a.insertLocal < b.insertLocal;
     });
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items[i] = keyed[size_t(i)].item;
 }
 
 void FlowLayout::sortByName(bool ascending)
 {
+    // Each name is read once: reading it off its tile on every comparison
+    // costs more than the sort itself.
+    struct Keyed {
+        QString name;
+        bool isAdd;
+        QLayoutItem* item;
+    };
     const QString addName = ListItemAdd::undefinedName();
-    std::sort(m_items.begin(), m_items.end(), [ascending, &addName](const QLayoutItem* a, const QLayoutItem* b) {
-        const QString na = nameOf(a);
-        const QString nb = nameOf(b);
-        const bool aAdd = (na == addName);
-        const bool bAdd = (nb == addName);
-        if (aAdd || bAdd)
-            return aAdd && !bAdd;
-        const int c = QString::compare(na, nb, Qt::CaseSensitive);
+    std::vector<Keyed> keyed;
+    keyed.reserve(m_items.size());
+    for (QLayoutItem* item : qAsConst(m_items)) {
+        QString name = nameOf(item);
+        const bool isAdd = (name == addName);
+        keyed.push_back({std::move(name), isAdd, item});
+    }
+    std::sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+        if (a.isAdd || b.isAdd)
+            return a.isAdd && !b.isAdd;
+        const int c = QString::compare(a.name, b.name, Qt::CaseSensitive);
         return ascending ? c < 0 : c > 0;
     });
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items[i] = keyed[size_t(i)].item;
 }

@@ -29,6 +29,10 @@ public:
 
     void insertWidget(int index, QWidget* widget);
     void moveItem(int from, int to);
+    // Shows, each in its cell, the widgets added to the shown parent that
+    // still wait for the event loop to show them; the whole list is laid out
+    // once.
+    void showWaitingWidgets();
     QLayoutItem* lastItem() const;
     int horizontalSpacing() const;
     int verticalSpacing() const;

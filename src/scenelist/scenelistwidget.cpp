@@ -276,6 +276,22 @@ ListItemGroup* SceneListWidget::addGroupItem(GroupManger* group, int index, bool
     return tile;
 }
 
+void SceneListWidget::beginAddingTiles()
+{
+    // With the layout held, a tile added does not lay out the whole list.
+    if (m_pLayout && m_nAddingDepth++ == 0)
+        m_pLayout->setEnabled(false);
+}
+
+void SceneListWidget::endAddingTiles()
+{
+    if (!m_pLayout || m_nAddingDepth == 0 || --m_nAddingDepth > 0)
+        return;
+    m_pLayout->setEnabled(true);
+    m_pLayout->showWaitingWidgets();
+    m_pLayout->invalidate();
+}
+
 void SceneListWidget::deleteTileData(ListItemAbs* item)
 {
     ProjectManger* project = ProjectManger::instance();

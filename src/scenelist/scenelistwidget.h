@@ -47,6 +47,10 @@ public:
     // -1 appends.
     ListItemScene* addSceneItem(SceneManage* scene, int index, bool exact = true);
     ListItemGroup* addGroupItem(GroupManger* group, int index, bool exact = true);
+    // Tiles added between these calls are laid out once, after the last one,
+    // and shown together in their places; the calls nest.
+    void beginAddingTiles();
+    void endAddingTiles();
     void removeItem(ListItemAbs* item, bool deleteData);
     void clearItems(bool deleteData);
     void moveItem(int from, int to);
@@ -192,6 +196,7 @@ private:
     int m_nDropHSpacing = 25;
     int m_nDropVSpacing = 25;
     int m_nInsertIndex = -1;
+    int m_nAddingDepth = 0;
     ListItemAbs* m_pRangeAnchor = nullptr;
     ListItemAbs* m_pPressedItem = nullptr;
     bool m_bDragArmed = false;

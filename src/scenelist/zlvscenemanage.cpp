@@ -198,6 +198,7 @@ void ZLVSceneManage::onDataLoaded()
         emit sigUpdateProgress(loaded, total);
     };
     const QList<GroupManger*> groups = project->m_groups;
+    m_pList->beginAddingTiles();
     for (GroupManger* group : groups) {
         if (!group->isRoot()) {
             m_pList->addGroupItem(group, -1);
@@ -214,6 +215,7 @@ void ZLVSceneManage::onDataLoaded()
         }
     }
     m_pList->sortByInsertLocal();
+    m_pList->endAddingTiles();
     onSceneCount();
     project->m_modified = false;
 }
