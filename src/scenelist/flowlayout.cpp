@@ -4,9 +4,11 @@
 #include "listitemadd.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -167,6 +169,23 @@ void FlowLayout::moveItem(int from, int to)
     invalidate();
 }
 
+bool FlowLayout::isInSight(const QWidget* widget)
+{
+    QRect area = widget->rect();
+    const QWidget* w = widget;
+    int x = 0;
+    int y = 0;
+    while (!w->isWindow() && w->parentWidget()) {
+        x -= w->x();
+        y -= w->y();
+        w = w->parentWidget();
+        area &= QRect(x, y, w->width(), w->height());
+        if (area.isEmpty())
+            return false;
+    }
+    return true;
+}
+
 void FlowLayout::showWaitingWidgets()
 {
     QList<QWidget*> waiting;
@@ -181,11 +200,44 @@ void FlowLayout::showWaitingWidgets()
     // the layout held: every widget shown would lay out the whole list again.
     invalidate();
     activate();
+
+    // Qt marks every widget it shows for repainting, and each one so marked
+    // makes the next repaint go through all the widgets of the list. The
+    // widgets out of sight let those marks pass; scrolling them into sight
+    // paints them anyway.
+    auto quiet = std::make_shared<QList<QPointer<QWidget>>>();
+    for (QWidget* w : qAsConst(waiting)) {
+        if (isInSight(w))
+            continue;
+        QList<QWidget*> tree = w->findChildren<QWidget*>();
+        tree.prepend(w);
+        for (QWidget* part : qAsConst(tree)) {
+            if (part->updatesEnabled()) {
+                part->setAttribute(Qt::WA_UpdatesDisabled, true);
+                quiet->append(part);
+            }
+        }
+    }
+
     const bool wasEnabled = isEnabled();
     setEnabled(false);
     for (QWidget* w : qAsConst(waiting))
         w->show();
     setEnabled(wasEnabled);
+
+    // Queued behind the marks, and before any repaint, which Qt posts at a
+    // lower priority.
+    if (!quiet->isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [quiet]() {
+                for (const QPointer<QWidget>& part : qAsConst(*quiet)) {
+                    if (part)
+                        part->setAttribute(Qt::WA_UpdatesDisabled, false);
+                }
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 QLayoutItem* FlowLayout::lastItem() const

@@ -33,6 +33,9 @@ public:
     // still wait for the event loop to show them; the whole list is laid out
     // once.
     void showWaitingWidgets();
+    // Whether some part of the widget lies inside the shown area of its
+    // window (its parents clip it, as a scroll area's viewport does).
+    static bool isInSight(const QWidget* widget);
     QLayoutItem* lastItem() const;
     int horizontalSpacing() const;
     int verticalSpacing() const;

@@ -1,5 +1,7 @@
 #include "thumbnailloader.h"
 
+#include "flowlayout.h"
+
 #include "projectmanger.h"
 #include "picturecheck.h"
 #include "scenemanage.h"
@@ -17,6 +19,19 @@ const char* const WatcherName = "thumbnailRead";
 QImage readPicture(const QString& path)
 {
     return PictureCheck::read(path);
+}
+
+// A picture scrolled out of sight is not marked for repainting: every widget
+// so marked makes the next repaint go through all the tiles of its list, and
+// scrolling the picture into sight paints it anyway.
+void showPicture(QLabel* label, const QPixmap& pixmap)
+{
+    const bool quiet = label->isVisible() && label->updatesEnabled() && !FlowLayout::isInSight(label);
+    if (quiet)
+        label->setAttribute(Qt::WA_UpdatesDisabled, true);
+    label->setPixmap(pixmap);
+    if (quiet)
+        label->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
 } // namespace
@@ -40,7 +55,7 @@ void ThumbnailLoader::showOn(QLabel* label, const SceneManage* scene)
     auto* watcher = new QFutureWatcher<QImage>(label);
     watcher->setObjectName(QLatin1String(WatcherName));
     QObject::connect(watcher, &QFutureWatcherBase::finished, label, [label, watcher]() {
-        label->setPixmap(QPixmap::fromImage(watcher->result()));
+        showPicture(label, QPixmap::fromImage(watcher->result()));
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(readPicture, thumbnailPath(scene->getSceneId())));
