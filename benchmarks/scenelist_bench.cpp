@@ -1,4 +1,4 @@
-// The scenes page with a large project: projects of 500 and 2,000 scenes
+// The scenes page with a large project: projects of 500, 2,000 and 8,000 scenes
 // (nine in ten in the root group, the others in groups of ten), each scene
 // with its thumbnail file on disk.
 //
@@ -274,7 +274,7 @@ int main(int argc, char** argv)
     if (at >= 0 && at + 1 < args.size())
         return runOne(args.at(at + 1).toInt());
 
-    for (int count : {500, 2000}) {
+    for (int count : {500, 2000, 8000}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(app.applicationFilePath(), {QStringLiteral("--scenes"), QString::number(count)});

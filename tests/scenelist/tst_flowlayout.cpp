@@ -4,8 +4,11 @@
 #include "zlvtestmain.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,7 @@ private slots:
     void tooWideWidgetGetsItsOwnRow();
     void emptyLayoutNeedsOnlyItsMargins();
     void moveItemRefusesPositionsOutside();
+    void widgetsAddedToAShownHostShowInTheirCells();
     void sortsByNameWithTheAddTileFirst_data();
     void sortsByNameWithTheAddTileFirst();
     void sortsByOrderIndexKeepingTheAddTileFirst();
@@ -169,12 +173,65 @@ void TestFlowLayout::moveItemRefusesPositionsOutside()
     QCOMPARE(namesOf(layout), (QStringList{"c", "a", "b"}));
 }
 
+void TestFlowLayout::widgetsAddedToAShownHostShowInTheirCells()
+{
+    QWidget host;
+    host.resize(3 * 236 + 2 * 25 + 40 + 1, 300); // three tiles a row; the third row is out of sight
+    auto* layout = new FlowLayout(20, 25, 25);
+    host.setLayout(layout);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // Held while they are added, as the scenes page does with a whole project.
+    layout->setEnabled(false);
+    QList<QPointer<NamedTile>> tiles;
+    for (int i = 0; i < 8; ++i) {
+        auto* tile = new NamedTile(QString::number(i), i);
+        layout->addWidget(tile);
+        tiles << tile;
+        if (i == 1)
+            tile->hide(); // hidden on purpose: it stays hidden and takes no cell
+    }
+    layout->setEnabled(true);
+    layout->showWaitingWidgets();
+
+    const QList<QPoint> cells{{20, 20}, {281, 20}, {542, 20}, {20, 197}, {281, 197}, {542, 197}, {20, 374}};
+    QList<NamedTile*> shown;
+    for (const QPointer<NamedTile>& tile : tiles) {
+        if (tile->isVisible())
+            shown << tile;
+    }
+    QCOMPARE(shown, (QList<NamedTile*>{tiles[0], tiles[2], tiles[3], tiles[4], tiles[5], tiles[6], tiles[7]}));
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown.at(i)->pos(), cells.at(i));
+    QVERIFY(tiles[1]->isHidden());
+
+    // Once the event loop has run, every tile repaints again.
+    QCoreApplication::processEvents();
+    for (NamedTile* tile : qAsConst(shown))
+        QVERIFY(tile->updatesEnabled());
+    // Laying out again moves nothing.
+    layout->invalidate();
+    layout->activate();
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown.at(i)->pos(), cells.at(i));
+}
+
 void TestFlowLayout::sortsByNameWithTheAddTileFirst_data()
 {
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ascending") << true << QStringList{"__Undefined", "A1", "B", "a"};
     QTest::newRow("descending") << false << QStringList{"__Undefined", "a", "B", "A1"};
+    // Enough tiles for the sort to go past its small-range insertion pass.
+    QStringList many{"__Undefined"};
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("t%1").arg(i, 2, 10, QLatin1Char('0'));
+    QTest::newRow("forty ascending") << true << many;
+    QStringList manyDown = many.mid(1);
+    std::reverse(manyDown.begin(), manyDown.end());
+    manyDown.prepend(QStringLiteral("__Undefined"));
+    QTest::newRow("forty descending") << false << manyDown;
 }
 
 void TestFlowLayout::sortsByNameWithTheAddTileFirst()
@@ -184,10 +241,15 @@ void TestFlowLayout::sortsByNameWithTheAddTileFirst()
     QWidget host;
     auto* layout = new FlowLayout(0, 0, 0);
     host.setLayout(layout);
-    layout->addWidget(new NamedTile("B", 0));
-    layout->addWidget(new NamedTile("a", 0));
-    layout->addWidget(new ListItemAdd());
-    layout->addWidget(new NamedTile("A1", 0));
+    // The tiles go in shuffled by a fixed stride, the add tile among them.
+    const QStringList names = expected.mid(1);
+    const int stride = names.size() > 3 ? 7 : 2;
+    for (int i = 0; i < names.size(); ++i) {
+        if (i == names.size() / 2)
+            layout->addWidget(new ListItemAdd());
+        layout->addWidget(new NamedTile(names.at((i * stride) % names.size()), 0));
+    }
+    QCOMPARE(layout->count(), expected.size());
     layout->sortByName(ascending);
     QCOMPARE(namesOf(layout), expected);
 }
