@@ -78,6 +78,8 @@ void ListItemScene::buildForm()
     m_lbImage = makeLabel("lbImage", 2, 2, 232, 116);
     m_lbImage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_lbImage->setScaledContents(true);
+    // Fixed, so that a picture arriving asks no parent for a new layout.
+    m_lbImage->setFixedSize(m_lbImage->size());
     m_lbMask = makeLabel("lbMask", 0, 0, 236, 152);
     // Not transparent for the mouse: it keeps the name field below it from
     // taking clicks until renaming raises the field.
