@@ -58,6 +58,10 @@ void ListItemScene::buildForm()
         auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, y, w, h);
+        // Fixed, as the picture is: a button being polished would otherwise
+        // post its tile a layout request, and thousands of those, each
+        // checked against a long event queue, cost seconds.
+        b->setFixedSize(w, h);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
     };
@@ -78,7 +82,7 @@ void ListItemScene::buildForm()
     m_lbImage = makeLabel("lbImage", 2, 2, 232, 116);
     m_lbImage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_lbImage->setScaledContents(true);
-    // Fixed, so that a picture arriving asks no parent for a new layout.
+    // Fixed, so that a picture arriving asks its tile for no new layout.
     m_lbImage->setFixedSize(m_lbImage->size());
     m_lbMask = makeLabel("lbMask", 0, 0, 236, 152);
     // Not transparent for the mouse: it keeps the name field below it from
@@ -89,7 +93,6 @@ void ListItemScene::buildForm()
     m_pbDel = makeButton("pbDel", 216, 95, 15, 18);
     m_pbDel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pbMenu = makeButton("pbMenu", 204, 6, 24, 24);
-    m_pbMenu->setMinimumSize(0, 0);
     m_label = makeLabel("label", 4, 86, 30, 30);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setText(QStringLiteral("0"));
