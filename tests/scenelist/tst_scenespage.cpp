@@ -65,6 +65,7 @@ private slots:
     void groupMusicIsGlobalAndRegisteredPerScene();
     void operateButtonFollowsTheSelection();
     void refillsAfterALoad();
+    void loadedTilesShowInOrderInTheirCells();
     void manyGroupsLoadInFewProgressSteps();
     void titleKeepsItsTextInHotspotMode();
     void droppedFilesAreChosenByTheirNames_data();
@@ -194,6 +195,50 @@ void TestScenesPage::refillsAfterALoad()
     QVERIFY(m_page->titleText().startsWith("5 scenes are added successfully"));
     QVERIFY(!ProjectManger::instance()->m_modified);
     Q_UNUSED(r2)
+}
+
+void TestScenesPage::loadedTilesShowInOrderInTheirCells()
+{
+    // Thirty tiles in rows of three on a page that shows about three rows.
+    const int scenes = 29;
+    for (int i = 0; i < scenes; ++i)
+        addScene(QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')), scenes - i + 1);
+    GroupManger* group = addGroup("g", 1);
+    addScene("g1", 1, group);
+    QVERIFY(saveAndRead().isObject());
+    const QString file = ProjectManger::instance()->m_projectFilePath;
+    m_page->resize(3 * 236 + 2 * 25 + 40 + 30, 700);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.data()));
+    ProjectManger::instance()->clearProject();
+    QVERIFY(loadAndWait(file));
+
+    SceneListWidget* list = m_page->sceneList();
+    const QList<ListItemAbs*> tiles = list->allItems();
+    QCOMPARE(tiles.size(), scenes + 1);
+    QCOMPARE(tiles.first()->itemName(), QStringLiteral("g"));
+    for (int i = 1; i < tiles.size(); ++i)
+        QCOMPARE(tiles.at(i)->itemName(), QStringLiteral("s%1").arg(scenes - i, 2, 10, QLatin1Char('0')));
+
+    // The add tile holds the first cell; the tiles follow row by row.
+    const auto checkCells = [&]() {
+        for (int i = 0; i < tiles.size(); ++i) {
+            const int cell = i + 1;
+            const QPoint expected(20 + (cell % 3) * (236 + 25), 20 + (cell / 3) * (152 + 25));
+            if (!tiles.at(i)->isVisible() || tiles.at(i)->pos() != expected)
+                return QStringLiteral("tile %1 at (%2, %3), %4")
+                    .arg(i)
+                    .arg(tiles.at(i)->x())
+                    .arg(tiles.at(i)->y())
+                    .arg(tiles.at(i)->isVisible() ? "shown" : "hidden");
+        }
+        return QString();
+    };
+    QCOMPARE(checkCells(), QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(checkCells(), QString());
+    for (ListItemAbs* tile : tiles)
+        QVERIFY(tile->updatesEnabled());
 }
 
 void TestScenesPage::titleKeepsItsTextInHotspotMode()
