@@ -18,7 +18,10 @@ const char* const WatcherName = "thumbnailRead";
 
 QImage readPicture(const QString& path)
 {
-    return PictureCheck::read(path);
+    // Kept at the three bytes a pixel the file holds instead of four: a
+    // project shows thousands of thumbnails at once.
+    const QImage image = PictureCheck::read(path);
+    return image.format() == QImage::Format_RGB32 ? image.convertToFormat(QImage::Format_RGB888) : image;
 }
 
 // A picture scrolled out of sight is not marked for repainting: every widget
@@ -55,7 +58,7 @@ void ThumbnailLoader::showOn(QLabel* label, const SceneManage* scene)
     auto* watcher = new QFutureWatcher<QImage>(label);
     watcher->setObjectName(QLatin1String(WatcherName));
     QObject::connect(watcher, &QFutureWatcherBase::finished, label, [label, watcher]() {
-        showPicture(label, QPixmap::fromImage(watcher->result()));
+        showPicture(label, QPixmap::fromImage(watcher->result(), Qt::NoFormatConversion));
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(readPicture, thumbnailPath(scene->getSceneId())));

@@ -9,10 +9,13 @@
 #include "projectmanger.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "thumbnailloader.h"
 
 #include "zlvtestmain.h"
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +83,8 @@ private slots:
     void establishSisterhoodAsksOnlyWhenHotspotsExist();
     void establishGroupAndDissolveIt();
     void sortByNameRenumbers();
+    void thumbnailPaintsAsItsFile_data();
+    void thumbnailPaintsAsItsFile();
     void renamingMarksTheProjectModified();
     void emptyNameNeverBecomesTheName();
     void escapeRestoresTheOldName();
@@ -530,6 +535,42 @@ void TestSceneListWidget::establishGroupAndDissolveIt()
     QVERIFY(!ProjectManger::instance()->groupIdExists(group->getGroupId()));
     QCOMPARE(m_scenes[2]->getOwner(), ProjectManger::instance()->getRootGroup());
     QCOMPARE(m_scenes[3]->getData()->groupId, 101);
+}
+
+void TestSceneListWidget::thumbnailPaintsAsItsFile_data()
+{
+    QTest::addColumn<QSize>("shownSize");
+    QTest::newRow("scene tile") << QSize(232, 116);
+    QTest::newRow("group mosaic") << QSize(112, 56);
+}
+
+void TestSceneListWidget::thumbnailPaintsAsItsFile()
+{
+    QFETCH(QSize, shownSize);
+    SceneManage* scene = addScene(QStringLiteral("s1"), 1);
+    QImage picture(232, 116, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 232, 116);
+    gradient.setColorAt(0, QColor(250, 40, 10));
+    gradient.setColorAt(1, QColor(10, 90, 240));
+    painter.fillRect(picture.rect(), gradient);
+    painter.end();
+    const QString path = ThumbnailLoader::thumbnailPath(scene->getSceneId());
+    QVERIFY(picture.save(path, "PNG")); // lossless, whatever the name says
+    const QImage stored(path);
+    QVERIFY(!stored.isNull());
+
+    QLabel loaded;
+    loaded.setScaledContents(true);
+    loaded.setFixedSize(shownSize);
+    ThumbnailLoader::showOn(&loaded, scene);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.pixmap(Qt::ReturnByValue).isNull(), 10000);
+    QLabel direct;
+    direct.setScaledContents(true);
+    direct.setFixedSize(shownSize);
+    direct.setPixmap(QPixmap::fromImage(stored));
+    QCOMPARE(loaded.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             direct.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestSceneListWidget::sortByNameRenumbers()
