@@ -1119,6 +1119,7 @@ void SceneListWidget::establishSister(QList<ListItemAbs*> lstScene)
 
 void SceneListWidget::dissolveSister(QList<ListItemAbs*> lstSister)
 {
+    beginAddingTiles();
     for (ListItemAbs* item : qAsConst(lstSister)) {
         ListItemScene* tile = asScene(item);
         if (!tile || !tile->scene())
@@ -1133,6 +1134,7 @@ void SceneListWidget::dissolveSister(QList<ListItemAbs*> lstSister)
         }
         head->clearSisters();
     }
+    endAddingTiles();
     updateInsertLocal();
     emit sigDissolveSister();
     markModified();
@@ -1141,6 +1143,7 @@ void SceneListWidget::dissolveSister(QList<ListItemAbs*> lstSister)
 void SceneListWidget::dissolveGroup(QList<ListItemAbs*> lstGroup)
 {
     ProjectManger* project = ProjectManger::instance();
+    beginAddingTiles();
     for (ListItemAbs* item : qAsConst(lstGroup)) {
         ListItemGroup* tile = asGroup(item);
         if (!tile || !tile->group())
@@ -1158,6 +1161,7 @@ void SceneListWidget::dissolveGroup(QList<ListItemAbs*> lstGroup)
                 scene->getData()->groupId = GROUP_DATA::RootGroupId;
         }
     }
+    endAddingTiles();
     updateInsertLocal();
     markModified();
 }

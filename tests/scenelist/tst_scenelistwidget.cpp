@@ -82,6 +82,7 @@ private slots:
     void establishAndDissolveSisterhood();
     void establishSisterhoodAsksOnlyWhenHotspotsExist();
     void establishGroupAndDissolveIt();
+    void dissolvedGroupTilesShowInTheirCells();
     void sortByNameRenumbers();
     void thumbnailPaintsAsItsFile_data();
     void thumbnailPaintsAsItsFile();
@@ -535,6 +536,28 @@ void TestSceneListWidget::establishGroupAndDissolveIt()
     QVERIFY(!ProjectManger::instance()->groupIdExists(group->getGroupId()));
     QCOMPARE(m_scenes[2]->getOwner(), ProjectManger::instance()->getRootGroup());
     QCOMPARE(m_scenes[3]->getData()->groupId, 101);
+}
+
+void TestSceneListWidget::dissolvedGroupTilesShowInTheirCells()
+{
+    m_list->resize(3 * 236 + 2 * 25 + 40 + 30, 600); // three tiles a row
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
+    fillRoot(5);
+    const QList<ListItemAbs*> t = m_list->allItems();
+    m_list->establishGroup({t[1], t[2], t[3]}, {});
+    QCoreApplication::processEvents();
+    auto* groupTile = qobject_cast<ListItemGroup*>(m_list->allItems().at(1));
+    QVERIFY(groupTile);
+
+    m_list->dissolveGroup({groupTile});
+    const QList<ListItemAbs*> tiles = m_list->allItems();
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2", "s3", "s4", "s5"}));
+    for (int i = 0; i < tiles.size(); ++i) {
+        const int cell = i + 1; // after the add tile
+        QVERIFY2(tiles.at(i)->isVisible(), qPrintable(tiles.at(i)->itemName()));
+        QCOMPARE(tiles.at(i)->pos(), QPoint(20 + (cell % 3) * (236 + 25), 20 + (cell / 3) * (152 + 25)));
+    }
 }
 
 void TestSceneListWidget::thumbnailPaintsAsItsFile_data()
