@@ -297,6 +297,7 @@ void ZLVSceneEditDlg::buildSceneList()
     bool currentMet = false;
     m_tilesBeforeCurrent = 0;
     const QList<SceneManage*> scenes = project->getAllScenes(true);
+    m_sceneList->beginAddingTiles();
     for (SceneManage* scene : scenes) {
         if (!scene->isMainScene())
             continue;
@@ -327,6 +328,7 @@ void ZLVSceneEditDlg::buildSceneList()
         }
         previousGroup = group;
     }
+    m_sceneList->endAddingTiles();
 }
 
 void ZLVSceneEditDlg::refreshTileOf(SceneManage* scene)

@@ -140,10 +140,12 @@ void ZLVEditGroupDialog::setGroup(GroupManger* group)
     setWindowTitle(group->getData()->group_name);
     m_lbCount->setText(QString::number(group->getSceneCount(true)));
     const QList<SceneManage*> scenes = group->getSortedScenes();
+    m_pList->beginAddingTiles();
     for (SceneManage* scene : scenes) {
         if (scene->isMainScene())
             m_pList->addSceneItem(scene, -1);
     }
+    m_pList->endAddingTiles();
     connect(m_pList, &SceneListWidget::sigHpCountChange, this, &ZLVEditGroupDialog::onCountChange);
     connect(group, &GroupManger::sigCountChange, this, &ZLVEditGroupDialog::onCountChange);
 }

@@ -7,6 +7,7 @@
 #include "abstracthotspot.h"
 #include "abstracthotspotitem.h"
 #include "explaintextwidget.h"
+#include "groupbkgwgt.h"
 #include "groupmanger.h"
 #include "hpinscenewidget.h"
 #include "initanglewidget.h"
@@ -136,6 +137,17 @@ void TestSceneEditDlg::opensOnPropertyWithTheStripOfTheProject()
     QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).size(), 1);
     QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->getData(), static_cast<void*>(m_attic));
     QVERIFY(showsScene(dlg->initialViewPage(), m_attic->getSceneId()));
+    // Each group's frame stands behind its tile.
+    const QList<GroupBkgWgt*> frames = dlg->sceneStrip()->findChildren<GroupBkgWgt*>();
+    QCOMPARE(frames.size(), 2);
+    for (GroupBkgWgt* frame : frames) {
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->followedItem());
+        QVERIFY2(frame->geometry().contains(frame->followedItem()->geometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 around tile %5,%6")
+                                .arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())
+                                .arg(frame->followedItem()->x()).arg(frame->followedItem()->y())));
+    }
 
     // Another tile: the page and the panel follow.
     dlg->sceneStrip()->setCurrentScene(m_hall);
