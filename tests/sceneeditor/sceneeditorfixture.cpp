@@ -44,6 +44,12 @@ ZLVSceneEditDlg* openSceneEditor(SceneManage* scene, int page)
     return dlg;
 }
 
+bool placedByThePage(const AbstractHotspot* hp)
+{
+    const AbstractHotspotData* d = hp->getHotspotData();
+    return d->pan >= 0 && d->pan <= 360 && d->tilt >= -90 && d->tilt <= 90;
+}
+
 QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene)
 {
     QList<AbstractHotspot*> added;

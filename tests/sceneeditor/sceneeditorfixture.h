@@ -29,6 +29,10 @@ Json::Value readProjectFile();
 // first, so that none waits for a custom icon.
 QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene);
 
+// Whether the editor's page has placed the hotspot: until the page reports,
+// pan and tilt are the window's pixels.
+bool placedByThePage(const AbstractHotspot* hp);
+
 // A new scene editor on the scene, shown on the given page; the caller owns it.
 ZLVSceneEditDlg* openSceneEditor(SceneManage* scene, int page);
 

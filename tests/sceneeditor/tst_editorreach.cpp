@@ -35,12 +35,6 @@ using namespace sceneeditorfixture;
 
 namespace {
 
-bool placedByThePage(const AbstractHotspot* hp)
-{
-    const AbstractHotspotData* d = hp->getHotspotData();
-    return d->pan >= 0 && d->pan <= 360 && d->tilt >= -90 && d->tilt <= 90;
-}
-
 // The hotspot pictures are coloured plates; a blank square has only the
 // theme's greys.
 int colouredPixelsOf(QWidget* widget)

@@ -40,13 +40,6 @@ using namespace sceneeditorfixture;
 
 namespace {
 
-bool placedByThePage(const AbstractHotspot* hp)
-{
-    // Until the page reports, pan and tilt are the window's pixels.
-    const AbstractHotspotData* d = hp->getHotspotData();
-    return d->pan >= 0 && d->pan <= 360 && d->tilt >= -90 && d->tilt <= 90;
-}
-
 QStringList tileNames(SceneListWidget* list)
 {
     QStringList names;
