@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <spawn.h>
@@ -30,6 +31,21 @@ inline void dropDebugMessages(QtMsgType type, const QMessageLogContext&, const Q
     if (type != QtDebugMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+// Per-user folders of the benchmark's own for as long as it lives: the
+// project model may touch per-user settings, which must not be the user's.
+class OwnUserFolders
+{
+public:
+    OwnUserFolders()
+    {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            qputenv(name, m_home.path().toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir m_home;
+};
 
 // The middle value (the upper one of an even count); empty when no values.
 inline double median(std::vector<double> values, double empty = 0)

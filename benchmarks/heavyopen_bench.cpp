@@ -42,9 +42,7 @@ const int kProgramTimeoutMs = 300000;
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(benchmark::dropDebugMessages);
-    QTemporaryDir ownHome;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, ownHome.path().toLocal8Bit());
+    const benchmark::OwnUserFolders ownHome;
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--write") == 0) {
         const heavyprojects::Files files = heavyprojects::write(QString::fromLocal8Bit(argv[2]));

@@ -79,10 +79,7 @@ void printCase(const char* title, const std::vector<Run>& runs, const std::vecto
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(benchmark::dropDebugMessages);
-    // The project model may touch per-user settings: keep them out of the user's own.
-    QTemporaryDir ownHome;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(name, ownHome.path().toLocal8Bit());
+    const benchmark::OwnUserFolders ownHome;
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 5;
     const QString appDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZLV_APP_DIR);
