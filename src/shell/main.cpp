@@ -129,5 +129,9 @@ int main(int argc, char* argv[])
     if (started != 1)
         return started;
     QObject::connect(runTime, &ZLVRunTime::sigEnd, runTime, &QObject::deleteLater, Qt::DirectConnection);
+    // The run ends with its windows, even when another window is still up
+    // (the splash screen of a slow start), which would keep the program
+    // running with nothing to close.
+    QObject::connect(runTime, &ZLVRunTime::sigEnd, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

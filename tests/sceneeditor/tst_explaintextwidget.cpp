@@ -11,7 +11,6 @@
 #include "zlvtestmain.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -209,11 +208,11 @@ void TestExplainTextWidget::nameEditsRenameAndAnEmptiedNameComesBack()
     QApplication::sendEvent(edit, &focusOut);
     QCOMPARE(edit->text(), QStringLiteral("Lobby"));
 
-    // A pasted name longer than any screen shows is cut to the stored limit.
+    // A name typed past the stored limit stops at it. (Typed, not pasted:
+    // the clipboard is shared with the tests running beside this one.)
     QApplication::sendEvent(edit, &focusIn);
-    QApplication::clipboard()->setText(QString(3 * SceneFileFormat::NameLengthLimit, QLatin1Char('x')));
     edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(edit, QString(SceneFileFormat::NameLengthLimit + 5, QLatin1Char('x')));
     QCOMPARE(m_a->getSceneName(), QString(SceneFileFormat::NameLengthLimit, QLatin1Char('x')));
 }
 

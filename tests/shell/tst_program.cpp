@@ -183,7 +183,7 @@ void TestProgram::badCommandLineExitsWithOne()
 {
     QFETCH(QStringList, arguments);
     ProgramRun run(arguments);
-    QVERIFY(run.finish());
+    QVERIFY2(run.finish(), qPrintable(run.output()));
     QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.process().exitCode(), 1);
     QVERIFY2(!run.output().contains(QLatin1String("ZLVStartDialog"))
@@ -233,7 +233,7 @@ void TestProgram::startDialogCreatesProjectOnDisk()
 
     // Closing the unmodified project ends the run and keeps it among the recent ones.
     run.command(QStringLiteral("close-main-window"));
-    QVERIFY(run.finish());
+    QVERIFY2(run.finish(), qPrintable(run.output()));
     QCOMPARE(run.process().exitCode(), 0);
     QFile settings(programConfigFolder() + QStringLiteral("zlv_config.conf"));
     QVERIFY(settings.open(QIODevice::ReadOnly));
