@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 
 import { BAND_COLOURS } from '../tools/testpanorama.js';
 import {
-    clearCalls, drag, lastCallWhenSettled, missingFunctions, openEditorPage, programCalls, runScripts, waitForCalls,
+    clearCalls, comesToRest, drag, lastCallWhenSettled, missingFunctions, openEditorPage, programCalls, runScripts,
+    waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
 import { ANGLE_FUNCTIONS, TARGET_CALLBACKS, angleCallbacks } from './programscripts.js';
@@ -39,6 +40,7 @@ describe('the initial-view page', () => {
         assert.ok(colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'pan 90: two bands left of the middle');
         await page.waitForTimeout(500);
         assert.deepEqual(await programCalls(page), []);
+        assert.ok(await comesToRest(page), 'the shown scene stops asking for frames');
     });
 
     test('turning and zooming report the view', async () => {

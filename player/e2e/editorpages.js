@@ -160,3 +160,29 @@ export async function lastCallWhenSettled(page, method) {
         await page.waitForTimeout(600);
     }
 }
+
+// Whether the page stops asking for animation frames: true once `quiet`
+// frames in a row went by without the page asking for one, false when that
+// did not happen within `within` frames. A page that draws only when
+// something changed comes to rest soon after the last change.
+export function comesToRest(page, { quiet = 30, within = 300 } = {}) {
+    return page.evaluate(async ({ quiet, within }) => {
+        const ask = window.requestAnimationFrame.bind(window);
+        let asked = 0;
+        window.requestAnimationFrame = (callback) => {
+            asked += 1;
+            return ask(callback);
+        };
+        try {
+            let still = 0;
+            for (let frame = 0; frame < within && still < quiet; ++frame) {
+                const before = asked;
+                await new Promise((resolve) => ask(resolve));
+                still = asked === before ? still + 1 : 0;
+            }
+            return still >= quiet;
+        } finally {
+            window.requestAnimationFrame = ask;
+        }
+    }, { quiet, within });
+}

@@ -8,8 +8,8 @@ import { pathToFileURL } from 'node:url';
 
 import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
 import {
-    centreOf, clearCalls, drag, launchChromium, missingFunctions, near, openEditorPage, programCalls, runScripts,
-    waitForCalls,
+    centreOf, clearCalls, comesToRest, drag, launchChromium, missingFunctions, near, openEditorPage,
+    programCalls, runScripts, waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
 import { PIC_CALLBACKS, PIC_FUNCTIONS } from './programscripts.js';
@@ -79,6 +79,29 @@ test('the picture of a sliding door lies on its four corners', async () => {
     assert.ok(near(report[4], panAtX(topRight.x + 40), 1.5) && near(report[5], tiltAt(topRight.x + 40, topRight.y - 30), 1.5),
         `the moved corner: ${report}`);
     assert.deepEqual(report.slice(2, 4).map(Math.round), [170, -12], 'the other corners stay');
+});
+
+test('a page left alone asks for no frames, and draws again when turned', async () => {
+    assert.ok(await comesToRest(page), 'the shown scene stops asking for frames');
+    const hotspotX = () => page.evaluate(() => {
+        const box = document.querySelector('[data-drag="hot"][data-hot="10001"]').getBoundingClientRect();
+        return box.left + box.width / 2;
+    });
+    const before = await hotspotX();
+    // Low on the panorama, away from every hotspot.
+    await drag(page, { x: 260, y: 570 }, { x: 160, y: 570 });
+    await page.waitForFunction((x) => {
+        const box = document.querySelector('[data-drag="hot"][data-hot="10001"]').getBoundingClientRect();
+        return box.left + box.width / 2 < x - 50;
+    }, before);
+    assert.ok(await comesToRest(page), 'the turned scene stops asking for frames');
+
+    // The scene again at its initial view, for the tests that follow.
+    await call(`initScene(${styled(lobbyScene(session.pictureUrl))});`);
+    await page.waitForFunction((x) => {
+        const box = document.querySelector('[data-drag="hot"][data-hot="10001"]');
+        return box && Math.abs(box.getBoundingClientRect().left + box.getBoundingClientRect().width / 2 - x) < 1;
+    }, before);
 });
 
 test('a hotspot dragged with the mouse reports its new pan and tilt', async () => {

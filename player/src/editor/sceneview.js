@@ -7,6 +7,7 @@ import { Viewer } from '@photo-sphere-viewer/core';
 import '@photo-sphere-viewer/core/index.css';
 
 import { MAX_FOV, MIN_FOV, fovOfZoom, panTiltOf, positionOf, zoomOfFov } from '../angles.js';
+import { renderOnDemand } from './ondemandframes.js';
 import { readScene } from './scenejson.js';
 
 export class SceneView {
@@ -15,7 +16,10 @@ export class SceneView {
         this.body = container.ownerDocument.body;
         this.viewer = new Viewer({
             navbar: false,
-            loadingTxt: '',
+            // No words of the viewer's own while a scene loads: an empty
+            // text would show its English default. A page that knows the
+            // program's language sets its own.
+            loadingTxt: null,
             minFov: MIN_FOV,
             maxFov: MAX_FOV,
             defaultZoomLvl: 0,
@@ -30,6 +34,7 @@ export class SceneView {
             this.fail(new Error('WebGL is not available'));
             throw new Error('WebGL is not available');
         }
+        renderOnDemand(this.viewer);
         this.scene = null;
     }
 
