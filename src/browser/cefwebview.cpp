@@ -4,9 +4,9 @@
 #include "cefmanager.h"
 #include "cefpagebridge.h"
 #include "cefwebpage.h"
+#include "zlvtrace.h"
 
 #include <QContextMenuEvent>
-#include <QDebug>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QShortcut>
@@ -73,12 +73,12 @@ void CefWebView::executeJsScript(const QString& script)
     // The script builders give an empty text for a call that must not be made.
     if (script.isEmpty())
         return;
-    // A scene's script carries its whole JSON: the log gets its beginning.
+    // A scene's script carries its whole JSON: the trace gets its beginning.
     constexpr int kLoggedLength = 300;
     if (script.size() > kLoggedLength)
-        qDebug() << ">>" << objectName() << script.left(kLoggedLength) << "..." << script.size() << "characters";
+        qCDebug(zlvTrace) << ">>" << objectName() << script.left(kLoggedLength) << "..." << script.size() << "characters";
     else
-        qDebug() << ">>" << objectName() << script;
+        qCDebug(zlvTrace) << ">>" << objectName() << script;
     if (!m_hasBrowser)
         return;
     m_page->runJavaScript(script, QWebEngineScript::MainWorld);

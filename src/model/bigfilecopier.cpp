@@ -1,4 +1,5 @@
 #include "bigfilecopier.h"
+#include "zlvtrace.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -51,7 +52,7 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
         } else if (mayReport) {
             const int percent = int(double(done) * 100.0 / double(size));
             if (percent > lastPercent) {
-                qDebug() << "WorkerJob::doCopyBigFile" << "percent: " << percent;
+                qCDebug(zlvTrace) << "WorkerJob::doCopyBigFile" << "percent: " << percent;
                 lastPercent = percent;
                 emit sigProgressCopy(percent);
             }

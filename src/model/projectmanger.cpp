@@ -19,6 +19,7 @@
 #include "workerjob.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
+#include "zlvtrace.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -536,7 +537,7 @@ void ProjectManger::addHptoTgtScene(TrunsSceneHotspot* hp)
 {
     if (!hp)
         return;
-    qDebug() << "ProjectManger::addHptoTgtScene" << hp->getId() << "->" << hp->getData()->targetId;
+    qCDebug(zlvTrace) << "ProjectManger::addHptoTgtScene" << hp->getId() << "->" << hp->getData()->targetId;
     m_tgtSceneHps[hp->getData()->targetId].append(hp);
 }
 
@@ -683,7 +684,7 @@ Json::Value ProjectManger::guideSettingJson(bool initPlay) const
 Json::Value ProjectManger::webMapJson(bool publish) const
 {
     const Json::Value map = WebMapJson::build(m_earthMap, getAllScenes(false), publish);
-    qDebug() << "ProjectManger::webMapJson" << QString::fromStdString(ZLVJson::toStyledString(map));
+    qCDebug(zlvTrace) << "ProjectManger::webMapJson" << QString::fromStdString(ZLVJson::toStyledString(map));
     return map;
 }
 

@@ -117,7 +117,6 @@ QPixmap SceneManage::getThumbnail() const
 
 void SceneManage::addHotPoint(AbstractHotspot* hp)
 {
-    qDebug() << "SceneManage::addHotPoint" << "---be executed---";
     if (!hp)
         return;
     if (auto* sceneSwitch = dynamic_cast<TrunsSceneHotspot*>(hp)) {
@@ -389,7 +388,6 @@ Json::Value SceneManage::planeMapJson(int width, int height, bool /*publish*/) c
     if (!m_pData)
         return Json::Value();
     const SCENE_DATA* d = m_pData;
-    qDebug() << "--3334--" << "SceneManage::planeMapJson" << d->scenePan << d->sceneTilt << d->sceneFov;
     Json::Value out(Json::objectValue);
     out["sceneId"] = d->id;
     out["pan"] = width * d->scaleWidth;

@@ -5,7 +5,6 @@
 #include "scenemanage.h"
 #include "zlvjson.h"
 
-#include <QDebug>
 
 Json::Value WebMapJson::build(const MapHolder* earthMap, const QList<SceneManage*>& scenes, bool publish)
 {
@@ -29,6 +28,5 @@ Json::Value WebMapJson::build(const MapHolder* earthMap, const QList<SceneManage
     out["lng"] = map->lng;
     out["lat"] = map->lat;
     out["sceneMapId"] = ZLVJson::fromQString(map->sceneMapId);
-    qDebug() << "ProjectManger::webMapJson" << QString::fromStdString(ZLVJson::toStyledString(out));
     return out;
 }

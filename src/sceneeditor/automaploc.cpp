@@ -42,7 +42,6 @@ AutoMapLoc::AutoMapLoc(QWidget* parent)
 
 void AutoMapLoc::setAutoMapLoc(bool bChecked, int nScope)
 {
-    qDebug() << "AutoMapLoc::setAutoMapLoc" << bChecked << nScope;
     m_silent = true;
     m_check->setChecked(bChecked);
     m_scope->setCurrentIndex(nScope >= 0 && nScope <= 2 ? nScope : 0);

@@ -293,7 +293,6 @@ void TourKeyPointsList::checkKeyPoint(int number)
 
 void TourKeyPointsList::onKeyPointClicked(int number)
 {
-    qDebug() << "TourKeyPointsList: key point" << number << "clicked";
     const QList<GuidePoint*>& points = ProjectManger::instance()->m_guidePoints;
     if (number > 0 && number <= points.size())
         emit sigChangeFocus(points.at(number - 1)->id);

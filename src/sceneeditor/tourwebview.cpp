@@ -112,20 +112,11 @@ void TourWebView::onInvokeMethodNotify(int browserId, int frameId, const QString
         onAddNewGuide(id, title, pan, tilt, fov, sceneId);
     } else if (method == QLatin1String("onChangeFocus")) {
         onChangeFocus(id, title, pan, tilt, fov, sceneId);
-    } else {
-        qDebug() << "***" << "TourWebView::onMovePosition" << id << title << pan << tilt << fov << sceneId;
     }
 }
 
 void TourWebView::onAddNewGuide(int id, const QString& title, double pan, double tilt, double fov, int sceneId)
 {
-    qDebug().noquote() << QStringLiteral("TourWebView::onInvokeMethodNotify(%1, %2, %3, %4, %5, %6)")
-                              .arg(id)
-                              .arg(title)
-                              .arg(pan)
-                              .arg(tilt)
-                              .arg(fov)
-                              .arg(sceneId);
     ProjectManger* project = ProjectManger::instance();
     // A key point always names a scene of the project.
     if (!project->findScene(sceneId)) {
@@ -147,7 +138,6 @@ void TourWebView::onAddNewGuide(int id, const QString& title, double pan, double
 
 void TourWebView::onChangeFocus(int id, QString title, double pan, double tilt, double fov, int sceneId)
 {
-    qDebug() << "***" << "TourWebView::onChangeFocus" << id << title << pan << tilt << fov << sceneId;
     int place = 0;
     GuidePoint* point = ProjectManger::instance()->findGuidePoint(id, &place);
     if (point) {

@@ -542,7 +542,6 @@ void ZLVSceneEditDlg::showGpsState()
 
 void ZLVSceneEditDlg::onAutoGPSChanged(bool bChecked, int nScope)
 {
-    qDebug() << "scene editor: GPS matching" << bChecked << nScope;
     ProjectManger::instance()->setAutoGPSScope(nScope);
     if (!m_scene)
         return;
@@ -769,7 +768,6 @@ void ZLVSceneEditDlg::addRecordedGuidePoint(GuidePoint* point)
 
 void ZLVSceneEditDlg::playGuide()
 {
-    qDebug() << "***play***";
     if (!m_tourWeb)
         createTourPage();
     m_tourWeb->setEditMode(false);
@@ -800,7 +798,6 @@ void ZLVSceneEditDlg::playGuide()
 
 void ZLVSceneEditDlg::editGuide()
 {
-    qDebug() << "***edit***";
     if (!m_tourWeb)
         createTourPage();
     m_tourWeb->setEditMode(true);

@@ -188,11 +188,6 @@ void ZLVWebViewScene::onGetPositionArr(int hpId, double pos0, double pos1, doubl
 void ZLVWebViewScene::onChangeFocus(int hpId, QString strAreaData, QString strIndex, QString strDrawArray,
                                     QString strUV)
 {
-    qDebug() << "onChangeFocus" << hpId;
-    qDebug() << "areaData" << strAreaData;
-    qDebug() << "index" << strIndex;
-    qDebug() << "drawArray" << strDrawArray;
-    qDebug() << "uv" << strUV;
     AbstractHotspot* hp = shownHotspot(hpId, true);
     if (!hp)
         return;
@@ -206,7 +201,6 @@ void ZLVWebViewScene::onChangeFocus(int hpId, QString strAreaData, QString strIn
 
 void ZLVWebViewScene::onIndicator(int hpId, QPoint ptIndicator, QPoint ptDom)
 {
-    qDebug() << "onIndicator" << hpId << ptIndicator << ptDom;
     AbstractHotspot* hp = shownHotspot(hpId, true);
     if (!hp)
         return;
@@ -226,7 +220,6 @@ void ZLVWebViewScene::onInvokeMethodNotify(int browserId, int frameId, const QSt
 {
     Q_UNUSED(browserId)
     Q_UNUSED(frameId)
-    qDebug() << "ZLVWebViewScene::onInvokeMethodNotify" << method;
     auto arg = [&arguments](int i) { return i < arguments.size() ? arguments.at(i) : QVariant(); };
     if (method == QLatin1String("onSetPos")) {
         onSetPos(arg(0).toInt(), arg(1).toDouble(), arg(2).toDouble());

@@ -1,6 +1,7 @@
 #include "groupbkgwgt.h"
 
 #include "zlvfileutils.h"
+#include "zlvtrace.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -66,7 +67,7 @@ QString GroupBkgWgt::groupName() const
 
 void GroupBkgWgt::on_pbShrink_toggled(bool checked)
 {
-    qDebug() << "GroupBkgWgt::on_pbShrink_toggled" << checked;
+    qCDebug(zlvTrace) << "GroupBkgWgt::on_pbShrink_toggled" << checked;
     emit sigShrinked(checked);
     m_bShrinked = checked;
 }

@@ -7,6 +7,7 @@
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
+#include "zlvtrace.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -293,7 +294,7 @@ QString ListItemGroup::itemName()
 
 void ListItemGroup::onListTypeChanged(ListType listType)
 {
-    qDebug() << "ListItemGroup::onListTypeChanged" << listType;
+    qCDebug(zlvTrace) << "ListItemGroup::onListTypeChanged" << listType;
     m_bMenuShown = (listType == LT_Manage || listType == LT_GroupEdit);
     if (m_pbMenu)
         m_pbMenu->setVisible(m_bMenuShown);

@@ -9,6 +9,7 @@
 #include "scenepicturereplacer.h"
 #include "thumbnailloader.h"
 #include "zlvfileutils.h"
+#include "zlvtrace.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -109,7 +110,7 @@ void ListItemScene::initUI(SceneManage* scene)
 {
     if (!scene)
         return;
-    qDebug() << "ListItemScene::initUI" << scene->getSceneId() << scene->getSceneName() << scene->hasSisters();
+    qCDebug(zlvTrace) << "ListItemScene::initUI" << scene->getSceneId() << scene->getSceneName() << scene->hasSisters();
     m_nId = scene->getSceneId();
     m_pData = scene;
     m_lbSisterMark->setVisible(scene->hasSisters());

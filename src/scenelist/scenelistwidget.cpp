@@ -16,6 +16,7 @@
 #include "zlvsceneeditdlg.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
+#include "zlvtrace.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -100,7 +101,7 @@ SceneListWidget::SceneListWidget(QWidget* parent)
             emit sigRangeChanged();
     });
     connect(bar, &QScrollBar::valueChanged, this, [](int value) {
-        qDebug() << "SceneListWidget scroll value" << value;
+        qCDebug(zlvTrace) << "SceneListWidget scroll value" << value;
     });
 }
 

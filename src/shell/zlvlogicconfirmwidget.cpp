@@ -7,6 +7,7 @@
 #include "scenemanage.h"
 #include "trunsscenehotspot.h"
 #include "zlvsceneeditdlg.h"
+#include "zlvtrace.h"
 
 #include <QDebug>
 
@@ -107,7 +108,7 @@ void ZLVLogicConfirmWidget::setHotspotTitle(int sceneId, int hotIndex, const QSt
 
 void ZLVLogicConfirmWidget::onEditEventCallback(int id)
 {
-    qDebug() << "ZLVLogicConfirmWidget::onEditEventCallback" << id;
+    qCDebug(zlvTrace) << "ZLVLogicConfirmWidget::onEditEventCallback" << id;
     ProjectManger* project = ProjectManger::instance();
     const QList<SceneManage*> scenes = project->getAllScenes(true);
     SceneManage* scene = m_panoIndex >= 0 && m_panoIndex < scenes.size() ? scenes.at(m_panoIndex) : nullptr;
@@ -118,7 +119,7 @@ void ZLVLogicConfirmWidget::onEditEventCallback(int id)
         hotspot = project->findHotspot(id, &scene);
     if (!hotspot)
         return;
-    qDebug() << "ZLVLogicConfirmWidget::onEditEventCallback scene" << scene->getSceneName();
+    qCDebug(zlvTrace) << "ZLVLogicConfirmWidget::onEditEventCallback scene" << scene->getSceneName();
     openSceneEditor(scene, hotspot);
 }
 

@@ -329,7 +329,6 @@ void ZLVSetIssueWidget::on_comboPubMode_currentIndexChanged(int index)
     if (!m_ready)
         return;
     ProjectManger::instance()->m_guideSetting.InitialDisplayMode = index == 0;
-    qDebug() << "publish settings: initial display mode" << index;
 }
 
 void ZLVSetIssueWidget::setAutoRotateShown(bool shown)

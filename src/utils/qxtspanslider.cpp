@@ -1,6 +1,7 @@
 #include "qxtspanslider.h"
 
 #include "qxtspansliderprivate.h"
+#include "zlvtrace.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -85,7 +86,7 @@ void QxtSpanSlider::setSpan(int lower, int upper)
         emit upperValueChanged(upp);
     }
     emit spanChanged(d->lower, d->upper);
-    qDebug() << QStringLiteral("spanChanged(%1, %2)").arg(d->lower).arg(d->upper);
+    qCDebug(zlvTrace) << QStringLiteral("spanChanged(%1, %2)").arg(d->lower).arg(d->upper);
     update();
 }
 

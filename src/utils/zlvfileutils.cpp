@@ -5,6 +5,7 @@
 #include "runtimeinfo.h"
 #include "workerjob.h"
 #include "zlvskin.h"
+#include "zlvtrace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -493,7 +494,7 @@ QImage* ZLVFileUtils::readImage(const QString& path)
     QObject::connect(job, &WorkerJob::finished, dialog, &LoadingDialog::onStop);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(job, &WorkerJob::sigReadImageFinished, job, [&result](QImage* image) {
-        qDebug() << "mesg: readImageFinished...........";
+        qCDebug(zlvTrace) << "mesg: readImageFinished...........";
         result = image;
     }, Qt::DirectConnection);
 

@@ -1,6 +1,7 @@
 #include "qxtspanslider.h"
 #include "zlvtestmain.h"
 
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 
@@ -135,10 +136,13 @@ void TestSpanSlider::changedSpanEmitsAndLogs()
     QSignalSpy lower(&s, &QxtSpanSlider::lowerValueChanged);
     QSignalSpy upper(&s, &QxtSpanSlider::upperValueChanged);
 
+    // Slider moves are traced only when the trace is switched on.
+    QLoggingCategory::setFilterRules(QStringLiteral("zelvano.trace.debug=true"));
     s_debugLines.clear();
     s_previousHandler = qInstallMessageHandler(captureDebug);
     s.setUpperValue(70);
     qInstallMessageHandler(s_previousHandler);
+    QLoggingCategory::setFilterRules(QString());
 
     QCOMPARE(lower.count(), 0);
     QCOMPARE(upper.count(), 1);

@@ -1,0 +1,3 @@
+#include "zlvtrace.h"
+
+Q_LOGGING_CATEGORY(zlvTrace, "zelvano.trace", QtInfoMsg)
