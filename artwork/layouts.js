@@ -86,7 +86,11 @@ function layout(id, d) {
     return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}">${body}</svg>`;
 }
 
-const entries = { cn: ['首页', '关于我们', '联系我们', '官网'], en: ['Home', 'About us', 'Contact', 'Web site'] };
+const entries = {
+    cn: ['首页', '关于我们', '联系我们', '官网'],
+    en: ['Home', 'About us', 'Contact', 'Web site'],
+    jp: ['ホーム', '会社概要', 'お問い合わせ', '公式サイト'],
+};
 const font = 'font-family="Noto Sans CJK SC, DejaVu Sans, sans-serif"';
 
 function menu(id, d, language) {
@@ -164,7 +168,7 @@ for (const [name, d] of Object.entries(devices)) {
         out.push(`skin/image/UILayout/${d.layoutFolder}/Layout0${id}.gif ${file} ${d.tile}`);
         out.push(`skin/image/UILayout/${d.layoutFolder}/Layout0${id}_Preview.png ${file} ${d.w}x${d.h} - scales=1`);
     }
-    for (const language of ['cn', 'en']) {
+    for (const language of Object.keys(entries)) {
         for (let id = 0; id <= 5; ++id) {
             const file = path.join(outFolder, `menu-${name}-${language}-${id}.svg`);
             fs.writeFileSync(file, menu(id, d, language));

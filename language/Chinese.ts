@@ -360,6 +360,14 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>GroupManger</name>
+    <message>
+        <location filename="../src/model/groupmanger.cpp" line="21"/>
+        <source>group%1</source>
+        <translation>分组%1</translation>
+    </message>
+</context>
+<context>
     <name>HPInSceneWidget</name>
     <message>
         <location filename="../src/hotspots/hpinscenewidget.cpp" line="+46"/>
@@ -3113,6 +3121,11 @@ during tour guide.</source>
         <location line="+39"/>
         <source>open project</source>
         <translation>打开项目</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="116"/>
+        <source>new project%1</source>
+        <translation>新建项目%1</translation>
     </message>
 </context>
 <context>

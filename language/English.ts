@@ -361,6 +361,14 @@ switching into the current scene.</translation>
     </message>
 </context>
 <context>
+    <name>GroupManger</name>
+    <message>
+        <location filename="../src/model/groupmanger.cpp" line="21"/>
+        <source>group%1</source>
+        <translation>group%1</translation>
+    </message>
+</context>
+<context>
     <name>HPInSceneWidget</name>
     <message>
         <location filename="../src/hotspots/hpinscenewidget.cpp" line="+46"/>
@@ -3115,6 +3123,11 @@ during tour guide.</translation>
         <location line="+39"/>
         <source>open project</source>
         <translation>Open Project</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="116"/>
+        <source>new project%1</source>
+        <translation>new project%1</translation>
     </message>
 </context>
 <context>

@@ -361,6 +361,14 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>GroupManger</name>
+    <message>
+        <location filename="../src/model/groupmanger.cpp" line="21"/>
+        <source>group%1</source>
+        <translation>グループ%1</translation>
+    </message>
+</context>
+<context>
     <name>HPInSceneWidget</name>
     <message>
         <location filename="../src/hotspots/hpinscenewidget.cpp" line="+46"/>
@@ -3114,6 +3122,11 @@ during tour guide.</source>
         <location line="+39"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="116"/>
+        <source>new project%1</source>
+        <translation>新規プロジェクト%1</translation>
     </message>
 </context>
 <context>

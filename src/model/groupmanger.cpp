@@ -18,7 +18,7 @@ GROUP_DATA::GROUP_DATA()
 {
     id = GROUP_DATA::nextId();
     parentId = (id == RootGroupId) ? 0 : RootGroupId;
-    group_name = QStringLiteral("group%1").arg(id);
+    group_name = GroupManger::tr("group%1").arg(id);
 }
 
 int GROUP_DATA::nextId()

@@ -70,7 +70,8 @@ DevicePreviewWidget::DevicePreviewWidget(const Device& device, QWidget* parent)
     row->addWidget(right);
 
     const QString url = PageScript::playerPageUrl(QStringLiteral("preview.html?stateType=")
-                                                  + QLatin1String(device.stateType));
+                                                  + QLatin1String(device.stateType) + QStringLiteral("&lang=")
+                                                  + PreviewWebView::pageLanguageNow());
     for (PreviewWebView* view : {m_landscape, m_portrait}) {
         // The page is shrunk only once it shows the tour, as a device's
         // smaller screen would show it.

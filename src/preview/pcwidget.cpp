@@ -15,7 +15,7 @@ PCWidget::PCWidget(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new PreviewWebView(this);
     layout->addWidget(m_view);
-    m_view->loadUrl(PageScript::playerPageUrl(QStringLiteral("preview.html")));
+    m_view->loadUrl(PageScript::playerPageUrl(QStringLiteral("preview.html?lang=") + PreviewWebView::pageLanguageNow()));
 }
 
 bool PCWidget::canGoBack() const

@@ -2,11 +2,57 @@
 
 #include "pagescript.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
+
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 PreviewWebView::PreviewWebView(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--PreviewWebView--"));
+    // The page's parts pick their words from the page's language as they
+    // are made, before any call of ours could reach them: the language the
+    // address names is set as soon as the page's root element exists, which
+    // is after this script runs and before any script of the page does. The
+    // engine may run one page's start-up scripts in another page of the same
+    // process, so the script is the same for every view and the language
+    // comes with the page's address.
+    QWebEngineScript language;
+    language.setName(QStringLiteral("zlv-page-language"));
+    language.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    language.setWorldId(QWebEngineScript::MainWorld);
+    language.setRunsOnSubFrames(false);
+    language.setSourceCode(QStringLiteral("(function () {"
+                                          "  const language = new URLSearchParams(location.search).get('lang');"
+                                          "  if (!language) return;"
+                                          "  if (document.documentElement) {"
+                                          "    document.documentElement.lang = language;"
+                                          "    return;"
+                                          "  }"
+                                          "  const root = new MutationObserver(() => {"
+                                          "    if (document.documentElement) {"
+                                          "      root.disconnect();"
+                                          "      document.documentElement.lang = language;"
+                                          "    }"
+                                          "  });"
+                                          "  root.observe(document, { childList: true });"
+                                          "})();"));
+    page()->scripts().insert(language);
+}
+
+QString PreviewWebView::pageLanguageNow()
+{
+    return pageLanguage(RunTimeInfo::instance()->getLanguageCode());
+}
+
+QString PreviewWebView::pageLanguage(const QString& languageCode)
+{
+    if (languageCode == QLatin1String("cn"))
+        return QStringLiteral("zh-CN");
+    if (languageCode == QLatin1String("jp"))
+        return QStringLiteral("ja");
+    return QStringLiteral("en");
 }
 
 void PreviewWebView::onLoadEnd(int httpStatusCode)

@@ -6,13 +6,19 @@
 // A view of the player's preview page. When its page has loaded for the
 // first time it hands the page the open project's configuration with one
 // call, and only then emits sigLoadEnd; later loads of the page (a reload, a
-// navigation inside it) get neither.
+// navigation inside it) get neither. A page whose address has "lang=<page
+// language>" in its query speaks that language from its start.
 class PreviewWebView : public CefWebView
 {
     Q_OBJECT
 public:
     explicit PreviewWebView(QWidget* parent = nullptr);
 
+    // The page language ("zh-CN", "ja" or "en") of a language code of the
+    // program ("cn", "jp", "en").
+    static QString pageLanguage(const QString& languageCode);
+    // The page language of the user interface's language now.
+    static QString pageLanguageNow();
 
 public slots:
     void onLoadEnd(int httpStatusCode) override;

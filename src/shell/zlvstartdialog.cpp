@@ -113,7 +113,7 @@ void ZLVStartDialog::retranslateEmptyState()
 QString ZLVStartDialog::freeProjectName(const QString& location)
 {
     for (int n = 1;; ++n) {
-        const QString name = QStringLiteral("new project%1").arg(n);
+        const QString name = tr("new project%1").arg(n);
         if (!QFileInfo(location + QLatin1Char('/') + name).isDir())
             return name;
     }

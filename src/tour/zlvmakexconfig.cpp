@@ -416,8 +416,7 @@ void ZLVMakeXconfig::initMenuStyles(int device)
 {
     static const char* const folders[3] = {"PC", "Phone", "Pad"};
     static const char* const names[3] = {"lbMenuPC_%1", "lbMenuPhone_%1", "lbMenuPad_%1"};
-    const QString language = RunTimeInfo::instance()->getEdition() == 1 ? QStringLiteral("cn")
-                                                                          : QStringLiteral("en");
+    const QString language = RunTimeInfo::instance()->getLanguageCode();
     auto* group = new QButtonGroup(this);
     for (int id = 0; id < TourSkinFragments::kMenuStyles; ++id) {
         auto* box = new QVBoxLayout;

@@ -13,6 +13,7 @@
 #include "pagescript.h"
 #include "previewwebview.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "scenemanage.h"
 
 #include <QDir>
@@ -116,6 +117,8 @@ private slots:
     void aReloadInsideThePageGetsNoSecondCall();
     void aFailedLoadStillGetsTheCall();
     void theCallKeepsTheFolderNameInsideItsString();
+    void thePageSpeaksTheProgramsLanguage_data();
+    void thePageSpeaksTheProgramsLanguage();
 
 private:
     QString projectDir() const { return m_dir.path() + QStringLiteral("/Tom's \"tour\" #1"); }
@@ -172,6 +175,8 @@ void TestPreviewDialog::checkShowsTheTour(PreviewWebView* view, QSignalSpy& load
     QTRY_COMPARE_WITH_TIMEOUT(loadEnds.count(), 1, kPageTimeoutMs);
     QVERIFY2(sceneeditorfixture::showsScene(view, m_hall), qPrintable(bodyAttribute(view, "data-error")));
     QCOMPARE(bodyAttribute(view, "data-device"), device);
+    QCOMPARE(evaluate(view, QStringLiteral("document.documentElement.lang")).toString(),
+             PreviewWebView::pageLanguageNow());
     QCOMPARE(configurationReads(view), 1);
     // What that device shows: its own buttons, all inside its screen.
     const QJsonObject nav = navigationShown(view);
@@ -237,7 +242,7 @@ void TestPreviewDialog::handheldFormsShowTheTourInTwoShrunkViews()
         PreviewWebView* view = views.at(i);
         checkShowsTheTour(view, *loadEnds.at(i), device);
         QCOMPARE(view->url().fileName(), QStringLiteral("preview.html"));
-        QCOMPARE(view->url().query(), QStringLiteral("stateType=") + device);
+        QCOMPARE(view->url().query(), QStringLiteral("stateType=%1&lang=%2").arg(device, PreviewWebView::pageLanguageNow()));
         QVERIFY2(near(view->zoomFactor(), std::pow(1.2, zoomLevel)), qPrintable(QString::number(view->zoomFactor())));
     }
     QVERIFY(page->landscapeView()->isVisible());
@@ -306,6 +311,51 @@ void TestPreviewDialog::theCallKeepsTheFolderNameInsideItsString()
     QCOMPARE(evaluate(&view, QStringLiteral("window.loaded === true && window.hacked === undefined")).toBool(), true);
     const QString url = evaluate(&view, QStringLiteral("window.localData.ajaxUrl")).toString();
     QCOMPARE(QUrl(url).toLocalFile(), QStringLiteral("/tmp/a'; window.hacked = 1; '\\/Config/config.txt"));
+}
+
+
+void TestPreviewDialog::thePageSpeaksTheProgramsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("pageLanguage");
+    QTest::newRow("Chinese") << 1 << QStringLiteral("zh-CN");
+    QTest::newRow("English") << 2 << QStringLiteral("en");
+    QTest::newRow("Japanese") << 3 << QStringLiteral("ja");
+    // The pages know three languages; for the others they speak as the
+    // edition does.
+    QTest::newRow("German") << 4
+                            << (RunTimeInfo::instance()->getEdition() == 1 ? QStringLiteral("zh-CN")
+                                                                            : QStringLiteral("en"));
+}
+
+// The preview's parts pick their words from the page's language while the
+// page is read: the language must be there before the page's own scripts run.
+void TestPreviewDialog::thePageSpeaksTheProgramsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, pageLanguage);
+    const int before = RunTimeInfo::instance()->getLanguage();
+    RunTimeInfo::instance()->setLanguage(language);
+    const QString named = PreviewWebView::pageLanguageNow();
+    RunTimeInfo::instance()->setLanguage(before);
+    QCOMPARE(named, pageLanguage);
+    PreviewWebView view;
+
+    const QString path = m_dir.path() + QStringLiteral("/language.html");
+    QFile page(path);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<!DOCTYPE html><html lang=\"en\"><head>"
+               "<script>window.languageWhileRead = document.documentElement.lang;</script>"
+               "</head><body></body></html>");
+    page.close();
+    view.resize(400, 300);
+    view.show();
+    QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setQuery(QStringLiteral("stateType=pad&lang=") + named);
+    view.loadUrl(url.toString());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kPageTimeoutMs);
+    QCOMPARE(evaluate(&view, QStringLiteral("window.languageWhileRead")).toString(), pageLanguage);
 }
 
 ZLV_WEB_TEST_MAIN(TestPreviewDialog)

@@ -1,10 +1,16 @@
 // Every text of the program reads in the user's language: each translation
 // file answers every text of the sources, and the English one in real words.
+#include "groupmanger.h"
+#include "zlvstartdialog.h"
 #include "zlvtestmain.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -96,6 +102,63 @@ private slots:
                 found << it.key().second + QStringLiteral(" -> ") + it->translation;
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The names the program makes up itself read in the user's language.
+    void defaultNamesReadInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("projectName");
+        QTest::addColumn<QString>("groupName");
+        QTest::newRow("Chinese") << QStringLiteral("Chinese.qm") << QStringLiteral("新建项目1")
+                                 << QStringLiteral("分组%1");
+        QTest::newRow("English") << QStringLiteral("English.qm") << QStringLiteral("new project1")
+                                 << QStringLiteral("group%1");
+        QTest::newRow("Japanese") << QStringLiteral("Japanese.qm") << QStringLiteral("新規プロジェクト1")
+                                  << QStringLiteral("グループ%1");
+    }
+
+    void defaultNamesReadInTheLanguage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, projectName);
+        QFETCH(QString, groupName);
+        QTranslator translator;
+        QVERIFY(translator.load(zlvtest::appDir() + QStringLiteral("/language/") + file));
+        QCoreApplication::installTranslator(&translator);
+        QTemporaryDir location;
+        const QString name = ZLVStartDialog::freeProjectName(location.path());
+        GROUP_DATA group;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(name, projectName);
+        QCOMPARE(group.group_name, groupName.arg(group.id));
+    }
+
+    // The skin page's menu-style pictures carry the menu's words: each
+    // language has its own, not another's copy.
+    void menuStylePicturesForEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("computer") << QStringLiteral("PC");
+        QTest::newRow("phone") << QStringLiteral("Phone");
+        QTest::newRow("tablet") << QStringLiteral("Pad");
+    }
+
+    void menuStylePicturesForEveryLanguage()
+    {
+        QFETCH(QString, device);
+        for (int id = 0; id <= 5; ++id) {
+            QSet<QByteArray> contents;
+            for (const char* language : {"cn", "en", "jp"}) {
+                const QString path = zlvtest::appDir() + QStringLiteral("/skin/image/MenuStyle/%1/%2/MenuStyle0%3.jpg")
+                                                             .arg(device, QLatin1String(language))
+                                                             .arg(id);
+                QFile picture(path);
+                QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(path));
+                contents.insert(QCryptographicHash::hash(picture.readAll(), QCryptographicHash::Sha1));
+            }
+            QCOMPARE(contents.size(), 3);
+        }
     }
 };
 
