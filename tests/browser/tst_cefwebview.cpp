@@ -78,6 +78,7 @@ private slots:
     void callsStopWhenTheViewHidesOrGoes();
     void viewWithoutUrlDoesNothing();
     void historyZoomAndEmptyUrl();
+    void pageCallsLeaveTheLogAlone();
 
 private:
     std::unique_ptr<CefWebView> newLoadedView(const QString& page = QStringLiteral("bridge.html"));
@@ -729,6 +730,38 @@ void TestCefWebView::historyZoomAndEmptyUrl()
         view->setZoomLevel(z.level);
         QVERIFY2(qAbs(view->zoomFactor() - z.factor) < 1e-9, qPrintable(QString::number(z.level)));
     }
+}
+
+namespace {
+int s_viewLines = 0;
+QtMessageHandler s_otherHandler = nullptr;
+
+// Counts the lines the view itself writes; the engine's own go on as before.
+void countViewLines(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (QByteArray(context.file ? context.file : "").endsWith("cefwebview.cpp"))
+        ++s_viewLines;
+    else if (s_otherHandler)
+        s_otherHandler(type, context, message);
+}
+} // namespace
+
+// Pages are called per scene, per hotspot and per turn: in normal use the
+// calls must not fill the size-capped log.
+void TestCefWebView::pageCallsLeaveTheLogAlone()
+{
+    auto view = newLoadedView();
+    QVERIFY(view);
+    const QString padding = QStringLiteral(" ").repeated(400);
+    s_viewLines = 0;
+    s_otherHandler = qInstallMessageHandler(countViewLines);
+    for (int i = 0; i < 50; ++i)
+        view->executeJsScript(QStringLiteral("window.calls = (window.calls || 0) + 1;") + padding);
+    const webtest::PageCall last = webtest::runAndWaitForCall(
+        view.get(), QStringLiteral("QCefClient.invokeMethod('counted', window.calls)"), QStringLiteral("counted"));
+    qInstallMessageHandler(s_otherHandler);
+    QCOMPARE(last.arguments.value(0).toInt(), 50);
+    QCOMPARE(s_viewLines, 0);
 }
 
 ZLV_WEB_TEST_MAIN(TestCefWebView)
