@@ -24,8 +24,6 @@ export function renderOnDemand(viewer) {
     const dynamics = dynamicsOf(viewer);
     let loop = null;
     let request = 0;
-    // Frames asked for by the viewer, for tests and for the curious.
-    let frames = 0;
 
     const busy = () => viewer.state.needsUpdate || viewer.state.continuousUpdateCount > 0
         || dynamics.some(isMoving);
@@ -47,7 +45,6 @@ export function renderOnDemand(viewer) {
 
     function schedule() {
         if (loop && !request) {
-            frames += 1;
             request = window.requestAnimationFrame(onFrame);
         }
     }
@@ -81,13 +78,4 @@ export function renderOnDemand(viewer) {
             };
         }
     }
-
-    return {
-        get framesRequested() {
-            return frames;
-        },
-        get sleeping() {
-            return request === 0;
-        },
-    };
 }
