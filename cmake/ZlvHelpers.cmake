@@ -1,8 +1,11 @@
 # zlv_add_test(<name> LABEL <unit|gui|web|e2e> SOURCES <files...> [LIBS <libs...>] [TIMEOUT <s>])
 #
-# unit tests run on the offscreen platform; gui, web and e2e tests need the
-# X display that the test command provides (xvfb-run). Every test gets its own
-# HOME and XDG folders from the test support library, never the user's.
+# unit tests run on the offscreen platform; gui, web and e2e tests each run
+# under an X display of their own (scripts/own-display.sh), whether or not the
+# caller has one, so that no two share a clipboard, a pointer or the focus.
+# Every test gets its own HOME and XDG folders from the test support library,
+# never the user's.
+set(ZLV_OWN_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/own-display.sh)
 function(zlv_add_test name)
     cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     if(NOT T_LABEL)
@@ -15,7 +18,11 @@ function(zlv_add_test name)
         ZLV_APP_DIR="${ZLV_APP_DIR}"
         ZLV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ZLV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    add_test(NAME ${name} COMMAND ${name})
+    if(T_LABEL STREQUAL "unit")
+        add_test(NAME ${name} COMMAND ${name})
+    else()
+        add_test(NAME ${name} COMMAND ${ZLV_OWN_DISPLAY} $<TARGET_FILE:${name}>)
+    endif()
     set(env "ZLV_APP_DIR=${ZLV_APP_DIR}" "QTWEBENGINE_DISABLE_SANDBOX=1")
     if(T_LABEL STREQUAL "unit")
         list(APPEND env "QT_QPA_PLATFORM=offscreen")

@@ -4,27 +4,17 @@
 //   node e2e/panorama.test.js --root <application folder>/player
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { decodePng } from '../tools/png.js';
 import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
-import { findChromium, openPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
+import { builtPlayerRoot, chromiumOrSkip, withPage } from './testsetup.js';
+import { screenshotWhen, waitFor } from './tourchecks.js';
 
-const SKIPPED = 77;
-const at = process.argv.indexOf('--root');
-const root = resolve(at >= 0 ? process.argv[at + 1] : join(process.env.ZLV_APP_DIR || '', 'player'));
-if (!existsSync(join(root, 'test', 'pano.html'))) {
-    console.error(`no built player in ${root}: build the player first`);
-    process.exit(1);
-}
-const chromium = findChromium();
-if (!chromium) {
-    console.log('chromium is not installed: skipped');
-    process.exit(SKIPPED);
-}
+const root = builtPlayerRoot('test/pano.html');
+const chromium = chromiumOrSkip();
 
 let server;
 before(async () => { server = await serveFolder(root); });
@@ -50,14 +40,21 @@ const SETTLED = `(() => {
 })()`;
 const PAGE_TIMEOUT_MS = 150000;
 
-// A shown panorama counts once the whole row is drawn (tiles arrive one by
-// one); a page with an error once its picture stops changing.
-async function openSettledPage(url, extraFlags, shown) {
-    const shotReady = shown ? (shot) => showsFront(shot) : undefined;
-    const page = await openPage(chromium, url,
-        { extraFlags, settledWhen: SETTLED, shotReady, timeoutMs: PAGE_TIMEOUT_MS });
-    page.body = bodyAttributes(page.dom);
-    return page;
+const sameAsBefore = (shot, previous) => previous !== null && shot.equals(previous);
+
+// Resolves with { body (its attributes), screenshot } once the page has
+// settled and its picture with it: a shown panorama once the whole row is
+// drawn (tiles arrive one by one), a page with an error once its picture
+// stops changing.
+function openSettledPage(url, extraArgs, shown) {
+    const shotReady = shown ? (shot) => showsFront(shot) : sameAsBefore;
+    const shotDeadline = Date.now() + PAGE_TIMEOUT_MS - 10000;
+    return withPage(chromium, { extraArgs, timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
+        await page.goto(url);
+        await waitFor(page, SETTLED);
+        const screenshot = await screenshotWhen(page, shotReady, shotDeadline);
+        return { body: bodyAttributes(await page.content()), screenshot };
+    });
 }
 
 const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 16);

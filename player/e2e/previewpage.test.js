@@ -12,9 +12,8 @@ import { pathToFileURL } from 'node:url';
 
 import { encodeConfigText } from '../src/configcodec.js';
 import { solid } from '../tools/testtour.js';
-import { withPage } from './headlesschromium.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
-import { middleColour, near, sceneSettled } from './tourchecks.js';
+import { builtPlayerRoot, chromiumOrSkip, withPage } from './testsetup.js';
+import { middleColour, near, sceneSettled, screenshotWhen, waitFor } from './tourchecks.js';
 
 const PAGE_TIMEOUT_MS = 180000;
 const SCENE_COLOUR = [40, 170, 60];
@@ -66,10 +65,10 @@ const configurationCall = (url) =>
     `window.localData.ajaxUrl = '${url.replace(/[\\'"]/g, '\\$&')}'; load(); true`;
 
 const withPreview = (query, use) => withPage(chromium,
-    { extraFlags: ['--allow-file-access-from-files'], timeoutMs: PAGE_TIMEOUT_MS },
+    { extraArgs: ['--allow-file-access-from-files'], timeoutMs: PAGE_TIMEOUT_MS },
     async (page) => {
-        await page.navigate(previewUrl(query));
-        await page.waitFor("typeof window.load === 'function' && !!window.localData");
+        await page.goto(previewUrl(query));
+        await waitFor(page, "typeof window.load === 'function' && !!window.localData");
         await use(page);
     });
 
@@ -112,16 +111,16 @@ test('each form tells its device, and the tour shows from the configuration it i
             assert.equal(await page.evaluate("document.body.getAttribute('data-state')"), 'loading',
                 'nothing is read before the call');
             await page.evaluate(configurationCall(configUrl));
-            await page.waitFor(sceneSettled(1001));
+            await waitFor(page, sceneSettled(1001));
             assert.equal(await page.evaluate("document.body.getAttribute('data-error')"), null);
             const deadline = Date.now() + 60000;
-            const shot = await page.screenshotWhen((png) => near(middleColour(png), SCENE_COLOUR), deadline);
+            const shot = await screenshotWhen(page, (png) => near(middleColour(png), SCENE_COLOUR), deadline);
             assert.ok(near(middleColour(shot), SCENE_COLOUR), `${device}: the scene's picture shows, got ${middleColour(shot)}`);
             const thumbnail = await page.evaluate("document.querySelector('.zlv-strip-item img').src");
             assert.equal(decodeURIComponent(new URL(thumbnail).pathname).endsWith(`Tom's "tour" #1/Scene/1001/thumbnail.jpg`),
                 true, thumbnail);
             // The program's icon is let in and loads.
-            await page.waitFor(`(() => {
+            await waitFor(page, `(() => {
                 const icon = document.querySelector('[data-hot="10001"] img.zlv-hot-normal');
                 return !!icon && icon.src.endsWith('/HotPoint/map_01.png') && icon.complete && icon.naturalWidth > 0;
             })()`);
@@ -143,15 +142,15 @@ test('files outside the project are refused', async () => {
     await withPreview('?stateType=phone', async (page) => {
         await page.evaluate(recordRequests);
         await page.evaluate(configurationCall(configUrl));
-        await page.waitFor(sceneSettled(1001));
+        await waitFor(page, sceneSettled(1001));
         assert.equal(await page.evaluate("document.querySelector('.zlv-strip-item[data-scene=\"1001\"] img')"), null,
             'a thumbnail outside the project is not shown');
         for (const id of [1002, 1003, 1004, 1005]) {
             await page.evaluate(`document.querySelector('.zlv-strip-item[data-scene="${id}"]').click(), true`);
-            await page.waitFor("document.body.getAttribute('data-state') === 'error'");
+            await waitFor(page, "document.body.getAttribute('data-state') === 'error'");
             assert.match(await page.evaluate("document.body.getAttribute('data-error')"), /no tiles/, `scene ${id}`);
             await page.evaluate("document.querySelector('.zlv-strip-item[data-scene=\"1001\"]').click(), true");
-            await page.waitFor(sceneSettled(1001));
+            await waitFor(page, sceneSettled(1001));
         }
         const asked = await page.evaluate('window.askedFor');
         assert.ok(asked.some((url) => url.endsWith('/Refusing/Scene/1001/preview.jpg')), asked.join(' '));
@@ -165,7 +164,7 @@ test('a configuration address that is not a project configuration is reported', 
         pathToFileURL(join(folder, 'No project/Config/config.txt')).href]) {
         await withPreview('', async (page) => {
             await page.evaluate(configurationCall(url));
-            await page.waitFor("document.body.getAttribute('data-state') === 'error'");
+            await waitFor(page, "document.body.getAttribute('data-state') === 'error'");
             assert.ok(await page.evaluate("!document.querySelector('.zlv-error').hidden"), url);
         });
     }

@@ -34,10 +34,9 @@ import { pathToFileURL } from 'node:url';
 
 import { decodePng } from '../tools/png.js';
 import { drag, launchChromium, VIEWPORT } from './editorpages.js';
-import { withPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
-import { chromiumOrSkip } from './testsetup.js';
-import { clickMarker, middleColour, near, sceneSettled } from './tourchecks.js';
+import { chromiumOrSkip, withPage } from './testsetup.js';
+import { clickMarker, middleColour, near, sceneSettled, screenshotWhen, waitFor } from './tourchecks.js';
 
 const PAGE_TIMEOUT_MS = 240000;
 
@@ -65,10 +64,10 @@ after(async () => { await server.close(); });
 // The middle of the window shows the scene's colour once its tiles are drawn
 // (they arrive one by one, after the scene is set).
 async function expectScene(page, { scene, colour }, deadline, { served = true } = {}) {
-    await page.waitFor(sceneSettled(scene));
+    await waitFor(page, sceneSettled(scene));
     const error = await page.evaluate("document.body.getAttribute('data-error')");
     assert.equal(error, null, `scene ${scene} shown without error`);
-    const shot = await page.screenshotWhen((png) => near(middleColour(png), colour), deadline);
+    const shot = await screenshotWhen(page, (png) => near(middleColour(png), colour), deadline);
     assert.ok(near(middleColour(shot), colour),
         `scene ${scene}: colour ${colour} in the middle, got ${middleColour(shot)}`);
     if (!served) {
@@ -82,7 +81,7 @@ async function expectScene(page, { scene, colour }, deadline, { served = true } 
 test('the tour opens on its first scene and a switch leads to the second', async () => {
     const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
     await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
-        await page.navigate(server.url + encodeURI(expected.page));
+        await page.goto(server.url + encodeURI(expected.page));
         await expectScene(page, expected.first, deadline);
 
         const shown = await page.evaluate(`({
@@ -453,12 +452,12 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
 test('the tour opens from the disk, as a double-click opens it', async () => {
     const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
     await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
-        await page.navigate(pathToFileURL(join(root, expected.page)).href);
+        await page.goto(pathToFileURL(join(root, expected.page)).href);
         await expectScene(page, expected.first, deadline, { served: false });
         assert.equal(await page.evaluate('document.title'), expected.title, 'the page title');
         // The door's picture is the page's own element, which may show a
         // picture read from a file.
-        await page.waitFor(`(() => {
+        await waitFor(page, `(() => {
             const picture = document.querySelector('.zlv-door[data-hot="${expected.door.id}"] img');
             return !!picture && picture.complete && picture.naturalWidth > 0;
         })()`);
@@ -485,8 +484,8 @@ test('where the tour cannot read its files from the disk, it says what to do in 
         // As a browser that refuses even scripts beside the page would leave it.
         rmSync(join(copy, 'Config', 'config.js'));
         await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
-            await page.navigate(pathToFileURL(join(copy, expected.page)).href);
-            await page.waitFor("document.body.getAttribute('data-state') === 'error'");
+            await page.goto(pathToFileURL(join(copy, expected.page)).href);
+            await waitFor(page, "document.body.getAttribute('data-state') === 'error'");
             const shown = await page.evaluate(`({
                 local: document.body.hasAttribute('data-local-files'),
                 language: document.documentElement.lang,

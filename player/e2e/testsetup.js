@@ -1,13 +1,30 @@
-// The start of every editor page test: where the built player is, and
-// whether chromium is there to run it (exit 77, skipped, when it is not).
-import { existsSync } from 'node:fs';
+// The start of every browser test: where the built player is, and whether
+// chromium is there to run it (exit 77, skipped, when it is not).
+import { accessSync, constants, existsSync } from 'node:fs';
 import { after, before } from 'node:test';
-import { join, resolve } from 'node:path';
+import { delimiter, isAbsolute, join, resolve } from 'node:path';
 
-import { launchChromium, serveApplication } from './editorpages.js';
-import { findChromium } from './headlesschromium.js';
+import { launchChromium, serveApplication, VIEWPORT } from './editorpages.js';
 
 export const SKIPPED = 77;
+
+// ZLV_CHROMIUM may name the program; otherwise it is looked up on PATH.
+export function findChromium() {
+    const names = [process.env.ZLV_CHROMIUM, 'chromium', 'chromium-browser'].filter(Boolean);
+    for (const name of names) {
+        const candidates = isAbsolute(name) ? [name]
+            : (process.env.PATH || '').split(delimiter).filter(Boolean).map((dir) => join(dir, name));
+        for (const candidate of candidates) {
+            try {
+                accessSync(candidate, constants.X_OK);
+                return candidate;
+            } catch (e) {
+                // not here
+            }
+        }
+    }
+    return null;
+}
 
 // node e2e/<test>.js --root <application folder>/player
 export function builtPlayerRoot(page) {
@@ -53,4 +70,31 @@ export function editorPageSession(page) {
         await session.app?.close();
     });
     return session;
+}
+
+// Runs use(page) on a page of a chromium of its own (a fresh profile: the
+// extra arguments, such as the right of files to read files, stay with it)
+// and resolves with its result. contextOptions are playwright's (viewport,
+// isMobile, hasTouch...); the viewport is 800 x 600 unless they say.
+//
+// Every wait of the page may take up to timeoutMs of real time: an animated
+// WebGL page on the software rasteriser of a busy machine only gets slower,
+// it does not fail. A failure tells the page's body as it stood.
+export async function withPage(chromium, { extraArgs = [], timeoutMs = 180000, contextOptions = {} } = {}, use) {
+    const browser = await launchChromium(chromium, extraArgs);
+    try {
+        const context = await browser.newContext({ viewport: VIEWPORT, ...contextOptions });
+        const page = await context.newPage();
+        page.setDefaultTimeout(timeoutMs);
+        try {
+            return await use(page);
+        } catch (error) {
+            const body = await page.evaluate(() => (document.body ? document.body.cloneNode(false).outerHTML : ''))
+                .catch(() => '(no page)');
+            error.message += `\nthe page's body: ${body}`;
+            throw error;
+        }
+    } finally {
+        await browser.close();
+    }
 }

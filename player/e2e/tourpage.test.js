@@ -5,29 +5,19 @@
 //   node e2e/tourpage.test.js --root <application folder>/player
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 
 import { SINGLE_COLOUR, writeTestTour } from '../tools/testtour.js';
-import { findChromium, withPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
-import { clickMarker, middleColour, near, sceneSettled } from './tourchecks.js';
+import { builtPlayerRoot, chromiumOrSkip, withPage } from './testsetup.js';
+import { clickMarker, middleColour, near, sceneSettled, screenshotWhen, waitFor } from './tourchecks.js';
 
-const SKIPPED = 77;
 const PAGE_TIMEOUT_MS = 180000;
 
-const at = process.argv.indexOf('--root');
-const playerDir = resolve(at >= 0 ? process.argv[at + 1] : join(process.env.ZLV_APP_DIR || '', 'player'));
-if (!existsSync(join(playerDir, 'assets', 'zlvtour.js'))) {
-    console.error(`no built player in ${playerDir}: build the player first`);
-    process.exit(1);
-}
-const chromium = findChromium();
-if (!chromium) {
-    console.log('chromium is not installed: skipped');
-    process.exit(SKIPPED);
-}
+const playerDir = builtPlayerRoot('assets/zlvtour.js');
+const chromium = chromiumOrSkip();
 
 let folder;
 before(() => { folder = mkdtempSync(join(tmpdir(), 'zlv-tour-')); });
@@ -39,7 +29,7 @@ async function withTour(name, options, use) {
     const server = await serveFolder(root);
     try {
         await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
-            await page.navigate(`${server.url}tour.html`);
+            await page.goto(`${server.url}tour.html`);
             await use(page);
         });
     } finally {
@@ -63,13 +53,13 @@ const overlay = `(() => {
 test('a one-picture scene shows, and its text and link hotspots open', async () => {
     const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
     await withTour('good', {}, async (page) => {
-        await page.waitFor(sceneSettled(1001));
+        await waitFor(page, sceneSettled(1001));
         assert.equal(await page.evaluate("document.body.getAttribute('data-error')"), null);
-        const shot = await page.screenshotWhen((png) => near(middleColour(png), SINGLE_COLOUR), deadline);
+        const shot = await screenshotWhen(page, (png) => near(middleColour(png), SINGLE_COLOUR), deadline);
         assert.ok(near(middleColour(shot), SINGLE_COLOUR), `the picture shows, got ${middleColour(shot)}`);
 
         await clickMarker(page, 10001);
-        await page.waitFor("!document.querySelector('.zlv-overlay').hidden");
+        await waitFor(page, "!document.querySelector('.zlv-overlay').hidden");
         assert.deepEqual(await page.evaluate(overlay),
             { hidden: false, kind: 'text', title: 'Note', text: 'Line <i>one</i>', markup: false, frame: null },
             'the text is shown as text');
@@ -77,11 +67,11 @@ test('a one-picture scene shows, and its text and link hotspots open', async () 
         assert.equal((await page.evaluate(overlay)).hidden, true, 'the close button closes the pop-up');
 
         await clickMarker(page, 10002);
-        await page.waitFor("!document.querySelector('.zlv-overlay').hidden");
+        await waitFor(page, "!document.querySelector('.zlv-overlay').hidden");
         const shown = await page.evaluate(overlay);
         assert.deepEqual([shown.kind, shown.title], ['page', 'Info']);
         assert.match(shown.frame, /^http:\/\/127\.0\.0\.1:\d+\/PDF\/info\.html$/);
-        await page.waitFor(`(() => {
+        await waitFor(page, `(() => {
             const frame = document.querySelector('.zlv-overlay iframe');
             const doc = frame && frame.contentDocument;
             return !!doc && !!doc.getElementById('info');
@@ -91,7 +81,7 @@ test('a one-picture scene shows, and its text and link hotspots open', async () 
 
 test('a broken configuration is reported on the page', async () => {
     await withTour('broken', { configText: 'not a tour configuration' }, async (page) => {
-        await page.waitFor("document.body.getAttribute('data-state') === 'error'");
+        await waitFor(page, "document.body.getAttribute('data-state') === 'error'");
         const reported = await page.evaluate(`({
             error: document.body.getAttribute('data-error'),
             shown: !document.querySelector('.zlv-error').hidden,

@@ -15,10 +15,9 @@ import { join } from 'node:path';
 
 import { decodePng } from '../tools/png.js';
 import { SKINNED_COLOURS, writeSkinnedTour } from '../tools/testtour.js';
-import { withPage } from './headlesschromium.js';
 import { serveFolder } from './staticserver.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
-import { middleColour, near, sceneSettled } from './tourchecks.js';
+import { builtPlayerRoot, chromiumOrSkip, withPage } from './testsetup.js';
+import { middleColour, near, sceneSettled, screenshotWhen, waitFor } from './tourchecks.js';
 
 const PAGE_TIMEOUT_MS = 240000;
 
@@ -50,20 +49,20 @@ after(async () => {
     rmSync(folder, { recursive: true, force: true });
 });
 
-async function openTour(page, metrics, touch = false, tour = 'tour.html') {
-    await page.send('Emulation.setDeviceMetricsOverride', metrics);
-    if (touch) {
-        await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    }
-    await page.navigate(`${server.url}${tour}`);
-    await page.waitFor(sceneSettled(1001));
+// The windows the tour is seen in.
+const COMPUTER = { viewport: { width: 1280, height: 720 } };
+const PHONE = { viewport: { width: 390, height: 844 }, screen: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+
+async function openTour(page, tour = 'tour.html') {
+    await page.goto(`${server.url}${tour}`);
+    await waitFor(page, sceneSettled(1001));
     assert.equal(await page.evaluate("document.body.getAttribute('data-error')"), null);
 }
 
 async function expectColour(page, scene, deadline) {
-    await page.waitFor(sceneSettled(scene));
+    await waitFor(page, sceneSettled(scene));
     const colour = SKINNED_COLOURS[scene];
-    const shot = await page.screenshotWhen((png) => near(middleColour(png), colour), deadline);
+    const shot = await screenshotWhen(page, (png) => near(middleColour(png), colour), deadline);
     assert.ok(near(middleColour(shot), colour), `scene ${scene} shows ${colour}, got ${middleColour(shot)}`);
     return shot;
 }
@@ -84,17 +83,18 @@ const centreOf = (selector) => `(() => {
 
 async function clickOn(page, selector) {
     const { x, y } = await page.evaluate(centreOf(selector));
-    await page.click(x, y);
+    await page.mouse.click(x, y);
 }
 
 const fov = (page) => page.evaluate("Number(document.body.getAttribute('data-fov'))");
 
 test('a computer shows the chosen buttons, layout, menu and strip, and they work', async () => {
     const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
-    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
-        await openTour(page, { width: 1280, height: 600, deviceScaleFactor: 1, mobile: false });
+    const lower = { viewport: { width: 1280, height: 600 } };
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS, contextOptions: lower }, async (page) => {
+        await openTour(page);
         // The window grows: within two frames the panorama fills it again.
-        await page.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false });
+        await page.setViewportSize(COMPUTER.viewport);
         assert.deepEqual(await page.evaluate(`new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => {
             done([innerHeight, document.querySelector('.psv-canvas').getBoundingClientRect().height]);
         })))`), [720, 720], 'the panorama follows the window at once');
@@ -103,7 +103,7 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
             ['pc', '1'], 'the computer form, buttons in the left column');
 
         // Map: no map in this tour. Full screen: the page's own button.
-        await page.waitFor(`${navButtons}.every((b) => b.loaded && b.litLoaded)`);
+        await waitFor(page, `${navButtons}.every((b) => b.loaded && b.litLoaded)`);
         const buttons = await page.evaluate(navButtons);
         assert.deepEqual(buttons.map((b) => b.key),
             ['previousScene', 'zoomin', 'zoomout', 'auto', 'reset', 'thumbnail', 'nextScene', 'fullScreen']);
@@ -133,17 +133,17 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
         // Zoom in, zoom out.
         const before = await fov(page);
         await clickOn(page, '.zlv-nav-button[data-key="zoomin"]');
-        await page.waitFor(`Number(document.body.getAttribute('data-fov')) < ${before - 5}`);
+        await waitFor(page, `Number(document.body.getAttribute('data-fov')) < ${before - 5}`);
         await clickOn(page, '.zlv-nav-button[data-key="zoomout"]');
-        await page.waitFor(`Number(document.body.getAttribute('data-fov')) > ${before - 1}`);
+        await waitFor(page, `Number(document.body.getAttribute('data-fov')) > ${before - 1}`);
 
         // Auto-rotation turns the view until pressed again.
         const pan = await page.evaluate("Number(document.body.getAttribute('data-pan'))");
         await clickOn(page, '.zlv-nav-button[data-key="auto"]');
-        await page.waitFor(`Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) > 3`);
+        await waitFor(page, `Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) > 3`);
         assert.equal(await page.evaluate("document.querySelector('.zlv-nav-button[data-key=\"auto\"]').classList.contains('zlv-on')"), true);
         await clickOn(page, '.zlv-nav-button[data-key="auto"]');
-        await page.waitFor("!document.body.hasAttribute('data-auto-rotate')");
+        await waitFor(page, "!document.body.hasAttribute('data-auto-rotate')");
 
         // The strip by groups: the first group's scenes, then the roof's.
         const strip = `[...document.querySelectorAll('.zlv-strip-item')].filter((i) => !i.hidden).map((i) => i.dataset.scene)`;
@@ -181,8 +181,8 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
             return [menu.dataset.style, menu.dataset.align, menu.querySelector('.zlv-menu-panel').hidden];
         })()`), ['2', 'right', true]);
         await clickOn(page, '.zlv-menu-button');
-        await page.waitFor("!document.querySelector('.zlv-menu-panel').hidden");
-        await page.waitFor("document.querySelector('.zlv-menu-entry img').naturalWidth > 0");
+        await waitFor(page, "!document.querySelector('.zlv-menu-panel').hidden");
+        await waitFor(page, "document.querySelector('.zlv-menu-entry img').naturalWidth > 0");
         const entries = await page.evaluate(`[...document.querySelectorAll('.zlv-menu-entry')].map((e) => {
             const box = e.getBoundingClientRect();
             return { href: e.href, text: e.textContent, picture: e.querySelector('img') && e.querySelector('img').src,
@@ -194,41 +194,39 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
             ['mailto:team@example.org', 'Write to us', null],
         ]);
         assert.ok(entries.every((e) => e.visible && e.left < 300), 'the entries stand in the drawer at the left');
-        await page.click(900, 400);
-        await page.waitFor("document.querySelector('.zlv-menu-panel').hidden");
+        await page.mouse.click(900, 400);
+        await waitFor(page, "document.querySelector('.zlv-menu-panel').hidden");
 
         // The music started with the first press; the button mutes it.
-        await page.waitFor("document.body.dataset.music === 'playing'");
+        await waitFor(page, "document.body.dataset.music === 'playing'");
         // The music is an element of the page, which the guided tour silences.
         assert.equal(await page.evaluate("document.querySelector('.zlv-tour audio').src === document.body.dataset.musicSrc"), true);
         await clickOn(page, '.zlv-music');
-        await page.waitFor("document.body.dataset.music === 'muted'");
+        await waitFor(page, "document.body.dataset.music === 'muted'");
 
         // The right-click menu.
-        await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: 700, y: 300, button: 'right', clickCount: 1 });
-        await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: 700, y: 300, button: 'right', clickCount: 1 });
-        await page.waitFor("!document.querySelector('.zlv-context-menu').hidden");
+        await page.mouse.click(700, 300, { button: 'right' });
+        await waitFor(page, "!document.querySelector('.zlv-context-menu').hidden");
         assert.deepEqual(await page.evaluate("[...document.querySelectorAll('.zlv-context-menu li')].map((i) => i.textContent)"),
             ['Example Studio', 'About Zelvano', 'Normal Vision', 'Little Planet', 'Full Screen']);
         await page.evaluate("[...document.querySelectorAll('.zlv-context-menu button')][1].click(), true");
-        await page.waitFor("document.body.hasAttribute('data-little-planet')");
+        await waitFor(page, "document.body.hasAttribute('data-little-planet')");
 
         // Full screen, and back.
         await clickOn(page, '.zlv-nav-button[data-key="fullScreen"]');
-        await page.waitFor('document.fullscreenElement !== null');
+        await waitFor(page, 'document.fullscreenElement !== null');
         await clickOn(page, '.zlv-nav-button[data-key="fullScreen"]');
-        await page.waitFor('document.fullscreenElement === null');
+        await waitFor(page, 'document.fullscreenElement === null');
     });
     const missing = server.requests.filter((r) => r.status !== 200 && r.path !== '/favicon.ico');
     assert.deepEqual(missing, [], 'every file the page asked for is in the tour');
 });
 
 test('a phone shows the phone\'s buttons, from an imported set', async () => {
-    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
-        await openTour(page, { width: 390, height: 844, deviceScaleFactor: 1, mobile: true, screenWidth: 390,
-            screenHeight: 844 }, true, 'custom/tour.html');
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS, contextOptions: PHONE }, async (page) => {
+        await openTour(page, 'custom/tour.html');
         assert.equal(await page.evaluate('document.body.dataset.device'), 'phone');
-        await page.waitFor(`${navButtons}.every((b) => b.loaded)`);
+        await waitFor(page, `${navButtons}.every((b) => b.loaded)`);
         // No gyroscope and so no VR before the device reports its orientation.
         const buttons = await page.evaluate(navButtons);
         assert.deepEqual(buttons.map((b) => b.key), ['previousScene', 'littlePlanet', 'thumbnail', 'nextScene']);
@@ -237,16 +235,17 @@ test('a phone shows the phone\'s buttons, from an imported set', async () => {
             assert.match(b.src, /\/custom\/Custom\/btn\/btn09\/\w+\.jpg$/, `${b.key}: the set's own picture, under its suffix`);
         }
         await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
-        await page.waitFor("document.body.hasAttribute('data-little-planet')");
+        await waitFor(page, "document.body.hasAttribute('data-little-planet')");
         await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
-        await page.waitFor("!document.body.hasAttribute('data-little-planet')");
+        await waitFor(page, "!document.body.hasAttribute('data-little-planet')");
 
         // Once the device reports its orientation, the gyroscope and VR
         // show; VR splits the view in two, turning with the device.
-        await page.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 30, beta: 80, gamma: 0 });
-        await page.waitFor(`${navButtons}.map((b) => b.key).join() === 'previousScene,VRModel,gyroscope,littlePlanet,thumbnail,nextScene'`);
+        const devtools = await page.context().newCDPSession(page);
+        await devtools.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 30, beta: 80, gamma: 0 });
+        await waitFor(page, `${navButtons}.map((b) => b.key).join() === 'previousScene,VRModel,gyroscope,littlePlanet,thumbnail,nextScene'`);
         await clickOn(page, '.zlv-nav-button[data-key="VRModel"]');
-        await page.waitFor("document.body.hasAttribute('data-vr')");
+        await waitFor(page, "document.body.hasAttribute('data-vr')");
     });
 });
 
@@ -271,11 +270,10 @@ const placesNow = `(() => {
 })()`;
 
 test('each UI layout places the bar and the strip, each menu style opens, idle rotation starts', async () => {
-    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS, contextOptions: COMPUTER }, async (page) => {
         for (const [menuStyle, layout] of LAYOUTS.entries()) {
-            await openTour(page, { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false }, false,
-                `layout${menuStyle}/tour.html`);
-            await page.waitFor("document.querySelector('.zlv-nav') && !document.querySelector('.zlv-nav').hidden");
+            await openTour(page, `layout${menuStyle}/tour.html`);
+            await waitFor(page, "document.querySelector('.zlv-nav') && !document.querySelector('.zlv-nav').hidden");
             const places = await page.evaluate(placesNow);
             assert.equal(places.layout, String(layout));
             assert.ok(PLACES[layout](places.nav, places.strip), `layout ${layout}: ${JSON.stringify(places)}`);
@@ -286,7 +284,7 @@ test('each UI layout places the bar and the strip, each menu style opens, idle r
             }
 
             await clickOn(page, '.zlv-menu-button');
-            await page.waitFor("!document.querySelector('.zlv-menu-panel').hidden");
+            await waitFor(page, "!document.querySelector('.zlv-menu-panel').hidden");
             const entry = await page.evaluate(`(() => {
                 const box = document.querySelector('.zlv-menu-entry').getBoundingClientRect();
                 const at = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
@@ -296,16 +294,16 @@ test('each UI layout places the bar and the strip, each menu style opens, idle r
             await page.evaluate("document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape' })), true");
 
             // Left alone for a second, the view starts turning by itself.
-            await page.waitFor("document.body.dataset.autoRotate === 'idle'");
+            await waitFor(page, "document.body.dataset.autoRotate === 'idle'");
             const pan = await page.evaluate("Number(document.body.getAttribute('data-pan'))");
-            await page.waitFor(`Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) > 2`);
+            await waitFor(page, `Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) > 2`);
         }
     });
 });
 
 test('a scene that does not rotate initially stays still when left alone', async () => {
-    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS }, async (page) => {
-        await openTour(page, { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false }, false, 'still/tour.html');
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS, contextOptions: COMPUTER }, async (page) => {
+        await openTour(page, 'still/tour.html');
         const pan = await page.evaluate("document.body.getAttribute('data-pan')");
         // Three times the idle time.
         await new Promise((resolve) => setTimeout(resolve, 3000));

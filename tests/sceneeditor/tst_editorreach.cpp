@@ -174,18 +174,12 @@ void TestEditorReach::everyStyleVariantShowsItsPicture()
             continue;
         ++menus;
         QCOMPARE(menu->actions().size(), record->menuEntries);
-        // Another test's window on the shared display may take the focus,
-        // which closes a pop-up: it is opened again then.
-        const auto popUp = [&]() {
-            if (!menu->isVisible())
-                menu->popup(record->button->mapToGlobal(QPoint(0, record->button->height())));
-            return QTest::qWaitForWindowExposed(menu);
-        };
-        QVERIFY(popUp());
+        menu->popup(record->button->mapToGlobal(QPoint(0, record->button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
         for (QAction* action : menu->actions()) {
             auto* entry = qobject_cast<QPushButton*>(static_cast<QWidgetAction*>(action)->defaultWidget());
             QVERIFY(entry);
-            QTRY_VERIFY_WITH_TIMEOUT(popUp() && entry->isVisible(), 10000);
+            QVERIFY(entry->isVisible());
             QVERIFY2(colouredPixelsOf(entry) > 40, qPrintable(QStringLiteral("%1 entry %2: blank")
                                                            .arg(menu->objectName())
                                                            .arg(menu->actions().indexOf(action))));

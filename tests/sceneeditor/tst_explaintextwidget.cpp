@@ -11,6 +11,7 @@
 #include "zlvtestmain.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
@@ -208,11 +209,11 @@ void TestExplainTextWidget::nameEditsRenameAndAnEmptiedNameComesBack()
     QApplication::sendEvent(edit, &focusOut);
     QCOMPARE(edit->text(), QStringLiteral("Lobby"));
 
-    // A name typed past the stored limit stops at it. (Typed, not pasted:
-    // the clipboard is shared with the tests running beside this one.)
+    // A pasted name longer than any screen shows is cut to the stored limit.
     QApplication::sendEvent(edit, &focusIn);
+    QApplication::clipboard()->setText(QString(3 * SceneFileFormat::NameLengthLimit, QLatin1Char('x')));
     edit->selectAll();
-    QTest::keyClicks(edit, QString(SceneFileFormat::NameLengthLimit + 5, QLatin1Char('x')));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_a->getSceneName(), QString(SceneFileFormat::NameLengthLimit, QLatin1Char('x')));
 }
 
