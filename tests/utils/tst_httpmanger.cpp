@@ -1,8 +1,6 @@
 // timeout: 60
 #include "httpmanger.h"
 #include "localhttpserver.h"
-#include "projectmanger.h"
-#include "runtimeinfo.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -15,6 +13,7 @@ namespace {
 
 const QString kProjectId = QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}");
 const QString kAccountKey = QStringLiteral("S3cr3tKey77");
+const QString kAppVersion = QStringLiteral("1.30.201112");
 
 // Keeps every message logged while it lives, and passes them on.
 class LogCatcher
@@ -64,6 +63,8 @@ private slots:
 
     void silentServerEndsTheCall_data();
     void silentServerEndsTheCall();
+    void tricklingReplyEndsAtItsDeadline_data();
+    void tricklingReplyEndsAtItsDeadline();
     void oversizedReplyIsNotRead_data();
     void oversizedReplyIsNotRead();
     void accountKeyIsNeitherShownNorLogged_data();
@@ -86,13 +87,12 @@ void TestHttpManger::initTestCase()
     m_server = new LocalHttpServer(this);
     QVERIFY(m_server->start());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
-    RunTimeInfo::instance()->setAppVersion(QStringLiteral("1.30.201112"));
-    ProjectManger::instance()->m_uuid = kProjectId;
 }
 
 void TestHttpManger::init()
 {
     m_server->setSilent(false);
+    m_server->setTrickleIntervalMs(0);
     m_server->setReply(200, QByteArray());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
 }
@@ -115,7 +115,7 @@ void TestHttpManger::updateCheckSendsTheFormAndRelaysTheReply()
     HTTPManger client(nullptr, true);
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(read.wait(10000));
 
     QCOMPARE(m_server->requests().size(), before + 1);
@@ -145,7 +145,7 @@ void TestHttpManger::updateCheckReportsHttpErrors()
     HTTPManger client(nullptr, false);
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(failed.wait(10000));
 
     const QString error = failed.first().first().toString();
@@ -164,7 +164,7 @@ void TestHttpManger::updateCheckRefusesAnAddressOffThisMachine()
     HTTPManger client(nullptr, false);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("update check refused"));
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.first().first().toString().startsWith(QLatin1String("HTTP error: ")));
     QCOMPARE(m_server->requests().size(), before);
@@ -185,7 +185,7 @@ void TestHttpManger::uploadSendsTheProjectIdTimeStampAndFile()
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QSignalSpy progress(&client, &HTTPManger::sigProgress);
     const QString before = HTTPManger::timeStamp(QDateTime::currentDateTime());
-    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload/tour")));
+    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload/tour")), kProjectId);
     QVERIFY(read.wait(10000));
     const QString after = HTTPManger::timeStamp(QDateTime::currentDateTime());
 
@@ -227,7 +227,7 @@ void TestHttpManger::uploadReportsHttpErrorsWithoutPrefix()
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("upload error"));
-    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")));
+    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")), kProjectId);
     QVERIFY(failed.wait(10000));
 
     const QString error = failed.first().first().toString();
@@ -244,7 +244,7 @@ void TestHttpManger::uploadOfAnUnreadableFileSendsNothing()
 
     HTTPManger client(nullptr, false);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
-    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")));
+    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")), kProjectId);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), path + QStringLiteral("open failed"));
     QTest::qWait(100);
@@ -257,7 +257,7 @@ void TestHttpManger::uploadRefusesAnAddressOffThisMachine()
     HTTPManger client(nullptr, false);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("upload refused"));
-    client.uploadFile(path, QUrl(QStringLiteral("http://upload.zelvano.invalid/upload")));
+    client.uploadFile(path, QUrl(QStringLiteral("http://upload.zelvano.invalid/upload")), kProjectId);
     QCOMPARE(failed.count(), 1);
 }
 
@@ -267,9 +267,9 @@ void TestHttpManger::secondRequestOnOneClientIsAnsweredOnce()
     HTTPManger client(nullptr, false);
     QSignalSpy read(&client, &HTTPManger::readFinished);
 
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(read.wait(10000));
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(read.wait(10000));
     QTest::qWait(100);
 
@@ -286,12 +286,13 @@ void TestHttpManger::timeStampHasSeventeenDigits()
 void TestHttpManger::start(HTTPManger& client, bool upload, const QUrl& uploadUrl)
 {
     if (!upload) {
-        client.checkUpdate();
+        client.checkUpdate(kAppVersion);
         return;
     }
     const QString path = writeFile(QStringLiteral("limits.zip"), QByteArray(5000, 'z'));
     QVERIFY(!path.isEmpty());
-    client.uploadFile(path, uploadUrl.isEmpty() ? QUrl(m_server->baseUrl() + QStringLiteral("/upload")) : uploadUrl);
+    const QUrl url = uploadUrl.isEmpty() ? QUrl(m_server->baseUrl() + QStringLiteral("/upload")) : uploadUrl;
+    client.uploadFile(path, url, kProjectId);
 }
 
 void TestHttpManger::silentServerEndsTheCall_data()
@@ -318,6 +319,39 @@ void TestHttpManger::silentServerEndsTheCall()
     QCOMPARE(client.failure(), HTTPManger::TimedOut);
     const QString error = failed.first().first().toString();
     QVERIFY2(error.contains(QLatin1String("did not answer within 1 second")), qPrintable(error));
+    QCOMPARE(read.count(), 0);
+}
+
+void TestHttpManger::tricklingReplyEndsAtItsDeadline_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("limit"); // the limit that ends it
+    // The update check's one limit covers the whole call.
+    QTest::newRow("update check") << false << "within 3 second";
+    QTest::newRow("upload") << true << "within 1 second";
+}
+
+void TestHttpManger::tricklingReplyEndsAtItsDeadline()
+{
+    QFETCH(bool, upload);
+    QFETCH(QString, limit);
+    // Each byte comes well within the time limit; the whole reply would take
+    // minutes.
+    m_server->setReply(200, QByteArray(5000, 'x'));
+    m_server->setTrickleIntervalMs(50);
+
+    HTTPManger client(nullptr, false);
+    client.setTimeoutMs(3000);
+    client.setReplyDeadlineMs(1000);
+    QSignalSpy read(&client, &HTTPManger::readFinished);
+    QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
+    start(client, upload);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+
+    QCOMPARE(client.failure(), HTTPManger::TimedOut);
+    // The deadline ended it, not a pause between two bytes.
+    const QString error = failed.first().first().toString();
+    QVERIFY2(error.contains(limit), qPrintable(error));
     QCOMPARE(read.count(), 0);
 }
 
