@@ -217,14 +217,7 @@ void HTTPManger::onLoadError(QNetworkReply::NetworkError error)
 
 void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
 {
-    if (!m_deadline) {
-        m_deadline = new QTimer(this);
-        m_deadline->setSingleShot(true);
-    }
-    m_deadline->disconnect(this);
-    m_deadline->setInterval(m_timeoutMs);
-    connect(m_deadline, &QTimer::timeout, this, [this, reply]() { timeOut(reply, m_deadline); });
-    m_deadline->start();
+    limitFor(reply, &m_deadline, m_timeoutMs)->start();
     connect(reply, &QNetworkReply::finished, this, &HTTPManger::stopWatching);
 
     const auto restart = [this, reply](qint64 done, qint64) {
@@ -232,13 +225,7 @@ void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
             m_deadline->start();
     };
     if (resetOnProgress) {
-        if (!m_replyDeadline) {
-            m_replyDeadline = new QTimer(this);
-            m_replyDeadline->setSingleShot(true);
-        }
-        m_replyDeadline->disconnect(this);
-        m_replyDeadline->setInterval(m_replyDeadlineMs);
-        connect(m_replyDeadline, &QTimer::timeout, this, [this, reply]() { timeOut(reply, m_replyDeadline); });
+        limitFor(reply, &m_replyDeadline, m_replyDeadlineMs);
         // A reply that keeps the limit above alive byte by byte still ends.
         const auto sentWhole = [this, reply, restart](qint64 sent, qint64 total) {
             restart(sent, total);
@@ -263,6 +250,19 @@ void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
         }
     };
     connect(reply, &QNetworkReply::downloadProgress, this, onReceived);
+}
+
+QTimer* HTTPManger::limitFor(QNetworkReply* reply, QTimer** timer, int ms)
+{
+    if (!*timer) {
+        *timer = new QTimer(this);
+        (*timer)->setSingleShot(true);
+    }
+    QTimer* limit = *timer;
+    limit->disconnect(this);
+    limit->setInterval(ms);
+    connect(limit, &QTimer::timeout, this, [this, reply, limit]() { timeOut(reply, limit); });
+    return limit;
 }
 
 void HTTPManger::startReplyDeadline()

@@ -94,6 +94,8 @@ private:
     // deadline starts once the request has been sent whole.
     void watch(QNetworkReply* reply, bool resetOnProgress);
     void stopWatching();
+    // *timer (made on first use) set to end reply after ms, not yet started.
+    QTimer* limitFor(QNetworkReply* reply, QTimer** timer, int ms);
     void startReplyDeadline();
     // Ends reply for the limit that expired.
     void timeOut(QNetworkReply* reply, const QTimer* limit);

@@ -61,10 +61,8 @@ private slots:
     void secondRequestOnOneClientIsAnsweredOnce();
     void timeStampHasSeventeenDigits();
 
-    void silentServerEndsTheCall_data();
-    void silentServerEndsTheCall();
-    void tricklingReplyEndsAtItsDeadline_data();
-    void tricklingReplyEndsAtItsDeadline();
+    void silentOrSlowServerEndsTheCall_data();
+    void silentOrSlowServerEndsTheCall();
     void oversizedReplyIsNotRead_data();
     void oversizedReplyIsNotRead();
     void accountKeyIsNeitherShownNorLogged_data();
@@ -295,63 +293,44 @@ void TestHttpManger::start(HTTPManger& client, bool upload, const QUrl& uploadUr
     client.uploadFile(path, url, kProjectId);
 }
 
-void TestHttpManger::silentServerEndsTheCall_data()
+void TestHttpManger::silentOrSlowServerEndsTheCall_data()
 {
     QTest::addColumn<bool>("upload");
-    QTest::newRow("update check") << false;
-    QTest::newRow("upload") << true;
-}
-
-void TestHttpManger::silentServerEndsTheCall()
-{
-    QFETCH(bool, upload);
-    m_server->setSilent(true);
-
-    HTTPManger client(nullptr, false);
-    client.setTimeoutMs(300);
-    QSignalSpy read(&client, &HTTPManger::readFinished);
-    QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
-    start(client, upload);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
-
-    // Timed out, not refused: the server took the connection. (A busy machine
-    // may stall the request before the server has read it whole.)
-    QCOMPARE(client.failure(), HTTPManger::TimedOut);
-    const QString error = failed.first().first().toString();
-    QVERIFY2(error.contains(QLatin1String("did not answer within 1 second")), qPrintable(error));
-    QCOMPARE(read.count(), 0);
-}
-
-void TestHttpManger::tricklingReplyEndsAtItsDeadline_data()
-{
-    QTest::addColumn<bool>("upload");
-    QTest::addColumn<QString>("limit"); // the limit that ends it
-    // The update check's one limit covers the whole call.
-    QTest::newRow("update check") << false << "within 3 second";
-    QTest::newRow("upload") << true << "within 1 second";
-}
-
-void TestHttpManger::tricklingReplyEndsAtItsDeadline()
-{
-    QFETCH(bool, upload);
-    QFETCH(QString, limit);
+    QTest::addColumn<int>("trickleMs"); // 0: the server stays silent
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<QString>("limit"); // the limit that ends the call
+    QTest::newRow("silent, update check") << false << 0 << 300 << "within 1 second";
+    QTest::newRow("silent, upload") << true << 0 << 300 << "within 1 second";
     // Each byte comes well within the time limit; the whole reply would take
-    // minutes.
+    // minutes. The update check's one limit covers the whole call, an
+    // upload's reply has its deadline.
+    QTest::newRow("trickling, update check") << false << 50 << 3000 << "within 3 second";
+    QTest::newRow("trickling, upload") << true << 50 << 3000 << "within 1 second";
+}
+
+void TestHttpManger::silentOrSlowServerEndsTheCall()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, trickleMs);
+    QFETCH(int, timeoutMs);
+    QFETCH(QString, limit);
+    m_server->setSilent(trickleMs == 0);
     m_server->setReply(200, QByteArray(5000, 'x'));
-    m_server->setTrickleIntervalMs(50);
+    m_server->setTrickleIntervalMs(trickleMs);
 
     HTTPManger client(nullptr, false);
-    client.setTimeoutMs(3000);
+    client.setTimeoutMs(timeoutMs);
     client.setReplyDeadlineMs(1000);
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     start(client, upload);
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
 
+    // Timed out, not refused: the server took the connection. (A busy machine
+    // may stall the request before the server has read it whole.)
     QCOMPARE(client.failure(), HTTPManger::TimedOut);
-    // The deadline ended it, not a pause between two bytes.
     const QString error = failed.first().first().toString();
-    QVERIFY2(error.contains(limit), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("did not answer ") + limit), qPrintable(error));
     QCOMPARE(read.count(), 0);
 }
 
