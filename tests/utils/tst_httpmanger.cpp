@@ -301,8 +301,8 @@ void TestHttpManger::silentOrSlowServerEndsTheCall_data()
     QTest::addColumn<QString>("limit"); // the limit that ends the call
     QTest::newRow("silent, update check") << false << 0 << 300 << "within 1 second";
     QTest::newRow("silent, upload") << true << 0 << 300 << "within 1 second";
-    // Each byte comes well within the time limit; the whole reply would take
-    // minutes. The update check's one limit covers the whole call, an
+    // Each byte comes well within the time limit; the whole reply takes ten
+    // seconds. The update check's one limit covers the whole call, an
     // upload's reply has its deadline.
     QTest::newRow("trickling, update check") << false << 50 << 3000 << "within 3 second";
     QTest::newRow("trickling, upload") << true << 50 << 3000 << "within 1 second";
@@ -315,7 +315,7 @@ void TestHttpManger::silentOrSlowServerEndsTheCall()
     QFETCH(int, timeoutMs);
     QFETCH(QString, limit);
     m_server->setSilent(trickleMs == 0);
-    m_server->setReply(200, QByteArray(5000, 'x'));
+    m_server->setReply(200, QByteArray(200, 'x'));
     m_server->setTrickleIntervalMs(trickleMs);
 
     HTTPManger client(nullptr, false);
@@ -324,7 +324,9 @@ void TestHttpManger::silentOrSlowServerEndsTheCall()
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     start(client, upload);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() + read.count() > 0, 30000);
+    QCOMPARE(read.count(), 0);
+    QCOMPARE(failed.count(), 1);
 
     // Timed out, not refused: the server took the connection. (A busy machine
     // may stall the request before the server has read it whole.)
