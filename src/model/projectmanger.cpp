@@ -30,6 +30,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -184,10 +185,20 @@ void ProjectManger::importScenes(const QStringList& images)
         return;
     WorkerJob* job = new WorkerJob;
     job->setImagePaths(images);
-    connect(job, &WorkerJob::error, this, &ProjectManger::showError);
-    connect(job, &WorkerJob::sigFileExist, this, &ProjectManger::onFileExist);
+    // Gathered on this thread: the job's signals arrive here queued, in order.
+    auto problems = std::make_shared<QStringList>();
+    connect(job, &WorkerJob::error, this, [problems](QString problem) {
+        qCritical() << problem;
+        *problems << problem;
+    });
+    connect(job, &WorkerJob::sigFileExist, this,
+            [problems](QString fileName) { *problems << fileName + tr(" scene already exist"); });
     connect(job, &WorkerJob::sigProgressStepOnly, this, &ProjectManger::sigProgressStepOnly);
     connect(job, &WorkerJob::sigLoadSceneEnd, this, &ProjectManger::sigAddScene, Qt::QueuedConnection);
+    connect(job, &WorkerJob::finished, this, [this, problems]() {
+        if (!problems->isEmpty())
+            emit sigImportProblems(*problems);
+    });
     startJob(job, SLOT(loadScene()));
 }
 
@@ -700,11 +711,3 @@ void ProjectManger::showError(QString filename)
     qCritical() << filename;
 }
 
-void ProjectManger::onFileExist(QString fileName)
-{
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        CommonalityMessageDlg* dlg = new CommonalityMessageDlg(tr("tishi"), fileName + tr(" scene already exist"),
-                                                               tr("sure"));
-        dlg->exec();
-    }
-}

@@ -177,13 +177,15 @@ signals:
     void sigAddGroup(GroupManger* group);
     void sigSaveSuccess();
     void sigAddScene(SCENE_DATA* data, QImage image);
+    // What went wrong in one import, or was only partly right, gathered for
+    // one message once the import has ended; not sent when all went well.
+    void sigImportProblems(QStringList problems);
     // The project file could not be written; the project stays modified and
     // the queued deletions wait for the next save.
     void sigSaveFailed(QString path, QString cause);
 
 public slots:
     void showError(QString filename);
-    void onFileExist(QString fileName);
 
 private:
     friend class WorkerJob;

@@ -9,6 +9,7 @@
 #include "listitemscene.h"
 #include "mimedata4scenelstdrag.h"
 #include "picturecheck.h"
+#include "problemlistdialog.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "thumbnailloader.h"
@@ -190,6 +191,8 @@ void SceneListWidget::initList()
         connect(m_pAddItem, &ListItemAdd::sigClicked, this, &SceneListWidget::onAddItemClicked);
         connect(this, &SceneListWidget::sigListTypeChanged, m_pAddItem, &ListItemAdd::onListTypeChanged);
         connect(ProjectManger::instance(), &ProjectManger::sigAddScene, this, &SceneListWidget::onSceneImported);
+        connect(ProjectManger::instance(), &ProjectManger::sigImportProblems, this,
+                &SceneListWidget::onImportProblems);
     }
     if (m_listType == LT_Manage || m_listType == LT_GroupEdit) {
         m_pDropIndicator = new QLabel(this);
@@ -750,6 +753,13 @@ void SceneListWidget::onSceneImported(SCENE_DATA* data, QImage image)
     for (ListItemAbs* item : items)
         shown += item->sceneCount();
     data->scene_insert_local = shown;
+}
+
+void SceneListWidget::onImportProblems(QStringList problems)
+{
+    // One box for the whole import, however many pictures failed.
+    ProblemListDialog box(tr("hint"), problems, this);
+    box.exec();
 }
 
 // ---------------------------------------------------------------- tour configuration

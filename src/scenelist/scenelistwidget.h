@@ -154,6 +154,7 @@ public slots:
 
 private slots:
     void onSceneImported(SCENE_DATA* data, QImage image);
+    void onImportProblems(QStringList problems);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "zlvloghandler.h"
 
+#include "secretmask.h"
 #include "zlvfileutils.h"
 
 #include <QFile>
@@ -109,7 +110,7 @@ QString ZLVLogHandler::formatLine(QtMsgType type, const QMessageLogContext& cont
     file = file.mid(qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
     const QString position = QStringLiteral("File:(%1) Line:(%2)").arg(file).arg(context.line);
     const QString when = QStringLiteral("(%1)").arg(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ddd")));
-    return QStringLiteral("%1 %2 %3 %4").arg(levelWord(type), position, message, when);
+    return QStringLiteral("%1 %2 %3 %4").arg(levelWord(type), position, SecretMask::mask(message), when);
 }
 
 void ZLVLogHandler::logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)

@@ -34,7 +34,7 @@ public:
     // The handler given to qInstallMessageHandler.
     static void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-    // One log line without its line end.
+    // One log line without its line end; account keys are masked in it.
     static QString formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
                               const QDateTime& time);
     static QString levelWord(QtMsgType type);

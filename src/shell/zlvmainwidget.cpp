@@ -1071,7 +1071,7 @@ void ZLVMainWidget::checkForUpdate(bool bAuto)
         if (asked && offerUpdateCheckAgain(problem))
             checkForUpdate(false);
     }, Qt::QueuedConnection);
-    client->checkUpdate();
+    client->checkUpdate(RunTimeInfo::instance()->getAppVersion());
 }
 
 void ZLVMainWidget::slotUpdate()

@@ -2,6 +2,7 @@
 #include "ui_accountloginwidget.h"
 
 #include "accountloginview.h"
+#include "secretmask.h"
 #include "serviceendpoints.h"
 #include "zlvfileutils.h"
 
@@ -69,6 +70,8 @@ void AccountLoginWidget::showProblem(const QString& text)
 
 void AccountLoginWidget::onAccountLoginData(QString id, QString format, QString userName, QString photo)
 {
+    // format is the account key.
+    SecretMask::remember(format);
     emit sigAccountLoginData(id, format, userName, photo);
     accept();
 }

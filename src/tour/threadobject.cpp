@@ -8,6 +8,7 @@
 #include "publishpathrules.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
+#include "secretmask.h"
 #include "slicingqueue.h"
 #include "serviceendpoints.h"
 #include "tourarchiver.h"
@@ -27,7 +28,14 @@
 ThreadObject::ThreadObject()
     : QObject(nullptr)
     , m_projectDir(ProjectManger::instance()->m_projectDir)
+    , m_projectId(ProjectManger::instance()->m_uuid)
 {
+}
+
+void ThreadObject::setAccountKey(const QString& key)
+{
+    m_accountKey = key;
+    SecretMask::remember(key);
 }
 
 QString ThreadObject::publishFolder() const
@@ -88,7 +96,8 @@ void ThreadObject::finishRun()
 
 void ThreadObject::report(const QString& problem)
 {
-    m_problems << problem;
+    // A service may quote the request, and with it the account key.
+    m_problems << SecretMask::mask(problem);
 }
 
 void ThreadObject::fail(const QString& problem)
@@ -452,7 +461,7 @@ void ThreadObject::upLoadFileToHttp()
     connect(m_http, &HTTPManger::sigHTTPError, this, &ThreadObject::onHttpError);
     connect(m_http, &HTTPManger::sigProgress, this, &ThreadObject::sigProgress);
     connect(m_http, &HTTPManger::readFinished, this, &ThreadObject::onReadFinished);
-    m_http->uploadFile(archive, uploadUrl());
+    m_http->uploadFile(archive, uploadUrl(), m_projectId);
 }
 
 void ThreadObject::onHttpError(QString error)

@@ -35,7 +35,8 @@ public:
     void setUpload(bool upload) { m_upload = upload; }
     void setOpenOutput(bool open) { m_openOutput = open; }
     void setAccountId(const QString& id) { m_accountId = id; }
-    void setAccountKey(const QString& key) { m_accountKey = key; }
+    // The key is masked in every text shown or logged from now on.
+    void setAccountKey(const QString& key);
     // The player folder the tour's pages come from; <app>/player when empty.
     void setPlayerDir(const QString& folder) { m_playerDir = folder; }
 
@@ -133,8 +134,9 @@ private:
     QString m_accountId;
     QString m_accountKey;
     QString m_playerDir;
-    // Resolved when the run starts.
+    // Taken from the project when the worker is made, on the GUI thread.
     QString m_projectDir;
+    QString m_projectId;
     HTTPManger* m_http = nullptr;
 };
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 const QString TourFolderSwap::kMarkerName = QStringLiteral(".zelvano-tour");
@@ -69,14 +71,94 @@ bool TourFolderSwap::lockOutput(QString* error)
 
 // Only this program makes folders of these names, and only while it holds
 // the lock: one found now was left by a run that ended without cleaning up.
+QFileInfoList TourFolderSwap::sideFolders(const QString& kind) const
+{
+    const QRegularExpression sideName(QStringLiteral("^\\.%1\\.%2-[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(m_outputName), kind));
+    QFileInfoList found;
+    const QFileInfoList entries = QDir(m_publishFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                                      QDir::Time);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink() && sideName.match(entry.fileName()).hasMatch())
+            found << entry;
+    }
+    return found;
+}
+
+// The list is written only once the new tour is wholly in place, and the
+// old tour's entries leave the output folder before the new ones come in.
+bool TourFolderSwap::holdsWholeTour() const
+{
+    if (!QFileInfo(outputFolder() + QLatin1Char('/') + kMarkerName).isFile())
+        return false;
+    const QStringList names = markedNames();
+    return std::all_of(names.cbegin(), names.cend(),
+                       [this](const QString& name) { return entryExists(outputFolder() + QLatin1Char('/') + name); });
+}
+
+// A run that ended between the two moves of a swap left the output folder
+// without its tour and the old tour in an "old" side folder: the newest such
+// folder goes back. Entries of the output folder with the old tour's names
+// can only be the new tour's, which that run was moving in; they go to a
+// "new" side folder and are removed with it.
+void TourFolderSwap::restoreInterruptedSwap() const
+{
+    if (holdsWholeTour())
+        return;
+    const QFileInfoList olds = sideFolders(QStringLiteral("old"));
+    const QString out = outputFolder();
+    for (const QFileInfo& old : olds) {
+        const QString oldTour = old.absoluteFilePath();
+        const QStringList names = entryNames(oldTour);
+        if (names.isEmpty())
+            continue;
+        if (!putBack(oldTour, names))
+            qWarning() << "publish: the old tour in" << oldTour << "cannot go back to" << out;
+        else
+            qInfo() << "publish: the tour of an interrupted publish was put back into" << out;
+        return;
+    }
+}
+
+bool TourFolderSwap::putBack(const QString& oldTour, const QStringList& names) const
+{
+    const QString out = outputFolder();
+    const QFileInfo outInfo(out);
+    if (outInfo.isSymLink() || (outInfo.exists() && !outInfo.isDir()) || (!outInfo.exists() && !QDir().mkdir(out)))
+        return false;
+    QStringList clashing;
+    for (const QString& name : names) {
+        if (entryExists(out + QLatin1Char('/') + name))
+            clashing << name;
+    }
+    QString partial;
+    if (!clashing.isEmpty()) {
+        partial = makeHiddenFolder(m_publishFolder, m_outputName + QStringLiteral(".new"));
+        if (partial.isEmpty() || !moveEntries(clashing, out, partial))
+            return false;
+    }
+    if (!moveEntries(names, oldTour, out)) {
+        if (!partial.isEmpty())
+            moveEntries(clashing, partial, out);
+        return false;
+    }
+    QDir().rmdir(oldTour);
+    return true;
+}
+
 void TourFolderSwap::removeAbandonedSideFolders() const
 {
-    const QRegularExpression sideName(QStringLiteral("^\\.%1\\.(new|old)-[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(m_outputName)));
-    const QFileInfoList entries = QDir(m_publishFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || !sideName.match(entry.fileName()).hasMatch())
-            continue;
+    QFileInfoList abandoned = sideFolders(QStringLiteral("new"));
+    // An old tour is removed only while a whole tour stands in its place;
+    // an empty side folder goes in any case.
+    const bool replaced = holdsWholeTour();
+    for (const QFileInfo& old : sideFolders(QStringLiteral("old"))) {
+        if (replaced)
+            abandoned << old;
+        else if (!QDir().rmdir(old.absoluteFilePath()))
+            qWarning() << "publish: kept the old tour in" << old.absoluteFilePath() << "; the output folder holds none";
+    }
+    for (const QFileInfo& entry : qAsConst(abandoned)) {
         if (!ZLVFileUtils::removeInside(entry.absoluteFilePath(), m_publishFolder))
             qWarning() << "publish: abandoned side folder not removed:" << entry.absoluteFilePath();
     }
@@ -92,6 +174,7 @@ bool TourFolderSwap::begin(QString* error)
     discard();
     if (!lockOutput(error))
         return false;
+    restoreInterruptedSwap();
     removeAbandonedSideFolders();
     m_side = makeHiddenFolder(m_publishFolder, m_outputName + QStringLiteral(".new"));
     if (m_side.isEmpty()) {

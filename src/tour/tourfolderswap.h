@@ -2,6 +2,7 @@
 #define TOURFOLDERSWAP_H
 
 #include <QCoreApplication>
+#include <QFileInfoList>
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +36,11 @@ public:
 
     // Makes the side folder; false (with the reason in *error) when the
     // publish folder cannot be written or another run is writing the same
-    // tour. Side folders that a run which ended without cleaning up (a
-    // crash) left beside the tour are removed first.
+    // tour. A run that ended without cleaning up (a crash) may have left
+    // side folders beside the tour: when it ended between moving the old
+    // tour aside and putting the new one in place, the old tour is put back
+    // first; then the side folders are removed, but never one that holds
+    // the only copy of a tour.
     bool begin(QString* error);
     // Where the new tour is written.
     QString sideFolder() const { return m_side; }
@@ -64,6 +68,15 @@ public:
 private:
     QString outputFolder() const;
     bool lockOutput(QString* error);
+    // The folders beside the tour that this program named as side folders
+    // of kind "new" or "old".
+    QFileInfoList sideFolders(const QString& kind) const;
+    // Whether the output folder holds every entry its tour's list names.
+    bool holdsWholeTour() const;
+    void restoreInterruptedSwap() const;
+    // Moves the named entries of the old tour in oldTour back into the output
+    // folder; false, with nothing of the old tour moved, when it cannot.
+    bool putBack(const QString& oldTour, const QStringList& names) const;
     void removeAbandonedSideFolders() const;
     static QString cannotWrite(const QString& folder);
     // swapIn() into the existing folder out.

@@ -1,7 +1,6 @@
 #include "httpmanger.h"
 
-#include "projectmanger.h"
-#include "runtimeinfo.h"
+#include "secretmask.h"
 #include "serviceendpoints.h"
 
 #include <QFile>
@@ -18,6 +17,13 @@
 namespace {
 
 std::atomic<int> s_defaultTimeoutMs{0};
+std::atomic<int> s_defaultReplyDeadlineMs{0};
+
+int orDefault(const std::atomic<int>& set, int fallback)
+{
+    const int ms = set.load();
+    return ms > 0 ? ms : fallback;
+}
 
 const char* const kUpdateCheckPath = "/forsoftware/CheckUpdate.aspx";
 
@@ -35,13 +41,19 @@ QHttpPart formPart(const QString& name, const QByteArray& body)
 HTTPManger::HTTPManger(QObject* parent, bool bAuto)
     : QObject(parent)
     , m_bAuto(bAuto)
-    , m_timeoutMs(s_defaultTimeoutMs.load() > 0 ? s_defaultTimeoutMs.load() : DefaultTimeoutMs)
+    , m_timeoutMs(orDefault(s_defaultTimeoutMs, DefaultTimeoutMs))
+    , m_replyDeadlineMs(orDefault(s_defaultReplyDeadlineMs, DefaultReplyDeadlineMs))
 {
 }
 
 void HTTPManger::setDefaultTimeoutMs(int ms)
 {
     s_defaultTimeoutMs.store(qMax(0, ms));
+}
+
+void HTTPManger::setDefaultReplyDeadlineMs(int ms)
+{
+    s_defaultReplyDeadlineMs.store(qMax(0, ms));
 }
 
 QString HTTPManger::addressForDisplay(const QUrl& url)
@@ -96,7 +108,7 @@ QNetworkAccessManager* HTTPManger::networkManager()
     return m_manager;
 }
 
-void HTTPManger::checkUpdate()
+void HTTPManger::checkUpdate(const QString& appVersion)
 {
     const QUrl url = ServiceEndpoints::url(QString::fromLatin1(kUpdateCheckPath));
     if (!ServiceEndpoints::isAllowed(url)) {
@@ -110,7 +122,7 @@ void HTTPManger::checkUpdate()
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     m_failure = NoFailure;
-    QNetworkReply* reply = networkManager()->post(request, updateCheckBody(RunTimeInfo::instance()->getAppVersion()));
+    QNetworkReply* reply = networkManager()->post(request, updateCheckBody(appVersion));
     m_reply = reply;
     // The answer is a few lines: it must come within the time limit whole.
     watch(reply, false);
@@ -132,7 +144,7 @@ void HTTPManger::httpFinished(QNetworkReply* reply)
         emit readFinished(QString::fromUtf8(body));
 }
 
-void HTTPManger::uploadFile(const QString& filePath, const QUrl& url)
+void HTTPManger::uploadFile(const QString& filePath, const QUrl& url, const QString& projectId)
 {
     if (!ServiceEndpoints::isAllowed(url)) {
         qWarning() << "upload refused for" << addressForDisplay(url);
@@ -148,7 +160,7 @@ QT_WARNING_DISABLE_DEPRECATED
 QT_WARNING_POP
 
     auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    multiPart->append(formPart(QStringLiteral("ZLVPrjUniqueID"), ProjectManger::instance()->m_uuid.toLatin1()));
+    multiPart->append(formPart(QStringLiteral("ZLVPrjUniqueID"), projectId.toLatin1()));
     multiPart->append(formPart(QStringLiteral("ZLVPrjTimeStamp"),
                                timeStamp(QDateTime::currentDateTime()).toLatin1()));
 
@@ -205,27 +217,23 @@ void HTTPManger::onLoadError(QNetworkReply::NetworkError error)
 
 void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
 {
-    if (!m_deadline) {
-        m_deadline = new QTimer(this);
-        m_deadline->setSingleShot(true);
-    }
-    m_deadline->disconnect(this);
-    m_deadline->setInterval(m_timeoutMs);
-    connect(m_deadline, &QTimer::timeout, this, [this, reply]() {
-        if (m_reply != reply)
-            return;
-        m_failure = TimedOut;
-        reply->abort();
-    });
-    m_deadline->start();
+    limitFor(reply, &m_deadline, m_timeoutMs)->start();
     connect(reply, &QNetworkReply::finished, this, &HTTPManger::stopWatching);
 
     const auto restart = [this, reply](qint64 done, qint64) {
         if (m_reply == reply && done > 0 && m_deadline->isActive())
             m_deadline->start();
     };
-    if (resetOnProgress)
-        connect(reply, &QNetworkReply::uploadProgress, this, restart);
+    if (resetOnProgress) {
+        limitFor(reply, &m_replyDeadline, m_replyDeadlineMs);
+        // A reply that keeps the limit above alive byte by byte still ends.
+        const auto sentWhole = [this, reply, restart](qint64 sent, qint64 total) {
+            restart(sent, total);
+            if (m_reply == reply && total > 0 && sent >= total)
+                startReplyDeadline();
+        };
+        connect(reply, &QNetworkReply::uploadProgress, this, sentWhole);
+    }
     const auto onReceived = [this, reply, restart, resetOnProgress](qint64 received, qint64 total) {
         if (m_reply != reply || reply->isFinished())
             return;
@@ -235,16 +243,49 @@ void HTTPManger::watch(QNetworkReply* reply, bool resetOnProgress)
             reply->abort();
             return;
         }
-        if (resetOnProgress)
+        if (resetOnProgress) {
             restart(received, total);
+            // The server may answer before it has read the whole request.
+            startReplyDeadline();
+        }
     };
     connect(reply, &QNetworkReply::downloadProgress, this, onReceived);
+}
+
+QTimer* HTTPManger::limitFor(QNetworkReply* reply, QTimer** timer, int ms)
+{
+    if (!*timer) {
+        *timer = new QTimer(this);
+        (*timer)->setSingleShot(true);
+    }
+    QTimer* limit = *timer;
+    limit->disconnect(this);
+    limit->setInterval(ms);
+    connect(limit, &QTimer::timeout, this, [this, reply, limit]() { timeOut(reply, limit); });
+    return limit;
+}
+
+void HTTPManger::startReplyDeadline()
+{
+    if (m_replyDeadline && !m_replyDeadline->isActive())
+        m_replyDeadline->start();
+}
+
+void HTTPManger::timeOut(QNetworkReply* reply, const QTimer* limit)
+{
+    if (m_reply != reply)
+        return;
+    m_failure = TimedOut;
+    m_expiredLimitMs = limit->interval();
+    reply->abort();
 }
 
 void HTTPManger::stopWatching()
 {
     if (m_deadline)
         m_deadline->stop();
+    if (m_replyDeadline)
+        m_replyDeadline->stop();
 }
 
 QString HTTPManger::takeReply(QNetworkReply* reply, QByteArray* body)
@@ -267,10 +308,10 @@ QString HTTPManger::failureText(QNetworkReply* reply) const
     switch (m_failure) {
     case TimedOut:
         return tr("The service did not answer within %n second(s). Check the connection to the internet and "
-                  "try again.", nullptr, qMax(1, (m_timeoutMs + 999) / 1000));
+                  "try again.", nullptr, qMax(1, (m_expiredLimitMs + 999) / 1000));
     case ReplyTooLarge:
         return tr("The service's reply is larger than %1 KiB, so it was not read.").arg(m_maxReplyBytes / 1024);
     default:
-        return withoutSecrets(reply->errorString(), reply->request().url());
+        return SecretMask::mask(withoutSecrets(reply->errorString(), reply->request().url()));
     }
 }

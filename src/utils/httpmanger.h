@@ -15,8 +15,9 @@ class QTimer;
 // callers interpret them.
 //
 // Every request has a time limit and every reply a size limit: a server that
-// stays silent, or sends more than a reply of its kind can need, ends the
-// request with sigHTTPError, and failure() tells which of these it was.
+// stays silent, answers too slowly, or sends more than a reply of its kind
+// can need, ends the request with sigHTTPError, and failure() tells which of
+// these it was.
 // Addresses in error texts and log lines are shown without their path and
 // query, where the account's key travels.
 class HTTPManger : public QObject
@@ -38,14 +39,17 @@ public:
     // The update check must be answered within this time; an upload ends
     // when this long passes with nothing sent or received.
     static const int DefaultTimeoutMs = 60 * 1000;
+    // Once an upload has been sent whole, its reply must have arrived whole
+    // within this time, however steadily it trickles in.
+    static const int DefaultReplyDeadlineMs = 2 * 60 * 1000;
 
     HTTPManger(QObject* parent, bool bAuto);
 
-    // Posts the update-check form to the update service.
-    void checkUpdate();
+    // Posts the update-check form for the program's version to the update service.
+    void checkUpdate(const QString& appVersion);
     // Posts filePath as a multipart form together with the project's id and a
     // time stamp.
-    void uploadFile(const QString& filePath, const QUrl& url);
+    void uploadFile(const QString& filePath, const QUrl& url, const QString& projectId);
 
     // Kept for the caller: whether the update check was started automatically.
     bool m_bAuto = false;
@@ -54,10 +58,13 @@ public:
     // For the next request of this client.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int timeoutMs() const { return m_timeoutMs; }
+    void setReplyDeadlineMs(int ms) { m_replyDeadlineMs = ms; }
     void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
-    // The time limit of clients made from now on, in every thread; 0 restores
-    // DefaultTimeoutMs. For tests, which cannot wait a minute.
+    // The time limits of clients made from now on, in every thread; 0
+    // restores DefaultTimeoutMs and DefaultReplyDeadlineMs. For tests, which
+    // cannot wait a minute.
     static void setDefaultTimeoutMs(int ms);
+    static void setDefaultReplyDeadlineMs(int ms);
 
     // scheme://host:port, with "/..." standing for any path: what may be
     // shown or logged of an address.
@@ -83,9 +90,15 @@ private slots:
 private:
     QNetworkAccessManager* networkManager();
     // Starts the time and size limits for reply; with resetOnProgress the
-    // time limit starts again whenever bytes go out or come in.
+    // time limit starts again whenever bytes go out or come in, and the reply
+    // deadline starts once the request has been sent whole.
     void watch(QNetworkReply* reply, bool resetOnProgress);
     void stopWatching();
+    // *timer (made on first use) set to end reply after ms, not yet started.
+    QTimer* limitFor(QNetworkReply* reply, QTimer** timer, int ms);
+    void startReplyDeadline();
+    // Ends reply for the limit that expired.
+    void timeOut(QNetworkReply* reply, const QTimer* limit);
     // The text for a failed reply, and failure() set; empty when the reply
     // brought a body, which is then in *body.
     QString takeReply(QNetworkReply* reply, QByteArray* body);
@@ -94,8 +107,12 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     QNetworkReply* m_reply = nullptr;
     QTimer* m_deadline = nullptr;
+    // Not restarted by what arrives.
+    QTimer* m_replyDeadline = nullptr;
     Failure m_failure = NoFailure;
     int m_timeoutMs;
+    int m_replyDeadlineMs;
+    int m_expiredLimitMs = 0;
     qint64 m_maxReplyBytes = DefaultMaxReplyBytes;
 };
 

@@ -6,6 +6,7 @@
 #include "listitemgroup.h"
 #include "listitemscene.h"
 #include "flowlayout.h"
+#include "problemlistdialog.h"
 #include "projectmanger.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
@@ -14,6 +15,9 @@
 #include "zlvtestmain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
@@ -93,6 +97,7 @@ private slots:
     void firstSceneIdSkipsEmptyGroups();
     void importedSceneSortsLast();
     void importWithoutProjectMakesNoFolder();
+    void failedPicturesOfAnImportComeAsOneList();
     void hotspotDotsFollowTheHotspots_data();
     void hotspotDotsFollowTheHotspots();
     void savedFileFollowsTheCommands();
@@ -749,6 +754,45 @@ void TestSceneListWidget::importWithoutProjectMakesNoFolder()
     QCOMPARE(QDir("/Scene").exists(), rootSceneExisted);
     QVERIFY(!QDir(work.path() + "/Scene").exists());
     QVERIFY(m_list->allItems().isEmpty());
+}
+
+void TestSceneListWidget::failedPicturesOfAnImportComeAsOneList()
+{
+    const QString good = m_dir->path() + "/good.jpg";
+    QVERIFY(writePicture(good, 800, 400));
+    QVERIFY(QDir().mkpath(m_dir->path() + "/again"));
+    const QString sameName = m_dir->path() + "/again/good.jpg";
+    QVERIFY(writePicture(sameName, 800, 400));
+    QStringList notPictures;
+    for (const QString& name : {QStringLiteral("note.jpg"), QStringLiteral("empty.png")}) {
+        notPictures << m_dir->path() + "/" + name;
+        QFile file(notPictures.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name == QStringLiteral("note.jpg") ? "not a picture" : "");
+    }
+
+    // Every box the import opens is recorded and closed.
+    QStringList boxes;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&boxes]() {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        auto* list = qobject_cast<ProblemListDialog*>(box);
+        boxes << (list ? list->listText() : QStringLiteral("a box of its own"));
+        box->close();
+    });
+    closer.start(20);
+    QSignalSpy added(ProjectManger::instance(), &ProjectManger::sigAddScene);
+    m_list->importImages(QStringList{good} + notPictures + QStringList{sameName});
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 20000);
+    QCOMPARE(added.count(), 1);
+
+    QCOMPARE(boxes.size(), 1);
+    const QString list = boxes.first();
+    QCOMPARE(list.split('\n', Qt::SkipEmptyParts).size(), 3);
+    for (const QString& name : {QStringLiteral("note.jpg"), QStringLiteral("empty.png"), QStringLiteral("good.jpg")})
+        QVERIFY2(list.contains(name), qPrintable(list));
 }
 
 void TestSceneListWidget::hotspotDotsFollowTheHotspots_data()

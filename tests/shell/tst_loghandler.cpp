@@ -1,4 +1,5 @@
 #include "zlvloghandler.h"
+#include "secretmask.h"
 #include "zlvtestmain.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@ private slots:
     void formatsLine_data();
     void formatsLine();
     void appendsEveryMessageWithSourcePosition();
+    void accountKeyNeverReachesTheFile_data();
+    void accountKeyNeverReachesTheFile();
     void keepsOnlyTheNewestPartAboveTheCap();
     void linesFromManyThreadsStayWhole();
     void fileIsForTheUserAlone_data();
@@ -104,6 +107,29 @@ void TestLogHandler::appendsEveryMessageWithSourcePosition()
     const QRegularExpression time(QStringLiteral(" \\(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S+\\)$"));
     for (const QString& line : lines)
         QVERIFY2(time.match(line).hasMatch(), qPrintable(line));
+}
+
+void TestLogHandler::accountKeyNeverReachesTheFile_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("as typed") << QStringLiteral("login data: id=7 key=Ke y/9?x");
+    QTest::newRow("in an address") << QStringLiteral("Error transferring https://up.example/zlv/upload/7/Ke%20y%2F9%3Fx/");
+    QTest::newRow("escapes in lower case") << QStringLiteral("server said: /zlv/upload/7/Ke%20y%2f9%3fx/ refused");
+    QTest::newRow("slash kept") << QStringLiteral("GET /zlv/upload/7/Ke%20y/9%3Fx/");
+}
+
+void TestLogHandler::accountKeyNeverReachesTheFile()
+{
+    QFETCH(QString, message);
+    SecretMask::remember(QStringLiteral("Ke y/9?x"));
+    qWarning().noquote() << message;
+
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(SecretMask::kHidden), qPrintable(lines.first()));
+    for (const QString& part : {QStringLiteral("Ke y"), QStringLiteral("Ke%20y"), QStringLiteral("9?x"),
+                                QStringLiteral("9%3Fx"), QStringLiteral("9%3fx")})
+        QVERIFY2(!lines.first().contains(part), qPrintable(lines.first()));
 }
 
 void TestLogHandler::keepsOnlyTheNewestPartAboveTheCap()

@@ -115,6 +115,9 @@ private slots:
     void unwritableFolderIsSaidSo();
     void fileAtTheOutputPlaceIsLeftAlone();
     void abandonedSideFoldersGoAtTheNextPublish();
+    void interruptedSwapGetsTheOldTourBack_data();
+    void interruptedSwapGetsTheOldTourBack();
+    void oldTourThatCannotGoBackIsKept();
     void tourBeingPublishedIsNotWrittenTwice();
     void userEntryWithATourNameIsNotReplaced();
     void uploadArchiveHoldsOnlyTheTour();
@@ -136,6 +139,10 @@ private:
     // beside it: a note, a folder, and a link into a folder outside.
     void publishOldTourWithUserFiles();
     void verifyNoSideFolderLeft();
+    // Leaves the output folder as a run that was killed in its swap does:
+    // the named entries of the old tour moved aside (all of them and its
+    // list when names is empty), returning the folder they went to.
+    QString moveOldTourAside(QStringList names = {});
 
     QScopedPointer<QTemporaryDir> m_dir;
     SceneManage* m_scene = nullptr;
@@ -348,6 +355,83 @@ void TestPublishOverFolder::abandonedSideFoldersGoAtTheNextPublish()
     QCOMPARE(left, (QStringList{".other.new-a1B2c3", ".tour.new-mine", ".tour.new-q1w2e3", "tour"}));
     QCOMPARE(readText(publishDir() + "/.tour.new-mine/keep.txt"), QByteArray("the user's"));
     QCOMPARE(readText(m_dir->path() + "/elsewhere/keep.txt"), QByteArray("outside"));
+}
+
+QString TestPublishOverFolder::moveOldTourAside(QStringList names)
+{
+    if (names.isEmpty()) {
+        names = QString::fromUtf8(readText(outputDir() + "/" + TourFolderSwap::kMarkerName)).split('\n', Qt::SkipEmptyParts);
+        names << TourFolderSwap::kMarkerName;
+    }
+    const QString aside = publishDir() + "/.tour.old-AbC123";
+    QDir().mkpath(aside);
+    for (const QString& name : qAsConst(names)) {
+        if (!QDir().rename(outputDir() + "/" + name, aside + "/" + name))
+            return QString();
+    }
+    return aside;
+}
+
+void TestPublishOverFolder::interruptedSwapGetsTheOldTourBack_data()
+{
+    QTest::addColumn<QStringList>("aside"); // empty: the whole old tour
+    QTest::addColumn<QStringList>("newIn"); // entries of the new tour already in place
+    QTest::newRow("whole old tour aside") << QStringList() << QStringList();
+    QTest::newRow("part of the old tour aside") << QStringList{"Config", "Scene"} << QStringList();
+    QTest::newRow("part of the new tour in") << QStringList() << QStringList{"Config"};
+    QTest::newRow("new tour in, its list not written") << QStringList()
+                                                        << QStringList{"Config", "Scene", "tour.html", "assets"};
+}
+
+void TestPublishOverFolder::interruptedSwapGetsTheOldTourBack()
+{
+    QFETCH(QStringList, aside);
+    QFETCH(QStringList, newIn);
+    publishOldTourWithUserFiles();
+    const QMap<QString, QByteArray> before = snapshot(outputDir());
+    QVERIFY(!moveOldTourAside(aside).isEmpty());
+    for (const QString& name : qAsConst(newIn))
+        QVERIFY(writeText(outputDir() + "/" + name + "/new.txt", "half of the new tour"));
+    // A folder of the user's with a name like the program's.
+    QVERIFY(writeText(publishDir() + "/.tour.old-mine/keep.txt", "the user's"));
+
+    {
+        // The next publish's first step; it ends here.
+        TourFolderSwap next(publishDir(), QStringLiteral("tour"));
+        QString problem;
+        QVERIFY2(next.begin(&problem), qPrintable(problem));
+        QCOMPARE(snapshot(outputDir()), before);
+    }
+    QVERIFY(!QFileInfo::exists(publishDir() + "/.tour.old-AbC123"));
+    QCOMPARE(readText(publishDir() + "/.tour.old-mine/keep.txt"), QByteArray("the user's"));
+
+    // And a whole publish then replaces the old tour as usual.
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    QCOMPARE(readText(outputDir() + "/Config/config.txt"), QByteArray("NEW CONFIG"));
+    QCOMPARE(readText(outputDir() + "/notes.txt"), QByteArray("the user's own notes"));
+    const QStringList left =
+        QDir(publishDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QCOMPARE(left, (QStringList{".tour.old-mine", "tour"}));
+}
+
+void TestPublishOverFolder::oldTourThatCannotGoBackIsKept()
+{
+    publishOldTourWithUserFiles();
+    const QString aside = moveOldTourAside();
+    QVERIFY(!aside.isEmpty());
+    const QMap<QString, QByteArray> oldTour = snapshot(aside);
+    // The output place is now taken by something the tour cannot go into.
+    QVERIFY(QDir(outputDir()).removeRecursively());
+    QVERIFY(writeText(outputDir(), "a file of the user's"));
+
+    TourFolderSwap next(publishDir(), QStringLiteral("tour"));
+    QString problem;
+    QVERIFY2(next.begin(&problem), qPrintable(problem));
+    QCOMPARE(snapshot(aside), oldTour);
+    QCOMPARE(readText(outputDir()), QByteArray("a file of the user's"));
 }
 
 void TestPublishOverFolder::tourBeingPublishedIsNotWrittenTwice()

@@ -88,6 +88,14 @@ void TestPublishUpload::uploadReply_data()
                                              << "no tour address";
     QTest::newRow("not JSON") << 200 << QByteArray("<html>3584</html>") << "" << "unreadable";
     QTest::newRow("server error") << 500 << QByteArray("oops") << "" << "Internal Server Error";
+    // A service that quotes the request, or the key alone, in its answer.
+    QTest::newRow("code quotes the path")
+        << 200 << QByteArray(R"({"resultCode":"refused: /zlv/upload/id%2F1%20x/k%3Fy%23/","url":"https://x"})") << ""
+        << "refused: /zlv/upload/id%2F1%20x/***/";
+    QTest::newRow("code quotes the path, escapes in lower case")
+        << 200 << QByteArray(R"({"resultCode":"refused: /zlv/upload/id%2f1%20x/k%3fy%23/"})") << "" << "refused";
+    QTest::newRow("code quotes the key") << 200 << QByteArray(R"({"resultCode":"wrong key k?y#"})") << ""
+                                         << "wrong key ***";
 
     const QByteArray deep = QByteArray(5000, '[') + QByteArray(5000, ']');
     QTest::newRow("5000 deep") << 200 << deep << "" << "unreadable";
@@ -124,7 +132,7 @@ void TestPublishUpload::uploadReply()
         QCOMPARE(run.errors().size(), 1);
         QVERIFY2(run.errors().at(0).contains(error), qPrintable(run.errors().at(0)));
         // The account key is part of the upload address; no error text shows it.
-        QVERIFY2(!run.errors().at(0).contains("k%3Fy%23") && !run.errors().at(0).contains("k?y#"),
+        QVERIFY2(!run.errors().at(0).contains("k%3Fy%23", Qt::CaseInsensitive) && !run.errors().at(0).contains("k?y#"),
                  qPrintable(run.errors().at(0)));
         for (const QString& event : qAsConst(run.events))
             QVERIFY(!event.startsWith("url:"));

@@ -2,6 +2,9 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -102,11 +105,32 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
         reply += "Content-Type: " + m_contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
         reply += "Connection: close\r\n\r\n";
+        if (m_trickleMs > 0) {
+            socket->write(reply);
+            trickle(socket, m_body);
+            emit requestReceived();
+            continue;
+        }
         reply += m_body;
         socket->write(reply);
         socket->disconnectFromHost();
         emit requestReceived();
     }
+}
+
+void LocalHttpServer::trickle(QTcpSocket* socket, const QByteArray& body)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent]() {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(m_trickleMs);
 }
 
 QList<LocalHttpServer::Part> LocalHttpServer::parseMultipart(const QByteArray& contentType, const QByteArray& body)

@@ -43,6 +43,9 @@ public:
     QList<Request> requests() const { return m_requests; }
     // A silent server reads and records requests but never answers them.
     void setSilent(bool silent) { m_silent = silent; }
+    // With an interval above 0 the body is sent one byte per interval after
+    // the headers, as a slow or hostile server may.
+    void setTrickleIntervalMs(int ms) { m_trickleMs = ms; }
 
     // Splits a multipart/form-data body by the boundary of its content type.
     static QList<Part> parseMultipart(const QByteArray& contentType, const QByteArray& body);
@@ -53,6 +56,7 @@ signals:
 private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
+    void trickle(QTcpSocket* socket, const QByteArray& body);
 
     QTcpServer m_server;
     QMap<QTcpSocket*, QByteArray> m_buffers;
@@ -61,6 +65,7 @@ private:
     QByteArray m_body;
     QByteArray m_contentType = "text/plain; charset=utf-8";
     bool m_silent = false;
+    int m_trickleMs = 0;
 };
 
 #endif // LOCALHTTPSERVER_H

@@ -1,8 +1,6 @@
 // timeout: 60
 #include "httpmanger.h"
 #include "localhttpserver.h"
-#include "projectmanger.h"
-#include "runtimeinfo.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -15,6 +13,7 @@ namespace {
 
 const QString kProjectId = QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}");
 const QString kAccountKey = QStringLiteral("S3cr3tKey77");
+const QString kAppVersion = QStringLiteral("1.30.201112");
 
 // Keeps every message logged while it lives, and passes them on.
 class LogCatcher
@@ -62,8 +61,8 @@ private slots:
     void secondRequestOnOneClientIsAnsweredOnce();
     void timeStampHasSeventeenDigits();
 
-    void silentServerEndsTheCall_data();
-    void silentServerEndsTheCall();
+    void silentOrSlowServerEndsTheCall_data();
+    void silentOrSlowServerEndsTheCall();
     void oversizedReplyIsNotRead_data();
     void oversizedReplyIsNotRead();
     void accountKeyIsNeitherShownNorLogged_data();
@@ -86,13 +85,12 @@ void TestHttpManger::initTestCase()
     m_server = new LocalHttpServer(this);
     QVERIFY(m_server->start());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
-    RunTimeInfo::instance()->setAppVersion(QStringLiteral("1.30.201112"));
-    ProjectManger::instance()->m_uuid = kProjectId;
 }
 
 void TestHttpManger::init()
 {
     m_server->setSilent(false);
+    m_server->setTrickleIntervalMs(0);
     m_server->setReply(200, QByteArray());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
 }
@@ -115,7 +113,7 @@ void TestHttpManger::updateCheckSendsTheFormAndRelaysTheReply()
     HTTPManger client(nullptr, true);
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(read.wait(10000));
 
     QCOMPARE(m_server->requests().size(), before + 1);
@@ -145,7 +143,7 @@ void TestHttpManger::updateCheckReportsHttpErrors()
     HTTPManger client(nullptr, false);
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(failed.wait(10000));
 
     const QString error = failed.first().first().toString();
@@ -164,7 +162,7 @@ void TestHttpManger::updateCheckRefusesAnAddressOffThisMachine()
     HTTPManger client(nullptr, false);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("update check refused"));
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.first().first().toString().startsWith(QLatin1String("HTTP error: ")));
     QCOMPARE(m_server->requests().size(), before);
@@ -185,7 +183,7 @@ void TestHttpManger::uploadSendsTheProjectIdTimeStampAndFile()
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QSignalSpy progress(&client, &HTTPManger::sigProgress);
     const QString before = HTTPManger::timeStamp(QDateTime::currentDateTime());
-    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload/tour")));
+    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload/tour")), kProjectId);
     QVERIFY(read.wait(10000));
     const QString after = HTTPManger::timeStamp(QDateTime::currentDateTime());
 
@@ -227,7 +225,7 @@ void TestHttpManger::uploadReportsHttpErrorsWithoutPrefix()
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("upload error"));
-    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")));
+    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")), kProjectId);
     QVERIFY(failed.wait(10000));
 
     const QString error = failed.first().first().toString();
@@ -244,7 +242,7 @@ void TestHttpManger::uploadOfAnUnreadableFileSendsNothing()
 
     HTTPManger client(nullptr, false);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
-    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")));
+    client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")), kProjectId);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), path + QStringLiteral("open failed"));
     QTest::qWait(100);
@@ -257,7 +255,7 @@ void TestHttpManger::uploadRefusesAnAddressOffThisMachine()
     HTTPManger client(nullptr, false);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("upload refused"));
-    client.uploadFile(path, QUrl(QStringLiteral("http://upload.zelvano.invalid/upload")));
+    client.uploadFile(path, QUrl(QStringLiteral("http://upload.zelvano.invalid/upload")), kProjectId);
     QCOMPARE(failed.count(), 1);
 }
 
@@ -267,9 +265,9 @@ void TestHttpManger::secondRequestOnOneClientIsAnsweredOnce()
     HTTPManger client(nullptr, false);
     QSignalSpy read(&client, &HTTPManger::readFinished);
 
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(read.wait(10000));
-    client.checkUpdate();
+    client.checkUpdate(kAppVersion);
     QVERIFY(read.wait(10000));
     QTest::qWait(100);
 
@@ -286,38 +284,55 @@ void TestHttpManger::timeStampHasSeventeenDigits()
 void TestHttpManger::start(HTTPManger& client, bool upload, const QUrl& uploadUrl)
 {
     if (!upload) {
-        client.checkUpdate();
+        client.checkUpdate(kAppVersion);
         return;
     }
     const QString path = writeFile(QStringLiteral("limits.zip"), QByteArray(5000, 'z'));
     QVERIFY(!path.isEmpty());
-    client.uploadFile(path, uploadUrl.isEmpty() ? QUrl(m_server->baseUrl() + QStringLiteral("/upload")) : uploadUrl);
+    const QUrl url = uploadUrl.isEmpty() ? QUrl(m_server->baseUrl() + QStringLiteral("/upload")) : uploadUrl;
+    client.uploadFile(path, url, kProjectId);
 }
 
-void TestHttpManger::silentServerEndsTheCall_data()
+void TestHttpManger::silentOrSlowServerEndsTheCall_data()
 {
     QTest::addColumn<bool>("upload");
-    QTest::newRow("update check") << false;
-    QTest::newRow("upload") << true;
+    QTest::addColumn<int>("trickleMs"); // 0: the server stays silent
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<QString>("limit"); // the limit that ends the call
+    QTest::newRow("silent, update check") << false << 0 << 300 << "within 1 second";
+    QTest::newRow("silent, upload") << true << 0 << 300 << "within 1 second";
+    // Each byte comes well within the time limit; the whole reply takes ten
+    // seconds. The update check's one limit covers the whole call, an
+    // upload's reply has its deadline.
+    QTest::newRow("trickling, update check") << false << 50 << 3000 << "within 3 second";
+    QTest::newRow("trickling, upload") << true << 50 << 3000 << "within 1 second";
 }
 
-void TestHttpManger::silentServerEndsTheCall()
+void TestHttpManger::silentOrSlowServerEndsTheCall()
 {
     QFETCH(bool, upload);
-    m_server->setSilent(true);
+    QFETCH(int, trickleMs);
+    QFETCH(int, timeoutMs);
+    QFETCH(QString, limit);
+    m_server->setSilent(trickleMs == 0);
+    m_server->setReply(200, QByteArray(200, 'x'));
+    m_server->setTrickleIntervalMs(trickleMs);
 
     HTTPManger client(nullptr, false);
-    client.setTimeoutMs(300);
+    client.setTimeoutMs(timeoutMs);
+    client.setReplyDeadlineMs(1000);
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     start(client, upload);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() + read.count() > 0, 30000);
+    QCOMPARE(read.count(), 0);
+    QCOMPARE(failed.count(), 1);
 
     // Timed out, not refused: the server took the connection. (A busy machine
     // may stall the request before the server has read it whole.)
     QCOMPARE(client.failure(), HTTPManger::TimedOut);
     const QString error = failed.first().first().toString();
-    QVERIFY2(error.contains(QLatin1String("did not answer within 1 second")), qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("did not answer ") + limit), qPrintable(error));
     QCOMPARE(read.count(), 0);
 }
 
