@@ -1048,6 +1048,14 @@ switching into the current scene.</translation>
 </context>
 <context>
     <name>ProjectManger</name>
+    <message numerus="yes">
+        <location filename="../src/model/projectfilereader.cpp" line="+200"/>
+        <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
+        <translation>
+            <numerusform>%n scene folder that &quot;%1&quot; does not list was moved to the trash, to %2. Take it back from there if you still need it.</numerusform>
+            <numerusform>%n scene folders that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/model/projectmanger.cpp" line="+234"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
@@ -1858,6 +1866,11 @@ during tour guide.</translation>
 </context>
 <context>
     <name>WorkerJob</name>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="+236"/>
+        <source>the folder already holds files; choose a new or empty folder</source>
+        <translation>the folder already holds files; choose a new or empty folder</translation>
+    </message>
     <message>
         <location filename="../src/model/workerjob.cpp" line="+168"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>

@@ -1047,6 +1047,13 @@ switching into the current scene.</source>
 </context>
 <context>
     <name>ProjectManger</name>
+    <message numerus="yes">
+        <location filename="../src/model/projectfilereader.cpp" line="+200"/>
+        <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
+        <translation>
+            <numerusform>「%1」に載っていないシーンフォルダー %n 個をごみ箱（%2）へ移しました。まだ必要な場合はそこから戻してください。</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/model/projectmanger.cpp" line="+234"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
@@ -1857,6 +1864,11 @@ during tour guide.</source>
 </context>
 <context>
     <name>WorkerJob</name>
+    <message>
+        <location filename="../src/model/workerjob.cpp" line="+236"/>
+        <source>the folder already holds files; choose a new or empty folder</source>
+        <translation>フォルダーにはすでにファイルがあります。新しいフォルダーか空のフォルダーを選んでください</translation>
+    </message>
     <message>
         <location filename="../src/model/workerjob.cpp" line="+168"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>

@@ -1,6 +1,7 @@
 #include "changescenehpitem.h"
 
 #include "configdata.h"
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "stylegrid.h"
@@ -258,7 +259,7 @@ void ChangeSceneHpItem::refreshCustomIcon()
     IconCustomData* icon = m_hotspot->getHotspotData()->customIcon;
     const int state = customIconStates.value(icon, 0);
     if (state == 2) {
-        showIconPicture(ZLVFileUtils::hotPointFile(icon->pic));
+        showIconPicture(ProjectFolders::hotPointFile(icon->pic));
         emit sigStyleChange(hotspotId(), -1);
     } else if (state == 3) {
         emit sigStyleChange(hotspotId(), 1);

@@ -2,6 +2,7 @@
 
 #include "configdata.h"
 #include "iconcustomdlg.h"
+#include "projectfolders.h"
 #include "zlvfileutils.h"
 
 #include <QMenu>
@@ -23,7 +24,7 @@ QString CustomIconRow::buttonSheet(const IconCustomData* icon)
 {
     return QStringLiteral("QPushButton{image: url(%1);}            QPushButton:hover{image: url(%2);}"
                           "            QPushButton:pressed{image: url(%2);}")
-        .arg(ZLVFileUtils::hotPointFile(icon->pic), ZLVFileUtils::hotPointFile(icon->active));
+        .arg(ProjectFolders::hotPointFile(icon->pic), ProjectFolders::hotPointFile(icon->active));
 }
 
 void CustomIconRow::rebuild()
@@ -51,7 +52,7 @@ void CustomIconRow::rebuild()
         m_click = connect(m_iconButton, &QPushButton::clicked, this, [this, icon] { emit picked(icon); });
         return;
     }
-    const QString first = ZLVFileUtils::hotPointFile(icons.first()->pic);
+    const QString first = ProjectFolders::hotPointFile(icons.first()->pic);
     m_iconButton->setStyleSheet(
         QStringLiteral("QPushButton{image: url(%1); border: 1px solid; border-color:transparent;}"
                        "QPushButton:hover{image: url(%1); border: 1px solid; border-color: #e6e6e6;}")

@@ -5,6 +5,7 @@
 #include "hotspotfilechooser.h"
 #include "iconcustomdlg.h"
 #include "picturecheck.h"
+#include "projectfolders.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
 
@@ -59,7 +60,7 @@ IconCustomTreeItemWidget::IconCustomTreeItemWidget(IconCustomData* icon, QTreeWi
 
 void IconCustomTreeItemWidget::showPicture(QLabel* label, const QString& name)
 {
-    const QString path = ZLVSkin::absolutePicturePath(ZLVFileUtils::hotPointFile(name));
+    const QString path = ZLVSkin::absolutePicturePath(ProjectFolders::hotPointFile(name));
     label->setPixmap(QPixmap::fromImage(PictureCheck::read(path, nullptr, label->size())));
 }
 
@@ -75,7 +76,7 @@ bool IconCustomTreeItemWidget::eventFilter(QObject* watched, QEvent* event)
 
 QString IconCustomTreeItemWidget::keepPicture(const QString& file)
 {
-    const QString projectFolder = ZLVFileUtils::getProjectHotPointPath();
+    const QString projectFolder = ProjectFolders::getProjectHotPointPath();
     const QString userFolder = ZLVFileUtils::getUserHotPointPath();
     QString name = QFileInfo(file).fileName();
     QString projectCopy = file;
@@ -105,7 +106,7 @@ void IconCustomTreeItemWidget::showOpenFileDlg()
     m_dialog->markChanged(category);
     customIconStates.insert(m_icon, 2);
     if (s_startFolder.isNull())
-        s_startFolder = ZLVFileUtils::getProjectHotPointPath();
+        s_startFolder = ProjectFolders::getProjectHotPointPath();
     const QString caption = normal ? tr("Select the image for the normal state")
                                    : tr("Select the image for the active state");
     const QString file = HotspotFileChooser::current()->openFile(this, caption, s_startFolder,

@@ -6,6 +6,7 @@
 #include "commonalitymessagedlg.h"
 #include "pdfhotspot.h"
 #include "plaintexttip.h"
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 
@@ -107,7 +108,7 @@ void PdfHpItem::showLocalFile(const QString& path)
 
 void PdfHpItem::selectLocalPdf()
 {
-    const QString folder = ZLVFileUtils::getProjectPdfPath();
+    const QString folder = ProjectFolders::getProjectPdfPath();
     ProjectManger* project = ProjectManger::instance();
     const QString chosen = HotspotFileChooser::current()->openFile(
         this, tr("Select PDF for Uploading"), ZLVFileUtils::dialogStartFolder(project->m_pdfPath), tr("PDF (*.pdf)"));

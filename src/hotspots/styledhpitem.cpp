@@ -4,6 +4,7 @@
 #include "configdata.h"
 #include "customiconrow.h"
 #include "hotspotkinds.h"
+#include "projectfolders.h"
 #include "stylegrid.h"
 #include "zlvfileutils.h"
 
@@ -116,7 +117,7 @@ void StyledHpItem::applyCustomIcon(IconCustomData* icon)
     data->customIcon = icon;
     data->dynamic = icon->dynamic;
     emit sigStyleChange(hotspotId(), -1);
-    showIconPicture(ZLVFileUtils::hotPointFile(icon->pic));
+    showIconPicture(ProjectFolders::hotPointFile(icon->pic));
     HotspotKinds::saveDefaultIcon(hotspotType(), icon);
 }
 
@@ -131,7 +132,7 @@ void StyledHpItem::refreshCustomIcon()
         return;
     const int state = customIconStates.value(icon, 0);
     if (state == 2) {
-        showIconPicture(ZLVFileUtils::hotPointFile(icon->pic));
+        showIconPicture(ProjectFolders::hotPointFile(icon->pic));
         emit sigStyleChange(hotspotId(), -1);
     } else if (state == 3) {
         selectStyle(1);

@@ -5,6 +5,7 @@
 #include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
 #include "localvideocode.h"
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "vediolinkhotspot.h"
 #include "workerjob.h"
@@ -132,7 +133,7 @@ void VideoPhItem::fillForm()
     showSource(data->localVideo);
     if (data->localVideo) {
         QString path;
-        data->code = LocalVideoCode::moveTo(data->code, ZLVFileUtils::getProjectVideoPath(), &path);
+        data->code = LocalVideoCode::moveTo(data->code, ProjectFolders::getProjectVideoPath(), &path);
         m_lbVideoPath->setText(path);
     }
     m_checkBoxPanoVideo->setChecked(data->isPanoVideo);
@@ -177,7 +178,7 @@ void VideoPhItem::showSource(bool local)
 
 void VideoPhItem::selectLocalVideo()
 {
-    const QString folder = ZLVFileUtils::getProjectVideoPath();
+    const QString folder = ProjectFolders::getProjectVideoPath();
     ProjectManger* project = ProjectManger::instance();
     const QString chosen = HotspotFileChooser::current()->openFile(this, tr("Select Video for Uploading"),
                                                                    project->getVideoPath(), tr("Video (*.mp4)"));
@@ -247,7 +248,7 @@ void VideoPhItem::copyEnded(const QString& target, const QString& error, const Q
         ZLVFileUtils::removeFile(target);
         videoData()->code = previousCode;
         QString path;
-        LocalVideoCode::moveTo(previousCode, ZLVFileUtils::getProjectVideoPath(), &path);
+        LocalVideoCode::moveTo(previousCode, ProjectFolders::getProjectVideoPath(), &path);
         m_lbVideoPath->setText(path);
         m_progressCopyFile->hide();
         auto* box = new CommonalityMessageDlg(
@@ -263,7 +264,7 @@ QStringList VideoPhItem::deleteButtonMedia()
     if (!videoData()->localVideo)
         return {};
     const QString path = LocalVideoCode::pathIn(videoData()->code);
-    const QString folder = ZLVFileUtils::getProjectVideoPath();
+    const QString folder = ProjectFolders::getProjectVideoPath();
     if (path.isEmpty() || !HotspotMedia::liesIn(QDir::cleanPath(path), folder)
         || HotspotFileUse::usedByAnotherHotspot(path, m_hotspot))
         return {};

@@ -2,12 +2,14 @@
 
 #include "configdata.h"
 #include "picturecheck.h"
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -144,10 +146,13 @@ bool AbstractHotspot::idInUse(int id)
     if (project->hotspotIdExists(id))
         return true;
     // A removed hotspot's picture folder waits on the delete-on-save list
-    // until the next save: its id must not name a new hotspot's folder
-    // before then.
+    // until the next save, and a folder on disk may belong to a hotspot the
+    // model could not read: its id must not name a new hotspot's folder.
+    if (project->m_projectDir.isEmpty())
+        return false;
     const QString folder = photoFolderOf(id);
-    return !project->m_projectDir.isEmpty() && project->pendingDeletePaths().contains(folder);
+    const QFileInfo onDisk(folder);
+    return onDisk.exists() || onDisk.isSymLink() || project->pendingDeletePaths().contains(folder);
 }
 
 int AbstractHotspot::getType() const
@@ -225,7 +230,7 @@ QString AbstractHotspot::iconPath(int type, int style, bool publish, bool active
     if (s == -1) {
         // A custom icon may lie in the user's or the project's HotPoint
         // folder instead of the application's.
-        const QString file = ZLVFileUtils::hotPointFile(name);
+        const QString file = ProjectFolders::hotPointFile(name);
         if (!file.isEmpty() && !file.startsWith(QLatin1String("./"))) {
             if (publish) {
                 ProjectManger* project = ProjectManger::instance();
@@ -257,7 +262,7 @@ QPixmap AbstractHotspot::getStylePixmap(int style)
     const int type = m_data->type;
     if (s == -1) {
         // The icon's name comes from the project file: its size is checked first.
-        const QPixmap picture = QPixmap::fromImage(PictureCheck::read(ZLVFileUtils::hotPointFile(m_data->customIcon->pic)));
+        const QPixmap picture = QPixmap::fromImage(PictureCheck::read(ProjectFolders::hotPointFile(m_data->customIcon->pic)));
         if (picture.isNull())
             return picture;
         return picture.scaled(28, 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -113,7 +113,7 @@ bool GroupManger::deleteScene(SceneManage* scene, bool deleteFiles, bool emitSig
     if (deleteFiles) {
         const QString folder = scene->sceneFolder();
         if (!folder.isEmpty())
-            project->addDeletePath(folder);
+            project->addUnusedDeletePath(folder);
     }
     for (SceneManage* sister : sisters)
         deleteScene(sister, deleteFiles, false);

@@ -59,8 +59,12 @@ SCENE_DATA* ImportModelAccess::newSceneRecord(const QString& sourcePath) const
         auto isTaken = [&](int id) {
             if (project->sceneIdExists(id) || isQueuedForDeletion(project->m_projectDir, id, queued))
                 return true;
+            if (project->m_projectDir.isEmpty())
+                return false;
+            // A folder on disk may hold a scene the model could not read.
             const QString folder = sceneFolder(project->m_projectDir, id);
-            return !project->m_projectDir.isEmpty() && source.startsWith(folder + QLatin1Char('/'));
+            const QFileInfo onDisk(folder);
+            return onDisk.exists() || onDisk.isSymLink() || source.startsWith(folder + QLatin1Char('/'));
         };
         record = new SCENE_DATA;
         while (isTaken(record->id)) {

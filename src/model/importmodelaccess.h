@@ -26,11 +26,10 @@ public:
     bool imageNameExists(const QString& fileName) const;
 
     // A new scene record whose id no scene of the project has and whose
-    // scene folder is not queued for deletion at the next save (that
-    // deletion would take the new scene's files with it), and whose folder
-    // does not hold the file being imported (the import empties that folder
-    // first). Records whose id is taken are discarded; each construction
-    // draws the next id.
+    // scene folder is neither on disk nor queued for deletion at the next
+    // save (that deletion would take the new scene's files with it).
+    // Records whose id is taken are discarded; each construction draws the
+    // next id.
     SCENE_DATA* newSceneRecord(const QString& sourcePath) const;
 
     // True when the folder of scene id, or something inside it, is on the

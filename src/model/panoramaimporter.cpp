@@ -3,6 +3,7 @@
 #include "exifreader.h"
 #include "panoramareader.h"
 #include "picturecheck.h"
+#include "projectcontentdoor.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 
@@ -91,17 +92,15 @@ void PanoramaImporter::importOne(const QString& path)
         return;
     }
 
+    // The id was given only because no folder has its name: a folder that
+    // appeared since is someone's, and stays as it is.
     const QString folder = ImportModelAccess::sceneFolder(projectDir, record->id);
-    // A scene folder left by an earlier import goes; a link on the way out of
-    // the project is never followed.
-    if (!ZLVFileUtils::removeInside(folder, projectDir))
-        qWarning() << "import: cannot empty the old scene folder" << folder;
     if (!QDir().mkdir(folder)) {
         fail(tr("%1 is not imported: the folder %2 cannot be made.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }
     if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + fileName, true)) {
-        ZLVFileUtils::removeInside(folder, projectDir);
+        ProjectContentDoor(projectDir).remove(folder); // made just now, holds nothing else
         fail(tr("%1 is not imported: it cannot be copied into %2.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }

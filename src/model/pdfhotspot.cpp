@@ -1,5 +1,6 @@
 #include "pdfhotspot.h"
 
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -60,6 +61,6 @@ QString PdfHotspot::localPdfFile(const QString& link)
     if (ZLVFileUtils::isFile(link))
         return link;
     const QString name = link.mid(link.lastIndexOf(QLatin1Char('/')) + 1);
-    const QString moved = ZLVFileUtils::getProjectPdfPath() + QLatin1Char('/') + name;
+    const QString moved = ProjectFolders::getProjectPdfPath() + QLatin1Char('/') + name;
     return ZLVFileUtils::isBareFileName(name) && ZLVFileUtils::isFile(moved) ? moved : QString();
 }

@@ -6,6 +6,7 @@
 #include "guidepoint.h"
 #include "mapfileformat.h"
 #include "parsedprojectfile.h"
+#include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "sceneidcensus.h"
@@ -158,8 +159,10 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     project->m_initNotRotate = boolOf(member(root, "initNotRotate"), false);
     project->setAutoGPSScope(intOf(member(root, "AutoGPSScope"), 0));
 
-    const bool checkStaleFolders = project->m_projectVersion.isEmpty()
-        || project->m_projectVersion != runningAppVersion();
+    // A file without a version cannot tell which program wrote it: it is
+    // treated as damaged, and no folder is judged by it.
+    const bool checkStaleFolders = !project->m_projectVersion.isEmpty()
+        && project->m_projectVersion != runningAppVersion();
     FileReadContext context;
     context.olderFile = project->isOlderVersion(QLatin1String(OlderFileVersion));
 
@@ -191,19 +194,32 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     // A folder is stale only by a list of ids that can be trusted: with a
     // damaged one every folder of a scene it misreads would go.
     const SceneIdCensus census(root);
-    if (checkStaleFolders && census.isSound() && !census.ids().isEmpty() && !project->m_projectDir.isEmpty())
-        removeStaleSceneFolders(project->m_projectDir, census.ids());
+    if (checkStaleFolders && census.isSound() && !census.ids().isEmpty() && !project->m_projectDir.isEmpty()) {
+        QString trashFolder;
+        const int moved = moveStaleSceneFolders(project->m_projectDir, census.ids(), project->usedContentPaths(),
+                                                &trashFolder);
+        if (moved > 0) {
+            const QString message =
+                ProjectManger::tr("%n scene folder(s) that \"%1\" does not list were moved to the trash, to %2. "
+                                  "Take them back from there if you still need them.", nullptr, moved)
+                    .arg(QFileInfo(filePath).fileName(), QDir::toNativeSeparators(trashFolder));
+            emit project->sigMovedToTrash(message);
+        }
+    }
 }
 
-void ProjectFileReader::removeStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds)
+int ProjectFileReader::moveStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds,
+                                             const QStringList& usedPaths, QString* trashFolder)
 {
     const QString sceneRoot = projectDir + QStringLiteral("/Scene");
     if (QFileInfo(sceneRoot).isSymLink()) {
-        qWarning() << "load: the Scene folder is a link, no stale scene folder is removed:" << sceneRoot;
-        return;
+        qWarning() << "load: the Scene folder is a link, no stale scene folder is moved:" << sceneRoot;
+        return 0;
     }
+    const ProjectContentDoor door(projectDir, usedPaths);
     const QFileInfoList entries = QDir(sceneRoot).entryInfoList(
         QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    int moved = 0;
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (!isAllDigits(name))
@@ -212,8 +228,17 @@ void ProjectFileReader::removeStaleSceneFolders(const QString& projectDir, const
         const int id = name.toInt(&isNumber);
         if (isNumber && sceneIds.contains(id))
             continue;
-        qDebug() << "load: removing stale scene folder" << entry.absoluteFilePath();
-        // A linked scene folder goes as a link; what it leads to stays.
-        ZLVFileUtils::removeInside(entry.absoluteFilePath(), projectDir);
+        // The file may be an older copy of the project, and the folder a
+        // scene of the current one: it goes where the user can take it back.
+        QString where;
+        if (!door.moveToTrash(entry.absoluteFilePath(), &where))
+            continue;
+        qWarning() << "load: stale scene folder moved to the trash:" << entry.absoluteFilePath() << where;
+        if (where.isEmpty())
+            continue; // a linked folder went as a link
+        ++moved;
+        if (trashFolder)
+            *trashFolder = QFileInfo(where).absolutePath();
     }
+    return moved;
 }

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class ProjectManger;
 
@@ -27,15 +28,19 @@ public:
 
     // Adds the document's project to the model (nothing is emptied first)
     // and, for a file of another application version whose scene ids are
-    // all sound (SceneIdCensus), removes stale scene folders. path is the
-    // file the document was read from.
+    // all sound (SceneIdCensus), moves stale scene folders to the trash and
+    // tells the user how many went where. path is the file the document was
+    // read from.
     static void install(ProjectManger* project, const Json::Value& root, const QString& path);
 
-    // Removes the sub-folders of projectDir/Scene whose names are all digits
-    // and name none of the given scene ids. Nothing else is touched: no link
-    // is followed, a linked scene folder goes as a link, and a linked Scene
-    // folder is left as it is.
-    static void removeStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds);
+    // Moves to the trash the sub-folders of projectDir/Scene whose names are
+    // all digits and name none of the given scene ids, unless one of
+    // usedPaths lies in them. Nothing else is touched: no link is followed,
+    // a linked scene folder goes as a link, a linked Scene folder is left
+    // as it is, and a folder the trash does not take stays. The number of
+    // folders moved; trashFolder is where they went.
+    static int moveStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds,
+                                     const QStringList& usedPaths, QString* trashFolder);
 
     // The application version written into and compared with project files.
     static QString runningAppVersion();

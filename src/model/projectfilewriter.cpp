@@ -17,7 +17,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <atomic>
@@ -93,35 +92,6 @@ quint64 ProjectFileWriter::nextTicket()
 
 namespace {
 
-// QSaveFile's temporary files beside path ("<name>.XXXXXX"), left behind by
-// a save that was killed before it could remove its own.
-void removeStaleTemporaryCopies(const QString& path)
-{
-    const QFileInfo target(path);
-    const QRegularExpression pattern(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                         .arg(QRegularExpression::escape(target.fileName())));
-    const QFileInfoList siblings = target.dir().entryInfoList({target.fileName() + QStringLiteral(".??????")},
-                                                              QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& sibling : siblings) {
-        if (sibling.isSymLink() || !pattern.match(sibling.fileName()).hasMatch())
-            continue;
-        // Random names mix cases or digits ("walk.zlv.backup" is the user's),
-        // and a project file's text starts with its brace.
-        const QString suffix = sibling.suffix();
-        if (suffix == suffix.toLower() && !suffix.contains(QRegularExpression(QStringLiteral("[0-9]"))))
-            continue;
-        QFile copy(sibling.absoluteFilePath());
-        if (!copy.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray start = copy.read(1);
-        copy.close();
-        if (!start.isEmpty() && start != "{")
-            continue;
-        if (!QFile::remove(sibling.absoluteFilePath()))
-            qWarning() << "save: cannot remove the stale copy" << sibling.absoluteFilePath();
-    }
-}
-
 void setError(QString* error, const QString& text)
 {
     if (error)
@@ -168,7 +138,8 @@ bool ProjectFileWriter::writeFile(const QString& path, const std::string& text, 
         setError(error, file.errorString());
         return false;
     }
+    // A temporary file a killed save left beside the file stays: its name
+    // cannot tell it from a copy the user made.
     writtenTickets().insert(key, ticket);
-    removeStaleTemporaryCopies(path);
     return true;
 }

@@ -38,8 +38,7 @@ public:
     // whole program. A snapshot older than one already written to the same
     // path is not written (true: the newer content stays). False when the
     // file could not be written (*error then names the cause); the old file
-    // is then untouched. A successful write removes the temporary copies an
-    // interrupted save left beside the file.
+    // is then untouched. Nothing else beside the file is touched.
     static bool writeFile(const QString& path, const std::string& text, quint64 ticket, QString* error = nullptr);
 };
 

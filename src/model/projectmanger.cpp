@@ -11,6 +11,7 @@
 #include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "projectcontentdoor.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "slicedsavebuild.h"
@@ -58,6 +59,8 @@ ProjectManger::ProjectManger()
     m_subDirs << QStringLiteral("/Scene") << QStringLiteral("/Map") << QStringLiteral("/Sound")
               << QStringLiteral("/Output") << QStringLiteral("/Video") << QStringLiteral("/PDF")
               << QStringLiteral("/Config") << QStringLiteral("/HotPoint") << QStringLiteral("/Photo");
+    // Told once the model that moved them is in place: the message may open a window.
+    connect(this, &ProjectManger::sigMovedToTrash, this, &ProjectManger::showError, Qt::QueuedConnection);
 }
 
 ProjectManger::~ProjectManger() = default; // never destroyed
@@ -301,15 +304,44 @@ QStringList ProjectManger::takePendingDeletePaths()
     return paths;
 }
 
-void ProjectManger::deletePendingPaths()
+bool ProjectManger::addUnusedDeletePath(const QString& path)
 {
-    removePaths(takePendingDeletePaths(), m_projectDir);
+    if (ProjectContentDoor(m_projectDir, usedContentPaths()).check(path) == ProjectContentDoor::StillUsed) {
+        qWarning() << "not queued for deletion, still used:" << path;
+        return false;
+    }
+    addDeletePath(path);
+    return true;
 }
 
-void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir)
+QStringList ProjectManger::usedContentPaths() const
 {
+    QStringList used;
+    const QList<SceneManage*> scenes = getAllScenes(false);
+    for (SceneManage* scene : scenes) {
+        used << m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        for (AbstractHotspot* hotspot : scene->getHotspots())
+            used += hotspot->projectMedia();
+    }
+    return used;
+}
+
+bool ProjectManger::makeRoomFor(const QString& path)
+{
+    const ProjectContentDoor door(m_projectDir, usedContentPaths());
+    return door.mayOverwrite(path) && door.remove(path);
+}
+
+void ProjectManger::deletePendingPaths()
+{
+    removePaths(takePendingDeletePaths(), m_projectDir, usedContentPaths());
+}
+
+void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths)
+{
+    const ProjectContentDoor door(projectDir, usedPaths);
     for (const QString& path : paths)
-        ZLVFileUtils::removeInside(path, projectDir);
+        door.remove(path);
 }
 
 void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
@@ -344,12 +376,14 @@ bool ProjectManger::deleteGroup(GroupManger* group, bool deleteFiles)
 {
     if (!group || group->isRoot() || !m_groups.contains(group))
         return false;
+    // Out of the project first: a folder the group's scenes leave behind is
+    // still used only when a scene of another group has the same id.
+    m_groups.removeOne(group);
     if (deleteFiles) {
         const QList<SceneManage*> scenes = group->getScenes();
         for (SceneManage* scene : scenes)
-            addDeletePath(m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId()));
+            addUnusedDeletePath(m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId()));
     }
-    m_groups.removeOne(group);
     m_modified = true;
     return true;
 }

@@ -68,7 +68,17 @@ public:
     bool isSameEdition(const QString& projectFile) const;
     void addIssuePath(QString base, QString relative);
     void addDeletePath(QString path);
+    // Queues path unless a scene or hotspot of the project still uses it
+    // (usedContentPaths); false when it was left off.
+    bool addUnusedDeletePath(const QString& path);
     void deletePendingPaths();
+    // The folders and files the project's scenes and hotspots use: the
+    // folder of every scene and every hotspot's media.
+    QStringList usedContentPaths() const;
+    // Removes the file the program is about to write again at path. False,
+    // removing nothing, when path is not the project's to overwrite: outside
+    // it, a link or reached through one, or in use.
+    bool makeRoomFor(const QString& path);
     int getAutoGPSScope() const { return m_autoGPSScope; }
     void setAutoGPSScope(int scope) { m_autoGPSScope = scope; }
     QString getVideoPath() const { return m_videoPath; }
@@ -183,6 +193,9 @@ signals:
     // The project file could not be written; the project stays modified and
     // the queued deletions wait for the next save.
     void sigSaveFailed(QString path, QString cause);
+    // Folders of the project were moved to the desktop's trash; the message
+    // tells the user how many and where.
+    void sigMovedToTrash(QString message);
 
 public slots:
     void showError(QString filename);
@@ -205,9 +218,10 @@ private:
     // ticket, until the save has deleted them or given them back.
     void beginSaveDeletions(quint64 saveTicket, const QStringList& paths);
     void endSaveDeletions(quint64 saveTicket);
-    // Deletes files and folders; only paths strictly inside projectDir and
-    // reached without passing through a link are touched.
-    static void removePaths(const QStringList& paths, const QString& projectDir);
+    // Deletes files and folders through the project's content door: only
+    // paths strictly inside projectDir, reached without passing through a
+    // link and holding none of usedPaths are touched.
+    static void removePaths(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths);
 
     // While a loaded project is installed, nothing but the reader changes the
     // model and scenes only join the ends of their groups' lists with all

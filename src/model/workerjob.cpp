@@ -105,6 +105,7 @@ void WorkerJob::takeOverSaveState()
     Q_ASSERT(QThread::currentThread() == project->thread());
     m_ticket = ProjectFileWriter::nextTicket();
     m_deletions = project->takePendingDeletePaths();
+    m_usedPaths = project->usedContentPaths();
     project->beginSaveDeletions(m_ticket, m_deletions);
     m_snapshotProject = project->m_projectFilePath;
     m_snapshotDir = project->m_projectDir;
@@ -192,7 +193,7 @@ void WorkerJob::onSaveProject()
         QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
     const quint64 ticket = m_ticket;
     if (written) {
-        ProjectManger::removePaths(m_deletions, m_snapshotDir);
+        ProjectManger::removePaths(m_deletions, m_snapshotDir, m_usedPaths);
         // Posted before the signal, so its receivers no longer see them pending.
         QMetaObject::invokeMethod(project, [project, ticket]() { project->endSaveDeletions(ticket); }, toModel);
         emit project->sigSaveSuccess();
@@ -230,6 +231,18 @@ void WorkerJob::onSaveAsProject()
     if (isSameOrInside(target, m_snapshotDir)) {
         qCritical() << "save as: target lies inside the project folder:" << target;
         emit error(QStringLiteral("save as target lies inside the project folder"));
+        emit finished();
+        return;
+    }
+    // Files already there would be kept in place of the project's own
+    // (pictures of the same name, an older copy): only a new or empty folder
+    // gets the copy.
+    const QFileInfo targetInfo(target);
+    const bool emptyFolder = targetInfo.isDir() && !targetInfo.isSymLink()
+        && QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if ((targetInfo.exists() || targetInfo.isSymLink()) && !emptyFolder) {
+        qCritical() << "save as: the target folder is not empty:" << target;
+        emit error(tr("the folder already holds files; choose a new or empty folder"));
         emit finished();
         return;
     }

@@ -94,6 +94,7 @@ private:
     Json::Value m_document;
     std::vector<std::string> m_textParts; // the snapshot's text when it came ready-made
     QStringList m_deletions;     // queued deletions taken over from the project
+    QStringList m_usedPaths;     // what the project's scenes and hotspots used then
     QString m_snapshotProject;   // project file path when the snapshot was taken
     QString m_snapshotDir;       // project folder when the snapshot was taken
     QString m_saveAsTarget;      // cleaned save-as target folder

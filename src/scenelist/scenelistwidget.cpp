@@ -710,7 +710,7 @@ void SceneListWidget::onAddItemClicked()
         qWarning() << "SceneListWidget::onAddItemClicked: no project is open, nothing to import into";
         return;
     }
-    const QStringList files = ZLVFileUtils::openImageFiles(parentWidget());
+    const QStringList files = ZLVFileUtils::openImageFiles(parentWidget(), ProjectManger::instance()->m_imagePath);
     importImages(files);
 }
 

@@ -1,6 +1,7 @@
 #include "scenepicturereplacer.h"
 
 #include "panoramareader.h"
+#include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -33,6 +34,8 @@ ScenePictureReplacer::ScenePictureReplacer(SceneManage* scene)
 {
 }
 
+ScenePictureReplacer::~ScenePictureReplacer() = default;
+
 bool ScenePictureReplacer::fail(const QString& message)
 {
     m_error = message;
@@ -59,17 +62,23 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     const bool pictureStaysInPlace = !canonicalFolder.isEmpty()
         && QFileInfo(source.canonicalPath()).canonicalFilePath() == canonicalFolder;
 
+    // Behind a link lie the user's own files, never the scene's.
+    ProjectManger* project = ProjectManger::instance();
+    m_door.reset(new ProjectContentDoor(project->m_projectDir, project->usedContentPaths()));
+    const ProjectContentDoor::Verdict verdict = m_door->check(folder);
+    if (verdict != ProjectContentDoor::Open && verdict != ProjectContentDoor::StillUsed) // used: by this scene
+        return fail(QStringLiteral("the scene folder is a link or lies outside the project: %1").arg(folder));
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("cannot create %1").arg(folder));
     const QString stage = folder + QLatin1Char('/') + QLatin1String(StageName);
-    if (!ZLVFileUtils::removeDirectory(stage) || !QDir().mkpath(stage))
+    if (!m_door->remove(stage) || !QDir().mkpath(stage))
         return fail(QStringLiteral("cannot prepare %1").arg(stage));
 
     PanoramaReader reader(file);
     const PanoramaReader::Result result = reader.read();
     if (result != PanoramaReader::Read) {
         qCritical() << "ScenePictureReplacer: cannot read" << file << reader.errorString();
-        ZLVFileUtils::removeDirectory(stage);
+        m_door->remove(stage);
         return fail(reader.errorString());
     }
     const QImage picture = reader.picture();
@@ -77,17 +86,17 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
         && picture.save(stage + QLatin1Char('/') + previewName())
         && PanoramaReader::thumbnailOf(picture).save(stage + QLatin1Char('/') + thumbnailName());
     if (!staged) {
-        ZLVFileUtils::removeDirectory(stage);
+        m_door->remove(stage);
         return fail(QStringLiteral("cannot write the new files of %1").arg(file));
     }
 
     // The new files are complete: only now does the old content go.
     const QString keptFile = pictureStaysInPlace ? source.canonicalFilePath() : QString();
     if (!removeOldContent(folder, QLatin1String(StageName), keptFile) || !moveStagedFiles(stage, folder)) {
-        ZLVFileUtils::removeDirectory(stage);
+        m_door->remove(stage);
         return fail(QStringLiteral("cannot replace the content of %1").arg(folder));
     }
-    ZLVFileUtils::removeDirectory(stage);
+    m_door->remove(stage);
 
     SCENE_DATA* d = m_pScene->getData();
     d->imageName = fileName;
@@ -115,10 +124,7 @@ bool ScenePictureReplacer::removeOldContent(const QString& folder, const QString
             continue;
         if (!keptFile.isEmpty() && entry.canonicalFilePath() == keptFile)
             continue;
-        if (entry.isDir() && !entry.isSymLink())
-            ok = ZLVFileUtils::removeDirectory(entry.absoluteFilePath()) && ok;
-        else
-            ok = ZLVFileUtils::removeFile(entry.absoluteFilePath()) && ok;
+        ok = m_door->remove(entry.absoluteFilePath()) && ok;
     }
     return ok;
 }
@@ -128,8 +134,7 @@ bool ScenePictureReplacer::moveStagedFiles(const QString& stage, const QString& 
     const QFileInfoList staged = QDir(stage).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : staged) {
         const QString target = folder + QLatin1Char('/') + entry.fileName();
-        ZLVFileUtils::removeFile(target);
-        if (!QFile::rename(entry.absoluteFilePath(), target))
+        if (!m_door->remove(target) || !QFile::rename(entry.absoluteFilePath(), target))
             return false;
     }
     return true;

@@ -1,8 +1,10 @@
 #ifndef SCENEPICTUREREPLACER_H
 #define SCENEPICTUREREPLACER_H
 
+#include <QScopedPointer>
 #include <QString>
 
+class ProjectContentDoor;
 class SceneManage;
 
 // Gives a scene a new panorama picture. The new picture is read and its
@@ -12,6 +14,7 @@ class ScenePictureReplacer
 {
 public:
     explicit ScenePictureReplacer(SceneManage* scene);
+    ~ScenePictureReplacer();
 
     // False when nothing was changed.
     bool replaceWith(const QString& file);
@@ -24,6 +27,7 @@ private:
     bool moveStagedFiles(const QString& stage, const QString& folder);
 
     SceneManage* m_pScene = nullptr;
+    QScopedPointer<ProjectContentDoor> m_door; // everything the scene folder loses goes through it
     QString m_error;
 };
 

@@ -698,8 +698,11 @@ bool ZLVMainWidget::writeCoverPicture(int sceneId)
         return false;
     const QString sceneFolder = project->m_projectDir + QStringLiteral("/Scene");
     const QString cover = sceneFolder + QStringLiteral("/upload.jpg");
-    if (QFile::exists(cover))
-        QFile::remove(cover);
+    // Through a linked Scene folder the cover would replace a file of the user's.
+    if (!project->makeRoomFor(cover)) {
+        qWarning() << "publish: no cover picture, its place is not the project's:" << cover;
+        return false;
+    }
     const QString preview = project->m_imageNaming == ProjectManger::ImageNamingOld ? QStringLiteral("/priview.jpg")
                                                                                       : QStringLiteral("/preview.jpg");
     const QImage image =

@@ -1,6 +1,7 @@
 #include "maindlgconfig.h"
 
 #include "jsonfield.h"
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
@@ -96,7 +97,7 @@ void MainDlgConfig::resetDefaults()
 
 QString MainDlgConfig::settingsFilePath() const
 {
-    return ZLVFileUtils::getProjectConfigPath() + QLatin1String(kSettingsFile);
+    return ProjectFolders::getProjectConfigPath() + QLatin1String(kSettingsFile);
 }
 
 bool MainDlgConfig::readJsonFile(const QString& path, Json::Value* root)
@@ -115,7 +116,7 @@ bool MainDlgConfig::readJsonFile(const QString& path, Json::Value* root)
 void MainDlgConfig::loadConfig()
 {
     resetDefaults();
-    const QString configDir = ZLVFileUtils::getProjectConfigPath();
+    const QString configDir = ProjectFolders::getProjectConfigPath();
     QString path = configDir + QLatin1String(kSettingsFile);
     bool legacy = false;
     if (!QFile::exists(path)) {

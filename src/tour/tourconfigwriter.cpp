@@ -5,6 +5,7 @@
 #include "guidepoint.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "tourconfigcodec.h"
@@ -78,7 +79,7 @@ void resetIssuePaths(ProjectManger* project)
 
 QString TourConfigWriter::configFilePath()
 {
-    return ZLVFileUtils::getProjectConfigPath() + QStringLiteral("config.txt");
+    return ProjectFolders::getProjectConfigPath() + QStringLiteral("config.txt");
 }
 
 Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, bool publish, bool initPlay)

@@ -1,7 +1,6 @@
 #include "zlvfileutils.h"
 
 #include "loadingdialog.h"
-#include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "workerjob.h"
 #include "zlvskin.h"
@@ -109,11 +108,6 @@ bool refuseCopyIntoItself(const QString& sourceFolder, const QString& target, co
     return true;
 }
 
-QString projectFolder()
-{
-    return ProjectManger::instance()->m_projectDir;
-}
-
 } // namespace
 
 bool ZLVFileUtils::isBareFileName(const QString& name)
@@ -141,22 +135,6 @@ QString ZLVFileUtils::getUserHotPointPath()
     return getConfigPath() + QStringLiteral("HotPoint");
 }
 
-QString ZLVFileUtils::hotPointFile(const QString& name)
-{
-    // A name read from a project file never leads out of the HotPoint folders.
-    if (!isBareFileName(name))
-        return QString();
-    const QString relative = QStringLiteral("./HotPoint/") + name;
-    if (QFileInfo(getAppHotPointPath() + QLatin1Char('/') + name).isFile())
-        return relative;
-    for (const QString& folder : {getUserHotPointPath(), getProjectHotPointPath()}) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return relative;
-}
-
 QString ZLVFileUtils::getSkinImagePath()
 {
     return getAppPath() + QStringLiteral("/skin/image/");
@@ -176,26 +154,6 @@ QString ZLVFileUtils::getConfigPath()
     if (!QDir().mkpath(path))
         qDebug() << "mkpath failed:" << path;
     return path;
-}
-
-QString ZLVFileUtils::getProjectHotPointPath()
-{
-    return projectFolder() + QStringLiteral("/HotPoint");
-}
-
-QString ZLVFileUtils::getProjectPdfPath()
-{
-    return projectFolder() + QStringLiteral("/PDF");
-}
-
-QString ZLVFileUtils::getProjectVideoPath()
-{
-    return projectFolder() + QStringLiteral("/Video");
-}
-
-QString ZLVFileUtils::getProjectConfigPath()
-{
-    return projectFolder() + QStringLiteral("/Config/");
 }
 
 bool ZLVFileUtils::isDirExists(const QString& path)
@@ -453,16 +411,16 @@ QString ZLVFileUtils::dialogStartFolder(const QString& lastUsed)
     return QDir::homePath();
 }
 
-QStringList ZLVFileUtils::openImageFiles(QWidget* parent)
+QStringList ZLVFileUtils::openImageFiles(QWidget* parent, const QString& lastUsed)
 {
-    return QFileDialog::getOpenFileNames(parent, QObject::tr("open Image"),
-                                         dialogStartFolder(ProjectManger::instance()->m_imagePath), imageFilter());
+    return QFileDialog::getOpenFileNames(parent, QObject::tr("open Image"), dialogStartFolder(lastUsed),
+                                         imageFilter());
 }
 
-QString ZLVFileUtils::openImageFile(QWidget* parent)
+QString ZLVFileUtils::openImageFile(QWidget* parent, const QString& lastUsed)
 {
-    return QFileDialog::getOpenFileName(parent, QObject::tr("open Image"),
-                                        dialogStartFolder(ProjectManger::instance()->m_imagePath), imageFilter());
+    return QFileDialog::getOpenFileName(parent, QObject::tr("open Image"), dialogStartFolder(lastUsed),
+                                        imageFilter());
 }
 
 QString ZLVFileUtils::openDirectory(QWidget* parent, const QString& startFolder)

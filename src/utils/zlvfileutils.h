@@ -30,21 +30,10 @@ public:
     // The user's own HotPoint folder (custom icon pictures), beside the
     // settings: the application's folder may not be writable.
     static QString getUserHotPointPath();
-    // Where the custom icon picture name lies: "./HotPoint/<name>" when the
-    // application's HotPoint folder has it, else the user's or the open
-    // project's HotPoint file that exists (the application's path when none);
-    // empty for a name that is not a bare file name.
-    static QString hotPointFile(const QString& name);
 
     // Per-user settings folder, ending with a separator; made when missing.
     // <AppDataLocation>/VERSION_HOME/ (home edition) or .../VERSON_FOREIGN/.
     static QString getConfigPath();
-
-    // Folders of the open project.
-    static QString getProjectHotPointPath();  // <project>/HotPoint
-    static QString getProjectPdfPath();       // <project>/PDF
-    static QString getProjectVideoPath();     // <project>/Video
-    static QString getProjectConfigPath();    // <project>/Config/
 
     static bool isDirExists(const QString& path);
     static bool isFile(const QString& path);
@@ -83,15 +72,15 @@ public:
     // and left alone: false. True when deleted or when there is nothing.
     static bool removeInside(const QString& path, const QString& folder);
 
-    // Modal dialogs asking for image files (starting in the project's image
-    // folder) or a folder; empty when cancelled.
+    // Modal dialogs asking for image files (starting where lastUsed leads,
+    // see dialogStartFolder) or a folder; empty when cancelled.
     // Where a file dialog opens: the folder last used for its purpose (the
     // folder of a file, the nearest existing parent of a folder since gone),
     // else the user's Documents, else the home folder; never the program's
     // own folder.
     static QString dialogStartFolder(const QString& lastUsed);
-    static QStringList openImageFiles(QWidget* parent);
-    static QString openImageFile(QWidget* parent);
+    static QStringList openImageFiles(QWidget* parent, const QString& lastUsed);
+    static QString openImageFile(QWidget* parent, const QString& lastUsed);
     static QString openDirectory(QWidget* parent, const QString& startFolder);
 
     // Decodes the image on a worker thread while a modal loading dialog

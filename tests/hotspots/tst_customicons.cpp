@@ -1,5 +1,6 @@
 // label: gui
 #include "hotspotfixture.h"
+#include "projectfolders.h"
 #include "scenelistfixture.h"
 
 #include "albumphotohotspot.h"
@@ -232,18 +233,18 @@ private slots:
         QVERIFY(writePicture(outside, 28, 28));
         const QString name = IconCustomTreeItemWidget::keepPicture(outside);
         QVERIFY(QRegularExpression(QStringLiteral("^IconCustom_\\d{17}\\.png$")).match(name).hasMatch());
-        QVERIFY(QFileInfo(ZLVFileUtils::getProjectHotPointPath() + "/" + name).isFile());
+        QVERIFY(QFileInfo(ProjectFolders::getProjectHotPointPath() + "/" + name).isFile());
         QVERIFY(QFileInfo(ZLVFileUtils::getUserHotPointPath() + "/" + name).isFile());
 
         // Picked inside the project's folder: its own name, and still in
         // the user's folder for the other readers.
-        const QString inside = ZLVFileUtils::getProjectHotPointPath() + QStringLiteral("/mine.png");
+        const QString inside = ProjectFolders::getProjectHotPointPath() + QStringLiteral("/mine.png");
         QVERIFY(writePicture(inside, 28, 28));
         QCOMPARE(IconCustomTreeItemWidget::keepPicture(inside), QStringLiteral("mine.png"));
         QVERIFY(QFileInfo(ZLVFileUtils::getUserHotPointPath() + "/mine.png").isFile());
 
         // The readers: the items' and model's picture paths, and publishing.
-        QCOMPARE(ZLVFileUtils::hotPointFile(QStringLiteral("mine.png")),
+        QCOMPARE(ProjectFolders::hotPointFile(QStringLiteral("mine.png")),
                  ZLVFileUtils::getUserHotPointPath() + "/mine.png");
         auto* hotspot = addHotspot<AlbumPhotoHotspot>(m_scene);
         hotspot->getData()->customIcon = addIcon(1, QStringLiteral("mine.png"));

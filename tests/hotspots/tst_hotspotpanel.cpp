@@ -1,5 +1,6 @@
 // label: gui
 #include "hotspotfixture.h"
+#include "projectfolders.h"
 #include "scenelistfixture.h"
 
 #include "albumphotohotspot.h"
@@ -236,7 +237,7 @@ private slots:
     void deleteKeyAfterACancelledDeleteButtonQueuesNothing()
     {
         QFETCH(int, type);
-        const QString video = ZLVFileUtils::getProjectVideoPath() + QStringLiteral("/shared.mp4");
+        const QString video = ProjectFolders::getProjectVideoPath() + QStringLiteral("/shared.mp4");
         QVERIFY(writeFile(video, "video"));
         AbstractHotspot* a = nullptr;
         switch (type) {
@@ -295,7 +296,7 @@ private slots:
     // an album goes on it.
     void deleteButtonLeavesFilesOtherHotspotsShow()
     {
-        const QString video = ZLVFileUtils::getProjectVideoPath() + QStringLiteral("/shared.mp4");
+        const QString video = ProjectFolders::getProjectVideoPath() + QStringLiteral("/shared.mp4");
         QVERIFY(writeFile(video, "video"));
         auto* a = addHotspot<VedioLinkHotspot>(m_first);
         auto* b = addHotspot<VedioLinkHotspot>(m_second);  // in another scene

@@ -45,7 +45,7 @@ private slots:
     void stretchedPictureImportsWithAWarning();
     void sceneIdsAvoidTakenAndQueuedIds_data();
     void sceneIdsAvoidTakenAndQueuedIds();
-    void staleSceneFolderIsMadeAnew();
+    void folderOnDiskIsNeverTakenByANewScene();
     void sourceInsideAStaleSceneFolderSurvives();
     void linkedSceneFolderIsNotEmptied();
     void failedSceneFolderIsReported();
@@ -396,8 +396,9 @@ void TestImportScenes::sceneIdsAvoidTakenAndQueuedIds()
     QCOMPARE(QDir(blockedFolder).entryList(QDir::Files), QStringList({ "kept.jpg" }));
 }
 
-void TestImportScenes::staleSceneFolderIsMadeAnew()
+void TestImportScenes::folderOnDiskIsNeverTakenByANewScene()
 {
+    // The folder of a scene the model does not hold (a damaged file's entry).
     const int nextId = SCENE_DATA().id + 1;
     const QString folder = sceneFolder(nextId);
     QVERIFY(QDir().mkpath(folder + "/old/deeper"));
@@ -408,9 +409,11 @@ void TestImportScenes::staleSceneFolderIsMadeAnew()
     runImport({ makePanorama("fresh.jpg") });
 
     QCOMPARE(m_recorder->records.size(), 1);
-    QCOMPARE(m_recorder->records.first()->id, nextId);
+    const int id = m_recorder->records.first()->id;
+    QVERIFY(id != nextId);
+    QVERIFY(QFileInfo::exists(folder + "/old/deeper/stale.jpg"));
     QStringList expected({ "fresh.jpg", "preview.jpg", "thumbnail.jpg" });
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
+    QCOMPARE(QDir(sceneFolder(id)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
 void TestImportScenes::sourceInsideAStaleSceneFolderSurvives()

@@ -47,7 +47,7 @@ private slots:
     void projectNameNeverLeavesTheFolder_data();
     void projectNameNeverLeavesTheFolder();
     void failedWriteNamesItsCause();
-    void staleTemporaryCopiesAreRemovedBySuccessfulSave();
+    void copiesBesideTheFileSurviveASave();
     void sceneFoldersSurviveDamagedFilesAndLinks_data();
     void sceneFoldersSurviveDamagedFilesAndLinks();
     void hostileProjectFilesNeverEndTheProgram_data();
@@ -383,27 +383,26 @@ void TestProjectFile::failedWriteNamesItsCause()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"walk.zlv"});
 }
 
-void TestProjectFile::staleTemporaryCopiesAreRemovedBySuccessfulSave()
+void TestProjectFile::copiesBesideTheFileSurviveASave()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/walk.zlv";
-    const auto write = [&dir](const QString& name, const QByteArray& bytes) {
-        QFile file(dir.path() + "/" + name);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    };
-    // What killed saves leave, and what is the user's own.
-    QVERIFY(write("walk.zlv.Ab3xQz", "{ \"groups\": [ "));
-    QVERIFY(write("walk.zlv.ZZ0099", ""));
-    QVERIFY(write("walk.zlv.backup", "{ \"groups\": [] }"));
-    QVERIFY(write("walk.zlv.Notes1", "my notes"));
-    QVERIFY(write("other.zlv.Ab3xQz", "{"));
-    QVERIFY(write("walk.zlv.Ab3xQzz", "{"));
+    // The user's copies, and what a killed save may have left: no name tells
+    // them apart, so all stay.
+    const QStringList beside{"walk.zlv.241213", "walk.zlv.Backup", "walk.zlv.copy01", "walk.zlv.Ab3xQz",
+                             "walk.zlv.ZZ0099", "walk.zlv.backup"};
+    for (const QString& name : beside)
+        QVERIFY(writeAll(dir.path() + "/" + name, "{ \"groups\": [] }"));
 
     QVERIFY(ProjectFileWriter::writeFile(path, "{}\n", ProjectFileWriter::nextTicket()));
 
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    QCOMPARE(left, (QStringList{"other.zlv.Ab3xQz", "walk.zlv", "walk.zlv.Ab3xQzz", "walk.zlv.Notes1", "walk.zlv.backup"}));
+    QStringList expected = beside + QStringList{"walk.zlv"};
+    expected.sort();
+    QCOMPARE(left, expected);
+    for (const QString& name : beside)
+        QCOMPARE(readAll(dir.path() + "/" + name), QByteArray("{ \"groups\": [] }"));
 }
 
 namespace {
@@ -463,9 +462,10 @@ void TestProjectFile::sceneFoldersSurviveDamagedFilesAndLinks_data()
     QTest::newRow("scene not an object") << other << QByteArray("{\"sceneId\":1001},1002") << "" << true << all;
     QTest::newRow("Scene folder is a link") << other << sound << "Scene" << false << all;
     QTest::newRow("stale scene folder is a link") << other << sound << "stale folder" << false << listed;
-    // A sound list of another version (or none) still clears what it does not name.
+    // A sound list of another version still clears what it does not name.
     QTest::newRow("sound, other version") << other << sound << "" << false << listed;
-    QTest::newRow("sound, no version") << "<none>" << sound << "" << false << listed;
+    // A file that does not say which program wrote it judges no folder.
+    QTest::newRow("sound, no version") << "<none>" << sound << "" << false << all;
     QTest::newRow("sound, same version") << ProjectFileReader::runningAppVersion() << sound << "" << false << all;
 }
 

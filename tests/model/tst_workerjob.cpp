@@ -34,6 +34,8 @@ private slots:
     void saveAsRefusesTargetsInsideTheProject_data();
     void saveAsRefusesTargetsInsideTheProject();
     void saveAsWithoutPathWritesNothing();
+    void saveAsWritesOnlyIntoANewOrEmptyFolder_data();
+    void saveAsWritesOnlyIntoANewOrEmptyFolder();
     void failedSaveIsReportedAndKeepsState();
     void successfulSaveRunsTheQueuedDeletions();
     void deletionsOfARunningSaveStayPending_data();
@@ -186,6 +188,54 @@ void TestWorkerJob::saveAsRefusesTargetsInsideTheProject()
     QVERIFY(QDir(dir.path() + "/tour/Output").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
+void TestWorkerJob::saveAsWritesOnlyIntoANewOrEmptyFolder_data()
+{
+    QTest::addColumn<QString>("there"); // what the target holds before
+    QTest::addColumn<bool>("written");
+    QTest::newRow("an empty folder") << "empty" << true;
+    QTest::newRow("an older copy of the project") << "older copy" << false;
+    QTest::newRow("a hidden file only") << "hidden" << false;
+    QTest::newRow("a file, not a folder") << "file" << false;
+}
+
+void TestWorkerJob::saveAsWritesOnlyIntoANewOrEmptyFolder()
+{
+    QFETCH(QString, there);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    makeProject(dir.path() + "/tour");
+    const QString target = dir.path() + "/Copy";
+    if (there == "file") {
+        QVERIFY(writeAll(target, "a file"));
+    } else {
+        QVERIFY(QDir().mkpath(target));
+        if (there == "older copy") {
+            QVERIFY(QDir().mkpath(target + "/Scene/1001"));
+            QVERIFY(writeAll(target + "/Scene/1001/pano.jpg", "older picture"));
+        }
+        if (there == "hidden")
+            QVERIFY(writeAll(target + "/.keep", ""));
+    }
+
+    auto* job = new WorkerJob;
+    job->m_savePath = target;
+    job->prepareSaveAs();
+    const QStringList events = runJob(job, SLOT(onSaveAsProject()));
+
+    if (written) {
+        QCOMPARE(events, QStringList{"finished"});
+        QCOMPARE(readAll(target + "/Scene/1001/pano.jpg"), QByteArray("jpeg"));
+        QVERIFY(QFile::exists(target + "/Copy.zlv"));
+        return;
+    }
+    // Never "saved" over a copy that mixes old and new files.
+    QCOMPARE(events.size(), 2);
+    QVERIFY(events.first().startsWith("error: "));
+    QVERIFY(!QFile::exists(target + "/Copy.zlv"));
+    if (there == "older copy")
+        QCOMPARE(readAll(target + "/Scene/1001/pano.jpg"), QByteArray("older picture"));
+}
+
 void TestWorkerJob::saveAsWithoutPathWritesNothing()
 {
     QTemporaryDir dir;
@@ -329,7 +379,8 @@ void TestWorkerJob::staleSceneFolders_data()
     const QStringList all = {".hidden", "1001", "1002", "12a", "888888", "notes", "x1001"};
     QTest::newRow("other version") << "1.9.170101"
                                    << QStringList{".hidden", "1001", "1002", "12a", "notes", "x1001"};
-    QTest::newRow("no version") << "" << QStringList{".hidden", "1001", "1002", "12a", "notes", "x1001"};
+    // No version: perhaps an older copy of the project, it judges no folder.
+    QTest::newRow("no version") << "" << all;
     QTest::newRow("same version") << ProjectFileReader::runningAppVersion() << all;
 }
 
@@ -348,10 +399,23 @@ void TestWorkerJob::staleSceneFolders()
                                + "\",\"groups\":[{\"group_id\":101,\"scenesArr\":["
                                  "{\"sceneId\":1001,\"imageName\":\"a.jpg\"},"
                                  "{\"sceneId\":1002,\"imageName\":\"b.jpg\"}]}]}"));
+    QSignalSpy told(m_project, &ProjectManger::sigMovedToTrash);
     QVERIFY(loadAndWait(file));
     QCOMPARE(m_project->getSceneCount(), 2);
     QStringList present = QDir(scenes).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     QCOMPARE(present, kept);
+
+    // A stale folder is never deleted: it lies in the (sandboxed) trash, and
+    // the user is told how many went where.
+    QCOMPARE(told.count(), kept.contains("888888") ? 0 : 1);
+    if (told.isEmpty())
+        return;
+    const QString message = told.first().first().toString();
+    const QString trashFiles = QDir::homePath() + "/.local/share/Trash/files";
+    QVERIFY2(message.contains(QDir::toNativeSeparators(trashFiles)), qPrintable(message));
+    const QStringList trashed = QDir(trashFiles).entryList({"888888*"}, QDir::Dirs);
+    QVERIFY(!trashed.isEmpty());
+    QCOMPARE(readAll(trashFiles + "/" + trashed.last() + "/f.jpg"), QByteArray("x"));
 }
 
 void TestWorkerJob::overlongNamesAreToldOncePerOpen_data()

@@ -37,6 +37,8 @@ private slots:
     void unreadablePictureChangesNothing_data();
     void unreadablePictureChangesNothing();
     void pictureFromTheSceneFolderIsKept();
+    void linkedFolderKeepsTheUsersFiles_data();
+    void linkedFolderKeepsTheUsersFiles();
     void widePictureIsPreviewedAt4096();
 
 private:
@@ -129,6 +131,38 @@ void TestScenePicture::pictureFromTheSceneFolderIsKept()
     QVERIFY(m_tile->replaceImgWith(inFolder));
     QVERIFY(QFile::exists(inFolder));
     QCOMPARE(m_scene->getData()->width, 600);
+}
+
+void TestScenePicture::linkedFolderKeepsTheUsersFiles_data()
+{
+    QTest::addColumn<bool>("wholeSceneFolder"); // Scene/ itself is the link, not Scene/<id>
+    QTest::newRow("the scene's folder is a link") << false;
+    QTest::newRow("Scene is a link") << true;
+}
+
+void TestScenePicture::linkedFolderKeepsTheUsersFiles()
+{
+    QFETCH(bool, wholeSceneFolder);
+    // The user keeps raw files and notes in a folder of their own and
+    // linked it into the project.
+    const QString linked = wholeSceneFolder ? QFileInfo(m_scene->sceneFolder()).absolutePath()
+                                            : m_scene->sceneFolder();
+    const QString usersFolder = m_dir->path() + "/mine";
+    QVERIFY(QDir().rename(linked, usersFolder));
+    QVERIFY(QFile::link(usersFolder, linked));
+    QFile notes(m_scene->sceneFolder() + "/notes.txt");
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QStringList before = folderEntries(m_scene->sceneFolder());
+    QVERIFY(before.contains("notes.txt"));
+
+    const QString picture = m_dir->path() + "/garden.jpg";
+    QVERIFY(writePicture(picture, 1000, 500, Qt::red));
+    QVERIFY(!m_tile->replaceImgWith(picture));
+
+    QCOMPARE(folderEntries(m_scene->sceneFolder()), before);
+    QCOMPARE(m_scene->getData()->imageName, QStringLiteral("hall.jpg"));
+    QVERIFY(!ProjectManger::instance()->m_modified);
 }
 
 void TestScenePicture::widePictureIsPreviewedAt4096()

@@ -1,3 +1,4 @@
+#include "projectfolders.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
@@ -100,10 +101,10 @@ private slots:
     {
         const QString saved = ProjectManger::instance()->m_projectDir;
         ProjectManger::instance()->m_projectDir = QStringLiteral("/data/My Tour");
-        QCOMPARE(ZLVFileUtils::getProjectHotPointPath(), QStringLiteral("/data/My Tour/HotPoint"));
-        QCOMPARE(ZLVFileUtils::getProjectPdfPath(), QStringLiteral("/data/My Tour/PDF"));
-        QCOMPARE(ZLVFileUtils::getProjectVideoPath(), QStringLiteral("/data/My Tour/Video"));
-        QCOMPARE(ZLVFileUtils::getProjectConfigPath(), QStringLiteral("/data/My Tour/Config/"));
+        QCOMPARE(ProjectFolders::getProjectHotPointPath(), QStringLiteral("/data/My Tour/HotPoint"));
+        QCOMPARE(ProjectFolders::getProjectPdfPath(), QStringLiteral("/data/My Tour/PDF"));
+        QCOMPARE(ProjectFolders::getProjectVideoPath(), QStringLiteral("/data/My Tour/Video"));
+        QCOMPARE(ProjectFolders::getProjectConfigPath(), QStringLiteral("/data/My Tour/Config/"));
         ProjectManger::instance()->m_projectDir = saved;
     }
 

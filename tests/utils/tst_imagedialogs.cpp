@@ -1,5 +1,4 @@
 #include "loadingdialog.h"
-#include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvtestmain.h"
 
@@ -93,8 +92,8 @@ void TestImageDialogs::imageDialogsStartInTheImageFolder()
     picture.fill(Qt::blue);
     QVERIFY(picture.save(folder + "/a.png"));
     QVERIFY(picture.save(folder + "/b.jpg"));
-    // The import leaves the path of the last picture it handled here.
-    ProjectManger::instance()->m_imagePath = folder + "/a.png";
+    // The path of the last picture the import handled.
+    const QString lastUsed = folder + "/a.png";
 
     // Seen on the dialog, compared once it has closed (a failed check must
     // not leave a modal dialog open).
@@ -113,9 +112,9 @@ void TestImageDialogs::imageDialogsStartInTheImageFolder()
     });
     QStringList chosen;
     if (several)
-        chosen = ZLVFileUtils::openImageFiles(nullptr);
+        chosen = ZLVFileUtils::openImageFiles(nullptr, lastUsed);
     else
-        chosen << ZLVFileUtils::openImageFile(nullptr);
+        chosen << ZLVFileUtils::openImageFile(nullptr, lastUsed);
     QVERIFY(m_dialogSeen);
     QCOMPARE(title, QString("open Image"));
     QCOMPARE(filters, QStringList({ "Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)" }));

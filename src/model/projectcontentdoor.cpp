@@ -1,0 +1,123 @@
+#include "projectcontentdoor.h"
+
+#include "zlvfileutils.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString cleanAbsolute(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+}
+
+const char* verdictName(ProjectContentDoor::Verdict verdict)
+{
+    switch (verdict) {
+    case ProjectContentDoor::Open: return "open";
+    case ProjectContentDoor::LinkAtPath: return "a link";
+    case ProjectContentDoor::ThroughLink: return "reached through a link";
+    case ProjectContentDoor::Outside: return "outside the project folder";
+    case ProjectContentDoor::StillUsed: return "still used by the project";
+    }
+    return "";
+}
+
+} // namespace
+
+ProjectContentDoor::ProjectContentDoor(const QString& projectDir, const QStringList& usedPaths)
+    : m_root(projectDir.isEmpty() ? QString() : cleanAbsolute(projectDir))
+{
+    for (const QString& used : usedPaths) {
+        if (!used.isEmpty())
+            m_used << cleanAbsolute(used);
+    }
+}
+
+ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
+{
+    if (m_root.isEmpty() || path.isEmpty())
+        return Outside;
+    const QString target = cleanAbsolute(path);
+    const QString prefix = m_root + QLatin1Char('/');
+    if (!target.startsWith(prefix) || target.size() <= prefix.size())
+        return Outside;
+    // The project folder itself may be a link; nothing below it may be.
+    const QStringList steps = target.mid(prefix.size()).split(QLatin1Char('/'));
+    QString walked = m_root;
+    for (int i = 0; i + 1 < steps.size(); ++i) {
+        walked += QLatin1Char('/') + steps.at(i);
+        if (QFileInfo(walked).isSymLink())
+            return ThroughLink;
+    }
+    for (const QString& used : m_used) {
+        if (used == target || used.startsWith(target + QLatin1Char('/')))
+            return StillUsed;
+    }
+    return QFileInfo(target).isSymLink() ? LinkAtPath : Open;
+}
+
+namespace {
+
+bool isThere(const QFileInfo& info)
+{
+    return info.exists() || info.isSymLink();
+}
+
+bool refused(ProjectContentDoor::Verdict verdict, const char* what, const QString& path)
+{
+    if (verdict == ProjectContentDoor::Open || verdict == ProjectContentDoor::LinkAtPath)
+        return false;
+    qWarning() << what << "refused," << verdictName(verdict) << ":" << path;
+    return true;
+}
+
+} // namespace
+
+bool ProjectContentDoor::remove(const QString& path) const
+{
+    const Verdict verdict = check(path);
+    if (refused(verdict, "remove", path))
+        return false;
+    const QFileInfo info(cleanAbsolute(path));
+    if (!isThere(info))
+        return true;
+    if (info.isDir() && !info.isSymLink())
+        return ZLVFileUtils::removeDirectory(info.filePath());
+    return ZLVFileUtils::removeFile(info.filePath()); // a link goes, never what it leads to
+}
+
+bool ProjectContentDoor::moveToTrash(const QString& path, QString* whereInTrash) const
+{
+    const Verdict verdict = check(path);
+    if (refused(verdict, "move to the trash", path))
+        return false;
+    const QFileInfo info(cleanAbsolute(path));
+    if (!isThere(info))
+        return true;
+    if (verdict == LinkAtPath)
+        return QFile::remove(info.filePath()); // what it leads to stays where it is
+    QString where;
+    if (!QFile::moveToTrash(info.filePath(), &where)) {
+        qWarning() << "move to the trash failed, kept:" << path;
+        return false;
+    }
+    if (QFileInfo(where).isRelative()) {
+        // No trash folder could be made: the move went below the working
+        // directory instead. It comes back, with the record written for it.
+        const QFileInfo misplaced(where);
+        QDir().rename(misplaced.absoluteFilePath(), info.filePath());
+        const QDir trash(misplaced.absolutePath() + QStringLiteral("/.."));
+        QFile::remove(trash.filePath(QStringLiteral("info/") + misplaced.fileName() + QStringLiteral(".trashinfo")));
+        trash.rmdir(QStringLiteral("info"));
+        trash.rmdir(QStringLiteral("files"));
+        qWarning() << "no trash folder to move to, kept:" << path;
+        return false;
+    }
+    if (whereInTrash)
+        *whereInTrash = where;
+    return true;
+}

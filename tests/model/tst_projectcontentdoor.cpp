@@ -1,0 +1,252 @@
+#include "albumphotohotspot.h"
+#include "groupmanger.h"
+#include "importmodelaccess.h"
+#include "projectcontentdoor.h"
+#include "projectmanger.h"
+#include "projecttesthelpers.h"
+#include "scenemanage.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopedPointer>
+#include <QTemporaryDir>
+
+using namespace projecttest;
+
+// Every removal or overwrite of project content passes one door: it refuses
+// links, paths outside the project and what the project still uses.
+class TestProjectContentDoor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void verdictsAndRemoval_data();
+    void verdictsAndRemoval();
+    void trashTakesWhatMayStillBeNeeded();
+    void failedTrashKeepsTheFolder();
+    void coverIsWrittenOnlyInsideTheProject_data();
+    void coverIsWrittenOnlyInsideTheProject();
+    void folderOfASharedSceneIdStays_data();
+    void folderOfASharedSceneIdStays();
+    void newIdsSkipFoldersOnDisk_data();
+    void newIdsSkipFoldersOnDisk();
+
+private:
+    QString project() const { return m_dir->path() + "/p"; }
+    QString outside() const { return m_dir->path() + "/user"; }
+    SceneManage* addScene(GroupManger* group, int id);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    ProjectManger* m_project = ProjectManger::instance();
+};
+
+void TestProjectContentDoor::init()
+{
+    resetProject();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(QDir().mkpath(project() + "/Scene/1001"));
+    QVERIFY(QDir().mkpath(project() + "/Scene/1002/tiles"));
+    QVERIFY(QDir().mkpath(outside()));
+    QVERIFY(writeAll(project() + "/Scene/1001/a.jpg", "a"));
+    QVERIFY(writeAll(project() + "/Scene/1002/tiles/t.jpg", "t"));
+    QVERIFY(writeAll(outside() + "/notes.txt", "mine"));
+    m_project->m_projectDir = project();
+}
+
+void TestProjectContentDoor::cleanup()
+{
+    resetProject();
+}
+
+SceneManage* TestProjectContentDoor::addScene(GroupManger* group, int id)
+{
+    auto* data = new SCENE_DATA;
+    data->id = id;
+    auto* scene = new SceneManage;
+    scene->setData(data);
+    group->addScene(scene);
+    return scene;
+}
+
+void TestProjectContentDoor::verdictsAndRemoval_data()
+{
+    // Paths relative to the temporary folder; "link: <from> -> <to>" is made first.
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<bool>("removed");    // remove()'s result
+    QTest::addColumn<QString>("survivor"); // a file that must still be there afterwards
+
+    QTest::newRow("provably stale folder") << "" << "p/Scene/1002" << "p/Scene/1001"
+                                           << int(ProjectContentDoor::Open) << true << "p/Scene/1001/a.jpg";
+    QTest::newRow("file inside a used folder") << "" << "p/Scene/1001/a.jpg" << "p/Scene/1001"
+                                               << int(ProjectContentDoor::Open) << true << "user/notes.txt";
+    QTest::newRow("nothing there") << "" << "p/Scene/9999" << "" << int(ProjectContentDoor::Open) << true
+                                   << "p/Scene/1001/a.jpg";
+    QTest::newRow("link at the path") << "p/Scene/1003" << "p/Scene/1003" << ""
+                                      << int(ProjectContentDoor::LinkAtPath) << true << "user/notes.txt";
+    QTest::newRow("link on a parent") << "p/Scene/1003" << "p/Scene/1003/notes.txt" << ""
+                                      << int(ProjectContentDoor::ThroughLink) << false << "user/notes.txt";
+    QTest::newRow("Scene itself a link") << "p/Linked" << "p/Linked/notes.txt" << ""
+                                         << int(ProjectContentDoor::ThroughLink) << false << "user/notes.txt";
+    QTest::newRow("outside the project") << "" << "user/notes.txt" << "" << int(ProjectContentDoor::Outside)
+                                         << false << "user/notes.txt";
+    QTest::newRow("out through dot-dot") << "" << "p/Scene/../../user/notes.txt" << ""
+                                         << int(ProjectContentDoor::Outside) << false << "user/notes.txt";
+    QTest::newRow("the project folder") << "" << "p" << "" << int(ProjectContentDoor::Outside) << false
+                                        << "p/Scene/1001/a.jpg";
+    QTest::newRow("used by another scene") << "" << "p/Scene/1001" << "p/Scene/1001"
+                                           << int(ProjectContentDoor::StillUsed) << false << "p/Scene/1001/a.jpg";
+    QTest::newRow("holds a used folder") << "" << "p/Scene" << "p/Scene/1001"
+                                         << int(ProjectContentDoor::StillUsed) << false << "p/Scene/1001/a.jpg";
+}
+
+void TestProjectContentDoor::verdictsAndRemoval()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, path);
+    QFETCH(QString, used);
+    QFETCH(int, verdict);
+    QFETCH(bool, removed);
+    QFETCH(QString, survivor);
+    const QString base = m_dir->path() + "/";
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(outside(), base + link));
+
+    const ProjectContentDoor door(project(), used.isEmpty() ? QStringList() : QStringList{base + used});
+    QCOMPARE(int(door.check(base + path)), verdict);
+    QCOMPARE(door.mayOverwrite(base + path), verdict == ProjectContentDoor::Open);
+    QCOMPARE(door.remove(base + path), removed);
+    const QFileInfo after(base + path);
+    QCOMPARE(after.exists() || after.isSymLink(), !removed && verdict != ProjectContentDoor::Open);
+    QVERIFY(QFileInfo(base + survivor).isFile());
+    QCOMPARE(readAll(outside() + "/notes.txt"), QByteArray("mine"));
+}
+
+void TestProjectContentDoor::trashTakesWhatMayStillBeNeeded()
+{
+    const ProjectContentDoor door(project());
+    QString where;
+    QVERIFY(door.moveToTrash(project() + "/Scene/1002", &where));
+    QVERIFY(!QFileInfo::exists(project() + "/Scene/1002"));
+    // The sandboxed home's trash holds it, whole.
+    QVERIFY2(where.startsWith(QDir::homePath() + "/"), qPrintable(where));
+    QCOMPARE(readAll(where + "/tiles/t.jpg"), QByteArray("t"));
+}
+
+void TestProjectContentDoor::failedTrashKeepsTheFolder()
+{
+    // A home and data folder that are plain files: no trash can be made there.
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    const QString blocked = m_dir->path() + "/home-file";
+    QVERIFY(writeAll(blocked, "x"));
+    qputenv("HOME", blocked.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (blocked + "/share").toLocal8Bit());
+    QString where;
+    const bool moved = ProjectContentDoor(project()).moveToTrash(project() + "/Scene/1002", &where);
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", data);
+    QVERIFY2(!moved, qPrintable(where));
+    QVERIFY(where.isEmpty());
+    QVERIFY(!QFileInfo::exists("files/1002"));
+    QCOMPARE(readAll(project() + "/Scene/1002/tiles/t.jpg"), QByteArray("t"));
+}
+
+void TestProjectContentDoor::coverIsWrittenOnlyInsideTheProject_data()
+{
+    QTest::addColumn<QString>("link"); // made inside the project, leading to the user's folder
+    QTest::addColumn<QString>("cover");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("plain Scene folder") << "" << "Scene/upload.jpg" << true;
+    QTest::newRow("Scene is a link") << "Scene" << "Scene/upload.jpg" << false;
+    QTest::newRow("the cover is a link") << "Scene/upload.jpg" << "Scene/upload.jpg" << false;
+}
+
+void TestProjectContentDoor::coverIsWrittenOnlyInsideTheProject()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, cover);
+    QFETCH(bool, room);
+    QVERIFY(writeAll(outside() + "/upload.jpg", "the user's picture"));
+    if (link == "Scene") {
+        QVERIFY(QDir(project() + "/Scene").removeRecursively());
+        QVERIFY(QFile::link(outside(), project() + "/Scene"));
+    } else if (!link.isEmpty()) {
+        QVERIFY(QFile::link(outside() + "/upload.jpg", project() + "/" + link));
+    } else {
+        QVERIFY(writeAll(project() + "/" + cover, "old cover"));
+    }
+
+    QCOMPARE(m_project->makeRoomFor(project() + "/" + cover), room);
+    if (room)
+        QVERIFY(!QFileInfo::exists(project() + "/" + cover));
+    QCOMPARE(readAll(outside() + "/upload.jpg"), QByteArray("the user's picture"));
+}
+
+void TestProjectContentDoor::folderOfASharedSceneIdStays_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("scene deleted") << "scene";
+    QTest::newRow("group deleted") << "group";
+    QTest::newRow("queued by hand, then saved") << "save";
+}
+
+void TestProjectContentDoor::folderOfASharedSceneIdStays()
+{
+    QFETCH(QString, road);
+    m_project->m_projectName = "p.zlv";
+    m_project->m_projectFilePath = project() + "/p.zlv";
+    auto* group = new GroupManger;
+    m_project->addGroup(group);
+    // A file that held one id twice: both scenes show Scene/1001.
+    addScene(m_project->getRootGroup(), 1001);
+    SceneManage* twin = addScene(group, 1001);
+
+    if (road == "scene")
+        QVERIFY(group->deleteScene(twin, true, false));
+    else if (road == "group")
+        QVERIFY(m_project->deleteGroup(group, true));
+    else
+        m_project->addDeletePath(project() + "/Scene/1001");
+    if (road != "save")
+        QVERIFY(!m_project->pendingDeletePaths().contains(project() + "/Scene/1001"));
+
+    QVERIFY(saveAndWait(m_project->m_projectFilePath));
+    QCOMPARE(readAll(project() + "/Scene/1001/a.jpg"), QByteArray("a"));
+}
+
+void TestProjectContentDoor::newIdsSkipFoldersOnDisk_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("scene") << "Scene";
+    QTest::newRow("hotspot") << "Photo";
+}
+
+void TestProjectContentDoor::newIdsSkipFoldersOnDisk()
+{
+    QFETCH(QString, kind);
+    // The folder a damaged file's entry left on disk, with no record in the model.
+    const auto newId = [&kind]() {
+        if (kind == "Scene") {
+            QScopedPointer<SCENE_DATA> record(ImportModelAccess().newSceneRecord(QString()));
+            return record->id;
+        }
+        return AlbumPhotoHotspot().getId();
+    };
+    const int probe = newId();
+    const QString folder = project() + "/" + kind + "/" + QString::number(probe + 1);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + "/pano.jpg", "still on disk"));
+
+    const int next = newId();
+    QVERIFY2(next > probe + 1, qPrintable(QString::number(next)));
+    QCOMPARE(readAll(folder + "/pano.jpg"), QByteArray("still on disk"));
+}
+
+ZLV_TEST_GUILESS_MAIN(TestProjectContentDoor)
+#include "tst_projectcontentdoor.moc"
