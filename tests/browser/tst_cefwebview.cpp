@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QShortcut>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -579,13 +580,37 @@ void TestCefWebView::developerToolsOpenInOwnWindow()
     QVERIFY(tools->isWindow());
     QVERIFY(!tools->parentWidget());
     QCOMPARE(tools->page()->inspectedPage(), m_view->page());
+    // Nothing is to reach the page: time for a key it was given to come back.
     QTest::qWait(300);
     QCOMPARE(calls.count(), 1); // the page never saw F12
 
-    // F12 again shows the same window.
-    QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
-    QTest::qWait(200);
+    // F12 again, once the view's window is active again (the tools took the
+    // activation), shows the same window and makes no second one.
+    QShortcut* toolsKey = nullptr;
+    for (QShortcut* shortcut : m_view->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(Qt::Key_F12))
+            toolsKey = shortcut;
+    }
+    QVERIFY(toolsKey);
+    QSignalSpy pressed(toolsKey, &QShortcut::activated);
+    for (int attempt = 0; attempt < 5 && pressed.isEmpty(); ++attempt) {
+        m_view->raise();
+        m_view->activateWindow();
+        if (!QTest::qWaitFor([this]() { return m_view->isActiveWindow(); }, 5000))
+            continue;
+        m_view->focusProxy()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
+    }
+    QCOMPARE(pressed.count(), 1);
     QCOMPARE(m_view->developerTools(), tools);
+    QVERIFY(tools->isVisible());
+    int toolWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QWebEngineView*>(widget) && widget->isVisible()
+            && widget->windowTitle() == tools->windowTitle())
+            ++toolWindows;
+    }
+    QCOMPARE(toolWindows, 1);
     tools->close();
     QTRY_VERIFY(!m_view->developerTools());
 }
