@@ -327,7 +327,7 @@ void TestUpdateCheck::silentServerEndsTheCheckTheUserAsked()
     QFETCH(bool, asked);
     QFETCH(bool, tryAgain);
     // Long enough for a loaded machine to send the request before the check gives up.
-    HTTPManger::setDefaultTimeoutMs(1000);
+    HTTPManger::setDefaultTimeoutMs(2000);
     m_server->setSilent(true);
     m_window->answers = {tryAgain ? 1 : 0, 0};
     const int before = m_server->requests().size();
