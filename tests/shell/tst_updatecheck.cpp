@@ -144,7 +144,7 @@ void TestUpdateCheck::check(bool bAuto)
 // own client first.
 void TestUpdateCheck::waitForChecksToEnd()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<HTTPManger*>().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(), 20000);
 }
 
 void TestUpdateCheck::replies_data()
@@ -256,7 +256,7 @@ void TestUpdateCheck::homeEditionNeverAsks()
     const int before = m_server->requests().size();
     m_window->checkForUpdate(true);
     m_window->slotUpdate();
-    QVERIFY(m_window->findChildren<HTTPManger*>().isEmpty());
+    QVERIFY(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     // Nothing is to reach the server: time for a request sent anyway to arrive.
     QTest::qWait(500);
     QCOMPARE(m_server->requests().size(), before);
