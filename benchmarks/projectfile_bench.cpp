@@ -185,6 +185,59 @@ void openHeavyProjects(const QString& folder)
     }
     std::fflush(stdout);
 }
+// A project document of count groups, each empty or holding one scene with
+// one hotspot; every group and hotspot id is new.
+Json::Value manyGroupsDocument(int count, bool sceneWithHotspot)
+{
+    Json::Value root(Json::objectValue);
+    Json::Value& groups = root["groups"];
+    for (int i = 0; i < count; ++i) {
+        Json::Value group(Json::objectValue);
+        group["group_id"] = 102 + i;
+        group["group_name"] = "group" + std::to_string(102 + i);
+        group["scenesArr"] = Json::Value(Json::arrayValue);
+        if (sceneWithHotspot) {
+            Json::Value hot(Json::objectValue);
+            hot["hotpint_id"] = 1 + i;
+            hot["type"] = 2;
+            hot["title"] = "note";
+            Json::Value scene(Json::objectValue);
+            scene["sceneId"] = 1001 + i;
+            scene["sceneName"] = "scene" + std::to_string(i);
+            scene["hots"].append(std::move(hot));
+            group["scenesArr"].append(std::move(scene));
+        }
+        groups.append(std::move(group));
+    }
+    return root;
+}
+
+// How the model's reading of a parsed document grows with its groups: every
+// group read asks whether its id is taken, every hotspot whether its id is.
+// Eight times the groups should take about eight times as long.
+void readManyGroups(const QString& folder)
+{
+    ProjectManger* project = ProjectManger::instance();
+    const QString file = folder + "/groups.zlv";
+    std::printf("reading parsed documents of many groups into the model (best CPU time of 3):\n");
+    for (const bool withHotspot : {false, true}) {
+        double cpu[2] = {0, 0};
+        const int counts[2] = {2000, 16000};
+        for (int k = 0; k < 2; ++k) {
+            const Json::Value root = manyGroupsDocument(counts[k], withHotspot);
+            bestOf(3, [&]() {
+                ProjectFileReader::install(project, root, file);
+                if (project->m_groups.size() != counts[k] + 1)
+                    std::fprintf(stderr, "read %d groups instead of %d\n", int(project->m_groups.size()) - 1, counts[k]);
+                discardProject(project);
+            }, &cpu[k]);
+        }
+        std::printf("  %s: 2,000 groups %.1f ms, 16,000 groups %.1f ms, ratio %.1f (8 is linear)\n",
+                    withHotspot ? "a scene with a hotspot in each" : "empty groups", cpu[0], cpu[1],
+                    cpu[1] / std::max(cpu[0], 0.001));
+    }
+    std::fflush(stdout);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -199,6 +252,7 @@ int main(int argc, char** argv)
     openHeavyProjects(dir.path() + "/heavy");
     if (argc > 1 && std::strcmp(argv[1], "heavy") == 0)
         return 0;
+    readManyGroups(dir.path());
     QDir().mkpath(dir.path() + "/Sound");
     ProjectManger* project = ProjectManger::instance();
     projectfixture::Shape shape;

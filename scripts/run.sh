@@ -14,10 +14,8 @@ scripts/build.sh
 BUILD_DIR="${ZLV_BUILD_DIR:-build}"
 APP="$BUILD_DIR/app/Zelvano"
 if [ ! -x "$APP" ]; then
-    echo "run: the program's shell is not built yet; the libraries and tests are."
-    echo "run: build/app holds what exists so far:"
-    ls "$BUILD_DIR/app"
-    exit 0
+    echo "run: the build ended without the program $APP" >&2
+    exit 1
 fi
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

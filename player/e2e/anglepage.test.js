@@ -38,6 +38,7 @@ describe('the initial-view page', () => {
     test('shows the scene at its initial view and reports nothing on its own', async () => {
         assert.deepEqual(await missingFunctions(page, ANGLE_FUNCTIONS), []);
         assert.ok(colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'pan 90: two bands left of the middle');
+        // Nothing is to be reported: time for a report made on its own.
         await page.waitForTimeout(500);
         assert.deepEqual(await programCalls(page), []);
         assert.ok(await comesToRest(page), 'the shown scene stops asking for frames');
@@ -121,6 +122,8 @@ describe('the target view (?tgt=true)', () => {
             window.changeScene(next);
             window.QCefClient.invokeMethod('onSceneTaken', 2);
         }, { ...scene, sceneId: 1010 });
+        await waitForCalls(page, 'onSceneTaken');
+        // No turn is to be reported after the scene was taken: time for a late one.
         await page.waitForTimeout(600);
         const names = (await programCalls(page)).map((c) => c[0]);
         // A slow machine may report the turn once more while the drag is still going.

@@ -70,6 +70,7 @@ describe('the guide page', () => {
 
         // A second one after turning: another id, the new view.
         await drag(page, { x: 500, y: 300 }, { x: 300, y: 300 });
+        // The drag's last reports are to come in before the calls are cleared.
         await page.waitForTimeout(300);
         await clearCalls(page);
         await page.click('#record');
@@ -108,6 +109,7 @@ describe('the guide page', () => {
         // A point of a scene that is not shown is not focused here.
         await clearCalls(page);
         await runScripts(page, ['changeFocus(-35000, true);']);
+        // Nothing is to be reported: time for a report to come.
         await page.waitForTimeout(300);
         assert.deepEqual(await programCalls(page), []);
     });

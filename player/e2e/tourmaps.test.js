@@ -35,8 +35,9 @@ after(async () => {
 });
 
 // Opens a tour written with the options on a page of its own; every script
-// error fails the test.
-async function withTour(name, options, use) {
+// error fails the test. With fakeClock the page's timers run on a clock the
+// test can move on at once (page.clock.fastForward); until then it keeps time.
+async function withTour(name, options, use, { fakeClock = false } = {}) {
     const root = join(folder, name);
     writeMapTestTour(root, playerDir, options);
     const server = await serveFolder(root);
@@ -45,6 +46,9 @@ async function withTour(name, options, use) {
     page.on('pageerror', (error) => errors.push(String(error)));
     page.setDefaultTimeout(PAGE_TIMEOUT_MS);
     try {
+        if (fakeClock) {
+            await page.clock.install();
+        }
         await page.goto(`${server.url}tour.html`);
         await page.waitForFunction(sceneSettled(1001));
         await use(page, server);
@@ -126,6 +130,7 @@ test('the floor plan: radars at their places and angles, the current one turns w
         assert.equal(shown.radars[1001].cone, `rotate(${shown.radars[1001].angle}deg)`);
         assert.equal(shown.radars[1002].angle, 90, 'the other radar stays');
         await page.click('.zlv-radar[data-scene="1001"]');
+        // Nothing is to happen: a moment for a wrongly started turn to show.
         await page.waitForTimeout(500);
         assert.deepEqual([await bodyNumber(page, 'data-pan'), await page.evaluate(() => document.body.getAttribute('data-state'))],
             [pan, 'shown'], 'a click on the current scene\'s radar keeps its view');
@@ -242,14 +247,15 @@ test('a pause keeps the guided tour on its point until it resumes', async () => 
         await page.waitForFunction(atView(1001, 200, 0));
         await page.click('.zlv-guide-button');
         assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'paused');
-        await page.waitForTimeout(3000);
+        // Past the point's time span on the page's clock, whatever the machine's pace.
+        await page.clock.fastForward(3000);
         const now = await page.evaluate(() => [document.body.getAttribute('data-guide'), document.body.getAttribute('data-scene'),
             document.body.getAttribute('data-guide-point'), document.body.hasAttribute('data-guide-hide-ui')]);
         assert.deepEqual(now, ['paused', '1001', '0', false], 'still on the first point after its time span');
         await page.click('.zlv-guide-button');
         assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'playing');
         await page.waitForFunction(atView(1002, 100, 10), null, { timeout: 10000 });
-    });
+    }, { fakeClock: true });
 });
 
 test('the navigation bar\'s map button opens and closes the map panel and shows it is open', async () => {
@@ -268,16 +274,19 @@ test('the navigation bar\'s map button opens and closes the map panel and shows 
 });
 
 test('idle rotation waits while the guided tour plays', async () => {
-    const guide = [{ ...GUIDE[0], duration: 4 }, GUIDE[1]];
+    // The point stays far longer than the test looks at it.
+    const guide = [{ ...GUIDE[0], duration: 600 }, GUIDE[1]];
     const params = { lazyAutoRotate: { lazyType: true, lazyTime: 1, changeTilt: true, changeFov: true, changeScene: false } };
     await withTour('guide-idle', { guide, settings: { hideUI: false }, params }, async (page) => {
         await page.click('.zlv-guide-button');
         await page.waitForFunction(atView(1001, 200, 0));
-        // Left alone three times the idle time on the first point.
-        await page.waitForTimeout(3000);
+        // Left alone three times the idle time on the first point, on the page's clock.
+        await page.clock.fastForward(3000);
         assert.equal(await page.evaluate(() => document.body.getAttribute('data-auto-rotate')), null);
+        assert.deepEqual(await page.evaluate(() => [document.body.getAttribute('data-guide'),
+            document.body.getAttribute('data-guide-point')]), ['playing', '0']);
         assert.ok(await page.evaluate(atView(1001, 200, 0)), 'the view stays on the point');
-    });
+    }, { fakeClock: true });
 });
 
 test('with initPlay the guided tour starts by itself, and with loop it starts over', async () => {

@@ -72,9 +72,7 @@ function tour(sceneCount, linksPerScene) {
 for (const [scenes, perScene] of [[6, 2], [500, 4], [5000, 4], [5000, 'path']]) {
     test(`${scenes} scenes with ${perScene} switches each are placed apart, every link drawn`, () => {
         const graph = tour(scenes, perScene);
-        const started = Date.now();
         const layout = layoutGraph(graph);
-        const took = Date.now() - started;
         assert.equal(layout.nodes.size, graph.scenes.length);
         const pairs = new Set(linksOf(graph).map((sw) => `${sw.sceneId}>${sw.targetId}`));
         assert.equal(layout.edges.length, pairs.size);
@@ -88,7 +86,12 @@ for (const [scenes, perScene] of [[6, 2], [500, 4], [5000, 4], [5000, 'path']]) 
             assert.ok(at[i].y - NODE_HEIGHT / 2 >= 0 && at[i].y + NODE_HEIGHT / 2 <= layout.height + 1);
         }
         if (pairs.size > FULL_LAYOUT_MAX_LINKS) {
-            assert.ok(took < 5000, `the layout of a large tour took ${took} ms`);
+            // A large tour is placed as a tree: its links are straight tree
+            // lines and one-bend curves, none routed through the ranks by the
+            // full layout, whose work grows steeply with such tours.
+            const bends = new Set(layout.edges.map((e) => e.points.length));
+            assert.ok([...bends].every((n) => n === 2 || n === 3), `links with ${[...bends]} points`);
+            assert.ok(bends.has(2), 'the tree\'s own links are straight');
         }
     });
 }

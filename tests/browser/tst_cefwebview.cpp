@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QShortcut>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -203,6 +204,9 @@ void TestCefWebView::callsReachOnlyVisibleViews()
     QSignalSpy calls(m_view.get(), &CefWebView::sigInvokeMethodNotify);
     m_view->hide();
     m_view->executeJsScript(QStringLiteral("QCefClient.invokeMethod('whileHidden', 1)"));
+    // The call is to be dropped, which shows nothing: time for the page to
+    // make it while the view is still hidden (the call after the show below
+    // would bring along one that was only held back).
     QTest::qWait(1000);
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -249,6 +253,7 @@ void TestCefWebView::listenerArgumentErrors()
     m_view->pageBridge()->triggerEvent(0, QStringLiteral("e"), {});
     m_view->executeJsScript(QStringLiteral("QCefClient.invokeMethod('after')"));
     QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 1, 10000);
+    // Nothing more is to come: time for a late "fired" to show.
     QTest::qWait(100);
     for (int i = 0; i < calls.count(); ++i)
         QVERIFY(webtest::callAt(calls, i).method != QLatin1String("fired"));
@@ -295,6 +300,7 @@ void TestCefWebView::listenersGetReadOnlyEventObjects()
                            {QStringLiteral("g"), false}};
     view->pageBridge()->triggerEvent(0, QStringLiteral("e"), data);
     QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, 10000);
+    // Nothing more is to come: time for a third call to show.
     QTest::qWait(200);
     QCOMPARE(calls.count(), 2); // f once although added twice, then g; 'other' not fired
 
@@ -330,6 +336,7 @@ void TestCefWebView::listenerRemovalAndFaultsDuringDelivery()
     QSignalSpy calls(view.get(), &CefWebView::sigInvokeMethodNotify);
     view->pageBridge()->triggerEvent(0, QStringLiteral("e"), {});
     QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, 10000);
+    // Nothing more is to come: time for a removed listener's call to show.
     QTest::qWait(200);
     QStringList order;
     for (int i = 0; i < calls.count(); ++i)
@@ -361,6 +368,7 @@ void TestCefWebView::eventsTargetOneFrame()
     view->pageBridge()->triggerEvent(registered.frameId, QStringLiteral("e"), {{QStringLiteral("n"), 2}});
     view->pageBridge()->triggerEvent(0, QStringLiteral("e"), {{QStringLiteral("n"), 3}});
     QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, 10000);
+    // Nothing more is to come: time for the wrong frame's call to show.
     QTest::qWait(200);
     QCOMPARE(calls.count(), 2);
     QCOMPARE(webtest::callAt(calls, 0).arguments, QVariantList{2});
@@ -394,6 +402,7 @@ void TestCefWebView::everyFrameHasItsOwnPageObject()
     QSignalSpy loads(&view, &CefWebView::sigLoadEnd);
     view.loadUrl(webtest::fixtureUrl(QStringLiteral("frames.html")));
     QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, 10000);
+    // Nothing more is to come: time for a third frame's call to show.
     QTest::qWait(300);
     QCOMPARE(calls.count(), 2);
     QMap<QString, int> frames;
@@ -409,6 +418,7 @@ void TestCefWebView::everyFrameHasItsOwnPageObject()
     view.pageBridge()->triggerEvent(frames.value(QStringLiteral("main")), QStringLiteral("e"), {{QStringLiteral("n"), 1}});
     view.pageBridge()->triggerEvent(frames.value(QStringLiteral("child")), QStringLiteral("e"), {{QStringLiteral("n"), 2}});
     QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, 10000);
+    // Nothing more is to come: time for a call of the wrong frame to show.
     QTest::qWait(300);
     QStringList seen;
     for (int i = 0; i < calls.count(); ++i)
@@ -474,6 +484,7 @@ void TestCefWebView::popupsNeverOpenWindows()
         QTRY_COMPARE_WITH_TIMEOUT(m_desktop.urls.size(), 1, 10000);
     if (messageBox)
         QTRY_COMPARE_WITH_TIMEOUT(boxTexts.size(), 1, 10000);
+    // Nothing more is to happen: time for a second opening or message to show.
     QTest::qWait(500);
 
     if (desktopUrl.isEmpty())
@@ -497,6 +508,7 @@ void TestCefWebView::noContextMenu()
     // The page itself sees the right click...
     QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 1, 10000);
     QCOMPARE(webtest::callAt(calls, 0).method, QStringLiteral("contextmenu"));
+    // No menu is to open: time for one to show.
     QTest::qWait(300);
     // ...but no menu opens.
     QVERIFY(!QApplication::activePopupWidget());
@@ -571,22 +583,44 @@ void TestCefWebView::developerToolsOpenInOwnWindow()
         m_view->focusProxy()->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY_WITH_TIMEOUT(m_view->focusProxy()->hasFocus(), 5000);
         QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
-        QTest::qWait(100);
-        for (int waited = 0; waited < 3000 && !toolsShown(); waited += 50)
-            QTest::qWait(50);
+        QTest::qWaitFor(toolsShown, 3000);
     }
     QVERIFY(toolsShown());
     QWebEngineView* tools = m_view->developerTools();
     QVERIFY(tools->isWindow());
     QVERIFY(!tools->parentWidget());
     QCOMPARE(tools->page()->inspectedPage(), m_view->page());
+    // Nothing is to reach the page: time for a key it was given to come back.
     QTest::qWait(300);
     QCOMPARE(calls.count(), 1); // the page never saw F12
 
-    // F12 again shows the same window.
-    QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
-    QTest::qWait(200);
+    // F12 again, once the view's window is active again (the tools took the
+    // activation), shows the same window and makes no second one.
+    QShortcut* toolsKey = nullptr;
+    for (QShortcut* shortcut : m_view->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(Qt::Key_F12))
+            toolsKey = shortcut;
+    }
+    QVERIFY(toolsKey);
+    QSignalSpy pressed(toolsKey, &QShortcut::activated);
+    for (int attempt = 0; attempt < 5 && pressed.isEmpty(); ++attempt) {
+        m_view->raise();
+        m_view->activateWindow();
+        if (!QTest::qWaitFor([this]() { return m_view->isActiveWindow(); }, 5000))
+            continue;
+        m_view->focusProxy()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
+    }
+    QCOMPARE(pressed.count(), 1);
     QCOMPARE(m_view->developerTools(), tools);
+    QVERIFY(tools->isVisible());
+    int toolWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QWebEngineView*>(widget) && widget->isVisible()
+            && widget->windowTitle() == tools->windowTitle())
+            ++toolWindows;
+    }
+    QCOMPARE(toolWindows, 1);
     tools->close();
     QTRY_VERIFY(!m_view->developerTools());
 }
@@ -680,6 +714,7 @@ void TestCefWebView::callsStopWhenTheViewHidesOrGoes()
     QPointer<CefWebView> guard(view);
     view->executeJsScript(QStringLiteral("QCefClient.invokeMethod('end'); QCefClient.invokeMethod('after');"));
     QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
+    // Nothing is to happen: time for a call to the deleted view to arrive.
     QTest::qWait(300);
 
     // A view destroyed while its page still loads.
@@ -687,6 +722,7 @@ void TestCefWebView::callsStopWhenTheViewHidesOrGoes()
     loading->show();
     loading->loadUrl(webtest::fixtureUrl(QStringLiteral("bridge.html")));
     delete loading;
+    // Nothing is to happen: time for the page's late answers to arrive.
     QTest::qWait(500);
 }
 

@@ -152,8 +152,7 @@ private slots:
         QSignalSpy clicks(m_panel.data(), &HPInSceneWidget::sigHPClickInLst);
         auto* first = dynamic_cast<HotspotItemWidget*>(row(0));
         QCursor::setPos(first->header()->mapToGlobal(QPoint(5, 5)));
-        QTest::qWait(20);
-        if (!first->cursorInHeader())
+        if (!QTest::qWaitFor([first]() { return first->cursorInHeader(); }, 2000))
             QSKIP("the display does not move the mouse cursor");
         m_panel->onItemClicked(row(0));
         QCOMPARE(clicks.count(), 1);

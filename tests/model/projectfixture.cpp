@@ -276,10 +276,6 @@ void populate(ProjectManger* project, const QString& folder, const Shape& shape)
     }
 }
 
-namespace {
-
-// A landscape in the scene's own colours: sky, two ranges of hills and a
-// little noise, so pictures look and compress like photographs, not flats.
 QImage scenePicture(int width, int height, int n)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -313,8 +309,6 @@ QImage scenePicture(int width, int height, int n)
     }
     return image;
 }
-
-} // namespace
 
 QString writeProject(const QString& folder, const Shape& shape)
 {

@@ -1,6 +1,7 @@
 #ifndef PROJECTFIXTURE_H
 #define PROJECTFIXTURE_H
 
+#include <QImage>
 #include <QString>
 
 class ProjectManger;
@@ -20,6 +21,10 @@ struct Shape
 // every kind, a custom-icon hotspot, guide points and settings, all with
 // values that differ from the defaults. Non-ASCII text is used throughout.
 void populate(ProjectManger* project, const QString& folder, const Shape& shape = Shape());
+
+// A landscape in the scene's own colours (n): sky, two ranges of hills and a
+// little noise, so pictures look and compress like photographs, not flats.
+QImage scenePicture(int width, int height, int n);
 
 // Clears the project manager, populates it and writes the project into
 // folder with the model's own writer, each scene with a small landscape as

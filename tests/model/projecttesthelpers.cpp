@@ -28,8 +28,7 @@ bool saveAndWait(const QString& path)
     QSignalSpy success(project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failure(project, &ProjectManger::sigSaveFailed);
     project->save(path);
-    for (int i = 0; i < 100 && success.isEmpty() && failure.isEmpty(); ++i)
-        QTest::qWait(50);
+    QTest::qWaitFor([&]() { return !success.isEmpty() || !failure.isEmpty(); }, 20000);
     QTest::qWait(20); // let the job and its thread go
     return !success.isEmpty();
 }

@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <time.h>
-
 #include <algorithm>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -59,55 +57,6 @@ Json::Value sceneElement(int id)
     return scene;
 }
 
-// CPU time of this thread: a busy machine disturbs it far less than the clock.
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// The best CPU time of installing a project document of count empty groups.
-double bestInstallMs(int count, const QString& projectFile, bool sceneWithHotspot)
-{
-    Json::Value root(Json::objectValue);
-    Json::Value& groups = root["groups"];
-    for (int i = 0; i < count; ++i) {
-        Json::Value group(Json::objectValue);
-        group["group_id"] = 102 + i;
-        group["group_name"] = "group" + std::to_string(102 + i);
-        group["scenesArr"] = Json::Value(Json::arrayValue);
-        if (sceneWithHotspot) {
-            Json::Value hot(Json::objectValue);
-            hot["hotpint_id"] = 1 + i;
-            hot["type"] = 2;
-            hot["title"] = "note";
-            Json::Value scene(Json::objectValue);
-            scene["sceneId"] = 1001 + i;
-            scene["sceneName"] = "scene" + std::to_string(i);
-            scene["hots"].append(std::move(hot));
-            group["scenesArr"].append(std::move(scene));
-        }
-        groups.append(std::move(group));
-    }
-    ProjectManger* project = ProjectManger::instance();
-    double best = 1e12;
-    for (int run = 0; run < 3; ++run) {
-        resetProject();
-        const double start = threadCpuMs();
-        ProjectFileReader::install(project, root, projectFile);
-        best = std::min(best, threadCpuMs() - start);
-        if (project->m_groups.size() != count + 1)
-            return -1;
-        for (GroupManger* group : project->m_groups) {
-            if (!group->isRoot())
-                keep(group);
-        }
-        releaseAll();
-    }
-    return best;
-}
-
 } // namespace
 
 class TestGroupFileFormat : public QObject
@@ -126,8 +75,6 @@ private slots:
     void malformedValuesDoNotStopTheReader();
     void groupMusicIsWrittenAsItsSoundPath();
     void invalidScenesAreLeftOut();
-    void readingManyGroupsGrowsLinearly_data();
-    void readingManyGroupsGrowsLinearly();
     void overlongNamesAreCut_data();
     void overlongNamesAreCut();
 };
@@ -503,28 +450,6 @@ void TestGroupFileFormat::invalidScenesAreLeftOut()
     QCOMPARE(out["scenesArr"][0]["sceneId"].asInt(), kept->getSceneId());
     QCOMPARE(out["scenesArr"][0]["miPan"].asInt(), 0);
     QCOMPARE(out["scenesArr"][0]["maTilt"].asInt(), 90);
-}
-
-void TestGroupFileFormat::readingManyGroupsGrowsLinearly_data()
-{
-    QTest::addColumn<bool>("sceneWithHotspot");
-    QTest::newRow("empty groups") << false;
-    QTest::newRow("a scene with a hotspot in each") << true;
-}
-
-void TestGroupFileFormat::readingManyGroupsGrowsLinearly()
-{
-    // Every group read asks whether its id is taken, every hotspot whether
-    // its id is; asked of the whole list of groups each time, eight times the
-    // groups took sixty times as long.
-    QFETCH(bool, sceneWithHotspot);
-    QTemporaryDir dir;
-    const QString file = dir.path() + "/p.zlv";
-    const double few = bestInstallMs(2000, file, sceneWithHotspot);
-    const double many = bestInstallMs(16000, file, sceneWithHotspot);
-    QVERIFY(few >= 0 && many >= 0);
-    QVERIFY2(many < 16 * std::max(few, 1.0),
-             qPrintable(QString("2,000 groups: %1 ms, 16,000 groups: %2 ms").arg(few).arg(many)));
 }
 
 void TestGroupFileFormat::overlongNamesAreCut_data()

@@ -266,7 +266,7 @@ void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
     // The last edits came after the text was complete.
     const std::string written = readAll(m_project->m_projectFilePath).toStdString();
     QVERIFY(written == writerText() || m_project->m_modified);
-    QTest::qWait(20);
+    QTest::qWait(20); // let the job and its thread go
 }
 
 void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave()
@@ -290,7 +290,7 @@ void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave(
     QVERIFY(m_project->m_modified);
     QCOMPARE(m_project->pendingDeletePaths(), QStringList{doomed});
     QVERIFY(QDir(doomed).exists());
-    QTest::qWait(20);
+    QTest::qWait(20); // let the job and its thread go
 }
 
 ZLV_TEST_GUILESS_MAIN(TestSlicedSave)

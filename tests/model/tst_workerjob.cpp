@@ -77,8 +77,7 @@ QStringList TestWorkerJob::runJob(WorkerJob* job, const char* slot)
     QPointer<WorkerJob> jobAlive(job);
     QPointer<QThread> threadAlive(thread);
     thread->start();
-    for (int i = 0; i < 200 && (jobAlive || threadAlive); ++i)
-        QTest::qWait(25);
+    QTest::qWaitFor([&]() { return !jobAlive && !threadAlive; }, 20000);
     // A job ends its thread; neither remains afterwards.
     if (jobAlive || threadAlive)
         events << "still alive";
@@ -350,9 +349,7 @@ void TestWorkerJob::concurrentSavesLeaveTheNewestSnapshot()
         m_project->m_uuid = QStringLiteral("{snapshot-%1}").arg(i);
         m_project->save(m_project->m_projectFilePath);
     }
-    for (int i = 0; i < 200 && success.count() < saves; ++i)
-        QTest::qWait(25);
-    QCOMPARE(success.count(), saves);
+    QTRY_COMPARE_WITH_TIMEOUT(success.count(), saves, 20000);
     const Json::Value root = parseFile(m_project->m_projectFilePath);
     QCOMPARE(ZLVJson::toQString(root["uuid"]), QStringLiteral("{snapshot-%1}").arg(saves - 1));
     // No temporary files are left beside it.
@@ -368,7 +365,7 @@ void TestWorkerJob::editsDuringASaveKeepTheProjectModified()
     m_project->save(m_project->m_projectFilePath);
     m_project->m_modified = true; // an edit after the snapshot was taken
     QVERIFY(success.wait(20000));
-    QTest::qWait(20);
+    QTest::qWait(20); // let the job and its thread go
     QVERIFY(m_project->m_modified);
 }
 

@@ -264,6 +264,7 @@ void TestPreviewDialog::returningToAFormLoadsNothingAgain()
     QTest::mouseClick(button("pbPhone"), Qt::LeftButton);
     QCOMPARE(m_dialog->phonePage(), phone);
     QTest::mouseClick(button("pbPc"), Qt::LeftButton);
+    // The page is not to load again: time for a load to start and report.
     QTest::qWait(1000);
 
     QCOMPARE(pcLoads.count(), 0);
@@ -279,6 +280,7 @@ void TestPreviewDialog::aReloadInsideThePageGetsNoSecondCall()
     QSignalSpy finished(view->page(), &QWebEnginePage::loadFinished);
     view->reload();
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kPageTimeoutMs);
+    // No second load end is to come: time for one to be reported.
     QTest::qWait(1000);
     QCOMPARE(m_pcLoadEnds->count(), 1);
     QCOMPARE(evaluate(view, QStringLiteral("window.localData.ajaxUrl")).toString(), QString());

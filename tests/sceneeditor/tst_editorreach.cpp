@@ -115,6 +115,8 @@ void TestEditorReach::init()
 void TestEditorReach::cleanup()
 {
     delete m_dlg.data();
+    // The deleted editor's page may still send late calls; they are to find
+    // the project as it was, not closed under them.
     QTest::qWait(50);
     closeProject();
 }

@@ -78,6 +78,8 @@ void TestGpsWiring::init()
 void TestGpsWiring::cleanup()
 {
     delete m_dlg.data();
+    // The deleted editor's page may still send late calls; they are to find
+    // the project as it was, not closed under them.
     QTest::qWait(50);
     closeProject();
 }

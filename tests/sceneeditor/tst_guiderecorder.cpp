@@ -144,6 +144,8 @@ void TestGuideRecorder::init()
 void TestGuideRecorder::cleanup()
 {
     delete m_dlg.data();
+    // The deleted editor's page may still send late calls; they are to find
+    // the project as it was, not closed under them.
     QTest::qWait(50);
     closeProject();
 }
@@ -284,6 +286,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
                                          "sceneId: 999});"
                                          "QCefClient.invokeMethod('onAddNewGuide', -2, 'y');"
                                          "QCefClient.invokeMethod('onChangeFocus', -3);"));
+    // Nothing is to be made: time for the calls to arrive.
     QTest::qWait(500);
     QCOMPARE(guide().size(), 2);
 

@@ -90,8 +90,7 @@ bool clickHeader(HPInSceneWidget* panel, int row)
     panel->list()->scrollToItem(rowOf(panel, row));
     const QPoint inHeader = item->header()->mapToGlobal(QPoint(5, 5));
     QCursor::setPos(inHeader);
-    QTest::qWait(20);
-    if (!item->cursorInHeader())
+    if (!QTest::qWaitFor([item]() { return item->cursorInHeader(); }, 2000))
         return false;
     QTest::mouseClick(panel->list()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       panel->list()->viewport()->mapFromGlobal(inHeader));
@@ -157,6 +156,8 @@ void TestHotspotWiring::cleanup()
 {
     delete m_dlg.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The deleted editor's page may still send late calls; they are to find
+    // the project as it was, not closed under them.
     QTest::qWait(50);
     closeProject();
 }

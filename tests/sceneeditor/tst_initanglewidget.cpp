@@ -137,6 +137,7 @@ void TestInitAngleWidget::initialViewFirstLoadAndReports()
     // A second load of the page sends nothing and is not reported.
     QSignalSpy loaded(page, &CefWebView::sigLoadEnd);
     page->loadUrl(recorderPageUrl());
+    // Nothing is to be sent or reported: time for the page to load and call.
     QTest::qWait(1500);
     QCOMPARE(loaded.count(), 0);
     QVERIFY(recordedCalls(page).isEmpty());

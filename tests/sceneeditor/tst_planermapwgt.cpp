@@ -122,6 +122,7 @@ void TestPlanerMapWgt::cleanup()
 {
     m_page.reset();
     m_strip.reset();
+    // Events the pages left behind are to find the project still open.
     QTest::qWait(20);
     closeProject();
 }
@@ -139,7 +140,8 @@ PlanerMapWgt* TestPlanerMapWgt::openPage(const QSize& viewSize)
     m_page.reset(new PlanerMapWgt);
     m_page->resize(viewSize.width() + 278, viewSize.height());
     m_page->show();
-    QTest::qWait(20);
+    if (!QTest::qWaitForWindowExposed(m_page.data()))
+        QTest::qFail("the page was not shown", __FILE__, __LINE__);
     m_page->setMapSize(viewSize);
     m_page->initData(m_house);
     m_page->setScene(m_attic);
@@ -220,8 +222,7 @@ void TestPlanerMapWgt::chooseAPlanThenDropMoveTurnAndDeleteRadars()
     // The Delete key takes the selected radar away.
     radar->setSelected(true);
     QTest::keyClick(page, Qt::Key_Delete);
-    QTest::qWait(20);
-    QVERIFY(page->mapScene()->radars().isEmpty());
+    QTRY_VERIFY(page->mapScene()->radars().isEmpty());
     QVERIFY(!d->exit_flag);
 }
 
@@ -315,8 +316,7 @@ void TestPlanerMapWgt::deleteThePlan()
 
     BoxAnswerer confirm(1);
     QTest::mouseClick(page->findChild<QPushButton*>("pbDel"), Qt::LeftButton);
-    QTest::qWait(20);
-    QVERIFY(!page->showsPlan());
+    QTRY_VERIFY(!page->showsPlan());
     QVERIFY(page->mapScene()->radars().isEmpty());
     QVERIFY(!page->mapScene()->mapItem());
     QVERIFY(!m_attic->getData()->exit_flag);

@@ -106,6 +106,8 @@ void TestSceneEditDlg::init()
 void TestSceneEditDlg::cleanup()
 {
     delete m_dlg.data();
+    // The deleted editor's page may still send late calls; they are to find
+    // the project as it was, not closed under them.
     QTest::qWait(50);
     closeProject();
 }
@@ -260,6 +262,7 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
     QVERIFY(showsScene(page, m_hall->getSceneId()));
     dlg->sceneStrip()->setCurrentScene(m_yard);
     QVERIFY(showsScene(page, m_yard->getSceneId()));
+    // No script error is to come: time for a late one to be reported.
     QTest::qWait(200);
     QVERIFY2(pageErrors.isEmpty(), qPrintable(pageErrors.isEmpty() ? QString() : pageErrors.first().first().toString()));
 

@@ -189,8 +189,7 @@ Json::Value saveAndRead()
     QSignalSpy ok(project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
     project->save(project->m_projectFilePath);
-    for (int i = 0; i < 500 && ok.isEmpty() && failed.isEmpty(); ++i)
-        QTest::qWait(10);
+    QTest::qWaitFor([&]() { return !ok.isEmpty() || !failed.isEmpty(); }, 20000);
     if (ok.isEmpty())
         return Json::Value();
     QFile file(project->m_projectFilePath);

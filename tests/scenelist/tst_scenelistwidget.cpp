@@ -748,6 +748,7 @@ void TestSceneListWidget::importWithoutProjectMakesNoFolder()
     QDir::setCurrent(work.path());
     QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
     m_list->importImages({picture});
+    // No import is to start: time for one to report.
     QTest::qWait(200);
     QDir::setCurrent(before);
     QCOMPARE(progress.count(), 0); // no import job started

@@ -283,6 +283,7 @@ void TestScenesPage::droppedFilesAreChosenByTheirNames()
     QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
     dropFilesOn(m_page->sceneList(), paths);
     if (imported.isEmpty()) {
+        // No import is to start: time for one to report.
         QTest::qWait(200);
         QCOMPARE(progress.count(), 0);
         QVERIFY(m_page->sceneList()->allItems().isEmpty());
@@ -326,6 +327,7 @@ void TestScenesPage::droppedPicturesWithoutProjectImportNothing()
     QDir::setCurrent(source.path());
     QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
     m_page->handleDroppedFiles({picture});
+    // No import is to start: time for one to report.
     QTest::qWait(100);
     QDir::setCurrent(before);
     QCOMPARE(progress.count(), 0);

@@ -120,6 +120,7 @@ void TestScenesPageInWindow::droppedProjectOffersToSaveTheOpenOne()
     dropFileOn(page()->sceneList(), other);
     QCOMPARE(box.asked, 1); // the save question, before anything is replaced
     if (keepsOpenProject) {
+        // No load is to start: time for one to report.
         QTest::qWait(100);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, openFile);

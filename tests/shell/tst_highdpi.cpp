@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QtTest>
 
 class TestHighDpi : public QObject
@@ -14,9 +15,11 @@ class TestHighDpi : public QObject
     Q_OBJECT
 
 private slots:
+    // The screen only reports its density; the scale comes from the program's own set-up.
     void theApplicationScalesWithTheScreen()
     {
-        QVERIFY(qApp->devicePixelRatio() >= 2.0);
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        QCOMPARE(QApplication::primaryScreen()->devicePixelRatio(), 2.0);
     }
 
     void codePicturesComeInTheirDoubleSizeForm()
@@ -37,7 +40,12 @@ private slots:
 int main(int argc, char** argv)
 {
     zlvtest::UserFolderSandbox sandbox;
-    qputenv("QT_SCALE_FACTOR", "2");
+    // A screen of twice the usual density (96 dots per inch); no scale is forced.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    qunsetenv("QT_ENABLE_HIGHDPI_SCALING");
+    qputenv("QT_FONT_DPI", "192");
     ZLVAppLook::prepareScaling();
     QApplication app(argc, argv);
     TestHighDpi test;

@@ -98,6 +98,7 @@ void TestMainWidget::cleanup()
 {
     m_window.reset();
     RunTimeInfo::instance()->setEdition(m_edition);
+    // Events the window left behind are to find the project still open.
     QTest::qWait(20);
     ProjectManger::instance()->clearProject();
     m_dir.reset();

@@ -171,6 +171,7 @@ void TestPlainTextNames::mainWindowAndItsPages()
     auto* publish = qobject_cast<ZLVSetIssueWidget*>(m_window->setIssuePage());
     QVERIFY(publish);
     publish->onLoginData(QStringLiteral("1"), QStringLiteral("json"), m_names.at(0), QString());
+    // No name is to turn into markup: time for texts set on later turns of the loop to arrive.
     QTest::qWait(50);
 
     // The caption shows the project's name, the publish page the account's.
@@ -198,6 +199,7 @@ void TestPlainTextNames::sceneEditorPanels()
             QTRY_VERIFY_WITH_TIMEOUT(editor->guideList(), 20000);
         if (page == ZLVSceneEditDlg::PropertyPage)
             QCOMPARE(editor->propertyPanel()->findChild<QLabel*>(QStringLiteral("lbMusicName"))->text(), m_names.last());
+        // No name is to turn into markup: time for texts set on later turns of the loop to arrive.
         QTest::qWait(100);
         const QStringList misshown = misshownNames({editor.data()});
         delete editor.data();
@@ -222,6 +224,7 @@ void TestPlainTextNames::messagesNamingThem()
     windows << progress;
     for (QWidget* window : windows)
         window->show();
+    // No name is to turn into markup: time for texts set on later turns of the loop to arrive.
     QTest::qWait(50);
 
     QList<QWidget*> shown;

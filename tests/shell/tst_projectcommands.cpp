@@ -235,6 +235,7 @@ void TestProjectCommands::autosaveIdleWithoutProject()
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QSignalSpy failed(ProjectManger::instance(), &ProjectManger::sigSaveFailed);
     m_window->setAutosaveInterval(20);
+    // No save is to start: time for many intervals to pass.
     QTest::qWait(300);
     QCOMPARE(saved.count(), 0);
     QCOMPARE(failed.count(), 0);
@@ -249,6 +250,7 @@ void TestProjectCommands::saveRequestWhileSavingIsDropped()
     m_window->slotSaveProject();
     QTest::keyClick(m_window.data(), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(!m_window->isSaving());
+    // No second save is to follow: time for one to report.
     QTest::qWait(200);
     QCOMPARE(saved.count(), 1);
 }
@@ -261,6 +263,7 @@ void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
     m_window->slotSaveProject();
     QVERIFY(failed.wait(20000));
     QTRY_VERIFY(!m_window->isSaving());
+    // The notice is not to show: time for it to appear.
     QTest::qWait(50);
     QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"))->isVisible());
 
@@ -371,6 +374,7 @@ void TestProjectCommands::openAsksToSaveModifiedProject()
         QVERIFY(ConfigData::instance()->getRecentProjects().contains(other));
         QCOMPARE(ConfigData::instance()->m_lastProjectPath, other);
     } else {
+        // No load is to start: time for one to report.
         QTest::qWait(100);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
@@ -413,6 +417,7 @@ void TestProjectCommands::dropOfOtherFiles()
     QSignalSpy loads(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
     dropUrls(urls);
     if (loaded.isEmpty()) {
+        // No load is to start: time for one to report.
         QTest::qWait(100);
         QCOMPARE(loads.count(), 0);
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);

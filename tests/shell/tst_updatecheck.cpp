@@ -97,6 +97,7 @@ private slots:
 private:
     // Starts a check and waits until the reply has been handled.
     void check(bool bAuto);
+    void waitForChecksToEnd();
 
     LocalHttpServer* m_server = nullptr;
     QScopedPointer<ScriptedMainWidget> m_window;
@@ -129,15 +130,21 @@ void TestUpdateCheck::cleanup()
 void TestUpdateCheck::check(bool bAuto)
 {
     const int before = m_server->requests().size();
-    QSignalSpy handled(m_server, &LocalHttpServer::requestReceived);
     if (bAuto)
         m_window->checkForUpdate(true);
     else
         m_window->slotUpdate();
-    QTRY_COMPARE(m_server->requests().size(), before + 1);
+    waitForChecksToEnd();
+    QCOMPARE(m_server->requests().size(), before + 1);
     QCOMPARE(m_server->requests().last().path, QByteArray("/forsoftware/CheckUpdate.aspx"));
-    // The reply travels back and is handled on a later turn of the loop.
-    QTest::qWait(300);
+}
+
+// Each check's client belongs to the window until its reply or failure has
+// been handled (and any dialog of it closed); a check tried again starts its
+// own client first.
+void TestUpdateCheck::waitForChecksToEnd()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(), 20000);
 }
 
 void TestUpdateCheck::replies_data()
@@ -194,7 +201,6 @@ void TestUpdateCheck::newVersionShowsTheDialogAndIgnoreIsRemembered()
     {
         UpdateDialogAnswerer answerer("pbClose");
         check(true);
-        QTest::qWait(300);
         QCOMPARE(answerer.shown, 0);
         check(false);
         QTRY_COMPARE(answerer.shown, 1);
@@ -235,7 +241,6 @@ void TestUpdateCheck::malformedRepliesShowNothing()
     else if (status == 200)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^update check: malformed reply"));
     check(false);
-    QTest::qWait(300);
     QCOMPARE(answerer.shown, 0);
     QCOMPARE(m_window->messages.size(), failureTold ? 1 : 0);
 }
@@ -251,6 +256,8 @@ void TestUpdateCheck::homeEditionNeverAsks()
     const int before = m_server->requests().size();
     m_window->checkForUpdate(true);
     m_window->slotUpdate();
+    QVERIFY(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    // Nothing is to reach the server: time for a request sent anyway to arrive.
     QTest::qWait(500);
     QCOMPARE(m_server->requests().size(), before);
 }
@@ -319,7 +326,8 @@ void TestUpdateCheck::silentServerEndsTheCheckTheUserAsked()
 {
     QFETCH(bool, asked);
     QFETCH(bool, tryAgain);
-    HTTPManger::setDefaultTimeoutMs(300);
+    // Long enough for a loaded machine to send the request before the check gives up.
+    HTTPManger::setDefaultTimeoutMs(2000);
     m_server->setSilent(true);
     m_window->answers = {tryAgain ? 1 : 0, 0};
     const int before = m_server->requests().size();
@@ -327,16 +335,16 @@ void TestUpdateCheck::silentServerEndsTheCheckTheUserAsked()
         m_window->slotUpdate();
     else
         m_window->checkForUpdate(true);
-    QTRY_COMPARE(m_server->requests().size(), before + 1);
+    // The check, and the one tried again, end by themselves.
+    waitForChecksToEnd();
+    QCOMPARE(m_server->requests().size(), before + (tryAgain ? 2 : 1));
     if (asked) {
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->messages.isEmpty(), 10000);
-        QCOMPARE(m_window->messages.first().title, QStringLiteral("update check failed"));
-        QVERIFY(m_window->messages.first().text.contains(QStringLiteral("did not answer")));
-        if (tryAgain)
-            QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), before + 2, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_window->messages.size(), tryAgain ? 2 : 1, 10000);
+        QCOMPARE(m_window->messages.size(), tryAgain ? 2 : 1);
+        for (const ScriptedMainWidget::Shown& shown : m_window->messages) {
+            QCOMPARE(shown.title, QStringLiteral("update check failed"));
+            QVERIFY(shown.text.contains(QStringLiteral("did not answer")));
+        }
     } else {
-        QTest::qWait(1000);
         QVERIFY(m_window->messages.isEmpty());
     }
     m_server->setSilent(false);

@@ -1,11 +1,15 @@
 // Writes a sample project with groups, scenes with landscape pictures and
-// hotspots of every kind, for screenshots and trying the program by hand.
+// hotspots of every kind, for screenshots and trying the program by hand;
+// with its panoramas, floor plans, hotspot pictures and music it can be
+// previewed and published.
 //
 //   zlv_sampleproject <project folder> [scenes per group, default 4] [edition, default 1]
 //
 // The edition (1 home, 0 foreign) must be the one of the program that opens it.
 // Prints the project file's path.
 #include "projectfixture.h"
+#include "projectmanger.h"
+#include "samplefiles.h"
 #include "runtimeinfo.h"
 
 #include <QCoreApplication>
@@ -32,6 +36,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zlv_sampleproject: cannot write the project into %s\n", qPrintable(arguments.at(1)));
         return 1;
     }
+    const QStringList missing = samplefiles::writeTourFiles(ProjectManger::instance());
+    for (const QString& path : missing)
+        std::fprintf(stderr, "zlv_sampleproject: cannot write %s\n", qPrintable(path));
+    if (!missing.isEmpty())
+        return 1;
     std::printf("%s\n", qPrintable(file));
     return 0;
 }

@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,23 +287,30 @@ void TestPublishDialogs::stopClosesTheDialogAtOnce()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.close();
 
+    // What happens, in order: the stop, the dialog's end, and what the run
+    // still reports afterwards.
+    QStringList events;
     QString labelAfterStop;
-    Script stop([&labelAfterStop]() {
+    Script stop([&events, &labelAfterStop]() {
         ProgressDialog* progress = shownDialog<ProgressDialog>();
         if (progress && labelAfterStop.isEmpty()) {
+            QObject::connect(progress, &QDialog::finished, [&events]() { events << QStringLiteral("closed"); });
+            events << QStringLiteral("stop");
             click(progress, "pushButton");
             labelAfterStop = progress->labelText();
         }
     });
-    QElapsedTimer clock;
-    clock.start();
     click(page(), "pbPublish");
-    QVERIFY2(clock.elapsed() < 5000, "the dialog waited for the run");
+    events << QStringLiteral("publish returned");
+    QCOMPARE(events, (QStringList{QStringLiteral("stop"), QStringLiteral("closed"), QStringLiteral("publish returned")}));
     QCOMPARE(labelAfterStop, QStringLiteral("is out of....."));
     QVERIFY(!shownDialog<ProgressDialog>());
-    // The archive of the earlier run goes; nothing is uploaded.
+    QVERIFY(m_window->texts.isEmpty());
+    // The archive of the earlier run goes; nothing is uploaded, also once the
+    // run has ended (the window waits for it when it goes).
     QTRY_VERIFY(!QFileInfo::exists(archive()));
-    QTest::qWait(500);
+    delete m_window;
+    m_window = nullptr;
     QVERIFY(m_server->requests().isEmpty());
 }
 

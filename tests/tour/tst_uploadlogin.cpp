@@ -118,7 +118,7 @@ void TestUploadLogin::loginOnThePage()
     QVERIFY(login->isMaximized());
     QVERIFY(login->isModal());
     QCOMPARE(login->loginView()->objectName(), QStringLiteral("--AccountLoginView--"));
-    // No login yet: the dialog waits, the box stays unchecked.
+    // No login yet: the dialog waits, the box stays unchecked (time for it to close wrongly).
     QTest::qWait(500);
     QVERIFY(login);
     QVERIFY(!uploadBox(m_page)->isChecked());
@@ -152,6 +152,7 @@ void TestUploadLogin::logoutForgetsTheLogin()
 
     QPointer<AccountLoginWidget> login = openLogin(m_page);
     QVERIFY(login);
+    // The dialog is to stay: time for a remembered login to close it.
     QTest::qWait(500);
     QVERIFY2(login, "the login was remembered after the logout");
     QTest::mouseClick(login->findChild<QPushButton*>("pbCloseVR"), Qt::LeftButton);

@@ -149,6 +149,7 @@ void TestHttpManger::updateCheckReportsHttpErrors()
     const QString error = failed.first().first().toString();
     QVERIFY2(error.startsWith(QLatin1String("HTTP error: ")), qPrintable(error));
     QVERIFY2(error.size() > QStringLiteral("HTTP error: ").size(), qPrintable(error));
+    // Nothing more is to come: time for a late reply or second error.
     QTest::qWait(50);
     QCOMPARE(read.count(), 0);
     QCOMPARE(failed.count(), 1);
@@ -231,6 +232,7 @@ void TestHttpManger::uploadReportsHttpErrorsWithoutPrefix()
     const QString error = failed.first().first().toString();
     QVERIFY(!error.isEmpty());
     QVERIFY2(!error.startsWith(QLatin1String("HTTP error: ")), qPrintable(error));
+    // No reply is to come: time for a late one.
     QTest::qWait(50);
     QCOMPARE(read.count(), 0);
 }
@@ -245,6 +247,7 @@ void TestHttpManger::uploadOfAnUnreadableFileSendsNothing()
     client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")), kProjectId);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), path + QStringLiteral("open failed"));
+    // Nothing is to be sent: time for a request to arrive.
     QTest::qWait(100);
     QCOMPARE(m_server->requests().size(), before);
 }
@@ -269,6 +272,7 @@ void TestHttpManger::secondRequestOnOneClientIsAnsweredOnce()
     QVERIFY(read.wait(10000));
     client.checkUpdate(kAppVersion);
     QVERIFY(read.wait(10000));
+    // No third answer is to come: time for one to arrive.
     QTest::qWait(100);
 
     QCOMPARE(read.count(), 2);
@@ -364,6 +368,7 @@ void TestHttpManger::oversizedReplyIsNotRead()
     QCOMPARE(client.failure(), HTTPManger::ReplyTooLarge);
     QVERIFY2(failed.first().first().toString().contains(QLatin1String("larger than")),
              qPrintable(failed.first().first().toString()));
+    // No reply is to come: time for a late one.
     QTest::qWait(50);
     QCOMPARE(read.count(), 0);
 }
