@@ -3,8 +3,8 @@
 // skins by handing the page another configuration): the scene's and the
 // group's introduction on entering a scene, sliding doors and picture maps
 // over http and from the disk, the menu's links (telephone numbers too) in
-// every style and place, idle rotation and next scene after 0 seconds, and
-// every navigation button inside small windows.
+// every style and place (clear of the menu's button), the time to the next
+// scene on a fake clock, and every navigation button inside small windows.
 //   node e2e/tourvisitor.test.js --root <application folder>/player
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -45,9 +45,17 @@ after(async () => {
 const DESKTOP = { width: 1280, height: 720 };
 
 // A page of the tour; configText hands it another configuration.
-async function openTour({ viewport = DESKTOP, configText = null, url = `${server.url}tour.html`, mobile = false } = {}) {
+// clock: the page's time stands still (playwright's fake clock) until the
+// test moves it on, e.g. with stepClockUntil.
+async function openTour({ viewport = DESKTOP, configText = null, url = `${server.url}tour.html`, mobile = false,
+    clock = false } = {}) {
     const context = await browser.newContext({ viewport, hasTouch: mobile, isMobile: mobile });
     const page = await context.newPage();
+    if (clock) {
+        const start = Date.parse('2026-01-01T00:00:00Z');
+        await page.clock.install({ time: start });
+        await page.clock.pauseAt(start + 3600 * 1000);
+    }
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(String(error)));
     if (configText !== null) {
@@ -55,8 +63,21 @@ async function openTour({ viewport = DESKTOP, configText = null, url = `${server
             body: configText }));
     }
     await page.goto(url);
+    if (clock) {
+        await stepClockUntil(page, () => document.body.dataset.state !== 'loading', 'the first scene');
+    }
     await sceneShown(page, 1001);
     return page;
+}
+
+// Moves the fake clock on in steps of 20 ms until the page says so; the
+// page's loading runs on the real clock meanwhile.
+async function stepClockUntil(page, predicate, what) {
+    const deadline = Date.now() + WAIT_MS;
+    while (!await page.evaluate(predicate)) {
+        assert.ok(Date.now() < deadline, `${what}: not reached`);
+        await page.clock.runFor(20);
+    }
 }
 
 async function sceneShown(page, id) {
@@ -189,17 +210,45 @@ for (const [where, url] of [['over http', undefined], ['from the disk', () => pa
     });
 }
 
-test('idle rotation and the next scene after 0 seconds start at once', async () => {
-    const configText = visitorTourConfig({ lazyAutoRotate: { lazyType: true, lazyTime: 0, changeTilt: true,
-        changeFov: true, changeScene: true, changeSceneTime: 0 } });
-    const page = await openTour({ configText });
-    try {
-        // The tour moves on by itself, well before the 3 and 40 seconds it
-        // used to turn 0 into.
-        await page.waitForFunction(() => document.body.dataset.scene === '1002', null, { timeout: 15000 });
-        await page.waitForFunction(() => document.body.dataset.scene === '1003', null, { timeout: 15000 });
-    } finally {
-        await page.context().close();
+// The next scene under the fake clock, stopped once the idle rotation runs:
+// [seconds asked for, introduction left open, scene after 1 s, after 10 s].
+// Below 5 seconds the tour waits 5; an open introduction keeps the visitor
+// on the scene.
+const NEXT_SCENE_CASES = [
+    [0, false, '1001', '1002'],
+    [1, false, '1001', '1002'],
+    [40, false, '1001', '1001'],
+    [0, true, '1001', '1001'],
+];
+
+test('the next scene comes after the visitor has been idle for its time, not over an open introduction', async () => {
+    for (const [changeSceneTime, introOpen, afterOne, afterTen] of NEXT_SCENE_CASES) {
+        const what = `${changeSceneTime} s, introduction ${introOpen ? 'open' : 'closed'}`;
+        const configText = visitorTourConfig({ lazyAutoRotate: { lazyType: true, lazyTime: 0, changeTilt: true,
+            changeFov: true, changeScene: true, changeSceneTime } });
+        const page = await openTour({ viewport: { width: 640, height: 400 }, configText, clock: true });
+        try {
+            assert.notEqual(await introduction(page), null, `${what}: the hall's introduction`);
+            if (!introOpen) {
+                await page.click('.zlv-intro-close');
+            }
+            await stepClockUntil(page, () => document.body.dataset.autoRotate === 'idle', `${what}: idle rotation`);
+            const shown = () => page.evaluate(() => (document.body.dataset.state === 'shown'
+                ? document.body.dataset.scene : 'switching'));
+            await page.clock.runFor(1000);
+            assert.equal(await shown(), afterOne, `${what}: after 1 s`);
+            await page.clock.runFor(9000);
+            if (afterTen === '1001') {
+                assert.equal(await shown(), '1001', `${what}: after 10 s`);
+            } else {
+                // The switch has begun; the next scene loads on a running clock.
+                await page.clock.resume();
+                await sceneShown(page, Number(afterTen));
+            }
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
+        }
     }
 });
 
@@ -247,6 +296,8 @@ test('every menu style in every place holds its entries inside its panel, readab
                     mobile: size.mobile === true });
                 const what = `style ${style}, ${align}, ${size.width} x ${size.height}`;
                 try {
+                    assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.zlv-menu-panel'))
+                        .display), 'none', `${what}: nothing of the closed menu shows`);
                     await page.click('.zlv-menu-button');
                     await page.waitForFunction(() => !document.querySelector('.zlv-menu-panel').hidden);
                     await page.waitForFunction(() => document.querySelector('.zlv-menu-entry img').naturalWidth > 0);
@@ -256,7 +307,11 @@ test('every menu style in every place holds its entries inside its panel, readab
                         'tel:4000000000', 'mailto:team@example.org', null], `${what}: the links`);
                     const window = { left: 0, top: 0, right: size.width, bottom: size.height };
                     assert.ok(inside(menu.panel, window), `${what}: the panel inside the window ${JSON.stringify(menu.panel)}`);
+                    // The button, which closes the open menu, covers no entry.
+                    const button = await box(page, '.zlv-menu-button');
                     for (const entry of menu.entries) {
+                        assert.ok(!overlaps(entry.box, button),
+                            `${what}: entry ${entry.href} clear of the button ${JSON.stringify([entry.box, button])}`);
                         assert.ok(entry.box.width > 0 && inside(entry.box, menu.panel),
                             `${what}: entry ${entry.href} inside the panel ${JSON.stringify([entry.box, menu.panel])}`);
                         assert.ok(entry.backed, `${what}: entry ${entry.href} on a background`);
