@@ -3,8 +3,8 @@
 // skins by handing the page another configuration): the scene's and the
 // group's introduction on entering a scene, sliding doors and picture maps
 // over http and from the disk, the menu's links (telephone numbers too) in
-// every style and place (clear of the menu's button), the time to the next
-// scene on a fake clock, and every navigation button inside small windows.
+// every style and place (clear of the menu's button), and every navigation
+// button inside small windows (tourtimers.test.js: idle rotation's timers).
 //   node e2e/tourvisitor.test.js --root <application folder>/player
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -45,17 +45,9 @@ after(async () => {
 const DESKTOP = { width: 1280, height: 720 };
 
 // A page of the tour; configText hands it another configuration.
-// clock: the page's time stands still (playwright's fake clock) until the
-// test moves it on, e.g. with stepClockUntil.
-async function openTour({ viewport = DESKTOP, configText = null, url = `${server.url}tour.html`, mobile = false,
-    clock = false } = {}) {
+async function openTour({ viewport = DESKTOP, configText = null, url = `${server.url}tour.html`, mobile = false } = {}) {
     const context = await browser.newContext({ viewport, hasTouch: mobile, isMobile: mobile });
     const page = await context.newPage();
-    if (clock) {
-        const start = Date.parse('2026-01-01T00:00:00Z');
-        await page.clock.install({ time: start });
-        await page.clock.pauseAt(start + 3600 * 1000);
-    }
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(String(error)));
     if (configText !== null) {
@@ -63,21 +55,8 @@ async function openTour({ viewport = DESKTOP, configText = null, url = `${server
             body: configText }));
     }
     await page.goto(url);
-    if (clock) {
-        await stepClockUntil(page, () => document.body.dataset.state !== 'loading', 'the first scene');
-    }
     await sceneShown(page, 1001);
     return page;
-}
-
-// Moves the fake clock on in steps of 20 ms until the page says so; the
-// page's loading runs on the real clock meanwhile.
-async function stepClockUntil(page, predicate, what) {
-    const deadline = Date.now() + WAIT_MS;
-    while (!await page.evaluate(predicate)) {
-        assert.ok(Date.now() < deadline, `${what}: not reached`);
-        await page.clock.runFor(20);
-    }
 }
 
 async function sceneShown(page, id) {
@@ -209,48 +188,6 @@ for (const [where, url] of [['over http', undefined], ['from the disk', () => pa
         }
     });
 }
-
-// The next scene under the fake clock, stopped once the idle rotation runs:
-// [seconds asked for, introduction left open, scene after 1 s, after 10 s].
-// Below 5 seconds the tour waits 5; an open introduction keeps the visitor
-// on the scene.
-const NEXT_SCENE_CASES = [
-    [0, false, '1001', '1002'],
-    [1, false, '1001', '1002'],
-    [40, false, '1001', '1001'],
-    [0, true, '1001', '1001'],
-];
-
-test('the next scene comes after the visitor has been idle for its time, not over an open introduction', async () => {
-    for (const [changeSceneTime, introOpen, afterOne, afterTen] of NEXT_SCENE_CASES) {
-        const what = `${changeSceneTime} s, introduction ${introOpen ? 'open' : 'closed'}`;
-        const configText = visitorTourConfig({ lazyAutoRotate: { lazyType: true, lazyTime: 0, changeTilt: true,
-            changeFov: true, changeScene: true, changeSceneTime } });
-        const page = await openTour({ viewport: { width: 640, height: 400 }, configText, clock: true });
-        try {
-            assert.notEqual(await introduction(page), null, `${what}: the hall's introduction`);
-            if (!introOpen) {
-                await page.click('.zlv-intro-close');
-            }
-            await stepClockUntil(page, () => document.body.dataset.autoRotate === 'idle', `${what}: idle rotation`);
-            const shown = () => page.evaluate(() => (document.body.dataset.state === 'shown'
-                ? document.body.dataset.scene : 'switching'));
-            await page.clock.runFor(1000);
-            assert.equal(await shown(), afterOne, `${what}: after 1 s`);
-            await page.clock.runFor(9000);
-            if (afterTen === '1001') {
-                assert.equal(await shown(), '1001', `${what}: after 10 s`);
-            } else {
-                // The switch has begun; the next scene loads on a running clock.
-                await page.clock.resume();
-                await sceneShown(page, Number(afterTen));
-            }
-            assert.deepEqual(page.errors, []);
-        } finally {
-            await page.context().close();
-        }
-    }
-});
 
 // The menu's entries as the page shows them, with whether each stands
 // inside the opened panel and on a background of its own or its panel's.
