@@ -1761,6 +1761,22 @@ during tour guide.</source>
         <source>sure</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
+        <translation>视频文件的地址（.mp4、.webm）在漫游自带的播放器中播放；视频网站上视频的页面地址或编号在该网站的播放器中播放。</translation>
+    </message>
+    <message>
+        <source>A video file: it plays in the tour&apos;s own video player.</source>
+        <translation>视频文件：在漫游自带的视频播放器中播放。</translation>
+    </message>
+    <message>
+        <source>A video of the video site: it plays in the site&apos;s player.</source>
+        <translation>视频网站的视频：在该网站的播放器中播放。</translation>
+    </message>
+    <message>
+        <source>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</source>
+        <translation>既不是视频文件（.mp4、.webm），也不是视频网站的视频：漫游只能将此地址作为网页打开。</translation>
+    </message>
 </context>
 <context>
     <name>WebHpItem</name>
@@ -1859,6 +1875,14 @@ during tour guide.</source>
         <location line="+1"/>
         <source>Edit</source>
         <translation>编辑</translation>
+    </message>
+    <message>
+        <source>This entry points at a placeholder address and will not be published.</source>
+        <translation>此条目指向占位地址，不会被发布。</translation>
+    </message>
+    <message>
+        <source>Placeholder address: not published</source>
+        <translation>占位地址：不会发布</translation>
     </message>
 </context>
 <context>
@@ -2970,6 +2994,10 @@ during tour guide.</source>
         <location line="+1"/>
         <source>Full Screen</source>
         <translation>全屏</translation>
+    </message>
+    <message>
+        <source>This is a placeholder address: the right-click menu will leave this entry out.</source>
+        <translation>这是占位地址：右键菜单将不显示此条目。</translation>
     </message>
 </context>
 <context>

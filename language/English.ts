@@ -1764,6 +1764,22 @@ during tour guide.</translation>
         <source>sure</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
+        <translation>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</translation>
+    </message>
+    <message>
+        <source>A video file: it plays in the tour&apos;s own video player.</source>
+        <translation>A video file: it plays in the tour&apos;s own video player.</translation>
+    </message>
+    <message>
+        <source>A video of the video site: it plays in the site&apos;s player.</source>
+        <translation>A video of the video site: it plays in the site&apos;s player.</translation>
+    </message>
+    <message>
+        <source>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</source>
+        <translation>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</translation>
+    </message>
 </context>
 <context>
     <name>WebHpItem</name>
@@ -1862,6 +1878,14 @@ during tour guide.</translation>
         <location line="+1"/>
         <source>Edit</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>This entry points at a placeholder address and will not be published.</source>
+        <translation>This entry points at a placeholder address and will not be published.</translation>
+    </message>
+    <message>
+        <source>Placeholder address: not published</source>
+        <translation>Placeholder address: not published</translation>
     </message>
 </context>
 <context>
@@ -2973,6 +2997,10 @@ during tour guide.</translation>
         <location line="+1"/>
         <source>Full Screen</source>
         <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>This is a placeholder address: the right-click menu will leave this entry out.</source>
+        <translation>This is a placeholder address: the right-click menu will leave this entry out.</translation>
     </message>
 </context>
 <context>

@@ -1762,6 +1762,22 @@ during tour guide.</source>
         <source>sure</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
+        <translation>動画ファイルのアドレス（.mp4、.webm）はツアー自身のプレーヤーで再生され、動画サイトの動画ページまたは ID はそのサイトのプレーヤーで再生されます。</translation>
+    </message>
+    <message>
+        <source>A video file: it plays in the tour&apos;s own video player.</source>
+        <translation>動画ファイル：ツアー自身の動画プレーヤーで再生されます。</translation>
+    </message>
+    <message>
+        <source>A video of the video site: it plays in the site&apos;s player.</source>
+        <translation>動画サイトの動画：そのサイトのプレーヤーで再生されます。</translation>
+    </message>
+    <message>
+        <source>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</source>
+        <translation>動画ファイル（.mp4、.webm）でも動画サイトの動画でもありません。ツアーではこのアドレスをページとして開くことしかできません。</translation>
+    </message>
 </context>
 <context>
     <name>WebHpItem</name>
@@ -1860,6 +1876,14 @@ during tour guide.</source>
         <location line="+1"/>
         <source>Edit</source>
         <translation>編集</translation>
+    </message>
+    <message>
+        <source>This entry points at a placeholder address and will not be published.</source>
+        <translation>この項目は仮のアドレスを指しているため、公開されません。</translation>
+    </message>
+    <message>
+        <source>Placeholder address: not published</source>
+        <translation>仮のアドレス：公開されません</translation>
     </message>
 </context>
 <context>
@@ -2971,6 +2995,10 @@ during tour guide.</source>
         <location line="+1"/>
         <source>Full Screen</source>
         <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>This is a placeholder address: the right-click menu will leave this entry out.</source>
+        <translation>これは仮のアドレスです。右クリックメニューにはこの項目は表示されません。</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,8 @@
 // skins by handing the page another configuration): the scene's and the
 // group's introduction on entering a scene, sliding doors and picture maps
 // over http and from the disk, the menu's links (telephone numbers too) in
-// every style and place, idle rotation and next scene after 0 seconds, and
-// every navigation button inside small windows.
+// every style and place (clear of the menu's button), and every navigation
+// button inside small windows (tourtimers.test.js: idle rotation's timers).
 //   node e2e/tourvisitor.test.js --root <application folder>/player
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -189,20 +189,6 @@ for (const [where, url] of [['over http', undefined], ['from the disk', () => pa
     });
 }
 
-test('idle rotation and the next scene after 0 seconds start at once', async () => {
-    const configText = visitorTourConfig({ lazyAutoRotate: { lazyType: true, lazyTime: 0, changeTilt: true,
-        changeFov: true, changeScene: true, changeSceneTime: 0 } });
-    const page = await openTour({ configText });
-    try {
-        // The tour moves on by itself, well before the 3 and 40 seconds it
-        // used to turn 0 into.
-        await page.waitForFunction(() => document.body.dataset.scene === '1002', null, { timeout: 15000 });
-        await page.waitForFunction(() => document.body.dataset.scene === '1003', null, { timeout: 15000 });
-    } finally {
-        await page.context().close();
-    }
-});
-
 // The menu's entries as the page shows them, with whether each stands
 // inside the opened panel and on a background of its own or its panel's.
 const openedMenu = (page) => page.evaluate(() => {
@@ -247,6 +233,8 @@ test('every menu style in every place holds its entries inside its panel, readab
                     mobile: size.mobile === true });
                 const what = `style ${style}, ${align}, ${size.width} x ${size.height}`;
                 try {
+                    assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.zlv-menu-panel'))
+                        .display), 'none', `${what}: nothing of the closed menu shows`);
                     await page.click('.zlv-menu-button');
                     await page.waitForFunction(() => !document.querySelector('.zlv-menu-panel').hidden);
                     await page.waitForFunction(() => document.querySelector('.zlv-menu-entry img').naturalWidth > 0);
@@ -256,7 +244,11 @@ test('every menu style in every place holds its entries inside its panel, readab
                         'tel:4000000000', 'mailto:team@example.org', null], `${what}: the links`);
                     const window = { left: 0, top: 0, right: size.width, bottom: size.height };
                     assert.ok(inside(menu.panel, window), `${what}: the panel inside the window ${JSON.stringify(menu.panel)}`);
+                    // The button, which closes the open menu, covers no entry.
+                    const button = await box(page, '.zlv-menu-button');
                     for (const entry of menu.entries) {
+                        assert.ok(!overlaps(entry.box, button),
+                            `${what}: entry ${entry.href} clear of the button ${JSON.stringify([entry.box, button])}`);
                         assert.ok(entry.box.width > 0 && inside(entry.box, menu.panel),
                             `${what}: entry ${entry.href} inside the panel ${JSON.stringify([entry.box, menu.panel])}`);
                         assert.ok(entry.backed, `${what}: entry ${entry.href} on a background`);

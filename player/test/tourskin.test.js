@@ -149,8 +149,10 @@ test('music, idle rotation, right-click menu and map', () => {
             changeSceneTime } } }).idleRotation;
         return [rules.seconds, rules.sceneSeconds];
     };
-    assert.deepEqual(bounds(0, 0), [0, 0], 'the publish page\'s smallest values');
-    assert.deepEqual(bounds(99, 99), [99, 99], 'and its largest');
+    assert.deepEqual(bounds(0, 0), [0, 5], 'idle at once; a next scene below 5 seconds reads as 5');
+    assert.deepEqual(bounds(0, 4), [0, 5]);
+    assert.deepEqual(bounds(0, 5), [0, 5]);
+    assert.deepEqual(bounds(99, 99), [99, 99], 'the publish page\'s largest values');
     assert.deepEqual(bounds(-1, 1.5), [3, 40], 'what no box gives reads as the default');
     assert.equal(skin.hasMap, true);
     assert.deepEqual(skin.rightClick, { company: null, software: { name: 'About', url: 'https://example.org/p' },

@@ -7,7 +7,9 @@
 #include "localvideocode.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "vediolinkhotspot.h"
+#include "videoaddress.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
 
@@ -110,6 +112,11 @@ void VideoPhItem::fillForm()
     m_leVideo = new QLineEdit(m_frameNetWorkVideo);
     m_leVideo->setObjectName(QStringLiteral("leVideo"));
     layout->addWidget(m_leVideo);
+    m_lbAddressHint = new QLabel(m_frameNetWorkVideo);
+    m_lbAddressHint->setObjectName(QStringLiteral("lbAddressHint"));
+    m_lbAddressHint->setWordWrap(true);
+    m_lbAddressHint->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_lbAddressHint);
     layout->addWidget(new QLabel(tr("Embed Code:"), m_frameNetWorkVideo));
     m_teCode = new QTextEdit(m_frameNetWorkVideo);
     m_teCode->setObjectName(QStringLiteral("teCode"));
@@ -127,6 +134,7 @@ void VideoPhItem::fillForm()
     m_leTishi->setText(titleOrDefault(tr("Popup video")));
     if (!data->link.isEmpty())
         m_leVideo->setText(data->link);
+    showAddressHint(data->link);
     if (!data->code.isEmpty())
         m_teCode->setPlainText(data->code);
     m_comboVideoSrc->setCurrentIndex(data->localVideo ? 0 : 1);
@@ -144,6 +152,7 @@ void VideoPhItem::fillForm()
             storeTitle(text, true);
     });
     connect(m_leVideo, &QLineEdit::textChanged, this, [this](const QString& text) {
+        showAddressHint(text);
         if (isReady())
             videoData()->link = text;
     });
@@ -167,6 +176,34 @@ void VideoPhItem::fillForm()
             videoData()->code = LocalVideoCode::build(m_lbVideoPath->text(), checked);
     });
     connect(m_pbSelVideo, &QPushButton::clicked, this, &VideoPhItem::selectLocalVideo);
+}
+
+void VideoPhItem::showAddressHint(const QString& link)
+{
+    const bool home = RunTimeInfo::instance()->getEdition() == 1;
+    QString hint;
+    bool warning = false;
+    switch (VideoAddress::kindOf(link, home)) {
+    case VideoAddress::Empty:
+        hint = tr("A video file's address (.mp4, .webm) plays in the tour's own player; the page or id of a video "
+                  "on the video site plays in the site's player.");
+        break;
+    case VideoAddress::VideoFile:
+        hint = tr("A video file: it plays in the tour's own video player.");
+        break;
+    case VideoAddress::ServicePage:
+    case VideoAddress::ServiceId:
+        hint = tr("A video of the video site: it plays in the site's player.");
+        break;
+    case VideoAddress::Unplayable:
+        hint = tr("Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this "
+                  "address as a page.");
+        warning = true;
+        break;
+    }
+    m_lbAddressHint->setText(hint);
+    m_lbAddressHint->setProperty("warning", warning);
+    m_lbAddressHint->setStyleSheet(warning ? QStringLiteral("color: #e8a33d;") : QStringLiteral("color: #9aa0a6;"));
 }
 
 void VideoPhItem::showSource(bool local)

@@ -28,6 +28,9 @@ public:
     QProgressBar* progressBar() const { return m_progressCopyFile; }
     QLabel* videoPathLabel() const { return m_lbVideoPath; }
     QLineEdit* addressEdit() const { return m_leVideo; }
+    // What becomes of the typed address in the tour; "warning" is set when
+    // the tour cannot play it.
+    QLabel* addressHint() const { return m_lbAddressHint; }
     QTextEdit* codeEdit() const { return m_teCode; }
     QCheckBox* panoramicBox() const { return m_checkBoxPanoVideo; }
 
@@ -45,6 +48,7 @@ protected:
 private:
     VedioLinkHotspotData* videoData() const;
     void showSource(bool local);
+    void showAddressHint(const QString& link);
     void startCopy(const QString& source, const QString& target, const QString& previousCode);
     void copyEnded(const QString& target, const QString& error, const QString& previousCode);
 
@@ -57,6 +61,7 @@ private:
     QLabel* m_lbVideoPath = nullptr;
     QFrame* m_frameNetWorkVideo = nullptr;
     QLineEdit* m_leVideo = nullptr;
+    QLabel* m_lbAddressHint = nullptr;
     QTextEdit* m_teCode = nullptr;
     QCheckBox* m_checkBoxPanoVideo = nullptr;
 };

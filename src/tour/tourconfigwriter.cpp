@@ -10,6 +10,8 @@
 #include "runtimeinfo.h"
 #include "tourconfigcodec.h"
 #include "tourconfigsources.h"
+#include "vediolinkhotspot.h"
+#include "videoaddress.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -65,6 +67,35 @@ Json::Value guidePoints(const ProjectManger& project)
     return points;
 }
 
+// An internet video whose address the service's player cannot take (a video
+// file, another site's page) is written as the address itself, which the
+// tour plays or opens; stored projects are decided here from their address.
+void writeVideoAddresses(Json::Value& params, const ProjectManger& project, bool home)
+{
+    const char* flag = home ? "isYouku" : "isYouTube";
+    if (!params.isMember("scenesArr") || !params["scenesArr"].isArray())
+        return;
+    Json::Value& scenes = params["scenesArr"];
+    for (Json::Value& scene : scenes) {
+        if (!scene.isObject() || !scene.isMember("hots") || !scene["hots"].isArray())
+            continue;
+        for (Json::Value& hot : scene["hots"]) {
+            if (!hot.isObject() || hot.get("type", Json::Value()) != "video" || hot.get(flag, false) != true
+                || !hot.get("id", Json::Value()).isInt())
+                continue;
+            const auto* video = dynamic_cast<VedioLinkHotspot*>(project.findHotspot(hot["id"].asInt()));
+            if (!video)
+                continue;
+            const QString link = video->getData()->link.trimmed();
+            const VideoAddress::Kind kind = VideoAddress::kindOf(link, home);
+            if (kind == VideoAddress::VideoFile || kind == VideoAddress::Unplayable) {
+                hot["value"] = ZLVJson::fromQString(link);
+                hot[flag] = false;
+            }
+        }
+    }
+}
+
 void resetIssuePaths(ProjectManger* project)
 {
     project->m_issueSrcPaths.clear();
@@ -98,9 +129,11 @@ Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, bool pub
     Json::Value root(Json::objectValue);
     root["title"] = ZLVJson::fromQString(sources.tourTitle());
 
+    const bool home = RunTimeInfo::instance()->getEdition() == 1;
     Json::Value params = sources.sceneListJson(publish);
     if (!params.isObject())
         params = Json::Value(Json::objectValue);
+    writeVideoAddresses(params, *project, home);
     root["button"] = sources.buttonJson();
     params["bgMusic"] = sources.bgMusicJson(publish);
     params["lazyAutoRotate"] = sources.lazyAutoRotateJson();
@@ -124,7 +157,6 @@ Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, bool pub
     root["preview"] = typeFlag(!publish);
     root["water"] = typeFlag(false);
 
-    const bool home = RunTimeInfo::instance()->getEdition() == 1;
     Json::Value map(Json::objectValue);
     map["baiduMap"] = typeFlag(home);
     map["googleMap"] = typeFlag(!home);

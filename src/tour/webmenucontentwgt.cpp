@@ -2,6 +2,7 @@
 
 #include "menulogofile.h"
 #include "picturecheck.h"
+#include "placeholderaddress.h"
 #include "plaintexttip.h"
 #include "projectmanger.h"
 #include "webmenucontentdlg.h"
@@ -28,6 +29,10 @@ WebMenuContentWgt::WebMenuContentWgt(int mode, QWidget* parent)
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setTextFormat(Qt::PlainText);
     }
+    // Under the detail, over its last line: an entry the tour leaves out.
+    m_lbNotPublished = label("lbNotPublished", QRect(20, 84, 261, 20));
+    m_lbNotPublished->setStyleSheet(QStringLiteral("color: #e8a33d; background: transparent;"));
+    m_lbNotPublished->hide();
     m_lbMask = label("lbMask", QRect(0, 0, 290, 110));
     m_pbDel = button("pbDel", QRect(79, 34, 46, 46), "skin/image/menucontent/delete.png");
     m_pbEdit = button("pbEdit", QRect(165, 34, 45, 46), "skin/image/menucontent/edit.png");
@@ -73,6 +78,7 @@ QPushButton* WebMenuContentWgt::button(const char* name, const QRect& geometry, 
 void WebMenuContentWgt::retranslate()
 {
     m_lbAddContent->setText(tr("Add Content"));
+    m_lbNotPublished->setText(tr("Placeholder address: not published"));
     m_pbDel->setToolTip(tr("Delete"));
     m_pbEdit->setToolTip(tr("Edit"));
 }
@@ -101,6 +107,15 @@ void WebMenuContentWgt::setContent(const QString& title, int titleType, const QS
     m_lbContentNo2->setText(detail);
     m_titleType = titleType;
     m_linkType = linkType;
+    const bool placeholder = linkType != 2 && PlaceholderAddress::leadsNowhere(detail);
+    m_lbNotPublished->setVisible(placeholder);
+    setToolTip(placeholder ? tr("This entry points at a placeholder address and will not be published.")
+                           : QString());
+}
+
+bool WebMenuContentWgt::isMarkedNotPublished() const
+{
+    return !m_lbNotPublished->isHidden();
 }
 
 void WebMenuContentWgt::setHovered(bool hovered)
@@ -137,8 +152,12 @@ void WebMenuContentWgt::mouseReleaseEvent(QMouseEvent* event)
 
 void WebMenuContentWgt::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange && m_mode == AddTile)
-        retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_mode == AddTile)
+            retranslate();
+        else
+            m_lbNotPublished->setText(tr("Placeholder address: not published"));
+    }
     QWidget::changeEvent(event);
 }
 

@@ -19,6 +19,10 @@ public:
 
     void setContent(const QString& title, int titleType, const QString& detail, int linkType);
 
+    // The entry leads to a placeholder address, which the tour leaves out;
+    // the tile says so.
+    bool isMarkedNotPublished() const;
+
     // The dialog the tile has open (tests answer it), or null.
     WebMenuContentDlg* openDialog() const { return m_dialog; }
 
@@ -53,6 +57,7 @@ private:
     // The title as stored: text, or a picture's path.
     QString m_title;
     QLabel* m_lbContentNo2 = nullptr;
+    QLabel* m_lbNotPublished = nullptr;
     QLabel* m_lbMask = nullptr;
     QPushButton* m_pbDel = nullptr;
     QPushButton* m_pbEdit = nullptr;

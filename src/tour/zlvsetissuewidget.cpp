@@ -5,6 +5,7 @@
 #include "cefmanager.h"
 #include "commonalitymessagedlg.h"
 #include "maindlgconfig.h"
+#include "placeholderaddress.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
 #include "tourpublishfragments.h"
@@ -33,6 +34,11 @@ ZLVSetIssueWidget::ZLVSetIssueWidget(QWidget* parent)
 {
     ui->setupUi(this);
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("issue.qss")));
+    // The tour leaves out a right-click entry that leads nowhere: say so.
+    connect(ui->leUnitLink, &QLineEdit::textChanged, this, [this](const QString& link) {
+        ui->lbUnitLinkNotPublished->setVisible(PlaceholderAddress::leadsNowhere(link));
+    });
+    ui->lbUnitLinkNotPublished->hide();
     ui->leUnitLink->setText(QString::fromLatin1(kMakerSite));
     ui->leLink->setText(QString::fromLatin1(kMakerSite));
 

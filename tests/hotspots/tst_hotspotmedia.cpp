@@ -13,6 +13,7 @@
 #include "photohpitem.h"
 #include "picmaphotspot.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"
 #include "slidingdooritem.h"
@@ -375,6 +376,44 @@ private slots:
         QCOMPARE(again->videoPathLabel()->text(), target);
         QVERIFY(again->selectButton()->isEnabled());
         QVERIFY(again->progressBar()->isHidden());
+    }
+
+    // The hint under the address says at once whether the tour can play it,
+    // for an address typed and for one stored before.
+    void addressHintWarnsOfWhatCannotPlay_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("video file") << QStringLiteral("https://cdn.example.org/trailer.mp4") << false;
+        QTest::newRow("the service's page")
+            << QStringLiteral("https://v.example.org/v_show/id_XNDk2MTU2MDA4==.html") << false;
+        QTest::newRow("bare id") << QStringLiteral("XNDk2MTU2MDA4") << false;
+        QTest::newRow("another site's page") << QStringLiteral("https://video.example.org/watch/123") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void addressHintWarnsOfWhatCannotPlay()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, warning);
+        RunTimeInfo::instance()->setEdition(1);
+
+        auto* typed = addHotspot<VedioLinkHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(typed));
+        auto* videoItem = qobject_cast<VideoPhItem*>(item.data());
+        videoItem->addressEdit()->setText(QStringLiteral("https://video.example.org/first"));
+        QVERIFY(videoItem->addressHint()->property("warning").toBool());
+        videoItem->addressEdit()->setText(link);
+        QCOMPARE(typed->getData()->link, link);
+        QCOMPARE(videoItem->addressHint()->property("warning").toBool(), warning);
+        QVERIFY(!videoItem->addressHint()->text().isEmpty());
+
+        auto* stored = addHotspot<VedioLinkHotspot>(m_scene);
+        stored->getData()->link = link;
+        QScopedPointer<HotspotItemWidget> storedItem(unfoldedItem(stored));
+        const QLabel* hint = qobject_cast<VideoPhItem*>(storedItem.data())->addressHint();
+        QCOMPARE(hint->property("warning").toBool(), warning);
+        QCOMPARE(hint->text(), videoItem->addressHint()->text());
     }
 
     void panoramicFlagKeepsATypedCode()

@@ -139,6 +139,8 @@ private slots:
     void addAndEditThroughTheDialog();
     void pictureTitleShowsAsThePicture();
     void pictureTitlesAreLogoFiles();
+    void placeholderAddressesAreMarked_data();
+    void placeholderAddressesAreMarked();
 
 private:
     HandledMenuList* m_list = nullptr;
@@ -344,6 +346,43 @@ void TestMenuContent::pictureTitlesAreLogoFiles()
     dialog.usePicture(first);
     QCOMPARE(dialog.findChild<QLineEdit*>("leTitle")->text(), QStringLiteral("kept"));
     QCOMPARE(dialog.m_titleType, 0);
+}
+
+void TestMenuContent::placeholderAddressesAreMarked_data()
+{
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("the default web address") << QStringLiteral("https://www.zelvano.invalid/about/")
+                                             << int(MenuContentList::UrlLink) << true;
+    QTest::newRow("without a scheme") << QStringLiteral("www.studio.example/contact") << int(MenuContentList::UrlLink)
+                                      << true;
+    QTest::newRow("the default mail") << QStringLiteral("support@zelvano.invalid") << int(MenuContentList::MailLink)
+                                      << true;
+    QTest::newRow("a test name") << QStringLiteral("mailto:me@studio.test") << int(MenuContentList::MailLink) << true;
+    QTest::newRow("a real site") << QStringLiteral("http://example.org/") << int(MenuContentList::UrlLink) << false;
+    QTest::newRow("a real mail") << QStringLiteral("team@example.org") << int(MenuContentList::MailLink) << false;
+    QTest::newRow("a name that only contains one") << QStringLiteral("https://invalid.example.com/")
+                                                   << int(MenuContentList::UrlLink) << false;
+    QTest::newRow("a telephone number") << QStringLiteral("400-000-0000") << int(MenuContentList::TelLink) << false;
+    QTest::newRow("no address") << QString() << int(MenuContentList::UrlLink) << false;
+}
+
+void TestMenuContent::placeholderAddressesAreMarked()
+{
+    QFETCH(QString, detail);
+    QFETCH(int, linkType);
+    QFETCH(bool, marked);
+    m_list->addContentItem(QStringLiteral("About"), MenuContentList::TextTitle, detail, linkType, 0);
+    auto* tile = qobject_cast<WebMenuContentWgt*>(m_list->itemWidget(m_list->item(0)));
+    QCOMPARE(tile->isMarkedNotPublished(), marked);
+    QCOMPARE(tile->toolTip().isEmpty(), !marked);
+    // An edit to a real address takes the mark away; back to the detail, it returns.
+    tile->setContent(QStringLiteral("About"), MenuContentList::TextTitle, QStringLiteral("https://studio.org/"),
+                     MenuContentList::UrlLink);
+    QVERIFY(!tile->isMarkedNotPublished());
+    tile->setContent(QStringLiteral("About"), MenuContentList::TextTitle, detail, linkType);
+    QCOMPARE(tile->isMarkedNotPublished(), marked);
 }
 
 ZLV_TEST_MAIN(TestMenuContent)

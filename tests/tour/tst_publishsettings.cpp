@@ -62,6 +62,9 @@ private slots:
     void backgroundMusic();
     void musicFileIsCopiedIntoProject();
     void autoRotation();
+    void nextSceneTimeIsAtLeastFive_data();
+    void nextSceneTimeIsAtLeastFive();
+    void placeholderLinkIsMarked();
     void uploadNeedsLogin();
     void languageChangeKeepsTypedTexts();
     void displayModeGoesToProject();
@@ -344,6 +347,45 @@ void TestPublishSettings::autoRotation()
     QCOMPARE(jsonText(m_page->lazyAutoRotateJson()),
              QStringLiteral("{\"changeFov\":false,\"changeScene\":true,\"changeSceneTime\":20,\"changeTilt\":true,"
                             "\"lazyTime\":5,\"lazyType\":true}"));
+}
+
+void TestPublishSettings::nextSceneTimeIsAtLeastFive_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("0") << 0 << 5;
+    QTest::newRow("1") << 1 << 5;
+    QTest::newRow("4") << 4 << 5;
+    QTest::newRow("5") << 5 << 5;
+    QTest::newRow("40") << 40 << 40;
+}
+
+void TestPublishSettings::nextSceneTimeIsAtLeastFive()
+{
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    m_config->m_changeSceneTime = stored;
+    m_page->onLoadData();
+    QCOMPARE(child<QSpinBox>("sbNextScene")->value(), shown);
+    QCOMPARE(m_page->lazyAutoRotateJson()["changeSceneTime"].asInt(), shown);
+    child<QSpinBox>("sbNextScene")->setValue(0);
+    QCOMPARE(child<QSpinBox>("sbNextScene")->value(), 5);
+}
+
+void TestPublishSettings::placeholderLinkIsMarked()
+{
+    QLabel* mark = child<QLabel>("lbUnitLinkNotPublished");
+    QLineEdit* link = child<QLineEdit>("leUnitLink");
+    link->setText(QStringLiteral("https://www.zelvano.invalid/"));
+    QVERIFY(mark->isVisibleTo(m_page));
+    QVERIFY(!mark->text().isEmpty());
+    link->setText(QStringLiteral("studio.org"));
+    QVERIFY(!mark->isVisibleTo(m_page));
+    link->setText(QStringLiteral("www.studio.test"));
+    QVERIFY(mark->isVisibleTo(m_page));
+    // A new project starts with the placeholder, and says so.
+    m_page->onLoadData();
+    QVERIFY(mark->isVisibleTo(m_page));
 }
 
 void TestPublishSettings::uploadNeedsLogin()

@@ -9,6 +9,7 @@
 #include "storetourconfigsources.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
+#include "vediolinkhotspot.h"
 #include "zlvfileutils.h"
 #include "zlvtestmain.h"
 
@@ -56,6 +57,8 @@ private slots:
     void withoutSceneListParamsHoldsOnlyTheirOwnMembers();
     void sceneMapsAreEarthThenPlansOfGroupsWithScenes();
     void unwritableFileIsReportedAndLeftAlone();
+    void videoAddressesTheServiceCannotTakeAreWrittenThemselves_data();
+    void videoAddressesTheServiceCannotTakeAreWrittenThemselves();
 
 private:
     bool write(bool publish, bool initPlay, StoreTourConfigSources::SceneListFunction list = oneSceneList);
@@ -289,6 +292,62 @@ void TestTourConfigWriter::unwritableFileIsReportedAndLeftAlone()
     QVERIFY(!writer.write(sources, false, false));
     QVERIFY(writer.errorString().contains(TourConfigWriter::configFilePath()));
     QVERIFY(QFileInfo(TourConfigWriter::configFilePath() + "/keep").isDir());
+}
+
+
+void TestTourConfigWriter::videoAddressesTheServiceCannotTakeAreWrittenThemselves_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("service");
+
+    const QString file = QStringLiteral("https://cdn.example.org/media/trailer.mp4");
+    QTest::newRow("home: a video file") << 1 << file << file << false;
+    QTest::newRow("home: the service's page")
+        << 1 << QStringLiteral("https://v.example.org/v_show/id_XNDk2MTU2MDA4==.html")
+        << QStringLiteral("XNDk2MTU2MDA4") << true;
+    QTest::newRow("home: a bare id") << 1 << QStringLiteral("XNDk2MTU2MDA4") << QStringLiteral("XNDk2MTU2MDA4") << true;
+    QTest::newRow("home: another site's page") << 1 << QStringLiteral("https://video.example.org/watch/123")
+                                               << QStringLiteral("https://video.example.org/watch/123") << false;
+    QTest::newRow("other edition: a video file") << 0 << QStringLiteral("https://cdn.example.org/a.WEBM")
+                                                 << QStringLiteral("https://cdn.example.org/a.WEBM") << false;
+    QTest::newRow("other edition: the service's page")
+        << 0 << QStringLiteral("https://www.example.org/watch?v=dQw4w9WgXcQ") << QStringLiteral("dQw4w9WgXcQ") << true;
+    QTest::newRow("other edition: a bare id") << 0 << QStringLiteral("dQw4w9WgXcQ") << QStringLiteral("dQw4w9WgXcQ")
+                                              << true;
+    QTest::newRow("other edition: a page with more after the id")
+        << 0 << QStringLiteral("https://www.example.org/watch?v=dQw4w9WgXcQ&t=30")
+        << QStringLiteral("https://www.example.org/watch?v=dQw4w9WgXcQ&t=30") << false;
+    QTest::newRow("empty: the embed code") << 1 << QString() << QStringLiteral("<iframe src='x'></iframe>") << false;
+}
+
+void TestTourConfigWriter::videoAddressesTheServiceCannotTakeAreWrittenThemselves()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, link);
+    QFETCH(QString, value);
+    QFETCH(bool, service);
+
+    RunTimeInfo::instance()->setEdition(edition);
+    SceneManage* scene = tourfixture::addScene(QSize());
+    auto* video = new VedioLinkHotspot;
+    video->getData()->link = link;
+    video->getData()->code = QStringLiteral("<iframe src='x'></iframe>");
+    scene->addHotPoint(video);
+    QVERIFY(write(true, false, [scene](bool publish) {
+        Json::Value list(Json::objectValue);
+        list["scenesArr"] = Json::Value(Json::arrayValue);
+        list["scenesArr"].append(scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode));
+        return list;
+    }));
+
+    const QJsonObject hot =
+        decodedConfig().value("params").toObject().value("scenesArr").toArray().at(0).toObject().value("hots")
+            .toArray().at(0).toObject();
+    QCOMPARE(hot.value("type").toString(), QStringLiteral("video"));
+    QCOMPARE(hot.value("value").toString(), value);
+    QCOMPARE(hot.value(edition == 1 ? "isYouku" : "isYouTube").toBool(), service);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestTourConfigWriter)

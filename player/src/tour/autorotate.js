@@ -4,7 +4,9 @@
 // to the scene's field of view and move on to the next scene after a time.
 // Any press, wheel turn or key stops it. A scene that does not rotate
 // initially never starts turning by itself, and stops an idle rotation
-// that reaches it.
+// that reaches it. The time to the next scene counts only while the scene
+// is shown; an introduction, the menu or a pop-up left open keeps the
+// visitor on the scene.
 
 import { positionOf } from '../angles.js';
 
@@ -17,6 +19,9 @@ const ZOOM_PER_SECOND = 10;
 const INPUTS = ['pointerdown', 'wheel', 'keydown', 'touchstart'];
 // The idle time counts from when the visitor lets go.
 const RELEASES = ['pointerup', 'pointercancel', 'touchend', 'touchcancel'];
+// What the visitor may be reading or choosing from.
+const OPEN_PANELS = ['.zlv-intro:not([hidden])', '.zlv-menu[data-open]', '.zlv-overlay:not([hidden])',
+    '.zlv-context-menu:not([hidden])'];
 
 export class AutoRotation {
     constructor(page) {
@@ -56,7 +61,7 @@ export class AutoRotation {
         page.events.addEventListener('scene-shown', ({ detail }) => {
             if (this.idle && detail.scene.notRotate) {
                 this.stop();
-            } else if (this.idle && this.rules.nextScene) {
+            } else if (this.idle) {
                 this.planNextScene();
             }
         });
@@ -72,9 +77,7 @@ export class AutoRotation {
             this.last = performance.now();
             this.frame = requestAnimationFrame((now) => this.step(now));
         }
-        if (this.idle && this.idle.nextScene) {
-            this.planNextScene();
-        }
+        this.planNextScene();
         this.page.body.setAttribute('data-auto-rotate', idle ? 'idle' : 'on');
         this.events.dispatchEvent(new Event('change'));
     }
@@ -96,13 +99,27 @@ export class AutoRotation {
         }
     }
 
+    // Counts from the moment the scene is shown and the visitor idle; a
+    // scene still loading starts the count when it is shown.
     planNextScene() {
         clearTimeout(this.sceneTimer);
+        if (!this.idle || !this.idle.nextScene || !this.sceneShown()) {
+            return;
+        }
         this.sceneTimer = setTimeout(() => {
-            if (this.idle) {
+            if (this.idle && this.sceneShown() && !this.panelOpen()) {
                 this.page.goToNeighbour(1);
             }
         }, this.idle.sceneSeconds * 1000);
+    }
+
+    sceneShown() {
+        return this.page.scene !== null && this.page.body.getAttribute('data-state') === 'shown';
+    }
+
+    panelOpen() {
+        const root = this.page.root;
+        return this.page.body.hasAttribute('data-gallery') || OPEN_PANELS.some((s) => root.querySelector(s) !== null);
     }
 
     // Input ends a rotation (a control that starts one says so itself), and

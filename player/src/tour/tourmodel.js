@@ -219,15 +219,23 @@ const VIDEO_SERVICES = {
     isYouTube: (id) => `https://www.youtube.com/embed/${encodeURIComponent(id)}`,
 };
 
+// A video address, or the name of a video file (the end of an address cut
+// off as an id), is no id of a service: its player would show an error.
+const NOT_AN_ID = /^([a-z][a-z0-9+.-]*:|\/\/)/i;
+
 function videoAction(hot) {
     const value = String(hot.value ?? '').trim();
     if (value === '') {
         return null;
     }
     for (const [flag, embed] of Object.entries(VIDEO_SERVICES)) {
-        if (hot[flag] === true) {
-            return { kind: 'link', url: embed(value), newWindow: false };
+        if (hot[flag] !== true) {
+            continue;
         }
+        if (NOT_AN_ID.test(value)) {
+            return addressAction(value);
+        }
+        return VIDEO_FILE.test(value) ? null : { kind: 'link', url: embed(value), newWindow: false };
     }
     if (hot.isPanoVideo === true) {
         const url = safeLink(value);
@@ -237,6 +245,11 @@ function videoAction(hot) {
         const local = sourceInCode(value);
         return local && VIDEO_FILE.test(local) ? { kind: 'video', url: local } : { kind: 'code', html: value };
     }
+    return addressAction(value);
+}
+
+// A video file plays in the tour's own player; any other page opens as a page.
+function addressAction(value) {
     const url = safeLink(value);
     if (!url || /^(mailto|tel):/i.test(url)) {
         return null;

@@ -181,6 +181,7 @@ function musicOf(params) {
 }
 
 const MAX_SECONDS = 24 * 3600;
+export const MIN_SCENE_SECONDS = 5;
 
 function idleRotationOf(params) {
     const lazy = objectOr(params.lazyAutoRotate);
@@ -191,7 +192,8 @@ function idleRotationOf(params) {
         levelTilt: lazy.changeTilt !== false,
         resetFov: lazy.changeFov !== false,
         nextScene: lazy.changeScene === true,
-        sceneSeconds: wholeUpTo(lazy.changeSceneTime, 40, MAX_SECONDS),
+        // A shorter time would leave the visitor no time to look around.
+        sceneSeconds: Math.max(MIN_SCENE_SECONDS, wholeUpTo(lazy.changeSceneTime, 40, MAX_SECONDS)),
     };
 }
 

@@ -1,0 +1,117 @@
+// The tour's timers on playwright's fake clock, in headless chromium: when
+// idle rotation moves on to the next scene (tools/testtour.js
+// writeVisitorTour, other idle settings handed to the page).
+//   node e2e/tourtimers.test.js --root <application folder>/player
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { visitorTourConfig, writeVisitorTour } from '../tools/testtour.js';
+import { launchChromium } from './editorpages.js';
+import { serveFolder } from './staticserver.js';
+import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+
+const WAIT_MS = 60000;
+
+const playerDir = builtPlayerRoot('assets/zlvtour.js');
+const chromiumPath = chromiumOrSkip();
+
+let folder;
+let server;
+let browser;
+before(async () => {
+    folder = mkdtempSync(join(tmpdir(), 'zlv-tourtimers-'));
+    writeVisitorTour(folder, playerDir);
+    server = await serveFolder(folder);
+    browser = await launchChromium(chromiumPath);
+});
+after(async () => {
+    await browser?.close();
+    await server?.close();
+    rmSync(folder, { recursive: true, force: true });
+});
+
+// Moves the fake clock on in steps of 20 ms until the page says so; the
+// page's loading runs on the real clock meanwhile.
+async function stepClockUntil(page, predicate, what) {
+    const deadline = Date.now() + WAIT_MS;
+    while (!await page.evaluate(predicate)) {
+        assert.ok(Date.now() < deadline, `${what}: not reached`);
+        await page.clock.runFor(20);
+    }
+}
+
+// The tour with that configuration, its time standing still (fake clock)
+// except where the test moves it on; its first scene shown.
+async function openTour({ viewport, configText }) {
+    const context = await browser.newContext({ viewport });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(String(error)));
+    await page.route('**/Config/config.txt', (route) => route.fulfill({ status: 200, contentType: 'text/plain',
+        body: configText }));
+    const start = Date.parse('2026-01-01T00:00:00Z');
+    await page.clock.install({ time: start });
+    await page.clock.pauseAt(start + 3600 * 1000);
+    await page.goto(`${server.url}tour.html`);
+    await stepClockUntil(page, () => document.body.dataset.state !== 'loading', 'the first scene');
+    await sceneShown(page, 1001);
+    return page;
+}
+
+async function sceneShown(page, id) {
+    await page.waitForFunction((scene) => {
+        const state = document.body.dataset.state;
+        return state === 'error' || (state === 'shown' && document.body.dataset.scene === String(scene));
+    }, id, { timeout: WAIT_MS });
+    assert.equal(await page.evaluate(() => document.body.dataset.error || null), null);
+}
+
+const introduction = (page) => page.evaluate(() => {
+    const panel = document.querySelector('.zlv-intro');
+    return panel && !panel.hidden ? document.body.dataset.introduction : null;
+});
+
+// The next scene under the fake clock, stopped once the idle rotation runs:
+// [seconds asked for, introduction left open, scene after 1 s, after 10 s].
+// Below 5 seconds the tour waits 5; an open introduction keeps the visitor
+// on the scene.
+const NEXT_SCENE_CASES = [
+    [0, false, '1001', '1002'],
+    [1, false, '1001', '1002'],
+    [40, false, '1001', '1001'],
+    [0, true, '1001', '1001'],
+];
+
+test('the next scene comes after the visitor has been idle for its time, not over an open introduction', async () => {
+    for (const [changeSceneTime, introOpen, afterOne, afterTen] of NEXT_SCENE_CASES) {
+        const what = `${changeSceneTime} s, introduction ${introOpen ? 'open' : 'closed'}`;
+        const configText = visitorTourConfig({ lazyAutoRotate: { lazyType: true, lazyTime: 0, changeTilt: true,
+            changeFov: true, changeScene: true, changeSceneTime } });
+        const page = await openTour({ viewport: { width: 640, height: 400 }, configText });
+        try {
+            assert.notEqual(await introduction(page), null, `${what}: the hall's introduction`);
+            if (!introOpen) {
+                await page.click('.zlv-intro-close');
+            }
+            await stepClockUntil(page, () => document.body.dataset.autoRotate === 'idle', `${what}: idle rotation`);
+            const shown = () => page.evaluate(() => (document.body.dataset.state === 'shown'
+                ? document.body.dataset.scene : 'switching'));
+            await page.clock.runFor(1000);
+            assert.equal(await shown(), afterOne, `${what}: after 1 s`);
+            await page.clock.runFor(9000);
+            if (afterTen === '1001') {
+                assert.equal(await shown(), '1001', `${what}: after 10 s`);
+            } else {
+                // The switch has begun; the next scene loads on a running clock.
+                await page.clock.resume();
+                await sceneShown(page, Number(afterTen));
+            }
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
+        }
+    }
+});

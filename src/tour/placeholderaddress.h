@@ -1,0 +1,17 @@
+#ifndef PLACEHOLDERADDRESS_H
+#define PLACEHOLDERADDRESS_H
+
+#include <QString>
+
+// Addresses on names reserved never to resolve (".invalid", ".test",
+// ".example"), as the program's stand-in addresses are: the tour leaves out
+// the menu and right-click entries that lead there, so the pages that edit
+// them mark them.
+namespace PlaceholderAddress {
+
+// A web address (with or without its scheme) or a mail address, as typed.
+bool leadsNowhere(const QString& address);
+
+} // namespace PlaceholderAddress
+
+#endif // PLACEHOLDERADDRESS_H
