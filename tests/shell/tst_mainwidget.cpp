@@ -464,6 +464,8 @@ void TestMainWidget::onePublishPerClick()
         }
         QCOMPARE(window->runs, 1);
     }
+    // A tour of another name: the stopped run's folder question stays out of it.
+    page->findChild<QLineEdit*>(QStringLiteral("leFileName"))->setText(QStringLiteral("harbour2"));
     QTest::mouseClick(publish, Qt::LeftButton);
     QCOMPARE(window->runs, 2);
 }
