@@ -1830,8 +1830,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+0"/>
-        <source>Edit</source>
-        <translation>编辑</translation>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+43"/>

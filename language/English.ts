@@ -1833,8 +1833,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Edit</source>
-        <translation>Edit</translation>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message>
         <location line="+43"/>

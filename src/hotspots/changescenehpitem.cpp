@@ -221,8 +221,14 @@ void ChangeSceneHpItem::fillTargets()
 {
     m_comboBox->setIconSize(QSize(160, 80));
     const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(true);
-    for (SceneManage* scene : scenes)
+    const int ownScene = m_hotspot->getHotspotData()->sceneId;
+    for (SceneManage* scene : scenes) {
+        // Switching to the scene one is in goes nowhere; a target stored
+        // that way stays listed so the box still shows it.
+        if (scene->getSceneId() == ownScene && scene != m_targetScene)
+            continue;
         m_comboBox->addItem(QIcon(scene->getThumbnail()), scene->getSceneName(), scene->getSceneId());
+    }
     m_comboBox->setCurrentIndex(m_targetScene ? m_comboBox->findData(m_targetScene->getSceneId()) : -1);
     connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ChangeSceneHpItem::onCurrentIndexChange);

@@ -1,6 +1,7 @@
 #include "customhpitem.h"
 
 #include "customhotspot.h"
+#include "singlelinetextedit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,11 +49,8 @@ void CustomHpItem::fillForm()
     if (!m_kind.urlLabel.isEmpty()) {
         m_lbURL = new QLabel(m_kind.urlLabel, body());
         m_lbURL->setObjectName(QStringLiteral("lbURL"));
-        m_teURL = new QTextEdit(body());
+        m_teURL = new SingleLineTextEdit(body());
         m_teURL->setObjectName(QStringLiteral("teURL"));
-        m_teURL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_teURL->setAcceptRichText(false);
-        m_teURL->setMaximumHeight(60);
         bodyLayout()->addWidget(m_lbURL);
         bodyLayout()->addWidget(m_teURL);
     }
@@ -97,7 +95,7 @@ void CustomHpItem::fillForm()
         connect(m_teURL, &QTextEdit::textChanged, this, [this] {
             if (!isReady())
                 return;
-            linkData()->link = m_teURL->toPlainText();
+            linkData()->setLink(m_teURL->toPlainText());
             decideUrl();
         });
     }
@@ -117,7 +115,7 @@ void CustomHpItem::fillForm()
 
 void CustomHpItem::decideUrl()
 {
-    const QString url = m_teURL ? m_teURL->toPlainText() : QString();
+    const QString url = m_teURL ? m_teURL->toPlainText().trimmed() : QString();
     const QString code = m_teEnbedCode ? m_teEnbedCode->toPlainText() : QString();
     linkData()->isUrl = !(url.isEmpty() && !code.isEmpty());
 }

@@ -135,6 +135,16 @@ void IconCustomDlg::on_pbExpand_clicked()
     m_pbExpand->setText(m_expanded ? tr("Narrow All") : tr("Expand All"));
 }
 
+QString IconCustomDlg::newIconPicture()
+{
+    return QStringLiteral("changeScene_1_normal.png");
+}
+
+QString IconCustomDlg::newIconActivePicture()
+{
+    return QStringLiteral("changeScene_1_clicked.png");
+}
+
 void IconCustomDlg::on_pbAddIcon_clicked()
 {
     QTreeWidgetItem* current = m_tree->currentItem();
@@ -143,8 +153,7 @@ void IconCustomDlg::on_pbAddIcon_clicked()
     const int data = current->data(0, Qt::UserRole).toInt();
     const int category = data < 0 ? -data - 1 : data;
     markChanged(category);
-    auto* icon = new IconCustomData(category, QStringLiteral("changeScene_1_normal.png"),
-                                    QStringLiteral("changeScene_1_clicked.png"), false);
+    auto* icon = new IconCustomData(category, newIconPicture(), newIconActivePicture(), false);
     ConfigData::instance()->m_iconCustoms.append(icon);
     customIconStates.insert(icon, 1);
     addRow(m_categoryItems.at(category), icon);

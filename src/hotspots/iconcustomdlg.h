@@ -19,6 +19,9 @@ class IconCustomDlg : public QDialog
 
 public:
     static IconCustomDlg* instance(int category, QWidget* parent);
+    // The pictures a new icon starts with, until the user chooses his own.
+    static QString newIconPicture();
+    static QString newIconActivePicture();
     ~IconCustomDlg() override;
 
     QVector<bool> changedFlags() const { return m_changed; }

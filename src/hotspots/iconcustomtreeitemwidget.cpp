@@ -81,9 +81,16 @@ QString IconCustomTreeItemWidget::keepPicture(const QString& file)
     QString name = QFileInfo(file).fileName();
     QString projectCopy = file;
     if (QFileInfo(file).path() != projectFolder) {
-        name = QStringLiteral("IconCustom_%1.%2")
-                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")),
-                        QFileInfo(file).suffix());
+        // Two pictures kept within one millisecond must not share a name.
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        const QString suffix = QFileInfo(file).suffix();
+        for (int n = 0;; ++n) {
+            name = n == 0 ? QStringLiteral("IconCustom_%1.%2").arg(stamp, suffix)
+                          : QStringLiteral("IconCustom_%1_%2.%3").arg(stamp).arg(n).arg(suffix);
+            if (!QFileInfo::exists(projectFolder + QLatin1Char('/') + name)
+                && !QFileInfo::exists(userFolder + QLatin1Char('/') + name))
+                break;
+        }
         projectCopy = projectFolder + QLatin1Char('/') + name;
         if (!QDir().mkpath(projectFolder) || !QFile::copy(file, projectCopy))
             return QString();
@@ -118,8 +125,16 @@ void IconCustomTreeItemWidget::showOpenFileDlg()
     const QString name = keepPicture(file);
     if (name.isEmpty())
         return;
+    // Until an active picture of its own is chosen, a selected hotspot shows
+    // the icon's normal picture rather than the new icon's arrow.
+    const bool activeFollows = normal
+        && (m_icon->active == IconCustomDlg::newIconActivePicture() || m_icon->active == m_icon->pic);
     showPicture(normal ? m_lbNormal : m_lbActive, name);
     (normal ? m_icon->pic : m_icon->active) = name;
+    if (activeFollows) {
+        showPicture(m_lbActive, name);
+        m_icon->active = name;
+    }
 }
 
 void IconCustomTreeItemWidget::on_chbDynamic_toggled(bool checked)

@@ -89,7 +89,7 @@ void PdfHpItem::initTypeUi()
     connect(m_cbLocalWeb, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PdfHpItem::showSource);
     connect(m_lePdfURL, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_cbLocalWeb->currentIndex() == 1)
-            linkData()->link = text;
+            linkData()->setLink(text);
     });
     connect(pbSelPdf, &QPushButton::clicked, this, &PdfHpItem::selectLocalPdf);
 }

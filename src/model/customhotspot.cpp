@@ -10,6 +10,11 @@ CustomHotspotData::CustomHotspotData()
     type = HotspotCustom;
 }
 
+void CustomHotspotData::setLink(const QString& address)
+{
+    link = address.trimmed();
+}
+
 CustomHotspot::CustomHotspot()
     : AbstractHotspot(newUniqueRecord<CustomHotspotData>())
 {
@@ -27,7 +32,7 @@ Json::Value CustomHotspot::hotJson(bool publish)
     writeCommonKeys(out, publish);
     out["isUrl"] = d->isUrl;
     out["url_target"] = d->url_target;
-    out["value"] = ZLVJson::fromQString(d->isUrl ? d->link : d->code);
+    out["value"] = ZLVJson::fromQString(d->isUrl ? d->link.trimmed() : d->code);
     return out;
 }
 

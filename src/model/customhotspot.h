@@ -11,8 +11,11 @@ public:
 
     bool isUrl = true;          // show link (true) or code (false)
     bool url_target = false;    // true: a new window, false: a pop-up window
-    QString link;
+    QString link;               // set through setLink
     QString code;               // embed code
+
+    // An address is one line: the blanks and line breaks around it are dropped.
+    void setLink(const QString& address);
 };
 
 // Opens a link or shows embed code. The street view, web page and PDF kinds

@@ -252,7 +252,7 @@ void readKindKeys(const Json::Value& object, const Json::Value& scene, AbstractH
         CustomHotspotData* d = static_cast<CustomHotspot*>(hotspot)->getData();
         d->isUrl = boolOf(object, "isUrl", d->isUrl);
         d->url_target = boolOf(object, "url_target", false);
-        d->link = stringOf(object, "hotpint_vedio_link");
+        d->setLink(stringOf(object, "hotpint_vedio_link"));
         d->code = stringOf(object, "hotpint_code");
         break;
     }
@@ -263,7 +263,7 @@ void readKindKeys(const Json::Value& object, const Json::Value& scene, AbstractH
         CustomHotspotData* d = static_cast<CustomHotspot*>(hotspot)->getData();
         d->isUrl = true;
         d->url_target = boolOf(object, "url_target", false);
-        d->link = stringOf(object, "hotpint_vedio_link");
+        d->setLink(stringOf(object, "hotpint_vedio_link"));
         break;
     }
     case HotspotSlidingDoor:

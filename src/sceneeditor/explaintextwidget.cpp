@@ -306,7 +306,7 @@ void ExplainTextWidget::showNoRotate()
     const bool scene = m_scene->getData()->initNotRotate;
     const int index = project ? ProjectScope : groupFlag ? GroupScope : scene ? SceneScope : -1;
     m_chbNoRotateInitScene->setChecked(index != -1);
-    m_comboScope->setEnabled(index != -1);
+    showScopeBox(index != -1);
     m_comboScope->setCurrentIndex(index);
 }
 
@@ -477,7 +477,7 @@ void ExplainTextWidget::on_chbNoRotateInitScene_toggled(bool checked)
 {
     if (m_filling || !m_scene || !m_scene->getData())
         return;
-    m_comboScope->setEnabled(checked);
+    showScopeBox(checked);
     if (checked) {
         m_scene->getData()->initNotRotate = true;
         m_comboScope->setCurrentIndex(SceneScope);
@@ -488,6 +488,14 @@ void ExplainTextWidget::on_chbNoRotateInitScene_toggled(bool checked)
         group->getData()->initNotRotate = false;
     m_scene->getData()->initNotRotate = false;
     m_comboScope->setCurrentIndex(-1);
+}
+
+void ExplainTextWidget::showScopeBox(bool on)
+{
+    // Without the flag there is no scope to show: an empty box would only
+    // look broken.
+    m_comboScope->setEnabled(on);
+    m_comboScope->setVisible(on);
 }
 
 void ExplainTextWidget::on_comboScope_currentIndexChanged(int index)

@@ -73,6 +73,7 @@ private:
     void showAudio(bool present);
     void showElidedName();
     void showNoRotate();
+    void showScopeBox(bool on);
 
     SceneManage* m_scene = nullptr;
     QString m_text;

@@ -54,6 +54,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -151,6 +152,10 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->pbMaximized->setCheckable(true);
     ui->pbYulan->setToolTip(tr("Preview"));
     ui->pbFabu->setToolTip(tr("Publish"));
+    // Top-bar commands act on a click only: kept focus would let a later
+    // Space or Return meant for another window start them again.
+    ui->pbYulan->setFocusPolicy(Qt::NoFocus);
+    ui->pbFabu->setFocusPolicy(Qt::NoFocus);
 
     createActions();
     createMenus();
@@ -511,6 +516,11 @@ void ZLVMainWidget::on_pbYulan_clicked()
 
 void ZLVMainWidget::slotIssueProject()
 {
+    // The progress and message boxes run event loops of their own, in which
+    // a queued click or key would otherwise start the run again.
+    if (m_publishRequested)
+        return;
+    const QScopedValueRollback<bool> requested(m_publishRequested, true);
     if (!checkPublishSettings())
         return;
     if (!writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode))

@@ -232,6 +232,9 @@ private:
     // The run of the last publish; both clear themselves when deleted.
     QPointer<ThreadObject> m_publishWorker;
     QPointer<QThread> m_publishThread;
+    // True from a publish request until its run and its closing messages are
+    // over: a request meanwhile starts no second run.
+    bool m_publishRequested = false;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_popupMenu = nullptr;

@@ -60,6 +60,7 @@ ZLVStartDialog::ZLVStartDialog(QWidget* parent)
     ui->listWidget->setFocus();
     ui->listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->listWidget->setTextElideMode(Qt::ElideMiddle);
 
     setWindowTitle(tr("Start"));
 }
@@ -75,8 +76,13 @@ void ZLVStartDialog::fillRecentProjects()
     const QStringList recent = m_config->getRecentProjects();
     const QIcon fileIcon(ZLVSkin::picturePath(QStringLiteral("skin/image/start/recent_item.png")));
     for (int i = recent.size() - 1; i >= 0; --i) {
-        auto* item = new QListWidgetItem(fileIcon, recent.at(i), ui->listWidget);
-        item->setToolTip(PlainTextTip::of(recent.at(i)));
+        // The name tells projects apart; the folder below it is cut in the
+        // middle, where paths share the least, and is whole in the tooltip.
+        const QString path = recent.at(i);
+        const QString text = QFileInfo(path).completeBaseName() + QLatin1Char('\n') + QDir::toNativeSeparators(path);
+        auto* item = new QListWidgetItem(fileIcon, text, ui->listWidget);
+        item->setData(Qt::UserRole, path);
+        item->setToolTip(PlainTextTip::of(QDir::toNativeSeparators(path)));
     }
     showRecentEmptyState(recent.isEmpty());
 }
@@ -392,7 +398,9 @@ void ZLVStartDialog::onDoubleClickedItem(QListWidgetItem* item)
 {
     if (!item)
         return;
-    const QString path = item->text();
+    QString path = item->data(Qt::UserRole).toString();
+    if (path.isEmpty())
+        path = item->text();
     if (!QFileInfo(path).isFile()) {
         showMessage(tr("tishi"), tr("the project is not exist!"), tr("confime"), QString());
         m_config->removeRecentProject(path);

@@ -111,7 +111,8 @@ void WebMenuContentDlg::retranslate()
     m_comboType->setItemText(2, tr("Tel"));
     on_comboType_currentIndexChanged(m_comboType->currentIndex());
     m_pbCancel->setText(tr("Cancel"));
-    m_pbAdd->setText(m_addMode ? tr("Add") : tr("Edit"));
+    // The button commits the changed entry: it saves, it does not start editing.
+    m_pbAdd->setText(m_addMode ? tr("Add") : tr("Save"));
 }
 
 void WebMenuContentDlg::changeEvent(QEvent* event)

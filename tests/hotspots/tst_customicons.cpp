@@ -6,6 +6,7 @@
 #include "albumphotohotspot.h"
 #include "abstracthotspot.h"
 #include "configdata.h"
+#include "customhotspot.h"
 #include "customiconrow.h"
 #include "hpinscenewidget.h"
 #include "iconcustomdlg.h"
@@ -224,6 +225,52 @@ private slots:
         QTest::mousePress(dialog->editButton(), Qt::LeftButton);
         QCOMPARE(icon->pic, QStringLiteral("old.png"));
         QCOMPARE(customIconStates.value(icon), 2);
+        dialog->hide();
+    }
+
+    // The new icon's active picture is the program's arrow: until the user
+    // chooses an active picture, the normal one serves for both.
+    void activePictureFollowsTheNormalOneUntilChosen()
+    {
+        QWidget parent;
+        IconCustomDlg* dialog = IconCustomDlg::instance(5, &parent);
+        dialog->show();
+        dialog->tree()->setCurrentItem(dialog->categoryItem(5));
+        dialog->on_pbAddIcon_clicked();
+        IconCustomData* icon = ConfigData::instance()->m_iconCustoms.last();
+        auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+            dialog->tree()->itemWidget(dialog->categoryItem(5)->child(0), 0));
+        QVERIFY(row);
+        const QString first = m_dir.path() + QStringLiteral("/pictures/first.png");
+        const QString second = m_dir.path() + QStringLiteral("/pictures/second.png");
+        const QString hover = m_dir.path() + QStringLiteral("/pictures/hover.png");
+        for (const QString& picture : {first, second, hover})
+            QVERIFY(writePicture(picture, 28, 28));
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(first) << QStringList(second) << QStringList(hover) << QStringList(first);
+        const auto choose = [&](QLabel* label) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(label, &enter);
+            QTest::mousePress(dialog->editButton(), Qt::LeftButton);
+        };
+
+        choose(row->normalLabel());
+        QVERIFY(icon->pic.startsWith(QStringLiteral("IconCustom_")));
+        QCOMPARE(icon->active, icon->pic);
+        choose(row->normalLabel());
+        QCOMPARE(icon->active, icon->pic);
+        auto* hotspot = addHotspot<CustomHotspot>(m_scene);
+        hotspot->getData()->customIcon = icon;
+        hotspot->getData()->style = -1;
+        QCOMPARE(hotspot->getActiveIconPath(HotspotCustom, -1, false), hotspot->getNormalIconPath(HotspotCustom, -1, false));
+
+        choose(row->activeLabel());
+        const QString ownActive = icon->active;
+        QVERIFY(ownActive != icon->pic);
+        // An active picture of its own stays when the normal one changes.
+        choose(row->normalLabel());
+        QCOMPARE(icon->active, ownActive);
+        QVERIFY(icon->pic != ownActive);
         dialog->hide();
     }
 

@@ -7,6 +7,7 @@
 #include "commonalitymessagedlg.h"
 #include "customhotspot.h"
 #include "customhpitem.h"
+#include "hotspotfileformat.h"
 #include "hotspotitemwidget.h"
 #include "modelshowhotspot.h"
 #include "pdfhotspot.h"
@@ -218,6 +219,7 @@ private slots:
 
     void sceneSwitchTitleFollowsItsTarget()
     {
+        SceneManage* tower = scenelistfixture::addScene(QStringLiteral("Tower"), 2);
         auto* hotspot = addHotspot<TrunsSceneHotspot>(m_scene);
         hotspot->getData()->targetId = m_target->getSceneId();
         hotspot->getData()->targetPan = 33;
@@ -228,12 +230,12 @@ private slots:
 
         QSignalSpy retarget(change, &ChangeSceneHpItem::sigSetTgtWebView);
         QSignalSpy titles(change, &HotspotItemWidget::sigChangTitle);
-        change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_scene->getSceneId()));
-        QCOMPARE(hotspot->getData()->targetId, m_scene->getSceneId());
+        change->targetBox()->setCurrentIndex(change->targetBox()->findData(tower->getSceneId()));
+        QCOMPARE(hotspot->getData()->targetId, tower->getSceneId());
         QCOMPARE(retarget.count(), 1);
-        QCOMPARE(titles.last().at(1).toString(), QStringLiteral("go to Hall"));
+        QCOMPARE(titles.last().at(1).toString(), QStringLiteral("go to Tower"));
         QCOMPARE(hotspot->getData()->targetPan, 33.0);
-        QCOMPARE(ProjectManger::instance()->hotspotsToScene(m_scene->getSceneId()),
+        QCOMPARE(ProjectManger::instance()->hotspotsToScene(tower->getSceneId()),
                  QList<TrunsSceneHotspot*>{hotspot});
         QVERIFY(ProjectManger::instance()->hotspotsToScene(m_target->getSceneId()).isEmpty());
 
@@ -253,6 +255,34 @@ private slots:
         QCOMPARE(styles(style), QList<int>{53});
         QVERIFY(change->indicatorBox()->isVisible());
         QCOMPARE(TrunsSceneHotspot().getDefaultStyle(), 53);
+    }
+
+    void sceneSwitchTargetsLeaveOutItsOwnScene_data()
+    {
+        QTest::addColumn<bool>("storedOwnScene");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("new hotspot") << false << QStringList{"Garden", "Tower"} << QString();
+        // Kept so the box still names the target it has.
+        QTest::newRow("stored target is its own scene") << true << QStringList{"Hall", "Garden", "Tower"} << "Hall";
+    }
+
+    void sceneSwitchTargetsLeaveOutItsOwnScene()
+    {
+        QFETCH(bool, storedOwnScene);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, shown);
+        scenelistfixture::addScene(QStringLiteral("Tower"), 2);
+        auto* hotspot = addHotspot<TrunsSceneHotspot>(m_scene);
+        if (storedOwnScene)
+            hotspot->getData()->targetId = m_scene->getSceneId();
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        QComboBox* box = qobject_cast<ChangeSceneHpItem*>(item.data())->targetBox();
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        QCOMPARE(names, offered);
+        QCOMPARE(box->currentText(), shown);
     }
 
     void textItemEditsTitleDescriptionAndMode()
@@ -473,6 +503,77 @@ private slots:
         QCOMPARE(QString::fromStdString(hots[0]["hotpint_describe"].asString()), QStringLiteral("Zwei Zeilen\nText"));
         QCOMPARE(QString::fromStdString(hots[1]["hotpint_vedio_link"].asString()), QStringLiteral("https://example.org"));
         QCOMPARE(hots[1]["isUrl"].asBool(), true);
+    }
+
+    void addressBoxesKeepOneLine_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("custom link") << 5;
+        QTest::newRow("street view") << 6;
+        QTest::newRow("web page") << 7;
+        QTest::newRow("online PDF") << 8;
+    }
+
+    // Return in an address box adds nothing; blanks around the address stay
+    // out of the project file and the tour.
+    void addressBoxesKeepOneLine()
+    {
+        QFETCH(int, type);
+        auto* hotspot = static_cast<CustomHotspot*>(HotspotFileFormat::create(type));
+        hotspot->getHotspotData()->sceneId = scenesId(m_scene);
+        addToScene(m_scene, hotspot);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        item->show();
+        QVERIFY(QTest::qWaitForWindowExposed(item.data()));
+
+        QWidget* box = type == 8 ? static_cast<QWidget*>(item->findChild<QLineEdit*>(QStringLiteral("lePdfURL")))
+                                 : qobject_cast<CustomHpItem*>(item.data())->urlEdit();
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral(" https://example.org/tour "));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QTest::keyClicks(box, QStringLiteral("x"));
+
+        const QString shown = type == 8 ? static_cast<QLineEdit*>(box)->text()
+                                        : static_cast<QTextEdit*>(box)->toPlainText();
+        QCOMPARE(shown, QStringLiteral(" https://example.org/tour x"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+        const QString address = QStringLiteral("https://example.org/tour");
+        QCOMPARE(hotspot->getData()->link, address);
+        QVERIFY(hotspot->getData()->isUrl);
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["value"].asString()), address);
+        const Json::Value saved = scenelistfixture::saveAndRead();
+        const Json::Value hots = scenelistfixture::savedScene(saved, m_scene->getSceneId())["hots"];
+        QCOMPARE(int(hots.size()), 1);
+        QCOMPARE(QString::fromStdString(hots[0]["hotpint_vedio_link"].asString()), address);
+    }
+
+    void addressesStoredWithLineBreaksAreTrimmed_data() { addressBoxesKeepOneLine_data(); }
+
+    // Projects saved before the boxes kept one line carry the break.
+    void addressesStoredWithLineBreaksAreTrimmed()
+    {
+        QFETCH(int, type);
+        Json::Value object(Json::objectValue);
+        object["type"] = type;
+        object["hotpint_vedio_link"] = " https://example.org/tour\r\n";
+        QScopedPointer<AbstractHotspot> read(HotspotFileFormat::read(object, Json::Value(Json::objectValue),
+                                                                     HotspotReadOptions()));
+        auto* hotspot = static_cast<CustomHotspot*>(read.data());
+        QVERIFY(hotspot);
+        const QString address = QStringLiteral("https://example.org/tour");
+        QCOMPARE(hotspot->getData()->link, address);
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["value"].asString()), address);
+        QCOMPARE(QString::fromStdString(HotspotFileFormat::write(hotspot)["hotpint_vedio_link"].asString()), address);
+
+        // A break that reached the model by another road still stays out of
+        // the tour; the PDF kind writes its value from its own rules.
+        if (type != HotspotPdf) {
+            hotspot->getData()->link = QStringLiteral("https://example.org/tour\n");
+            QCOMPARE(QString::fromStdString(hotspot->hotJson(false)["value"].asString()), address);
+        }
     }
 
 private:

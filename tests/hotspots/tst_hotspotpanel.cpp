@@ -345,6 +345,7 @@ private slots:
 
     void targetViewFollowsTheUnfoldedSceneSwitch()
     {
+        SceneManage* third = scenelistfixture::addScene(QStringLiteral("Tower"), 2);
         auto* sceneSwitch = addHotspot<TrunsSceneHotspot>(m_first);
         sceneSwitch->getData()->targetId = m_second->getSceneId();
         auto* text = addHotspot<TextExplainHotspot>(m_first);
@@ -380,7 +381,7 @@ private slots:
 
         // A new target: the view is given the hotspot again, at once or,
         // when the row is out of sight, once it is back.
-        change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_first->getSceneId()));
+        change->targetBox()->setCurrentIndex(change->targetBox()->findData(third->getSceneId()));
         QCOMPARE(given.size(), 2);
         m_panel->list()->verticalScrollBar()->setValue(1);
         change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_second->getSceneId()));

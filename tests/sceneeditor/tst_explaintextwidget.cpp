@@ -118,6 +118,8 @@ void TestExplainTextWidget::newSceneShowsItsDefaults()
     QVERIFY(!child<QCheckBox>("chbNoRotateInitScene")->isChecked());
     QCOMPARE(child<QComboBox>("comboScope")->currentIndex(), -1);
     QVERIFY(!child<QComboBox>("comboScope")->isEnabled());
+    // No scope to show: no empty box either.
+    QVERIFY(!child<QComboBox>("comboScope")->isVisible());
     QVERIFY(child<QFrame>("frameAddAudio")->isVisible());
     QVERIFY(!child<QFrame>("frameCurAudio")->isVisible());
     QVERIFY(child<QCheckBox>("checkBox")->isVisible());
@@ -293,8 +295,10 @@ void TestExplainTextWidget::noRotateAtSceneGroupAndProjectLevel()
     auto* box = child<QCheckBox>("chbNoRotateInitScene");
     auto* scope = child<QComboBox>("comboScope");
 
+    QVERIFY(!scope->isVisible());
     box->setChecked(true);
     QVERIFY(m_a->getData()->initNotRotate);
+    QVERIFY(scope->isVisible());
     QCOMPARE(scope->currentIndex(), 0);
     scope->setCurrentIndex(2);
     QVERIFY(project->m_initNotRotate);

@@ -1,4 +1,5 @@
 #include "configdata.h"
+#include "progressdialog.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +41,25 @@ QMenu* submenu(const QMenu* menu, const QString& objectName)
     }
     return nullptr;
 }
+
+// Counts the publish runs it starts; while a run is underway it receives the
+// publish requests that could arrive then.
+class PublishCountingWidget : public ScriptedMainWidget
+{
+public:
+    int runs = 0;
+
+protected:
+    void runPublishProgress(ProgressDialog* dialog) override
+    {
+        ++runs;
+        findChild<QPushButton*>(QStringLiteral("pbFabu"))->click();
+        setIssuePage()->findChild<QPushButton*>(QStringLiteral("pbPublish"))->click();
+        // The run itself is not what is counted: it stops at once.
+        emit dialog->sigStop();
+        ZLVMainWidget::runPublishProgress(dialog);
+    }
+};
 
 } // namespace
 
@@ -74,6 +95,8 @@ private slots:
 
     void coverPicture_data();
     void coverPicture();
+    void onePublishPerClick_data();
+    void onePublishPerClick();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -396,6 +419,56 @@ void TestMainWidget::coverPicture()
     } else {
         QVERIFY(project->m_issueDstPaths.isEmpty());
     }
+}
+
+void TestMainWidget::onePublishPerClick_data()
+{
+    QTest::addColumn<QString>("pageButton");
+    QTest::addColumn<bool>("topBar");
+    QTest::newRow("top bar on the scenes page") << "pbManageScene" << true;
+    QTest::newRow("top bar on the skin page") << "pbSelectUI" << true;
+    QTest::newRow("top bar on the publish page") << "pbSetIssue" << true;
+    QTest::newRow("publish page's own button") << "pbSetIssue" << false;
+}
+
+void TestMainWidget::onePublishPerClick()
+{
+    QFETCH(QString, pageButton);
+    QFETCH(bool, topBar);
+    // One window at a time: a window's end also ends the tour settings it shares.
+    m_window.reset();
+    m_window.reset(new PublishCountingWidget);
+    auto* window = static_cast<PublishCountingWidget*>(m_window.data());
+    QVERIFY(!shelltest::createProject(m_dir->path(), QStringLiteral("once")).isEmpty());
+    QWidget* page = window->setIssuePage();
+    page->findChild<QLineEdit*>(QStringLiteral("leRoamTitle"))->setText(QStringLiteral("Harbour"));
+    page->findChild<QLineEdit*>(QStringLiteral("leFileName"))->setText(QStringLiteral("harbour"));
+    page->findChild<QLineEdit*>(QStringLiteral("leIssueAdress"))->setText(m_dir->path() + QStringLiteral("/published"));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(window->findChild<QPushButton*>(pageButton), Qt::LeftButton);
+    QWidget* shownPage = window->currentPage();
+
+    QPushButton* publish = topBar ? window->findChild<QPushButton*>(QStringLiteral("pbFabu"))
+                                  : page->findChild<QPushButton*>(QStringLiteral("pbPublish"));
+    QTest::mouseClick(publish, Qt::LeftButton);
+    QCOMPARE(window->runs, 1);
+    // The same from every page: the run starts at once and the page stays.
+    QCOMPARE(window->currentPage(), shownPage);
+
+    // A key pressed later for another window must not find a top-bar button armed.
+    if (topBar) {
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QTest::keyClick(focus, Qt::Key_Space);
+            QTest::keyClick(focus, Qt::Key_Return);
+        }
+        QCOMPARE(window->runs, 1);
+    }
+    // A tour of another name: the stopped run's folder question stays out of it.
+    page->findChild<QLineEdit*>(QStringLiteral("leFileName"))->setText(QStringLiteral("harbour2"));
+    QTest::mouseClick(publish, Qt::LeftButton);
+    QCOMPARE(window->runs, 2);
 }
 
 void TestMainWidget::makerSiteEntryOnlyForARealAddress_data()

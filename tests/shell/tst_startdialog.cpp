@@ -91,6 +91,7 @@ private slots:
     void openLoadsAndRecords();
     void recentMissingProjectIsRemoved();
     void recentOpenProjectIsRefused();
+    void recentProjectsShowNameFirst();
     void recentOtherEditionIsRefused();
     void escapeKeepsDialogCloseButtonEnds();
     void openRefusesFilesThatAreNoProject_data();
@@ -466,13 +467,40 @@ void TestStartDialog::recentMissingProjectIsRemoved()
     ScriptedStartDialog dialog;
     QListWidget* list = dialog.recentList();
     QCOMPARE(list->count(), 2);
-    QCOMPARE(list->item(0)->text(), gone); // the newest first
+    QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), gone); // the newest first
     dialog.onDoubleClickedItem(list->item(0));
 
     QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("the project is not exist!")});
     QCOMPARE(list->count(), 1);
-    QCOMPARE(list->item(0)->text(), kept);
+    QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), kept);
     QCOMPARE(config->getRecentProjects(), QStringList{kept});
+}
+
+void TestStartDialog::recentProjectsShowNameFirst()
+{
+    const QString deep = m_dir->path() + QStringLiteral("/Documents/Customers/2026/Harbour district/tours");
+    const QString path = deep + QStringLiteral("/harbour front.zlv");
+    QVERIFY(QDir().mkpath(deep));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ConfigData::instance()->addRecentProject(path, QStringLiteral("2021-01-01 10:00:00.000"));
+
+    ScriptedStartDialog dialog;
+    dialog.resize(900, 560);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget* list = dialog.recentList();
+    QCOMPARE(list->count(), 1);
+    QListWidgetItem* item = list->item(0);
+    const QStringList lines = item->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("harbour front"));
+    QCOMPARE(lines.value(1), QDir::toNativeSeparators(path));
+    QCOMPARE(item->toolTip(), QDir::toNativeSeparators(path));
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    // Both lines have room in the row.
+    const QRect row = list->visualItemRect(item);
+    QVERIFY2(row.height() >= 2 * list->fontMetrics().lineSpacing(), qPrintable(QString::number(row.height())));
 }
 
 void TestStartDialog::recentOpenProjectIsRefused()

@@ -6,11 +6,12 @@
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 
 import { callProgram } from '../bridge.js';
-import { positionOf } from '../../angles.js';
+import { positionOf, vectorOf } from '../../angles.js';
 import { isDoorType } from '../../hotspotjson.js';
-import { defaultCorners, hasArea } from '../../hotspotshapes.js';
+import { defaultCorners, hasArea, isTextOnly } from '../../hotspotshapes.js';
 import { centreOf, focusReport, movedBy, positionReport } from './hotspotgeometry.js';
 import { hotspotMarkers } from './hotspotmarkers.js';
+import { clearPointFor, hotspotBox } from './hotspotplacement.js';
 import { CLICK_SLOP, pointerDragging } from './pointerdragging.js';
 
 const MARKER_KINDS = ['html', 'polygon', 'polyline', 'imageLayer'];
@@ -83,6 +84,26 @@ export class HotspotEditor {
         this.prepare(h);
         this.select(h.id, false);
         callProgram('movePositionCallback', this.positionReport(h));
+    }
+
+    // The screen point for a new hotspot asked for at (x, y): there, or the
+    // nearest point where its icon and title cover none of the hotspots shown.
+    clearPointFor(x, y, size, title, noPic) {
+        const { pan, tilt } = this.view.currentView();
+        const ahead = vectorOf(pan, tilt);
+        const occupied = [];
+        for (const h of this.hotspots.values()) {
+            const v = vectorOf(h.pan, h.tilt);
+            if (v.x * ahead.x + v.y * ahead.y + v.z * ahead.z <= 0) {
+                continue; // behind the viewer: not on the screen
+            }
+            const p = this.view.screenPointOf(h.pan, h.tilt);
+            occupied.push(hotspotBox(p.x, p.y, h.size, h.title, isTextOnly(h)));
+        }
+        const container = this.viewer.container;
+        const bounds = { width: container.clientWidth, height: container.clientHeight };
+        const textOnly = noPic && String(title ?? '').trim() !== '';
+        return clearPointFor({ x, y }, hotspotBox(x, y, size, title, textOnly), occupied, bounds);
     }
 
     remove(id) {

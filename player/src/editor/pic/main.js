@@ -66,8 +66,10 @@ definePageFunctions({
     })),
     addNewHotByDrag: (id, icon, activeIcon, x, y, title, dynamic, noPic, iconSize) => later(() => {
         const size = Math.round(numberOf(iconSize, 66));
-        editor.add(newHotspot(id, icon, activeIcon, x, y, {
-            title, dynamic: flagOf(dynamic), noPic: flagOf(noPic), normalWidth: size > 0 ? size : 66,
+        const width = size > 0 ? size : 66;
+        const at = editor.clearPointFor(numberOf(x), numberOf(y), width, title, flagOf(noPic));
+        editor.add(newHotspot(id, icon, activeIcon, at.x, at.y, {
+            title, dynamic: flagOf(dynamic), noPic: flagOf(noPic), normalWidth: width,
         }));
     }),
     // The page cannot tell a sliding door from a picture map; both report
