@@ -1,6 +1,7 @@
 // label: web
 // timeout: 900
 #include "sceneeditorfixture.h"
+#include <QLoggingCategory>
 #include "scenelistfixture.h"
 #include "tourfixture.h"
 #include "webtestsupport.h"
@@ -130,6 +131,8 @@ private:
 void TestGuideRecorder::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The page calls are read back from the trace lines, which are off in normal use.
+    QLoggingCategory::setFilterRules(QStringLiteral("zelvano.trace.debug=true"));
     s_previousHandler = qInstallMessageHandler(keepGuideScripts);
 }
 

@@ -63,7 +63,7 @@ private slots:
     void newProjectAsksAndShowsStartDialog();
     void saveAsCopiesProject_data();
     void saveAsCopiesProject();
-    void saveAsReportsWhatCouldNotBeCopied();
+    void saveAsIntoAFolderHoldingFilesIsRefused();
     void saveAsIntoTheProjectIsRefusedWithAMessage();
     void keyboardCommands_data();
     void keyboardCommands();
@@ -497,21 +497,26 @@ void TestProjectCommands::saveAsCopiesProject()
              QStringList{"The copy of the project is saved in " + QDir::toNativeSeparators(QFileInfo(copy).path()) + "."});
 }
 
-void TestProjectCommands::saveAsReportsWhatCouldNotBeCopied()
+void TestProjectCommands::saveAsIntoAFolderHoldingFilesIsRefused()
 {
     QTemporaryDir target;
-    // A file where the copy's Scene folder must go.
-    QVERIFY(QDir().mkpath(target.path() + QStringLiteral("/copy")));
-    QFile blocker(target.path() + QStringLiteral("/copy/Scene"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    // An older copy's Scene folder is already there: a copy over it would mix
+    // the old pictures with the new ones.
+    QVERIFY(QDir().mkpath(target.path() + QStringLiteral("/copy/Scene/1001")));
+    QFile older(target.path() + QStringLiteral("/copy/Scene/1001/hall.jpg"));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older picture");
+    older.close();
     m_window->saveAsPath = target.path() + QStringLiteral("/copy");
     m_window->slotSaveAsProject();
 
     QCOMPARE(m_window->messageTexts().size(), 1);
     const QString text = m_window->messageTexts().first();
     QVERIFY2(text.startsWith(QStringLiteral("The project could not be saved as")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("These could not be copied: Scene")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("already holds files")), qPrintable(text));
+    QCOMPARE(QDir(target.path() + QStringLiteral("/copy")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Scene")});
+    QCOMPARE(older.size(), qint64(13));
 }
 
 void TestProjectCommands::saveAsIntoTheProjectIsRefusedWithAMessage()
