@@ -69,6 +69,12 @@ QString copyInto(const QString& source, const QString& folder, QString* error)
     return target;
 }
 
+ProjectContentDoor contentDoor()
+{
+    const ProjectManger* project = ProjectManger::instance();
+    return ProjectContentDoor(project->m_projectDir, project->usedContentPaths());
+}
+
 void withdrawPendingDelete(const QString& path)
 {
     ProjectManger::instance()->m_deletePaths.removeAll(path);
@@ -92,7 +98,13 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
         return true;
     const QString folder = AbstractHotspot::photoFolderOf(hotspot->getId());
     const QString staging = folder + QStringLiteral(".new");
-    if (!ZLVFileUtils::removeDirectory(staging) || !QDir().mkpath(staging))
+    // Behind a link the folders below are the user's: their files are
+    // neither renamed nor removed.
+    const ProjectContentDoor door = contentDoor();
+    const ProjectContentDoor::Verdict verdict = door.check(staging);
+    if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside)
+        return fail(error, QStringLiteral("cannot replace %1: it lies behind a link or outside the project").arg(folder));
+    if (!door.remove(staging) || !QDir().mkpath(staging))
         return fail(error, QStringLiteral("cannot make %1").arg(staging));
 
     QStringList names;
@@ -102,7 +114,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
         while (taken.contains(name))
             name = clashName(QFileInfo(file).fileName());
         if (!QFile::copy(file, staging + QLatin1Char('/') + name)) {
-            ZLVFileUtils::removeDirectory(staging);
+            door.remove(staging);
             return fail(error, QStringLiteral("cannot copy %1").arg(file));
         }
         taken.insert(name);
@@ -110,19 +122,20 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     }
 
     const QString old = folder + QStringLiteral(".old");
-    ZLVFileUtils::removeDirectory(old);
+    door.remove(old);
     const bool hadFolder = QFileInfo(folder).isDir();
     if (hadFolder && !QDir().rename(folder, old)) {
-        ZLVFileUtils::removeDirectory(staging);
+        door.remove(staging);
         return fail(error, QStringLiteral("cannot replace %1").arg(folder));
     }
     if (!QDir().rename(staging, folder)) {
         if (hadFolder)
             QDir().rename(old, folder);
-        ZLVFileUtils::removeDirectory(staging);
+        door.remove(staging);
         return fail(error, QStringLiteral("cannot replace %1").arg(folder));
     }
-    ZLVFileUtils::removeDirectory(old);
+    // A linked folder goes as a link; what it led to stays the user's.
+    door.remove(old);
     withdrawPendingDelete(folder);
     hotspot->setPhotoList(names);
     return true;

@@ -1,6 +1,8 @@
 #ifndef HOTSPOTMEDIA_H
 #define HOTSPOTMEDIA_H
 
+#include "projectcontentdoor.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,10 @@ bool liesIn(const QString& path, const QString& folder);
 // otherwise copied in under a free name (folder made when missing). The
 // path inside folder, or empty when the copy failed.
 QString copyInto(const QString& source, const QString& folder, QString* error = nullptr);
+
+// The way to remove the open project's files, knowing what its scenes and
+// hotspots use now.
+ProjectContentDoor contentDoor();
 
 // Takes path off the project's delete-on-save list: new media were written
 // to it.

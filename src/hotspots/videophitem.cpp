@@ -282,8 +282,10 @@ void VideoPhItem::copyEnded(const QString& target, const QString& error, const Q
     m_pbSelVideo->setEnabled(true);
     const bool ok = error.isEmpty() && QFileInfo(target).isFile();
     if (!ok) {
-        ZLVFileUtils::removeFile(target);
+        // The hotspot lets go of the copy first, so that the door sees
+        // whether anything else still uses that file.
         videoData()->code = previousCode;
+        HotspotMedia::contentDoor().remove(target);
         QString path;
         LocalVideoCode::moveTo(previousCode, ProjectFolders::getProjectVideoPath(), &path);
         m_lbVideoPath->setText(path);

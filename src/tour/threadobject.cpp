@@ -4,6 +4,7 @@
 #include "issuepathcopier.h"
 #include "localtourscripts.h"
 #include "panoramatiler.h"
+#include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
 #include "runtimeinfo.h"
@@ -29,7 +30,24 @@ ThreadObject::ThreadObject()
     : QObject(nullptr)
     , m_projectDir(ProjectManger::instance()->m_projectDir)
     , m_projectId(ProjectManger::instance()->m_uuid)
+    , m_usedContentPaths(ProjectManger::instance()->usedContentPaths())
 {
+    // Two scenes may show one picture through a link; the run must know
+    // that before it deletes one of them. Kept as paths below the project
+    // folder as it is written, which is how the door compares them.
+    const QString realProject = QFileInfo(m_projectDir).canonicalFilePath();
+    if (realProject.isEmpty())
+        return;
+    const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(false);
+    for (SceneManage* scene : scenes) {
+        const SCENE_DATA* data = scene->getData();
+        if (!data || !ZLVFileUtils::isBareFileName(data->imageName))
+            continue;
+        const QString real =
+            QFileInfo(sceneFolderOf(scene, m_projectDir) + QLatin1Char('/') + data->imageName).canonicalFilePath();
+        if (real.startsWith(realProject + QLatin1Char('/')))
+            m_resolvedPanoramas.insert(scene->getSceneId(), m_projectDir + real.mid(realProject.size()));
+    }
 }
 
 void ThreadObject::setAccountKey(const QString& key)
@@ -271,7 +289,7 @@ bool ThreadObject::hasSourcePanorama(SceneManage* scene, const QString& sceneFol
         && QFileInfo(sceneFolder + QLatin1Char('/') + data->imageName).isFile();
 }
 
-QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDir)
+QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDir) const
 {
     const SCENE_DATA* data = scene->getData();
     if (!data)
@@ -282,10 +300,22 @@ QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDi
     }
     const QString source = sceneFolderOf(scene, projectDir) + QLatin1Char('/') + data->imageName;
     if (data->sliced) {
-        ZLVFileUtils::removeFile(source);
+        removeSlicedSource(scene, source);
         return QString();
     }
     return source;
+}
+
+void ThreadObject::removeSlicedSource(const SceneManage* scene, const QString& source) const
+{
+    QStringList used = m_usedContentPaths;
+    for (auto it = m_resolvedPanoramas.cbegin(); it != m_resolvedPanoramas.cend(); ++it) {
+        if (it.key() != scene->getSceneId())
+            used << it.value();
+    }
+    // The tiles are there either way; a kept picture only takes room.
+    if (!ProjectContentDoor(m_projectDir, used).remove(source))
+        qWarning() << "publish: the sliced panorama of scene" << scene->getSceneId() << "is kept:" << source;
 }
 
 bool ThreadObject::recordSlicing(SceneManage* scene, PanoramaTiler::FileResult result, const QString& readError)
@@ -295,7 +325,7 @@ bool ThreadObject::recordSlicing(SceneManage* scene, PanoramaTiler::FileResult r
     switch (result) {
     case PanoramaTiler::FileResult::Done:
         data->sliced = true;
-        ZLVFileUtils::removeFile(sceneFolder + QLatin1Char('/') + data->imageName);
+        removeSlicedSource(scene, sceneFolder + QLatin1Char('/') + data->imageName);
         return true;
     case PanoramaTiler::FileResult::Missing:
         return true; // sliced by an earlier run; its tiles are used as they are

@@ -4,6 +4,7 @@
 #include <QMutex>
 #include "panoramatiler.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -97,7 +98,10 @@ private:
     static bool hasSourcePanorama(SceneManage* scene, const QString& sceneFolder);
     // The panorama file to cut for the scene; empty when there is none (an
     // already sliced scene's leftover source is removed here).
-    static QString sourceToSlice(SceneManage* scene, const QString& projectDir);
+    QString sourceToSlice(SceneManage* scene, const QString& projectDir) const;
+    // Deletes the scene's cut panorama unless it is not the scene's own to
+    // delete: reached through a link, or also another scene's panorama.
+    void removeSlicedSource(const SceneManage* scene, const QString& source) const;
     // Reports and records what cutting the scene came to; false when the run
     // must end (stopped, or tiles could not be written).
     bool recordSlicing(SceneManage* scene, PanoramaTiler::FileResult result, const QString& readError);
@@ -137,6 +141,10 @@ private:
     // Taken from the project when the worker is made, on the GUI thread.
     QString m_projectDir;
     QString m_projectId;
+    // What the project uses, and where each scene's panorama really lies
+    // (by scene id), as the project had it when the worker was made.
+    QStringList m_usedContentPaths;
+    QHash<int, QString> m_resolvedPanoramas;
     HTTPManger* m_http = nullptr;
 };
 

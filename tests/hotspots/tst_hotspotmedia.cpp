@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,59 @@ private slots:
         QCOMPARE(album->getPhotoList(), QStringList{"a.jpg"});
         QCOMPARE(filesIn(folder), QStringList{"a.jpg"});
         QVERIFY(!HotspotMedia::savePhotos(album, {source("missing.jpg")}));
+    }
+
+    // What a link leads to is the user's: replacing the pictures never
+    // renames or removes it.
+    void replacedPicturesLeaveLinkedFoldersAlone_data()
+    {
+        QTest::addColumn<bool>("wholePhotoFolder");
+        QTest::addColumn<bool>("replaced");
+        // The link itself goes; a real folder of the project takes its place.
+        QTest::newRow("hotspot folder linked") << false << true;
+        // Everything below would lie in the user's folder: refused.
+        QTest::newRow("photo folder linked") << true << false;
+    }
+
+    void replacedPicturesLeaveLinkedFoldersAlone()
+    {
+        QFETCH(bool, wholePhotoFolder);
+        QFETCH(bool, replaced);
+        auto* album = addHotspot<AlbumPhotoHotspot>(m_scene);
+        const QString folder = AbstractHotspot::photoFolderOf(album->getId());
+        QVERIFY(writePicture(source("a.jpg")));
+        QVERIFY(writePicture(source("b.jpg"), 20, 20));
+        QVERIFY(HotspotMedia::savePhotos(album, {source("a.jpg")}));
+
+        const QString linked = wholePhotoFolder ? QFileInfo(folder).path() : folder;
+        const QString outside = m_dir.path() + QStringLiteral("/users-") + QString::number(album->getId());
+        QVERIFY(QDir().rename(linked, outside));
+        QVERIFY(QFile::link(outside, linked));
+        auto listing = [&outside]() {
+            QStringList entries;
+            QDirIterator it(outside, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                entries << it.next().mid(outside.size());
+            entries.sort();
+            return entries;
+        };
+        const QStringList before = listing();
+        QVERIFY(!before.isEmpty());
+
+        const bool saved = HotspotMedia::savePhotos(album, {source("b.jpg")});
+        const QStringList after = listing();
+        const bool folderIsLink = QFileInfo(folder).isSymLink();
+        const QStringList files = filesIn(folder);
+        if (wholePhotoFolder)
+            QFile::remove(linked); // later tests use the project's own folder
+
+        QCOMPARE(after, before);
+        QCOMPARE(saved, replaced);
+        QCOMPARE(album->getPhotoList(), QStringList{replaced ? "b.jpg" : "a.jpg"});
+        if (replaced) {
+            QVERIFY(!folderIsLink);
+            QCOMPARE(files, QStringList{"b.jpg"});
+        }
     }
 
     void modelPicturesAreChosenOnce()

@@ -110,6 +110,8 @@ private slots:
     void unwritableTileFolderFailsThePublish();
     void linkedFolderOutsideTheProjectIsRefused_data();
     void linkedFolderOutsideTheProjectIsRefused();
+    void slicedPanoramaGoesOnlyWhenItIsTheScenesOwn_data();
+    void slicedPanoramaGoesOnlyWhenItIsTheScenesOwn();
     void hostilePanoramasAreReported_data();
     void hostilePanoramasAreReported();
     void severalScenesAtOnceReportEachFailureByName();
@@ -646,6 +648,58 @@ void TestPublishWorker::linkedFolderOutsideTheProjectIsRefused()
     after.sort();
     QCOMPARE(after, before);
     QVERIFY(!scene->getData()->sliced);
+}
+
+void TestPublishWorker::slicedPanoramaGoesOnlyWhenItIsTheScenesOwn_data()
+{
+    QTest::addColumn<QString>("linked");
+    QTest::addColumn<bool>("sourceRemoved");
+    QTest::newRow("plain scene folder") << "none" << true;
+    // The user keeps the originals in a folder of the project.
+    QTest::newRow("scene folder linked") << "scene" << false;
+    QTest::newRow("all scenes linked") << "Scene" << false;
+    QTest::newRow("panorama shown by another scene too") << "shared" << false;
+}
+
+void TestPublishWorker::slicedPanoramaGoesOnlyWhenItIsTheScenesOwn()
+{
+    QFETCH(QString, linked);
+    QFETCH(bool, sourceRemoved);
+    SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
+    QList<SceneManage*> scenes{scene};
+    const QString originals = projectDir() + "/Originals";
+    QString source = sceneFolder(scene) + "/pano.jpg";
+    if (linked == "scene") {
+        QVERIFY(QDir().mkpath(originals));
+        QVERIFY(QDir().rename(sceneFolder(scene), originals + "/trip"));
+        QVERIFY(QFile::link(originals + "/trip", sceneFolder(scene)));
+        source = originals + "/trip/pano.jpg";
+    } else if (linked == "Scene") {
+        QVERIFY(QDir().mkpath(originals));
+        QVERIFY(QDir().rename(projectDir() + "/Scene", originals + "/all"));
+        QVERIFY(QFile::link(originals + "/all", projectDir() + "/Scene"));
+        source = originals + "/all/" + QString::number(scene->getSceneId()) + "/pano.jpg";
+    } else if (linked == "shared") {
+        SceneManage* other = tourfixture::addScene(QSize());
+        QVERIFY(QFile::link(source, sceneFolder(other) + "/pano.jpg"));
+        scenes << other;
+    }
+    for (SceneManage* each : scenes)
+        ProjectManger::instance()->addIssuePath(projectDir(), "/Scene/" + QString::number(each->getSceneId()));
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    QVERIFY(run.hasEvent("message:Release success!!!"));
+    QCOMPARE(QFile::exists(source), !sourceRemoved);
+    for (SceneManage* each : scenes) {
+        QVERIFY(each->getData()->sliced);
+        const QString id = QString::number(each->getSceneId());
+        const QStringList tiles = tileNames(sceneFolder(each) + "/1");
+        QVERIFY(!tiles.isEmpty());
+        QCOMPARE(tileNames(publishDir() + "/tour/Scene/" + id + "/1"), tiles);
+    }
 }
 
 void TestPublishWorker::severalScenesAtOnceReportEachFailureByName()
