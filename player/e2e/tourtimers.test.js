@@ -2,36 +2,15 @@
 // idle rotation moves on to the next scene (tools/testtour.js
 // writeVisitorTour, other idle settings handed to the page).
 //   node e2e/tourtimers.test.js --root <application folder>/player
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 
-import { visitorTourConfig, writeVisitorTour } from '../tools/testtour.js';
-import { launchChromium } from './editorpages.js';
-import { serveFolder } from './staticserver.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { visitorTourConfig } from '../tools/testtour.js';
+import { useVisitorTour } from './visitortour.js';
 
 const WAIT_MS = 60000;
 
-const playerDir = builtPlayerRoot('assets/zlvtour.js');
-const chromiumPath = chromiumOrSkip();
-
-let folder;
-let server;
-let browser;
-before(async () => {
-    folder = mkdtempSync(join(tmpdir(), 'zlv-tourtimers-'));
-    writeVisitorTour(folder, playerDir);
-    server = await serveFolder(folder);
-    browser = await launchChromium(chromiumPath);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    rmSync(folder, { recursive: true, force: true });
-});
+const tour = useVisitorTour('zlv-tourtimers-');
 
 // Moves the fake clock on in steps of 20 ms until the page says so; the
 // page's loading runs on the real clock meanwhile.
@@ -46,7 +25,7 @@ async function stepClockUntil(page, predicate, what) {
 // The tour with that configuration, its time standing still (fake clock)
 // except where the test moves it on; its first scene shown.
 async function openTour({ viewport, configText }) {
-    const context = await browser.newContext({ viewport });
+    const context = await tour.browser.newContext({ viewport });
     const page = await context.newPage();
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(String(error)));
@@ -55,7 +34,7 @@ async function openTour({ viewport, configText }) {
     const start = Date.parse('2026-01-01T00:00:00Z');
     await page.clock.install({ time: start });
     await page.clock.pauseAt(start + 3600 * 1000);
-    await page.goto(`${server.url}tour.html`);
+    await page.goto(`${tour.server.url}tour.html`);
     await stepClockUntil(page, () => document.body.dataset.state !== 'loading', 'the first scene');
     await sceneShown(page, 1001);
     return page;

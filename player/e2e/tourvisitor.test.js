@@ -6,47 +6,27 @@
 // every style and place (clear of the menu's button), and every navigation
 // button inside small windows (tourtimers.test.js: idle rotation's timers).
 //   node e2e/tourvisitor.test.js --root <application folder>/player
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { decodePng } from '../tools/png.js';
 import {
-    DOOR_COLOURS, VISITOR_COLOURS, VISITOR_INTRODUCTIONS, visitorTourConfig, writeVisitorTour,
+    DOOR_COLOURS, VISITOR_COLOURS, VISITOR_INTRODUCTIONS, visitorTourConfig,
 } from '../tools/testtour.js';
-import { launchChromium } from './editorpages.js';
-import { serveFolder } from './staticserver.js';
-import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
+import { useVisitorTour } from './visitortour.js';
 import { near } from './tourchecks.js';
 
 const WAIT_MS = 60000;
 
-const playerDir = builtPlayerRoot('assets/zlvtour.js');
-const chromiumPath = chromiumOrSkip();
-
-let folder;
-let server;
-let browser;
-before(async () => {
-    folder = mkdtempSync(join(tmpdir(), 'zlv-tourvisitor-'));
-    writeVisitorTour(folder, playerDir);
-    server = await serveFolder(folder);
-    browser = await launchChromium(chromiumPath);
-});
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    rmSync(folder, { recursive: true, force: true });
-});
+const tour = useVisitorTour('zlv-tourvisitor-');
 
 const DESKTOP = { width: 1280, height: 720 };
 
 // A page of the tour; configText hands it another configuration.
-async function openTour({ viewport = DESKTOP, configText = null, url = `${server.url}tour.html`, mobile = false } = {}) {
-    const context = await browser.newContext({ viewport, hasTouch: mobile, isMobile: mobile });
+async function openTour({ viewport = DESKTOP, configText = null, url = `${tour.server.url}tour.html`, mobile = false } = {}) {
+    const context = await tour.browser.newContext({ viewport, hasTouch: mobile, isMobile: mobile });
     const page = await context.newPage();
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(String(error)));
@@ -176,7 +156,7 @@ async function checkDoors(page) {
     }, two.x, { timeout: WAIT_MS });
 }
 
-for (const [where, url] of [['over http', undefined], ['from the disk', () => pathToFileURL(join(folder, 'tour.html')).href]]) {
+for (const [where, url] of [['over http', undefined], ['from the disk', () => pathToFileURL(join(tour.folder, 'tour.html')).href]]) {
     test(`sliding doors open and picture maps show, ${where}`, async () => {
         const page = await openTour(url ? { url: url() } : undefined);
         try {
