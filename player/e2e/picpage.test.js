@@ -257,6 +257,50 @@ test('a scene whose picture cannot be read is reported by the page, and the next
         && document.querySelector('[data-hot="10010"]'));
 });
 
+// Hotspots the program adds one after another at one point (as it does
+// for several added from the same place) spread out so that each icon and
+// title can be seen and clicked.
+test('hotspots added at the same point do not cover each other', async () => {
+    const added = [
+        ['20001', 'Stairs to the gallery'],
+        ['20002', '大厅入口处的楼梯'],
+        ['20003', 'ロビーの入口'],
+    ];
+    for (const [id, title] of added) {
+        await clearCalls(page);
+        await call(`addNewHotByDrag('${id}', '../HotPoint/dynamic/common_1_normal.png', `
+            + `'../HotPoint/dynamic/common_1_active.png', '400', '300', "${title}", 0, 0, '66')`);
+        const [[, reported]] = await waitForCalls(page, 'onSetPos');
+        assert.equal(String(reported), id);
+    }
+    await page.waitForFunction((ids) => ids.every((id) => {
+        const img = document.querySelector(`[data-drag="hot"][data-hot="${id}"] img`);
+        return img && img.complete && img.naturalWidth > 0;
+    }), added.map(([id]) => id));
+
+    // Each hotspot's box on the screen: its element with the icon and title in it.
+    const boxes = await page.evaluate(() => [...document.querySelectorAll('[data-drag="hot"]')].map((element) => {
+        const parts = [element, ...element.querySelectorAll('*')].map((e) => e.getBoundingClientRect())
+            .filter((r) => r.width > 0 && r.height > 0);
+        return {
+            id: element.getAttribute('data-hot'),
+            left: Math.min(...parts.map((r) => r.left)),
+            top: Math.min(...parts.map((r) => r.top)),
+            right: Math.max(...parts.map((r) => r.right)),
+            bottom: Math.max(...parts.map((r) => r.bottom)),
+        };
+    }));
+    const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const fresh = boxes.filter((b) => added.some(([id]) => id === b.id));
+    assert.equal(fresh.length, added.length);
+    for (const a of fresh) {
+        for (const b of boxes) {
+            assert.ok(a.id === b.id || !overlap(a, b), `${a.id} covers ${b.id}: ${JSON.stringify([a, b])}`);
+        }
+    }
+    assert.deepEqual(page.errors, []);
+});
+
 // The program opens its pages from files, and the scene's pictures are files
 // of the project (the engine lets local pages read local files).
 test('from files, as the program opens it, the scene, its icons and a door picture show', async () => {

@@ -26,7 +26,9 @@ export function showPanorama(container, source, viewerOptions = {}) {
         return { viewer: null, loaded: Promise.reject(err) };
     }
 
-    const config = { loadingTxt: '', ...viewerOptions, container };
+    // null, not '': an empty text falls back to the viewer's English one,
+    // which visitors in other languages would see while a scene loads.
+    const config = { loadingTxt: null, ...viewerOptions, container };
     if (source.tiles) {
         config.adapter = [EquirectangularTilesAdapter, { showErrorTile: true, baseBlur: true }];
     }

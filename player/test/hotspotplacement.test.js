@@ -35,6 +35,8 @@ test('a hotspot box covers its title under the icon', () => {
     const titled = hotspotBox(100, 100, 20, 'A long title for the hall');
     assert.ok(titled.bottom > 110 + 15, 'the title line under the icon');
     assert.ok(titled.right - titled.left > 20, 'a title wider than its icon');
+    const wide = hotspotBox(100, 100, 20, '大厅入口处的楼梯');
+    assert.ok(wide.right - wide.left >= 8 * 13, 'each Chinese sign a whole em wide');
     const textOnly = hotspotBox(100, 100, 66, 'Note', true);
     assert.ok(textOnly.top > 67 && textOnly.bottom < 133, 'a text-only hotspot has no icon');
 });

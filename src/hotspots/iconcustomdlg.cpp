@@ -5,9 +5,11 @@
 #include "zlvfileutils.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -115,7 +117,35 @@ void IconCustomDlg::addRow(QTreeWidgetItem* categoryItem, IconCustomData* icon)
     categoryItem->addChild(child);
     auto* row = new IconCustomTreeItemWidget(icon, child, this);
     m_tree->setItemWidget(child, 0, row);
+    if (isVisible())
+        fitTreeToRows();
     connect(row, &IconCustomTreeItemWidget::sigDel, this, &IconCustomDlg::onDelItem);
+}
+
+void IconCustomDlg::showEvent(QShowEvent* event)
+{
+    fitTreeToRows();
+    QDialog::showEvent(event);
+}
+
+// The tree gives a row only its own width: it is made wide enough for a
+// whole row in the program's language, and the dialog grows with it. Rows
+// know their width only once their style sheet applies.
+void IconCustomDlg::fitTreeToRows()
+{
+    int widest = 0;
+    for (IconCustomTreeItemWidget* row : findChildren<IconCustomTreeItemWidget*>()) {
+        row->ensurePolished();
+        for (QWidget* part : row->findChildren<QWidget*>())
+            part->ensurePolished();
+        if (QLayout* layout = row->layout())
+            layout->invalidate();
+        widest = qMax(widest, row->minimumSizeHint().width());
+    }
+    // A row sits one level in, after the categories' own branch column.
+    const int indent = m_tree->indentation() * (m_tree->rootIsDecorated() ? 2 : 1);
+    m_tree->setMinimumWidth(widest + indent + 2 * m_tree->frameWidth()
+                            + m_tree->verticalScrollBar()->sizeHint().width());
 }
 
 void IconCustomDlg::selectCategory(int category)

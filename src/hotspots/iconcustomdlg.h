@@ -41,11 +41,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     IconCustomDlg(int category, QWidget* parent);
     void selectCategory(int category);
     void addRow(QTreeWidgetItem* categoryItem, IconCustomData* icon);
+    void fitTreeToRows();
 
     static IconCustomDlg* s_instance;
 

@@ -49,6 +49,9 @@ IconCustomTreeItemWidget::IconCustomTreeItemWidget(IconCustomData* icon, QTreeWi
     m_chbDynamic->setChecked(icon->dynamic);
     auto* pbDelete = new QPushButton(tr("Delete"), this);
     pbDelete->setObjectName(QStringLiteral("pbDelete"));
+    // Neither gives up any of its text's width to the row.
+    for (QWidget* button : {static_cast<QWidget*>(m_chbDynamic), static_cast<QWidget*>(pbDelete)})
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     layout->addWidget(m_chbDynamic);
     layout->addStretch(1);
     layout->addWidget(pbDelete);

@@ -22,6 +22,7 @@
 
 #include "zlvtestmain.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -34,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace hotspotfixture;
@@ -95,6 +97,46 @@ private slots:
         for (int c = 0; c < 6; ++c)
             QVERIFY(dialog->categoryItem(c)->isExpanded());
         QCOMPARE(dialog->expandButton()->text(), QStringLiteral("Narrow All"));
+    }
+
+    // Every row of the dialog shows its buttons whole, in each language.
+    void rowButtonsFitInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Chinese") << QStringLiteral("Chinese.qm");
+        QTest::newRow("English") << QStringLiteral("English.qm");
+        QTest::newRow("Japanese") << QStringLiteral("Japanese.qm");
+    }
+
+    void rowButtonsFitInEachLanguage()
+    {
+        QFETCH(QString, file);
+        QTranslator translator;
+        QVERIFY(translator.load(zlvtest::appDir() + QStringLiteral("/language/") + file));
+        QCoreApplication::installTranslator(&translator);
+        for (int c = 0; c < 6; ++c)
+            addIcon(c, QStringLiteral("changeScene_1_normal.png"));
+        QScopedPointer<QWidget> parent(new QWidget);
+        IconCustomDlg* dialog = IconCustomDlg::instance(5, parent.data());
+        QCoreApplication::removeTranslator(&translator);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const QList<IconCustomTreeItemWidget*> rows = dialog->findChildren<IconCustomTreeItemWidget*>();
+        QCOMPARE(rows.size(), 6);
+        for (IconCustomTreeItemWidget* row : rows) {
+            QVERIFY(row->isVisible());
+            QVERIFY2(row->height() >= row->minimumSizeHint().height(), qPrintable(file));
+            const QRect inside = row->rect();
+            for (QAbstractButton* button : row->findChildren<QAbstractButton*>()) {
+                const QString what = button->objectName() + QLatin1Char(' ') + button->text();
+                QVERIFY2(inside.contains(button->geometry()), qPrintable(what));
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(what));
+            }
+            // The row itself lies inside the tree's visible area.
+            const QRect shown(row->mapTo(dialog->tree()->viewport(), QPoint(0, 0)), row->size());
+            QVERIFY2(shown.left() >= 0 && shown.right() <= dialog->tree()->viewport()->width() - 1,
+                     qPrintable(file));
+        }
     }
 
     void addingAnIconUnderTheCurrentCategory()

@@ -13,7 +13,8 @@ export function playPanoramicVideo(container, url) {
         adapter: [EquirectangularVideoAdapter, { autoplay: true, muted: false }],
         plugins: [[VideoPlugin, { progressbar: true, bigPlayButton: true }]],
         navbar: ['videoPlay', 'videoVolume', 'videoTime', 'fullscreen'],
-        loadingTxt: '',
+        // null, not '': an empty text falls back to the viewer's English one.
+        loadingTxt: null,
     });
     viewer.setPanorama({ source: url }).catch((error) => console.warn(`${url}: ${error}`));
     return () => viewer.destroy();

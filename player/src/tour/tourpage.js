@@ -289,7 +289,9 @@ export class TourPage {
             // gyroscope plugin.
             plugins: [[MarkersPlugin, {}], [GyroscopePlugin, {}], [StereoPlugin, {}]],
             navbar: false,
-            loadingTxt: '',
+            // An empty text would show the viewer's English default to
+            // visitors in every language; null shows no words at all.
+            loadingTxt: null,
             minFov: MIN_FOV,
             maxFov: MAX_FOV,
             defaultYaw: start.yaw,

@@ -7,12 +7,16 @@ const TITLE_HEIGHT = 20; // the title's line under the icon
 const TITLE_CHAR_WIDTH = 7.5; // an estimate at the title's 13 px
 const TITLE_PADDING = 12;
 const RINGS = 12;
+const WIDE_CHAR_WIDTH = 13; // Chinese, Japanese and Korean signs take a whole em
+const WIDE = /[\u1100-\u115F\u2E80-\uA4CF\uAC00-\uD7A3\uF900-\uFAFF\uFE30-\uFE4F\uFF00-\uFF60\uFFE0-\uFFE6]/u;
+
+const textWidth = (text) => [...text].reduce((sum, c) => sum + (WIDE.test(c) ? WIDE_CHAR_WIDTH : TITLE_CHAR_WIDTH), 0);
 
 // The screen box that a hotspot of the given icon size and title covers
 // with its centre at (x, y): the icon around the centre, the title below.
 export function hotspotBox(x, y, size, title, noPic = false) {
     const text = String(title ?? '').trim();
-    const titleWidth = text === '' ? 0 : text.length * TITLE_CHAR_WIDTH + TITLE_PADDING;
+    const titleWidth = text === '' ? 0 : textWidth(text) + TITLE_PADDING;
     if (noPic) {
         // A text-only hotspot shows its title on its centre.
         return { left: x - titleWidth / 2, top: y - TITLE_HEIGHT / 2, right: x + titleWidth / 2, bottom: y + TITLE_HEIGHT / 2 };
