@@ -15,6 +15,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QSharedPointer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QDebug>
@@ -88,17 +89,23 @@ void pageCalls(CefWebView* view, const QString& script)
 
 QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs)
 {
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        done = true;
+    // The answer may come after this call gave up waiting for it (a busy
+    // machine): it must then land in memory of its own, not on a stack frame
+    // that is gone.
+    struct Answer {
+        QVariant value;
+        bool done = false;
+    };
+    const auto answer = QSharedPointer<Answer>::create();
+    view->page()->runJavaScript(script, [answer](const QVariant& value) {
+        answer->value = value;
+        answer->done = true;
     });
     QElapsedTimer clock;
     clock.start();
-    while (!done && clock.elapsed() < timeoutMs)
+    while (!answer->done && clock.elapsed() < timeoutMs)
         QTest::qWait(20);
-    return result;
+    return answer->value;
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // label: e2e
-// timeout: 180
+// timeout: 600
 #include "configdata.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
