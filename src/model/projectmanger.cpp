@@ -213,7 +213,15 @@ void ProjectManger::startJob(WorkerJob* job, const char* slot)
     connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
     connect(job, &WorkerJob::finished, thread, &QThread::quit);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_jobThreads.removeAll(nullptr);
+    m_jobThreads << thread;
     thread->start(QThread::InheritPriority);
+}
+
+bool ProjectManger::hasJobsRunning() const
+{
+    return std::any_of(m_jobThreads.cbegin(), m_jobThreads.cend(),
+                       [](const QPointer<QThread>& thread) { return thread && !thread->isFinished(); });
 }
 
 bool ProjectManger::isOlderVersion(const QString& version) const

@@ -21,6 +21,7 @@ class GroupManger;
 class GuidePoint;
 class MapHolder;
 class SceneManage;
+class QThread;
 class SlicedSaveBuild;
 class TrunsSceneHotspot;
 class WorkerJob;
@@ -60,6 +61,8 @@ public:
     // Completes at once the text of a save still being built.
     void finishSaveBuild();
     bool isSaveBeingBuilt() const { return !m_saveBuild.isNull(); }
+    // True while a load, save or import job's thread has not yet ended.
+    bool hasJobsRunning() const;
     void importScenes(const QStringList& images);
     bool isOlderVersion(const QString& version) const;
     // Empty when the file can be opened as a project; otherwise the message
@@ -245,6 +248,7 @@ private:
     // Deletions of the saves in flight, by save ticket. They outlive a
     // project change: the files go all the same.
     QMap<quint64, QStringList> m_saveDeletions;
+    QList<QPointer<QThread>> m_jobThreads;
     QPointer<SlicedSaveBuild> m_saveBuild; // the save whose document is being built
 };
 

@@ -28,9 +28,10 @@ bool saveAndWait(const QString& path)
     QSignalSpy success(project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failure(project, &ProjectManger::sigSaveFailed);
     project->save(path);
-    QTest::qWaitFor([&]() { return !success.isEmpty() || !failure.isEmpty(); }, 20000);
-    QTest::qWait(20); // let the job and its thread go
-    return !success.isEmpty();
+    const bool answered = QTest::qWaitFor([&]() { return !success.isEmpty() || !failure.isEmpty(); }, 20000);
+    // The job and its thread end too.
+    const bool ended = QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, 20000);
+    return answered && ended && !success.isEmpty();
 }
 
 bool loadAndWait(const QString& path)

@@ -246,7 +246,7 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
     QCOMPARE(readAll(file), QByteArray::fromStdString(expected));
     // Everything is in the file: nothing is left to save.
     QVERIFY(!m_project->m_modified);
-    QTest::qWait(20); // let the job and its thread go
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
 }
 
 void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
@@ -266,7 +266,7 @@ void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
     // The last edits came after the text was complete.
     const std::string written = readAll(m_project->m_projectFilePath).toStdString();
     QVERIFY(written == writerText() || m_project->m_modified);
-    QTest::qWait(20); // let the job and its thread go
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
 }
 
 void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave()
@@ -290,7 +290,7 @@ void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave(
     QVERIFY(m_project->m_modified);
     QCOMPARE(m_project->pendingDeletePaths(), QStringList{doomed});
     QVERIFY(QDir(doomed).exists());
-    QTest::qWait(20); // let the job and its thread go
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
 }
 
 ZLV_TEST_GUILESS_MAIN(TestSlicedSave)

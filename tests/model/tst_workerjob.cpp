@@ -365,7 +365,7 @@ void TestWorkerJob::editsDuringASaveKeepTheProjectModified()
     m_project->save(m_project->m_projectFilePath);
     m_project->m_modified = true; // an edit after the snapshot was taken
     QVERIFY(success.wait(20000));
-    QTest::qWait(20); // let the job and its thread go
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
     QVERIFY(m_project->m_modified);
 }
 

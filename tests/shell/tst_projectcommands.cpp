@@ -93,8 +93,8 @@ void TestProjectCommands::init()
 void TestProjectCommands::cleanup()
 {
     m_window.reset();
-    // Let saves and loads that are still under way end inside this test.
-    QTest::qWait(50);
+    // Saves and loads still under way end inside this test.
+    QVERIFY(QTest::qWaitFor([]() { return !ProjectManger::instance()->hasJobsRunning(); }, 20000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProjectManger::instance()->clearProject();
     m_dir.reset();
