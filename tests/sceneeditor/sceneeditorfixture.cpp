@@ -105,6 +105,8 @@ QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs)
     clock.start();
     while (!answer->done && clock.elapsed() < timeoutMs)
         QTest::qWait(20);
+    if (!answer->done)
+        qWarning() << "the page gave no answer in" << timeoutMs << "ms to" << script.left(120);
     return answer->value;
 }
 

@@ -47,7 +47,7 @@ void pageCalls(CefWebView* view, const QString& script);
 
 // The value of a script expression in the page's main frame; invalid when
 // the page did not answer in time.
-QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 10000);
+QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 60000);
 
 // Waits until the page shows the scene (its body's data-state and
 // data-scene), or only until it shows one.

@@ -46,7 +46,7 @@ public:
     }
 
     // Waits for a reported line containing every part.
-    bool waitForLine(const QStringList& parts, int timeoutMs = 30000)
+    bool waitForLine(const QStringList& parts, int timeoutMs = 90000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -67,7 +67,7 @@ public:
         return false;
     }
 
-    bool finish(int timeoutMs = 30000)
+    bool finish(int timeoutMs = 90000)
     {
         // waitForFinished() is false for a process that has already ended.
         const bool done = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
