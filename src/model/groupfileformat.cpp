@@ -30,12 +30,18 @@ QString storedMusicPath(const QString& music, const QString& projectFolder)
     const QString name = GroupManger::musicFileName(music);
     if (name.isEmpty() || !ZLVFileUtils::isBareFileName(name) || projectFolder.isEmpty())
         return QString();
-    const QString target = projectFolder + QStringLiteral("/Sound/") + name;
+    const QString folder = projectFolder + QStringLiteral("/Sound");
     const QFileInfo source(music);
-    if (music != name && source.isAbsolute() && source.isFile()
-        && !ZLVFileUtils::copyFile(music, target, true))
-        qWarning() << "GroupFileFormat: could not copy the group music" << music << "to" << target;
-    return target;
+    if (music == name || !source.isAbsolute() || !source.isFile())
+        return folder + QLatin1Char('/') + name;
+    // Another file of that name in Sound may be another group's music: the
+    // copy then takes a name of its own.
+    const QString copied = ZLVFileUtils::copyKeepingOthers(music, folder);
+    if (copied.isEmpty()) {
+        qWarning() << "GroupFileFormat: could not copy the group music" << music << "into" << folder;
+        return folder + QLatin1Char('/') + name;
+    }
+    return folder + QLatin1Char('/') + copied;
 }
 
 QString bareNameOrEmpty(const QString& name, const char* key, int groupId)

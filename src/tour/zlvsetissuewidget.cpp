@@ -242,8 +242,9 @@ void ZLVSetIssueWidget::on_pbMusic_clicked()
     if (chosen.isEmpty())
         return;
     project->m_musicPath = chosen;
-    if (!copyIntoProject(chosen, QStringLiteral("/Sound")).isEmpty())
-        ui->leBackgroundMusic->setText(QFileInfo(chosen).fileName());
+    const QString copy = copyIntoProject(chosen, QStringLiteral("/Sound"));
+    if (!copy.isEmpty())
+        ui->leBackgroundMusic->setText(QFileInfo(copy).fileName());
 }
 
 void ZLVSetIssueWidget::on_pbDir_clicked()
@@ -323,9 +324,11 @@ void ZLVSetIssueWidget::on_pbDirLogo_clicked()
 QString ZLVSetIssueWidget::copyIntoProject(const QString& file, const QString& subFolder)
 {
     const QString folder = ProjectManger::instance()->m_projectDir + subFolder;
-    const QString copy = folder + QLatin1Char('/') + QFileInfo(file).fileName();
-    if (QDir().mkpath(folder) && ZLVFileUtils::copyFile(file, copy, true))
-        return copy;
+    // Another file of that name in the folder may be used elsewhere in the
+    // project: the copy then takes a name of its own.
+    const QString name = QDir().mkpath(folder) ? ZLVFileUtils::copyKeepingOthers(file, folder) : QString();
+    if (!name.isEmpty())
+        return folder + QLatin1Char('/') + name;
     qWarning() << "publish settings: could not copy" << file << "into" << folder;
     return QString();
 }

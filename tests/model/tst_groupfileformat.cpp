@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -428,6 +429,21 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
     // The usual case: a bare name of a file already in Sound.
     group->getData()->back_music = "theme.mp3";
     QCOMPARE(ZLVJson::toQString(GroupFileFormat::write(group, project.path())["back_music"]), target);
+
+    // Another file of that name already in Sound (another group's music)
+    // stays as it is: the copy takes a name of its own.
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ID3 newer");
+    file.close();
+    group->getData()->back_music = external;
+    const QString renamed = ZLVJson::toQString(GroupFileFormat::write(group, project.path())["back_music"]);
+    QVERIFY2(renamed != target && QFileInfo(renamed).path() == project.path() + "/Sound", qPrintable(renamed));
+    QFile newer(renamed);
+    QVERIFY(newer.open(QIODevice::ReadOnly));
+    QCOMPARE(newer.readAll(), QByteArray("ID3 newer"));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("ID3 music"));
+    copy.close();
 
     // A source that does not exist copies nothing and harms nothing.
     group->getData()->back_music = elsewhere.path() + "/gone.mp3";

@@ -313,17 +313,24 @@ void TestPublishSettings::musicFileIsCopiedIntoProject()
     old.write("ID3 old");
     old.close();
 
+    // The Sound folder's song.mp3 may be a group's music: it stays, and
+    // the copy takes a name of its own.
     m_page->chosenFile = song;
     QTest::mouseClick(child<QPushButton>("pbMusic"), Qt::LeftButton);
-    QCOMPARE(child<QLineEdit>("leBackgroundMusic")->text(), QStringLiteral("song.mp3"));
+    const QString copied = child<QLineEdit>("leBackgroundMusic")->text();
+    QVERIFY2(copied.startsWith(QStringLiteral("song_")) && copied.endsWith(QStringLiteral(".mp3")), qPrintable(copied));
+    QFile copy(projectDir() + QStringLiteral("/Sound/") + copied);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("ID3 new"));
     QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("ID3 new"));
+    QCOMPARE(old.readAll(), QByteArray("ID3 old"));
+    old.close();
     QCOMPARE(ProjectManger::instance()->m_musicPath, song);
 
     // A file that cannot be copied leaves the field as it was.
     m_page->chosenFile = m_dir->path() + QStringLiteral("/missing.mp3");
     QTest::mouseClick(child<QPushButton>("pbMusic"), Qt::LeftButton);
-    QCOMPARE(child<QLineEdit>("leBackgroundMusic")->text(), QStringLiteral("song.mp3"));
+    QCOMPARE(child<QLineEdit>("leBackgroundMusic")->text(), copied);
 }
 
 void TestPublishSettings::autoRotation()
