@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { visitorTourConfig } from '../tools/testtour.js';
-import { useVisitorTour } from './visitortour.js';
+import { sceneShown, useVisitorTour } from './visitortour.js';
 
 const WAIT_MS = 60000;
 
@@ -38,14 +38,6 @@ async function openTour({ viewport, configText }) {
     await stepClockUntil(page, () => document.body.dataset.state !== 'loading', 'the first scene');
     await sceneShown(page, 1001);
     return page;
-}
-
-async function sceneShown(page, id) {
-    await page.waitForFunction((scene) => {
-        const state = document.body.dataset.state;
-        return state === 'error' || (state === 'shown' && document.body.dataset.scene === String(scene));
-    }, id, { timeout: WAIT_MS });
-    assert.equal(await page.evaluate(() => document.body.dataset.error || null), null);
 }
 
 const introduction = (page) => page.evaluate(() => {

@@ -2,9 +2,9 @@
 // browser, one generated tour, tools/testtour.js writeVisitorTour; other
 // skins by handing the page another configuration): the scene's and the
 // group's introduction on entering a scene, sliding doors and picture maps
-// over http and from the disk, the menu's links (telephone numbers too) in
-// every style and place (clear of the menu's button), and every navigation
-// button inside small windows (tourtimers.test.js: idle rotation's timers).
+// over http and from the disk, every navigation button inside small windows
+// and readable texts (tourmenus.test.js: the menu; tourtimers.test.js: idle
+// rotation's timers).
 //   node e2e/tourvisitor.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -15,50 +15,16 @@ import { decodePng } from '../tools/png.js';
 import {
     DOOR_COLOURS, VISITOR_COLOURS, VISITOR_INTRODUCTIONS, visitorTourConfig,
 } from '../tools/testtour.js';
-import { useVisitorTour } from './visitortour.js';
+import {
+    box, DESKTOP, inside, openVisitorTour, overlaps, sceneShown, useVisitorTour,
+} from './visitortour.js';
 import { near } from './tourchecks.js';
 
 const WAIT_MS = 60000;
 
 const tour = useVisitorTour('zlv-tourvisitor-');
 
-const DESKTOP = { width: 1280, height: 720 };
-
-// A page of the tour; configText hands it another configuration.
-async function openTour({ viewport = DESKTOP, configText = null, url = `${tour.server.url}tour.html`, mobile = false } = {}) {
-    const context = await tour.browser.newContext({ viewport, hasTouch: mobile, isMobile: mobile });
-    const page = await context.newPage();
-    page.errors = [];
-    page.on('pageerror', (error) => page.errors.push(String(error)));
-    if (configText !== null) {
-        await page.route('**/Config/config.txt', (route) => route.fulfill({ status: 200, contentType: 'text/plain',
-            body: configText }));
-    }
-    await page.goto(url);
-    await sceneShown(page, 1001);
-    return page;
-}
-
-async function sceneShown(page, id) {
-    await page.waitForFunction((scene) => {
-        const state = document.body.dataset.state;
-        return state === 'error' || (state === 'shown' && document.body.dataset.scene === String(scene));
-    }, id, { timeout: WAIT_MS });
-    assert.equal(await page.evaluate(() => document.body.dataset.error || null), null);
-}
-
-const box = (page, selector) => page.evaluate((s) => {
-    const element = document.querySelector(s);
-    if (!element || element.hidden) {
-        return null;
-    }
-    const r = element.getBoundingClientRect();
-    return r.width > 0 && r.height > 0 ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom } : null;
-}, selector);
-
-const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-const inside = (inner, outer, slack = 0.5) => inner.left >= outer.left - slack && inner.top >= outer.top - slack
-    && inner.right <= outer.right + slack && inner.bottom <= outer.bottom + slack;
+const openTour = (options) => openVisitorTour(tour, options);
 
 async function colourAt(page, x, y) {
     return decodePng(await page.screenshot()).pixel(Math.round(x), Math.round(y));
@@ -169,107 +135,12 @@ for (const [where, url] of [['over http', undefined], ['from the disk', () => pa
     });
 }
 
-// The menu's entries as the page shows them, with whether each stands
-// inside the opened panel and on a background of its own or its panel's.
-const openedMenu = (page) => page.evaluate(() => {
-    const rect = (e) => {
-        const r = e.getBoundingClientRect();
-        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
-    };
-    const alpha = (e) => {
-        const m = /rgba?\(([^)]+)\)/.exec(getComputedStyle(e).backgroundColor);
-        const parts = m ? m[1].split(',').map(Number) : [0, 0, 0, 0];
-        return parts.length === 4 ? parts[3] : 1;
-    };
-    const menu = document.querySelector('.zlv-menu');
-    const panel = menu.querySelector('.zlv-menu-panel');
-    return {
-        style: menu.dataset.style,
-        align: menu.dataset.align,
-        panel: rect(panel),
-        entries: [...panel.querySelectorAll('.zlv-menu-entry')].map((e) => {
-            let backed = false;
-            for (let at = e; at && !backed; at = at === panel ? null : at.parentElement) {
-                backed = alpha(at) >= 0.8;
-            }
-            return { href: e.getAttribute('href'), box: rect(e), backed, picture: !!e.querySelector('img') };
-        }),
-    };
-});
-
 const SIZES = [
     { width: 1280, height: 720 }, { width: 1366, height: 768 },
     { width: 390, height: 844, mobile: true }, { width: 844, height: 390, mobile: true },
     { width: 820, height: 1180, mobile: true },
 ];
 
-test('every menu style in every place holds its entries inside its panel, readable, with their links', async () => {
-    for (const size of [SIZES[0], SIZES[2]]) {
-        for (let style = 1; style <= 6; ++style) {
-            for (const align of ['left', 'middle', 'right']) {
-                const base = JSON.parse(JSON.stringify({ menu: { styleIndex: style, align } }));
-                const configText = visitorTourConfig({ menu: { ...menuList(), ...base.menu } });
-                const page = await openTour({ viewport: { width: size.width, height: size.height }, configText,
-                    mobile: size.mobile === true });
-                const what = `style ${style}, ${align}, ${size.width} x ${size.height}`;
-                try {
-                    assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.zlv-menu-panel'))
-                        .display), 'none', `${what}: nothing of the closed menu shows`);
-                    await page.click('.zlv-menu-button');
-                    await page.waitForFunction(() => !document.querySelector('.zlv-menu-panel').hidden);
-                    await page.waitForFunction(() => document.querySelector('.zlv-menu-entry img').naturalWidth > 0);
-                    const menu = await openedMenu(page);
-                    assert.deepEqual([menu.style, menu.align], [String(style - 1), align], what);
-                    assert.deepEqual(menu.entries.map((e) => e.href), ['http://example.org/', 'http://example.org/about',
-                        'tel:4000000000', 'mailto:team@example.org', null], `${what}: the links`);
-                    const window = { left: 0, top: 0, right: size.width, bottom: size.height };
-                    assert.ok(inside(menu.panel, window), `${what}: the panel inside the window ${JSON.stringify(menu.panel)}`);
-                    // The button, which closes the open menu, covers no entry.
-                    const button = await box(page, '.zlv-menu-button');
-                    for (const entry of menu.entries) {
-                        assert.ok(!overlaps(entry.box, button),
-                            `${what}: entry ${entry.href} clear of the button ${JSON.stringify([entry.box, button])}`);
-                        assert.ok(entry.box.width > 0 && inside(entry.box, menu.panel),
-                            `${what}: entry ${entry.href} inside the panel ${JSON.stringify([entry.box, menu.panel])}`);
-                        assert.ok(entry.backed, `${what}: entry ${entry.href} on a background`);
-                    }
-                } finally {
-                    await page.context().close();
-                }
-            }
-        }
-    }
-});
-
-const menuList = () => JSON.parse(JSON.stringify({ list: [
-    { title: './Logo/logo.png', titleType: 'pic', url: 'http://example.org/' },
-    { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
-    { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
-    { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
-    { title: 'Nowhere', titleType: 'text', url: 'http://' },
-    { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
-] }));
-
-test('links that lead nowhere are left out of the menu and the right-click menu', async () => {
-    const page = await openTour();
-    try {
-        assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.zlv-menu-entry')]
-            .map((e) => e.textContent || e.querySelector('img').getAttribute('src'))),
-        ['./Logo/logo.png', 'About us', 'Contact Us', 'Write to us', 'Nowhere']);
-        await page.mouse.click(700, 300, { button: 'right' });
-        await page.waitForFunction(() => !document.querySelector('.zlv-context-menu').hidden);
-        const entries = await page.evaluate(() => [...document.querySelectorAll('.zlv-context-menu li > *')]
-            .map((e) => [e.textContent, e.getAttribute('href')]));
-        assert.deepEqual(entries.slice(0, 3), [['Example Studio', 'http://example.org/'], ['Normal Vision', null],
-            ['Little Planet', null]]);
-        assert.ok(entries.every(([text]) => !/^https?:/.test(text)), 'no raw address as a label');
-    } finally {
-        await page.context().close();
-    }
-});
-
-// The navigation buttons that show, each with whether it lies inside the
-// window and is what a press at its middle reaches; the panels' boxes.
 const controls = (page) => page.evaluate(() => {
     const rect = (e) => {
         if (!e || e.hidden || getComputedStyle(e).display === 'none' || getComputedStyle(e).visibility === 'hidden') {
