@@ -9,7 +9,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -150,9 +149,7 @@ bool AbstractHotspot::idInUse(int id)
     // model could not read: its id must not name a new hotspot's folder.
     if (project->m_projectDir.isEmpty())
         return false;
-    const QString folder = photoFolderOf(id);
-    const QFileInfo onDisk(folder);
-    return onDisk.exists() || onDisk.isSymLink() || project->pendingDeletePaths().contains(folder);
+    return project->folderTaken(photoFolderOf(id));
 }
 
 int AbstractHotspot::getType() const

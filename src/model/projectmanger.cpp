@@ -294,6 +294,28 @@ QStringList ProjectManger::pendingDeletePaths() const
     return paths + m_deletePaths;
 }
 
+bool ProjectManger::folderTaken(const QString& folder) const
+{
+    if (pendingDeletePaths().contains(folder))
+        return true;
+    if (!m_bulkInstall) {
+        const QFileInfo onDisk(folder);
+        return onDisk.exists() || onDisk.isSymLink();
+    }
+    // An install asks for every hotspot it reads: its parent is listed once
+    // instead of each folder looked up on disk. Only the reader changes the
+    // project meanwhile, and it makes no folder.
+    const int cut = folder.lastIndexOf(QLatin1Char('/'));
+    const QString parent = folder.left(cut);
+    auto listed = m_listedFolders.find(parent);
+    if (listed == m_listedFolders.end()) {
+        const QStringList names = QDir(parent).entryList(
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+        listed = m_listedFolders.insert(parent, QSet<QString>(names.cbegin(), names.cend()));
+    }
+    return listed->contains(folder.mid(cut + 1));
+}
+
 void ProjectManger::beginSaveDeletions(quint64 saveTicket, const QStringList& paths)
 {
     if (!paths.isEmpty())
@@ -541,6 +563,7 @@ bool ProjectManger::hotspotIdExists(int id) const
 void ProjectManger::beginBulkInstall()
 {
     m_bulkInstall = true;
+    m_listedFolders.clear();
     m_collectedGroupCount = 0;
     m_collectedSceneCounts.clear();
     m_collectedHotspotIds.clear();
@@ -552,6 +575,7 @@ void ProjectManger::beginBulkInstall()
 void ProjectManger::endBulkInstall()
 {
     m_bulkInstall = false;
+    m_listedFolders.clear();
     m_collectedGroupCount = 0;
     m_collectedSceneCounts.clear();
     m_collectedHotspotIds.clear();

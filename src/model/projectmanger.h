@@ -154,6 +154,9 @@ public:
     QStringList pendingDeletePaths() const;
     // Takes the queued paths out of the list (a save snapshot owns them then).
     QStringList takePendingDeletePaths();
+    // True when folder (a path in the project) is on disk, a link included,
+    // or about to be deleted: a new id must not name it.
+    bool folderTaken(const QString& folder) const;
 
     // Project folder (absolute, no trailing separator), file name ("<name>.zlv") and path.
     QString m_projectDir;
@@ -242,6 +245,8 @@ private:
     // Groups of m_groups, from the front, whose hotspots are collected.
     mutable int m_collectedGroupCount = 0;
     mutable QSet<int> m_collectedHotspotIds;
+    // Entries of the folders asked about during an install, listed once each.
+    mutable QHash<QString, QSet<QString>> m_listedFolders;
     QSet<int> m_installedGroupIds;
     int m_autoGPSScope = 0;
     QMap<int, QList<TrunsSceneHotspot*>> m_tgtSceneHps;

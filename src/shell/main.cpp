@@ -125,13 +125,24 @@ int main(int argc, char* argv[])
         splashOwner.reset();
     }, Qt::DirectConnection);
 
-    const int started = runTime->start(projectPath);
-    if (started != 1)
-        return started;
+    // Connected before the start: the splash screen's wait for the first
+    // window runs events, and a quick user can end the run inside it.
+    bool ended = false;
     QObject::connect(runTime, &ZLVRunTime::sigEnd, runTime, &QObject::deleteLater, Qt::DirectConnection);
+    QObject::connect(runTime, &ZLVRunTime::sigEnd, &app, [&ended]() { ended = true; }, Qt::DirectConnection);
     // The run ends with its windows, even when another window is still up
     // (the splash screen of a slow start), which would keep the program
     // running with nothing to close.
     QObject::connect(runTime, &ZLVRunTime::sigEnd, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    const int started = runTime->start(projectPath);
+    if (started != 1)
+        return started;
+    if (ended) {
+        // A quit handled before the event loop ran would be lost: the loop
+        // would then wait for ever with no window. Only the windows' deletion
+        // is left to do.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return 0;
+    }
     return app.exec();
 }
