@@ -7,7 +7,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { visitorTourConfig } from '../tools/testtour.js';
+import { VISITOR_MENU_ENTRIES, visitorTourConfig } from '../tools/testtour.js';
 import { box, inside, openVisitorTour, overlaps, useVisitorTour } from './visitortour.js';
 
 const tour = useVisitorTour('zlv-tourmenus-');
@@ -82,14 +82,7 @@ test('every menu style in every place holds its entries inside its panel, readab
     }
 });
 
-const menuList = () => JSON.parse(JSON.stringify({ list: [
-    { title: './Logo/logo.png', titleType: 'pic', url: 'http://example.org/' },
-    { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
-    { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
-    { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
-    { title: 'Nowhere', titleType: 'text', url: 'http://' },
-    { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
-] }));
+const menuList = () => ({ list: VISITOR_MENU_ENTRIES.map((entry) => ({ ...entry })) });
 
 test('links that lead nowhere are left out of the menu and the right-click menu', async () => {
     const page = await openTour();

@@ -194,6 +194,17 @@ export const VISITOR_INTRODUCTIONS = {
     roof: 'The roof: terrace and roof share this introduction.',
 };
 
+// The menu's entries of the visitor tour: a picture, links of each kind, one
+// that leads nowhere and one on the product's own page.
+export const VISITOR_MENU_ENTRIES = [
+    { title: './Logo/logo.png', titleType: 'pic', url: 'http://example.org/' },
+    { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
+    { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
+    { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
+    { title: 'Nowhere', titleType: 'text', url: 'http://' },
+    { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
+];
+
 export function visitorTourConfig(params = {}, root = {}) {
     const blocks = (id) => ({ fileBlockDir: `./Scene/${id}/1/`, sceneWidth: 1200, sceneHeight: 600,
         fileBlockWidth: 1024, fileBlockHeight: 512 });
@@ -238,14 +249,7 @@ export function visitorTourConfig(params = {}, root = {}) {
                 { groupId: 103, groupName: 'Roof', isGlobalIntroduction: true, introduction: VISITOR_INTRODUCTIONS.roof },
             ],
             styleIndex: 0,
-            menu: { styleIndex: 1, align: 'left', list: [
-                { title: './Logo/logo.png', titleType: 'pic', url: 'http://example.org/' },
-                { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
-                { title: 'Contact Us', titleType: 'text', url: '400-000-0000' },
-                { title: 'Write to us', titleType: 'text', url: 'mailto:team@example.org' },
-                { title: 'Nowhere', titleType: 'text', url: 'http://' },
-                { title: 'About ZLV', titleType: 'text', url: 'https://www.zelvano.invalid/product/' },
-            ] },
+            menu: { styleIndex: 1, align: 'left', list: VISITOR_MENU_ENTRIES.map((entry) => ({ ...entry })) },
             lazyAutoRotate: { lazyType: false, lazyTime: 3, changeTilt: true, changeFov: true, changeScene: false,
                 changeSceneTime: 40 },
             bgMusic: { src: './Sound/music.wav', loop: true },
