@@ -336,7 +336,12 @@ QStringList ProjectManger::takePendingDeletePaths()
 
 bool ProjectManger::addUnusedDeletePath(const QString& path)
 {
-    if (ProjectContentDoor(m_projectDir, usedContentPaths()).check(path) == ProjectContentDoor::StillUsed) {
+    return addUnusedDeletePath(path, ProjectContentDoor(m_projectDir, usedContentPaths()));
+}
+
+bool ProjectManger::addUnusedDeletePath(const QString& path, const ProjectContentDoor& door)
+{
+    if (door.check(path) == ProjectContentDoor::StillUsed) {
         qWarning() << "not queued for deletion, still used:" << path;
         return false;
     }
@@ -410,9 +415,11 @@ bool ProjectManger::deleteGroup(GroupManger* group, bool deleteFiles)
     // still used only when a scene of another group has the same id.
     m_groups.removeOne(group);
     if (deleteFiles) {
+        // What the project still uses is gathered once for all the group's scenes.
+        const ProjectContentDoor door(m_projectDir, usedContentPaths());
         const QList<SceneManage*> scenes = group->getScenes();
         for (SceneManage* scene : scenes)
-            addUnusedDeletePath(m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId()));
+            addUnusedDeletePath(m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId()), door);
     }
     m_modified = true;
     return true;

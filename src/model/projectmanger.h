@@ -21,6 +21,7 @@ class GroupManger;
 class GuidePoint;
 class MapHolder;
 class SceneManage;
+class ProjectContentDoor;
 class QThread;
 class SlicedSaveBuild;
 class TrunsSceneHotspot;
@@ -74,6 +75,7 @@ public:
     // Queues path unless a scene or hotspot of the project still uses it
     // (usedContentPaths); false when it was left off.
     bool addUnusedDeletePath(const QString& path);
+    bool addUnusedDeletePath(const QString& path, const ProjectContentDoor& door);
     void deletePendingPaths();
     // The folders and files the project's scenes and hotspots use: the
     // folder of every scene and every hotspot's media.
