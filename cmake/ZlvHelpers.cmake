@@ -33,6 +33,11 @@ function(zlv_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    # QtTest ends any one test function after 5 minutes on its own. A test
+    # that waits on a browser may need longer on a loaded machine, so one
+    # function may take as long as the whole test is given.
+    math(EXPR function_timeout_ms "${T_TIMEOUT} * 1000")
+    list(APPEND env "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
 endfunction()
 

@@ -1,4 +1,4 @@
-// timeout: 600
+// timeout: 900
 #include "hostilepictures.h"
 #include "panoramatiler.h"
 #include "projectmanger.h"
