@@ -41,7 +41,7 @@ int runOnce(int argc, char** argv)
         view.show();
         QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
         view.loadUrl(url);
-        if (!calls.wait(20000))
+        if (!calls.wait(zlvtest::kEventWaitMs))
             return 2;
         const webtest::PageCall seen = webtest::callAt(calls, 0);
         printf("cookie=[%s]\n", qPrintable(seen.arguments.value(0).toString()));
@@ -131,3 +131,4 @@ int main(int argc, char** argv)
 }
 
 #include "tst_cefcookies.moc"
+#include "testwaits.h"

@@ -158,7 +158,7 @@ void TestCefWebView::invokeMethodConversions()
 
     QSignalSpy calls(m_view.get(), &CefWebView::sigInvokeMethodNotify);
     m_view->executeJsScript(script + QStringLiteral("; QCefClient.invokeMethod('done');"));
-    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, zlvtest::kEventWaitMs);
     QCOMPARE(calls.count(), 2);
     const PageCall call = webtest::callAt(calls, 0);
     QCOMPARE(call.method, method);
@@ -191,7 +191,7 @@ void TestCefWebView::callsBeforeChannelArriveInOrder()
     view.show();
     QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
     QVERIFY(webtest::loadAndWait(&view, webtest::fixtureUrl(QStringLiteral("bridge.html"))));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 5, zlvtest::kEventWaitMs);
     for (int i = 0; i < 5; ++i) {
         const PageCall call = webtest::callAt(calls, i);
         QCOMPARE(call.method, QStringLiteral("early"));
@@ -252,7 +252,7 @@ void TestCefWebView::listenerArgumentErrors()
     QSignalSpy calls(m_view.get(), &CefWebView::sigInvokeMethodNotify);
     m_view->pageBridge()->triggerEvent(0, QStringLiteral("e"), {});
     m_view->executeJsScript(QStringLiteral("QCefClient.invokeMethod('after')"));
-    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 1, zlvtest::kEventWaitMs);
     // Nothing more is to come: time for a late "fired" to show.
     QTest::qWait(100);
     for (int i = 0; i < calls.count(); ++i)
@@ -299,7 +299,7 @@ void TestCefWebView::listenersGetReadOnlyEventObjects()
                            {QStringLiteral("f"), 2.5},
                            {QStringLiteral("g"), false}};
     view->pageBridge()->triggerEvent(0, QStringLiteral("e"), data);
-    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, zlvtest::kEventWaitMs);
     // Nothing more is to come: time for a third call to show.
     QTest::qWait(200);
     QCOMPARE(calls.count(), 2); // f once although added twice, then g; 'other' not fired
@@ -335,7 +335,7 @@ void TestCefWebView::listenerRemovalAndFaultsDuringDelivery()
 
     QSignalSpy calls(view.get(), &CefWebView::sigInvokeMethodNotify);
     view->pageBridge()->triggerEvent(0, QStringLiteral("e"), {});
-    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, zlvtest::kEventWaitMs);
     // Nothing more is to come: time for a removed listener's call to show.
     QTest::qWait(200);
     QStringList order;
@@ -345,7 +345,7 @@ void TestCefWebView::listenerRemovalAndFaultsDuringDelivery()
 
     calls.clear();
     view->pageBridge()->triggerEvent(0, QStringLiteral("e"), {});
-    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 3, zlvtest::kEventWaitMs);
     order.clear();
     for (int i = 0; i < calls.count(); ++i)
         order << webtest::callAt(calls, i).method;
@@ -367,7 +367,7 @@ void TestCefWebView::eventsTargetOneFrame()
     view->pageBridge()->triggerEvent(registered.frameId + 1, QStringLiteral("e"), {{QStringLiteral("n"), 1}});
     view->pageBridge()->triggerEvent(registered.frameId, QStringLiteral("e"), {{QStringLiteral("n"), 2}});
     view->pageBridge()->triggerEvent(0, QStringLiteral("e"), {{QStringLiteral("n"), 3}});
-    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 2, zlvtest::kEventWaitMs);
     // Nothing more is to come: time for the wrong frame's call to show.
     QTest::qWait(200);
     QCOMPARE(calls.count(), 2);
@@ -401,7 +401,7 @@ void TestCefWebView::everyFrameHasItsOwnPageObject()
     QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
     QSignalSpy loads(&view, &CefWebView::sigLoadEnd);
     view.loadUrl(webtest::fixtureUrl(QStringLiteral("frames.html")));
-    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, zlvtest::kEventWaitMs);
     // Nothing more is to come: time for a third frame's call to show.
     QTest::qWait(300);
     QCOMPARE(calls.count(), 2);
@@ -417,7 +417,7 @@ void TestCefWebView::everyFrameHasItsOwnPageObject()
     view.executeJsScript(QStringLiteral("setLanguage('en');"));
     view.pageBridge()->triggerEvent(frames.value(QStringLiteral("main")), QStringLiteral("e"), {{QStringLiteral("n"), 1}});
     view.pageBridge()->triggerEvent(frames.value(QStringLiteral("child")), QStringLiteral("e"), {{QStringLiteral("n"), 2}});
-    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, zlvtest::kEventWaitMs);
     // Nothing more is to come: time for a call of the wrong frame to show.
     QTest::qWait(300);
     QStringList seen;
@@ -481,9 +481,9 @@ void TestCefWebView::popupsNeverOpenWindows()
                  .method,
              QStringLiteral("opened"));
     if (!desktopUrl.isEmpty())
-        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.urls.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.urls.size(), 1, zlvtest::kEventWaitMs);
     if (messageBox)
-        QTRY_COMPARE_WITH_TIMEOUT(boxTexts.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxTexts.size(), 1, zlvtest::kEventWaitMs);
     // Nothing more is to happen: time for a second opening or message to show.
     QTest::qWait(500);
 
@@ -506,7 +506,7 @@ void TestCefWebView::noContextMenu()
     QVERIFY(surface);
     QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(100, 100));
     // The page itself sees the right click...
-    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 1, zlvtest::kEventWaitMs);
     QCOMPARE(webtest::callAt(calls, 0).method, QStringLiteral("contextmenu"));
     // No menu is to open: time for one to show.
     QTest::qWait(300);
@@ -563,7 +563,7 @@ void TestCefWebView::developerToolsOpenInOwnWindow()
     // earlier case (the tools, a refused pop-up): ask again until it holds.
     QElapsedTimer waited;
     waited.start();
-    while (!m_view->isActiveWindow() && waited.elapsed() < 20000) {
+    while (!m_view->isActiveWindow() && waited.elapsed() < zlvtest::kEventWaitMs) {
         m_view->raise();
         m_view->activateWindow();
         QTest::qWait(200);
@@ -573,7 +573,7 @@ void TestCefWebView::developerToolsOpenInOwnWindow()
     m_view->executeJsScript(QStringLiteral("document.addEventListener('keydown', function (e) {"
                                            "  QCefClient.invokeMethod('key', e.key); });"
                                            "QCefClient.invokeMethod('listening');"));
-    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls.count(), 1, zlvtest::kEventWaitMs);
     // The key goes to the view only while its window is active and the view
     // has the focus; without a window manager either may be lost for a
     // moment, so the key is pressed again until the tools show.
@@ -658,7 +658,7 @@ void TestCefWebView::crashedPageReloads()
 
     QSignalSpy loads(view.get(), &CefWebView::sigLoadEnd);
     QCOMPARE(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)}), 0);
-    QVERIFY(loads.wait(20000));
+    QVERIFY(loads.wait(zlvtest::kEventWaitMs));
     QVERIFY(view->page()->renderProcessPid() != pid);
     const PageCall call = webtest::runAndWaitForCall(
         view.get(), QStringLiteral("QCefClient.invokeMethod('after', String(window.marker))"), QStringLiteral("after"));
@@ -704,7 +704,7 @@ void TestCefWebView::callsStopWhenTheViewHidesOrGoes()
     QVERIFY(webtest::loadAndWait(view, webtest::fixtureUrl(QStringLiteral("second.html"))));
     view->executeJsScript(QStringLiteral("QCefClient.invokeMethod('before'); QCefClient.invokeMethod('end');"
                                          "QCefClient.invokeMethod('after');"));
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isVisible(), zlvtest::kEventWaitMs);
     QTest::qWait(300);
     QCOMPARE(view->handled, (QStringList{QStringLiteral("before"), QStringLiteral("end")}));
 
@@ -713,7 +713,7 @@ void TestCefWebView::callsStopWhenTheViewHidesOrGoes()
     view->show();
     QPointer<CefWebView> guard(view);
     view->executeJsScript(QStringLiteral("QCefClient.invokeMethod('end'); QCefClient.invokeMethod('after');"));
-    QTRY_VERIFY_WITH_TIMEOUT(!guard, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, zlvtest::kEventWaitMs);
     // Nothing is to happen: time for a call to the deleted view to arrive.
     QTest::qWait(300);
 
@@ -757,7 +757,7 @@ void TestCefWebView::historyZoomAndEmptyUrl()
 
     QSignalSpy loads(view.get(), &CefWebView::sigLoadEnd);
     view->goBack();
-    QVERIFY(loads.wait(10000));
+    QVERIFY(loads.wait(zlvtest::kEventWaitMs));
     QCOMPARE(view->url(), QUrl(webtest::fixtureUrl(QStringLiteral("second.html"))));
 
     const struct { double level; double factor; } zooms[] = {
@@ -802,3 +802,4 @@ void TestCefWebView::pageCallsLeaveTheLogAlone()
 
 ZLV_WEB_TEST_MAIN(TestCefWebView)
 #include "tst_cefwebview.moc"
+#include "testwaits.h"

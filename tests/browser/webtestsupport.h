@@ -2,6 +2,7 @@
 #define WEBTESTSUPPORT_H
 
 #include "testsandbox.h"
+#include "testwaits.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -22,7 +23,7 @@ void prepareEngine(int argc, char** argv);
 QString fixtureUrl(const QString& fileName);
 
 // Loads the URL and waits for the view's sigLoadEnd.
-bool loadAndWait(CefWebView* view, const QString& url, int timeoutMs = 20000);
+bool loadAndWait(CefWebView* view, const QString& url, int timeoutMs = zlvtest::kEventWaitMs);
 
 // One page call as the view received it.
 struct PageCall
@@ -37,7 +38,7 @@ PageCall callAt(const QSignalSpy& spy, int index);
 // Runs the script and waits for the first page call with this method name
 // (calls with other names before it are skipped). Empty method name on timeout.
 PageCall runAndWaitForCall(CefWebView* view, const QString& script, const QString& method,
-                           int timeoutMs = 10000);
+                           int timeoutMs = zlvtest::kEventWaitMs);
 
 // Same type and same value (QVariant's == would take int 3 for double 3.0).
 bool sameValue(const QVariant& a, const QVariant& b);

@@ -356,7 +356,7 @@ private slots:
         QSignalSpy progress(videoItem->progressBar(), &QProgressBar::valueChanged);
         videoItem->selectLocalVideo();
         QVERIFY(!videoItem->selectButton()->isEnabled());
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(zlvtest::kEventWaitMs));
         QCOMPARE(ended.first().first().toBool(), true);
         QVERIFY(videoItem->selectButton()->isEnabled());
         QVERIFY(videoItem->progressBar()->isHidden());
@@ -384,7 +384,7 @@ private slots:
         chooser.answers << QStringList(film);
         ended.clear();
         videoItem->selectLocalVideo();
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(zlvtest::kEventWaitMs));
         QVERIFY(QRegularExpression(QStringLiteral("/my film_\\d{17}\\.mp4$")).match(LocalVideoCode::pathIn(video->getData()->code)).hasMatch());
     }
 
@@ -403,7 +403,7 @@ private slots:
         QSignalSpy ended(videoItem, &VideoPhItem::sigCopyEnded);
         BoxAnswerer told(1);
         videoItem->selectLocalVideo();
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(zlvtest::kEventWaitMs));
         QCOMPARE(ended.first().first().toBool(), false);
         QTRY_COMPARE(told.asked, 1);
         QCOMPARE(video->getData()->code, previous);
@@ -424,7 +424,7 @@ private slots:
         item->selectLocalVideo();
         delete item;
         const QString target = m_dir.path() + QStringLiteral("/tour/Video/long.mp4");
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(8 * 1048576), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(8 * 1048576), zlvtest::kEventWaitMs);
         QScopedPointer<HotspotItemWidget> later(unfoldedItem(video));
         auto* again = qobject_cast<VideoPhItem*>(later.data());
         QCOMPARE(again->videoPathLabel()->text(), target);

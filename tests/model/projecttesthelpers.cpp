@@ -2,6 +2,7 @@
 
 #include "projectmanger.h"
 #include "zlvjson.h"
+#include "testwaits.h"
 
 #include <QFile>
 #include <QStringList>
@@ -28,9 +29,9 @@ bool saveAndWait(const QString& path)
     QSignalSpy success(project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failure(project, &ProjectManger::sigSaveFailed);
     project->save(path);
-    const bool answered = QTest::qWaitFor([&]() { return !success.isEmpty() || !failure.isEmpty(); }, 20000);
+    const bool answered = QTest::qWaitFor([&]() { return !success.isEmpty() || !failure.isEmpty(); }, zlvtest::kEventWaitMs);
     // The job and its thread end too.
-    const bool ended = QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, 20000);
+    const bool ended = QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, zlvtest::kEventWaitMs);
     return answered && ended && !success.isEmpty();
 }
 
@@ -39,7 +40,7 @@ bool loadAndWait(const QString& path)
     ProjectManger* project = ProjectManger::instance();
     QSignalSpy finished(project, &ProjectManger::sigLoadFinish);
     project->load(path);
-    return finished.wait(20000);
+    return finished.wait(zlvtest::kEventWaitMs);
 }
 
 QByteArray readAll(const QString& path)

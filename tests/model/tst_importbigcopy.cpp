@@ -197,7 +197,7 @@ void TestImportBigCopy::copyJobReportsOnItsThread()
     QPointer<WorkerJob> jobAlive(job);
     thread->start();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!threadAlive && !jobAlive, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!threadAlive && !jobAlive, zlvtest::kEventWaitMs);
     if (sourceExists) {
         QCOMPARE(events, QStringList({ "50", "100", "finished" }));
         QCOMPARE(readFile(to), pattern(2 * BigFileCopier::ChunkSize));

@@ -502,7 +502,7 @@ void TestImportScenes::importJobRelaysThroughTheProject()
     });
     project->importScenes(paths);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->records.size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->records.size(), 2, zlvtest::kEventWaitMs);
     QTRY_COMPARE(m_recorder->events.filter(QRegularExpression("^progress:")).size(), 2);
     QCOMPARE(m_recorder->events.filter("progress:"), QStringList({ "progress:1/2", "progress:2/2" }));
     QCOMPARE(sceneThreads, QList<QThread*>({ QThread::currentThread(), QThread::currentThread() }));

@@ -164,7 +164,7 @@ void TestProjectManger::newProjectMakesFolderFileAndLoadsIt()
         QVERIFY2(QDir(folder + "/" + sub).exists(), sub);
 
     // The file is written first and then read back.
-    QVERIFY(loaded.wait(20000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     const Json::Value root = parseFile(folder + "/" + fileName);
     QCOMPARE(ZLVJson::toQString(root["project_name"]), fileName);
     QCOMPARE(ZLVJson::toQString(root["uuid"]), m_project->m_uuid);
@@ -244,7 +244,7 @@ void TestProjectManger::newProjectCopiesTheDefaultLogo()
 
     QVERIFY(m_project->newProject("tour", location.path()));
     QCOMPARE(readAll(location.path() + "/tour/Logo/zlv_logo.png"), logoBytes);
-    QVERIFY(loaded.wait(20000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
 }
 
 void TestProjectManger::projectDirsTakeTheDefaultLogo_data()
@@ -333,7 +333,7 @@ void TestProjectManger::replacingTheProjectDropsQueuedDeletions()
     if (how == "new") {
         QSignalSpy loaded(m_project, &ProjectManger::sigLoadFinish);
         QVERIFY(m_project->newProject("b", dir.path()));
-        QVERIFY(loaded.wait(20000));
+        QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
         fileB = m_project->m_projectFilePath;
     } else {
         QVERIFY(QDir().mkpath(dir.path() + "/b"));

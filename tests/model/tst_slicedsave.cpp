@@ -240,13 +240,13 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
     QVERIFY(m_project->isSaveBeingBuilt());
     apply(change);
     const std::string expected = change == CloseTheProject ? before : writerText();
-    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty(), 20000); // the save may end before the wait starts
+    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty(), zlvtest::kEventWaitMs); // the save may end before the wait starts
     QVERIFY(failure.isEmpty());
     QVERIFY(!m_project->isSaveBeingBuilt());
     QCOMPARE(readAll(file), QByteArray::fromStdString(expected));
     // Everything is in the file: nothing is left to save.
     QVERIFY(!m_project->m_modified);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end
 }
 
 void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
@@ -260,13 +260,13 @@ void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
     connect(&typing, &QTimer::timeout, this, [&]() { scene->setSceneName(QString::number(++edits)); });
     typing.start();
     m_project->save(m_project->m_projectFilePath);
-    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty(), 20000); // the save may end before the wait starts
+    QTRY_VERIFY_WITH_TIMEOUT(!success.isEmpty(), zlvtest::kEventWaitMs); // the save may end before the wait starts
     typing.stop();
     QVERIFY(edits > 1);
     // The last edits came after the text was complete.
     const std::string written = readAll(m_project->m_projectFilePath).toStdString();
     QVERIFY(written == writerText() || m_project->m_modified);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end
 }
 
 void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave()
@@ -284,13 +284,13 @@ void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave(
     m_project->save(blocked);
     QVERIFY(m_project->isSaveBeingBuilt());
     apply(RenameAWrittenScene);
-    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty(), zlvtest::kEventWaitMs);
     QVERIFY(success.isEmpty());
     QCOMPARE(failure.first().at(0).toString(), blocked);
     QVERIFY(m_project->m_modified);
     QCOMPARE(m_project->pendingDeletePaths(), QStringList{doomed});
     QVERIFY(QDir(doomed).exists());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end
 }
 
 ZLV_TEST_GUILESS_MAIN(TestSlicedSave)

@@ -77,7 +77,7 @@ QStringList TestWorkerJob::runJob(WorkerJob* job, const char* slot)
     QPointer<WorkerJob> jobAlive(job);
     QPointer<QThread> threadAlive(thread);
     thread->start();
-    QTest::qWaitFor([&]() { return !jobAlive && !threadAlive; }, 20000);
+    QTest::qWaitFor([&]() { return !jobAlive && !threadAlive; }, zlvtest::kEventWaitMs);
     // A job ends its thread; neither remains afterwards.
     if (jobAlive || threadAlive)
         events << "still alive";
@@ -259,7 +259,7 @@ void TestWorkerJob::failedSaveIsReportedAndKeepsState()
     QSignalSpy failed(m_project, &ProjectManger::sigSaveFailed);
     m_project->m_projectFilePath = path;
     m_project->save(path);
-    QVERIFY(failed.wait(20000));
+    QVERIFY(failed.wait(zlvtest::kEventWaitMs));
     QCOMPARE(failed.first().first().toString(), path);
     QCOMPARE(success.count(), 0);
     QVERIFY(m_project->m_modified);
@@ -349,7 +349,7 @@ void TestWorkerJob::concurrentSavesLeaveTheNewestSnapshot()
         m_project->m_uuid = QStringLiteral("{snapshot-%1}").arg(i);
         m_project->save(m_project->m_projectFilePath);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(success.count(), saves, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(success.count(), saves, zlvtest::kEventWaitMs);
     const Json::Value root = parseFile(m_project->m_projectFilePath);
     QCOMPARE(ZLVJson::toQString(root["uuid"]), QStringLiteral("{snapshot-%1}").arg(saves - 1));
     // No temporary files are left beside it.
@@ -364,8 +364,8 @@ void TestWorkerJob::editsDuringASaveKeepTheProjectModified()
     m_project->m_modified = true;
     m_project->save(m_project->m_projectFilePath);
     m_project->m_modified = true; // an edit after the snapshot was taken
-    QVERIFY(success.wait(20000));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), 20000); // the job and its thread end
+    QVERIFY(success.wait(zlvtest::kEventWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end
     QVERIFY(m_project->m_modified);
 }
 

@@ -221,7 +221,7 @@ void TestEditorReach::aNewHotspotLandsInTheMiddleOfTheView()
     QVERIFY(showsScene(dlg->panoramaPage(), m_yard->getSceneId()));
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbPhotoHP"), Qt::LeftButton);
     AbstractHotspot* photo = m_yard->getHotspots().last();
-    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(photo), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(photo), zlvtest::kEventWaitMs);
     const SCENE_DATA* view = m_yard->getData();
     const AbstractHotspotData* d = photo->getHotspotData();
     QVERIFY2(NewHotspotPlacement::angleBetween(d->pan, d->tilt, view->initPan, view->initTilt) < 1.0,
@@ -253,7 +253,7 @@ void TestEditorReach::newHotspotsDoNotShareAPosition()
         }
         return true;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(apart(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(apart(), zlvtest::kEventWaitMs);
     // Each stands on the page where the model says.
     for (int i = 1; i < hotspots.size(); ++i) {
         QVERIFY(evaluate(dlg->panoramaPage(),
@@ -323,3 +323,4 @@ void TestEditorReach::windowsFitASmallScreen()
 
 ZLV_WEB_TEST_MAIN(TestEditorReach)
 #include "tst_editorreach.moc"
+#include "testwaits.h"

@@ -126,7 +126,7 @@ void TestGpsWiring::matchingPlacesOnlyScenesWithAPosition()
     QVERIFY(bar && bar->isVisible());
     QVERIFY(pageShown(map));
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(map, QStringLiteral("typeof api_addMarkerCallback")).toString()
-                                 == QLatin1String("function"), 10000);
+                                 == QLatin1String("function"), zlvtest::kEventWaitMs);
     const double cellarLng = m_cellar->getData()->lng;
 
     // The current group: two of its three scenes have a position, and only
@@ -136,7 +136,7 @@ void TestGpsWiring::matchingPlacesOnlyScenesWithAPosition()
     bar->findChild<QCheckBox*>("chkAutoMapLoc")->setChecked(true);
     QCOMPARE(map->pendingMarkers(), 2);
     QVERIFY(map->isAddingMarker());
-    QTRY_COMPARE_WITH_TIMEOUT(map->pendingMarkers(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(map->pendingMarkers(), 0, zlvtest::kEventWaitMs);
     QVERIFY(!map->isAddingMarker());
     const int edition = RunTimeInfo::instance()->getEdition();
     for (SceneManage* scene : {m_attic, m_loft}) {
@@ -165,7 +165,7 @@ void TestGpsWiring::matchingPlacesOnlyScenesWithAPosition()
     // The saved file.
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    QVERIFY(saved.count() > 0 || saved.wait(zlvtest::kEventWaitMs));
     const Json::Value project = readProjectFile();
     QCOMPARE(project["AutoGPSScope"].asInt(), 0);
     const Json::Value attic = savedScene(project, m_attic->getSceneId());
@@ -222,3 +222,4 @@ void TestGpsWiring::theFloorPlanTabShowsTheGroupsPlanAndItsRadarView()
 
 ZLV_WEB_TEST_MAIN(TestGpsWiring)
 #include "tst_gpswiring.moc"
+#include "testwaits.h"

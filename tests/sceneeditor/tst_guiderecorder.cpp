@@ -177,7 +177,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     // Three points recorded on the page: the first after opening is held 1 s.
     for (int i = 1; i <= 3; ++i) {
         recordOnPage(page);
-        QTRY_COMPARE_WITH_TIMEOUT(guide().size(), i, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(guide().size(), i, zlvtest::kEventWaitMs);
     }
     QCOMPARE(guide().at(0)->duration, 1);
     QCOMPARE(guide().at(1)->duration, 5);
@@ -203,7 +203,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     // Focusing it: the page answers with the title it knows, which is the new one.
     QSignalSpy focused(page, &TourWebView::sigFocusGuide);
     QTest::mouseClick(list->rows().at(0)->numberButton(), Qt::LeftButton);
-    QVERIFY(focused.count() > 0 || focused.wait(10000));
+    QVERIFY(focused.count() > 0 || focused.wait(zlvtest::kEventWaitMs));
     QCOMPARE(focused.last().at(0).toInt(), 1);
     QCOMPARE(guide().at(0)->title, QStringLiteral("Front \"door\""));
     QCOMPARE(list->checkedNumber(), 1);
@@ -222,7 +222,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     QCOMPARE(processNumbers(list), (QList<int>{0, 2, 3, 4}));
     QCOMPARE(list->rows().at(1)->name(), QStringLiteral("Key Point"));
     QCOMPARE(list->rows().at(2)->processWgt()->spinBox()->value(), 12);
-    QTRY_COMPARE_WITH_TIMEOUT(inserted->pos.size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(inserted->pos.size(), 3, zlvtest::kEventWaitMs);
 
     // Delete the first row: the next point becomes row 1 without a process row.
     list->rows().at(0)->on_pbDel_clicked();
@@ -238,7 +238,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     dlg->sceneStrip()->setCurrentScene(m_hall);
     QVERIFY(showsScene(page, m_hall->getSceneId()));
     recordOnPage(page);
-    QTRY_COMPARE_WITH_TIMEOUT(guide().size(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(guide().size(), 4, zlvtest::kEventWaitMs);
     QCOMPARE(guide().at(3)->duration, 1);
     QCOMPARE(guide().at(3)->sceneId, QString::number(m_hall->getSceneId()));
     QCOMPARE(list->rows().at(3)->processWgt()->spinBox()->value(), 1);
@@ -251,7 +251,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     const QList<GuidePoint*> expected = guide();
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
     QTRY_VERIFY(m_dlg.isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(readProjectFile()["guide"].size() == 4u, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(readProjectFile()["guide"].size() == 4u, zlvtest::kEventWaitMs);
     const Json::Value saved = readProjectFile()["guide"];
     for (int i = 0; i < expected.size(); ++i) {
         QCOMPARE(saved[i]["id"].asInt(), expected.at(i)->id);
@@ -276,7 +276,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
                                          "fov: 60}, sceneId: %2});")
                               .arg(stored->id)
                               .arg(m_attic->getSceneId()));
-    QTRY_COMPARE_WITH_TIMEOUT(guide().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(guide().size(), 2, zlvtest::kEventWaitMs);
     const int renewed = guide().at(1)->id;
     QVERIFY(renewed != stored->id);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -314,7 +314,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     QVERIFY(guide().isEmpty());
     QTRY_VERIFY(list->rows().isEmpty());
     recordOnPage(page);
-    QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), 1, zlvtest::kEventWaitMs);
     QCOMPARE(processNumbers(list), QList<int>{0});
     QCOMPARE(list->checkedNumber(), 1);
 
@@ -367,7 +367,7 @@ void TestGuideRecorder::playWritesTheConfigurationAndPauseReturnsToEditing()
     QCOMPARE(dlg->pauseButton()->geometry(), QRect(play->mapTo(dlg, QPoint(0, 0)), play->size()));
     QVERIFY(!dlg->pauseButton()->geometry().intersects(QRect(gear->mapTo(dlg, QPoint(0, 0)), gear->size())));
     const QString playScript = PageScript::tourConfigurationCall(ProjectManger::instance()->m_projectDir);
-    QTRY_VERIFY_WITH_TIMEOUT(wasRun(playScript), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(wasRun(playScript), zlvtest::kEventWaitMs);
 
     QFile config(configPath);
     QVERIFY(config.open(QIODevice::ReadOnly));
@@ -401,3 +401,4 @@ void TestGuideRecorder::playWritesTheConfigurationAndPauseReturnsToEditing()
 
 ZLV_WEB_TEST_MAIN(TestGuideRecorder)
 #include "tst_guiderecorder.moc"
+#include "testwaits.h"

@@ -195,9 +195,9 @@ void TestHotspotWiring::panelListsTheSceneAndFollowsTheTypeBarAndThePage()
     QCOMPARE(panel->list()->count(), 13);
 
     // A click on a marker on the page unfolds its row.
-    QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()), zlvtest::kEventWaitMs);
     QVERIFY(dragInPage(page, markerSelector(m_note->getId()), 0, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(unfoldedId(panel), m_note->getId(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(unfoldedId(panel), m_note->getId(), zlvtest::kEventWaitMs);
     QCOMPARE(panel->list()->currentItem(), static_cast<QListWidgetItem*>(panel->unfoldedItem()));
 
     // A scene tile dropped on the page: its row too.
@@ -226,12 +226,12 @@ void TestHotspotWiring::aRowClickFocusesThePageOrSwitchesToItsScene()
     HPInSceneWidget* panel = dlg->hotspotPanel();
     ZLVWebViewScene* page = dlg->panoramaPage();
     QVERIFY(showsScene(page, m_yard->getSceneId()));
-    QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()), zlvtest::kEventWaitMs);
 
     if (!clickHeader(panel, 0))
         QSKIP("the display does not move the mouse cursor");
     QCOMPARE(unfoldedId(panel), m_note->getId());
-    QTRY_VERIFY_WITH_TIMEOUT(focusedOnPage(page, m_note->getId()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(focusedOnPage(page, m_note->getId()), zlvtest::kEventWaitMs);
 
     // In the group scope (the root group here) a row of another scene: the
     // page goes to that scene and the list stays as it is.
@@ -253,7 +253,7 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
     ZLVWebViewScene* page = dlg->panoramaPage();
     QSignalSpy changed(dlg, &ZLVSceneEditDlg::sigHpChanged);
     QVERIFY(showsScene(page, m_yard->getSceneId()));
-    QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()), zlvtest::kEventWaitMs);
 
     panel->selectHotspot(m_note->getId());
     auto* item = dynamic_cast<HotspotItemWidget*>(panel->unfoldedItem());
@@ -277,7 +277,7 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
     const QString normal = m_note->getNormalIconPath(HotspotTextExplain, style, false);
     const QString active = m_note->getActiveIconPath(HotspotTextExplain, style, false);
     QTRY_VERIFY_WITH_TIMEOUT(markerIcon(page, m_note->getId()) == normal
-                                 || markerIcon(page, m_note->getId()) == active, 10000);
+                                 || markerIcon(page, m_note->getId()) == active, zlvtest::kEventWaitMs);
     QVERIFY(evaluate(page, QStringLiteral("!!document.querySelector('%1.zlv-dynamic')").arg(markerSelector(m_note->getId())))
                 .toBool());
 
@@ -288,20 +288,20 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
                                                             ".textContent")
                                                  .arg(markerSelector(m_note->getId())))
                                   .toString(),
-                              QStringLiteral("Well"), 10000);
+                              QStringLiteral("Well"), zlvtest::kEventWaitMs);
 
     // The indicator: drawn on the page, which reports where it stands.
     item->findChild<QCheckBox*>(QStringLiteral("checkBoxShowLine"))->setChecked(true);
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("!!document.querySelector('[data-drag=\"indicator\"]"
                                                            "[data-hot=\"%1\"]')").arg(m_note->getId()))
-                                 .toBool(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_note->getData()->indicator, 10000);
+                                 .toBool(), zlvtest::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_note->getData()->indicator, zlvtest::kEventWaitMs);
 
     // Text only: the marker shows no picture.
     item->findChild<QComboBox*>(QStringLiteral("comboDisplayMode"))->setCurrentIndex(1);
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("!!document.querySelector('%1.zlv-text-only')")
                                                 .arg(markerSelector(m_note->getId())))
-                                 .toBool(), 10000);
+                                 .toBool(), zlvtest::kEventWaitMs);
 
     // The scene switch's little planet, straight into the model.
     panel->selectHotspot(m_door->getId());
@@ -319,14 +319,14 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
     }
     QCOMPARE(m_yard->getHotspotCount(), 1);
     QCOMPARE(panel->list()->count(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!onPage(page, doorId), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!onPage(page, doorId), zlvtest::kEventWaitMs);
     QCOMPARE(dlg->sceneStrip()->findSceneItem(m_yard)->hpMarkCount(), 1);
     QCOMPARE(changed.count(), 1);
     m_door = nullptr;
 
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    QVERIFY(saved.count() > 0 || saved.wait(zlvtest::kEventWaitMs));
     const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
     QCOMPARE(int(yard["hots"].size()), 1);
     QCOMPARE(ZLVJson::toQString(yard["hots"][0]["title"]), QStringLiteral("Well"));
@@ -355,7 +355,7 @@ void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
 
     // The view the user turns to is the unfolded switch's target view.
     view->executeJsScript(QStringLiteral("mouseCallback({pan: 77.5, tilt: -12, fov: 65})"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_door->getData()->targetPan, 77.5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_door->getData()->targetPan, 77.5, zlvtest::kEventWaitMs);
     QCOMPARE(m_door->getData()->targetFov, 65.0);
     QCOMPARE(toCellar->getData()->targetPan, cellarPanBefore);
 
@@ -368,7 +368,7 @@ void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
     panel->selectHotspot(toCellar->getId());
     QTRY_COMPARE_WITH_TIMEOUT(bodyState(view), QStringLiteral("shown:%1").arg(m_cellar->getSceneId()), kPageTimeoutMs);
     view->executeJsScript(QStringLiteral("mouseCallback({pan: 20, tilt: 5, fov: 80})"));
-    QTRY_COMPARE_WITH_TIMEOUT(toCellar->getData()->targetPan, 20.0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(toCellar->getData()->targetPan, 20.0, zlvtest::kEventWaitMs);
     QCOMPARE(m_door->getData()->targetPan, 77.5);
 
     // A turn the page reported just before it took the next switch's target
@@ -381,7 +381,7 @@ void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
 
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    QVERIFY(saved.count() > 0 || saved.wait(zlvtest::kEventWaitMs));
     const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
     QCOMPARE(yard["hots"][1]["hotpint_targetId"].asInt(), m_attic->getSceneId());
     QCOMPARE(yard["hots"][1]["hotpint_target_pan"].asDouble(), 77.5);
@@ -390,3 +390,4 @@ void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
 
 ZLV_WEB_TEST_MAIN(TestHotspotWiring)
 #include "tst_hotspotwiring.moc"
+#include "testwaits.h"

@@ -59,7 +59,7 @@ void TestRadarView::showsTheSceneAndPassesOnEveryView()
     radar.resize(320, 228);
     radar.show();
     QSignalSpy loaded(&radar, &RadarView::sigLoadEnd);
-    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     radar.setScene(m_hall, 45.5, -3, 80);
     QTRY_COMPARE_WITH_TIMEOUT(bodyState(radar.targetView()), QStringLiteral("shown:%1").arg(m_hall->getSceneId()),
                               120000);
@@ -69,14 +69,14 @@ void TestRadarView::showsTheSceneAndPassesOnEveryView()
     QSignalSpy angles(&radar, &RadarView::sigSceneAngle);
     radar.targetView()->executeJsScript(QStringLiteral("mouseCallback({pan: 12.5, tilt: -7.25, fov: 66})"));
     radar.targetView()->executeJsScript(QStringLiteral("mouseCallback({pan: 13.5, tilt: -7.25, fov: 66})"));
-    QTRY_COMPARE_WITH_TIMEOUT(angles.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(angles.count(), 2, zlvtest::kEventWaitMs);
     QCOMPARE(angles.first(), (QList<QVariant>{12.5, -7.25, 66.0}));
 
     // A reload defines the callback again and says so.
     radar.targetView()->triggerPageAction(QWebEnginePage::Reload);
-    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     radar.targetView()->executeJsScript(QStringLiteral("mouseCallback({pan: 1, tilt: 2, fov: 3})"));
-    QTRY_COMPARE_WITH_TIMEOUT(angles.count(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(angles.count(), 3, zlvtest::kEventWaitMs);
 }
 
 void TestRadarView::targetViewOfASceneSwitch()
@@ -88,7 +88,7 @@ void TestRadarView::targetViewOfASceneSwitch()
     QSignalSpy loaded(&view, &CefWebView::sigLoadEnd);
     view.loadUrl(QUrl::fromLocalFile(zlvtest::appDir() + QStringLiteral("/player/angle.html")).toString()
                  + QStringLiteral("?tgt=true"));
-    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     view.setHotspot(door->getData());
     QVERIFY(view.hasScene());
     QTRY_COMPARE_WITH_TIMEOUT(bodyState(&view), QStringLiteral("shown:%1").arg(m_yard->getSceneId()), 120000);
@@ -120,12 +120,13 @@ void TestRadarView::loadingWordIsInTheUsersLanguage()
     radar.resize(320, 228);
     radar.show();
     QSignalSpy loaded(&radar, &RadarView::sigLoadEnd);
-    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     // What the page shows while a scene loads.
     const QString loaderText = QStringLiteral("document.querySelector('.psv-loader-text').textContent");
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(radar.targetView(), loaderText).toString(), word, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(radar.targetView(), loaderText).toString(), word, zlvtest::kEventWaitMs);
     info->setLanguage(before);
 }
 
 ZLV_WEB_TEST_MAIN(TestRadarView)
 #include "tst_radarview.moc"
+#include "testwaits.h"

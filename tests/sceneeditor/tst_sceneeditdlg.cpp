@@ -159,7 +159,7 @@ void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
 
     // The page reports the view it was turned to.
     angles->executeJsScript(QStringLiteral("mouseCallback({pan: 200.5, tilt: -10.25, fov: 90})"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_attic->getData()->initPan, 200.5, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_attic->getData()->initPan, 200.5, zlvtest::kEventWaitMs);
     QTRY_COMPARE(dlg->propertyPanel()->findChild<QLabel*>("lbPan")->text(), QStringLiteral("Pan: 200.5"));
 
     ExplainTextWidget* panel = dlg->propertyPanel();
@@ -171,7 +171,7 @@ void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
     panel->on_leSceneName_textEdited(QStringLiteral("Loft"));
     // The page holds the view within the new limits.
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(angles, QStringLiteral("document.body.getAttribute('data-state')")).toString()
-                                 == QLatin1String("shown"), 10000);
+                                 == QLatin1String("shown"), zlvtest::kEventWaitMs);
 
     // The next scene of the group: group-level settings show there too.
     dlg->sceneStrip()->setCurrentScene(m_cellar);
@@ -183,7 +183,7 @@ void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
-    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    QVERIFY(saved.count() > 0 || saved.wait(zlvtest::kEventWaitMs));
     QTRY_VERIFY(m_dlg.isNull());
 
     const Json::Value project = readProjectFile();
@@ -231,7 +231,7 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
 
     // The page places every one and says where; each stands on the page.
     for (AbstractHotspot* hp : hotspots) {
-        QTRY_VERIFY2_WITH_TIMEOUT(placedByThePage(hp), qPrintable(QString::number(hp->getType())), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(placedByThePage(hp), qPrintable(QString::number(hp->getType())), zlvtest::kEventWaitMs);
         QVERIFY(evaluate(page, QStringLiteral("!!document.querySelector('[data-hot=\"%1\"]')").arg(hp->getId()))
                     .toBool());
     }
@@ -246,7 +246,7 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
     const double panBefore = album->getHotspotData()->pan;
     const int changesBefore = changed.count();
     QVERIFY(dragInPage(page, QStringLiteral("[data-drag=\"hot\"][data-hot=\"%1\"]").arg(album->getId()), 120, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(album->getHotspotData()->pan > panBefore + 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(album->getHotspotData()->pan > panBefore + 5, zlvtest::kEventWaitMs);
     QVERIFY(changed.count() > changesBefore);
 
     // A scene tile dropped on the page: a switch to that scene at the drop point.
@@ -255,7 +255,7 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
     QCOMPARE(m_yard->getHotspotCount(), before + 1);
     auto* dropped = static_cast<TrunsSceneHotspot*>(m_yard->getHotspots().last());
     QCOMPARE(dropped->getData()->targetId, m_hall->getSceneId());
-    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(dropped), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(dropped), zlvtest::kEventWaitMs);
 
     // Another scene, and back.
     dlg->sceneStrip()->setCurrentScene(m_hall);
@@ -268,7 +268,7 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
 
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    QVERIFY(saved.count() > 0 || saved.wait(zlvtest::kEventWaitMs));
     const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
     QCOMPARE(int(yard["hots"].size()), 12);
     QCOMPARE(yard["hots"][1]["pan"].asDouble(), album->getHotspotData()->pan);
@@ -284,16 +284,16 @@ void TestSceneEditDlg::placeAndTurnASceneOnTheMap()
     QVERIFY(dlg->mapRadarView()->isVisible());
     QVERIFY(pageShown(map));
     QTRY_VERIFY_WITH_TIMEOUT(evaluate(map, QStringLiteral("typeof api_addMarkerCallback")).toString()
-                                 == QLatin1String("function"), 10000);
+                                 == QLatin1String("function"), zlvtest::kEventWaitMs);
 
     QVERIFY(dropTiles(map, {dlg->sceneStrip()->findSceneItem(m_yard)}, QPoint(400, 300)));
-    QTRY_VERIFY_WITH_TIMEOUT(m_yard->getData()->lng != 121.48, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_yard->getData()->lng != 121.48, zlvtest::kEventWaitMs);
     QVERIFY(m_yard->getData()->exist_map);
     QCOMPARE(dlg->currentScene(), m_yard);
 
     // Turned with the handle of the picked marker.
     QVERIFY(dragInPage(map, QStringLiteral(".zlv-picked .zlv-turn"), 80, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(m_yard->getData()->RadarAngle > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_yard->getData()->RadarAngle > 0, zlvtest::kEventWaitMs);
 
     // The radar view's direction is the marker's view.
     emit dlg->mapRadarView()->sigSceneAngle(33.5, -4, 80);
@@ -303,7 +303,7 @@ void TestSceneEditDlg::placeAndTurnASceneOnTheMap()
     const double angle = m_yard->getData()->RadarAngle;
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QVERIFY(saved.count() > 0 || saved.wait(10000));
+    QVERIFY(saved.count() > 0 || saved.wait(zlvtest::kEventWaitMs));
     const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
     QVERIFY(yard["exist_map"].asBool());
     QCOMPARE(yard["lng"].asDouble(), lng);
@@ -388,7 +388,7 @@ void TestSceneEditDlg::doneWritesAfterASaveInFlight()
     project->save(project->m_projectFilePath);
     dlg->propertyPanel()->on_leSceneName_textEdited(QStringLiteral("Entrance"));
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, zlvtest::kEventWaitMs);
     const Json::Value hall = savedScene(readProjectFile(), m_hall->getSceneId());
     QCOMPARE(ZLVJson::toQString(hall["sceneName"]), QStringLiteral("Entrance"));
 }
@@ -411,3 +411,4 @@ void TestSceneEditDlg::doubleClickOnASceneTileOpensTheEditor()
 
 ZLV_WEB_TEST_MAIN(TestSceneEditDlg)
 #include "tst_sceneeditdlg.moc"
+#include "testwaits.h"

@@ -12,6 +12,7 @@
 #include "trunsscenehotspot.h"
 #include "zlvjson.h"
 #include "commonalitymessagedlg.h"
+#include "testwaits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -189,7 +190,7 @@ Json::Value saveAndRead()
     QSignalSpy ok(project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
     project->save(project->m_projectFilePath);
-    QTest::qWaitFor([&]() { return !ok.isEmpty() || !failed.isEmpty(); }, 20000);
+    QTest::qWaitFor([&]() { return !ok.isEmpty() || !failed.isEmpty(); }, zlvtest::kEventWaitMs);
     if (ok.isEmpty())
         return Json::Value();
     QFile file(project->m_projectFilePath);

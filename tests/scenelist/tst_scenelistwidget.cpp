@@ -592,7 +592,7 @@ void TestSceneListWidget::thumbnailPaintsAsItsFile()
     loaded.setScaledContents(true);
     loaded.setFixedSize(shownSize);
     ThumbnailLoader::showOn(&loaded, scene);
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.pixmap(Qt::ReturnByValue).isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.pixmap(Qt::ReturnByValue).isNull(), zlvtest::kEventWaitMs);
     QLabel direct;
     direct.setScaledContents(true);
     direct.setFixedSize(shownSize);
@@ -786,7 +786,7 @@ void TestSceneListWidget::failedPicturesOfAnImportComeAsOneList()
     closer.start(20);
     QSignalSpy added(ProjectManger::instance(), &ProjectManger::sigAddScene);
     m_list->importImages(QStringList{good} + notPictures + QStringList{sameName});
-    QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!boxes.isEmpty(), zlvtest::kEventWaitMs);
     QCOMPARE(added.count(), 1);
 
     QCOMPARE(boxes.size(), 1);

@@ -45,7 +45,7 @@ bool loadAndWait(const QString& path)
 {
     QSignalSpy finished(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
     ProjectManger::instance()->load(path);
-    return finished.wait(10000) || finished.count() > 0;
+    return finished.wait(zlvtest::kEventWaitMs) || finished.count() > 0;
 }
 
 } // namespace

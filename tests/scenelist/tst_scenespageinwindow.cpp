@@ -88,7 +88,7 @@ void TestScenesPageInWindow::pageIsFilledAfterALoad()
     ProjectManger::instance()->clearProject();
     QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
     m_window->loadProject(file);
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QCOMPARE(tileNames(page()->sceneList()), (QStringList{"first", "[g]hall", "second"}));
     QVERIFY(page()->titleText().startsWith(QStringLiteral("3 scenes")));
     QCOMPARE(m_window->currentPage(), m_window->sceneManagePage());
@@ -126,7 +126,7 @@ void TestScenesPageInWindow::droppedProjectOffersToSaveTheOpenOne()
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, openFile);
         QVERIFY(ProjectManger::instance()->m_modified);
     } else {
-        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        QVERIFY(loaded.count() > 0 || loaded.wait(zlvtest::kEventWaitMs));
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, other);
         QCOMPARE(tileNames(page()->sceneList()), QStringList{"kept"});
     }

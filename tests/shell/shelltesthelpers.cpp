@@ -3,6 +3,7 @@
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvjson.h"
+#include "testwaits.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ QString createProject(const QString& location, const QString& name)
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
     if (!project->newProject(name, location))
         return QString();
-    if (!loaded.wait(10000))
+    if (!loaded.wait(zlvtest::kEventWaitMs))
         return QString();
     return project->m_projectFilePath;
 }

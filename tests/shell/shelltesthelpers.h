@@ -1,3 +1,4 @@
+#include "testwaits.h"
 #ifndef SHELLTESTHELPERS_H
 #define SHELLTESTHELPERS_H
 
@@ -18,7 +19,7 @@ QString writeOtherEditionProject(const QString& folder, const QString& name);
 bool fileSaysLoop(const QString& projectFile);
 
 // Waits until the model has loaded a project (sigLoadFinish) or the time is up.
-bool waitForLoad(int timeoutMs = 10000);
+bool waitForLoad(int timeoutMs = zlvtest::kEventWaitMs);
 
 } // namespace shelltest
 

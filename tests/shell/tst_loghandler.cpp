@@ -205,7 +205,7 @@ void TestLogHandler::linesFromManyThreadsStayWhole()
         workers.last()->start();
     }
     for (QThread* worker : workers) {
-        QVERIFY(worker->wait(10000));
+        QVERIFY(worker->wait(zlvtest::kEventWaitMs));
         delete worker;
     }
     const QStringList lines = logLines();

@@ -224,13 +224,13 @@ void TestMainWidget::savedNoticeSitsAlongPageBottomAndHides()
     auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_window->slotSaveProject();
-    QVERIFY(saved.wait(20000));
+    QVERIFY(saved.wait(zlvtest::kEventWaitMs));
     QTRY_VERIFY(notice->isVisible());
     const int buttonsWidth = m_window->findChild<QWidget*>(QStringLiteral("btnFram"))->width();
     QCOMPARE(notice->x(), buttonsWidth);
     QCOMPARE(notice->width(), m_window->width() - buttonsWidth);
     QCOMPARE(notice->y() + notice->height(), m_window->height());
-    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), zlvtest::kEventWaitMs);
 }
 
 void TestMainWidget::maximizeButtonFollowsWindowState()

@@ -194,9 +194,9 @@ void TestPlainTextNames::sceneEditorPanels()
         editor->setScene(scene);
         editor->show();
         if (page == ZLVSceneEditDlg::HotspotsPage)
-            QTRY_VERIFY_WITH_TIMEOUT(editor->hotspotPanel() && editor->hotspotPanel()->list()->count() >= 10, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(editor->hotspotPanel() && editor->hotspotPanel()->list()->count() >= 10, zlvtest::kEventWaitMs);
         if (page == ZLVSceneEditDlg::GuidePage)
-            QTRY_VERIFY_WITH_TIMEOUT(editor->guideList(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(editor->guideList(), zlvtest::kEventWaitMs);
         if (page == ZLVSceneEditDlg::PropertyPage)
             QCOMPARE(editor->propertyPanel()->findChild<QLabel*>(QStringLiteral("lbMusicName"))->text(), m_names.last());
         // No name is to turn into markup: time for texts set on later turns of the loop to arrive.
@@ -292,3 +292,4 @@ SceneManage* TestPlainTextNames::sceneNamed(const QString& name) const
 
 ZLV_WEB_TEST_MAIN(TestPlainTextNames)
 #include "tst_plaintextnames.moc"
+#include "testwaits.h"

@@ -94,7 +94,7 @@ void TestProjectCommands::cleanup()
 {
     m_window.reset();
     // Saves and loads still under way end inside this test.
-    QVERIFY(QTest::qWaitFor([]() { return !ProjectManger::instance()->hasJobsRunning(); }, 20000));
+    QVERIFY(QTest::qWaitFor([]() { return !ProjectManger::instance()->hasJobsRunning(); }, zlvtest::kEventWaitMs));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProjectManger::instance()->clearProject();
     m_dir.reset();
@@ -222,7 +222,7 @@ void TestProjectCommands::autosaveSavesOpenProjectAndShowsNotice()
     modifyProject();
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_window->setAutosaveInterval(50);
-    QVERIFY(saved.wait(20000));
+    QVERIFY(saved.wait(zlvtest::kEventWaitMs));
     auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QStringLiteral("The current content is saved"));
@@ -261,7 +261,7 @@ void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
     project->m_projectFilePath = m_dir->path() + QStringLiteral("/no such folder/current.zlv");
     QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
     m_window->slotSaveProject();
-    QVERIFY(failed.wait(20000));
+    QVERIFY(failed.wait(zlvtest::kEventWaitMs));
     QTRY_VERIFY(!m_window->isSaving());
     // The notice is not to show: time for it to appear.
     QTest::qWait(50);
@@ -270,7 +270,7 @@ void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
     project->m_projectFilePath = m_projectFile;
     QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
     m_window->slotSaveProject();
-    QVERIFY(saved.wait(20000));
+    QVERIFY(saved.wait(zlvtest::kEventWaitMs));
 }
 
 // ---------------------------------------------------------------- open, recent, drop
@@ -369,7 +369,7 @@ void TestProjectCommands::openAsksToSaveModifiedProject()
     QCOMPARE(m_window->messageTexts(), QStringList{"project is updata, do you wana save?"});
     QCOMPARE(shelltest::fileSaysLoop(m_projectFile), !saves);
     if (loads) {
-        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        QVERIFY(loaded.count() > 0 || loaded.wait(zlvtest::kEventWaitMs));
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, other);
         QVERIFY(ConfigData::instance()->getRecentProjects().contains(other));
         QCOMPARE(ConfigData::instance()->m_lastProjectPath, other);
@@ -422,7 +422,7 @@ void TestProjectCommands::dropOfOtherFiles()
         QCOMPARE(loads.count(), 0);
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
     } else {
-        QVERIFY(loads.wait(10000));
+        QVERIFY(loads.wait(zlvtest::kEventWaitMs));
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, base + loaded);
     }
     QVERIFY(m_window->messages.isEmpty());

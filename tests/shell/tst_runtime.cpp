@@ -159,7 +159,7 @@ void TestRunTime::withPathOpensProjectInMainWindow()
     QVERIFY(main && main->isVisible());
     QVERIFY(main->windowState() & Qt::WindowMaximized);
     QCOMPARE(shown.at(0).at(0).value<QWidget*>(), static_cast<QWidget*>(main));
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, file);
     QVERIFY(main->findChild<QLabel*>(QStringLiteral("lbCaption"))->text().endsWith(QStringLiteral("-harbour.zlv")));
     QVERIFY(ConfigData::instance()->getRecentProjects().contains(file));

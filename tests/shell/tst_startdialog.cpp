@@ -299,7 +299,7 @@ void TestStartDialog::confirmCreatesProject()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QString folder = m_dir->path() + QLatin1Char('/') + name;
     const QString file = folder + QLatin1Char('/') + fileName;
-    QVERIFY(loaded.wait(10000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QVERIFY(QFileInfo(file).isFile());
     for (const QString& sub : ProjectManger::instance()->m_subDirs)
         QVERIFY2(QFileInfo(folder + sub).isDir(), qPrintable(sub));

@@ -144,7 +144,7 @@ void TestUpdateCheck::check(bool bAuto)
 // own client first.
 void TestUpdateCheck::waitForChecksToEnd()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(), zlvtest::kEventWaitMs);
 }
 
 void TestUpdateCheck::replies_data()

@@ -2,6 +2,7 @@
 #define ZLVTESTMAIN_H
 
 #include "testsandbox.h"
+#include "testwaits.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -104,7 +104,7 @@ AccountLoginWidget* TestUploadLogin::openLogin(ZLVSetIssueWidget* page)
     if (!login)
         return nullptr;
     QSignalSpy loaded(login->loginView(), &CefWebView::sigLoadEnd);
-    if (!loaded.wait(20000))
+    if (!loaded.wait(zlvtest::kEventWaitMs))
         return nullptr;
     return login;
 }
@@ -124,7 +124,7 @@ void TestUploadLogin::loginOnThePage()
     QVERIFY(!uploadBox(m_page)->isChecked());
 
     login->loginView()->executeJsScript(QStringLiteral("document.getElementById('login').click()"));
-    QTRY_VERIFY_WITH_TIMEOUT(!login, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!login, zlvtest::kEventWaitMs);
     QVERIFY(m_page->isLoggedIn());
     QVERIFY(uploadBox(m_page)->isChecked());
     QCOMPARE(accountLabel(m_page)->text(), QString::fromUtf8(kDisplayName));
@@ -138,7 +138,7 @@ void TestUploadLogin::rememberedLoginClosesTheDialogByItself()
     QTest::mouseClick(uploadBox(m_page), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QPointer<AccountLoginWidget> login = m_page->findChild<AccountLoginWidget*>();
     QVERIFY(login);
-    QTRY_VERIFY_WITH_TIMEOUT(!login, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!login, zlvtest::kEventWaitMs);
     QVERIFY(m_page->isLoggedIn());
     QCOMPARE(accountLabel(m_page)->text(), QString::fromUtf8(kDisplayName));
 }
@@ -196,7 +196,7 @@ void TestUploadLogin::unreachableServiceShowsTheProgramsMessage()
     QPointer<AccountLoginWidget> login = new AccountLoginWidget;
     QCOMPARE(login->windowTitle(), QStringLiteral("Log in to upload"));
     QSignalSpy loaded(login->loginView(), &CefWebView::sigLoadEnd);
-    QVERIFY(loaded.wait(20000));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QTRY_VERIFY(login->problemLabel()->isVisible());
     QVERIFY(!login->loginView()->isVisible());
     QVERIFY2(login->problemLabel()->text().startsWith("The upload service cannot be reached."),

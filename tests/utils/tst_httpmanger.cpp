@@ -114,7 +114,7 @@ void TestHttpManger::updateCheckSendsTheFormAndRelaysTheReply()
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     client.checkUpdate(kAppVersion);
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(zlvtest::kEventWaitMs));
 
     QCOMPARE(m_server->requests().size(), before + 1);
     const LocalHttpServer::Request request = m_server->requests().last();
@@ -144,7 +144,7 @@ void TestHttpManger::updateCheckReportsHttpErrors()
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     client.checkUpdate(kAppVersion);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(zlvtest::kEventWaitMs));
 
     const QString error = failed.first().first().toString();
     QVERIFY2(error.startsWith(QLatin1String("HTTP error: ")), qPrintable(error));
@@ -185,7 +185,7 @@ void TestHttpManger::uploadSendsTheProjectIdTimeStampAndFile()
     QSignalSpy progress(&client, &HTTPManger::sigProgress);
     const QString before = HTTPManger::timeStamp(QDateTime::currentDateTime());
     client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload/tour")), kProjectId);
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(zlvtest::kEventWaitMs));
     const QString after = HTTPManger::timeStamp(QDateTime::currentDateTime());
 
     QCOMPARE(read.first().first().toString(), QStringLiteral("result=3584&url=http://127.0.0.1/tour"));
@@ -227,7 +227,7 @@ void TestHttpManger::uploadReportsHttpErrorsWithoutPrefix()
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("upload error"));
     client.uploadFile(path, QUrl(m_server->baseUrl() + QStringLiteral("/upload")), kProjectId);
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(zlvtest::kEventWaitMs));
 
     const QString error = failed.first().first().toString();
     QVERIFY(!error.isEmpty());
@@ -269,9 +269,9 @@ void TestHttpManger::secondRequestOnOneClientIsAnsweredOnce()
     QSignalSpy read(&client, &HTTPManger::readFinished);
 
     client.checkUpdate(kAppVersion);
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(zlvtest::kEventWaitMs));
     client.checkUpdate(kAppVersion);
-    QVERIFY(read.wait(10000));
+    QVERIFY(read.wait(zlvtest::kEventWaitMs));
     // No third answer is to come: time for one to arrive.
     QTest::qWait(100);
 
@@ -328,7 +328,7 @@ void TestHttpManger::silentOrSlowServerEndsTheCall()
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     start(client, upload);
-    QTRY_VERIFY_WITH_TIMEOUT(failed.count() + read.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(failed.count() + read.count() > 0, zlvtest::kEventWaitMs);
     QCOMPARE(read.count(), 0);
     QCOMPARE(failed.count(), 1);
 
@@ -363,7 +363,7 @@ void TestHttpManger::oversizedReplyIsNotRead()
     QSignalSpy read(&client, &HTTPManger::readFinished);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     start(client, upload);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, zlvtest::kEventWaitMs);
 
     QCOMPARE(client.failure(), HTTPManger::ReplyTooLarge);
     QVERIFY2(failed.first().first().toString().contains(QLatin1String("larger than")),
@@ -399,7 +399,7 @@ void TestHttpManger::accountKeyIsNeitherShownNorLogged()
     client.setTimeoutMs(300);
     QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
     start(client, true, url);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, zlvtest::kEventWaitMs);
 
     const QString error = failed.first().first().toString();
     QVERIFY(!error.isEmpty());
