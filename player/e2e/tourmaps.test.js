@@ -241,20 +241,25 @@ test('the guided tour plays its points through two scenes, hides the interface a
 });
 
 test('a pause keeps the guided tour on its point until it resumes', async () => {
-    const guide = [{ ...GUIDE[0], duration: 2 }, GUIDE[1]];
+    // The first point stays far longer than a slow machine takes to click
+    // pause, so the tour is still on it when the pause comes; its time span
+    // is passed only on the page's clock.
+    const span = 600;
+    const guide = [{ ...GUIDE[0], duration: span }, GUIDE[1]];
     await withTour('pause', { guide, settings: { hideUI: false } }, async (page) => {
         await page.click('.zlv-guide-button');
         await page.waitForFunction(atView(1001, 200, 0));
         await page.click('.zlv-guide-button');
         assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'paused');
-        // Past the point's time span on the page's clock, whatever the machine's pace.
-        await page.clock.fastForward(3000);
+        await page.clock.fastForward((span + 1) * 1000);
         const now = await page.evaluate(() => [document.body.getAttribute('data-guide'), document.body.getAttribute('data-scene'),
             document.body.getAttribute('data-guide-point'), document.body.hasAttribute('data-guide-hide-ui')]);
         assert.deepEqual(now, ['paused', '1001', '0', false], 'still on the first point after its time span');
         await page.click('.zlv-guide-button');
         assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'playing');
-        await page.waitForFunction(atView(1002, 100, 10), null, { timeout: 10000 });
+        // The rest of the point's time, kept through the pause, then the next point.
+        await page.clock.fastForward((span + 1) * 1000);
+        await page.waitForFunction(atView(1002, 100, 10));
     }, { fakeClock: true });
 });
 
