@@ -48,8 +48,7 @@ test('every menu style in every place holds its entries inside its panel, readab
     for (const size of SIZES) {
         for (let style = 1; style <= 6; ++style) {
             for (const align of ['left', 'middle', 'right']) {
-                const base = JSON.parse(JSON.stringify({ menu: { styleIndex: style, align } }));
-                const configText = visitorTourConfig({ menu: { ...menuList(), ...base.menu } });
+                const configText = visitorTourConfig({ menu: { list: VISITOR_MENU_ENTRIES, styleIndex: style, align } });
                 const page = await openTour({ viewport: { width: size.width, height: size.height }, configText,
                     mobile: size.mobile === true });
                 const what = `style ${style}, ${align}, ${size.width} x ${size.height}`;
@@ -81,8 +80,6 @@ test('every menu style in every place holds its entries inside its panel, readab
         }
     }
 });
-
-const menuList = () => ({ list: VISITOR_MENU_ENTRIES.map((entry) => ({ ...entry })) });
 
 test('links that lead nowhere are left out of the menu and the right-click menu', async () => {
     const page = await openTour();

@@ -249,7 +249,7 @@ export function visitorTourConfig(params = {}, root = {}) {
                 { groupId: 103, groupName: 'Roof', isGlobalIntroduction: true, introduction: VISITOR_INTRODUCTIONS.roof },
             ],
             styleIndex: 0,
-            menu: { styleIndex: 1, align: 'left', list: VISITOR_MENU_ENTRIES.map((entry) => ({ ...entry })) },
+            menu: { styleIndex: 1, align: 'left', list: VISITOR_MENU_ENTRIES },
             lazyAutoRotate: { lazyType: false, lazyTime: 3, changeTilt: true, changeFov: true, changeScene: false,
                 changeSceneTime: 40 },
             bgMusic: { src: './Sound/music.wav', loop: true },

@@ -1,6 +1,8 @@
 #ifndef SCENEEDITORFIXTURE_H
 #define SCENEEDITORFIXTURE_H
 
+#include "testwaits.h"
+
 #include <json/value.h>
 
 #include <QList>
@@ -47,7 +49,7 @@ void pageCalls(CefWebView* view, const QString& script);
 
 // The value of a script expression in the page's main frame; invalid when
 // the page did not answer in time.
-QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = 60000);
+QVariant evaluate(QWebEngineView* view, const QString& script, int timeoutMs = zlvtest::kEventWaitMs);
 
 // Waits until the page shows the scene (its body's data-state and
 // data-scene), or only until it shows one.
