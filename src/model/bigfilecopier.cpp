@@ -1,10 +1,10 @@
 #include "bigfilecopier.h"
+#include "checkedfilewriter.h"
 #include "zlvtrace.h"
 
 #include <QByteArray>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 BigFileCopier::BigFileCopier(QObject* parent)
     : QObject(parent)
@@ -26,39 +26,48 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
         qDebug() << QStringLiteral("open fromfile failed\uFF01\uFF01\uFF01");
         return fail(QStringLiteral("cannot open %1: %2").arg(from, source.errorString()));
     }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+    // Checked to the last byte: a copy that did not land leaves no file.
+    QString writeError;
+    QString readError;
+    const bool copied = CheckedFileWriter::writeWith(
+        to,
+        [&](QIODevice& target) {
+            QByteArray chunk(int(ChunkSize), Qt::Uninitialized);
+            const qint64 size = source.size();
+            qint64 done = 0;
+            int lastPercent = 0;
+            while (!source.atEnd()) {
+                const qint64 length = source.read(chunk.data(), ChunkSize);
+                if (length < 0) {
+                    readError = source.errorString();
+                    return false;
+                }
+                if (length == 0)
+                    break; // the file shrank under us: what was there is copied
+                done += length;
+                const bool mayReport = done <= size;
+                if (!mayReport)
+                    qDebug() << "WorkerJob::doCopyBigFile" << "file format error" << length;
+                if (target.write(chunk.constData(), length) != length)
+                    return false;
 
-    QByteArray chunk(int(ChunkSize), Qt::Uninitialized);
-    const qint64 size = source.size();
-    qint64 done = 0;
-    int lastPercent = 0;
-    while (!source.atEnd()) {
-        const qint64 length = source.read(chunk.data(), ChunkSize);
-        if (length < 0)
-            return fail(QStringLiteral("cannot read %1: %2").arg(from, source.errorString()));
-        if (length == 0)
-            break; // the file shrank under us: what was there is copied
-        done += length;
-        const bool mayReport = done <= size;
-        if (!mayReport)
-            qDebug() << "WorkerJob::doCopyBigFile" << "file format error" << length;
-        if (target.write(chunk.constData(), length) != length)
-            return fail(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
-
-        if (length < ChunkSize) {
-            emit sigProgressCopy(100);
-        } else if (mayReport) {
-            const int percent = int(double(done) * 100.0 / double(size));
-            if (percent > lastPercent) {
-                qCDebug(zlvTrace) << "WorkerJob::doCopyBigFile" << "percent: " << percent;
-                lastPercent = percent;
-                emit sigProgressCopy(percent);
+                if (length < ChunkSize) {
+                    emit sigProgressCopy(100);
+                } else if (mayReport) {
+                    const int percent = int(double(done) * 100.0 / double(size));
+                    if (percent > lastPercent) {
+                        qCDebug(zlvTrace) << "WorkerJob::doCopyBigFile" << "percent: " << percent;
+                        lastPercent = percent;
+                        emit sigProgressCopy(percent);
+                    }
+                }
             }
-        }
-    }
-    if (!target.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(to, target.errorString()));
+            return true;
+        },
+        &writeError);
+    if (!readError.isEmpty())
+        return fail(QStringLiteral("cannot read %1: %2").arg(from, readError));
+    if (!copied)
+        return fail(QStringLiteral("cannot write %1: %2").arg(to, writeError));
     return true;
 }

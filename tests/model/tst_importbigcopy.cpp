@@ -1,4 +1,5 @@
 #include "bigfilecopier.h"
+#include "filesizelimit.h"
 #include "workerjob.h"
 #include "zlvtestmain.h"
 
@@ -23,6 +24,7 @@ private slots:
     void progressFollowsTheChunks();
     void existingTargetIsReplaced();
     void copyOntoItselfKeepsTheFile();
+    void fullDiskKeepsTheTarget();
     void failuresAreReportedAndKeepTheTarget_data();
     void failuresAreReportedAndKeepTheTarget();
     void copyJobReportsOnItsThread_data();
@@ -128,6 +130,23 @@ void TestImportBigCopy::copyOntoItselfKeepsTheFile()
     BigFileCopier copier;
     QVERIFY(copier.copy(path, path));
     QVERIFY(readFile(path) == content);
+}
+
+// The last chunk is short and stays in the file's buffer until the end: a
+// disk that cannot take it must fail the copy, not leave a cut-off file.
+void TestImportBigCopy::fullDiskKeepsTheTarget()
+{
+    const QString from = m_dir->path() + "/film.mp4";
+    const QString to = m_dir->path() + "/copy.mp4";
+    QVERIFY(writeFile(from, pattern(BigFileCopier::ChunkSize + 100)));
+    QVERIFY(writeFile(to, "the user's film"));
+    const int exitCode = zlvtest::runWithFileSizeLimit(BigFileCopier::ChunkSize + 50, [&] {
+        BigFileCopier copier;
+        return !copier.copy(from, to) && copier.errorString().contains(to);
+    });
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(readFile(to), QByteArray("the user's film"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
 }
 
 void TestImportBigCopy::failuresAreReportedAndKeepTheTarget_data()
