@@ -79,7 +79,7 @@ void TestPublishManifest::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    QDir(trashFiles() + "/..").removeRecursively();
+    QVERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash").removeRecursively());
     tourfixture::openProject(projectDir());
     tourfixture::writePlayerFolder(m_dir->path() + "/player");
     SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
@@ -168,8 +168,9 @@ void TestPublishManifest::secondPublishRemovesOnlyWhatMatches_data()
     QTest::addColumn<QString>("change");       // what the user does to the published tour
     QTest::addColumn<QStringList>("trashed");  // what the second publish puts in the trash
     QTest::newRow("nothing") << "" << QStringList();
-    QTest::newRow("a file of the tour edited") << "edit" << QStringList{"player.js"};
-    QTest::newRow("edited, same size") << "same size" << QStringList{"player.js"};
+    // The only file of its folder: the folder goes whole.
+    QTest::newRow("a file of the tour edited") << "edit" << QStringList{"js"};
+    QTest::newRow("edited, same size") << "same size" << QStringList{"js"};
     QTest::newRow("a file added inside the tour") << "add" << QStringList{"mine.txt"};
     QTest::newRow("a folder added inside the tour") << "folder" << QStringList{"mine"};
     QTest::newRow("tour of an older version, no manifest")
@@ -210,7 +211,7 @@ void TestPublishManifest::secondPublishRemovesOnlyWhatMatches()
 
     QStringList inTrash = QDir(trashFiles()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     inTrash.sort();
-    QCOMPARE(inTrash, trashed);
+    QVERIFY2(inTrash == trashed, qPrintable(inTrash.join(',')));
     verifyKept(mine);
     QCOMPARE(readText(outputDir() + "/notes.txt"), QByteArray("beside the tour"));
     // What matched the list is gone for good, the new tour in its place.
