@@ -601,8 +601,6 @@ void ZLVMainWidget::startPublishThread()
     worker->setOpenOutput(settings.openOutput);
     worker->setAccountId(settings.accountId);
     worker->setAccountKey(settings.accountKey);
-    // Computed here, before the worker leaves this thread, and removed here.
-    const QString archive = worker->archivePath();
     worker->moveToThread(thread);
 
     connect(thread, &QThread::finished, thread, &QObject::deleteLater, Qt::DirectConnection);
@@ -619,10 +617,6 @@ void ZLVMainWidget::startPublishThread()
     connect(worker, &ThreadObject::message, dialog, &ProgressDialog::setLabelText, Qt::QueuedConnection);
     connect(worker, &ThreadObject::finished, dialog, &ProgressDialog::onFinished, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigOverride, this, &ZLVMainWidget::onIssuePathOverride, Qt::QueuedConnection);
-    if (settings.upload) {
-        connect(worker, &ThreadObject::finished, this, [archive]() { ZLVFileUtils::removeFile(archive); },
-                Qt::QueuedConnection);
-    }
     connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
     // What the run comes to is shown once its dialog has closed: its
     // problems in one list, then where the tour is. After a stop the run's
@@ -697,11 +691,8 @@ void ZLVMainWidget::showPublishedFolder(const QString& folder, bool complete, bo
     showMessage(tr("hint"), text, tr("sure"));
 }
 
-void ZLVMainWidget::onIssuePathOverride(QString strPath)
+void ZLVMainWidget::onIssuePathOverride(QString, QString question)
 {
-    const QString question = tr("The folder \"%1\" exists. Publishing replaces the tour in it; other files in it "
-                                "stay. Continue?")
-                                 .arg(QDir::toNativeSeparators(strPath));
     const int answer = showMessage(tr("hint"), question, tr("Yes"), tr("No"));
     if (m_publishWorker)
         m_publishWorker->answerFolderQuestion(answer == CommonalityMessageDlg::ResultCenter);

@@ -122,7 +122,7 @@ public slots:
     void slotHelp();
     void onLoadFinished();
     void onError(QString error);
-    void onIssuePathOverride(QString strPath);
+    void onIssuePathOverride(QString strPath, QString question);
     void on_pbManageScene_clicked();
     void on_pbHotPints_clicked();
     void on_pbLogic_clicked();

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QTemporaryDir>
 #include <QtDebug>
 
 
@@ -50,6 +51,8 @@ ThreadObject::ThreadObject()
     }
 }
 
+ThreadObject::~ThreadObject() = default;
+
 void ThreadObject::setAccountKey(const QString& key)
 {
     m_accountKey = key;
@@ -68,7 +71,7 @@ QString ThreadObject::outputFolder() const
 
 QString ThreadObject::archivePath() const
 {
-    return outputFolder() + QStringLiteral(".zip");
+    return m_archiveFolder ? m_archiveFolder->filePath(m_fileName + QStringLiteral(".zip")) : QString();
 }
 
 QUrl ThreadObject::uploadUrl() const
@@ -172,6 +175,7 @@ void ThreadObject::onIssueFile()
     }
     m_finished = false;
     m_archived = false;
+    m_archiveFolder.reset();
     m_problems.clear();
 
     // Refused before any work, so that a refused run leaves the scenes as they were.
@@ -373,17 +377,6 @@ bool ThreadObject::writeOutputFolder()
     }
 
     const QString out = outputFolder();
-    if (QFileInfo::exists(out) || QFileInfo(out).isSymLink()) {
-        emit sigOverride(out);
-        QMutexLocker lock(&m_mutex);
-        while (m_answer == FolderAnswer::None && !m_stop)
-            m_answered.wait(&m_mutex);
-    }
-    if (isStopped()) {
-        finishRun();
-        return false;
-    }
-
     // The old tour stays in place until the new one is whole; the side
     // folder goes with the swap when the run ends before.
     TourFolderSwap swap(folder, m_fileName);
@@ -402,13 +395,28 @@ bool ThreadObject::writeOutputFolder()
         finishRun();
         return false;
     }
+    // Asked once the new tour is whole, when what it replaces is known.
+    if (QFileInfo::exists(out)) {
+        const QString refused = swap.refusal();
+        if (!refused.isEmpty()) {
+            fail(refused);
+            return false;
+        }
+        if (!askToReplace(swap.toTrash()))
+            return false;
+    }
     // Zipped before the swap: the output folder may hold files of the user's own.
     m_archived = m_upload && compressTour(swap.sideFolder());
     QString leftOver;
-    if (!swap.swapIn(&problem, &leftOver)) {
+    QString listProblem;
+    if (!swap.swapIn(&problem, &leftOver, &listProblem)) {
         fail(problem);
         return false;
     }
+    if (!listProblem.isEmpty())
+        report(tr("The list of the tour's files could not be written into %1 (%2); the next publish moves this tour "
+                  "to the trash instead of replacing it.")
+                   .arg(QDir::toNativeSeparators(out), listProblem));
     if (!leftOver.isEmpty())
         report(tr("The old tour could not be removed entirely; what is left of it is in %1.")
                    .arg(QDir::toNativeSeparators(leftOver)));
@@ -460,18 +468,58 @@ bool ThreadObject::copyIssuePaths(const QString& outDir)
     return whole;
 }
 
+bool ThreadObject::askToReplace(const QStringList& toTrash)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_answer = FolderAnswer::None;
+    }
+    emit sigOverride(outputFolder(), replaceQuestion(toTrash));
+    {
+        QMutexLocker lock(&m_mutex);
+        while (m_answer == FolderAnswer::None && !m_stop)
+            m_answered.wait(&m_mutex);
+    }
+    if (!isStopped())
+        return true;
+    finishRun();
+    return false;
+}
+
+QString ThreadObject::replaceQuestion(const QStringList& toTrash) const
+{
+    const QString folder = QDir::toNativeSeparators(outputFolder());
+    if (toTrash.isEmpty())
+        return tr("The folder \"%1\" exists. Publishing replaces the tour in it; other files in it stay. Continue?")
+            .arg(folder);
+    // The first few; a long list would hide the question.
+    constexpr int kNamed = 10;
+    QStringList named;
+    for (int i = 0; i < qMin(kNamed, toTrash.size()); ++i)
+        named << QDir::toNativeSeparators(toTrash.at(i));
+    QString list = named.join(QStringLiteral(", "));
+    if (toTrash.size() > kNamed)
+        list = tr("%1 and %n more", nullptr, toTrash.size() - kNamed).arg(list);
+    return tr("The folder \"%1\" exists. Publishing puts the new tour in it. This program cannot prove it wrote "
+              "%2, so they go to the trash, not away. Other files in it stay. Continue?")
+        .arg(folder, list);
+}
+
 bool ThreadObject::compressTour(const QString& folder)
 {
-    const QString archive = archivePath();
-    if (ZLVFileUtils::isFile(archive))
-        ZLVFileUtils::removeFile(archive);
+    // A folder of the run's own, so that no file of the user's is written
+    // over or removed with it.
+    m_archiveFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zelvano-upload-XXXXXX"));
     QString problem;
-    if (!TourArchiver::write(folder, archive, &problem)) {
-        qWarning() << "publish: archive not written:" << problem;
-        report(tr("%1 compressed faild!").arg(outputFolder()));
-        return false;
+    if (!m_archiveFolder->isValid()) {
+        problem = m_archiveFolder->errorString();
+        m_archiveFolder.reset();
+    } else if (TourArchiver::write(folder, archivePath(), &problem)) {
+        return true;
     }
-    return true;
+    qWarning() << "publish: archive not written:" << problem;
+    report(tr("%1 compressed faild!").arg(outputFolder()) + QLatin1Char(' ') + problem);
+    return false;
 }
 
 void ThreadObject::upLoadFileToHttp()

@@ -10,6 +10,10 @@
 #include <QUrl>
 #include <QWaitCondition>
 
+#include <memory>
+
+class QTemporaryDir;
+
 class HTTPManger;
 class SceneManage;
 
@@ -28,6 +32,7 @@ class ThreadObject : public QObject
     Q_OBJECT
 public:
     ThreadObject();
+    ~ThreadObject() override;
 
     void setTitle(const QString& title) { m_title = title; }
     // Empty: <project folder>/Output.
@@ -43,8 +48,9 @@ public:
 
     // The folder that holds the output folder and the archive.
     QString publishFolder() const;
-    // <publish folder>/<name>.zip. The GUI computes it when the run starts
-    // and removes the archive itself once the run is over.
+    // The archive the run uploads: <name>.zip in a temporary folder of the
+    // run's own, where no file of the user's can be; empty until the run
+    // made it. It goes with the worker.
     QString archivePath() const;
     // The upload address for the account, id and key percent-encoded.
     QUrl uploadUrl() const;
@@ -61,7 +67,9 @@ signals:
     // The problems of the run, gathered, in the order they were met; sent
     // once, right before finished(), when there were any.
     void sigProblems(QStringList problems);
-    void sigOverride(QString strPath);
+    // The output folder exists: question asks whether to publish into it,
+    // saying what goes to the trash. Answered by answerFolderQuestion().
+    void sigOverride(QString strPath, QString question);
     void sigIssueUrl(QString strUrl);
     // A run without upload wrote the tour into outputFolder; complete is
     // false when problems were reported on the way.
@@ -116,6 +124,10 @@ private:
     bool copyIssuePaths(const QString& outDir);
     // Zips the tour in folder for the upload; false after reporting.
     bool compressTour(const QString& folder);
+    // False when the user does not want the tour published into the
+    // existing output folder, or the run was stopped meanwhile.
+    bool askToReplace(const QStringList& toTrash);
+    QString replaceQuestion(const QStringList& toTrash) const;
     void upLoadFileToHttp();
     static QString sceneLabel(const SceneManage* scene);
     QString outputFolder() const;
@@ -146,6 +158,7 @@ private:
     QStringList m_usedContentPaths;
     QHash<int, QString> m_resolvedPanoramas;
     HTTPManger* m_http = nullptr;
+    std::unique_ptr<QTemporaryDir> m_archiveFolder;
 };
 
 #endif // THREADOBJECT_H

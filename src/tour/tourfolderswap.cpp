@@ -1,5 +1,7 @@
 #include "tourfolderswap.h"
 
+#include "checkedfilewriter.h"
+#include "desktoptrash.h"
 #include "zlvfileutils.h"
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtDebug>
 
@@ -34,6 +35,13 @@ QString makeHiddenFolder(const QString& folder, const QString& name)
         return QString();
     made.setAutoRemove(false);
     return made.path();
+}
+
+// The marker and the manifest are the program's own bookkeeping: they go
+// with the old tour, whatever they hold.
+bool isBookkeeping(const QString& relative)
+{
+    return relative == TourFolderSwap::kMarkerName || relative == TourManifest::kFileName;
 }
 
 } // namespace
@@ -153,10 +161,18 @@ void TourFolderSwap::removeAbandonedSideFolders() const
     // an empty side folder goes in any case.
     const bool replaced = holdsWholeTour();
     for (const QFileInfo& old : sideFolders(QStringLiteral("old"))) {
-        if (replaced)
-            abandoned << old;
-        else if (!QDir().rmdir(old.absoluteFilePath()))
-            qWarning() << "publish: kept the old tour in" << old.absoluteFilePath() << "; the output folder holds none";
+        const QString oldTour = old.absoluteFilePath();
+        if (!replaced) {
+            if (!QDir().rmdir(oldTour))
+                qWarning() << "publish: kept the old tour in" << oldTour << "; the output folder holds none";
+            continue;
+        }
+        // What its manifest does not prove the program wrote goes to the trash.
+        if (removeProven(oldTour, QString(), TourManifest::read(oldTour + QLatin1Char('/') + TourManifest::kFileName)))
+            continue;
+        QString reason;
+        if (!DesktopTrash::move(oldTour, nullptr, &reason))
+            qWarning() << "publish: kept what is left of an old tour in" << oldTour << ":" << reason;
     }
     for (const QFileInfo& entry : qAsConst(abandoned)) {
         if (!ZLVFileUtils::removeInside(entry.absoluteFilePath(), m_publishFolder))
@@ -218,17 +234,12 @@ QStringList TourFolderSwap::recognisedNames(const QStringList& newNames) const
 {
     const QString out = outputFolder() + QLatin1Char('/');
     if (entryExists(out + kMarkerName))
-        return markedNames() << kMarkerName;
-    // A tour written before the list existed: its page tells it apart from
-    // a folder of the user's, and what a tour holds is known.
-    if (QFileInfo(out + m_outputName + QStringLiteral(".html")).isFile()) {
-        return QStringList{m_outputName + QStringLiteral(".html"), QStringLiteral("readme.html"),
-                           QStringLiteral("readme_cn.html"),        QStringLiteral("readme_en.html"),
-                           QStringLiteral("readme_jp.html"),        QStringLiteral("video.html"),
-                           QStringLiteral("assets"),                QStringLiteral("Config"),
-                           QStringLiteral("Scene")}
-            + newNames;
-    }
+        return markedNames() << kMarkerName << TourManifest::kFileName;
+    // Without the marker, the tour's page may be an old tour's or the
+    // user's: what the new tour replaces goes to the trash, nothing else is
+    // touched.
+    if (QFileInfo(out + m_outputName + QStringLiteral(".html")).isFile())
+        return newNames;
     return QStringList();
 }
 
@@ -255,13 +266,131 @@ QStringList TourFolderSwap::entriesInTheWay(const QStringList& newNames) const
     return inTheWay;
 }
 
-bool TourFolderSwap::writeMarker(const QStringList& names) const
+bool TourFolderSwap::writeMarker(const QStringList& names, QString* error) const
 {
-    QSaveFile marker(outputFolder() + QLatin1Char('/') + kMarkerName);
-    if (!marker.open(QIODevice::WriteOnly))
+    return CheckedFileWriter::write(outputFolder() + QLatin1Char('/') + kMarkerName,
+                                    names.join(QLatin1Char('\n')).toUtf8() + '\n', error);
+}
+
+TourManifest TourFolderSwap::oldManifest() const
+{
+    const QString out = outputFolder() + QLatin1Char('/');
+    if (!QFileInfo(out + kMarkerName).isFile())
+        return TourManifest();
+    return TourManifest::read(out + TourManifest::kFileName);
+}
+
+bool TourFolderSwap::collectUnproven(const QString& relative, const TourManifest& manifest, QStringList* items) const
+{
+    const QString path = outputFolder() + QLatin1Char('/') + relative;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        *items << relative;
         return false;
-    marker.write(names.join(QLatin1Char('\n')).toUtf8() + '\n');
-    return marker.commit();
+    }
+    if (info.isDir()) {
+        QStringList inner;
+        bool anyProven = false;
+        for (const QString& name : entryNames(path))
+            anyProven = collectUnproven(relative + QLatin1Char('/') + name, manifest, &inner) || anyProven;
+        // A folder of nothing but empty folders holds nothing to keep.
+        if (anyProven || inner.isEmpty())
+            *items << inner;
+        else
+            *items << relative;
+        return anyProven;
+    }
+    if (info.isFile() && manifest.matches(relative, path))
+        return true;
+    *items << relative;
+    return false;
+}
+
+QStringList TourFolderSwap::unproven(const QStringList& oldNames, const TourManifest& manifest) const
+{
+    QStringList items;
+    for (const QString& name : oldNames) {
+        const QFileInfo info(outputFolder() + QLatin1Char('/') + name);
+        if (isBookkeeping(name) && info.isFile() && !info.isSymLink())
+            continue;
+        collectUnproven(name, manifest, &items);
+    }
+    return items;
+}
+
+QString TourFolderSwap::refusal() const
+{
+    const QStringList inTheWay = entriesInTheWay();
+    if (inTheWay.isEmpty())
+        return QString();
+    return tr("%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; "
+              "nothing is replaced. Move it away, or choose another output name.")
+        .arg(inTheWay.join(QStringLiteral(", ")), QDir::toNativeSeparators(outputFolder()));
+}
+
+QStringList TourFolderSwap::toTrash() const
+{
+    const QStringList newNames = entryNames(m_side);
+    return unproven(tourEntries(newNames), oldManifest());
+}
+
+bool TourFolderSwap::trash(const QStringList& items, QString* error) const
+{
+    const QString out = outputFolder() + QLatin1Char('/');
+    QStringList links;
+    QList<QPair<QString, QString>> trashed; // where in the trash, where it was
+    for (const QString& item : items) {
+        const QString path = out + item;
+        if (QFileInfo(path).isSymLink()) {
+            links << path;
+            continue;
+        }
+        QString where;
+        QString reason;
+        if (DesktopTrash::move(path, &where, &reason)) {
+            trashed.append({where, path});
+            continue;
+        }
+        for (auto back = trashed.crbegin(); back != trashed.crend(); ++back) {
+            if (!DesktopTrash::putBack(back->first, back->second))
+                qWarning() << "publish: stays in the trash:" << back->second << "is at" << back->first;
+        }
+        if (error)
+            *error = tr("%1 in the folder %2 is not a file this program can prove it wrote, and it could not be moved "
+                        "to the trash (%3). Nothing is replaced or deleted. Move it away yourself, or choose another "
+                        "output name.")
+                         .arg(QDir::toNativeSeparators(item), QDir::toNativeSeparators(outputFolder()), reason);
+        return false;
+    }
+    // A link holds nothing of its own: one the trash cannot take (it leads
+    // nowhere) goes as a link, never what it leads to.
+    for (const QString& link : qAsConst(links)) {
+        if (!DesktopTrash::move(link) && !QFile::remove(link))
+            qWarning() << "publish: link not removed:" << link;
+    }
+    return true;
+}
+
+bool TourFolderSwap::removeProven(const QString& folder, const QString& relative, const TourManifest& manifest)
+{
+    const QString path = relative.isEmpty() ? folder : folder + QLatin1Char('/') + relative;
+    const QStringList names =
+        QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString innerRelative = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+        const QString inner = folder + QLatin1Char('/') + innerRelative;
+        const QFileInfo info(inner);
+        if (info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            removeProven(folder, innerRelative, manifest);
+        } else if ((relative.isEmpty() && isBookkeeping(name) && info.isFile())
+                   || manifest.matches(innerRelative, inner)) {
+            if (!QFile::remove(inner))
+                qWarning() << "publish: not removed:" << inner;
+        }
+    }
+    return QDir().rmdir(path);
 }
 
 bool TourFolderSwap::moveEntries(const QStringList& names, const QString& from, const QString& to)
@@ -279,7 +408,7 @@ bool TourFolderSwap::moveEntries(const QStringList& names, const QString& from, 
     return true;
 }
 
-bool TourFolderSwap::swapIn(QString* error, QString* leftOver)
+bool TourFolderSwap::swapIn(QString* error, QString* leftOver, QString* listProblem)
 {
     const QString out = outputFolder();
     const QFileInfo outInfo(out);
@@ -290,7 +419,7 @@ bool TourFolderSwap::swapIn(QString* error, QString* leftOver)
             *error = cannotWrite(out);
         return false;
     }
-    if (!swapInto(out, error, leftOver)) {
+    if (!swapInto(out, error, leftOver, listProblem)) {
         if (made)
             QDir().rmdir(out); // a folder made for nothing goes again
         return false;
@@ -298,17 +427,21 @@ bool TourFolderSwap::swapIn(QString* error, QString* leftOver)
     return true;
 }
 
-bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftOver)
+bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftOver, QString* listProblem)
 {
     const QStringList newNames = entryNames(m_side);
-    const QStringList inTheWay = entriesInTheWay(newNames);
-    if (!inTheWay.isEmpty()) {
+    const QString refused = refusal();
+    if (!refused.isEmpty()) {
         if (error)
-            *error = tr("%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its "
-                        "name; nothing is replaced. Move it away, or choose another output name.")
-                         .arg(inTheWay.join(QStringLiteral(", ")), QDir::toNativeSeparators(out));
+            *error = refused;
         return false;
     }
+    // Listed before anything moves: the tour is whole in the side folder.
+    const TourManifest manifest = TourManifest::of(m_side);
+    const TourManifest oldList = oldManifest();
+    // From where it lies, so that the user finds it in the trash as it was.
+    if (!trash(unproven(tourEntries(newNames), oldList), error))
+        return false;
     const QStringList oldNames = tourEntries(newNames);
     const QString aside = makeHiddenFolder(m_publishFolder, m_outputName + QStringLiteral(".old"));
     if (aside.isEmpty() || !moveEntries(oldNames, out, aside)) {
@@ -326,10 +459,16 @@ bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftO
         return false;
     }
 
-    // Without it the next run still knows the pages and folders every tour has.
-    if (!writeMarker(newNames))
-        qWarning() << "publish: the tour's list of entries not written in" << out;
-    if (!ZLVFileUtils::removeDirectory(aside) && leftOver)
+    // The manifest first: the marker says the tour is whole. Without them
+    // the next run moves this tour to the trash rather than delete it.
+    QString reason;
+    if (!manifest.write(out + QLatin1Char('/') + TourManifest::kFileName, &reason)
+        || !writeMarker(newNames, &reason)) {
+        qWarning() << "publish: the tour's lists not written in" << out << ":" << reason;
+        if (listProblem)
+            *listProblem = reason;
+    }
+    if (!removeProven(aside, QString(), oldList) && leftOver)
         *leftOver = aside;
     discard();
     return true;

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "tourmanifest.h"
+
 class QLockFile;
 
 // Writes a tour beside its output folder and puts it in place only once it
@@ -19,10 +21,16 @@ class QLockFile;
 // holds (files of the user's own) stays where it is.
 //
 // The old tour's entries are those named in the marker file the program
-// writes into every tour it puts in place; a tour written before that file
-// existed is known by its page, and then holds what every tour holds and
-// whatever the new tour takes the place of. An entry of the user's that has
-// a name the new tour needs stops the swap. Removal never follows a link.
+// writes into every tour it puts in place, beside the manifest of every
+// file it wrote. Of those entries only files that still match the manifest
+// are deleted; anything else in them (a file the user edited or added, a
+// link, every file of a tour written before the manifest existed) goes to
+// the desktop's trash first, from where it lies. A folder without the
+// marker but with the tour's page holds entries of the user's that the new
+// tour replaces: those go to the trash. When something cannot go to the
+// trash, nothing is replaced. An entry of the user's that has a name the
+// new tour needs in a folder without a tour stops the swap. Removal never
+// follows a link.
 class TourFolderSwap
 {
     Q_DECLARE_TR_FUNCTIONS(TourFolderSwap)
@@ -48,7 +56,10 @@ public:
     // Puts the new tour in place of the old one. False, with the reason in
     // *error, when it could not: the output folder is then as it was.
     // *leftOver names what could not be removed of the old tour, if anything.
-    bool swapIn(QString* error, QString* leftOver);
+    // *listProblem says why the tour's marker or manifest could not be
+    // written; the next publish then moves the tour to the trash instead
+    // of deleting it.
+    bool swapIn(QString* error, QString* leftOver, QString* listProblem = nullptr);
     // Removes the side folder and what was written into it.
     void discard();
 
@@ -58,6 +69,15 @@ public:
     // Entries of the output folder that are not the old tour's but have a
     // name the new tour takes: the swap leaves everything as it is then.
     QStringList entriesInTheWay(const QStringList& newNames) const;
+    // The same for the new tour in the side folder.
+    QStringList entriesInTheWay() const { return entriesInTheWay(entryNames(m_side)); }
+    // What to tell the user when entries are in the way of the new tour in
+    // the side folder; empty when there are none.
+    QString refusal() const;
+    // What the swap moves to the trash, by path relative to the output
+    // folder: what the new tour replaces that this program cannot prove it
+    // wrote.
+    QStringList toTrash() const;
 
     // Empty when a tour can be written into <publishFolder>/<outputName>;
     // otherwise what to tell the user: the output place is not a folder of
@@ -80,14 +100,28 @@ private:
     void removeAbandonedSideFolders() const;
     static QString cannotWrite(const QString& folder);
     // swapIn() into the existing folder out.
-    bool swapInto(const QString& out, QString* error, QString* leftOver);
+    bool swapInto(const QString& out, QString* error, QString* leftOver, QString* listProblem);
     QStringList entryNames(const QString& folder) const;
     QStringList markedNames() const;
     // The names an old tour in the output folder has: those its list names,
     // or, for a tour written before the list existed, those every tour has
     // and those the new tour takes; none for a folder that holds no tour.
     QStringList recognisedNames(const QStringList& newNames) const;
-    bool writeMarker(const QStringList& names) const;
+    bool writeMarker(const QStringList& names, QString* error) const;
+    // The old tour's manifest; empty without the marker.
+    TourManifest oldManifest() const;
+    // Appends to *items what lies at relative (below the output folder)
+    // that the manifest does not prove the program wrote: a folder in which
+    // nothing is proven as a whole. Returns whether anything there is proven.
+    bool collectUnproven(const QString& relative, const TourManifest& manifest, QStringList* items) const;
+    QStringList unproven(const QStringList& oldNames, const TourManifest& manifest) const;
+    // Moves the items to the trash; when one cannot go, those moved come
+    // back and false is returned with the reason.
+    bool trash(const QStringList& items, QString* error) const;
+    // Deletes what the manifest proves the program wrote in folder (a
+    // moved-aside old tour), and folders left empty; true when nothing is
+    // left of folder.
+    static bool removeProven(const QString& folder, const QString& relative, const TourManifest& manifest);
     // Moves the named entries from one folder into another; on failure the
     // ones moved go back and false is returned.
     static bool moveEntries(const QStringList& names, const QString& from, const QString& to);

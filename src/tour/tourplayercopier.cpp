@@ -1,11 +1,12 @@
 #include "tourplayercopier.h"
 
+#include "checkedfilewriter.h"
 #include "zlvfileutils.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QtDebug>
 
@@ -53,20 +54,15 @@ QString TourPlayerCopier::writeMainPage(const QString& source, const QString& ou
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         return source + QStringLiteral(" open failed");
 
-    const QString target = outDir + QLatin1Char('/') + m_outputName + QStringLiteral(".html");
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        return target + QStringLiteral(" open failed");
-
     QTextStream reader(&in);
     reader.setCodec("UTF-8");
-    QTextStream writer(&out);
-    writer.setCodec("UTF-8");
+    QString page;
     while (!reader.atEnd())
-        writer << rewriteMainPageLine(reader.readLine()) << '\n';
-    writer.flush();
-    if (!out.commit())
-        return target + QStringLiteral(" open failed");
+        page += rewriteMainPageLine(reader.readLine()) + QLatin1Char('\n');
+    const QString target = outDir + QLatin1Char('/') + m_outputName + QStringLiteral(".html");
+    QString reason;
+    if (!CheckedFileWriter::write(target, page.toUtf8(), &reason))
+        return target + QStringLiteral(" could not be written: ") + reason;
     return QString();
 }
 

@@ -107,7 +107,13 @@ private slots:
 
 private:
     QString publishDir() const { return m_dir->path() + QStringLiteral("/publish"); }
+    // A file of the user's with the name of the tour's archive.
     QString archive() const { return publishDir() + QStringLiteral("/walk.zip"); }
+    QString tempDir() const { return m_dir->path() + QStringLiteral("/tmp"); }
+    void writeUserArchive() const;
+    // The user's file with the archive's name stays, and the run's own
+    // archive goes once the run is over.
+    void verifyArchives() const;
     ZLVSetIssueWidget* page() const { return qobject_cast<ZLVSetIssueWidget*>(m_window->setIssuePage()); }
     void fill(const char* field, const QString& text) const
     {
@@ -137,6 +143,9 @@ void TestPublishDialogs::init()
     QVERIFY(m_server->start());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
     m_opened.urls.clear();
+    // The run's archive is made in the temporary folder, here one of this test's own.
+    QVERIFY(QDir().mkpath(tempDir()));
+    qputenv("TMPDIR", QFile::encodeName(tempDir()));
 
     m_window = new RecordingMainWidget;
     MainDlgConfig::instance()->loadConfig();
@@ -148,8 +157,24 @@ void TestPublishDialogs::init()
     QVERIFY(page()->isUploadChecked());
 }
 
+void TestPublishDialogs::writeUserArchive() const
+{
+    QVERIFY(tourfixture::writeFile(archive(), "the user's archive"));
+}
+
+void TestPublishDialogs::verifyArchives() const
+{
+    QTRY_VERIFY(QDir(tempDir()).isEmpty());
+    QFile mine(archive());
+    if (mine.exists()) {
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("the user's archive"));
+    }
+}
+
 void TestPublishDialogs::cleanup()
 {
+    qunsetenv("TMPDIR");
     delete m_window;
     m_window = nullptr;
     delete m_server;
@@ -209,11 +234,7 @@ void TestPublishDialogs::uploadEndsWithTheSuccessDialog()
             click(success, "pbClose");
         }
     });
-    // An archive left from an earlier run.
-    QDir().mkpath(publishDir());
-    QFile old(archive());
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.close();
+    writeUserArchive();
 
     click(page(), "pbPublish");
 
@@ -223,8 +244,8 @@ void TestPublishDialogs::uploadEndsWithTheSuccessDialog()
     QVERIFY2(m_server->requests().first().path.contains("/zlv/upload/user%201/k%2F2"),
              m_server->requests().first().path.constData());
     QVERIFY(QFileInfo(publishDir() + QStringLiteral("/walk/Config/config.txt")).isFile());
-    // The archive is removed on this thread once the run is over.
-    QTRY_VERIFY(!QFileInfo::exists(archive()));
+    QVERIFY(QFileInfo::exists(archive()));
+    verifyArchives();
 }
 
 void TestPublishDialogs::failedUploadShowsNoSuccessDialog()
@@ -244,7 +265,7 @@ void TestPublishDialogs::failedUploadShowsNoSuccessDialog()
                                       }),
                        uploadErrors.end());
     QCOMPARE(uploadErrors.size(), 1);
-    QTRY_VERIFY(!QFileInfo::exists(archive()));
+    verifyArchives();
 }
 
 // No answer in time: the user is told and may try again, which runs the
@@ -266,7 +287,7 @@ void TestPublishDialogs::unansweredUploadCanBeTriedAgain()
     // server has read it whole, so its requests are not counted.
     QCOMPARE(offers, 2);
     QCOMPARE(m_window->buttons.count(QStringLiteral("Try again")), 2);
-    QTRY_VERIFY(!QFileInfo::exists(archive()));
+    verifyArchives();
 }
 
 void TestPublishDialogs::pageRefusalStopsThePublish()
@@ -282,10 +303,7 @@ void TestPublishDialogs::stopClosesTheDialogAtOnce()
 {
     // A big panorama, so that the run is still slicing when it is stopped.
     tourfixture::addScene(QSize(8192, 4096));
-    QDir().mkpath(publishDir());
-    QFile old(archive());
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.close();
+    writeUserArchive();
 
     // What happens, in order: the stop, the dialog's end, and what the run
     // still reports afterwards.
@@ -306,12 +324,13 @@ void TestPublishDialogs::stopClosesTheDialogAtOnce()
     QCOMPARE(labelAfterStop, QStringLiteral("is out of....."));
     QVERIFY(!shownDialog<ProgressDialog>());
     QVERIFY(m_window->texts.isEmpty());
-    // The archive of the earlier run goes; nothing is uploaded, also once the
-    // run has ended (the window waits for it when it goes).
-    QTRY_VERIFY(!QFileInfo::exists(archive()));
+    // Nothing is uploaded, also once the run has ended (the window waits
+    // for it when it goes).
     delete m_window;
     m_window = nullptr;
     QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(QFileInfo::exists(archive()));
+    verifyArchives();
 }
 
 ZLV_TEST_MAIN(TestPublishDialogs)

@@ -495,7 +495,7 @@ void TestPublishOverFolder::uploadArchiveHoldsOnlyTheTour()
     QVERIFY(run.exec());
     QCOMPARE(run.errors(), QStringList{"please login VR"});
 
-    QuaZip zip(publishDir() + "/tour.zip");
+    QuaZip zip(run.worker()->archivePath());
     QVERIFY(zip.open(QuaZip::mdUnzip));
     const QStringList names = zip.getFileNameList();
     QVERIFY2(names.contains("tour.html") && names.contains("Config/config.txt"), qPrintable(names.join(',')));

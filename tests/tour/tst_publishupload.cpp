@@ -14,6 +14,16 @@
 
 #include <quazip.h>
 
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 class TestPublishUpload : public QObject
 {
     Q_OBJECT
@@ -24,6 +34,8 @@ private slots:
     void uploadReply_data();
     void uploadReply();
     void uploadSendsTheArchive();
+    void userFileWithTheArchiveNameStays_data();
+    void userFileWithTheArchiveNameStays();
     void uploadNeedsAnAccount();
     void silentServerEndsTheUpload();
     void foreignEditionPlayerPages();
@@ -146,17 +158,9 @@ void TestPublishUpload::uploadReply()
 
 void TestPublishUpload::uploadSendsTheArchive()
 {
-    // An archive of an earlier run is replaced.
-    QDir().mkpath(publishDir());
-    QFile old(publishDir() + "/tour.zip");
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old archive");
-    old.close();
-
     m_server->setReply(200, R"({"resultCode":3584,"resultMessage":"ok","url":"https://t.example/a"})");
     PublishRun run;
     setUp(run);
-    QCOMPARE(run.worker()->archivePath(), publishDir() + "/tour.zip");
     QVERIFY(run.exec());
     QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
 
@@ -171,7 +175,7 @@ void TestPublishUpload::uploadSendsTheArchive()
     QCOMPARE(parts.at(0).body, QByteArray("{prj-uuid}"));
     QVERIFY(parts.at(2).headers.value("content-disposition").contains("filename=\"tour.zip\""));
 
-    QFile archive(publishDir() + "/tour.zip");
+    QFile archive(run.worker()->archivePath());
     QVERIFY(archive.open(QIODevice::ReadOnly));
     const QByteArray zipBytes = archive.readAll();
     QCOMPARE(parts.at(2).body, zipBytes);
@@ -182,6 +186,48 @@ void TestPublishUpload::uploadSendsTheArchive()
     const QStringList names = zip.getFileNameList();
     QVERIFY2(names.contains("tour.html"), qPrintable(names.join(',')));
     QVERIFY(names.contains("assets/js/player.js"));
+}
+
+void TestPublishUpload::userFileWithTheArchiveNameStays_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("uploaded") << "uploaded";
+    QTest::newRow("refused by the service") << "refused";
+    QTest::newRow("no account") << "no account";
+}
+
+void TestPublishUpload::userFileWithTheArchiveNameStays()
+{
+    QFETCH(QString, outcome);
+    const QByteArray mine = "the user's own archive, not the tour's";
+    QVERIFY(tourfixture::writeFile(publishDir() + "/tour.zip", mine));
+    if (outcome == "refused")
+        m_server->setReply(500, "oops");
+    else
+        m_server->setReply(200, R"({"resultCode":3584,"resultMessage":"ok","url":"https://t.example/a"})");
+
+    QString archive;
+    {
+        PublishRun run;
+        setUp(run);
+        if (outcome == "no account")
+            run.worker()->setAccountKey(QString());
+        QVERIFY(run.exec());
+        QCOMPARE(run.errors().isEmpty(), outcome == "uploaded");
+        archive = run.worker()->archivePath();
+        // The run's own archive, elsewhere: what was sent is the tour.
+        QVERIFY(QFileInfo(archive).isFile());
+        QVERIFY2(!archive.startsWith(m_dir->path() + "/"), qPrintable(archive));
+        if (outcome != "no account") {
+            QCOMPARE(m_server->requests().size(), 1);
+            QVERIFY(m_server->requests().first().body.contains("tour.html"));
+            QVERIFY(!m_server->requests().first().body.contains(mine));
+        }
+    }
+    QCOMPARE(readAll(publishDir() + "/tour.zip"), mine);
+    // The run's archive goes with the run.
+    QVERIFY(!QFileInfo::exists(archive));
+    QVERIFY(!QFileInfo::exists(QFileInfo(archive).path()));
 }
 
 void TestPublishUpload::uploadNeedsAnAccount()

@@ -388,7 +388,6 @@ void TestPublishWorker::emptyPublishFolderMeansProjectOutput()
     PublishRun run;
     setUp(run, "named");
     run.worker()->setOutputDir(QString());
-    QCOMPARE(run.worker()->archivePath(), projectDir() + "/Output/named.zip");
     QVERIFY(run.exec());
     QVERIFY(run.errors().isEmpty());
     QVERIFY(QFile::exists(projectDir() + "/Output/named/named.html"));
