@@ -24,6 +24,7 @@ const QHash<QString, QString>& allowedFiles()
         // The doors themselves.
         {QStringLiteral("utils/checkedfilewriter.cpp"), QStringLiteral("the checked writer: whole files land or the old stays")},
         {QStringLiteral("model/projectcontentdoor.cpp"), QStringLiteral("the door: no links, nothing outside, nothing in use; trash")},
+        {QStringLiteral("utils/desktoptrash.cpp"), QStringLiteral("the desktop's trash: what may be the user's goes there")},
         {QStringLiteral("utils/zlvfileutils.cpp"), QStringLiteral("file helpers the doors call: never through a link")},
         // Roads that still make their own calls, each behind its guard.
         {QStringLiteral("model/floorplanstore.cpp"), QStringLiteral("floor-plan pictures in Map/")},
