@@ -41,7 +41,6 @@ const QHash<QString, QString>& allowedFiles()
         {QStringLiteral("tour/custombuttonsetimporter.cpp"), QStringLiteral("imported button pictures")},
         {QStringLiteral("tour/tourfolderswap.cpp"), QStringLiteral("the publish folder's swap")},
         {QStringLiteral("tour/maindlgconfig.cpp"), QStringLiteral("tour settings")},
-        {QStringLiteral("tour/tourplayercopier.cpp"), QStringLiteral("the player copied into a new tour")},
         {QStringLiteral("tour/localtourscripts.cpp"), QStringLiteral("scripts of a new tour")},
         {QStringLiteral("tour/zlvmakexconfig.cpp"), QStringLiteral("a custom button set's preview")},
         {QStringLiteral("tour/tourconfigwriter.cpp"), QStringLiteral("the tour configuration")},
