@@ -10,19 +10,32 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace {
 
 // Far beyond any project file the program writes: a file this large named
 // like one is something else, and is not read into memory.
 constexpr qint64 kLargestProjectFile = qint64(512) * 1024 * 1024;
 
-// The ids whose numbers the text holds anywhere; only these may be listed.
+// Those of ids written anywhere in the text as a whole number: only these
+// may be listed. One pass over the text, however many ids are asked about.
 QSet<int> idsNamedIn(const QByteArray& text, const QSet<int>& ids)
 {
     QSet<int> named;
-    for (const int id : ids) {
-        if (text.contains(QByteArray::number(id)))
-            named.insert(id);
+    const char* const end = text.constData() + text.size();
+    for (const char* c = text.constData(); c < end;) {
+        if (*c < '0' || *c > '9') {
+            ++c;
+            continue;
+        }
+        qint64 number = 0;
+        for (; c < end && *c >= '0' && *c <= '9'; ++c) {
+            if (number <= std::numeric_limits<int>::max())
+                number = number * 10 + (*c - '0');
+        }
+        if (number <= std::numeric_limits<int>::max() && ids.contains(int(number)))
+            named.insert(int(number));
     }
     return named;
 }
