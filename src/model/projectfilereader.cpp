@@ -10,6 +10,7 @@
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "sceneidcensus.h"
+#include "siblingprojectfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 
 #include <limits>
 
@@ -111,9 +113,20 @@ QString ProjectFileReader::documentProblem(const QString& path)
     const std::shared_ptr<const Json::Value> document = ParsedProjectFile::look(path, &error);
     if (!document)
         return error;
-    if (!document->isObject() || !(document->isMember("groups") || document->isMember("project_name")))
+    if (!holdsProject(*document))
         return QStringLiteral("no project in it");
     return QString();
+}
+
+bool ProjectFileReader::holdsProject(const Json::Value& root)
+{
+    return root.isObject() && (root.isMember("groups") || root.isMember("project_name"));
+}
+
+QString ProjectFileReader::realPath(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
 }
 
 int ProjectFileReader::countUndefinedHotspotKinds(const Json::Value& root)
@@ -142,10 +155,10 @@ int ProjectFileReader::countUndefinedHotspotKinds(const Json::Value& root)
 
 void ProjectFileReader::install(ProjectManger* project, const Json::Value& root, const QString& path)
 {
-    const QString filePath = QDir::fromNativeSeparators(path);
+    const QString filePath = QDir::fromNativeSeparators(realPath(path));
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
     project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
-    project->m_projectFilePath = path;
+    project->m_projectFilePath = filePath;
 
     // The name names a file in the project folder: nothing else is accepted.
     QString refusedName;
@@ -196,8 +209,9 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     const SceneIdCensus census(root);
     if (checkStaleFolders && census.isSound() && !census.ids().isEmpty() && !project->m_projectDir.isEmpty()) {
         QString trashFolder;
-        const int moved = moveStaleSceneFolders(project->m_projectDir, census.ids(), project->usedContentPaths(),
-                                                &trashFolder);
+        QStringList kept;
+        const int moved = moveStaleSceneFolders(filePath, census.ids(), project->usedContentPaths(), &trashFolder,
+                                                &kept);
         if (moved > 0) {
             const QString message =
                 ProjectManger::tr("%n scene folder(s) that \"%1\" does not list were moved to the trash, to %2. "
@@ -205,21 +219,34 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
                     .arg(QFileInfo(filePath).fileName(), QDir::toNativeSeparators(trashFolder));
             emit project->sigMovedToTrash(message);
         }
+        if (!kept.isEmpty()) {
+            const QString message =
+                ProjectManger::tr("%n scene folder(s) that \"%1\" does not list could not be moved to the trash "
+                                  "and stay where they are, in %2: %3. The desktop's trash did not take them, and "
+                                  "the program deletes nothing that may still be yours. Remove them yourself if "
+                                  "you no longer need them.", nullptr, kept.size())
+                    .arg(QFileInfo(filePath).fileName(),
+                         QDir::toNativeSeparators(project->m_projectDir + QStringLiteral("/Scene")),
+                         kept.join(QStringLiteral(", ")));
+            emit project->sigStaleFoldersKept(message);
+        }
     }
 }
 
-int ProjectFileReader::moveStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds,
-                                             const QStringList& usedPaths, QString* trashFolder)
+int ProjectFileReader::moveStaleSceneFolders(const QString& projectFile, const QSet<int>& sceneIds,
+                                             const QStringList& usedPaths, QString* trashFolder,
+                                             QStringList* keptInPlace)
 {
+    const QString projectDir = QFileInfo(projectFile).absolutePath();
     const QString sceneRoot = projectDir + QStringLiteral("/Scene");
     if (QFileInfo(sceneRoot).isSymLink()) {
         qWarning() << "load: the Scene folder is a link, no stale scene folder is moved:" << sceneRoot;
         return 0;
     }
-    const ProjectContentDoor door(projectDir, usedPaths);
     const QFileInfoList entries = QDir(sceneRoot).entryInfoList(
-        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    int moved = 0;
+        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QList<QPair<QFileInfo, int>> unlisted; // id -1: all digits, yet no id
+    QSet<int> unlistedIds;
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (!isAllDigits(name))
@@ -228,11 +255,33 @@ int ProjectFileReader::moveStaleSceneFolders(const QString& projectDir, const QS
         const int id = name.toInt(&isNumber);
         if (isNumber && sceneIds.contains(id))
             continue;
-        // The file may be an older copy of the project, and the folder a
-        // scene of the current one: it goes where the user can take it back.
-        QString where;
-        if (!door.moveToTrash(entry.absoluteFilePath(), &where))
+        unlisted.append({entry, isNumber ? id : -1});
+        if (isNumber)
+            unlistedIds.insert(id);
+    }
+    if (unlisted.isEmpty())
+        return 0;
+
+    // Another project file of the folder, an older copy of this one or a
+    // project sharing the folder, may list the folder: it is theirs then.
+    const QSet<int> listedBeside = SiblingProjectFiles::listedSceneIds(projectFile, unlistedIds);
+    const ProjectContentDoor door(projectDir, usedPaths);
+    int moved = 0;
+    for (const auto& candidate : qAsConst(unlisted)) {
+        const QFileInfo& entry = candidate.first;
+        if (listedBeside.contains(candidate.second)) {
+            qDebug() << "load: scene folder listed by another project file beside it, kept:" << entry.filePath();
             continue;
+        }
+        // A folder some scene or hotspot still uses is not stale.
+        if (door.check(entry.absoluteFilePath()) == ProjectContentDoor::StillUsed)
+            continue;
+        QString where;
+        if (!door.moveToTrash(entry.absoluteFilePath(), &where)) {
+            if (keptInPlace)
+                keptInPlace->append(entry.fileName());
+            continue;
+        }
         qWarning() << "load: stale scene folder moved to the trash:" << entry.absoluteFilePath() << where;
         if (where.isEmpty())
             continue; // a linked folder went as a link

@@ -22,6 +22,13 @@ public:
     // Empty when path holds a project document; otherwise why not (cannot
     // be read, not JSON, truncated, no project in it).
     static QString documentProblem(const QString& path);
+    // True when the parsed document is a project of the program's format.
+    static bool holdsProject(const Json::Value& root);
+
+    // The file a chosen project file path leads to: links resolved, made
+    // absolute. The project folder is the folder of this file, not of a
+    // link the user chose. The path as given when no such file exists.
+    static QString realPath(const QString& path);
 
     // Number of hotspot elements whose kind code is not 0 to 10.
     static int countUndefinedHotspotKinds(const Json::Value& root);
@@ -29,18 +36,22 @@ public:
     // Adds the document's project to the model (nothing is emptied first)
     // and, for a file of another application version whose scene ids are
     // all sound (SceneIdCensus), moves stale scene folders to the trash and
-    // tells the user how many went where. path is the file the document was
-    // read from.
+    // tells the user how many went where, and which stayed because the
+    // trash did not take them. path is the file the document was read from
+    // (its links are resolved: the project lives where the file does).
     static void install(ProjectManger* project, const Json::Value& root, const QString& path);
 
-    // Moves to the trash the sub-folders of projectDir/Scene whose names are
-    // all digits and name none of the given scene ids, unless one of
-    // usedPaths lies in them. Nothing else is touched: no link is followed,
-    // a linked scene folder goes as a link, a linked Scene folder is left
-    // as it is, and a folder the trash does not take stays. The number of
-    // folders moved; trashFolder is where they went.
-    static int moveStaleSceneFolders(const QString& projectDir, const QSet<int>& sceneIds,
-                                     const QStringList& usedPaths, QString* trashFolder);
+    // Moves to the trash the sub-folders of the Scene folder beside
+    // projectFile whose names are all digits and name none of the given
+    // scene ids nor a scene of another project file in that folder
+    // (SiblingProjectFiles), unless one of usedPaths lies in them. Nothing
+    // else is touched: no link is followed, a linked scene folder goes as a
+    // link, a linked Scene folder is left as it is, and a folder the trash
+    // does not take stays (listed in keptInPlace). The number of folders
+    // moved; trashFolder is where they went.
+    static int moveStaleSceneFolders(const QString& projectFile, const QSet<int>& sceneIds,
+                                     const QStringList& usedPaths, QString* trashFolder,
+                                     QStringList* keptInPlace = nullptr);
 
     // The application version written into and compared with project files.
     static QString runningAppVersion();

@@ -61,6 +61,7 @@ ProjectManger::ProjectManger()
               << QStringLiteral("/Config") << QStringLiteral("/HotPoint") << QStringLiteral("/Photo");
     // Told once the model that moved them is in place: the message may open a window.
     connect(this, &ProjectManger::sigMovedToTrash, this, &ProjectManger::showError, Qt::QueuedConnection);
+    connect(this, &ProjectManger::sigStaleFoldersKept, this, &ProjectManger::showError, Qt::QueuedConnection);
 }
 
 ProjectManger::~ProjectManger() = default; // never destroyed
@@ -152,7 +153,8 @@ void ProjectManger::load(const QString& path)
     // Deletions queued so far belong to the project being replaced.
     m_deletePaths.clear();
     WorkerJob* job = new WorkerJob;
-    job->m_projectFile = path;
+    // Opened through a link, the project still lives where its file does.
+    job->m_projectFile = ProjectFileReader::realPath(path);
     connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::showError);
     connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
     startJob(job, SLOT(onLoadProject()));

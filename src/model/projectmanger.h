@@ -204,6 +204,9 @@ signals:
     // Folders of the project were moved to the desktop's trash; the message
     // tells the user how many and where.
     void sigMovedToTrash(QString message);
+    // Stale scene folders of the project stay in place because the trash did
+    // not take them; the message tells the user which ones and why.
+    void sigStaleFoldersKept(QString message);
 
 public slots:
     void showError(QString filename);

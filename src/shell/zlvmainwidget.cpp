@@ -14,6 +14,7 @@
 #include "problemlistdialog.h"
 #include "plaintexttip.h"
 #include "progressdialog.h"
+#include "projectfilereader.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
 #include "qttranslations.h"
@@ -892,8 +893,9 @@ void ZLVMainWidget::slotOpenProject(QAction* action)
     openProject(path);
 }
 
-void ZLVMainWidget::openProject(const QString& path)
+void ZLVMainWidget::openProject(const QString& chosenPath)
 {
+    const QString path = ProjectFileReader::realPath(chosenPath);
     if (path.isEmpty())
         return;
     ProjectManger* project = ProjectManger::instance();

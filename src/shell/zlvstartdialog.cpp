@@ -5,6 +5,7 @@
 #include "comresizer.h"
 #include "configdata.h"
 #include "plaintexttip.h"
+#include "projectfilereader.h"
 #include "projectmanger.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
@@ -375,7 +376,8 @@ void ZLVStartDialog::openProjectFile(const QString& path)
 
 void ZLVStartDialog::on_pbOpen_clicked()
 {
-    const QString path = chooseProjectFile(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
+    const QString path =
+        ProjectFileReader::realPath(chooseProjectFile(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath)));
     if (path.isEmpty())
         return;
     ProjectManger* project = ProjectManger::instance();
@@ -407,6 +409,7 @@ void ZLVStartDialog::onDoubleClickedItem(QListWidgetItem* item)
         delete item;
         return;
     }
+    path = ProjectFileReader::realPath(path);
     ProjectManger* project = ProjectManger::instance();
     if (path == project->m_projectFilePath) {
         showMessage(tr("tishi"), tr("the project already open!"), tr("confime"), QString());

@@ -7,7 +7,9 @@
 #include "zlvtestmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -58,6 +60,7 @@ private slots:
     void badPathIsReportedByMainWindow_data();
     void badPathIsReportedByMainWindow();
     void fileThatIsNoProjectLeavesTheUserAtTheStartDialog();
+    void projectThroughALinkOpensInItsOwnFolder();
     void closingMainWindowEndsRun();
 
 private:
@@ -208,6 +211,42 @@ void TestRunTime::fileThatIsNoProjectLeavesTheUserAtTheStartDialog()
     QVERIFY(m_runTime->startDialog() && m_runTime->startDialog()->isVisible());
     QVERIFY(!m_runTime->mainWidget());
     QVERIFY(!ProjectManger::instance()->isProjectOpen());
+}
+
+void TestRunTime::projectThroughALinkOpensInItsOwnFolder()
+{
+    // desktop/alpha.zlv leads to alpha/alpha.zlv, an older project whose tour
+    // settings take the default logo on opening.
+    const QString root = QFileInfo(m_dir->path()).canonicalFilePath();
+    const QString real = root + QStringLiteral("/alpha");
+    const QString desktop = root + QStringLiteral("/desktop");
+    QVERIFY(QDir().mkpath(real + QStringLiteral("/Scene/1001")) && QDir().mkpath(real + QStringLiteral("/Config"))
+            && QDir().mkpath(desktop));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(real + QStringLiteral("/Scene/1001/f.jpg"), "jpeg"));
+    QVERIFY(write(real + QStringLiteral("/Config/MainDlg_config.json"), "{}"));
+    QVERIFY(write(real + QStringLiteral("/alpha.zlv"),
+                  "{\"project_name\":\"alpha.zlv\",\"groups\":[{\"group_id\":101,\"scenesArr\":"
+                  "[{\"sceneId\":1001,\"imageName\":\"f.jpg\"}]}]}"));
+    QVERIFY(QFile::link(real + QStringLiteral("/alpha.zlv"), desktop + QStringLiteral("/alpha.zlv")));
+
+    QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    m_runTime->start(desktop + QStringLiteral("/alpha.zlv"));
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
+    ProjectManger* project = ProjectManger::instance();
+    QCOMPARE(project->m_projectDir, real);
+    QCOMPARE(project->m_projectFilePath, real + QStringLiteral("/alpha.zlv"));
+    QVERIFY(project->findScene(1001));
+    // The recent list names the file itself, as the caption does.
+    const QStringList recent = ConfigData::instance()->getRecentProjects();
+    QVERIFY(recent.contains(real + QStringLiteral("/alpha.zlv")));
+    QVERIFY(!recent.contains(desktop + QStringLiteral("/alpha.zlv")));
+    QTRY_VERIFY(QFileInfo(real + QStringLiteral("/Logo")).isDir());
+    QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("alpha.zlv")});
 }
 
 void TestRunTime::closingMainWindowEndsRun()

@@ -89,6 +89,7 @@ private slots:
     void failedSaveKeepsModifiedProject();
     void openRefusesOpenProjectAndOtherEdition();
     void openLoadsAndRecords();
+    void openThroughALinkTakesTheRealFile();
     void recentMissingProjectIsRemoved();
     void recentOpenProjectIsRefused();
     void recentProjectsShowNameFirst();
@@ -454,6 +455,40 @@ void TestStartDialog::openLoadsAndRecords()
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, first);
     QCOMPARE(config->getRecentProjects(), QStringList{first});
     QCOMPARE(config->m_lastProjectPath, first);
+}
+
+void TestStartDialog::openThroughALinkTakesTheRealFile()
+{
+    const QString real = openNewProject(QStringLiteral("alpha"));
+    QVERIFY(!real.isEmpty());
+    const QString desktop = m_dir->path() + QStringLiteral("/desktop");
+    QVERIFY(QDir().mkpath(desktop));
+    const QString link = desktop + QStringLiteral("/alpha.zlv");
+    QVERIFY(QFile::link(real, link));
+    ConfigData* config = ConfigData::instance();
+    for (const QString& path : config->getRecentProjects())
+        config->removeRecentProject(path);
+
+    // The link names the project already open, by Open and by a recent entry.
+    ScriptedStartDialog dialog;
+    QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
+    dialog.fileToOpen = link;
+    dialog.on_pbOpen_clicked();
+    dialog.recentList()->addItem(link);
+    dialog.onDoubleClickedItem(dialog.recentList()->item(0));
+    QCOMPARE(dialog.messageTexts(), (QStringList{QStringLiteral("project already open"),
+                                                 QStringLiteral("the project already open!")}));
+    QCOMPARE(shown.count(), 0);
+
+    ProjectManger::instance()->clearProject();
+    dialog.on_pbOpen_clicked();
+    QVERIFY(shelltest::waitForLoad());
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(ProjectManger::instance()->m_projectDir, QFileInfo(real).absolutePath());
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, real);
+    QCOMPARE(config->getRecentProjects(), QStringList{real});
+    QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("alpha.zlv")});
 }
 
 void TestStartDialog::recentMissingProjectIsRemoved()
