@@ -10,6 +10,7 @@
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "sceneidcensus.h"
+#include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -146,6 +147,7 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
     project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
     project->m_projectFilePath = path;
+    UnfinishedReplacements::settle(project->m_projectDir);
 
     // The name names a file in the project folder: nothing else is accepted.
     QString refusedName;
