@@ -50,11 +50,6 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("StagedReplacement", text);
-}
-
 } // namespace
 
 StagedReplacement::StagedReplacement(const QString& folder, const ProjectContentDoor& door)

@@ -1,6 +1,7 @@
 #ifndef STAGEDREPLACEMENT_H
 #define STAGEDREPLACEMENT_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class ProjectContentDoor;
 //   <folder>/.replacing/done    every new file is in place: the old ones go
 class StagedReplacement
 {
+    Q_DECLARE_TR_FUNCTIONS(StagedReplacement)
+
 public:
     StagedReplacement(const QString& folder, const ProjectContentDoor& door);
 
