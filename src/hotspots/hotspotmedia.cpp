@@ -4,6 +4,7 @@
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -35,14 +36,39 @@ QString clashName(const QString& fileName)
     return QStringLiteral("%1_%2.%3").arg(base, stamp, info.suffix());
 }
 
+namespace {
+
+bool isThere(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink(); // a link leading nowhere is someone's too
+}
+
+} // namespace
+
 QString freeName(const QString& folder, const QString& fileName)
 {
-    if (!QFileInfo::exists(folder + QLatin1Char('/') + fileName))
+    if (!isThere(folder + QLatin1Char('/') + fileName))
         return fileName;
     QString name = clashName(fileName);
-    while (QFileInfo::exists(folder + QLatin1Char('/') + name))
+    while (isThere(folder + QLatin1Char('/') + name))
         name = clashName(fileName);
     return name;
+}
+
+QString freePathInProject(const QString& folder, const QString& fileName, QString* error)
+{
+    const QString path = folder + QLatin1Char('/') + freeName(folder, fileName);
+    const ProjectContentDoor::Verdict verdict = ProjectContentDoor(ProjectManger::instance()->m_projectDir).check(path);
+    if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside) {
+        if (error)
+            *error = QCoreApplication::translate("HotspotMedia",
+                                                 "%1 is a link to a folder outside the project, or lies outside it; "
+                                                 "nothing is written there")
+                         .arg(QDir::toNativeSeparators(folder));
+        return QString();
+    }
+    return path;
 }
 
 bool liesIn(const QString& path, const QString& folder)
@@ -59,7 +85,9 @@ QString copyInto(const QString& source, const QString& folder, QString* error)
             *error = QStringLiteral("cannot make %1").arg(folder);
         return QString();
     }
-    const QString target = folder + QLatin1Char('/') + freeName(folder, QFileInfo(source).fileName());
+    const QString target = freePathInProject(folder, QFileInfo(source).fileName(), error);
+    if (target.isEmpty())
+        return QString();
     QFile file(source);
     if (!file.copy(target)) {
         if (error)

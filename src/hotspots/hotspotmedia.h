@@ -27,12 +27,19 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
 QString freeName(const QString& folder, const QString& fileName);
 QString clashName(const QString& fileName);
 
+// Where a copy of fileName goes in folder, a folder of the open project: a
+// free name there (freeName), never over anything already there. Empty,
+// with the cause in error, when the folder lies behind a link or outside
+// the project: the files there may be the user's.
+QString freePathInProject(const QString& folder, const QString& fileName, QString* error = nullptr);
+
 // True when path's folder is folder (as text).
 bool liesIn(const QString& path, const QString& folder);
 
 // A file chosen for folder: used where it is when it already lies there,
 // otherwise copied in under a free name (folder made when missing). The
-// path inside folder, or empty when the copy failed.
+// path inside folder, or empty when the copy failed or the folder is not
+// the project's to write into (freePathInProject).
 QString copyInto(const QString& source, const QString& folder, QString* error = nullptr);
 
 // The way to remove the open project's files, knowing what its scenes and

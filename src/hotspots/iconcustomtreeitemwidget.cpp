@@ -5,7 +5,9 @@
 #include "hotspotfilechooser.h"
 #include "iconcustomdlg.h"
 #include "picturecheck.h"
+#include "projectcontentdoor.h"
 #include "projectfolders.h"
+#include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
 
@@ -95,7 +97,10 @@ QString IconCustomTreeItemWidget::keepPicture(const QString& file)
                 break;
         }
         projectCopy = projectFolder + QLatin1Char('/') + name;
-        if (!QDir().mkpath(projectFolder) || !QFile::copy(file, projectCopy))
+        // Behind a linked folder lie the user's files: nothing is written there.
+        const bool throughLink = ProjectContentDoor(ProjectManger::instance()->m_projectDir).check(projectCopy)
+            == ProjectContentDoor::ThroughLink;
+        if (throughLink || !QDir().mkpath(projectFolder) || !QFile::copy(file, projectCopy))
             return QString();
     }
     // The icon belongs to the user, not the project: every reader also

@@ -238,7 +238,14 @@ void VideoPhItem::selectLocalVideo()
         box->exec();
         return;
     }
-    const QString target = folder + QLatin1Char('/') + HotspotMedia::freeName(folder, QFileInfo(chosen).fileName());
+    QString refusal;
+    const QString target = HotspotMedia::freePathInProject(folder, QFileInfo(chosen).fileName(), &refusal);
+    if (target.isEmpty()) {
+        auto* box = new CommonalityMessageDlg(tr("waring"), tr("The video could not be copied: %1").arg(refusal),
+                                              tr("sure"), this);
+        box->exec();
+        return;
+    }
     data->code = LocalVideoCode::build(target, data->isPanoVideo);
     m_lbVideoPath->setText(target);
     HotspotMedia::withdrawPendingDelete(target);

@@ -1,11 +1,14 @@
 #include "floorplanstore.h"
 
+#include "checkedfilewriter.h"
 #include "groupmanger.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -61,9 +64,20 @@ bool FloorPlanStore::isNamedByAnotherGroup(const QString& fileName, const GroupM
 
 QString FloorPlanStore::targetName(const QString& fileName, const GroupManger* group)
 {
-    auto taken = [group](const QString& name) {
+    ProjectManger* project = ProjectManger::instance();
+    // Only a file the project owns may be written over: this group's own
+    // plan, or one the program queued for deletion. Anything else in the
+    // folder may be the user's.
+    auto taken = [group, project](const QString& name) {
         const QString path = mapFolder() + QLatin1Char('/') + name;
-        return (QFileInfo::exists(path) && isNamedByAnotherGroup(name, group)) || isAboutToGo(path);
+        if (isAboutToGo(path))
+            return true;
+        const QFileInfo there(path);
+        if (!there.exists() && !there.isSymLink())
+            return false;
+        const MapData* own = planOf(group);
+        const bool owned = (own && own->file == name) || project->m_deletePaths.contains(path);
+        return there.isSymLink() || !there.isFile() || !owned || isNamedByAnotherGroup(name, group);
     };
     if (!taken(fileName))
         return fileName;
@@ -73,7 +87,7 @@ QString FloorPlanStore::targetName(const QString& fileName, const GroupManger* g
     do {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
         name = QStringLiteral("%1_%2.%3").arg(base, stamp, info.suffix());
-    } while (QFileInfo::exists(mapFolder() + QLatin1Char('/') + name) || taken(name));
+    } while (taken(name));
     return name;
 }
 
@@ -86,27 +100,26 @@ bool FloorPlanStore::copyPicture(const QString& source, const QString& target, Q
             *error = QStringLiteral("cannot make %1").arg(QFileInfo(target).path());
         return false;
     }
-    // The copy is made aside, so that a failure leaves the file it would
-    // replace as it was.
-    const QString aside = target + QStringLiteral(".part");
-    QFile::remove(aside);
     QFile input(source);
-    if (!input.copy(aside)) {
+    if (!input.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("cannot copy %1: %2").arg(source, input.errorString());
-        QFile::remove(aside);
         return false;
     }
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+    // The new picture takes the old one's place in one step, once it is
+    // whole: until then the old one stays as it was.
+    const auto fill = [&input](QIODevice& out) {
+        while (!input.atEnd()) {
+            const QByteArray chunk = input.read(1 << 20);
+            if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+                return false;
+        }
+        return input.error() == QFileDevice::NoError;
+    };
+    QString reason;
+    if (!CheckedFileWriter::writeWith(target, fill, &reason)) {
         if (error)
-            *error = QStringLiteral("cannot replace %1").arg(target);
-        QFile::remove(aside);
-        return false;
-    }
-    if (!QFile::rename(aside, target)) {
-        if (error)
-            *error = QStringLiteral("cannot write %1").arg(target);
-        QFile::remove(aside);
+            *error = QStringLiteral("cannot write %1: %2").arg(target, reason);
         return false;
     }
     return true;
@@ -133,6 +146,18 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
     // A file chosen from the Map folder itself is used where it is.
     const QString name = inMapFolder && !isAboutToGo(chosenPath) ? fileName : targetName(fileName, group);
     const QString target = mapFolder() + QLatin1Char('/') + name;
+    // Behind a linked Map folder lie the user's own files.
+    const ProjectManger* project = ProjectManger::instance();
+    const ProjectContentDoor::Verdict verdict =
+        ProjectContentDoor(project->m_projectDir, project->usedContentPaths()).check(target);
+    if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside) {
+        if (error)
+            *error = QCoreApplication::translate("FloorPlanStore",
+                                                 "the Map folder is a link to a folder outside the project, and "
+                                                 "nothing is written there: %1")
+                         .arg(QDir::toNativeSeparators(target));
+        return false;
+    }
     if (!copyPicture(chosenPath, target, error))
         return false;
 

@@ -1,5 +1,6 @@
 #include "panoramaimporter.h"
 
+#include "checkedfilewriter.h"
 #include "exifreader.h"
 #include "panoramareader.h"
 #include "picturecheck.h"
@@ -30,6 +31,21 @@ QString PanoramaImporter::thumbnailName(bool oldNaming)
     return oldNaming ? QStringLiteral("thumbail.jpg") : QStringLiteral("thumbnail.jpg");
 }
 
+QString PanoramaImporter::panoramaFileName(const QString& fileName)
+{
+    const QStringList derived{previewName(false), previewName(true), thumbnailName(false), thumbnailName(true)};
+    bool isNumber = false;
+    fileName.toInt(&isNumber);
+    const bool clashes = derived.contains(fileName, Qt::CaseInsensitive) || isNumber
+        || fileName.startsWith(QLatin1Char('.'));
+    if (!clashes)
+        return fileName;
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? fileName : info.completeBaseName();
+    return base + QStringLiteral("_panorama") + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
 void PanoramaImporter::importAll(const QStringList& paths)
 {
     const int total = paths.size();
@@ -51,8 +67,12 @@ void PanoramaImporter::importOne(const QString& path)
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString sceneName = dot < 0 ? QString() : fileName.left(dot);
 
+    // The scene's preview and thumbnail are written beside the panorama:
+    // a picture of one of their names is kept under another.
+    const QString storedName = panoramaFileName(fileName);
+
     m_model.setImageFolder(path);
-    if (m_importedNames.contains(fileName) || m_model.imageNameExists(fileName)) {
+    if (m_importedNames.contains(storedName) || m_model.imageNameExists(storedName)) {
         emit sigFileExist(fileName);
         return;
     }
@@ -80,7 +100,7 @@ void PanoramaImporter::importOne(const QString& path)
     }
 
     QScopedPointer<SCENE_DATA> record(m_model.newSceneRecord(path));
-    record->imageName = fileName;
+    record->imageName = storedName;
     record->sceneName = sceneName;
     record->text = sceneName;
     record->scene_insert_local = 0;
@@ -99,7 +119,7 @@ void PanoramaImporter::importOne(const QString& path)
         fail(tr("%1 is not imported: the folder %2 cannot be made.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }
-    if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + fileName, true)) {
+    if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + storedName, false)) {
         ProjectContentDoor(projectDir).remove(folder); // made just now, holds nothing else
         fail(tr("%1 is not imported: it cannot be copied into %2.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
@@ -107,13 +127,13 @@ void PanoramaImporter::importOne(const QString& path)
 
     const bool oldNaming = m_model.usesOldImageNames();
     const QImage picture = reader.picture();
-    if (!picture.save(folder + QLatin1Char('/') + previewName(oldNaming), "JPG"))
+    if (!CheckedFileWriter::writeImage(folder + QLatin1Char('/') + previewName(oldNaming), picture, "JPG"))
         qWarning() << "import: cannot write the preview of" << path;
     const QImage thumbnail = PanoramaReader::thumbnailOf(picture);
-    if (!thumbnail.save(folder + QLatin1Char('/') + thumbnailName(oldNaming), "JPG"))
+    if (!CheckedFileWriter::writeImage(folder + QLatin1Char('/') + thumbnailName(oldNaming), thumbnail, "JPG"))
         qWarning() << "import: cannot write the thumbnail of" << path;
 
-    m_importedNames.insert(fileName);
+    m_importedNames.insert(storedName);
     const QSize size = reader.storedSize();
     emit sigLoadSceneEnd(record.take(), thumbnail);
     if (PictureCheck::isStretched(size))

@@ -30,6 +30,11 @@ public:
     // Names of the preview and thumbnail pictures for the project's naming.
     static QString previewName(bool oldNaming);
     static QString thumbnailName(bool oldNaming);
+    // The name a panorama called fileName is kept under in its scene
+    // folder: its own, unless a file or folder the scene makes itself
+    // (preview and thumbnail in either naming, tile levels, work folders)
+    // has it; then "<name>_panorama.<suffix>".
+    static QString panoramaFileName(const QString& fileName);
 
 signals:
     void sigFileExist(QString fileName);

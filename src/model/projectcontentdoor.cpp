@@ -26,14 +26,23 @@ const char* verdictName(ProjectContentDoor::Verdict verdict)
     return "";
 }
 
+bool isThere(const QFileInfo& info)
+{
+    return info.exists() || info.isSymLink();
+}
+
 } // namespace
 
 ProjectContentDoor::ProjectContentDoor(const QString& projectDir, const QStringList& usedPaths)
     : m_root(projectDir.isEmpty() ? QString() : cleanAbsolute(projectDir))
 {
     for (const QString& used : usedPaths) {
-        if (!used.isEmpty())
-            m_used << cleanAbsolute(used);
+        if (used.isEmpty())
+            continue;
+        m_used << cleanAbsolute(used);
+        const QString resolved = QFileInfo(used).canonicalFilePath();
+        if (!resolved.isEmpty())
+            m_usedResolved << resolved;
     }
 }
 
@@ -53,19 +62,48 @@ ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
         if (QFileInfo(walked).isSymLink())
             return ThroughLink;
     }
+    const auto takes = [](const QString& used, const QString& path) {
+        return used == path || used.startsWith(path + QLatin1Char('/'));
+    };
     for (const QString& used : m_used) {
-        if (used == target || used.startsWith(target + QLatin1Char('/')))
+        if (takes(used, target))
             return StillUsed;
     }
-    return QFileInfo(target).isSymLink() ? LinkAtPath : Open;
+    // What the path itself is, its own link not followed: removing a link
+    // takes nothing it leads to.
+    const QFileInfo targetInfo(target);
+    const QString resolvedParent = QFileInfo(targetInfo.absolutePath()).canonicalFilePath();
+    if (!resolvedParent.isEmpty()) {
+        const QString resolved = resolvedParent + QLatin1Char('/') + targetInfo.fileName();
+        for (const QString& used : m_usedResolved) {
+            if (takes(used, resolved))
+                return StillUsed;
+        }
+    }
+    return targetInfo.isSymLink() ? LinkAtPath : Open;
+}
+
+QString ProjectContentDoor::freePathFor(const QString& path) const
+{
+    const Verdict verdict = check(path);
+    if (verdict == ThroughLink || verdict == Outside)
+        return QString();
+    const QFileInfo wanted(cleanAbsolute(path));
+    if (!isThere(wanted))
+        return wanted.filePath();
+    const QString suffix = wanted.suffix();
+    const QString base = suffix.isEmpty() ? wanted.fileName() : wanted.completeBaseName();
+    for (int n = 1;; ++n) {
+        QString name = QStringLiteral("%1_%2").arg(base).arg(n);
+        if (!suffix.isEmpty())
+            name += QLatin1Char('.') + suffix;
+        const QFileInfo candidate(wanted.absolutePath() + QLatin1Char('/') + name);
+        if (!isThere(candidate))
+            return candidate.filePath();
+    }
 }
 
 namespace {
-
-bool isThere(const QFileInfo& info)
-{
-    return info.exists() || info.isSymLink();
-}
 
 bool refused(ProjectContentDoor::Verdict verdict, const char* what, const QString& path)
 {

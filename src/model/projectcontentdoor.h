@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// The one way project content is removed or overwritten. A path is let
-// through only when it lies strictly inside the project folder, is reached
-// from it without passing through a link, and its removal takes nothing
-// that a scene or hotspot still uses with it.
+// The one way project content is written, removed or overwritten. A path is
+// let through only when it lies strictly inside the project folder, is
+// reached from it without passing through a link, and its removal takes
+// nothing that a scene or hotspot still uses with it, also where one
+// reaches it through a link inside the project.
 class ProjectContentDoor
 {
 public:
@@ -19,12 +20,18 @@ public:
         StillUsed    // it is, or holds, a path in use
     };
 
-    // usedPaths: files and folders the project's scenes and hotspots use.
+    // usedPaths: files and folders the project's scenes and hotspots use,
+    // links among them (a link is compared by what it leads to as well).
     explicit ProjectContentDoor(const QString& projectDir, const QStringList& usedPaths = QStringList());
 
     Verdict check(const QString& path) const;
     // True when a file may be written at path, replacing what is there.
     bool mayOverwrite(const QString& path) const { return check(path) == Open; }
+    // Where a new file meant for path may be written without replacing
+    // anything: path when nothing is there, else the first free
+    // "<name>_<n>.<suffix>" beside it. Empty when the folder is refused
+    // (a link on the way, outside the project).
+    QString freePathFor(const QString& path) const;
 
     // Deletes what the program wrote and no longer needs; a link goes as a
     // link. True when it is gone or was never there.
@@ -36,6 +43,7 @@ public:
 private:
     QString m_root;
     QStringList m_used;
+    QStringList m_usedResolved; // where the used paths lead, links followed
 };
 
 #endif // PROJECTCONTENTDOOR_H

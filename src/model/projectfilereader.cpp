@@ -11,6 +11,7 @@
 #include "runtimeinfo.h"
 #include "sceneidcensus.h"
 #include "siblingprojectfiles.h"
+#include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -159,6 +160,7 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
     project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
     project->m_projectFilePath = filePath;
+    UnfinishedReplacements::settle(project->m_projectDir);
 
     // The name names a file in the project folder: nothing else is accepted.
     QString refusedName;

@@ -356,7 +356,16 @@ QStringList ProjectManger::usedContentPaths() const
     QStringList used;
     const QList<SceneManage*> scenes = getAllScenes(false);
     for (SceneManage* scene : scenes) {
-        used << m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        const QString folder = m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+        used << folder;
+        // A picture the scene reaches through a link is used where the link
+        // leads, maybe in another scene's folder: the door follows these.
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink())
+                used << entry.filePath();
+        }
         for (AbstractHotspot* hotspot : scene->getHotspots())
             used += hotspot->projectMedia();
     }

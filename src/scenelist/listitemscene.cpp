@@ -431,8 +431,11 @@ bool ListItemScene::replaceImgWith(const QString& file)
         return false;
     ProjectManger::instance()->m_imagePath = file;
     ScenePictureReplacer replacer(s);
-    if (!replacer.replaceWith(file))
+    if (!replacer.replaceWith(file)) {
+        emit sigPictureNotReplaced(tr("The picture of scene \"%1\" was not replaced with %2. %3")
+                                       .arg(s->getSceneName(), QFileInfo(file).fileName(), replacer.errorString()));
         return false;
+    }
     ThumbnailLoader::showOn(m_lbImage, s);
     const QString baseName = QFileInfo(file).fileName().section(QLatin1Char('.'), 0, 0);
     m_leName->setText(m_leName->fontMetrics().elidedText(baseName, Qt::ElideRight, m_leName->width() - 4));

@@ -30,7 +30,8 @@ public:
     void setRenaming(bool renaming) override;
     // Asks for a picture and replaces the scene's panorama with it.
     void replaceImg();
-    // Replaces the scene's panorama with the given file; false when nothing changed.
+    // Replaces the scene's panorama with the given file; false when nothing
+    // changed, after sigPictureNotReplaced told why.
     bool replaceImgWith(const QString& file);
 
     void startRename() override;
@@ -45,6 +46,7 @@ public:
 signals:
     void sigMergeToGroup(ListItemAbs* pItem, QList<ListItemAbs*>& scenesToMerge);
     void sigSceneToRoot(ListItemAbs* pItem);
+    void sigPictureNotReplaced(QString message);
 
 public slots:
     void onListTypeChanged(ListType listType) override;

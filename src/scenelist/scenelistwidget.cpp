@@ -254,6 +254,7 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
     connect(this, &SceneListWidget::sigGroupEdit, tile, &ListItemScene::onGroupEdit);
     connect(tile, &ListItemScene::sigMergeToGroup, this, &SceneListWidget::onMergeToGroup);
     connect(tile, &ListItemScene::sigSceneToRoot, this, &SceneListWidget::onSceneToRoot);
+    connect(tile, &ListItemScene::sigPictureNotReplaced, this, &SceneListWidget::onPictureNotReplaced);
     connect(tile, &ListItemAbs::sigItemDblClick, this, [this, tile]() {
         if (m_listType == LT_Manage || m_listType == LT_GroupEdit)
             onSceneItemDblClick(tile);
@@ -760,6 +761,12 @@ void SceneListWidget::onImportProblems(QStringList problems)
     // One box for the whole import, however many pictures failed.
     ProblemListDialog box(tr("hint"), problems, this);
     box.exec();
+}
+
+void SceneListWidget::onPictureNotReplaced(const QString& message)
+{
+    auto* box = new CommonalityMessageDlg(tr("hint"), message, tr("sure"), this);
+    box->exec();
 }
 
 // ---------------------------------------------------------------- tour configuration

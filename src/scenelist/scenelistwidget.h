@@ -155,6 +155,7 @@ public slots:
 private slots:
     void onSceneImported(SCENE_DATA* data, QImage image);
     void onImportProblems(QStringList problems);
+    void onPictureNotReplaced(const QString& message);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

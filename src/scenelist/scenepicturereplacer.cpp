@@ -1,9 +1,12 @@
 #include "scenepicturereplacer.h"
 
+#include "checkedfilewriter.h"
+#include "panoramaimporter.h"
 #include "panoramareader.h"
 #include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
+#include "stagedreplacement.h"
 #include "zlvfileutils.h"
 
 #include <QDebug>
@@ -11,20 +14,18 @@
 #include <QFileInfo>
 #include <QImage>
 
-namespace {
+#include <algorithm>
 
-const char* const StageName = ".replacing";
+namespace {
 
 QString previewName()
 {
-    return ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld
-        ? QStringLiteral("priview.jpg") : QStringLiteral("preview.jpg");
+    return PanoramaImporter::previewName(ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld);
 }
 
 QString thumbnailName()
 {
-    return ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld
-        ? QStringLiteral("thumbail.jpg") : QStringLiteral("thumbnail.jpg");
+    return PanoramaImporter::thumbnailName(ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld);
 }
 
 } // namespace
@@ -46,60 +47,72 @@ bool ScenePictureReplacer::fail(const QString& message)
 bool ScenePictureReplacer::replaceWith(const QString& file)
 {
     if (!m_pScene || !m_pScene->getData())
-        return fail(QStringLiteral("no scene"));
+        return fail(tr("The scene has no record."));
     const QString folder = m_pScene->sceneFolder();
     if (folder.isEmpty())
-        return fail(QStringLiteral("no project is open"));
+        return fail(tr("No project is open."));
     const QFileInfo source(file);
     const QString fileName = source.fileName();
     if (!source.isFile() || !ZLVFileUtils::isBareFileName(fileName))
-        return fail(QStringLiteral("not a file: %1").arg(file));
-    if (fileName == previewName() || fileName == thumbnailName())
-        return fail(QStringLiteral("the picture's name is taken by the scene's own files: %1").arg(fileName));
+        return fail(tr("%1 is not a file.").arg(QDir::toNativeSeparators(file)));
 
     // A picture that already lies in the scene folder stays where it is.
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     const bool pictureStaysInPlace = !canonicalFolder.isEmpty()
         && QFileInfo(source.canonicalPath()).canonicalFilePath() == canonicalFolder;
+    // The scene's preview and thumbnail never take the panorama's name.
+    const QString newName = PanoramaImporter::panoramaFileName(fileName);
+    if (pictureStaysInPlace && newName != fileName)
+        return fail(tr("%1 is one of the scene's own files and cannot be its panorama.").arg(fileName));
 
-    // Behind a link lie the user's own files, never the scene's.
+    // What the scene folder loses is checked against what the other scenes
+    // and hotspots use; behind a link lie the user's own files.
     ProjectManger* project = ProjectManger::instance();
-    m_door.reset(new ProjectContentDoor(project->m_projectDir, project->usedContentPaths()));
+    QStringList usedElsewhere = project->usedContentPaths();
+    usedElsewhere.erase(std::remove_if(usedElsewhere.begin(), usedElsewhere.end(),
+                                       [&folder](const QString& used) {
+                                           return used == folder || used.startsWith(folder + QLatin1Char('/'));
+                                       }),
+                        usedElsewhere.end());
+    m_door.reset(new ProjectContentDoor(project->m_projectDir, usedElsewhere));
     const ProjectContentDoor::Verdict verdict = m_door->check(folder);
-    if (verdict != ProjectContentDoor::Open && verdict != ProjectContentDoor::StillUsed) // used: by this scene
-        return fail(QStringLiteral("the scene folder is a link or lies outside the project: %1").arg(folder));
+    if (verdict != ProjectContentDoor::Open && verdict != ProjectContentDoor::StillUsed)
+        return fail(tr("The scene's folder %1 is a link to a folder outside the project, or lies outside it; the "
+                       "files there may be yours, so nothing in it is replaced.")
+                        .arg(QDir::toNativeSeparators(folder)));
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot create %1").arg(folder));
-    const QString stage = folder + QLatin1Char('/') + QLatin1String(StageName);
-    if (!m_door->remove(stage) || !QDir().mkpath(stage))
-        return fail(QStringLiteral("cannot prepare %1").arg(stage));
+        return fail(tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
 
     PanoramaReader reader(file);
     const PanoramaReader::Result result = reader.read();
     if (result != PanoramaReader::Read) {
         qCritical() << "ScenePictureReplacer: cannot read" << file << reader.errorString();
-        m_door->remove(stage);
-        return fail(reader.errorString());
-    }
-    const QImage picture = reader.picture();
-    const bool staged = stageFiles(stage, file, pictureStaysInPlace)
-        && picture.save(stage + QLatin1Char('/') + previewName())
-        && PanoramaReader::thumbnailOf(picture).save(stage + QLatin1Char('/') + thumbnailName());
-    if (!staged) {
-        m_door->remove(stage);
-        return fail(QStringLiteral("cannot write the new files of %1").arg(file));
+        return fail(tr("%1 cannot be read as a picture: %2").arg(fileName, reader.errorString()));
     }
 
-    // The new files are complete: only now does the old content go.
-    const QString keptFile = pictureStaysInPlace ? source.canonicalFilePath() : QString();
-    if (!removeOldContent(folder, QLatin1String(StageName), keptFile) || !moveStagedFiles(stage, folder)) {
-        m_door->remove(stage);
-        return fail(QStringLiteral("cannot replace the content of %1").arg(folder));
+    StagedReplacement replacement(folder, *m_door);
+    QString error;
+    if (!replacement.begin(&error))
+        return fail(tr("The picture of the scene is not replaced: %1.").arg(error));
+    const QImage picture = reader.picture();
+    const bool staged =
+        (pictureStaysInPlace || ZLVFileUtils::copyFile(file, replacement.stagedPath(newName), false))
+        && CheckedFileWriter::writeImage(replacement.stagedPath(previewName()), picture, "JPG", -1, &error)
+        && CheckedFileWriter::writeImage(replacement.stagedPath(thumbnailName()), PanoramaReader::thumbnailOf(picture),
+                                         "JPG", -1, &error);
+    if (!staged) {
+        replacement.abandon();
+        return fail(tr("The new files of %1 cannot be written: %2").arg(fileName, error));
     }
-    m_door->remove(stage);
+
+    // The new files are complete: the old ones make way, except a file
+    // another scene or hotspot still reaches.
+    const QString keptFile = pictureStaysInPlace ? source.canonicalFilePath() : QString();
+    if (!replacement.commit(oldEntries(folder, keptFile), &error))
+        return fail(tr("The picture of the scene is not replaced: %1.").arg(error));
 
     SCENE_DATA* d = m_pScene->getData();
-    d->imageName = fileName;
+    d->imageName = pictureStaysInPlace ? fileName : newName;
     d->width = reader.storedSize().width();
     d->height = reader.storedSize().height();
     d->sliced = false;
@@ -107,35 +120,20 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     return true;
 }
 
-bool ScenePictureReplacer::stageFiles(const QString& stage, const QString& file, bool pictureStaysInPlace)
+QStringList ScenePictureReplacer::oldEntries(const QString& folder, const QString& keptFile) const
 {
-    if (pictureStaysInPlace)
-        return true;
-    return ZLVFileUtils::copyFile(file, stage + QLatin1Char('/') + QFileInfo(file).fileName(), true);
-}
-
-bool ScenePictureReplacer::removeOldContent(const QString& folder, const QString& keptEntry, const QString& keptFile)
-{
-    QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    bool ok = true;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names;
     for (const QFileInfo& entry : entries) {
-        if (entry.fileName() == keptEntry)
+        const QString name = entry.fileName();
+        if (name == QLatin1String(StagedReplacement::StageName) || name == QLatin1String(StagedReplacement::AsideName))
             continue;
         if (!keptFile.isEmpty() && entry.canonicalFilePath() == keptFile)
             continue;
-        ok = m_door->remove(entry.absoluteFilePath()) && ok;
+        if (m_door->check(entry.absoluteFilePath()) == ProjectContentDoor::StillUsed)
+            continue;
+        names << name;
     }
-    return ok;
-}
-
-bool ScenePictureReplacer::moveStagedFiles(const QString& stage, const QString& folder)
-{
-    const QFileInfoList staged = QDir(stage).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : staged) {
-        const QString target = folder + QLatin1Char('/') + entry.fileName();
-        if (!m_door->remove(target) || !QFile::rename(entry.absoluteFilePath(), target))
-            return false;
-    }
-    return true;
+    return names;
 }

@@ -1,30 +1,35 @@
 #ifndef SCENEPICTUREREPLACER_H
 #define SCENEPICTUREREPLACER_H
 
+#include <QCoreApplication>
 #include <QScopedPointer>
 #include <QString>
+#include <QStringList>
 
 class ProjectContentDoor;
 class SceneManage;
 
 // Gives a scene a new panorama picture. The new picture is read and its
-// files written before anything of the old content goes, so a failure
-// leaves the scene as it was.
+// files written before anything of the old content goes, and the old files
+// stay until the new ones are in place (StagedReplacement), so a failure or
+// a kill leaves the scene as it was or with its new picture whole.
 class ScenePictureReplacer
 {
+    Q_DECLARE_TR_FUNCTIONS(ScenePictureReplacer)
+
 public:
     explicit ScenePictureReplacer(SceneManage* scene);
     ~ScenePictureReplacer();
 
-    // False when nothing was changed.
+    // False when nothing was changed; errorString() then tells the user why.
     bool replaceWith(const QString& file);
     QString errorString() const { return m_error; }
 
 private:
     bool fail(const QString& message);
-    bool stageFiles(const QString& stage, const QString& file, bool pictureStaysInPlace);
-    bool removeOldContent(const QString& folder, const QString& keptEntry, const QString& keptFile);
-    bool moveStagedFiles(const QString& stage, const QString& folder);
+    // The entries of folder the new files replace: all but keptFile and
+    // what another scene or hotspot still reaches.
+    QStringList oldEntries(const QString& folder, const QString& keptFile) const;
 
     SceneManage* m_pScene = nullptr;
     QScopedPointer<ProjectContentDoor> m_door; // everything the scene folder loses goes through it

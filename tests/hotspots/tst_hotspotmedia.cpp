@@ -202,6 +202,51 @@ private slots:
         }
     }
 
+    // Media copied into the project never land in a folder of the user's
+    // behind a link, nor over anything already there.
+    void mediaCopiesNeverGoThroughALink_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("PDF folder linked") << "folder link" << false;
+        QTest::newRow("a link leading nowhere has the name") << "dangling link" << true;
+    }
+
+    void mediaCopiesNeverGoThroughALink()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, copied);
+        const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/PDF");
+        const QString users = m_dir.path() + QStringLiteral("/users-pdf-") + QTest::currentDataTag();
+        QVERIFY(QDir().mkpath(users));
+        QVERIFY(QDir().mkpath(source(QString())));
+        QFile pdf(source("guide.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly) && pdf.write("%PDF-1.4 new") > 0);
+        pdf.close();
+        QDir(folder).removeRecursively();
+        if (layout == QLatin1String("folder link")) {
+            QVERIFY(QFile::link(users, folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link(users + QStringLiteral("/guide.pdf"), folder + QStringLiteral("/guide.pdf")));
+        }
+
+        QString error;
+        const QString path = HotspotMedia::copyInto(source("guide.pdf"), folder, &error);
+        const QStringList usersFiles = QDir(users).entryList(QDir::Files | QDir::Hidden);
+        if (layout == QLatin1String("folder link"))
+            QFile::remove(folder); // later tests use the project's own folder
+        QCOMPARE(usersFiles, QStringList());
+        QCOMPARE(!path.isEmpty(), copied);
+        if (copied) {
+            QVERIFY(path != folder + QStringLiteral("/guide.pdf"));
+            QCOMPARE(bytesOf(path), QByteArray("%PDF-1.4 new"));
+            QVERIFY(QFileInfo(folder + QStringLiteral("/guide.pdf")).isSymLink());
+        } else {
+            QVERIFY(!error.isEmpty());
+        }
+    }
+
     void modelPicturesAreChosenOnce()
     {
         auto* model = addHotspot<ModelShowHotspot>(m_scene);

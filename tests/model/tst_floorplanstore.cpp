@@ -4,6 +4,7 @@
 #include "mapholder.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
+#include "stopatrename.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
 #include "zlvtestmain.h"
@@ -46,6 +47,9 @@ private slots:
     void aFileSharedWithAnotherGroupIsNeverOverwrittenNorDeleted();
     void deletingThenChoosingTheSameNameKeepsTheNewPicture();
     void radarsReachTheSavedFile();
+    void theUsersFilesInTheMapFolderAreNeverWrittenOver_data();
+    void theUsersFilesInTheMapFolderAreNeverWrittenOver();
+    void aKillDuringASameNameReplacementLeavesAPlan();
 
 private:
     QString picture(const QString& name, int width, int height, Qt::GlobalColor colour = Qt::darkCyan);
@@ -234,6 +238,72 @@ void TestFloorPlanStore::radarsReachTheSavedFile()
         }
     }
     QVERIFY(seen);
+}
+
+void TestFloorPlanStore::theUsersFilesInTheMapFolderAreNeverWrittenOver_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("taken"); // false: refused, nothing written
+    QTest::newRow("a file no group names") << "file" << true;
+    QTest::newRow("a link to a file of the user's") << "file link" << true;
+    QTest::newRow("Map is a link to the user's folder") << "folder link" << false;
+}
+
+void TestFloorPlanStore::theUsersFilesInTheMapFolderAreNeverWrittenOver()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, taken);
+    const QString users = m_dir.filePath(QStringLiteral("users%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(users));
+    QVERIFY(projecttest::writeAll(users + QStringLiteral("/office.png"), "the user's own"));
+    const QString map = m_projectDir + QStringLiteral("/Map");
+    if (layout == QLatin1String("file")) {
+        QVERIFY(projecttest::writeAll(map + QStringLiteral("/office.png"), "the user's own"));
+    } else if (layout == QLatin1String("file link")) {
+        QVERIFY(QFile::link(users + QStringLiteral("/office.png"), map + QStringLiteral("/office.png")));
+    } else {
+        QVERIFY(QDir(map).removeRecursively());
+        QVERIFY(QFile::link(users, map));
+    }
+
+    QString error;
+    QCOMPARE(FloorPlanStore::setPicture(m_house, picture(QStringLiteral("office.png"), 40, 20),
+                                        FloorPlanStore::ChooseNaming, nullptr, &error),
+             taken);
+    QCOMPARE(projecttest::readAll(users + QStringLiteral("/office.png")), QByteArray("the user's own"));
+    QCOMPARE(QDir(users).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("office.png")});
+    if (taken) {
+        QVERIFY(planOf(m_house)->file != QLatin1String("office.png"));
+        QCOMPARE(pictureSizeAt(FloorPlanStore::planPath(m_house)), QSize(40, 20));
+        QVERIFY(QFileInfo(map + QStringLiteral("/office.png")).isSymLink() || layout == QLatin1String("file"));
+    } else {
+        QVERIFY(!error.isEmpty());
+        QVERIFY(planOf(m_house)->file.isEmpty());
+    }
+}
+
+void TestFloorPlanStore::aKillDuringASameNameReplacementLeavesAPlan()
+{
+    QVERIFY(FloorPlanStore::setPicture(m_house, picture(QStringLiteral("plan.png"), 40, 20), FloorPlanStore::ChooseNaming));
+    const QString plan = FloorPlanStore::planPath(m_house);
+    const QString again = m_dir.filePath(QStringLiteral("again"));
+    QVERIFY(QDir().mkpath(again));
+    QVERIFY(QImage(30, 90, QImage::Format_RGB32).save(again + QStringLiteral("/plan.png")));
+
+    for (const zlvtest::FileStep kind : {zlvtest::FileStep::Rename, zlvtest::FileStep::Removal}) {
+        for (int stopAt = 1;; ++stopAt) {
+            const bool stopped = zlvtest::runStoppingAt(kind, stopAt, [this, &again]() {
+                FloorPlanStore::setPicture(m_house, again + QStringLiteral("/plan.png"), FloorPlanStore::ReplaceNaming);
+            });
+            const QSize size = pictureSizeAt(plan);
+            QVERIFY2(size == QSize(40, 20) || size == QSize(30, 90),
+                     qPrintable(QStringLiteral("stopped at step %1: %2 x %3").arg(stopAt).arg(size.width()).arg(size.height())));
+            if (!stopped)
+                break;
+        }
+        // The next kind of kill starts from the old plan again.
+        QVERIFY(QImage(40, 20, QImage::Format_RGB32).save(plan));
+    }
 }
 
 ZLV_TEST_MAIN(TestFloorPlanStore)

@@ -36,6 +36,8 @@ private slots:
     void exifPositionIsTaken();
     void imageNamingChoosesTheFileNames_data();
     void imageNamingChoosesTheFileNames();
+    void pictureNamedLikeTheScenesOwnFilesIsImportedWhole_data();
+    void pictureNamedLikeTheScenesOwnFilesIsImportedWhole();
     void duplicateNameIsSkipped();
     void sameNameTwiceInOneImport();
     void badFilesAreReportedAndTheNextOneImports_data();
@@ -232,6 +234,41 @@ void TestImportScenes::imageNamingChoosesTheFileNames()
     QStringList expected({ "deck.jpg", preview, thumbnail });
     expected.sort();
     QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+}
+
+void TestImportScenes::pictureNamedLikeTheScenesOwnFilesIsImportedWhole_data()
+{
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("preview, new names") << 2 << "preview.jpg";
+    QTest::newRow("thumbnail, new names") << 2 << "thumbnail.jpg";
+    QTest::newRow("old preview name, old names") << 1 << "priview.jpg";
+    QTest::newRow("old thumbnail name, old names") << 1 << "thumbail.jpg";
+    QTest::newRow("old thumbnail name, new names") << 2 << "thumbail.jpg";
+    QTest::newRow("other case") << 2 << "Preview.JPG";
+}
+
+void TestImportScenes::pictureNamedLikeTheScenesOwnFilesIsImportedWhole()
+{
+    QFETCH(int, naming);
+    QFETCH(QString, name);
+    ProjectManger::instance()->m_imageNaming = naming;
+    const QString source = makePanorama(name, 1024, 512);
+    runImport({ source });
+
+    QCOMPARE(m_recorder->records.size(), 1);
+    const SCENE_DATA* record = m_recorder->records.first();
+    const QString folder = sceneFolder(record->id);
+    const bool old = naming == 1;
+    QVERIFY2(record->imageName.compare(PanoramaImporter::previewName(old), Qt::CaseInsensitive) != 0
+                 && record->imageName.compare(PanoramaImporter::thumbnailName(old), Qt::CaseInsensitive) != 0,
+             qPrintable(record->imageName));
+    QFile copy(folder + "/" + record->imageName);
+    QFile original(source);
+    QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), original.readAll());
+    QCOMPARE(QImageReader(folder + "/" + PanoramaImporter::thumbnailName(old)).size(), QSize(232, 116));
+    QCOMPARE(QImageReader(folder + "/" + PanoramaImporter::previewName(old)).size(), QSize(1024, 512));
 }
 
 void TestImportScenes::duplicateNameIsSkipped()

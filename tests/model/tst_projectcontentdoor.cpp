@@ -31,6 +31,8 @@ private slots:
     void coverIsWrittenOnlyInsideTheProject();
     void folderOfASharedSceneIdStays_data();
     void folderOfASharedSceneIdStays();
+    void pictureReachedThroughALinkStays_data();
+    void pictureReachedThroughALinkStays();
     void newIdsSkipFoldersOnDisk_data();
     void newIdsSkipFoldersOnDisk();
 
@@ -216,6 +218,41 @@ void TestProjectContentDoor::folderOfASharedSceneIdStays()
     if (road != "save")
         QVERIFY(!m_project->pendingDeletePaths().contains(project() + "/Scene/1001"));
 
+    QVERIFY(saveAndWait(m_project->m_projectFilePath));
+    QCOMPARE(readAll(project() + "/Scene/1001/a.jpg"), QByteArray("a"));
+}
+
+void TestProjectContentDoor::pictureReachedThroughALinkStays_data()
+{
+    QTest::addColumn<QString>("link");   // inside Scene/, leading into Scene/1001
+    QTest::addColumn<QString>("target"); // relative to the link's folder
+    QTest::addColumn<QString>("road");
+    QTest::newRow("picture linked, scene deleted") << "1002/pano.jpg" << "../1001/a.jpg" << "scene";
+    QTest::newRow("picture linked, group deleted") << "1002/pano.jpg" << "../1001/a.jpg" << "group";
+    QTest::newRow("folder linked, scene deleted") << "1002" << "1001" << "scene";
+}
+
+void TestProjectContentDoor::pictureReachedThroughALinkStays()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, road);
+    m_project->m_projectName = "p.zlv";
+    m_project->m_projectFilePath = project() + "/p.zlv";
+    auto* group = new GroupManger;
+    m_project->addGroup(group);
+    SceneManage* first = addScene(group, 1001);
+    addScene(m_project->getRootGroup(), 1002);
+    const QString linkPath = project() + "/Scene/" + link;
+    QVERIFY(QDir(project() + "/Scene/1002").removeRecursively());
+    QVERIFY(QDir().mkpath(QFileInfo(linkPath).path()));
+    QVERIFY(QFile::link(target, linkPath));
+    QCOMPARE(readAll(project() + "/Scene/1002/" + (link == "1002" ? "a.jpg" : "pano.jpg")), QByteArray("a"));
+
+    if (road == "scene")
+        QVERIFY(group->deleteScene(first, true, false));
+    else
+        QVERIFY(m_project->deleteGroup(group, true));
     QVERIFY(saveAndWait(m_project->m_projectFilePath));
     QCOMPARE(readAll(project() + "/Scene/1001/a.jpg"), QByteArray("a"));
 }

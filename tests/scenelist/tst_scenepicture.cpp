@@ -40,6 +40,8 @@ private slots:
     void linkedFolderKeepsTheUsersFiles_data();
     void linkedFolderKeepsTheUsersFiles();
     void widePictureIsPreviewedAt4096();
+    void pictureAnotherSceneReachesStays();
+    void pictureNamedLikeThePreviewIsKeptWhole();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -109,7 +111,10 @@ void TestScenePicture::unreadablePictureChangesNothing()
         f.write(content);
     }
     const QStringList before = folderEntries(m_scene->sceneFolder());
+    BoxAnswerer answerer(1);
     QVERIFY(!m_tile->replaceImgWith(picture));
+    QCOMPARE(answerer.asked, 1); // the failure is told
+    QVERIFY(answerer.texts.join(" ").contains("broken.jpg"));
     QCOMPARE(folderEntries(m_scene->sceneFolder()), before);
     QCOMPARE(m_scene->getData()->imageName, QStringLiteral("hall.jpg"));
     QCOMPARE(m_scene->getData()->width, 400);
@@ -158,7 +163,14 @@ void TestScenePicture::linkedFolderKeepsTheUsersFiles()
 
     const QString picture = m_dir->path() + "/garden.jpg";
     QVERIFY(writePicture(picture, 1000, 500, Qt::red));
+    BoxAnswerer answerer(1);
     QVERIFY(!m_tile->replaceImgWith(picture));
+    // The user is told what was refused, and why.
+    QCOMPARE(answerer.asked, 1);
+    const QString told = answerer.texts.join(" ");
+    QVERIFY2(told.contains("hall") && told.contains("garden.jpg") && told.contains(QDir::toNativeSeparators(m_scene->sceneFolder()))
+                 && told.contains("link"),
+             qPrintable(told));
 
     QCOMPARE(folderEntries(m_scene->sceneFolder()), before);
     QCOMPARE(m_scene->getData()->imageName, QStringLiteral("hall.jpg"));
@@ -173,6 +185,35 @@ void TestScenePicture::widePictureIsPreviewedAt4096()
     QCOMPARE(QImage(m_scene->sceneFolder() + "/preview.jpg").size(), QSize(4096, 2048));
     QCOMPARE(m_scene->getData()->width, 5000);
     QCOMPARE(m_scene->getData()->height, 2500);
+}
+
+void TestScenePicture::pictureAnotherSceneReachesStays()
+{
+    // Another scene shows this scene's panorama through a link.
+    SceneManage* other = addScene("porch", 2);
+    const QString linked = other->sceneFolder() + "/hall.jpg";
+    QVERIFY(QFile::remove(other->sceneFolder() + "/porch.jpg"));
+    QVERIFY(QFile::link(m_scene->sceneFolder() + "/hall.jpg", linked));
+    other->getData()->imageName = "hall.jpg";
+    QCOMPARE(QImage(linked).size(), QSize(400, 200));
+
+    const QString picture = m_dir->path() + "/garden.jpg";
+    QVERIFY(writePicture(picture, 1000, 500, Qt::red));
+    QVERIFY(m_tile->replaceImgWith(picture));
+    QCOMPARE(m_scene->getData()->imageName, QStringLiteral("garden.jpg"));
+    QCOMPARE(QImage(linked).size(), QSize(400, 200));
+    QCOMPARE(QImage(m_scene->sceneFolder() + "/preview.jpg").size(), QSize(1000, 500));
+}
+
+void TestScenePicture::pictureNamedLikeThePreviewIsKeptWhole()
+{
+    const QString picture = m_dir->path() + "/preview.jpg";
+    QVERIFY(writePicture(picture, 1000, 500, Qt::red));
+    QVERIFY(m_tile->replaceImgWith(picture));
+    const QString imageName = m_scene->getData()->imageName;
+    QVERIFY(imageName != "preview.jpg" && imageName != "thumbnail.jpg");
+    QCOMPARE(QFile(m_scene->sceneFolder() + "/" + imageName).size(), QFile(picture).size());
+    QCOMPARE(QImage(m_scene->sceneFolder() + "/thumbnail.jpg").size(), QSize(232, 116));
 }
 
 ZLV_TEST_MAIN(TestScenePicture)
