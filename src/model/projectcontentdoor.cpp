@@ -1,5 +1,6 @@
 #include "projectcontentdoor.h"
 
+#include "desktoptrash.h"
 #include "zlvfileutils.h"
 
 #include <QDebug>
@@ -139,22 +140,8 @@ bool ProjectContentDoor::moveToTrash(const QString& path, QString* whereInTrash)
     if (verdict == LinkAtPath)
         return QFile::remove(info.filePath()); // what it leads to stays where it is
     QString where;
-    if (!QFile::moveToTrash(info.filePath(), &where)) {
-        qWarning() << "move to the trash failed, kept:" << path;
+    if (!DesktopTrash::move(info.filePath(), &where))
         return false;
-    }
-    if (QFileInfo(where).isRelative()) {
-        // No trash folder could be made: the move went below the working
-        // directory instead. It comes back, with the record written for it.
-        const QFileInfo misplaced(where);
-        QDir().rename(misplaced.absoluteFilePath(), info.filePath());
-        const QDir trash(misplaced.absolutePath() + QStringLiteral("/.."));
-        QFile::remove(trash.filePath(QStringLiteral("info/") + misplaced.fileName() + QStringLiteral(".trashinfo")));
-        trash.rmdir(QStringLiteral("info"));
-        trash.rmdir(QStringLiteral("files"));
-        qWarning() << "no trash folder to move to, kept:" << path;
-        return false;
-    }
     if (whereInTrash)
         *whereInTrash = where;
     return true;

@@ -1,8 +1,11 @@
 #include "threadobject.h"
 
+#include "panoramaimporter.h"
+
 #include "httpmanger.h"
 #include "issuepathcopier.h"
 #include "localtourscripts.h"
+#include "panoramaimporter.h"
 #include "panoramatiler.h"
 #include "projectcontentdoor.h"
 #include "projectmanger.h"
@@ -312,6 +315,11 @@ QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDi
 
 void ThreadObject::removeSlicedSource(const SceneManage* scene, const QString& source) const
 {
+    // A panorama stored under a name of the scene's own pictures (an import
+    // of older versions) is also its preview or thumbnail: it stays.
+    const QString name = QFileInfo(source).fileName();
+    if (PanoramaImporter::panoramaFileName(name) != name)
+        return;
     QStringList used = m_usedContentPaths;
     for (auto it = m_resolvedPanoramas.cbegin(); it != m_resolvedPanoramas.cend(); ++it) {
         if (it.key() != scene->getSceneId())
