@@ -1,5 +1,6 @@
 #include "configdata.h"
 
+#include "checkedfilewriter.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -7,7 +8,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -33,14 +33,9 @@ bool readJsonFile(const QString& path, Json::Value* root)
 
 bool writeJsonFile(const QString& path, const Json::Value& root)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning().noquote() << QStringLiteral("%1 open failed!~").arg(path);
-        return false;
-    }
-    file.write(ZLVJson::toStyledBytes(root, ZLVJson::Indent::Tab));
-    if (!file.commit()) {
-        qWarning().noquote() << QStringLiteral("%1 open failed!~").arg(path);
+    QString cause;
+    if (!CheckedFileWriter::write(path, ZLVJson::toStyledBytes(root, ZLVJson::Indent::Tab), &cause)) {
+        qWarning().noquote() << QStringLiteral("%1 could not be written: %2").arg(path, cause);
         return false;
     }
     return true;

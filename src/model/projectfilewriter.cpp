@@ -1,5 +1,6 @@
 #include "projectfilewriter.h"
 
+#include "checkedfilewriter.h"
 #include "groupfileformat.h"
 #include "groupmanger.h"
 #include "guidefileformat.h"
@@ -17,7 +18,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #include <atomic>
 
@@ -34,6 +34,13 @@ QHash<QString, quint64>& writtenTickets()
 {
     static QHash<QString, quint64> tickets;
     return tickets;
+}
+
+// What this program last wrote to each file (guarded by writeMutex).
+QHash<QString, ProjectFileStamp>& writtenStamps()
+{
+    static QHash<QString, ProjectFileStamp> stamps;
+    return stamps;
 }
 
 } // namespace
@@ -102,44 +109,50 @@ void setError(QString* error, const QString& text)
 
 bool ProjectFileWriter::writeFile(const QString& path, const std::string& text, quint64 ticket, QString* error)
 {
+    return writeOwnFile(path, text, ticket, ProjectFileStamp(), nullptr, error) == Outcome::Written;
+}
+
+ProjectFileWriter::Outcome ProjectFileWriter::writeOwnFile(const QString& path, const std::string& text, quint64 ticket,
+                                                           const ProjectFileStamp& expected, ProjectFileStamp* found,
+                                                           QString* error)
+{
     if (path.isEmpty()) {
         setError(error, QStringLiteral("no file name"));
-        return false;
+        return Outcome::Failed;
     }
     QMutexLocker locker(&writeMutex());
 
     const QString key = QFileInfo(path).absoluteFilePath();
     if (writtenTickets().value(key, 0) > ticket) {
         qDebug() << "save: a newer snapshot of" << path << "is already written";
-        return true;
+        if (found)
+            *found = writtenStamps().value(key, ProjectFileStamp::unknown(path));
+        return Outcome::Written;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "save: cannot open" << path << file.errorString();
-        setError(error, file.errorString());
-        return false;
-    }
-    // A short write sets no error; the next write names the cause (a full
-    // disk, a size limit).
-    const qint64 size = qint64(text.size());
-    qint64 written = 0;
-    while (written < size) {
-        const qint64 n = file.write(text.data() + written, size - written);
-        if (n <= 0) {
-            qWarning() << "save: cannot write" << path << file.errorString();
-            setError(error, file.errorString());
-            file.cancelWriting();
-            return false;
+    // Without an expected stamp (writeFile) the caller has made sure the file is its own.
+    const bool checked = !expected.path().isEmpty();
+    if (checked && !expected.stillOnDisk()) {
+        const auto last = writtenStamps().constFind(key);
+        if (last == writtenStamps().constEnd() || !last->stillOnDisk()) {
+            qWarning() << "save: another program changed" << path << "since this program read or wrote it";
+            if (found)
+                *found = ProjectFileStamp::ofFile(path);
+            setError(error, QStringLiteral("changed by another program"));
+            return Outcome::ChangedOnDisk;
         }
-        written += n;
     }
-    if (!file.commit()) {
-        qWarning() << "save: cannot commit" << path << file.errorString();
-        setError(error, file.errorString());
-        return false;
+    QString cause;
+    if (!CheckedFileWriter::write(path, text.data(), qint64(text.size()), &cause)) {
+        qWarning() << "save: cannot write" << path << cause;
+        setError(error, cause);
+        return Outcome::Failed;
     }
     // A temporary file a killed save left beside the file stays: its name
     // cannot tell it from a copy the user made.
     writtenTickets().insert(key, ticket);
-    return true;
+    const ProjectFileStamp stamp = ProjectFileStamp::ofWritten(path, text.data(), qint64(text.size()));
+    writtenStamps().insert(key, stamp);
+    if (found)
+        *found = stamp;
+    return Outcome::Written;
 }

@@ -1,6 +1,8 @@
 #ifndef PROJECTFILEWRITER_H
 #define PROJECTFILEWRITER_H
 
+#include "projectfilestamp.h"
+
 #include <json/value.h>
 
 #include <QString>
@@ -34,12 +36,21 @@ public:
     // larger tickets.
     static quint64 nextTicket();
 
-    // Writes text to path through QSaveFile, one write at a time in the
+    // Writes text to path through the checked writer, one write at a time in the
     // whole program. A snapshot older than one already written to the same
     // path is not written (true: the newer content stays). False when the
     // file could not be written (*error then names the cause); the old file
     // is then untouched. Nothing else beside the file is touched.
     static bool writeFile(const QString& path, const std::string& text, quint64 ticket, QString* error = nullptr);
+
+    enum class Outcome { Written, Failed, ChangedOnDisk };
+    // writeFile over the file this program last read or wrote only: when the
+    // file on disk matches neither expected nor what this program last wrote
+    // there, another program changed it and nothing is written
+    // (ChangedOnDisk; *found then describes the file found). On Written,
+    // *found describes the file as now on disk.
+    static Outcome writeOwnFile(const QString& path, const std::string& text, quint64 ticket,
+                                const ProjectFileStamp& expected, ProjectFileStamp* found, QString* error = nullptr);
 };
 
 #endif // PROJECTFILEWRITER_H

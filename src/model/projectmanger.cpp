@@ -111,6 +111,8 @@ void ProjectManger::clearProject()
     m_projectName.clear();
     m_projectFilePath.clear();
     m_modified = false;
+    m_fileStamp = ProjectFileStamp();
+    m_changedFileStamp = ProjectFileStamp();
 
     for (int i = m_groups.size() - 1; i >= 0; --i) {
         GroupManger* group = m_groups.at(i);
@@ -162,15 +164,47 @@ void ProjectManger::load(const QString& path)
 
 void ProjectManger::save(const QString& path)
 {
+    startSave(path, false);
+}
+
+void ProjectManger::saveOverwritingChange(const QString& path)
+{
+    startSave(path, true);
+}
+
+QString ProjectManger::switchToCopyBeside()
+{
+    finishSaveBuild();
+    const QString base = QFileInfo(m_projectName).completeBaseName();
+    QString name = tr("%1 (copy).zlv").arg(base);
+    for (int n = 2; QFileInfo(m_projectDir + QLatin1Char('/') + name).exists()
+         || QFileInfo(m_projectDir + QLatin1Char('/') + name).isSymLink(); ++n)
+        name = tr("%1 (copy %2).zlv").arg(base).arg(n);
+    m_projectName = name;
+    m_projectFilePath = m_projectDir + QLatin1Char('/') + name;
+    m_fileStamp = ProjectFileStamp::absent(m_projectFilePath);
+    m_deletePaths.clear();
+    m_modified = true;
+    return m_projectFilePath;
+}
+
+ProjectFileStamp ProjectManger::expectedFileStamp(const QString& path) const
+{
+    return m_fileStamp.isFor(path) ? m_fileStamp : ProjectFileStamp::absent(path);
+}
+
+void ProjectManger::startSave(const QString& path, bool overwriteChanged)
+{
     // One build at a time: each would take the other's changes for its own.
     finishSaveBuild();
     auto* build = new SlicedSaveBuild(this, this);
     m_saveBuild = build;
-    connect(build, &SlicedSaveBuild::built, this, [this, build, path]() {
+    connect(build, &SlicedSaveBuild::built, this, [this, build, path, overwriteChanged]() {
         if (m_saveBuild == build)
             m_saveBuild = nullptr;
         auto* job = new WorkerJob;
         job->m_savePath = path;
+        job->m_overwriteChanged = overwriteChanged;
         job->prepareSave(build->takeText());
         build->deleteLater();
         startJob(job, SLOT(onSaveProject()));
@@ -401,6 +435,18 @@ void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& project
         m_modified = true;
     }
     emit sigSaveFailed(path, cause);
+}
+
+void ProjectManger::handleSaveRefused(quint64 saveTicket, const QString& projectFile,
+                                      const QStringList& keptDeletions, const ProjectFileStamp& found)
+{
+    endSaveDeletions(saveTicket);
+    if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
+        m_deletePaths = keptDeletions + m_deletePaths;
+        m_modified = true;
+        m_changedFileStamp = found;
+    }
+    emit sigFileChangedOnDisk(projectFile);
 }
 
 // ---------------------------------------------------------------- groups

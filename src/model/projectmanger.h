@@ -2,6 +2,7 @@
 #define PROJECTMANGER_H
 
 #include "abstractmanger.h"
+#include "projectfilestamp.h"
 
 #include <json/value.h>
 
@@ -59,6 +60,19 @@ public:
     // Builds the file's text in slices between the GUI thread's events,
     // then writes it on a thread of its own (sigSaveSuccess, sigSaveFailed).
     void save(const QString& path) override;
+    // save(path) over the file another program changed, as the last save
+    // refused for that change found it (sigFileChangedOnDisk); a file changed
+    // again since is not written over.
+    void saveOverwritingChange(const QString& path);
+    // Makes "<name> (copy).zlv", or the next free such name beside the open
+    // project's file, the open project's file from now on; the next save
+    // writes it and may not write over anything there. The deletions queued
+    // so far are dropped: the other file may still list those folders. The
+    // new file's path.
+    QString switchToCopyBeside();
+    // What a save to path may write over: the file as this program last
+    // read or wrote it, or no file when it never did.
+    ProjectFileStamp expectedFileStamp(const QString& path) const;
     // Completes at once the text of a save still being built.
     void finishSaveBuild();
     bool isSaveBeingBuilt() const { return !m_saveBuild.isNull(); }
@@ -201,6 +215,10 @@ signals:
     // The project file could not be written; the project stays modified and
     // the queued deletions wait for the next save.
     void sigSaveFailed(QString path, QString cause);
+    // A save found the project file changed by another program since this
+    // program last read or wrote it, and wrote nothing; the project stays
+    // modified and the queued deletions wait.
+    void sigFileChangedOnDisk(QString path);
     // Folders of the project were moved to the desktop's trash; the message
     // tells the user how many and where.
     void sigMovedToTrash(QString message);
@@ -225,6 +243,9 @@ private:
     // Called on the GUI thread once a save job could not write its file.
     void handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
                            const QStringList& keptDeletions, const QString& cause);
+    void handleSaveRefused(quint64 saveTicket, const QString& projectFile, const QStringList& keptDeletions,
+                           const ProjectFileStamp& found);
+    void startSave(const QString& path, bool overwriteChanged);
     // The deletions a save took over stay listed as pending, under the save's
     // ticket, until the save has deleted them or given them back.
     void beginSaveDeletions(quint64 saveTicket, const QStringList& paths);
@@ -260,6 +281,10 @@ private:
     QMap<quint64, QStringList> m_saveDeletions;
     QList<QPointer<QThread>> m_jobThreads;
     QPointer<SlicedSaveBuild> m_saveBuild; // the save whose document is being built
+    // The project file as this program last read or wrote it, and as the
+    // last save refused for another program's change found it.
+    ProjectFileStamp m_fileStamp;
+    ProjectFileStamp m_changedFileStamp;
 };
 
 #endif // PROJECTMANGER_H

@@ -109,6 +109,7 @@ void WorkerJob::takeOverSaveState()
     project->beginSaveDeletions(m_ticket, m_deletions);
     m_snapshotProject = project->m_projectFilePath;
     m_snapshotDir = project->m_projectDir;
+    m_expectedStamp = m_overwriteChanged ? project->m_changedFileStamp : project->expectedFileStamp(m_savePath);
     project->m_modified = false;
     m_prepared = true;
 }
@@ -147,9 +148,14 @@ void WorkerJob::onLoadProject()
     ProjectManger* project = ProjectManger::instance();
     QSharedPointer<Json::Value> root(new Json::Value);
     bool ok;
+    ProjectFileStamp stamp;
     {
         QMutexLocker locker(&m_mutex);
+        stamp = ProjectFileStamp::ofFile(m_projectFile);
         ok = ProjectFileReader::readDocument(m_projectFile, root.data());
+        // Changed while it was read: what was read is not known to be what is there.
+        if (!stamp.sizeAndTimeStillOnDisk())
+            stamp = ProjectFileStamp::unknown(m_projectFile);
     }
     if (ok) {
         const int undefinedKinds = ProjectFileReader::countUndefinedHotspotKinds(*root);
@@ -160,7 +166,10 @@ void WorkerJob::onLoadProject()
         // The model is built on its own thread. Posted before sigLoadOver, so
         // receivers of that signal on the GUI thread find it installed.
         const QString path = m_projectFile;
-        auto install = [project, root, path]() { ProjectFileReader::install(project, *root, path); };
+        auto install = [project, root, path, stamp]() {
+            ProjectFileReader::install(project, *root, path);
+            project->m_fileStamp = stamp;
+        };
         if (QThread::currentThread() == project->thread())
             install();
         else
@@ -187,16 +196,28 @@ void WorkerJob::onSaveProject()
         runOnModelThread([this]() { prepareSave(); });
 
     QString cause;
-    const bool written = ProjectFileWriter::writeFile(m_savePath, takeText(), m_ticket, &cause);
+    ProjectFileStamp found;
+    const ProjectFileWriter::Outcome outcome =
+        ProjectFileWriter::writeOwnFile(m_savePath, takeText(), m_ticket, m_expectedStamp, &found, &cause);
     ProjectManger* project = ProjectManger::instance();
     const Qt::ConnectionType toModel =
         QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
     const quint64 ticket = m_ticket;
-    if (written) {
+    if (outcome == ProjectFileWriter::Outcome::Written) {
         ProjectManger::removePaths(m_deletions, m_snapshotDir, m_usedPaths);
         // Posted before the signal, so its receivers no longer see them pending.
-        QMetaObject::invokeMethod(project, [project, ticket]() { project->endSaveDeletions(ticket); }, toModel);
+        QMetaObject::invokeMethod(project, [project, ticket, found]() {
+            project->endSaveDeletions(ticket);
+            if (found.isFor(project->m_projectFilePath))
+                project->m_fileStamp = found;
+        }, toModel);
         emit project->sigSaveSuccess();
+    } else if (outcome == ProjectFileWriter::Outcome::ChangedOnDisk) {
+        const QString projectFile = m_snapshotProject;
+        const QStringList kept = m_deletions;
+        QMetaObject::invokeMethod(project, [project, ticket, projectFile, kept, found]() {
+            project->handleSaveRefused(ticket, projectFile, kept, found);
+        }, toModel);
     } else {
         const QString projectFile = m_snapshotProject;
         const QString path = m_savePath;
@@ -219,13 +240,38 @@ void WorkerJob::onSaveAsProject()
     if (!m_prepared)
         runOnModelThread([this]() { prepareSaveAs(); });
 
-    const QString target = m_saveAsTarget;
+    QString target = m_saveAsTarget;
     const QString name = target.section(QLatin1Char('/'), -1);
     if (m_snapshotDir.isEmpty() || name.isEmpty()) {
         qCritical() << "save as: no open project or no target name:" << m_savePath;
         emit error(QStringLiteral("save as failed"));
         emit finished();
         return;
+    }
+    const QFileInfo chosen(target);
+    const bool isEmptyFolder = [](const QString& folder) {
+        return QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }(target);
+    if (chosen.isSymLink()) {
+        // A link to an empty folder is taken for that folder: the copy lives
+        // there, where nothing of the user's can be in its way.
+        const QString real = chosen.canonicalFilePath();
+        if (real.isEmpty() || !QFileInfo(real).isDir()) {
+            qCritical() << "save as: the target is a link that leads to no folder:" << target;
+            emit error(tr("\"%1\" is a link that leads to no folder; choose a new or empty folder")
+                           .arg(QDir::toNativeSeparators(target)));
+            emit finished();
+            return;
+        }
+        if (!isEmptyFolder) {
+            qCritical() << "save as: the target is a link to a folder that is not empty:" << target << real;
+            emit error(tr("\"%1\" is a link to the folder \"%2\", which already holds files; "
+                          "choose a new or empty folder")
+                           .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(real)));
+            emit finished();
+            return;
+        }
+        target = real;
     }
     // A target inside the project would be copied into itself without end.
     if (isSameOrInside(target, m_snapshotDir)) {
@@ -238,8 +284,7 @@ void WorkerJob::onSaveAsProject()
     // (pictures of the same name, an older copy): only a new or empty folder
     // gets the copy.
     const QFileInfo targetInfo(target);
-    const bool emptyFolder = targetInfo.isDir() && !targetInfo.isSymLink()
-        && QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const bool emptyFolder = targetInfo.isDir() && !targetInfo.isSymLink() && isEmptyFolder;
     if ((targetInfo.exists() || targetInfo.isSymLink()) && !emptyFolder) {
         qCritical() << "save as: the target folder is not empty:" << target;
         emit error(tr("the folder already holds files; choose a new or empty folder"));

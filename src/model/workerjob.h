@@ -1,6 +1,8 @@
 #ifndef WORKERJOB_H
 #define WORKERJOB_H
 
+#include "projectfilestamp.h"
+
 #include <json/value.h>
 
 #include <functional>
@@ -56,6 +58,9 @@ public:
     QString m_imagePath;        // onReadImage
     QString m_copyFrom;         // doCopyBigFile
     QString m_copyTo;
+    // onSaveProject: the user chose to write over the file another program
+    // changed (as the last refused save found it). Set before prepareSave.
+    bool m_overwriteChanged = false;
     QMutex m_mutex;
 
 signals:
@@ -98,6 +103,7 @@ private:
     QString m_snapshotProject;   // project file path when the snapshot was taken
     QString m_snapshotDir;       // project folder when the snapshot was taken
     QString m_saveAsTarget;      // cleaned save-as target folder
+    ProjectFileStamp m_expectedStamp; // the file a save may write over
     quint64 m_ticket = 0;
 };
 

@@ -1,11 +1,12 @@
 #include "fileassociation.h"
 
+#include "checkedfilewriter.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString FileAssociation::mimeType()
@@ -139,9 +140,9 @@ bool FileAssociation::writeFile(const QString& path, const QByteArray& text)
         qWarning() << "FileAssociation: cannot make the folder of" << path;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qWarning() << "FileAssociation: cannot write" << path << file.errorString();
+    QString cause;
+    if (!CheckedFileWriter::write(path, text, &cause)) {
+        qWarning() << "FileAssociation: cannot write" << path << cause;
         return false;
     }
     return true;

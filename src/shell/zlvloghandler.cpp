@@ -1,12 +1,12 @@
 #include "zlvloghandler.h"
 
 #include "secretmask.h"
+#include "checkedfilewriter.h"
 #include "zlvfileutils.h"
 
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -154,7 +154,6 @@ void ZLVLogHandler::trimToTail(const QString& path)
         if (lineEnd >= 0 && lineEnd + 1 < tail.size())
             tail.remove(0, lineEnd + 1);
     }
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(tail) == tail.size() && out.commit())
+    if (CheckedFileWriter::write(path, tail))
         keepForOwnerOnly(path);
 }

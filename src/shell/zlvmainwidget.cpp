@@ -1,6 +1,7 @@
 #include "zlvmainwidget.h"
 #include "ui_zlvmainwidget.h"
 
+#include "checkedfilewriter.h"
 #include "commonalitymessagedlg.h"
 #include "comresizer.h"
 #include "configdata.h"
@@ -128,6 +129,8 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     connect(project, &ProjectManger::sigSaveSuccess, this, &ZLVMainWidget::onSaveSucceeded, Qt::QueuedConnection);
     // A failed write ends the save as well; it shows no saved notice.
     connect(project, &ProjectManger::sigSaveFailed, this, &ZLVMainWidget::onSaveFailed, Qt::QueuedConnection);
+    connect(project, &ProjectManger::sigFileChangedOnDisk, this, &ZLVMainWidget::onProjectFileChanged,
+            Qt::QueuedConnection);
 
     m_autosaveTimerId = startTimer(m_autosaveInterval, Qt::CoarseTimer);
     m_saving = false;
@@ -443,9 +446,14 @@ void ZLVMainWidget::resizeEvent(QResizeEvent* event)
 void ZLVMainWidget::onSaveSucceeded()
 {
     m_saving = false;
+    m_autosaving = false;
     m_shownSaveFailure.clear();
+    m_toldFileChanged = false;
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
+    // Part of the content is not on disk when the tour settings were not written.
+    if (m_savingSettingsFailed)
+        return;
     m_savedNotice->show();
     m_savedNotice->raise();
     QTimer::singleShot(kSavedNoticeMsec, m_savedNotice, &QWidget::hide);
@@ -456,6 +464,7 @@ void ZLVMainWidget::onSaveFailed(const QString& path, const QString& cause)
     // Saves run on this thread (saveProjectNow) report through their caller.
     const bool started = m_saving;
     m_saving = false;
+    m_autosaving = false;
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
     qWarning() << "main window: the project could not be saved:" << cause;
@@ -464,6 +473,81 @@ void ZLVMainWidget::onSaveFailed(const QString& path, const QString& cause)
         return;
     m_shownSaveFailure = cause;
     showMessage(tr("waring"), saveFailureText(path, cause), tr("sure"));
+}
+
+void ZLVMainWidget::onProjectFileChanged(const QString& path)
+{
+    const bool started = m_saving;
+    const bool autosave = m_autosaving;
+    m_saving = false;
+    m_autosaving = false;
+    if (m_saveWaitLoop)
+        m_saveWaitLoop->quit();
+    // Saves run on this thread (saveProjectNow) ask through their caller.
+    if (!started)
+        return;
+    if (autosave) {
+        if (m_toldFileChanged)
+            return;
+        m_toldFileChanged = true;
+        showMessage(tr("waring"),
+                    tr("Another program changed the project file \"%1\" since it was opened or saved here. "
+                       "The autosave does not write over it; your changes are kept here until you save "
+                       "and choose what happens to them.")
+                        .arg(QFileInfo(path).fileName()),
+                    tr("sure"));
+        return;
+    }
+    ProjectManger* project = ProjectManger::instance();
+    switch (askAboutChangedFile(path)) {
+    case ChangedFileChoice::ReloadTheirs:
+        loadProject(path);
+        break;
+    case ChangedFileChoice::SaveMineAsCopy:
+        m_saving = true;
+        rememberProjectFile(project->switchToCopyBeside());
+        project->save(project->m_projectFilePath);
+        break;
+    case ChangedFileChoice::Overwrite:
+        m_saving = true;
+        project->saveOverwritingChange(path);
+        break;
+    case ChangedFileChoice::Keep:
+        break;
+    }
+}
+
+ZLVMainWidget::ChangedFileChoice ZLVMainWidget::askAboutChangedFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int theirsOrMine =
+        showMessage(tr("hint"),
+                    tr("Another program changed the project file \"%1\" since it was opened or saved here. "
+                       "Load its version (your changes here are lost) or keep yours?")
+                        .arg(name),
+                    tr("Load theirs"), tr("Keep mine"));
+    if (theirsOrMine == CommonalityMessageDlg::ResultCenter)
+        return ChangedFileChoice::ReloadTheirs;
+    if (theirsOrMine != CommonalityMessageDlg::ResultRight)
+        return ChangedFileChoice::Keep;
+    const int copyOrOverwrite =
+        showMessage(tr("hint"),
+                    tr("Save your version as a copy beside \"%1\", which stays as the other program left it, "
+                       "or write your version over it?")
+                        .arg(name),
+                    tr("Save mine as a copy"), tr("Overwrite"));
+    if (copyOrOverwrite == CommonalityMessageDlg::ResultCenter)
+        return ChangedFileChoice::SaveMineAsCopy;
+    if (copyOrOverwrite == CommonalityMessageDlg::ResultRight)
+        return ChangedFileChoice::Overwrite;
+    return ChangedFileChoice::Keep;
+}
+
+void ZLVMainWidget::rememberProjectFile(const QString& path)
+{
+    const QString forwardPath = QDir::fromNativeSeparators(path);
+    m_config->m_lastProjectPath = forwardPath;
+    m_config->addRecentProject(forwardPath, recentTimeText());
 }
 
 QString ZLVMainWidget::saveFailureText(const QString& path, const QString& cause) const
@@ -716,7 +800,7 @@ bool ZLVMainWidget::writeCoverPicture(int sceneId)
     const QImage image =
         PictureCheck::read(sceneFolder + QLatin1Char('/') + QString::number(sceneId) + preview, nullptr, QSize(640, 320));
     // Only a cover that exists is copied into the tour.
-    if (image.isNull() || !image.save(cover, "JPG")) {
+    if (image.isNull() || !CheckedFileWriter::writeImage(cover, image, "JPG")) {
         qDebug() << "publish: no cover picture from scene" << sceneId;
         return false;
     }
@@ -771,12 +855,18 @@ bool ZLVMainWidget::saveTourSettings()
     m_setIssuePage->saveToConfig();
     if (store->saveConfig())
         return true;
-    showMessage(tr("waring"), tr("The tour settings \"%1\" could not be written.").arg(store->settingsFilePath()),
+    showMessage(tr("waring"),
+                tr("The tour settings \"%1\" could not be written: %2").arg(store->settingsFilePath(), store->saveError()),
                 tr("sure"));
     return false;
 }
 
 void ZLVMainWidget::slotSaveProject()
+{
+    startSave(false);
+}
+
+void ZLVMainWidget::startSave(bool autosave)
 {
     if (m_saving)
         return;
@@ -785,14 +875,15 @@ void ZLVMainWidget::slotSaveProject()
     if (!project->isProjectOpen())
         return;
     m_saving = true;
-    saveUIConfig();
+    m_autosaving = autosave;
+    m_savingSettingsFailed = !saveTourSettings();
     project->save(project->m_projectFilePath);
 }
 
 void ZLVMainWidget::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_autosaveTimerId)
-        slotSaveProject();
+        startSave(true);
     QWidget::timerEvent(event);
 }
 
@@ -810,23 +901,54 @@ bool ZLVMainWidget::saveProjectNow()
     // taken for this one's.
     waitForRunningSave();
     ProjectManger* project = ProjectManger::instance();
+    bool changed = false;
+    if (runSaveHere(false, &changed))
+        return true;
+    if (!changed)
+        return false;
+    switch (askAboutChangedFile(project->m_projectFilePath)) {
+    case ChangedFileChoice::ReloadTheirs:
+        // Their file stays as it is; what replaces or closes the project goes on.
+        return true;
+    case ChangedFileChoice::SaveMineAsCopy:
+        rememberProjectFile(project->switchToCopyBeside());
+        return runSaveHere(false, &changed);
+    case ChangedFileChoice::Overwrite:
+        return runSaveHere(true, &changed);
+    case ChangedFileChoice::Keep:
+        break;
+    }
+    m_lastSaveFailure = tr("The project %1 was not saved: another program changed its file.")
+                            .arg(QFileInfo(project->m_projectFilePath).fileName());
+    return false;
+}
+
+bool ZLVMainWidget::runSaveHere(bool overwriteChanged, bool* changed)
+{
+    ProjectManger* project = ProjectManger::instance();
     bool failed = false;
-    const QMetaObject::Connection watch = connect(
+    *changed = false;
+    const QMetaObject::Connection failWatch = connect(
         project, &ProjectManger::sigSaveFailed, this,
         [this, &failed](const QString& path, const QString& cause) {
             failed = true;
             m_lastSaveFailure = saveFailureText(path, cause);
         },
         Qt::DirectConnection);
+    const QMetaObject::Connection changeWatch = connect(
+        project, &ProjectManger::sigFileChangedOnDisk, this, [changed](const QString&) { *changed = true; },
+        Qt::DirectConnection);
     // Without a thread the job runs here and is done when onSaveProject returns.
     WorkerJob job;
     job.m_savePath = project->m_projectFilePath;
+    job.m_overwriteChanged = overwriteChanged;
     job.prepareSave();
     job.onSaveProject();
-    disconnect(watch);
-    if (failed)
+    disconnect(failWatch);
+    disconnect(changeWatch);
+    if (failed || *changed)
         qWarning() << "main window: the open project could not be saved:" << project->m_projectFilePath;
-    return !failed;
+    return !failed && !*changed;
 }
 
 void ZLVMainWidget::waitForRunningSave()
@@ -929,6 +1051,7 @@ void ZLVMainWidget::loadProject(const QString& path)
         return;
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
+    m_toldFileChanged = false;
     project->load(path);
     const QString forwardPath = QDir::fromNativeSeparators(path);
     if (!forwardPath.isEmpty()) {
@@ -979,7 +1102,10 @@ void ZLVMainWidget::saveProjectAs(const QString& path)
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
     loading->exec();
-    const QString where = QDir::toNativeSeparators(target);
+    // A link to an empty folder takes the copy into the folder it leads to.
+    const QFileInfo chosen(target);
+    const QString where =
+        QDir::toNativeSeparators(chosen.isSymLink() && errors->isEmpty() ? chosen.canonicalFilePath() : target);
     if (!errors->isEmpty())
         showMessage(tr("waring"),
                     tr("The project could not be saved as \"%1\": %2").arg(where, errors->join(QStringLiteral("; "))),

@@ -183,6 +183,17 @@ private:
 
     void onSaveSucceeded();
     void onSaveFailed(const QString& path, const QString& cause);
+    // A save found the project file changed by another program: an autosave
+    // tells it once, a save the user asked for asks what to do.
+    void onProjectFileChanged(const QString& path);
+    enum class ChangedFileChoice { Keep, ReloadTheirs, SaveMineAsCopy, Overwrite };
+    ChangedFileChoice askAboutChangedFile(const QString& path);
+    void startSave(bool autosave);
+    // The open project's file is now the copy at path.
+    void rememberProjectFile(const QString& path);
+    // One save of the open project on this thread; *changed tells a save
+    // refused because another program changed the file.
+    bool runSaveHere(bool overwriteChanged, bool* changed);
     QString saveFailureText(const QString& path, const QString& cause) const;
     void onProgressStep(int count, int numCount);
     void onNormalStateChanged(bool bNormal);
@@ -264,6 +275,9 @@ private:
     int m_autosaveInterval = 60000;
     int m_autosaveTimerId = 0;
     bool m_saving = false;
+    bool m_autosaving = false; // the running save is an autosave
+    bool m_savingSettingsFailed = false; // the tour settings of the running save were not written
+    bool m_toldFileChanged = false;
     bool m_followsScreen = false;
     // The cause of the last failed save shown, and the message of the last
     // failed save run on this thread.

@@ -1,5 +1,6 @@
 #include "custombuttonsetimporter.h"
 
+#include "checkedfilewriter.h"
 #include "zlvfileutils.h"
 
 #include <quazip/quazip.h>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace {
@@ -27,9 +27,7 @@ bool isPictureSuffix(const QString& suffix)
 
 bool saveImage(const QImage& image, const QString& path, const QString& suffix)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, suffix.toLower().toLatin1().constData())
-        && file.commit();
+    return CheckedFileWriter::writeImage(path, image, suffix.toLower().toLatin1().constData());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "maindlgconfig.h"
 
+#include "checkedfilewriter.h"
 #include "jsonfield.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
@@ -9,7 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QtDebug>
 
 namespace {
@@ -294,7 +295,11 @@ void MainDlgConfig::copyDefaultLogo()
         qWarning() << "tour settings: cannot create" << logoDir;
         return;
     }
-    if (!ZLVFileUtils::copyFile(source, logoDir + QStringLiteral("/zlv_logo.png"), true))
+    // The logo an old project shows may be the user's own under the default name.
+    const QFileInfo target(logoDir + QStringLiteral("/zlv_logo.png"));
+    if (target.exists() || target.isSymLink())
+        return;
+    if (!ZLVFileUtils::copyFile(source, target.filePath(), false))
         qWarning() << "tour settings: default logo not copied from" << source;
 }
 
@@ -386,15 +391,10 @@ Json::Value MainDlgConfig::toJson() const
 bool MainDlgConfig::saveConfig()
 {
     const QString path = settingsFilePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical() << "tour settings: cannot open" << path << file.errorString();
-        emit sigSaveFailed(path);
-        return false;
-    }
+    m_saveError.clear();
     const QByteArray bytes = ZLVJson::toStyledBytes(toJson(), ZLVJson::Indent::ThreeSpaces);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCritical() << "tour settings: cannot write" << path << file.errorString();
+    if (!CheckedFileWriter::write(path, bytes, &m_saveError)) {
+        qCritical() << "tour settings: cannot write" << path << m_saveError;
         emit sigSaveFailed(path);
         return false;
     }

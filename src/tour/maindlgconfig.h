@@ -69,14 +69,16 @@ public:
     // Reads the open project's settings; always ends with sigLoadEnd.
     void loadConfig();
     // Writes <project>/Config/MainDlg_config.json as a whole or not at all.
-    // False (and sigSaveFailed) when it could not be written.
+    // False (and sigSaveFailed) when it could not be written; saveError()
+    // then names the cause.
     bool saveConfig();
+    QString saveError() const { return m_saveError; }
 
     // The menu of four entries that old projects and new skins start with
     // (four strings per entry, as in m_menuList).
     static QStringList defaultMenuEntries();
     // Puts the default logo, which the default menu names, into the open
-    // project's Logo folder.
+    // project's Logo folder, unless a file already has its name there.
     static void copyDefaultLogo();
     // The product's web page (the right-click menu's "softWare" link).
     static QString productPage();
@@ -134,6 +136,7 @@ private:
     void readLegacyPublishSettings(const Json::Value& root);
 
     static MainDlgConfig* s_instance;
+    QString m_saveError;
 };
 
 #endif // MAINDLGCONFIG_H

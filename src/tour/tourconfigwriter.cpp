@@ -5,6 +5,7 @@
 #include "guidepoint.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "checkedfilewriter.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace {
@@ -178,9 +178,9 @@ bool TourConfigWriter::write(TourConfigSources& sources, bool publish, bool init
 
     const QString path = configFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size() || !file.commit()) {
-        m_error = tr("The tour configuration \"%1\" could not be written: %2").arg(path, file.errorString());
+    QString cause;
+    if (!CheckedFileWriter::write(path, encoded, &cause)) {
+        m_error = tr("The tour configuration \"%1\" could not be written: %2").arg(path, cause);
         qCritical() << m_error;
         return false;
     }

@@ -1,5 +1,6 @@
 #include "zlvmakexconfig.h"
 
+#include "checkedfilewriter.h"
 #include "commonalitymessagedlg.h"
 #include "configdata.h"
 #include "custombuttonsetimporter.h"
@@ -856,10 +857,11 @@ bool ZLVMakeXconfig::importCustomSkin(const QString& zipPath)
 
     CustomButtonSetImporter importer(QImage(ZLVFileUtils::getSkinImagePath() + QStringLiteral("customSkinBg.jpg")));
     QString error;
+    QString cause;
     if (!importer.importZip(zipPath, folder))
         error = importer.errorString();
-    else if (!importer.preview().save(customSetPreview(setId), "PNG"))
-        error = tr("The preview \"%1\" of the button set cannot be written.").arg(customSetPreview(setId));
+    else if (!CheckedFileWriter::writeImage(customSetPreview(setId), importer.preview(), "PNG", -1, &cause))
+        error = tr("The preview \"%1\" of the button set cannot be written: %2").arg(customSetPreview(setId), cause);
     if (!error.isEmpty()) {
         ZLVFileUtils::removeDirectory(folder);
         showMessage(tr("error"), error, tr("confirm"));

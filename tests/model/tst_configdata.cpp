@@ -381,7 +381,9 @@ private slots:
     {
         // A folder where the file should be: nothing can be written there.
         QVERIFY(QDir().mkpath(configFile()));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(configFile() + QStringLiteral(" open failed!~")));
+        // Logged with its cause.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(configFile())
+                                                              + QStringLiteral(" could not be written: .+")));
         deleteInstance();
         QVERIFY(QFileInfo(configFile()).isDir());
         QVERIFY(QDir().rmdir(configFile()));

@@ -1,6 +1,7 @@
 #include "groupmanger.h"
 #include "importmodelaccess.h"
 #include "projectfilereader.h"
+#include "projectfilewriter.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
@@ -98,7 +99,8 @@ void TestWorkerJob::makeProject(const QString& dir)
     shape.scenesPerGroup = 2;
     shape.hotspotsPerScene = 3;
     projectfixture::populate(m_project, dir, shape);
-    QVERIFY(writeAll(m_project->m_projectFilePath, "{}"));
+    // Written by this program: its saves may write over it.
+    QVERIFY(ProjectFileWriter::writeFile(m_project->m_projectFilePath, "{}", ProjectFileWriter::nextTicket()));
 }
 
 void TestWorkerJob::loadOfMissingFileReportsAndEnds()
@@ -192,6 +194,10 @@ void TestWorkerJob::saveAsWritesOnlyIntoANewOrEmptyFolder_data()
     QTest::addColumn<QString>("there"); // what the target holds before
     QTest::addColumn<bool>("written");
     QTest::newRow("an empty folder") << "empty" << true;
+    // The copy lives in the folder the link leads to.
+    QTest::newRow("a link to an empty folder") << "link to empty" << true;
+    QTest::newRow("a link to a folder holding files") << "link to full" << false;
+    QTest::newRow("a link that leads nowhere") << "dangling link" << false;
     QTest::newRow("an older copy of the project") << "older copy" << false;
     QTest::newRow("a hidden file only") << "hidden" << false;
     QTest::newRow("a file, not a folder") << "file" << false;
@@ -204,7 +210,14 @@ void TestWorkerJob::saveAsWritesOnlyIntoANewOrEmptyFolder()
     QTemporaryDir dir;
     makeProject(dir.path() + "/tour");
     const QString target = dir.path() + "/Copy";
-    if (there == "file") {
+    const QString real = dir.path() + "/real";
+    if (there.contains("link")) {
+        if (there != "dangling link")
+            QVERIFY(QDir().mkpath(real));
+        if (there == "link to full")
+            QVERIFY(writeAll(real + "/notes.txt", "the user's"));
+        QVERIFY(QFile::link(real, target));
+    } else if (there == "file") {
         QVERIFY(writeAll(target, "a file"));
     } else {
         QVERIFY(QDir().mkpath(target));
@@ -225,7 +238,18 @@ void TestWorkerJob::saveAsWritesOnlyIntoANewOrEmptyFolder()
         QCOMPARE(events, QStringList{"finished"});
         QCOMPARE(readAll(target + "/Scene/1001/pano.jpg"), QByteArray("jpeg"));
         QVERIFY(QFile::exists(target + "/Copy.zlv"));
+        if (there == "link to empty") {
+            QVERIFY(QFileInfo(target).isSymLink());
+            QVERIFY(QFile::exists(real + "/Copy.zlv"));
+        }
         return;
+    }
+    if (there.contains("link")) {
+        // Said for what it is: a link.
+        QVERIFY2(events.first().contains("is a link"), qPrintable(events.first()));
+        QVERIFY(QFileInfo(target).isSymLink());
+        if (there == "link to full")
+            QCOMPARE(QDir(real).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"notes.txt"});
     }
     // Never "saved" over a copy that mixes old and new files.
     QCOMPARE(events.size(), 2);

@@ -19,6 +19,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +30,27 @@ void modifyProject()
     ProjectManger* project = ProjectManger::instance();
     project->m_guideSetting.loop = false;
     project->m_modified = true;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Another instance of the program saves its version of the project file, from
+// a process of its own.
+bool otherInstanceSaves(const QString& path, const QByteArray& bytes)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        QFile file(path);
+        _exit(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -51,6 +74,10 @@ private slots:
     void autosaveIdleWithoutProject();
     void saveRequestWhileSavingIsDropped();
     void failedSaveShowsNoNoticeAndAllowsNextSave();
+    void autosaveNeverWritesOverAnotherInstancesSave();
+    void saveOfAFileAnotherInstanceChangedAsks_data();
+    void saveOfAFileAnotherInstanceChangedAsks();
+    void closingWithAFileAnotherInstanceChangedAsks();
 
     void openRefusals_data();
     void openRefusals();
@@ -65,6 +92,7 @@ private slots:
     void saveAsCopiesProject();
     void saveAsIntoAFolderHoldingFilesIsRefused();
     void saveAsIntoTheProjectIsRefusedWithAMessage();
+    void saveAsIntoALinkToAnEmptyFolder();
     void keyboardCommands_data();
     void keyboardCommands();
     void rememberProjectWithoutProjectRecordsNothing();
@@ -271,6 +299,89 @@ void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
     QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
     m_window->slotSaveProject();
     QVERIFY(saved.wait(zlvtest::kEventWaitMs));
+}
+
+void TestProjectCommands::autosaveNeverWritesOverAnotherInstancesSave()
+{
+    modifyProject();
+    const QByteArray theirs = readFile(m_projectFile) + "\n";
+    QVERIFY(otherInstanceSaves(m_projectFile, theirs));
+    QSignalSpy refused(ProjectManger::instance(), &ProjectManger::sigFileChangedOnDisk);
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    m_window->setAutosaveInterval(30);
+    QTRY_VERIFY_WITH_TIMEOUT(refused.count() >= 3, zlvtest::kEventWaitMs);
+    m_window->setAutosaveInterval(60000);
+    QTRY_VERIFY(!m_window->isSaving());
+
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(readFile(m_projectFile), theirs);
+    QVERIFY(ProjectManger::instance()->m_modified);
+    // Told once, asked nothing.
+    QCOMPARE(m_window->messageTexts().size(), 1);
+    QVERIFY2(m_window->messageTexts().first().contains(QStringLiteral("Another program changed the project file")),
+             qPrintable(m_window->messageTexts().first()));
+    QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"))->isVisible());
+}
+
+void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("load theirs") << QList<int>{1} << "theirs loaded";
+    QTest::newRow("keep mine, as a copy") << QList<int>{0, 1} << "copy";
+    QTest::newRow("keep mine, overwrite") << QList<int>{0, 0} << "overwritten";
+    QTest::newRow("question closed") << QList<int>{-1} << "kept";
+    QTest::newRow("second question closed") << QList<int>{0, -1} << "kept";
+}
+
+void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, outcome);
+    ProjectManger* project = ProjectManger::instance();
+    modifyProject(); // this instance's change: "loop" off
+    const QByteArray theirs = readFile(m_projectFile) + "\n"; // theirs: "loop" on
+    QVERIFY(otherInstanceSaves(m_projectFile, theirs));
+    QSignalSpy refused(project, &ProjectManger::sigFileChangedOnDisk);
+    QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
+    m_window->answers = answers;
+
+    m_window->slotSaveProject();
+    QVERIFY(refused.wait(zlvtest::kEventWaitMs));
+    QTRY_VERIFY(m_window->messages.size() == (answers.first() == 0 ? 2 : 1));
+    QTRY_VERIFY(!m_window->isSaving());
+    QVERIFY(QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, zlvtest::kEventWaitMs));
+
+    const QString copy = m_dir->path() + QStringLiteral("/current/current (copy).zlv");
+    if (outcome == QLatin1String("theirs loaded")) {
+        QTRY_COMPARE(loaded.count(), 1);
+        QVERIFY(project->m_guideSetting.loop);
+        QVERIFY(!project->m_modified);
+        QCOMPARE(readFile(m_projectFile), theirs);
+    } else if (outcome == QLatin1String("copy")) {
+        QCOMPARE(readFile(m_projectFile), theirs);
+        QCOMPARE(project->m_projectFilePath, copy);
+        QVERIFY(!shelltest::fileSaysLoop(copy));
+        QVERIFY(ConfigData::instance()->getRecentProjects().contains(copy));
+    } else if (outcome == QLatin1String("overwritten")) {
+        QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
+        QVERIFY(!QFile::exists(copy));
+    } else {
+        QCOMPARE(readFile(m_projectFile), theirs);
+        QVERIFY(project->m_modified);
+        QVERIFY(!QFile::exists(copy));
+    }
+}
+
+void TestProjectCommands::closingWithAFileAnotherInstanceChangedAsks()
+{
+    modifyProject();
+    QVERIFY(otherInstanceSaves(m_projectFile, readFile(m_projectFile) + "\n"));
+    // Save before closing: yes; then keep mine and write over theirs.
+    m_window->answers = {1, 0, 0};
+    QVERIFY(m_window->close());
+    QCOMPARE(m_window->messages.size(), 3);
+    QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
 }
 
 // ---------------------------------------------------------------- open, recent, drop
@@ -529,6 +640,24 @@ void TestProjectCommands::saveAsIntoTheProjectIsRefusedWithAMessage()
     QCOMPARE(m_window->messageTexts().size(), 1);
     QVERIFY2(m_window->messageTexts().first().contains(QStringLiteral("Output/copy")),
              qPrintable(m_window->messageTexts().first()));
+}
+
+void TestProjectCommands::saveAsIntoALinkToAnEmptyFolder()
+{
+    QTemporaryDir target;
+    const QString real = target.path() + QStringLiteral("/real");
+    const QString link = target.path() + QStringLiteral("/copy");
+    QVERIFY(QDir().mkpath(real));
+    QVERIFY(QFile::link(real, link));
+    m_window->saveAsPath = link;
+    m_window->slotSaveAsProject();
+
+    // The copy lives in the folder the link leads to, and the user is told so.
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo(real + QStringLiteral("/copy.zlv")).isFile());
+    QVERIFY(QDir(real).exists(QStringLiteral("Scene")));
+    QCOMPARE(m_window->messageTexts(),
+             QStringList{"The copy of the project is saved in " + QDir::toNativeSeparators(real) + "."});
 }
 
 void TestProjectCommands::keyboardCommands_data()

@@ -1,7 +1,9 @@
 #include "maindlgconfig.h"
 
+#include "filesizelimit.h"
 #include "projectmanger.h"
 #include "tourfixture.h"
+#include "zlvfileutils.h"
 #include "zlvjson.h"
 #include "zlvtestmain.h"
 
@@ -42,7 +44,11 @@ private slots:
     void olderSkinFileAloneIsNotLoaded();
     void brokenFileLeavesDefaults();
     void defaultMenuForOldProjects();
+    void oldProjectKeepsItsOwnLogo_data();
+    void oldProjectKeepsItsOwnLogo();
     void unwritableFileIsReported();
+    void fullDiskKeepsTheSettingsFile_data();
+    void fullDiskKeepsTheSettingsFile();
 
 private:
     QString configDir() const { return m_dir->path() + QStringLiteral("/Config/"); }
@@ -285,6 +291,35 @@ void TestMainDlgConfig::defaultMenuForOldProjects()
     QVERIFY(m_config->m_menuList.isEmpty());
 }
 
+void TestMainDlgConfig::oldProjectKeepsItsOwnLogo_data()
+{
+    QTest::addColumn<QString>("projectVersion");
+    QTest::addColumn<bool>("ownLogo");
+    QTest::newRow("no version, own logo") << QString() << true;
+    QTest::newRow("older version, own logo") << "1.1.0.180101" << true;
+    QTest::newRow("no version, no logo: the default one") << QString() << false;
+}
+
+void TestMainDlgConfig::oldProjectKeepsItsOwnLogo()
+{
+    QFETCH(QString, projectVersion);
+    QFETCH(bool, ownLogo);
+    const QString defaultLogo = ZLVFileUtils::getSkinImagePath() + "zlv_logo.png";
+    QVERIFY2(QFile::exists(defaultLogo), "without the default logo beside the test it could not be written over");
+    const QString logo = m_dir->path() + "/Logo/zlv_logo.png";
+    if (ownLogo) {
+        QVERIFY(QDir().mkpath(m_dir->path() + "/Logo"));
+        writeFile(logo, "the user's own logo");
+    }
+    // An old project's settings: no menu_list.
+    writeFile(configDir() + "MainDlg_config.json", "{ \"ui_layout\": 1 }");
+    ProjectManger::instance()->m_projectVersion = projectVersion;
+    m_config->loadConfig();
+
+    QCOMPARE(m_config->m_menuList.size(), 16);
+    QCOMPARE(readFile(logo), ownLogo ? QByteArray("the user's own logo") : readFile(defaultLogo));
+}
+
 void TestMainDlgConfig::unwritableFileIsReported()
 {
     // The settings file's place is taken by a folder: the write fails as a
@@ -294,6 +329,7 @@ void TestMainDlgConfig::unwritableFileIsReported()
     QVERIFY(!m_config->saveConfig());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), configDir() + "MainDlg_config.json");
+    QVERIFY(!m_config->saveError().isEmpty());
     QCOMPARE(QDir(configDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"MainDlg_config.json"});
 
@@ -302,6 +338,31 @@ void TestMainDlgConfig::unwritableFileIsReported()
     writeFile(m_dir->path() + "/Config", "not a folder");
     QVERIFY(!m_config->saveConfig());
     QCOMPARE(failed.count(), 2);
+}
+
+void TestMainDlgConfig::fullDiskKeepsTheSettingsFile_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing fits") << 0;
+    QTest::newRow("part fits") << 200;
+}
+
+void TestMainDlgConfig::fullDiskKeepsTheSettingsFile()
+{
+    QFETCH(int, limit);
+    const QString path = configDir() + "MainDlg_config.json";
+    QVERIFY(m_config->saveConfig());
+    const QByteArray before = readFile(path);
+    QVERIFY(before.size() > limit);
+
+    m_config->m_roamingTitle = QStringLiteral("changed since");
+    // Reported as not written, in the child that met the full disk.
+    const int exitCode = zlvtest::runWithFileSizeLimit(limit, [this]() {
+        const bool saved = m_config->saveConfig();
+        return saved || m_config->saveError().isEmpty();
+    });
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(readFile(path), before);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestMainDlgConfig)

@@ -1,0 +1,235 @@
+#include "filesizelimit.h"
+#include "projectfixture.h"
+#include "projectmanger.h"
+#include "projecttesthelpers.h"
+#include "workerjob.h"
+#include "zlvjson.h"
+#include "zlvtestmain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace projecttest;
+
+namespace {
+
+// Runs work in a second process, as another instance of the program would.
+bool inOtherProcess(const std::function<bool()>& work)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+        _exit(work() ? 0 : 1);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Another instance saves its own version of the file.
+bool otherInstanceWrites(const QString& path, const QByteArray& bytes, bool keepTime)
+{
+    return inOtherProcess([&]() {
+        const QDateTime time = QFileInfo(path).lastModified();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        return !keepTime || file.setFileTime(time, QFileDevice::FileModificationTime);
+    });
+}
+
+// The saved project with its first byte changed: another version of the same size.
+QByteArray sameSizeOtherVersion(const QByteArray& bytes)
+{
+    QByteArray other = bytes;
+    const int at = other.indexOf("tour.zlv");
+    other[at] = 'T';
+    return other;
+}
+
+} // namespace
+
+// A save writes the project file whole or not at all, and only over the file
+// this program last read or wrote.
+class TestProjectFileSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fullDiskKeepsTheProjectFile_data();
+    void fullDiskKeepsTheProjectFile();
+    void changedFileIsNotWrittenOver_data();
+    void changedFileIsNotWrittenOver();
+    void overwriteWritesOnlyOverTheVersionFound();
+    void copyBesideLeavesTheirFileAlone();
+
+private:
+    // Another instance has saved over the open project; this one's save is refused.
+    void refusedAfterOtherSave();
+
+    ProjectManger* m_project = ProjectManger::instance();
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_file;
+    QString m_queued; // a folder queued for deletion at the next save
+};
+
+void TestProjectFileSave::init()
+{
+    resetProject();
+    m_dir.reset(new QTemporaryDir);
+    const QString folder = m_dir->path() + "/tour";
+    for (const QString& sub : m_project->m_subDirs)
+        QVERIFY(QDir().mkpath(folder + sub));
+    projectfixture::Shape shape;
+    shape.groups = 1;
+    shape.scenesPerGroup = 2;
+    projectfixture::populate(m_project, folder, shape);
+    m_file = m_project->m_projectFilePath;
+    QVERIFY(saveAndWait(m_file));
+    // Opened as the user opens it.
+    m_project->clearProject();
+    QVERIFY(loadAndWait(m_file));
+    QVERIFY(m_project->getSceneCount() > 0);
+    m_queued = folder + "/Scene/99999";
+    QVERIFY(QDir().mkpath(m_queued));
+    m_project->addDeletePath(m_queued);
+    m_project->m_uuid = QStringLiteral("{changed here}");
+    m_project->m_modified = true;
+}
+
+void TestProjectFileSave::cleanup()
+{
+    QVERIFY(QTest::qWaitFor([this]() { return !m_project->hasJobsRunning(); }, zlvtest::kEventWaitMs));
+    resetProject();
+    m_dir.reset();
+}
+
+void TestProjectFileSave::fullDiskKeepsTheProjectFile_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing fits") << 0;
+    QTest::newRow("half fits") << -2;
+}
+
+void TestProjectFileSave::fullDiskKeepsTheProjectFile()
+{
+    QFETCH(int, limit);
+    const QByteArray before = readAll(m_file);
+    if (limit < 0)
+        limit = before.size() / -limit;
+    // The save road of the program, in a child whose disk is full.
+    const int exitCode = zlvtest::runWithFileSizeLimit(limit, [this]() {
+        bool saved = false;
+        QString cause;
+        connect(m_project, &ProjectManger::sigSaveSuccess, [&saved]() { saved = true; });
+        connect(m_project, &ProjectManger::sigSaveFailed,
+                [&cause](const QString&, const QString& why) { cause = why; });
+        WorkerJob job;
+        job.m_savePath = m_file;
+        job.prepareSave();
+        job.onSaveProject();
+        // Told as a failure with its reason; the project keeps its changes.
+        return saved || cause.isEmpty() || !m_project->m_modified;
+    });
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(readAll(m_file), before);
+    QVERIFY(QDir(m_queued).exists());
+}
+
+void TestProjectFileSave::changedFileIsNotWrittenOver_data()
+{
+    QTest::addColumn<bool>("sameSizeAndTime");
+    QTest::newRow("other size") << false;
+    QTest::newRow("same size and time, other content") << true;
+}
+
+void TestProjectFileSave::changedFileIsNotWrittenOver()
+{
+    QFETCH(bool, sameSizeAndTime);
+    const QByteArray ours = readAll(m_file);
+    const QByteArray theirs = sameSizeAndTime ? sameSizeOtherVersion(ours) : ours + "\n\n";
+    QVERIFY(otherInstanceWrites(m_file, theirs, sameSizeAndTime));
+
+    // The autosave's road.
+    QSignalSpy changed(m_project, &ProjectManger::sigFileChangedOnDisk);
+    QSignalSpy saved(m_project, &ProjectManger::sigSaveSuccess);
+    m_project->save(m_file);
+    QVERIFY(changed.wait(zlvtest::kEventWaitMs));
+    QCOMPARE(changed.first().first().toString(), m_file);
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(readAll(m_file), theirs);
+    // Nothing of this instance's is given up: the changes and the queued deletion wait.
+    QVERIFY(m_project->m_modified);
+    QVERIFY(QDir(m_queued).exists());
+    QCOMPARE(m_project->pendingDeletePaths(), QStringList{m_queued});
+}
+
+void TestProjectFileSave::refusedAfterOtherSave()
+{
+    QVERIFY(otherInstanceWrites(m_file, readAll(m_file) + "\n", false));
+    QSignalSpy changed(m_project, &ProjectManger::sigFileChangedOnDisk);
+    m_project->save(m_file);
+    QVERIFY(changed.wait(zlvtest::kEventWaitMs));
+}
+
+void TestProjectFileSave::overwriteWritesOnlyOverTheVersionFound()
+{
+    refusedAfterOtherSave();
+
+    // Changed once more after the user was asked: still not written over.
+    const QByteArray later = readAll(m_file) + "\n";
+    QVERIFY(otherInstanceWrites(m_file, later, false));
+    QSignalSpy changed(m_project, &ProjectManger::sigFileChangedOnDisk);
+    m_project->saveOverwritingChange(m_file);
+    QVERIFY(changed.wait(zlvtest::kEventWaitMs));
+    QCOMPARE(readAll(m_file), later);
+
+    // Over the version the user was told about.
+    QSignalSpy saved(m_project, &ProjectManger::sigSaveSuccess);
+    m_project->saveOverwritingChange(m_file);
+    QVERIFY(saved.wait(zlvtest::kEventWaitMs));
+    QCOMPARE(ZLVJson::toQString(parseFile(m_file)["uuid"]), QStringLiteral("{changed here}"));
+    QVERIFY(!QDir(m_queued).exists());
+    // This instance's own file again: the next save needs no question.
+    m_project->m_uuid = QStringLiteral("{next}");
+    QVERIFY(saveAndWait(m_file));
+    QCOMPARE(ZLVJson::toQString(parseFile(m_file)["uuid"]), QStringLiteral("{next}"));
+}
+
+void TestProjectFileSave::copyBesideLeavesTheirFileAlone()
+{
+    refusedAfterOtherSave();
+    const QByteArray theirs = readAll(m_file);
+
+    const QString copy = m_project->switchToCopyBeside();
+    QCOMPARE(copy, m_dir->path() + "/tour/tour (copy).zlv");
+    QCOMPARE(m_project->m_projectFilePath, copy);
+    QVERIFY(saveAndWait(copy));
+    QCOMPARE(readAll(m_file), theirs);
+    const Json::Value root = parseFile(copy);
+    QCOMPARE(ZLVJson::toQString(root["uuid"]), QStringLiteral("{changed here}"));
+    QCOMPARE(ZLVJson::toQString(root["project_name"]), QStringLiteral("tour (copy).zlv"));
+    // Their file may still list it.
+    QVERIFY(QDir(m_queued).exists());
+
+    // A file of that name appears before the copy is written: it is not written over.
+    const QString second = m_project->switchToCopyBeside();
+    QCOMPARE(second, m_dir->path() + "/tour/tour (copy) (copy).zlv");
+    QVERIFY(writeAll(second, "someone's"));
+    QSignalSpy changed(m_project, &ProjectManger::sigFileChangedOnDisk);
+    m_project->save(second);
+    QVERIFY(changed.wait(zlvtest::kEventWaitMs));
+    QCOMPARE(readAll(second), QByteArray("someone's"));
+}
+
+ZLV_TEST_GUILESS_MAIN(TestProjectFileSave)
+#include "tst_projectfilesave.moc"
