@@ -65,6 +65,10 @@ constexpr int kSidePanelRight = 350;
 constexpr int kTypeBarSpacing = 14;
 constexpr int kTypeBarMinSpacing = 2;
 const char* const kBarBackground = "border: rgba(26,26,26,60%);\nborder-radius: 4px;\nbackground: rgba(26,26,26,60%);";
+// The hotspot kinds' bar covers the top of the panorama page, where hotspots
+// may stand: nothing of the page shows through it, or their icons and titles
+// would mix with its buttons.
+const char* const kTypeBarBackground = "border: 1px solid #3a4048;\nborder-radius: 4px;\nbackground: #24282e;";
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -169,7 +173,7 @@ void ZLVSceneEditDlg::buildForm()
     m_stackedWidget->addWidget(m_page2);
 
     m_lbHotspotBtns = named(new QLabel(this), "lbHotspotBtns");
-    m_lbHotspotBtns->setStyleSheet(QLatin1String(kBarBackground));
+    m_lbHotspotBtns->setStyleSheet(QLatin1String(kTypeBarBackground));
     m_lbTabBtnBg = named(new QLabel(this), "lbTabBtnBg");
     m_lbTabBtnBg->setStyleSheet(QLatin1String(kBarBackground));
 
