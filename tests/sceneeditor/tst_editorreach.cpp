@@ -116,6 +116,7 @@ private slots:
     void placementRingsStayInTheView();
     void windowsFitASmallScreen();
     void theTypeBarStaysAboveAHotspotNearTheTop();
+    void aNewDoorOrPictureMapStandsClearOfTheHotspotThere();
 
 private:
     ZLVSceneEditDlg* openEditor(SceneManage* scene, int page);
@@ -393,6 +394,63 @@ void TestEditorReach::theTypeBarStaysAboveAHotspotNearTheTop()
 
     const QImage after = shownOnScreen(dlg, inside, QStringLiteral("type-bar-after"));
     QCOMPARE(differingPixels(before, after), 0);
+}
+
+void TestEditorReach::aNewDoorOrPictureMapStandsClearOfTheHotspotThere()
+{
+    // A titled hotspot stands in the middle of the view, where new ones go.
+    addHotspotAt(m_yard, m_yard->getData()->initPan, m_yard->getData()->initTilt);
+    AbstractHotspot* there = m_yard->getHotspots().last();
+    there->getHotspotData()->title = QStringLiteral("Front door of the yard");
+    ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
+    dlg->showNormal();
+    dlg->resize(1280, 720);
+    QTRY_COMPARE(dlg->size(), QSize(1280, 720));
+    ZLVWebViewScene* page = dlg->panoramaPage();
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbSlidingHP"), Qt::LeftButton);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbPicMapHP"), Qt::LeftButton);
+    const QList<AbstractHotspot*> hotspots = m_yard->getHotspots();
+    QCOMPARE(hotspots.size(), 3);
+    // The screen box of a marker of the page with all it holds.
+    auto boxOf = [page](const QString& marker) {
+        const QVariantList box =
+            evaluate(page, QStringLiteral("(() => { const e = document.getElementById('psv-marker-%1');"
+                                          " if (!e) return [];"
+                                          " const r = [e, ...e.querySelectorAll('*')].map((x) => x.getBoundingClientRect())"
+                                          "  .filter((x) => x.width > 0 && x.height > 0);"
+                                          " const l = Math.min(...r.map((x) => x.left)), t = Math.min(...r.map((x) => x.top));"
+                                          " return [l, t, Math.max(...r.map((x) => x.right)) - l,"
+                                          "  Math.max(...r.map((x) => x.bottom)) - t]; })()")
+                               .arg(marker))
+                .toList();
+        return box.size() == 4 ? QRectF(box.at(0).toDouble(), box.at(1).toDouble(), box.at(2).toDouble(),
+                                        box.at(3).toDouble())
+                               : QRectF();
+    };
+    const QString taken = QStringLiteral("hot-%1").arg(there->getId());
+    for (int i = 1; i < hotspots.size(); ++i) {
+        const int id = hotspots.at(i)->getId();
+        QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(hotspots.at(i)) && !boxOf(QStringLiteral("door-%1").arg(id)).isEmpty(),
+                                 zlvtest::kEventWaitMs);
+        for (const QString& part : {QStringLiteral("door-%1"), QStringLiteral("hot-%1")}) {
+            const QRectF box = boxOf(part.arg(id));
+            const QRectF other = boxOf(taken);
+            QVERIFY2(!box.intersects(other), qPrintable(QStringLiteral("%1 (%2, %3 %4 x %5) over the hotspot there "
+                                                                       "(%6, %7 %8 x %9)")
+                                                            .arg(part.arg(id))
+                                                            .arg(box.x())
+                                                            .arg(box.y())
+                                                            .arg(box.width())
+                                                            .arg(box.height())
+                                                            .arg(other.x())
+                                                            .arg(other.y())
+                                                            .arg(other.width())
+                                                            .arg(other.height())));
+        }
+    }
+    shownOnScreen(dlg, QRect(0, 0, 1280, 720), QStringLiteral("editor-with-new-door-and-picture-map"));
 }
 
 ZLV_WEB_TEST_MAIN(TestEditorReach)

@@ -19,6 +19,10 @@ const kindOf = (config) => MARKER_KINDS.find((k) => config[k] !== undefined);
 
 const INDICATOR_RISE = 10; // degrees above the hotspot
 
+const AREA_MARGIN = 16; // pixels
+
+const grown = (box, by) => ({ left: box.left - by, top: box.top - by, right: box.right + by, bottom: box.bottom + by });
+
 const unionOf = (a, b) => ({
     left: Math.min(a.left, b.left), top: Math.min(a.top, b.top),
     right: Math.max(a.right, b.right), bottom: Math.max(a.bottom, b.bottom),
@@ -112,7 +116,9 @@ export class HotspotEditor {
         const at = this.view.pointAt(x, y);
         const corners = this.screenBoxOf(defaultCorners(at));
         const icon = hotspotBox(x, y, size, '');
-        const box = corners ? unionOf(corners, icon) : icon;
+        // The picture's outline bends as it moves away from the point it was
+        // measured at: a margin keeps it clear wherever it lands.
+        const box = grown(corners ? unionOf(corners, icon) : icon, AREA_MARGIN);
         const occupied = [];
         for (const h of this.hotspots.values()) {
             const p = this.onScreen(h);
