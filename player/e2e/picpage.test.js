@@ -151,6 +151,38 @@ test('hotspots placed by the program land where it says and report their place',
     assert.ok(corners[0] < doorPan && corners[2] > doorPan && corners[1] > corners[5], `corners around it: ${corners}`);
 });
 
+// The screen box of an element with all it holds (a title may stand outside its hotspot's box).
+const screenBox = (selector) => page.evaluate((s) => {
+    const element = document.querySelector(s);
+    const rects = [element, ...element.querySelectorAll('*')].map((e) => e.getBoundingClientRect())
+        .filter((r) => r.width > 0 && r.height > 0);
+    return {
+        left: Math.min(...rects.map((r) => r.left)), top: Math.min(...rects.map((r) => r.top)),
+        right: Math.max(...rects.map((r) => r.right)), bottom: Math.max(...rects.map((r) => r.bottom)),
+    };
+}, selector);
+const apart = (a, b) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+
+test('a new sliding door or picture map stands clear of the icon and title where it is asked for', async () => {
+    const taken = await screenBox('#psv-marker-hot-10001');
+    const at = await centreOf(hotspot(10001));
+    for (const id of ['10011', '10012']) {
+        await clearCalls(page);
+        await call(`addSlideDoorHotByDrag('${id}', '../HotPoint/static/slidingdoor_1_normal.png', '${at.x}', '${at.y}')`);
+        await waitForCalls(page, 'onGetPositionArr');
+        const picture = await screenBox(`#psv-marker-door-${id}`);
+        const icon = await screenBox(`#psv-marker-hot-${id}`);
+        assert.ok(apart(picture, taken), `door ${id} ${JSON.stringify(picture)} over ${JSON.stringify(taken)}`);
+        assert.ok(apart(icon, taken), `door icon ${id} ${JSON.stringify(icon)} over ${JSON.stringify(taken)}`);
+    }
+    // The second stays clear of the first one's picture too.
+    assert.ok(apart(await screenBox('#psv-marker-door-10011'), await screenBox('#psv-marker-door-10012')),
+        'the two doors overlap');
+    await call("removeHot('10011')");
+    await call("removeHot('10012')");
+    await page.waitForFunction(() => !document.querySelector('[data-hot="10012"]'));
+});
+
 test('an area is drawn on the sphere and reported with its corners', async () => {
     await clearCalls(page);
     await call("changeDomHotToArea('10005', '1')");

@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { FULL_LAYOUT_MAX_LINKS, NODE_HEIGHT, NODE_WIDTH, layoutGraph } from '../src/logic/graphlayout.js';
-import { linksOf, pictureAddress, readTourGraph, unreachedScenes } from '../src/logic/tourgraph.js';
+import { linksOf, pictureAddress, readTourGraph, selfSwitches, unreachedScenes } from '../src/logic/tourgraph.js';
 
 const BASE = 'file:///home/me/tour/';
 
@@ -40,6 +40,8 @@ test('switches keep their place among the scene\'s hotspots; broken entries are 
     // A switch to its own scene or to no scene of the tour is no link.
     assert.deepEqual(linksOf(graph).map((sw) => sw.id), [7]);
     assert.deepEqual(unreachedScenes(graph).map((s) => s.id), [3]);
+    // ... and the one to its own scene is a problem the map shows.
+    assert.deepEqual(selfSwitches(graph).map((sw) => sw.id), [8]);
 });
 
 // linksPerScene switches from each scene to scenes picked at random, or with

@@ -3,6 +3,7 @@
 #include "abstracthotspot.h"
 #include "configdata.h"
 #include "hotspotfileformat.h"
+#include "trunsscenehotspot.h"
 
 namespace {
 
@@ -36,5 +37,15 @@ AbstractHotspot* HotspotCreator::create(int type, int sceneId)
     }
     d->customIcon = icon;
     d->dynamic = icon->dynamic;
+    return hotspot;
+}
+
+AbstractHotspot* HotspotCreator::createSceneSwitch(int sceneId, int targetId)
+{
+    if (sceneId == targetId)
+        return nullptr;
+    AbstractHotspot* hotspot = create(HotspotTurnScene, sceneId);
+    if (hotspot)
+        static_cast<TrunsSceneHotspotData*>(hotspot->getHotspotData())->targetId = targetId;
     return hotspot;
 }

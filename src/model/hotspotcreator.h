@@ -16,6 +16,9 @@ public:
     // A remembered icon that the icon dialog has deleted since resets the
     // kind's default to style 1, which the new hotspot then takes.
     static AbstractHotspot* create(int type, int sceneId);
+    // A scene switch of the scene to the target scene; null, with nothing
+    // made, when the target is the scene itself (a switch that goes nowhere).
+    static AbstractHotspot* createSceneSwitch(int sceneId, int targetId);
 };
 
 #endif // HOTSPOTCREATOR_H

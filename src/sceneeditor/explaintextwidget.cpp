@@ -6,6 +6,7 @@
 #include "qxtspanslider.h"
 #include "scenefileformat.h"
 #include "scenemanage.h"
+#include "viewlimitnote.h"
 #include "zlvfileutils.h"
 
 #include <QCheckBox>
@@ -228,6 +229,12 @@ void ExplainTextWidget::buildForm()
     m_frameCircleSlider = named(new QFrame(effectFrame), "frameCircleSlider");
     m_frameCircleSlider->setMinimumHeight(300);
     effects->addWidget(m_frameCircleSlider);
+    // A limit that leaves the initial view or hotspots out says so here.
+    m_lbLimitNote = named(new QLabel(effectFrame), "lbLimitNote");
+    m_lbLimitNote->setWordWrap(true);
+    m_lbLimitNote->setStyleSheet(QStringLiteral("color: #e3b341;"));
+    m_lbLimitNote->hide();
+    effects->addWidget(m_lbLimitNote);
     m_chbNoRotateInitScene =
         named(new QCheckBox(tr("The scene does not rotate initially"), effectFrame), "chbNoRotateInitScene");
     effects->addWidget(m_chbNoRotateInitScene);
@@ -293,6 +300,7 @@ void ExplainTextWidget::updateFromScene()
     m_circleSlider->setLowerValue(d->miPan);
     m_circleSlider->setUpperValue(d->maPan);
     m_circleSlider->update();
+    showLimitNote();
     showNoRotate();
     initViewArgs(m_scene);
     m_filling = false;
@@ -448,6 +456,7 @@ void ExplainTextWidget::onTiltSpanChanged(int lower, int upper)
         m_scene->getData()->miTilt = min;
         m_scene->getData()->maTilt = max;
     }
+    showLimitNote();
 }
 
 void ExplainTextWidget::onPanSpanChanged(int lower, int upper)
@@ -459,6 +468,14 @@ void ExplainTextWidget::onPanSpanChanged(int lower, int upper)
         m_scene->getData()->miPan = lower;
         m_scene->getData()->maPan = upper;
     }
+    showLimitNote();
+}
+
+void ExplainTextWidget::showLimitNote()
+{
+    const QString note = ViewLimitNote::textFor(m_scene);
+    m_lbLimitNote->setText(note);
+    m_lbLimitNote->setVisible(!note.isEmpty());
 }
 
 void ExplainTextWidget::on_pbShrink_clicked()

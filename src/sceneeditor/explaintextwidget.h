@@ -69,6 +69,7 @@ private:
     void buildForm();
     void onTiltSpanChanged(int lower, int upper);
     void onPanSpanChanged(int lower, int upper);
+    void showLimitNote();
     QString askAudioFile();
     void showAudio(bool present);
     void showElidedName();
@@ -102,6 +103,7 @@ private:
     QxtSpanSlider* m_sliderAngleLimitVer = nullptr;
     CircleSlider* m_circleSlider = nullptr;
     QFrame* m_frameCircleSlider = nullptr;
+    QLabel* m_lbLimitNote = nullptr;
     QCheckBox* m_chbNoRotateInitScene = nullptr;
     QComboBox* m_comboScope = nullptr;
     QLabel* m_lbPan = nullptr;

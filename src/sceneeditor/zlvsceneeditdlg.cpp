@@ -32,12 +32,14 @@
 #include "zlvruntime.h"
 #include "zlvwebviewscene.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,6 +65,10 @@ constexpr int kSidePanelRight = 350;
 constexpr int kTypeBarSpacing = 14;
 constexpr int kTypeBarMinSpacing = 2;
 const char* const kBarBackground = "border: rgba(26,26,26,60%);\nborder-radius: 4px;\nbackground: rgba(26,26,26,60%);";
+// The hotspot kinds' bar covers the top of the panorama page, where hotspots
+// may stand: nothing of the page shows through it, or their icons and titles
+// would mix with its buttons.
+const char* const kTypeBarBackground = "border: 1px solid #3a4048;\nborder-radius: 4px;\nbackground: #24282e;";
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -167,7 +173,7 @@ void ZLVSceneEditDlg::buildForm()
     m_stackedWidget->addWidget(m_page2);
 
     m_lbHotspotBtns = named(new QLabel(this), "lbHotspotBtns");
-    m_lbHotspotBtns->setStyleSheet(QLatin1String(kBarBackground));
+    m_lbHotspotBtns->setStyleSheet(QLatin1String(kTypeBarBackground));
     m_lbTabBtnBg = named(new QLabel(this), "lbTabBtnBg");
     m_lbTabBtnBg->setStyleSheet(QLatin1String(kBarBackground));
 
@@ -285,6 +291,9 @@ void ZLVSceneEditDlg::buildSceneList()
         m_sceneList->initList();
         m_frameLst->layout()->addWidget(m_sceneList);
         connect(m_sceneList, &SceneListWidget::sigSelectionChanged, this, &ZLVSceneEditDlg::onSceneLstSelChanged);
+        // A press reaches the tile under the pointer first; the window learns
+        // of it, and of the button let go wherever that is, from the application.
+        qApp->installEventFilter(this);
         connect(m_sceneList, &SceneListWidget::sigRangeChanged, this, [this]() {
             m_sceneList->setScrollPosition(m_tilesBeforeCurrent * kStripTileStep + kStripTopMargin);
         });
@@ -481,7 +490,7 @@ void ZLVSceneEditDlg::selectSceneFromMap(int sceneId)
     if (!scene || !m_sceneList)
         return;
     m_bPickedOnMap = true;
-    m_sceneList->setCurrentScene(scene);
+    selectInStrip(scene);
 }
 
 void ZLVSceneEditDlg::hideMapMark(int sceneId)
@@ -848,8 +857,17 @@ void ZLVSceneEditDlg::onSceneLstSelChanged()
     } else if (tile->isSceneTile()) {
         scene = static_cast<SceneManage*>(tile->getData());
     }
-    if (!scene)
+    if (!scene || m_markingTile)
         return;
+    if (m_stripPressed) {
+        m_pressedScene = scene;
+        return;
+    }
+    editScene(scene);
+}
+
+void ZLVSceneEditDlg::editScene(SceneManage* scene)
+{
     m_scene = scene;
 
     QWidget* page = shownPage();
@@ -904,8 +922,12 @@ void ZLVSceneEditDlg::addHotspotOfType(int type)
     // Dialog pixels until the page reports where it placed the hotspot.
     d->pan = width() * 0.5;
     d->tilt = int((kCaptionHeight + height()) * 0.5);
-    if (type == HotspotTurnScene)
-        static_cast<TrunsSceneHotspotData*>(d)->targetId = ProjectManger::instance()->nextSceneIdOf(m_scene);
+    if (type == HotspotTurnScene) {
+        // The only scene of a project has no other to lead to.
+        const int next = ProjectManger::instance()->nextSceneIdOf(m_scene);
+        if (next != m_scene->getSceneId())
+            static_cast<TrunsSceneHotspotData*>(d)->targetId = next;
+    }
     m_scene->addHotPoint(hotspot);
     if (m_hotspotPanel)
         m_hotspotPanel->onAddHp(hotspot);
@@ -931,21 +953,81 @@ void ZLVSceneEditDlg::on_pbPicMapHP_clicked() { addHotspotOfType(HotspotPicMap);
 
 void ZLVSceneEditDlg::addDroppedSceneSwitch(int sceneId, int targetId, QPointF point)
 {
-    SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
-    if (!scene || !m_webScene)
+    // The drag began with a press on the dropped tile: the scene edited is
+    // still the one shown when it began, and the drop is no click.
+    endStripPress(false);
+    // The page's points belong to the scene it shows, which is the edited one.
+    if (!m_scene || m_scene->getSceneId() != sceneId || !m_webScene)
         return;
-    AbstractHotspot* hotspot = HotspotCreator::create(HotspotTurnScene, sceneId);
+    AbstractHotspot* hotspot = HotspotCreator::createSceneSwitch(sceneId, targetId);
     if (!hotspot)
         return;
-    auto* d = static_cast<TrunsSceneHotspotData*>(hotspot->getHotspotData());
-    d->targetId = targetId;
+    AbstractHotspotData* d = hotspot->getHotspotData();
     d->pan = point.x();
     d->tilt = point.y();
-    scene->addHotPoint(hotspot);
+    m_scene->addHotPoint(hotspot);
     if (m_hotspotPanel)
         m_hotspotPanel->onAddHp(hotspot);
     // The dynamic flag as the hotspot was made: a custom icon brings its own.
     m_webScene->addHotspotAt(hotspot, point);
+    refreshTileOf(m_scene);
+    emit sigHpChanged(m_scene);
+}
+
+void ZLVSceneEditDlg::selectInStrip(SceneManage* scene)
+{
+    endStripPress(false);
+    if (m_sceneList)
+        m_sceneList->setCurrentScene(scene);
+}
+
+void ZLVSceneEditDlg::endStripPress(bool chosen)
+{
+    SceneManage* pressed = m_pressedScene;
+    const bool wasPressed = m_stripPressed;
+    m_stripPressed = false;
+    m_stripDragged = false;
+    m_pressedScene = nullptr;
+    if (!wasPressed || !pressed || pressed == m_scene)
+        return;
+    if (chosen) {
+        editScene(pressed);
+    } else if (m_sceneList && m_scene) {
+        m_markingTile = true;
+        m_sceneList->setCurrentScene(m_scene);
+        m_markingTile = false;
+    }
+}
+
+bool ZLVSceneEditDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!m_stripPressed && mouse->button() == Qt::LeftButton && m_sceneList && widget
+            && m_sceneList->isAncestorOf(widget)) {
+            m_stripPressed = true;
+            m_stripDragged = false;
+            m_stripPressAt = mouse->globalPos();
+            m_pressedScene = nullptr;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (m_stripPressed && (static_cast<QMouseEvent*>(event)->globalPos() - m_stripPressAt).manhattanLength()
+                >= QApplication::startDragDistance())
+            m_stripDragged = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        // A tile dragged and let go where nothing takes it chooses nothing.
+        if (m_stripPressed && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            endStripPress(!m_stripDragged);
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ZLVSceneEditDlg::onHotspotReported(AbstractHotspot* hp, bool isMoved)
@@ -1047,7 +1129,7 @@ void ZLVSceneEditDlg::focusHotspotFromList(int sceneId, int hpId, bool center)
     if (!m_sceneList)
         return;
     m_bKeepHotspotList = true;
-    m_sceneList->setCurrentScene(scene);
+    selectInStrip(scene);
 }
 
 void ZLVSceneEditDlg::changeHotspotStyle(int hpId, int style)

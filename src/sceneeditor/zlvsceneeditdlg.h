@@ -98,6 +98,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Follows a press on the scene strip until its button is let go.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Return and Enter end the edit of the field that has them; they never
     // close the window (only "Done" does, or Escape without saving).
     void keyPressEvent(QKeyEvent* event) override;
@@ -125,6 +127,14 @@ private:
     void hideSidePanels();
     void addHotspotOfType(int type);
     void addDroppedSceneSwitch(int sceneId, int targetId, QPointF point);
+    // Makes the scene the one edited, on every page made.
+    void editScene(SceneManage* scene);
+    // Marks the tile of the scene in the strip as chosen, and it edited.
+    void selectInStrip(SceneManage* scene);
+    // A press on a strip tile may start a drag of the tile onto a page: the
+    // tile's scene becomes the edited one only when the button is let go
+    // without a drop (chosen true), else the edited scene's tile is marked again.
+    void endStripPress(bool chosen);
     void onHotspotReported(AbstractHotspot* hp, bool isMoved);
     // A new hotspot that the page put where another stands is put on the
     // next free point; false when it may stay where it is.
@@ -159,6 +169,12 @@ private:
     bool m_bKeepHotspotList = false;
     bool m_bSceneChangedForGuide = false;
     int m_tilesBeforeCurrent = 0;
+    // A left press on the strip, and the scene of the tile it chose meanwhile.
+    bool m_stripPressed = false;
+    QPoint m_stripPressAt;
+    bool m_stripDragged = false;
+    SceneManage* m_pressedScene = nullptr;
+    bool m_markingTile = false;
     QPointer<AbstractHotspot> m_openedHotspot;
     // New hotspots the page has not yet put on a free point, with the
     // number of the point tried last.

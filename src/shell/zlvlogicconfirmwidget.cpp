@@ -100,8 +100,9 @@ void ZLVLogicConfirmWidget::setHotspotTitle(int sceneId, int hotIndex, const QSt
     AbstractHotspot* hotspot = hotspots.at(hotIndex);
     hotspot->getHotspotData()->title = title;
     // A target that names no scene (also the 0 of a call without one) would
-    // cut the switch off: it keeps the scene it leads to.
-    if (hotspot->getType() == HotspotTurnScene)
+    // cut the switch off, and one to its own scene would go nowhere: it keeps
+    // the scene it leads to.
+    if (hotspot->getType() == HotspotTurnScene && target != sceneId)
         project->retargetSceneSwitch(static_cast<TrunsSceneHotspot*>(hotspot), target);
     project->m_modified = true;
 }

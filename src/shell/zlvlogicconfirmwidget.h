@@ -8,7 +8,8 @@ class SceneManage;
 
 // The relationship-map page of the main window: the web player's map of the
 // tour's scenes and switches, read from the tour configuration that the main
-// window writes just before the page loads. Titles and targets edited on the
+// window writes just before the page loads; scenes no switch reaches and
+// switches that lead to their own scene are shown as problems. Titles and targets edited on the
 // page go into the project; a switch can be opened in the scene editor, after
 // which the page asks to be reloaded (sigReload).
 class ZLVLogicConfirmWidget : public CefWebView

@@ -8,6 +8,7 @@
 
 #include "abstracthotspot.h"
 #include "abstracthotspotitem.h"
+#include "hotspotcreator.h"
 #include "hpinscenewidget.h"
 #include "newhotspotplacement.h"
 #include "projectmanger.h"
@@ -19,6 +20,8 @@
 #include "zlvwebviewscene.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QScreen>
 #include <QImage>
 #include <QLayout>
 #include <QLineEdit>
@@ -60,6 +63,34 @@ QList<QLineEdit*> visibleLineEdits(QWidget* window)
     return edits;
 }
 
+// What the screen shows of the window's rectangle; saved into
+// $ZLV_SHOT_DIR when set, to be looked at.
+QImage shownOnScreen(QWidget* window, const QRect& rect, const QString& name)
+{
+    const QPoint at = window->mapToGlobal(rect.topLeft());
+    const QImage image =
+        window->screen()->grabWindow(0, at.x(), at.y(), rect.width(), rect.height()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    const QString folder = qEnvironmentVariable("ZLV_SHOT_DIR");
+    if (!folder.isEmpty())
+        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    return image;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) > 24)
+                ++differing;
+        }
+    }
+    return differing;
+}
+
 QString nameOf(QWidget* widget)
 {
     return widget->objectName() + QLatin1Char('/') + (widget->parentWidget() ? widget->parentWidget()->objectName()
@@ -84,6 +115,8 @@ private slots:
     void newHotspotsDoNotShareAPosition();
     void placementRingsStayInTheView();
     void windowsFitASmallScreen();
+    void theTypeBarStaysAboveAHotspotNearTheTop();
+    void aNewDoorOrPictureMapStandsClearOfTheHotspotThere();
 
 private:
     ZLVSceneEditDlg* openEditor(SceneManage* scene, int page);
@@ -319,6 +352,105 @@ void TestEditorReach::windowsFitASmallScreen()
         QVERIFY2(QRect(QPoint(0, 0), bar.size()).contains(button->geometry()), qPrintable(button->objectName()));
         QCOMPARE(button->size(), QSize(32, 32));
     }
+}
+
+void TestEditorReach::theTypeBarStaysAboveAHotspotNearTheTop()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
+    dlg->showNormal();
+    dlg->resize(1280, 720);
+    QTRY_COMPARE(dlg->size(), QSize(1280, 720));
+    ZLVWebViewScene* page = dlg->panoramaPage();
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+    QWidget* bar = dlg->findChild<QWidget*>("frameHotspotBtns");
+    QVERIFY(bar->isVisible());
+    const QRect barRect = bar->geometry();
+    // The bar's rounded corners show the page.
+    const QRect inside = barRect.adjusted(4, 0, -4, 0);
+    const QImage before = shownOnScreen(dlg, inside, QStringLiteral("type-bar-before"));
+
+    // A titled hotspot right under the bar's middle.
+    AbstractHotspot* hp = HotspotCreator::create(HotspotTextExplain, m_yard->getSceneId());
+    QVERIFY(hp);
+    hp->getHotspotData()->title = QStringLiteral("Up under the bar");
+    m_yard->addHotPoint(hp);
+    page->addHotspotAt(hp, page->mapFrom(dlg, barRect.center()));
+    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(hp), zlvtest::kEventWaitMs);
+    const QString marker = QStringLiteral("document.querySelector('[data-hot=\"%1\"]')").arg(hp->getId());
+    const QRect underBar(page->mapFrom(dlg, barRect.topLeft()), barRect.size());
+    // Drawn, two frames on: the page has shown it.
+    evaluate(page, QStringLiteral("window.zlvFramesSince = 0; requestAnimationFrame(() => requestAnimationFrame("
+                                  "() => { window.zlvFramesSince = 2; })); true"));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("window.zlvFramesSince === 2")).toBool(),
+                             zlvtest::kEventWaitMs);
+    const QVariantList box = evaluate(page, QStringLiteral("(() => { const r = %1.getBoundingClientRect();"
+                                                           " return [r.left, r.top, r.width, r.height]; })()")
+                                                .arg(marker))
+                                 .toList();
+    QCOMPARE(box.size(), 4);
+    const QRect hotspotRect(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt());
+    QVERIFY2(underBar.intersects(hotspotRect), "the hotspot is not under the bar");
+    shownOnScreen(dlg, QRect(0, 0, 1280, 720), QStringLiteral("editor-with-a-hotspot-under-the-bar"));
+
+    const QImage after = shownOnScreen(dlg, inside, QStringLiteral("type-bar-after"));
+    QCOMPARE(differingPixels(before, after), 0);
+}
+
+void TestEditorReach::aNewDoorOrPictureMapStandsClearOfTheHotspotThere()
+{
+    // A titled hotspot stands in the middle of the view, where new ones go.
+    addHotspotAt(m_yard, m_yard->getData()->initPan, m_yard->getData()->initTilt);
+    AbstractHotspot* there = m_yard->getHotspots().last();
+    there->getHotspotData()->title = QStringLiteral("Front door of the yard");
+    ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
+    dlg->showNormal();
+    dlg->resize(1280, 720);
+    QTRY_COMPARE(dlg->size(), QSize(1280, 720));
+    ZLVWebViewScene* page = dlg->panoramaPage();
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbSlidingHP"), Qt::LeftButton);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbPicMapHP"), Qt::LeftButton);
+    const QList<AbstractHotspot*> hotspots = m_yard->getHotspots();
+    QCOMPARE(hotspots.size(), 3);
+    // The screen box of a marker of the page with all it holds.
+    auto boxOf = [page](const QString& marker) {
+        const QVariantList box =
+            evaluate(page, QStringLiteral("(() => { const e = document.getElementById('psv-marker-%1');"
+                                          " if (!e) return [];"
+                                          " const r = [e, ...e.querySelectorAll('*')].map((x) => x.getBoundingClientRect())"
+                                          "  .filter((x) => x.width > 0 && x.height > 0);"
+                                          " const l = Math.min(...r.map((x) => x.left)), t = Math.min(...r.map((x) => x.top));"
+                                          " return [l, t, Math.max(...r.map((x) => x.right)) - l,"
+                                          "  Math.max(...r.map((x) => x.bottom)) - t]; })()")
+                               .arg(marker))
+                .toList();
+        return box.size() == 4 ? QRectF(box.at(0).toDouble(), box.at(1).toDouble(), box.at(2).toDouble(),
+                                        box.at(3).toDouble())
+                               : QRectF();
+    };
+    const QString taken = QStringLiteral("hot-%1").arg(there->getId());
+    for (int i = 1; i < hotspots.size(); ++i) {
+        const int id = hotspots.at(i)->getId();
+        QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(hotspots.at(i)) && !boxOf(QStringLiteral("door-%1").arg(id)).isEmpty(),
+                                 zlvtest::kEventWaitMs);
+        for (const QString& part : {QStringLiteral("door-%1"), QStringLiteral("hot-%1")}) {
+            const QRectF box = boxOf(part.arg(id));
+            const QRectF other = boxOf(taken);
+            QVERIFY2(!box.intersects(other), qPrintable(QStringLiteral("%1 (%2, %3 %4 x %5) over the hotspot there "
+                                                                       "(%6, %7 %8 x %9)")
+                                                            .arg(part.arg(id))
+                                                            .arg(box.x())
+                                                            .arg(box.y())
+                                                            .arg(box.width())
+                                                            .arg(box.height())
+                                                            .arg(other.x())
+                                                            .arg(other.y())
+                                                            .arg(other.width())
+                                                            .arg(other.height())));
+        }
+    }
+    shownOnScreen(dlg, QRect(0, 0, 1280, 720), QStringLiteral("editor-with-new-door-and-picture-map"));
 }
 
 ZLV_WEB_TEST_MAIN(TestEditorReach)

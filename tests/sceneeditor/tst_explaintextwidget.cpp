@@ -57,6 +57,8 @@ private slots:
     void introductionAtSceneAndGroupLevel();
     void refreshWritesNoLimitsOrFlagsBack();
     void limitsAreStoredAsTheUserSetsThem();
+    void aLimitThatLeavesTheViewOrHotspotsOutSaysSo_data();
+    void aLimitThatLeavesTheViewOrHotspotsOutSaysSo();
     void noRotateAtSceneGroupAndProjectLevel();
     void audioOfSceneAndGroup();
     void audioWithATakenNameNeverReplacesAnotherFile();
@@ -285,6 +287,66 @@ void TestExplainTextWidget::limitsAreStoredAsTheUserSetsThem()
     QCOMPARE(pan.last(), (QList<QVariant>{300, 60}));
     QCOMPARE(m_a->getData()->miPan, 300);
     QCOMPARE(m_a->getData()->maPan, 60);
+}
+
+void TestExplainTextWidget::aLimitThatLeavesTheViewOrHotspotsOutSaysSo_data()
+{
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("tiltLower");
+    QTest::addColumn<double>("initialPan");
+    QTest::addColumn<QList<double>>("hotspotPans");
+    QTest::addColumn<bool>("viewOutside");
+    QTest::addColumn<QString>("hotspotWords");
+
+    QTest::newRow("whole circle") << 0 << 360 << -90 << 180.0 << QList<double>{10, 200} << false << QString();
+    QTest::newRow("around all") << 90 << 270 << -90 << 180.0 << QList<double>{100, 200} << false << QString();
+    QTest::newRow("view left out") << 0 << 90 << -90 << 180.0 << QList<double>{10, 45} << true << QString();
+    QTest::newRow("some hotspots left out")
+        << 90 << 270 << -90 << 180.0 << QList<double>{10, 200, 350} << false << QStringLiteral("2 of 3");
+    QTest::newRow("across 0, every hotspot left out")
+        << 300 << 60 << -90 << 0.0 << QList<double>{180, 200} << false << QStringLiteral("Every hotspot");
+    QTest::newRow("across 0, view left out")
+        << 300 << 60 << -90 << 180.0 << QList<double>{350, 20} << true << QString();
+    QTest::newRow("tilt leaves the horizon out")
+        << 0 << 360 << 10 << 180.0 << QList<double>{100} << true << QStringLiteral("Every hotspot");
+}
+
+void TestExplainTextWidget::aLimitThatLeavesTheViewOrHotspotsOutSaysSo()
+{
+    QFETCH(int, lower);
+    QFETCH(int, upper);
+    QFETCH(int, tiltLower);
+    QFETCH(double, initialPan);
+    QFETCH(QList<double>, hotspotPans);
+    QFETCH(bool, viewOutside);
+    QFETCH(QString, hotspotWords);
+
+    m_a->getData()->initPan = initialPan;
+    m_a->getData()->initTilt = 0;
+    for (double pan : hotspotPans)
+        addHotspotAt(m_a, pan, 0);
+    showPanelOn(m_a);
+    auto* note = child<QLabel>("lbLimitNote");
+    QVERIFY(note);
+    QVERIFY(!note->isVisible());
+
+    // Set with the dial and the tilt slider, as the author does.
+    child<QxtSpanSlider>("sliderAngleLimitVer")->setLowerValue(tiltLower);
+    emit m_panel->findChild<CircleSlider*>()->spanChanged(lower, upper);
+    const bool said = viewOutside || !hotspotWords.isEmpty();
+    QCOMPARE(note->isVisible(), said);
+    QCOMPARE(note->text().contains(QStringLiteral("initial view")), viewOutside);
+    if (!hotspotWords.isEmpty())
+        QVERIFY2(note->text().contains(hotspotWords), qPrintable(note->text()));
+    else
+        QVERIFY2(!note->text().contains(QStringLiteral("hotspot"), Qt::CaseInsensitive), qPrintable(note->text()));
+
+    // The same limits stored: the panel says so when it shows the scene again.
+    showPanelOn(m_b);
+    QVERIFY(!note->isVisible());
+    showPanelOn(m_a);
+    QCOMPARE(note->isVisible(), said);
 }
 
 void TestExplainTextWidget::noRotateAtSceneGroupAndProjectLevel()

@@ -65,6 +65,7 @@ private slots:
     void opensOnPropertyWithTheStripOfTheProject();
     void propertiesInitialViewAndLimitsEndInTheSavedFile();
     void hotspotsOfEveryKindFromTheTypeBar();
+    void aTileDroppedOnThePageGivesTheEditedSceneTheSwitch();
     void placeAndTurnASceneOnTheMap();
     void escapeClosesWithoutSaving();
     void lastTabCarriesOverToTheNextWindow();
@@ -272,6 +273,46 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
     const Json::Value yard = savedScene(readProjectFile(), m_yard->getSceneId());
     QCOMPARE(int(yard["hots"].size()), 12);
     QCOMPARE(yard["hots"][1]["pan"].asDouble(), album->getHotspotData()->pan);
+}
+
+void TestSceneEditDlg::aTileDroppedOnThePageGivesTheEditedSceneTheSwitch()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
+    ZLVWebViewScene* page = dlg->panoramaPage();
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+    ListItemAbs* hallTile = dlg->sceneStrip()->findSceneItem(m_hall);
+    ListItemAbs* yardTile = dlg->sceneStrip()->findSceneItem(m_yard);
+    QSignalSpy changed(dlg, &ZLVSceneEditDlg::sigHpChanged);
+
+    // The drag begins with a press on the Hall's tile, the Yard shown: it
+    // stays the scene edited until the button is let go, here after the drop.
+    QTest::mousePress(hallTile, Qt::LeftButton);
+    QCOMPARE(dlg->currentScene(), m_yard);
+    QCOMPARE(page->sceneId(), m_yard->getSceneId());
+    QVERIFY(dropTiles(page, {hallTile}, QPoint(300, 250)));
+    QTest::mouseRelease(hallTile, Qt::LeftButton);
+    QCOMPARE(m_hall->getHotspotCount(), 0);
+    QCOMPARE(m_yard->getHotspotCount(), 1);
+    auto* toHall = static_cast<TrunsSceneHotspot*>(m_yard->getHotspots().first());
+    QCOMPARE(toHall->getData()->sceneId, m_yard->getSceneId());
+    QCOMPARE(toHall->getData()->targetId, m_hall->getSceneId());
+    QCOMPARE(dlg->currentScene(), m_yard);
+    QVERIFY(yardTile->isSelected());
+    QVERIFY(!hallTile->isSelected());
+    QVERIFY(changed.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(toHall), zlvtest::kEventWaitMs);
+
+    // The edited scene's own tile on its page: no switch to itself.
+    QTest::mousePress(yardTile, Qt::LeftButton);
+    QVERIFY(dropTiles(page, {yardTile}, QPoint(500, 250)));
+    QTest::mouseRelease(yardTile, Qt::LeftButton);
+    QCOMPARE(m_yard->getHotspotCount(), 1);
+
+    // A click on a tile, pressed and let go, edits its scene.
+    QTest::mouseClick(hallTile, Qt::LeftButton);
+    QCOMPARE(dlg->currentScene(), m_hall);
+    QVERIFY(showsScene(page, m_hall->getSceneId()));
+    QVERIFY(hallTile->isSelected());
 }
 
 void TestSceneEditDlg::placeAndTurnASceneOnTheMap()

@@ -118,6 +118,7 @@ private slots:
 
     void drawsTheProjectsLinks();
     void titleAndTargetChangedOnThePage();
+    void aSwitchToItsOwnSceneIsShownAsAProblem();
     void reloadReturnsToTheChosenScene();
     void editorOpensOnAHotspotAndThePageReloadsAfterDone();
 
@@ -144,7 +145,8 @@ void TestLogicMap::initTestCase()
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QVERIFY(QFile::exists(QStringLiteral("player/logic.html")));
-    // Hall leads to Garden and Roof, Garden back to Hall; nothing leads to the Cellar.
+    // Hall leads to Garden and Roof, Garden back to Hall; nothing leads to the
+    // Cellar. An older project's Roof holds a switch to the Roof itself.
     // A quote and a "#" in the folder name must reach the page whole.
     openProject(projectDir());
     SceneManage* h = addScene(QStringLiteral("Hall"), 1);
@@ -154,6 +156,7 @@ void TestLogicMap::initTestCase()
     addSwitch(h, g)->getHotspotData()->title = QStringLiteral("To garden");
     addSwitch(h, r)->getHotspotData()->title = QStringLiteral("Up");
     addSwitch(g, h)->getHotspotData()->title = QStringLiteral("Back");
+    addSwitch(r, r)->getHotspotData()->title = QStringLiteral("Loop");
     QVERIFY(saveAndRead().isObject());
     const QString file = ProjectManger::instance()->m_projectFilePath;
     closeProject();
@@ -234,6 +237,51 @@ void TestLogicMap::titleAndTargetChangedOnThePage()
     map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 7, "x", garden});
     QCOMPARE(up->getHotspotData()->title, QStringLiteral("Down"));
     QCOMPARE(up->getData()->targetId, cellar);
+}
+
+void TestLogicMap::aSwitchToItsOwnSceneIsShownAsAProblem()
+{
+    auto* loop = static_cast<TrunsSceneHotspot*>(scene("Roof")->getHotspots().at(0));
+    QCOMPARE(loop->getData()->targetId, roof);
+    // Flagged as the unreached scenes are: in the bar of problems, on the
+    // scene's node and on the switch's form.
+    QCOMPARE(evaluate(map(), QStringLiteral("document.body.getAttribute('data-self-switches')")).toString(),
+             QString::number(loop->getId()));
+    QVERIFY(!evaluate(map(), QStringLiteral("document.getElementById('unreached').hidden")).toBool());
+    const QString chip = QStringLiteral("[data-problem=\"self-switches\"] .zlv-chip[data-hotspot-id=\"%1\"]")
+                             .arg(loop->getId());
+    QCOMPARE(evaluate(map(), QStringLiteral("document.querySelector('%1').textContent").arg(chip)).toString(),
+             QStringLiteral("Roof — Loop"));
+    QVERIFY(evaluate(map(), QStringLiteral("document.querySelector('.zlv-node[data-scene-id=\"%1\"]')"
+                                           ".classList.contains('zlv-self-switch')")
+                                .arg(roof))
+                .toBool());
+    QVERIFY(!evaluate(map(), QStringLiteral("document.querySelector('.zlv-node[data-scene-id=\"%1\"]')"
+                                            ".classList.contains('zlv-self-switch')")
+                                 .arg(hall))
+                 .toBool());
+    click(map(), chip);
+    QTRY_COMPARE_WITH_TIMEOUT(selectedScene(map()), roof, kPageTimeoutMs);
+    QVERIFY(evaluate(map(), QStringLiteral("!!document.querySelector('#side form.zlv-self-switch[data-hotspot-id=\"%1\"]"
+                                           " .zlv-problem-note')")
+                                .arg(loop->getId()))
+                .toBool());
+    // The Hall's switches cannot be turned to the Hall: it is not offered,
+    // and a call that asks for it keeps the target.
+    click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(hall));
+    auto* toGarden = static_cast<TrunsSceneHotspot*>(scene("Hall")->getHotspots().at(0));
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(map(), QStringLiteral("!!document.querySelector('#side form[data-hotspot-id=\"%1\"]')")
+                                                 .arg(toGarden->getId()))
+                                 .toBool(),
+                             kPageTimeoutMs);
+    QVERIFY(!evaluate(map(), QStringLiteral("!!document.querySelector('#side form[data-hotspot-id=\"%1\"] "
+                                            "option[value=\"%2\"]')")
+                                 .arg(toGarden->getId())
+                                 .arg(hall))
+                 .toBool());
+    const QString title = toGarden->getHotspotData()->title;
+    map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 0, title, hall});
+    QCOMPARE(toGarden->getData()->targetId, garden);
 }
 
 void TestLogicMap::reloadReturnsToTheChosenScene()

@@ -245,7 +245,7 @@ export class GraphView {
         this.waitingThumbnails = [];
     }
 
-    draw(graph, layout, { unreached, startId, texts }) {
+    draw(graph, layout, { unreached, looping, startId, texts }) {
         this.clear();
         this.measure();
         this.size = { width: layout.width, height: layout.height };
@@ -266,8 +266,10 @@ export class GraphView {
         for (const scene of graph.scenes) {
             const at = layout.nodes.get(scene.id);
             if (at) {
-                this.drawNode(nodeLayer, scene, at,
-                    { unreached: unreached.has(scene.id), start: scene.id === startId, texts, eagerTooltips });
+                this.drawNode(nodeLayer, scene, at, {
+                    unreached: unreached.has(scene.id), looping: looping.has(scene.id), start: scene.id === startId,
+                    texts, eagerTooltips,
+                });
             }
         }
         // Into the page once whole.
@@ -297,12 +299,15 @@ export class GraphView {
         this.edgeElements.push(group);
     }
 
-    drawNode(layer, scene, at, { unreached, start, texts, eagerTooltips }) {
+    drawNode(layer, scene, at, { unreached, looping, start, texts, eagerTooltips }) {
         const x = at.x - NODE_WIDTH / 2;
         const y = at.y - NODE_HEIGHT / 2;
         const group = this.nodePrototype.cloneNode(true);
         if (unreached) {
             group.classList.add('zlv-unreached');
+        }
+        if (looping) {
+            group.classList.add('zlv-self-switch');
         }
         if (start) {
             group.classList.add('zlv-start');
@@ -316,8 +321,9 @@ export class GraphView {
             this.waitingThumbnails.push({ group, before: name, address: scene.thumbnail, centre: at });
         }
         name.textContent = scene.name.length > 18 ? `${scene.name.slice(0, 17)}…` : scene.name;
-        tooltip(group, unreached ? `${scene.name} (${texts.unreachedBadge})` : scene.name, eagerTooltips);
-        if (unreached) {
+        const problems = [unreached ? texts.unreachedBadge : '', looping ? texts.selfSwitchBadge : ''].filter(Boolean);
+        tooltip(group, problems.length > 0 ? `${scene.name} (${problems.join('; ')})` : scene.name, eagerTooltips);
+        if (problems.length > 0) {
             group.appendChild(this.badgePrototype.cloneNode(true));
         }
         if (start) {

@@ -1,6 +1,7 @@
 // The relationship map (logic.html): every scene of the tour with its
 // thumbnail and name, every scene switch as an arrow to the scene it leads
-// to, scenes that no switch reaches marked. The program calls ajax() with
+// to, scenes that no switch reaches and switches that lead to their own
+// scene marked. The program calls ajax() with
 // the configuration's address and its language, and setPanoIndex() with the
 // scene chosen last; the page reports back through editCallback (a switch
 // renamed or given another target), editEventCallback (open a switch in the
@@ -18,7 +19,7 @@ import { callProgram, definePageFunctions, numberOf } from '../editor/bridge.js'
 import { layoutGraph } from './graphlayout.js';
 import { GraphView } from './graphview.js';
 import { SwitchPanel } from './switchpanel.js';
-import { readTourGraph, switchesInto, unreachedScenes } from './tourgraph.js';
+import { readTourGraph, selfSwitches, switchesInto, unreachedScenes } from './tourgraph.js';
 import { textsOf } from './texts.js';
 
 const body = document.body;
@@ -64,44 +65,65 @@ function showTools() {
     tools.children[2].title = texts.zoomIn;
 }
 
-function showSummary(unreached) {
+function chip(text, sceneId) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'zlv-chip';
+    button.setAttribute('data-scene-id', sceneId);
+    button.textContent = text;
+    button.addEventListener('click', () => chooseScene(sceneId, true));
+    return button;
+}
+
+// One line of the problems' bar: what is wrong, and a chip for each place.
+function problemLine(name, heading, chips) {
+    const line = document.createElement('div');
+    line.className = 'zlv-problem';
+    line.setAttribute('data-problem', name);
+    const title = document.createElement('span');
+    title.textContent = `${heading}:`;
+    line.append(title, ...chips);
+    unreachedBox.appendChild(line);
+}
+
+function showSummary(unreached, loops) {
     const links = graph.scenes.reduce((n, s) => n + s.switches.filter((sw) => sw.targetId !== null).length, 0);
     summary.textContent = texts.summary(graph.scenes.length, links, unreached.length);
     unreachedBox.textContent = '';
-    unreachedBox.hidden = unreached.length === 0;
-    if (unreached.length === 0) {
-        return;
+    unreachedBox.hidden = unreached.length === 0 && loops.length === 0;
+    if (unreached.length > 0) {
+        problemLine('unreached', texts.unreached,
+            unreached.map((scene) => chip(scene.name || String(scene.id), scene.id)));
     }
-    const heading = document.createElement('span');
-    heading.textContent = `${texts.unreached}:`;
-    unreachedBox.appendChild(heading);
-    for (const scene of unreached) {
-        const chip = document.createElement('button');
-        chip.type = 'button';
-        chip.className = 'zlv-chip';
-        chip.setAttribute('data-scene-id', scene.id);
-        chip.textContent = scene.name || String(scene.id);
-        chip.addEventListener('click', () => chooseScene(scene.id, true));
-        unreachedBox.appendChild(chip);
+    if (loops.length > 0) {
+        problemLine('self-switches', texts.selfSwitches, loops.map((sw) => {
+            const scene = graph.byId.get(sw.sceneId);
+            const button = chip(`${scene.name || scene.id} — ${sw.title}`, sw.sceneId);
+            button.setAttribute('data-hotspot-id', sw.id);
+            return button;
+        }));
     }
 }
 
 // Lays the map out again and draws it, keeping what was chosen.
 function redraw() {
     const unreached = unreachedScenes(graph);
+    const loops = selfSwitches(graph);
     const layout = layoutGraph(graph);
     // The list of unreached scenes changes the room the map has: it is
     // shown before the picture measures that room.
     view.clear();
-    showSummary(unreached);
+    showSummary(unreached, loops);
     view.draw(graph, layout, {
         unreached: new Set(unreached.map((s) => s.id)),
+        looping: new Set(loops.map((sw) => sw.sceneId)),
         startId: graph.scenes.length > 0 ? graph.scenes[0].id : null,
         texts,
     });
     body.setAttribute('data-scenes', String(graph.scenes.length));
     body.setAttribute('data-links', String(layout.edges.reduce((n, e) => n + e.switches.length, 0)));
     body.setAttribute('data-unreached', unreached.map((s) => s.id).join(','));
+    body.setAttribute('data-self-switches', loops.map((sw) => sw.id).join(','));
     return layout;
 }
 
@@ -140,7 +162,8 @@ function showChosen() {
 }
 
 function applySwitch(sw, title, targetId) {
-    const retarget = targetId !== null && targetId !== sw.targetId;
+    // No switch is made to lead to its own scene.
+    const retarget = targetId !== null && targetId !== sw.targetId && targetId !== sw.sceneId;
     if (title === sw.title && !retarget) {
         return;
     }

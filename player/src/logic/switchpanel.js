@@ -86,6 +86,14 @@ export class SwitchPanel {
             target.appendChild(none);
         }
         target.appendChild(targets.cloneNode(true));
+        const looping = sw.targetId === sw.sceneId;
+        // The switch's own scene is offered only to show where one stored so leads.
+        if (!looping) {
+            const own = [...target.options].find((option) => option.value === String(sw.sceneId));
+            if (own) {
+                own.remove();
+            }
+        }
         target.value = sw.targetId !== null && graph.byId.has(sw.targetId) ? String(sw.targetId) : '';
         targetLabel.appendChild(target);
         const buttons = element('div', 'zlv-buttons');
@@ -95,7 +103,12 @@ export class SwitchPanel {
         edit.type = 'button';
         edit.addEventListener('click', () => this.onEdit(sw));
         buttons.append(apply, edit);
-        form.append(titleLabel, targetLabel, buttons);
+        form.append(titleLabel, targetLabel);
+        if (looping) {
+            form.classList.add('zlv-self-switch');
+            form.appendChild(element('p', 'zlv-problem-note', texts.selfSwitch));
+        }
+        form.append(buttons);
         form.addEventListener('submit', (event) => {
             event.preventDefault();
             const chosen = target.value === '' ? null : Number(target.value);

@@ -81,3 +81,9 @@ export function unreachedScenes(graph) {
 export function switchesInto(graph, sceneId) {
     return linksOf(graph).filter((sw) => sw.targetId === sceneId);
 }
+
+// The switches that lead to the scene that holds them: a visitor who takes
+// one stays where he is. The program makes none; an older project may hold them.
+export function selfSwitches(graph) {
+    return graph.scenes.flatMap((scene) => scene.switches.filter((sw) => sw.targetId === scene.id));
+}

@@ -19,6 +19,15 @@ const kindOf = (config) => MARKER_KINDS.find((k) => config[k] !== undefined);
 
 const INDICATOR_RISE = 10; // degrees above the hotspot
 
+const AREA_MARGIN = 16; // pixels
+
+const grown = (box, by) => ({ left: box.left - by, top: box.top - by, right: box.right + by, bottom: box.bottom + by });
+
+const unionOf = (a, b) => ({
+    left: Math.min(a.left, b.left), top: Math.min(a.top, b.top),
+    right: Math.max(a.right, b.right), bottom: Math.max(a.bottom, b.bottom),
+});
+
 export class HotspotEditor {
     constructor(sceneView) {
         this.view = sceneView;
@@ -89,21 +98,71 @@ export class HotspotEditor {
     // The screen point for a new hotspot asked for at (x, y): there, or the
     // nearest point where its icon and title cover none of the hotspots shown.
     clearPointFor(x, y, size, title, noPic) {
-        const { pan, tilt } = this.view.currentView();
-        const ahead = vectorOf(pan, tilt);
         const occupied = [];
         for (const h of this.hotspots.values()) {
-            const v = vectorOf(h.pan, h.tilt);
-            if (v.x * ahead.x + v.y * ahead.y + v.z * ahead.z <= 0) {
-                continue; // behind the viewer: not on the screen
+            const p = this.onScreen(h);
+            if (p) {
+                occupied.push(hotspotBox(p.x, p.y, h.size, h.title, isTextOnly(h)));
             }
-            const p = this.view.screenPointOf(h.pan, h.tilt);
-            occupied.push(hotspotBox(p.x, p.y, h.size, h.title, isTextOnly(h)));
         }
-        const container = this.viewer.container;
-        const bounds = { width: container.clientWidth, height: container.clientHeight };
         const textOnly = noPic && String(title ?? '').trim() !== '';
-        return clearPointFor({ x, y }, hotspotBox(x, y, size, title, textOnly), occupied, bounds);
+        return clearPointFor({ x, y }, hotspotBox(x, y, size, title, textOnly), occupied, this.bounds());
+    }
+
+    // The same for a new sliding door or picture map, whose picture spreads
+    // around its icon: clear of the icons and titles shown, and of the other
+    // doors' pictures and areas.
+    clearPointForArea(x, y, size) {
+        const at = this.view.pointAt(x, y);
+        const corners = this.screenBoxOf(defaultCorners(at));
+        const icon = hotspotBox(x, y, size, '');
+        // The picture's outline bends as it moves away from the point it was
+        // measured at: a margin keeps it clear wherever it lands.
+        const box = grown(corners ? unionOf(corners, icon) : icon, AREA_MARGIN);
+        const occupied = [];
+        for (const h of this.hotspots.values()) {
+            const p = this.onScreen(h);
+            if (p) {
+                occupied.push(hotspotBox(p.x, p.y, h.size, h.title, isTextOnly(h)));
+            }
+            const spread = (h.door && h.door.corners) || (hasArea(h) ? h.area : null);
+            const picture = spread && this.screenBoxOf(spread);
+            if (picture) {
+                occupied.push(picture);
+            }
+        }
+        return clearPointFor({ x, y }, box, occupied, this.bounds());
+    }
+
+    bounds() {
+        const container = this.viewer.container;
+        return { width: container.clientWidth, height: container.clientHeight };
+    }
+
+    // Where the hotspot's centre shows on the screen; null behind the viewer.
+    onScreen(h) {
+        return this.inFront(h) ? this.view.screenPointOf(h.pan, h.tilt) : null;
+    }
+
+    inFront(point) {
+        const { pan, tilt } = this.view.currentView();
+        const ahead = vectorOf(pan, tilt);
+        const v = vectorOf(point.pan, point.tilt);
+        return v.x * ahead.x + v.y * ahead.y + v.z * ahead.z > 0;
+    }
+
+    // The screen box around the points; null when one of them is behind the viewer.
+    screenBoxOf(points) {
+        if (!points.every((p) => this.inFront(p))) {
+            return null;
+        }
+        const shown = points.map((p) => this.view.screenPointOf(p.pan, p.tilt));
+        return {
+            left: Math.min(...shown.map((p) => p.x)),
+            top: Math.min(...shown.map((p) => p.y)),
+            right: Math.max(...shown.map((p) => p.x)),
+            bottom: Math.max(...shown.map((p) => p.y)),
+        };
     }
 
     remove(id) {

@@ -19,6 +19,8 @@ const view = new SceneView(document.getElementById('pano'), {
     plugins: [[MarkersPlugin, { defaultHoverScale: false }]],
 });
 const editor = new HotspotEditor(view);
+// A door's icon as readHotspot sizes one without a width of its own.
+const DOOR_ICON_SIZE = 66;
 
 // Calls run one after the other, each after the scene asked for before it
 // has shown: a hotspot placed right after a scene change lands on that scene.
@@ -75,7 +77,8 @@ definePageFunctions({
     // The page cannot tell a sliding door from a picture map; both report
     // their corners the same way.
     addSlideDoorHotByDrag: (id, icon, x, y) => later(() => {
-        editor.add(newHotspot(id, icon, icon, x, y, { type: 'slideDoor', dynamic: false }));
+        const at = editor.clearPointForArea(numberOf(x), numberOf(y), DOOR_ICON_SIZE);
+        editor.add(newHotspot(id, icon, icon, at.x, at.y, { type: 'slideDoor', dynamic: false }));
     }),
     changeSlidePic: (id, url) => later(() => editor.update(id, (h) => {
         if (h.door) {
