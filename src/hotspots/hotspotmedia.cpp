@@ -88,10 +88,9 @@ QString copyInto(const QString& source, const QString& folder, QString* error)
     const QString target = freePathInProject(folder, QFileInfo(source).fileName(), error);
     if (target.isEmpty())
         return QString();
-    QFile file(source);
-    if (!file.copy(target)) {
+    if (!ZLVFileUtils::copyFile(source, target, false)) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("cannot copy %1 to %2").arg(source, target);
         return QString();
     }
     return target;
@@ -141,7 +140,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
         QString name = QFileInfo(file).fileName();
         while (taken.contains(name))
             name = clashName(QFileInfo(file).fileName());
-        if (!QFile::copy(file, staging + QLatin1Char('/') + name)) {
+        if (!ZLVFileUtils::copyFile(file, staging + QLatin1Char('/') + name, false)) {
             door.remove(staging);
             return fail(error, QStringLiteral("cannot copy %1").arg(file));
         }

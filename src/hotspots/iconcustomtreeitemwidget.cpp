@@ -100,14 +100,14 @@ QString IconCustomTreeItemWidget::keepPicture(const QString& file)
         // Behind a linked folder lie the user's files: nothing is written there.
         const bool throughLink = ProjectContentDoor(ProjectManger::instance()->m_projectDir).check(projectCopy)
             == ProjectContentDoor::ThroughLink;
-        if (throughLink || !QDir().mkpath(projectFolder) || !QFile::copy(file, projectCopy))
+        if (throughLink || !QDir().mkpath(projectFolder) || !ZLVFileUtils::copyFile(file, projectCopy, false))
             return QString();
     }
     // The icon belongs to the user, not the project: every reader also
     // finds it in the user's folder, also when it was picked inside the
     // project's one.
     const QString userCopy = userFolder + QLatin1Char('/') + name;
-    if (!QFileInfo::exists(userCopy) && (!QDir().mkpath(userFolder) || !QFile::copy(projectCopy, userCopy)))
+    if (!QFileInfo::exists(userCopy) && (!QDir().mkpath(userFolder) || !ZLVFileUtils::copyFile(projectCopy, userCopy, false)))
         qDebug() << "IconCustomTreeItemWidget::showOpenFileDlg" << "copy failed!";
     return name;
 }

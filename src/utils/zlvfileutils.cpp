@@ -1,4 +1,5 @@
 #include "zlvfileutils.h"
+#include "checkedfilewriter.h"
 
 #include "loadingdialog.h"
 #include "runtimeinfo.h"
@@ -18,6 +19,33 @@
 #include <QThread>
 
 namespace {
+
+// A copy that lands whole or leaves nothing at target: QFile::copy closes
+// its file without checking that the last buffered bytes reached the disk.
+// Never writes over an entry already at target, nor through a link there.
+bool copyChecked(const QString& source, const QString& target)
+{
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() || targetInfo.isSymLink())
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const bool copied = CheckedFileWriter::writeWith(target, [&in](QIODevice& out) {
+        constexpr qint64 chunk = 1 << 20;
+        QByteArray buffer(int(qMin(chunk, qMax<qint64>(in.size(), 1))), Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = in.read(buffer.data(), buffer.size());
+            if (read == 0)
+                return true;
+            if (read < 0 || out.write(buffer.constData(), read) != read)
+                return false;
+        }
+    });
+    if (copied)
+        QFile::setPermissions(target, in.permissions());
+    return copied;
+}
 
 // A copy of a file that a later run writes again anyway (the published
 // tour): the data is not forced to the disk file by file, as QFile::copy
@@ -195,7 +223,7 @@ bool ZLVFileUtils::copyFile(const QString& source, const QString& target, bool o
     const QFileInfo targetInfo(target);
     if (overwrite && (targetInfo.exists() || targetInfo.isSymLink()))
         QFile::remove(target);
-    return QFile::copy(source, target);
+    return copyChecked(source, target);
 }
 
 namespace {
@@ -234,7 +262,7 @@ QString ZLVFileUtils::copyKeepingOthers(const QString& source, const QString& fo
             target = folder + QLatin1Char('/') + name;
         } while (QFileInfo(target).exists() || QFileInfo(target).isSymLink());
     }
-    return QFile::copy(source, target) ? name : QString();
+    return copyChecked(source, target) ? name : QString();
 }
 
 bool ZLVFileUtils::copyDirectory(const QString& source, const QString& target, bool writable)
@@ -265,7 +293,7 @@ bool ZLVFileUtils::copyDirectory(const QString& source, const QString& target, b
                 makeOwnerWritable(targetEntry);
                 QFile::remove(targetEntry);
             }
-            QFile::copy(sourceEntry, targetEntry); // an existing target keeps its content
+            copyChecked(sourceEntry, targetEntry); // an existing target keeps its content
         } else {
             QDir().mkpath(targetEntry);
             if (!copyDirectory(sourceEntry, targetEntry, writable))

@@ -46,7 +46,8 @@ public:
 
     // Copies one file. Two spellings of the same existing file count as the
     // same file: true, nothing copied. With overwrite an existing target is
-    // deleted first.
+    // deleted first; without, an existing target fails the copy. The copy
+    // lands whole (checked to its last byte) or leaves nothing at target.
     static bool copyFile(const QString& source, const QString& target, bool overwrite);
     // Copies a file into folder under its own name. When a different file
     // already has that name there, the copy is named "<base>_<time>.<suffix>"

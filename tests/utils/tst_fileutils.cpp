@@ -2,6 +2,7 @@
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
+#include "filesizelimit.h"
 
 #include <QtTest>
 
@@ -194,6 +195,28 @@ private slots:
         QCOMPARE(ZLVFileUtils::copyFile(path("src.jpg"), path("dst.jpg"), overwrite), result);
         QCOMPARE(readFile(path("dst.jpg")), targetAfter);
         QCOMPARE(readFile(path("src.jpg")), QByteArray("new"));
+    }
+
+    // A copy the disk cannot take whole leaves no cut-off file that would
+    // later pass for the user's picture or film.
+    void copiesOnAFullDiskLeaveNothing_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("copy") << "copy";
+        QTest::newRow("copy keeping others") << "keeping";
+    }
+    void copiesOnAFullDiskLeaveNothing()
+    {
+        QFETCH(QString, road);
+        QVERIFY(writeFile(path("in/photo.jpg"), QByteArray(3000, 'p')));
+        QVERIFY(QDir().mkpath(path("out")));
+        const int exitCode = zlvtest::runWithFileSizeLimit(1000, [&] {
+            if (road == QLatin1String("copy"))
+                return !ZLVFileUtils::copyFile(path("in/photo.jpg"), path("out/photo.jpg"), true);
+            return ZLVFileUtils::copyKeepingOthers(path("in/photo.jpg"), path("out")).isEmpty();
+        });
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void copyFileMissingSource()
