@@ -88,11 +88,6 @@ void CefWebView::executeJsScript(const QString& script)
     m_calls.call(script);
 }
 
-bool CefWebView::isPageReady() const
-{
-    return m_calls.isReady();
-}
-
 bool CefWebView::canGoBack() const
 {
     return m_hasBrowser && m_page->history()->canGoBack();

@@ -35,8 +35,6 @@ public:
     // a render process that ended) the call is held, and held calls run once
     // the page has loaded, in the order they were made, before onLoadEnd().
     void executeJsScript(const QString& script);
-    // True while calls run at once.
-    bool isPageReady() const;
 
     bool canGoBack() const;
     void goBack();

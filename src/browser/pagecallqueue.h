@@ -26,9 +26,6 @@ public:
     // Drops the held calls (they were meant for a page that is replaced).
     void dropHeld();
 
-    bool isReady() const { return m_ready; }
-    int heldCount() const { return m_held.size(); }
-
 private:
     Runner m_run;
     bool m_ready = false;

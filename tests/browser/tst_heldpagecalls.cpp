@@ -90,7 +90,6 @@ void TestHeldPageCalls::callsBeforeReadyArriveOnceInOrder()
         QCOMPARE(QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-9"), QString::number(pid)}), 0);
         QVERIFY(ended.wait(zlvtest::kEventWaitMs));
     }
-    QVERIFY(!view->isPageReady());
     for (int n = 1; n <= kCalls; ++n)
         view->executeJsScript(recordCall(n));
 

@@ -9,9 +9,9 @@
 #include "tourfixture.h"
 #include "zlvtestmain.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QMovie>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -20,12 +20,8 @@ namespace {
 
 QList<QLabel*> layoutPictures(const QWidget* page)
 {
-    QList<QLabel*> labels;
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->objectName().startsWith(QLatin1String("lbUI")))
-            labels << label;
-    }
-    return labels;
+    static const QRegularExpression name(QStringLiteral("^lbUI(PC|Phone|Pad)_\\d$"));
+    return page->findChildren<QLabel*>(name);
 }
 
 QStringList running(const QList<QLabel*>& labels)
@@ -54,8 +50,6 @@ private:
 
 void TestSkinPageMovies::initTestCase()
 {
-    // The page reads its pictures from the skin folder beside the program.
-    QVERIFY(QDir::setCurrent(zlvtest::appDir()));
     QVERIFY(m_dir.isValid());
     tourfixture::openProject(m_dir.path() + QStringLiteral("/tour"));
     RunTimeInfo::instance()->setEdition(1);
