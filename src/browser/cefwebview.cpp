@@ -49,10 +49,10 @@ CefWebView::CefWebView(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
-    connect(m_page, &QWebEnginePage::loadStarted, this, &CefWebView::onPageLoadStarted);
+    connect(m_page, &QWebEnginePage::loadStarted, this, &CefWebView::onPageGone);
     connect(m_page, &QWebEnginePage::loadFinished, this, &CefWebView::onPageLoadFinished);
-    // The page reloads itself; its document and functions are gone until then.
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &CefWebView::onPageLoadStarted);
+    // A crashed page reloads itself; its document and functions are gone until then.
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &CefWebView::onPageGone);
 
     auto* devToolsKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
     devToolsKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -163,7 +163,7 @@ void CefWebView::showDeveloperTools()
     m_devTools->activateWindow();
 }
 
-void CefWebView::onPageLoadStarted()
+void CefWebView::onPageGone()
 {
     m_calls.pageGone();
 }

@@ -72,7 +72,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private slots:
-    void onPageLoadStarted();
+    void onPageGone();
     void onPageLoadFinished(bool ok);
 
 private:
