@@ -39,8 +39,8 @@ struct Run
 };
 
 // The environment of the program: a fresh home and runtime folder, the test
-// hook on, the caller's display.
-inline std::vector<std::string> childEnvironment(const QString& home)
+// hook on (with the given options), the caller's display.
+inline std::vector<std::string> childEnvironment(const QString& home, const QString& hook = QStringLiteral("report"))
 {
     std::vector<std::string> env;
     const char* skipped[] = {"HOME=", "XDG_", "ZLV_TEST_HOOK=", "QT_QPA_PLATFORM=", "TMPDIR="};
@@ -67,7 +67,7 @@ inline std::vector<std::string> childEnvironment(const QString& home)
     }
     QFile::setPermissions(home + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    env.emplace_back("ZLV_TEST_HOOK=report");
+    env.push_back("ZLV_TEST_HOOK=" + hook.toStdString());
     if (!std::getenv("DISPLAY"))
         env.emplace_back("QT_QPA_PLATFORM=offscreen");
     return env;

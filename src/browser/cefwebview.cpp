@@ -41,6 +41,7 @@ QUrl toUrl(const QString& text)
 CefWebView::CefWebView(QWidget* parent)
     : QWebEngineView(parent)
     , m_page(new CefWebPage(CefManager::sharedProfile(), this))
+    , m_calls([this](const QString& script) { m_page->runJavaScript(script, QWebEngineScript::MainWorld); })
     , m_browserId(nextBrowserId())
 {
     setPage(m_page);
@@ -48,7 +49,10 @@ CefWebView::CefWebView(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
+    connect(m_page, &QWebEnginePage::loadStarted, this, &CefWebView::onPageGone);
     connect(m_page, &QWebEnginePage::loadFinished, this, &CefWebView::onPageLoadFinished);
+    // A crashed page reloads itself; its document and functions are gone until then.
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &CefWebView::onPageGone);
 
     auto* devToolsKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
     devToolsKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -65,6 +69,8 @@ void CefWebView::loadUrl(const QString& url)
     if (url.isEmpty())
         return;
     m_hasBrowser = true;
+    m_calls.pageGone();
+    m_calls.dropHeld();
     m_page->load(toUrl(url));
 }
 
@@ -79,9 +85,7 @@ void CefWebView::executeJsScript(const QString& script)
         qCDebug(zlvTrace) << ">>" << objectName() << script.left(kLoggedLength) << "..." << script.size() << "characters";
     else
         qCDebug(zlvTrace) << ">>" << objectName() << script;
-    if (!m_hasBrowser)
-        return;
-    m_page->runJavaScript(script, QWebEngineScript::MainWorld);
+    m_calls.call(script);
 }
 
 bool CefWebView::canGoBack() const
@@ -159,8 +163,17 @@ void CefWebView::showDeveloperTools()
     m_devTools->activateWindow();
 }
 
+void CefWebView::onPageGone()
+{
+    m_calls.pageGone();
+}
+
 void CefWebView::onPageLoadFinished(bool ok)
 {
+    // A page that failed to load has none of its functions: calls wait for
+    // one that loads.
+    if (ok)
+        m_calls.pageReady();
     // The engine does not tell the HTTP status; a finished load counts as 200.
     onLoadEnd(ok ? 200 : 0);
 }

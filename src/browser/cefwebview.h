@@ -1,6 +1,8 @@
 #ifndef CEFWEBVIEW_H
 #define CEFWEBVIEW_H
 
+#include "pagecallqueue.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
@@ -11,8 +13,8 @@ class CefWebPage;
 
 // The browser widget every web view of the program derives from. It shows one
 // page of the shared profile (CefManager), runs script text in the page's main
-// frame, and hands the page's QCefClient.invokeMethod calls to
-// onInvokeMethodNotify() while the widget is visible.
+// frame once the page is ready, and hands the page's QCefClient.invokeMethod
+// calls to onInvokeMethodNotify() while the widget is visible.
 //
 // Policies: no context menu, pop-ups never open a window, a crashed page
 // reloads, links dragged in from outside are refused, F12 opens the developer
@@ -25,9 +27,13 @@ public:
     ~CefWebView() override;
 
     // The first non-empty URL starts the page; later ones load into its main
-    // frame. An empty URL changes nothing.
+    // frame, and calls still held for the page it replaces are dropped. An
+    // empty URL changes nothing.
     void loadUrl(const QString& url);
-    // Runs script text in the main frame; nothing comes back.
+    // Runs script text in the main frame; nothing comes back. The page must
+    // have loaded and defined its functions: until then (a load, a reload,
+    // a render process that ended) the call is held, and held calls run once
+    // the page has loaded, in the order they were made, before onLoadEnd().
     void executeJsScript(const QString& script);
 
     bool canGoBack() const;
@@ -66,12 +72,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private slots:
+    void onPageGone();
     void onPageLoadFinished(bool ok);
 
 private:
     bool isFromOtherWebView(const QDropEvent* event) const;
 
     CefWebPage* m_page;
+    PageCallQueue m_calls;
     bool m_hasBrowser = false;
     int m_browserId;
     QPointer<QWebEngineView> m_devTools;

@@ -87,6 +87,36 @@ int idFromName(const QObject* watched)
     return watched->objectName().right(1).toInt();
 }
 
+// A label's movie plays only while the label is on screen: a hidden page does
+// no work. A movie of one frame is shown as a still; played, it would read its
+// file again at every turn.
+class MovieWhileShown : public QObject
+{
+public:
+    explicit MovieWhileShown(QLabel* label)
+        : QObject(label)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QMovie* movie = static_cast<QLabel*>(watched)->movie();
+        if (!movie)
+            return false;
+        if (event->type() == QEvent::Show) {
+            if (movie->frameCount() > 1)
+                movie->start();
+            else
+                movie->jumpToFrame(0);
+        } else if (event->type() == QEvent::Hide) {
+            movie->stop();
+        }
+        return false;
+    }
+};
+
 QRadioButton* radioUnder(QWidget* picture, QVBoxLayout* box)
 {
     auto* radio = new QRadioButton;
@@ -399,7 +429,7 @@ void ZLVMakeXconfig::initUILayouts(int device)
                            QStringLiteral(".gif")),
             QByteArray(), label);
         label->setMovie(movie);
-        movie->start();
+        new MovieWhileShown(label);
         label->installEventFilter(this);
         group->addButton(radioUnder(label, box), id);
         m_layoutRows[device]->insertLayout(m_layoutRows[device]->count() - 1, box);
