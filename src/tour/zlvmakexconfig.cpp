@@ -445,7 +445,8 @@ void ZLVMakeXconfig::showMenuStylePictures()
         const QString folder = QLatin1String(folders[device]);
         for (int id = 0; id < TourSkinFragments::kMenuStyles; ++id) {
             if (auto* label = findChild<QLabel*>(QStringLiteral("lbMenu%1_%2").arg(folder).arg(id)))
-                label->setPixmap(QPixmap(galleryPicture(QStringLiteral("MenuStyle"), folder + QLatin1Char('/') + language,
+                label->setPixmap(QPixmap(galleryPicture(QStringLiteral("MenuStyle"),
+                                                        folder + QLatin1Char('/') + language,
                                                         QStringLiteral("MenuStyle0"), id, QStringLiteral(".jpg"))));
         }
     }
