@@ -70,6 +70,9 @@ HPInSceneWidget::HPInSceneWidget(QWidget* parent)
     m_listWidget->setSpacing(0);
     m_listWidget->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_listWidget->setSelectionMode(QAbstractItemView::SingleSelection);
+    // An unfolded row may be taller than the column on a small screen: the
+    // list scrolls by pixels, so that each of its settings can be reached.
+    m_listWidget->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalLayout->addWidget(m_listWidget);
 
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("HPInScene.qss")));

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -128,23 +130,40 @@ void IconCustomDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-// The tree gives a row only its own width: it is made wide enough for a
-// whole row in the program's language, and the dialog grows with it. Rows
-// know their width only once their style sheet applies.
+// The tree gives a row only its own width, and the height of a line of
+// text: it is made wide enough for a whole row in the program's language,
+// the dialog growing with it, and each row as tall as its pictures. Rows
+// know their size only once their style sheet applies.
 void IconCustomDlg::fitTreeToRows()
 {
+    // The tree lays a row's widget inside the item's padding.
+    QStyleOptionViewItem item;
+    item.initFrom(m_tree);
+    item.rect = QRect(0, 0, 1000, 1000);
+    item.features = QStyleOptionViewItem::HasDisplay;
+    item.showDecorationSelected = true;
+    const QRect inside = m_tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, m_tree);
+    const QSize padding = item.rect.size() - inside.size();
     int widest = 0;
-    for (IconCustomTreeItemWidget* row : findChildren<IconCustomTreeItemWidget*>()) {
-        row->ensurePolished();
-        for (QWidget* part : row->findChildren<QWidget*>())
-            part->ensurePolished();
-        if (QLayout* layout = row->layout())
-            layout->invalidate();
-        widest = qMax(widest, row->minimumSizeHint().width());
+    for (QTreeWidgetItem* category : qAsConst(m_categoryItems)) {
+        for (int i = 0; i < category->childCount(); ++i) {
+            QTreeWidgetItem* child = category->child(i);
+            QWidget* row = m_tree->itemWidget(child, 0);
+            if (!row)
+                continue;
+            row->ensurePolished();
+            for (QWidget* part : row->findChildren<QWidget*>())
+                part->ensurePolished();
+            if (QLayout* layout = row->layout())
+                layout->invalidate();
+            const QSize needed = row->minimumSizeHint();
+            child->setSizeHint(0, QSize(needed.width(), qMax(needed.height(), row->sizeHint().height())) + padding);
+            widest = qMax(widest, needed.width());
+        }
     }
     // A row sits one level in, after the categories' own branch column.
     const int indent = m_tree->indentation() * (m_tree->rootIsDecorated() ? 2 : 1);
-    m_tree->setMinimumWidth(widest + indent + 2 * m_tree->frameWidth()
+    m_tree->setMinimumWidth(widest + padding.width() + indent + 2 * m_tree->frameWidth()
                             + m_tree->verticalScrollBar()->sizeHint().width());
 }
 

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -188,6 +189,17 @@ void ZLVEditGroupDialog::onDelGroup()
     emit sigClose();
     accept();
     emit sigDelGroup();
+}
+
+void ZLVEditGroupDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter belongs to the field that has it, a tile's rename: the window
+    // has no default button to press, and only "back" closes it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ZLVEditGroupDialog::on_pbBack_clicked()

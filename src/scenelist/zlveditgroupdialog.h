@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class GroupManger;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -36,6 +37,9 @@ signals:
     void sigSisterSceneToGroup(SceneManage* pScene, int nInsertIdx);
     void sigCountChanged();
     void sigClose();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void on_pbBack_clicked();

@@ -177,8 +177,13 @@ void ZLVSceneManage::onSceneCount()
 {
     if (m_nMode != 0)
         return;
-    m_titleLabel->setText(tr("%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.")
-                              .arg(ProjectManger::instance()->getSceneCount()));
+    // Nothing was added to a project without scenes: nothing to report.
+    const int scenes = ProjectManger::instance()->getSceneCount();
+    m_titleLabel->setText(
+        scenes > 0
+            ? tr("%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.")
+                  .arg(scenes)
+            : QString());
 }
 
 void ZLVSceneManage::onDataLoaded()

@@ -209,7 +209,9 @@ void MainDlgConfig::readSkinSettings(const Json::Value& root)
             QString linkType = text(entry, "linkType");
             if (linkType.isEmpty())
                 linkType = QStringLiteral("url");
-            m_menuList << text(entry, "title") << text(entry, "titleType") << text(entry, "url") << linkType;
+            // Older versions stored the address box's line breaks with it.
+            m_menuList << text(entry, "title") << text(entry, "titleType") << text(entry, "url").trimmed()
+                       << linkType;
         }
     }
     if (m_menuList.isEmpty() && ProjectManger::instance()->isOlderVersion(QLatin1String(kFirstVersionWithMenu))) {

@@ -44,10 +44,12 @@ MenuContentList::MenuContentList(int tileWidth, int tileHeight, QWidget* parent)
 QListWidgetItem* MenuContentList::addContentItem(const QString& title, int titleType, const QString& detail,
                                                  int linkType, int row)
 {
+    // An address keeps no spaces or line breaks around it, however it came.
+    const QString link = detail.trimmed();
     auto* item = new QListWidgetItem;
     item->setData(TitleRole, title);
     item->setData(TitleTypeRole, titleType);
-    item->setData(DetailRole, detail);
+    item->setData(DetailRole, link);
     item->setData(LinkTypeRole, linkType);
     item->setSizeHint(QSize(m_tileWidth, m_tileHeight));
     if (row < 0 || row > count())
@@ -65,7 +67,7 @@ QListWidgetItem* MenuContentList::addContentItem(const QString& title, int title
     } else {
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
         tile = new WebMenuContentWgt(WebMenuContentWgt::EntryTile);
-        tile->setContent(title, titleType, detail, linkType);
+        tile->setContent(title, titleType, link, linkType);
         // The tile asks for its own removal: act once its handler has returned.
         connect(tile, &WebMenuContentWgt::sigDel, this, [this, tile] { onDeleteRequested(tile); },
                 Qt::QueuedConnection);
@@ -120,7 +122,7 @@ void MenuContentList::onTileChanged(QWidget* tile, const QString& title, int tit
     QListWidgetItem* entry = item(row);
     entry->setData(TitleRole, title);
     entry->setData(TitleTypeRole, titleType);
-    entry->setData(DetailRole, detail);
+    entry->setData(DetailRole, detail.trimmed());
     entry->setData(LinkTypeRole, linkType);
 }
 

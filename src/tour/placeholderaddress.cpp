@@ -31,3 +31,14 @@ bool PlaceholderAddress::leadsNowhere(const QString& address)
         return false;
     return !url.host().isEmpty() && reservedHost(url.host());
 }
+
+bool PlaceholderAddress::isStandInNumber(const QString& number)
+{
+    static const QRegularExpression standIn(QStringLiteral("^\\+?\\(?\\d{1,4}\\)?([\\s.\\-/]+0+)+$"));
+    const QString text = number.trimmed();
+    // Short numbers (service codes) may well end in zeros.
+    int digits = 0;
+    for (const QChar c : text)
+        digits += c.isDigit() ? 1 : 0;
+    return digits >= 7 && standIn.match(text).hasMatch();
+}

@@ -2,6 +2,7 @@
 
 #include "configdata.h"
 #include "menulogofile.h"
+#include "placeholderaddress.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -232,6 +233,12 @@ Json::Value TourSkinFragments::iconsJson(bool publish) const
 Json::Value TourSkinFragments::menuEntryJson(int index, bool publish) const
 {
     const QStringList& list = m_state.menuList;
+    const QString link = list.at(index + 2).trimmed();
+    const QString linkType = list.at(index + 3);
+    // The player leaves out addresses on reserved names itself; a stand-in
+    // telephone number it cannot tell from a real one.
+    if (linkType == QLatin1String("tel") && PlaceholderAddress::isStandInNumber(link))
+        return Json::Value();
     QString title = list.at(index);
     const bool isPicture = list.at(index + 1) == QLatin1String("pic");
     if (isPicture) {
@@ -251,7 +258,7 @@ Json::Value TourSkinFragments::menuEntryJson(int index, bool publish) const
     Json::Value out(Json::objectValue);
     out["title"] = ZLVJson::fromQString(title);
     out["titleType"] = isPicture ? "pic" : "text";
-    out["url"] = ZLVJson::fromQString(linkWithScheme(list.at(index + 2), list.at(index + 3)));
+    out["url"] = ZLVJson::fromQString(linkWithScheme(link, linkType));
     return out;
 }
 

@@ -15,7 +15,6 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,10 +80,9 @@ void WebMenuContentDlg::buildForm()
     // A list view lets the style sheet reach the items.
     m_comboType->setView(new QListView(m_comboType));
     m_comboType->addItems({QString(), QString(), QString()});
-    m_textDetailed = new QTextEdit(detail);
+    // An address is one line: Return confirms the entry, it adds no line break.
+    m_textDetailed = new QLineEdit(detail);
     m_textDetailed->setObjectName(QStringLiteral("textDetailed"));
-    m_textDetailed->setMaximumHeight(36);
-    m_textDetailed->setAcceptRichText(false);
     detail->layout()->addWidget(m_comboType);
     detail->layout()->addWidget(m_textDetailed);
     layout->addWidget(detail);
@@ -142,7 +140,7 @@ void WebMenuContentDlg::setTitle(const QString& title)
 
 void WebMenuContentDlg::setDetail(const QString& detail)
 {
-    m_textDetailed->setPlainText(detail);
+    m_textDetailed->setText(detail.trimmed());
 }
 
 void WebMenuContentDlg::setLinkType(int linkType)
@@ -189,7 +187,7 @@ void WebMenuContentDlg::usePicture(const QString& path)
 
 void WebMenuContentDlg::on_pbAdd_clicked()
 {
-    emit sigMenuContent(m_leTitle->text(), m_titleType, m_textDetailed->toPlainText(), m_linkType);
+    emit sigMenuContent(m_leTitle->text(), m_titleType, m_textDetailed->text().trimmed(), m_linkType);
     accept();
 }
 

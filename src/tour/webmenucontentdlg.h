@@ -7,7 +7,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 
 // Adds or edits one entry of the tour's menu: a title (text, or a picture
 // copied into the project's Logo folder) and a link (URL, mail or phone).
@@ -56,7 +55,7 @@ private:
     QLineEdit* m_leTitle = nullptr;
     QPushButton* m_pbIcon = nullptr;
     QComboBox* m_comboType = nullptr;
-    QTextEdit* m_textDetailed = nullptr;
+    QLineEdit* m_textDetailed = nullptr;
     QPushButton* m_pbCancel = nullptr;
     QPushButton* m_pbAdd = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "webmenucontentwgt.h"
 
+#include "menucontentlist.h"
 #include "menulogofile.h"
 #include "picturecheck.h"
 #include "placeholderaddress.h"
@@ -81,6 +82,8 @@ void WebMenuContentWgt::retranslate()
     m_lbNotPublished->setText(tr("Placeholder address: not published"));
     m_pbDel->setToolTip(tr("Delete"));
     m_pbEdit->setToolTip(tr("Edit"));
+    setToolTip(isMarkedNotPublished() ? tr("This entry points at a placeholder address and will not be published.")
+                                      : QString());
 }
 
 void WebMenuContentWgt::setContent(const QString& title, int titleType, const QString& detail, int linkType)
@@ -107,10 +110,10 @@ void WebMenuContentWgt::setContent(const QString& title, int titleType, const QS
     m_lbContentNo2->setText(detail);
     m_titleType = titleType;
     m_linkType = linkType;
-    const bool placeholder = linkType != 2 && PlaceholderAddress::leadsNowhere(detail);
+    const bool placeholder = linkType == MenuContentList::TelLink ? PlaceholderAddress::isStandInNumber(detail)
+                                                                  : PlaceholderAddress::leadsNowhere(detail);
     m_lbNotPublished->setVisible(placeholder);
-    setToolTip(placeholder ? tr("This entry points at a placeholder address and will not be published.")
-                           : QString());
+    retranslate();
 }
 
 bool WebMenuContentWgt::isMarkedNotPublished() const
@@ -152,12 +155,8 @@ void WebMenuContentWgt::mouseReleaseEvent(QMouseEvent* event)
 
 void WebMenuContentWgt::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        if (m_mode == AddTile)
-            retranslate();
-        else
-            m_lbNotPublished->setText(tr("Placeholder address: not published"));
-    }
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QWidget::changeEvent(event);
 }
 

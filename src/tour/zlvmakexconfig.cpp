@@ -314,6 +314,7 @@ void ZLVMakeXconfig::retranslate()
     m_menuPos[1]->setText(tr("Upper Middle"));
     m_menuPos[2]->setText(tr("Upper Right"));
     m_lbMenuStyle->setText(tr("Menu Style"));
+    showMenuStylePictures();
     for (QPushButton* const* buttons : {m_layoutButtons, m_menuStyleButtons}) {
         buttons[PC]->setText(tr("PC"));
         buttons[Phone]->setText(tr("Phone"));
@@ -445,9 +446,7 @@ void ZLVMakeXconfig::initUILayouts(int device)
 
 void ZLVMakeXconfig::initMenuStyles(int device)
 {
-    static const char* const folders[3] = {"PC", "Phone", "Pad"};
     static const char* const names[3] = {"lbMenuPC_%1", "lbMenuPhone_%1", "lbMenuPad_%1"};
-    const QString language = RunTimeInfo::instance()->getLanguageCode();
     auto* group = new QButtonGroup(this);
     for (int id = 0; id < TourSkinFragments::kMenuStyles; ++id) {
         auto* box = new QVBoxLayout;
@@ -456,9 +455,6 @@ void ZLVMakeXconfig::initMenuStyles(int device)
         label->setObjectName(QString::fromLatin1(names[device]).arg(id));
         label->setFixedSize(device == Phone ? QSize(100, 179) : QSize(254, 190));
         label->setScaledContents(device == Phone);
-        label->setPixmap(QPixmap(galleryPicture(QStringLiteral("MenuStyle"),
-                                                QLatin1String(folders[device]) + QLatin1Char('/') + language,
-                                                QStringLiteral("MenuStyle0"), id, QStringLiteral(".jpg"))));
         label->installEventFilter(this);
         group->addButton(radioUnder(label, box), id);
         m_menuStyleRows[device]->insertLayout(m_menuStyleRows[device]->count() - 1, box);
@@ -470,6 +466,21 @@ void ZLVMakeXconfig::initMenuStyles(int device)
         if (checked)
             syncGroups(m_menuStyleGroups, id);
     });
+}
+
+void ZLVMakeXconfig::showMenuStylePictures()
+{
+    static const char* const folders[3] = {"PC", "Phone", "Pad"};
+    const QString language = RunTimeInfo::instance()->getLanguageCode();
+    for (int device : {PC, Phone, Pad}) {
+        const QString folder = QLatin1String(folders[device]);
+        for (int id = 0; id < TourSkinFragments::kMenuStyles; ++id) {
+            if (auto* label = findChild<QLabel*>(QStringLiteral("lbMenu%1_%2").arg(folder).arg(id)))
+                label->setPixmap(QPixmap(galleryPicture(QStringLiteral("MenuStyle"),
+                                                        folder + QLatin1Char('/') + language,
+                                                        QStringLiteral("MenuStyle0"), id, QStringLiteral(".jpg"))));
+        }
+    }
 }
 
 void ZLVMakeXconfig::syncGroups(const QList<QButtonGroup*>& groups, int id)

@@ -90,6 +90,8 @@ private:
     void addCustomTile(int setId, int position);
     void initUILayouts(int device);
     void initMenuStyles(int device);
+    // The menu-style pictures show the menu in the program's language.
+    void showMenuStylePictures();
     void syncGroups(const QList<QButtonGroup*>& groups, int id);
     void showDevice(QStackedWidget* stack, QPushButton* const buttons[3], int page);
     void showHoverPreview(QWidget* tile);

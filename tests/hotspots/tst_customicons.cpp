@@ -18,12 +18,14 @@
 #include "textexplainhotspot.h"
 #include "vediolinkhotspot.h"
 #include "webhotspot.h"
+#include "zlvapplook.h"
 #include "zlvfileutils.h"
 
 #include "zlvtestmain.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -438,6 +440,66 @@ private slots:
         QCOMPARE(styles.count(), 0);
         delete icon;
         delete linkIcon;
+    }
+
+    // With the program's own look, whose list items have padding: each
+    // row's two pictures and buttons lie whole in the row, the row in its
+    // place in the list, and all of it inside the dialog.
+    void rowsLieWhollyInsideTheDialog_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Chinese") << QStringLiteral("Chinese.qm");
+        QTest::newRow("English") << QStringLiteral("English.qm");
+        QTest::newRow("Japanese") << QStringLiteral("Japanese.qm");
+    }
+
+    void rowsLieWhollyInsideTheDialog()
+    {
+        QFETCH(QString, file);
+        struct Restore
+        {
+            QString folder = QDir::currentPath();
+            QString sheet = qApp->styleSheet();
+            ~Restore()
+            {
+                qApp->setStyleSheet(sheet);
+                QDir::setCurrent(folder);
+            }
+        } restore;
+        QVERIFY(QDir::setCurrent(zlvtest::appDir()));
+        ZLVAppLook::apply(qApp);
+        QTranslator translator;
+        QVERIFY(translator.load(zlvtest::appDir() + QStringLiteral("/language/") + file));
+        QCoreApplication::installTranslator(&translator);
+        for (int c = 0; c < 6; ++c)
+            addIcon(c, QStringLiteral("changeScene_1_normal.png"));
+        QScopedPointer<QWidget> parent(new QWidget);
+        IconCustomDlg* dialog = IconCustomDlg::instance(0, parent.data());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCoreApplication::removeTranslator(&translator);
+
+        QTreeWidget* tree = dialog->tree();
+        int rows = 0;
+        for (int c = 0; c < 6; ++c) {
+            QTreeWidgetItem* item = dialog->categoryItem(c)->child(0);
+            auto* row = qobject_cast<IconCustomTreeItemWidget*>(tree->itemWidget(item, 0));
+            QVERIFY(row);
+            tree->scrollToItem(item);
+            QTRY_VERIFY(row->isVisible() && tree->viewport()->rect().contains(tree->visualItemRect(item)));
+            QVERIFY2(tree->visualItemRect(item).contains(row->geometry()), qPrintable(file));
+            QList<QWidget*> parts{row->findChild<QLabel*>("lbNormal"), row->findChild<QLabel*>("lbActive")};
+            for (QAbstractButton* button : row->findChildren<QAbstractButton*>())
+                parts << button;
+            for (QWidget* part : qAsConst(parts)) {
+                const QString what = file + QLatin1Char(' ') + part->objectName();
+                QVERIFY2(row->rect().contains(part->geometry()), qPrintable(what));
+                QVERIFY2(dialog->rect().contains(QRect(part->mapTo(dialog, QPoint(0, 0)), part->size())),
+                         qPrintable(what));
+            }
+            ++rows;
+        }
+        QCOMPARE(rows, 6);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "albumphotohotspot.h"
 #include "changescenehpitem.h"
 #include "customhotspot.h"
+#include "hotspotfileformat.h"
 #include "hotspotitemwidget.h"
 #include "hotspotmedia.h"
 #include "hpinscenewidget.h"
@@ -22,6 +23,9 @@
 
 #include "zlvtestmain.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -31,9 +35,50 @@
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 using namespace hotspotfixture;
 using scenelistfixture::BoxAnswerer;
+
+namespace {
+
+// The item's controls the user sets, and the scene switch's target area.
+QList<QWidget*> settingsOf(AbstractHotspotItem* unfolded)
+{
+    QList<QWidget*> settings;
+    auto* item = dynamic_cast<HotspotItemWidget*>(unfolded);
+    if (!item)
+        return settings;
+    const QList<QWidget*> children = item->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        const bool control = qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child)
+            || qobject_cast<QLineEdit*>(child) || qobject_cast<QTextEdit*>(child)
+            || qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractSlider*>(child);
+        if (control && child->isVisibleTo(item))
+            settings << child;
+    }
+    if (auto* change = dynamic_cast<ChangeSceneHpItem*>(item))
+        settings << change->targetArea();
+    return settings;
+}
+
+QRect placeInViewport(const QListWidget* list, const QWidget* widget)
+{
+    return QRect(widget->mapTo(list->viewport(), QPoint(0, 0)), widget->size());
+}
+
+// What QScrollArea::ensureWidgetVisible does, on the list's scroll bar.
+void scrollIntoSight(QListWidget* list, const QWidget* widget)
+{
+    QScrollBar* bar = list->verticalScrollBar();
+    const QRect place = placeInViewport(list, widget);
+    if (place.top() < 0)
+        bar->setValue(bar->value() + place.top());
+    else if (place.bottom() >= list->viewport()->height())
+        bar->setValue(bar->value() + place.bottom() + 1 - list->viewport()->height());
+}
+
+} // namespace
 
 class TestHotspotPanel : public QObject
 {
@@ -343,12 +388,68 @@ private slots:
         QVERIFY(m_panel->list()->isVisible());
     }
 
+    void everySettingScrollsIntoSightAt1280x720_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind = HotspotTurnScene; kind <= HotspotPicMap; ++kind)
+            QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(kind))) << kind;
+    }
+
+    void everySettingScrollsIntoSightAt1280x720()
+    {
+        QFETCH(int, kind);
+        // The unfolded row between folded ones.
+        addHotspot<TextExplainHotspot>(m_first);
+        AbstractHotspot* hotspot = HotspotFileFormat::create(kind);
+        QVERIFY(hotspot);
+        hotspot->getHotspotData()->sceneId = m_first->getSceneId();
+        addToScene(m_first, hotspot);
+        if (kind == HotspotTurnScene)
+            static_cast<TrunsSceneHotspot*>(hotspot)->getData()->targetId = m_second->getSceneId();
+        addHotspot<TextExplainHotspot>(m_first);
+
+        // The column as the scene editor lays it out on a 1280x720 screen.
+        m_panel.reset(new HPInSceneWidget);
+        m_panel->setTargetView([](QWidget* parent) { return new QWidget(parent); },
+                               [](QWidget*, AbstractHotspot*) { return true; });
+        m_panel->resize(340, 720 - 70);
+        m_panel->show();
+        m_panel->sceneId = m_first->getSceneId();
+        m_panel->reloadList();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.data()));
+        m_panel->selectHotspot(hotspot->getId());
+        QVERIFY(m_panel->unfoldedItem() && m_panel->unfoldedItem()->hotspot() == hotspot);
+
+        QListWidget* list = m_panel->list();
+        const QList<QWidget*> settings = settingsOf(m_panel->unfoldedItem());
+        QVERIFY(settings.size() > 1);
+        for (QWidget* setting : settings) {
+            scrollIntoSight(list, setting);
+            const QString name = QString::fromLatin1(setting->metaObject()->className()) + QLatin1Char(' ')
+                + setting->objectName();
+            QVERIFY2(list->viewport()->rect().contains(placeInViewport(list, setting)), qPrintable(name));
+            QVERIFY2(setting->isVisible(), qPrintable(name));
+        }
+        if (kind == HotspotTurnScene) {
+            // The target view shows over the target area once that is in sight.
+            m_panel->onTargetViewLoaded();
+            QWidget* area = static_cast<ChangeSceneHpItem*>(m_panel->unfoldedItem())->targetArea();
+            scrollIntoSight(list, area);
+            QVERIFY(m_panel->targetView() && m_panel->targetView()->isVisible());
+            QCOMPARE(m_panel->targetView()->mapToGlobal(QPoint(0, 0)), area->mapToGlobal(QPoint(0, 0)));
+        }
+    }
+
     void targetViewFollowsTheUnfoldedSceneSwitch()
     {
         SceneManage* third = scenelistfixture::addScene(QStringLiteral("Tower"), 2);
         auto* sceneSwitch = addHotspot<TrunsSceneHotspot>(m_first);
         sceneSwitch->getData()->targetId = m_second->getSceneId();
         auto* text = addHotspot<TextExplainHotspot>(m_first);
+        // Rows below the switch, so that the list scrolls it out of sight.
+        for (int i = 0; i < 8; ++i)
+            addHotspot<TextExplainHotspot>(m_first);
+        QScrollBar* bar = nullptr;
         QList<AbstractHotspot*> given;
         m_panel.reset(new HPInSceneWidget);
         m_panel->setTargetView([](QWidget* parent) { return new QWidget(parent); },
@@ -361,8 +462,10 @@ private slots:
         m_panel->sceneId = m_first->getSceneId();
         m_panel->reloadList();
         QVERIFY(QTest::qWaitForWindowExposed(m_panel.data()));
+        bar = m_panel->list()->verticalScrollBar();
 
         m_panel->selectHotspot(sceneSwitch->getId());
+        bar->setValue(0);
         QVERIFY(m_panel->targetView());
         m_panel->onTargetViewLoaded();  // the page has loaded
         QCOMPARE(given, QList<AbstractHotspot*>{sceneSwitch});
@@ -373,9 +476,9 @@ private slots:
         QCOMPARE(m_panel->targetView()->size(), change->targetArea()->size());
 
         // Scrolled out of sight: hidden; back: shown without a new hotspot.
-        m_panel->list()->verticalScrollBar()->setValue(1);
+        bar->setValue(bar->maximum());
         QVERIFY(!m_panel->targetView()->isVisible());
-        m_panel->list()->verticalScrollBar()->setValue(0);
+        bar->setValue(0);
         QVERIFY(m_panel->targetView()->isVisible());
         QCOMPARE(given.size(), 1);
 
@@ -383,10 +486,10 @@ private slots:
         // when the row is out of sight, once it is back.
         change->targetBox()->setCurrentIndex(change->targetBox()->findData(third->getSceneId()));
         QCOMPARE(given.size(), 2);
-        m_panel->list()->verticalScrollBar()->setValue(1);
+        bar->setValue(bar->maximum());
         change->targetBox()->setCurrentIndex(change->targetBox()->findData(m_second->getSceneId()));
         QCOMPARE(given.size(), 2);
-        m_panel->list()->verticalScrollBar()->setValue(0);
+        bar->setValue(0);
         QCOMPARE(given.size(), 3);
         QVERIFY(m_panel->targetView()->isVisible());
 

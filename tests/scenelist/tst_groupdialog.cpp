@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -44,6 +45,8 @@ private slots:
     void reorderInTheDialogMovesTheMosaic();
     void fillsTheScreensWorkingArea();
     void groupNamesShowAsLiteralText();
+    void enterInATileRenameKeepsTheWindowOpen_data();
+    void enterInATileRenameKeepsTheWindowOpen();
 
 private:
     ZLVEditGroupDialog* openDialog();
@@ -312,6 +315,37 @@ void TestGroupDialog::groupNamesShowAsLiteralText()
         }
     }
     QCOMPARE(shown, 2); // the dialog's caption and the group frame
+}
+
+void TestGroupDialog::enterInATileRenameKeepsTheWindowOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void TestGroupDialog::enterInATileRenameKeepsTheWindowOpen()
+{
+    QFETCH(int, key);
+    QPointer<ZLVEditGroupDialog> dialog = openDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    QSignalSpy closed(dialog.data(), &ZLVEditGroupDialog::sigClose);
+    auto* tile = qobject_cast<ListItemScene*>(dialog->sceneList()->allItems().first());
+    QVERIFY(tile);
+    // A click selects the tile; a click on the selected tile renames it.
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QVERIFY(tile->isRenaming());
+    auto* edit = tile->findChild<QLineEdit*>("leName");
+    QVERIFY(edit && edit->isEnabled());
+    QTest::keyClicks(edit, QStringLiteral("Cellar"));
+    QTest::keyClick(edit, Qt::Key(key));
+
+    QVERIFY(!tile->isRenaming());
+    QCOMPARE(m_scenes.first()->getSceneName(), QStringLiteral("Cellar"));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(closed.count(), 0);
 }
 
 ZLV_TEST_MAIN(TestGroupDialog)

@@ -61,6 +61,7 @@ private slots:
     void cleanup();
 
     void emptyProjectGivesANullFragment();
+    void emptyProjectReportsNoAddedScenes();
     void fragmentListsScenesInTileOrderWithGroups();
     void groupMusicIsGlobalAndRegisteredPerScene();
     void operateButtonFollowsTheSelection();
@@ -99,6 +100,14 @@ void TestScenesPage::emptyProjectGivesANullFragment()
     QVERIFY(m_page->sceneListJson(true).isNull());
     QCOMPARE(m_page->firstSceneId(), -1);
     QCOMPARE(m_page->mode(), 0);
+}
+
+void TestScenesPage::emptyProjectReportsNoAddedScenes()
+{
+    m_page->show();
+    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    m_page->sceneList()->addSceneItem(addScene("one", 1), -1);
+    QTRY_VERIFY2(m_page->titleText().startsWith("1 scenes"), qPrintable(m_page->titleText()));
 }
 
 void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()

@@ -17,7 +17,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <functional>
@@ -137,6 +136,7 @@ private slots:
     void foreignDataIsRefused();
     void deleteAsksFirst();
     void addAndEditThroughTheDialog();
+    void returnInTheAddressBoxConfirmsTheEntry();
     void pictureTitleShowsAsThePicture();
     void pictureTitlesAreLogoFiles();
     void placeholderAddressesAreMarked_data();
@@ -261,7 +261,7 @@ void TestMenuContent::addAndEditThroughTheDialog()
     whenDialogOpens(tile, [picture](WebMenuContentDlg* dialog) {
         dialog->usePicture(picture);
         dialog->findChild<QComboBox*>("comboType")->setCurrentIndex(2);
-        dialog->findChild<QTextEdit*>("textDetailed")->setPlainText(QStringLiteral("+49 1"));
+        dialog->findChild<QLineEdit*>("textDetailed")->setText(QStringLiteral("+49 1"));
         dialog->findChild<QPushButton*>("pbAdd")->click();
     });
     QTest::mouseClick(tile->findChild<QPushButton*>("pbEdit"), Qt::LeftButton);
@@ -275,7 +275,7 @@ void TestMenuContent::addAndEditThroughTheDialog()
 
     whenDialogOpens(tile, [](WebMenuContentDlg* dialog) {
         QCOMPARE(dialog->findChild<QLineEdit*>("leTitle")->text(), QStringLiteral("./Logo/logo.png"));
-        dialog->findChild<QTextEdit*>("textDetailed")->setPlainText(QStringLiteral("+49 2"));
+        dialog->findChild<QLineEdit*>("textDetailed")->setText(QStringLiteral("+49 2"));
         dialog->findChild<QPushButton*>("pbAdd")->click();
     });
     QTest::mouseClick(tile->findChild<QPushButton*>("pbEdit"), Qt::LeftButton);
@@ -296,6 +296,30 @@ void TestMenuContent::addAndEditThroughTheDialog()
     });
     QTest::mouseClick(tile->findChild<QPushButton*>("pbEdit"), Qt::LeftButton);
     QCOMPARE(edited->data(MenuContentList::TitleRole).toString(), QStringLiteral("./Logo/logo.pngx"));
+}
+
+void TestMenuContent::returnInTheAddressBoxConfirmsTheEntry()
+{
+    auto* add = qobject_cast<WebMenuContentWgt*>(m_list->itemWidget(m_list->item(3)));
+    bool closedByReturn = false;
+    whenDialogOpens(add, [&closedByReturn](WebMenuContentDlg* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("leTitle"), QStringLiteral("Home"));
+        auto* address = dialog->findChild<QWidget*>("textDetailed");
+        QTest::keyClicks(address, QStringLiteral(" https://example.org/home"));
+        QTest::keyClick(address, Qt::Key_Return);
+        closedByReturn = !dialog->isVisible();
+        if (!closedByReturn)
+            dialog->findChild<QPushButton*>("pbAdd")->click();
+    });
+    QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(40, 20));
+    QVERIFY(closedByReturn);
+    QCOMPARE(titles(*m_list), (QStringList{"one", "two", "three", "Home", "+"}));
+    QCOMPARE(m_list->item(3)->data(MenuContentList::DetailRole).toString(), QStringLiteral("https://example.org/home"));
+
+    // However an address reaches the list, it is kept without the space and line breaks around it.
+    m_list->addContentItem(QStringLiteral("Shop"), MenuContentList::TextTitle, QStringLiteral("shop.org\r\n"),
+                           MenuContentList::UrlLink, 0);
+    QCOMPARE(m_list->item(0)->data(MenuContentList::DetailRole).toString(), QStringLiteral("shop.org"));
 }
 
 void TestMenuContent::pictureTitleShowsAsThePicture()
@@ -364,7 +388,12 @@ void TestMenuContent::placeholderAddressesAreMarked_data()
     QTest::newRow("a real mail") << QStringLiteral("team@example.org") << int(MenuContentList::MailLink) << false;
     QTest::newRow("a name that only contains one") << QStringLiteral("https://invalid.example.com/")
                                                    << int(MenuContentList::UrlLink) << false;
-    QTest::newRow("a telephone number") << QStringLiteral("400-000-0000") << int(MenuContentList::TelLink) << false;
+    QTest::newRow("the default telephone number") << QStringLiteral("400-000-0000") << int(MenuContentList::TelLink)
+                                                  << true;
+    QTest::newRow("a stand-in number in brackets") << QStringLiteral("(800) 000 0000") << int(MenuContentList::TelLink)
+                                                   << true;
+    QTest::newRow("a telephone number") << QStringLiteral("+49 30 1234500") << int(MenuContentList::TelLink) << false;
+    QTest::newRow("a short number") << QStringLiteral("110 000") << int(MenuContentList::TelLink) << false;
     QTest::newRow("no address") << QString() << int(MenuContentList::UrlLink) << false;
 }
 

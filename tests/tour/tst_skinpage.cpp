@@ -8,6 +8,7 @@
 #include "storetourconfigsources.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
+#include "webmenucontentwgt.h"
 #include "zlvmainwidget.h"
 #include "zlvtestmain.h"
 
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -69,6 +71,8 @@ private slots:
     void computerMasterAndTheHiddenResetBox();
     void idsThatNameNoChoiceSelectTheFirst();
     void menuFragmentLinksAndPictures();
+    void storedAddressWithALineBreakIsLoadedAndPublishedTrimmed();
+    void menuStylesAndNotesFollowALiveLanguageSwitch();
     void projectSavedBeforeThePageWasShownKeepsTheDefaults();
     void fitsBesideThePageColumnOfASmallScreen();
 
@@ -142,9 +146,13 @@ void TestSkinPage::newProjectGetsTheDefaults()
     QCOMPARE(menu.value("styleIndex").toInt(), 1);
     QCOMPARE(menu.value("align").toString(), QStringLiteral("left"));
     const QJsonArray list = menu.value("list").toArray();
-    QCOMPARE(list.size(), 4);
+    // "Contact Us" calls the home edition's stand-in number: it is left out.
+    QCOMPARE(list.size(), 3);
     QCOMPARE(list.at(0).toObject().value("titleType").toString(), QStringLiteral("pic"));
-    QCOMPARE(list.at(1).toObject().value("title").toString(), QStringLiteral("Contact Us"));
+    QCOMPARE(list.at(1).toObject().value("title").toString(), QStringLiteral("About Us"));
+    auto* contact = qobject_cast<WebMenuContentWgt*>(
+        m_page->menuContentList()->itemWidget(m_page->menuContentList()->item(1)));
+    QVERIFY(contact && contact->isMarkedNotPublished());
     QCOMPARE(decoded.value("icons").toObject().value("auto").toObject().value("src").toString(),
              QStringLiteral("./assets/img/qvx/btn/zlv_bt01/auto.png"));
     const QJsonObject nav = decoded.value("nav").toObject();
@@ -362,6 +370,88 @@ void TestSkinPage::menuFragmentLinksAndPictures()
     QCOMPARE(QString::fromStdString(previewed[0]["title"].asString()),
              QStringLiteral("file://") + m_projectDir + "/Logo/my%20logo.png");
     QVERIFY(!QString::fromStdString(previewed[0]["title"].asString()).contains(' '));
+}
+
+void TestSkinPage::storedAddressWithALineBreakIsLoadedAndPublishedTrimmed()
+{
+    const QByteArray stored = "{\"menu_list\": [{\"title\": \"Home\", \"titleType\": \"text\", "
+                              "\"url\": \"https://example.org/home\\n\", \"linkType\": \"url\"}]}";
+    QVERIFY(tourfixture::writeFile(m_projectDir + "/Config/MainDlg_config.json", stored));
+    m_store->loadConfig();
+    QVERIFY(m_store->m_loaded);
+    QCOMPARE(m_store->m_menuList.at(2), QStringLiteral("https://example.org/home"));
+    MenuContentList* list = m_page->menuContentList();
+    QCOMPARE(list->entryCount(), 1);
+    QCOMPARE(list->item(0)->data(MenuContentList::DetailRole).toString(), QStringLiteral("https://example.org/home"));
+
+    const QJsonArray published =
+        writeAndDecode(*m_page, true).value("params").toObject().value("menu").toObject().value("list").toArray();
+    QCOMPARE(published.size(), 1);
+    QCOMPARE(published.at(0).toObject().value("url").toString(), QStringLiteral("https://example.org/home"));
+}
+
+void TestSkinPage::menuStylesAndNotesFollowALiveLanguageSwitch()
+{
+    // The page finds its pictures from the program's folder; the language
+    // is the foreign edition's, which can change it.
+    struct Restore
+    {
+        QString folder = QDir::currentPath();
+        int edition = RunTimeInfo::instance()->getEdition();
+        int language = RunTimeInfo::instance()->getLanguage();
+        ~Restore()
+        {
+            QDir::setCurrent(folder);
+            RunTimeInfo::instance()->setEdition(edition);
+            RunTimeInfo::instance()->setLanguage(language);
+        }
+    } restore;
+    QVERIFY(QDir::setCurrent(zlvtest::appDir()));
+    RunTimeInfo* info = RunTimeInfo::instance();
+    info->setEdition(0);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    // The default menu's logo entry leads to a placeholder address.
+    auto* tile = qobject_cast<WebMenuContentWgt*>(
+        m_page->menuContentList()->itemWidget(m_page->menuContentList()->item(0)));
+    QVERIFY(tile && tile->isMarkedNotPublished());
+    auto* note = tile->findChild<QLabel*>("lbNotPublished");
+
+    const auto showsPicturesOf = [this](const QString& code) {
+        for (const char* device : {"PC", "Phone", "Pad"}) {
+            for (int id : {0, 5}) {
+                const QLabel* label = m_page->findChild<QLabel*>(QStringLiteral("lbMenu%1_%2").arg(device).arg(id));
+                const QImage wanted(QStringLiteral("%1/skin/image/MenuStyle/%2/%3/MenuStyle0%4.jpg")
+                                        .arg(zlvtest::appDir(), device, code)
+                                        .arg(id));
+                if (wanted.isNull() || !label || !label->pixmap()
+                    || label->pixmap()->toImage().convertToFormat(QImage::Format_RGB32)
+                        != wanted.convertToFormat(QImage::Format_RGB32))
+                    return false;
+            }
+        }
+        return true;
+    };
+    const struct
+    {
+        int language;
+        const char* code;
+        const char* file;
+    } switches[] = {{2, "en", "English.qm"}, {3, "jp", "Japanese.qm"}, {2, "en", "English.qm"}};
+    for (const auto& to : switches) {
+        QTranslator translator;
+        QVERIFY(translator.load(zlvtest::appDir() + QStringLiteral("/language/") + QLatin1String(to.file)));
+        info->setLanguage(to.language);
+        QCoreApplication::installTranslator(&translator);
+        QTRY_VERIFY2(showsPicturesOf(QLatin1String(to.code)), to.code);
+        const auto inLanguage = [&translator](const char* source) {
+            const QString text = translator.translate("WebMenuContentWgt", source);
+            return text.isEmpty() ? QString::fromUtf8(source) : text;
+        };
+        QCOMPARE(note->text(), inLanguage("Placeholder address: not published"));
+        QCOMPARE(tile->toolTip(), inLanguage("This entry points at a placeholder address and will not be published."));
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 void TestSkinPage::projectSavedBeforeThePageWasShownKeepsTheDefaults()

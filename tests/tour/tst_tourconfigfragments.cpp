@@ -1,5 +1,6 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "tourfixture.h"
 #include "tourpublishfragments.h"
 #include "tourskinfragments.h"
@@ -36,6 +37,7 @@ private slots:
     void menuLinkSchemes();
     void menuPictureTitles();
     void menuWithoutEntries();
+    void standInTelephoneNumbersAreLeftOut();
     void customButtonStyleFolder();
     void storeIsReadAsTheSkinPageShowsIt();
     void navigationFlags();
@@ -73,6 +75,10 @@ void TestTourConfigFragments::menuLinkSchemes_data()
     QTest::newRow("mail") << "a@example.org" << "mail" << "mailto:a@example.org";
     QTest::newRow("mail with scheme") << "MAILTO:a@example.org" << "mail" << "MAILTO:a@example.org";
     QTest::newRow("telephone as typed") << "400 000" << "tel" << "400 000";
+    // Stored by an older version with the address box's line break.
+    QTest::newRow("line break after the address") << "https://example.org/home\n" << "url"
+                                                  << "https://example.org/home";
+    QTest::newRow("spaces around a mail") << " a@example.org \r\n" << "mail" << "mailto:a@example.org";
 }
 
 void TestTourConfigFragments::menuLinkSchemes()
@@ -117,6 +123,25 @@ void TestTourConfigFragments::menuWithoutEntries()
     QCOMPARE(menu["styleIndex"].asInt(), 4);
     QCOMPARE(str(menu["align"]), QStringLiteral("right"));
     QVERIFY(!menu.isMember("list"));
+}
+
+void TestTourConfigFragments::standInTelephoneNumbersAreLeftOut()
+{
+    // The home edition's default menu calls the program's stand-in number.
+    RunTimeInfo::instance()->setEdition(1);
+    const TourSkinState defaults = TourSkinState::pageDefaults();
+    const int tel = defaults.menuList.indexOf(QStringLiteral("tel"));
+    QVERIFY(tel > 0);
+    const QString number = defaults.menuList.at(tel - 1);
+    for (bool publish : {false, true}) {
+        const Json::Value list = TourSkinFragments(defaults).menuJson(publish)["list"];
+        QCOMPARE(list.size(), Json::ArrayIndex(defaults.menuList.size() / 4 - 1));
+        for (const Json::Value& entry : list)
+            QVERIFY2(str(entry["url"]) != number, qPrintable(number));
+    }
+    // A number of the author's own is published.
+    const Json::Value own = TourSkinFragments(stateWithMenu({"Call", "text", "400-123-4567", "tel"})).menuJson(true);
+    QCOMPARE(str(own["list"][0]["url"]), QStringLiteral("400-123-4567"));
 }
 
 void TestTourConfigFragments::customButtonStyleFolder()
