@@ -131,7 +131,10 @@ ProjectFileWriter::Outcome ProjectFileWriter::writeOwnFile(const QString& path, 
     }
     // Without an expected stamp (writeFile) the caller has made sure the file is its own.
     const bool checked = !expected.path().isEmpty();
-    if (checked && !expected.stillOnDisk()) {
+    // A file another program removed is written anew: nothing is written over.
+    const QFileInfo onDisk(path);
+    const bool nothingThere = !onDisk.exists() && !onDisk.isSymLink();
+    if (checked && !nothingThere && !expected.stillOnDisk()) {
         const auto last = writtenStamps().constFind(key);
         if (last == writtenStamps().constEnd() || !last->stillOnDisk()) {
             qWarning() << "save: another program changed" << path << "since this program read or wrote it";

@@ -337,17 +337,39 @@ bool ZLVStartDialog::saveOpenProjectNow()
 {
     ProjectManger* project = ProjectManger::instance();
     bool failed = false;
-    const QMetaObject::Connection watch =
-        connect(project, &ProjectManger::sigSaveFailed, this, [&failed]() { failed = true; });
+    QString failure;
+    bool changedOnDisk = false;
+    const QMetaObject::Connection watch = connect(project, &ProjectManger::sigSaveFailed, this,
+                                                  [&failed, &failure](const QString&, const QString& cause) {
+                                                      failed = true;
+                                                      failure = cause;
+                                                  });
+    const QMetaObject::Connection changeWatch = connect(project, &ProjectManger::sigFileChangedOnDisk, this,
+                                                        [&changedOnDisk](const QString&) { changedOnDisk = true; });
     // Without a thread the job runs here and is done when onSaveProject returns.
     WorkerJob job;
     job.m_savePath = project->m_projectFilePath;
     job.prepareSave();
     job.onSaveProject();
     disconnect(watch);
+    disconnect(changeWatch);
+    if (changedOnDisk) {
+        // Another program wrote the file since it was read: never over it
+        // from here. The main window asks what to keep.
+        showMessage(tr("hint"),
+                    tr("The project %1 was not saved: another program changed its file. It stays open; save it "
+                       "from the main window to choose which version to keep.")
+                        .arg(QFileInfo(project->m_projectFilePath).fileName()),
+                    tr("confrim"), QString());
+        return false;
+    }
     if (failed) {
         // The user asked to keep the changes: do not replace the project.
         qWarning() << "start dialog: the open project could not be saved; it stays open";
+        showMessage(tr("hint"),
+                    tr("The project %1 was not saved (%2). It stays open.")
+                        .arg(QFileInfo(project->m_projectFilePath).fileName(), failure),
+                    tr("confrim"), QString());
         return false;
     }
     return true;

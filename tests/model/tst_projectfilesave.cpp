@@ -68,6 +68,7 @@ private slots:
     void fullDiskKeepsTheProjectFile_data();
     void fullDiskKeepsTheProjectFile();
     void changedFileIsNotWrittenOver_data();
+    void removedFileIsWrittenAgain();
     void changedFileIsNotWrittenOver();
     void overwriteWritesOnlyOverTheVersionFound();
     void copyBesideLeavesTheirFileAlone();
@@ -171,6 +172,17 @@ void TestProjectFileSave::changedFileIsNotWrittenOver()
     QVERIFY(m_project->m_modified);
     QVERIFY(QDir(m_queued).exists());
     QCOMPARE(m_project->pendingDeletePaths(), QStringList{m_queued});
+}
+
+// A file another program removed is written anew by the autosave: nothing
+// is written over, and the work is on disk again.
+void TestProjectFileSave::removedFileIsWrittenAgain()
+{
+    QVERIFY(QFile::remove(m_file));
+    QSignalSpy saved(m_project, &ProjectManger::sigSaveSuccess);
+    m_project->save(m_file);
+    QVERIFY(saved.wait(zlvtest::kEventWaitMs));
+    QVERIFY(parseFile(m_file).isObject());
 }
 
 void TestProjectFileSave::refusedAfterOtherSave()

@@ -411,6 +411,8 @@ void TestStartDialog::failedSaveKeepsModifiedProject()
     QCOMPARE(shown.count(), 0);
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, oldFile);
     QVERIFY(ProjectManger::instance()->m_modified);
+    // The user hears that the project was not saved.
+    QVERIFY(dialog.messageTexts().last().contains(QStringLiteral("was not saved")));
     QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/fresh")));
 }
 
