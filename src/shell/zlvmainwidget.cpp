@@ -683,7 +683,6 @@ void ZLVMainWidget::startPublishThread()
     worker->setOutputDir(folder);
     worker->setFileName(settings.fileName);
     worker->setUpload(settings.upload);
-    worker->setOpenOutput(settings.openOutput);
     worker->setAccountId(settings.accountId);
     worker->setAccountKey(settings.accountKey);
     worker->moveToThread(thread);
@@ -703,6 +702,7 @@ void ZLVMainWidget::startPublishThread()
     connect(worker, &ThreadObject::finished, dialog, &ProgressDialog::onFinished, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigOverride, this, &ZLVMainWidget::onIssuePathOverride, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
+    bool uploaded = false;
     // What the run comes to is shown once its dialog has closed: its
     // problems in one list, then where the tour is. After a stop the run's
     // last words find the receiver gone.
@@ -711,6 +711,7 @@ void ZLVMainWidget::startPublishThread()
     bool publishedComplete = false;
     bool uploadMayBeRetried = false;
     QObject outcome;
+    connect(worker, &ThreadObject::sigIssueUrl, &outcome, [&uploaded]() { uploaded = true; }, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigUploadMayBeRetried, &outcome,
             [&uploadMayBeRetried]() { uploadMayBeRetried = true; }, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigProblems, &outcome,
@@ -736,6 +737,8 @@ void ZLVMainWidget::startPublishThread()
         showPublishProblems(problems);
     if (!publishedFolder.isEmpty())
         showPublishedFolder(publishedFolder, publishedComplete, settings.openOutput);
+    if (uploaded && settings.openOutput && !openWithDesktop(QUrl::fromLocalFile(folder)))
+        showMessage(tr("hint"), folderNotOpenedText(folder), tr("sure"));
 }
 
 void ZLVMainWidget::showPublishProblems(const QStringList& problems)
@@ -766,14 +769,22 @@ void ZLVMainWidget::showPublishSuccess(QString url)
 
 void ZLVMainWidget::showPublishedFolder(const QString& folder, bool complete, bool openFolder)
 {
-    if (complete && openFolder && openWithDesktop(QUrl::fromLocalFile(folder)))
-        return;
+    // The run is said to be done whether or not the folder opens.
+    const bool openFailed = complete && openFolder && !openWithDesktop(QUrl::fromLocalFile(folder));
     const QString where = QDir::toNativeSeparators(folder);
-    const QString text = complete
+    QString text = complete
         ? tr("The tour is published in %1. Open %2 there in a web browser to see it.")
               .arg(where, QFileInfo(folder).fileName() + QStringLiteral(".html"))
         : tr("The tour is written to %1, but with the problems reported before.").arg(where);
+    if (openFailed)
+        text += QLatin1Char('\n') + folderNotOpenedText(folder);
     showMessage(tr("hint"), text, tr("sure"));
+}
+
+QString ZLVMainWidget::folderNotOpenedText(const QString& folder) const
+{
+    return tr("The folder %1 could not be opened: no program to show folders answered.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 void ZLVMainWidget::onIssuePathOverride(QString, QString question)

@@ -154,6 +154,7 @@ protected:
     // Opens the folder of a tour published without upload; where that
     // cannot be done, or problems were reported, the user is told where it is.
     void showPublishedFolder(const QString& folder, bool complete, bool openFolder);
+    QString folderNotOpenedText(const QString& folder) const;
     // Holds the caller in the publish run's modal progress dialog until it closes.
     virtual void runPublishProgress(ProgressDialog* dialog);
     // The problems of one publish run: one in a message box, more in one list.

@@ -22,7 +22,6 @@
 #include "zlvfileutils.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -560,9 +559,6 @@ void ThreadObject::onHttpError(QString error)
 
 void ThreadObject::onReadFinished(QString readStr)
 {
-    if (m_openOutput)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(publishFolder()));
-
     const UploadReply reply = UploadReply::parse(readStr.toUtf8());
     if (reply.success)
         emit sigIssueUrl(reply.url);

@@ -39,7 +39,6 @@ public:
     void setOutputDir(const QString& folder) { m_publishFolder = folder; }
     void setFileName(const QString& name) { m_fileName = name; }
     void setUpload(bool upload) { m_upload = upload; }
-    void setOpenOutput(bool open) { m_openOutput = open; }
     void setAccountId(const QString& id) { m_accountId = id; }
     // The key is masked in every text shown or logged from now on.
     void setAccountKey(const QString& key);
@@ -137,7 +136,6 @@ private:
     int m_lastPercent = 0;
     bool m_stop = true;
     bool m_upload = false;
-    bool m_openOutput = false;
     QMutex m_mutex;
     QWaitCondition m_answered;
     FolderAnswer m_answer = FolderAnswer::None;

@@ -29,7 +29,6 @@ PublishRun::PublishRun()
         else
             m_worker->answerFolderQuestion(m_answer == FolderAnswer::Replace);
     });
-    m_worker->setOpenOutput(false);
 }
 
 PublishRun::~PublishRun()

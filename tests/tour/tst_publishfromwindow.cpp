@@ -138,8 +138,8 @@ void TestPublishFromWindow::publishedFolderIsOpenedOrNamed_data()
     QTest::addColumn<bool>("desktopOpens");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<QString>("told");
-    QTest::newRow("file manager opens the folder") << true << true << true << true << "";
-    QTest::newRow("no file manager") << true << true << false << true << ". Open walk.html there";
+    QTest::newRow("file manager opens the folder") << true << true << true << true << ". Open walk.html there";
+    QTest::newRow("no file manager") << true << true << false << true << "could not be opened";
     QTest::newRow("not to be opened") << true << false << true << false << ". Open walk.html there";
     QTest::newRow("problems reported") << false << true << true << false << "but with the problems reported";
 }
