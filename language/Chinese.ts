@@ -5,8 +5,8 @@
     <name>AccountLoginWidget</name>
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
-        <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
-        <location line="+69"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="+22"/>
+        <location line="+71"/>
         <source>Log in to upload</source>
         <translation>登录以上传</translation>
     </message>
@@ -21,7 +21,7 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.cpp" line="-66"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-68"/>
         <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
         <translation>无法连接上传服务。请检查网络连接，然后关闭此窗口再试一次。</translation>
     </message>
@@ -57,7 +57,7 @@
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+152"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+156"/>
         <source>Developer tools</source>
         <translation>开发者工具</translation>
     </message>
@@ -65,7 +65,7 @@
 <context>
     <name>ChangeSceneHpItem</name>
     <message>
-        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+54"/>
         <source>Scene Transfer Hotspot</source>
         <translation>场景切换热点</translation>
     </message>
@@ -103,14 +103,42 @@ switching into the current scene.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+132"/>
+        <location line="+138"/>
         <source>go to </source>
         <translation>前往 </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-48"/>
         <source>Draw as an area</source>
         <translation>绘制为区域</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedFileWriter</name>
+    <message>
+        <location filename="../src/utils/checkedfilewriter.cpp" line="+25"/>
+        <source>the disk did not take the data</source>
+        <translation>数据未能写入磁盘</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>the picture could not be encoded</source>
+        <translation>图片无法编码</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no file name</source>
+        <translation>没有文件名</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file cannot be made</source>
+        <translation>无法创建文件</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file could not be replaced</source>
+        <translation>无法替换文件</translation>
     </message>
 </context>
 <context>
@@ -138,7 +166,7 @@ switching into the current scene.</source>
 <context>
     <name>CustomHpItem</name>
     <message>
-        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+14"/>
         <source>Custom Hotspot</source>
         <translation>自定义热点</translation>
     </message>
@@ -153,7 +181,7 @@ switching into the current scene.</source>
         <translation>请输入提示文字</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
         <source>Display in a new window</source>
         <translation>在新窗口中显示</translation>
     </message>
@@ -171,15 +199,33 @@ switching into the current scene.</source>
 <context>
     <name>CustomIconRow</name>
     <message>
-        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+19"/>
         <source>Hotspot Icon Customization</source>
         <translation>自定义热点图标</translation>
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <location filename="../src/utils/desktoptrash.cpp" line="+31"/>
+        <source>it is not there</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no trash can take it</source>
+        <translation>没有可接收它的回收站</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>no trash folder could be made for it</source>
+        <translation>无法为它创建回收站文件夹</translation>
+    </message>
+</context>
+<context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+78"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+79"/>
         <source>Apply to the current scene</source>
         <translation>应用于当前场景</translation>
     </message>
@@ -306,7 +352,7 @@ switching into the current scene.</source>
         <translation>水平视角限制：</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The scene does not rotate initially</source>
         <translation>场景初始不旋转</translation>
     </message>
@@ -331,7 +377,7 @@ switching into the current scene.</source>
         <translation>视野：</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Pan: %1</source>
         <translation>水平：%1</translation>
     </message>
@@ -352,9 +398,17 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>FloorPlanStore</name>
+    <message>
+        <location filename="../src/model/floorplanstore.cpp" line="+155"/>
+        <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
+        <translation>Map 文件夹是指向项目外文件夹的链接，不会向其中写入任何内容：%1</translation>
+    </message>
+</context>
+<context>
     <name>GroupBkgWgt</name>
     <message>
-        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+34"/>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+35"/>
         <source>Group Name</source>
         <translation>分组名称</translation>
     </message>
@@ -362,7 +416,7 @@ switching into the current scene.</source>
 <context>
     <name>GroupManger</name>
     <message>
-        <location filename="../src/model/groupmanger.cpp" line="21"/>
+        <location filename="../src/model/groupmanger.cpp" line="+21"/>
         <source>group%1</source>
         <translation>分组%1</translation>
     </message>
@@ -385,7 +439,7 @@ switching into the current scene.</source>
         <translation>当前分组</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+195"/>
         <source>thishi</source>
         <translation>提示</translation>
     </message>
@@ -408,13 +462,13 @@ switching into the current scene.</source>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+105"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+117"/>
         <location line="+35"/>
         <source>service address not allowed</source>
         <translation>不允许的服务地址</translation>
     </message>
     <message numerus="yes">
-        <location line="+129"/>
+        <location line="+158"/>
         <source>The service did not answer within %n second(s). Check the connection to the internet and try again.</source>
         <translation>
             <numerusform>服务在 %n 秒内没有应答。请检查网络连接后重试。</numerusform>
@@ -465,9 +519,17 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>HotspotMedia</name>
+    <message>
+        <location filename="../src/hotspots/hotspotmedia.cpp" line="+65"/>
+        <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
+        <translation>%1 是指向项目外文件夹的链接，或位于项目之外；不会向其中写入任何内容</translation>
+    </message>
+</context>
+<context>
     <name>IconCustomDlg</name>
     <message>
-        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+39"/>
         <location line="+10"/>
         <source>Hotspot Icon Customization</source>
         <translation>自定义热点图标</translation>
@@ -523,7 +585,7 @@ switching into the current scene.</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+91"/>
         <source>Narrow All</source>
         <translation>全部收起</translation>
     </message>
@@ -536,19 +598,19 @@ switching into the current scene.</source>
 <context>
     <name>IconCustomTreeItemWidget</name>
     <message>
-        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+44"/>
-        <location line="+65"/>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+47"/>
+        <location line="+78"/>
         <source>Select the image for the normal state</source>
         <translation>选择正常状态的图片</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+65"/>
+        <location line="-77"/>
+        <location line="+78"/>
         <source>Select the image for the active state</source>
         <translation>选择激活状态的图片</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-77"/>
         <source>Dynamic</source>
         <translation>动态</translation>
     </message>
@@ -558,7 +620,7 @@ switching into the current scene.</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+76"/>
         <source>Image (*.png *.jpg *.gif)</source>
         <translation>图片 (*.png *.jpg *.gif)</translation>
     </message>
@@ -602,7 +664,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+414"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+420"/>
         <source>open Image</source>
         <translation>打开图片</translation>
     </message>
@@ -610,6 +672,11 @@ switching into the current scene.</source>
         <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>图片文件 (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The picture of scene &quot;%1&quot; was not replaced with %2. %3</source>
+        <translation>场景“%1”的图片未替换为 %2。%3</translation>
     </message>
 </context>
 <context>
@@ -623,7 +690,7 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="+273"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+277"/>
         <source>Contact Us</source>
         <translation>联系我们</translation>
     </message>
@@ -641,7 +708,7 @@ switching into the current scene.</source>
 <context>
     <name>MenuContentList</name>
     <message>
-        <location filename="../src/tour/menucontentlist.cpp" line="+100"/>
+        <location filename="../src/tour/menucontentlist.cpp" line="+102"/>
         <source>thishi</source>
         <translation>提示</translation>
     </message>
@@ -692,7 +759,7 @@ switching into the current scene.</source>
 <context>
     <name>PanoramaImporter</name>
     <message>
-        <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="+86"/>
         <source>%1 is not imported: it is not a picture the program can read.</source>
         <translation>%1 未导入：它不是本程序能读取的图片。</translation>
     </message>
@@ -713,7 +780,7 @@ switching into the current scene.</source>
         <translation>%1 未导入：无法打开该文件。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>%1 is not imported: the folder %2 cannot be made.</source>
         <translation>%1 未导入：无法创建文件夹 %2。</translation>
     </message>
@@ -731,7 +798,7 @@ switching into the current scene.</source>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+23"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+24"/>
         <source>PDF Hotspot</source>
         <translation>PDF热点</translation>
     </message>
@@ -1000,7 +1067,7 @@ switching into the current scene.</source>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/shell/problemlistdialog.cpp" line="+45"/>
+        <location filename="../src/utils/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>遇到 %1 个问题：</translation>
     </message>
@@ -1047,31 +1114,46 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message numerus="yes">
-        <location filename="../src/model/projectfilereader.cpp" line="+200"/>
+        <location filename="../src/model/projectfilereader.cpp" line="+219"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
             <numerusform>“%1”未列出的 %n 个场景文件夹已移到回收站：%2。如仍需要，可从那里恢复。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n scene folder(s) that &quot;%1&quot; does not list could not be moved to the trash and stay where they are, in %2: %3. The desktop&apos;s trash did not take them, and the program deletes nothing that may still be yours. Remove them yourself if you no longer need them.</source>
+        <translation>
+            <numerusform>“%1”未列出的 %n 个场景文件夹无法移到回收站，仍留在 %2 中：%3。桌面回收站未接收它们，而本程序不会删除任何可能仍属于您的内容。如不再需要，请自行删除。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+234"/>
+        <location filename="../src/model/projectmanger.cpp" line="+179"/>
+        <source>%1 (copy).zlv</source>
+        <translation>%1 (副本).zlv</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (copy %2).zlv</source>
+        <translation>%1 (副本 %2).zlv</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+461"/>
-        <location line="+10"/>
+        <location line="+544"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+11"/>
+        <location line="+0"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-603"/>
         <source> scene already exist</source>
         <translation> 场景已存在</translation>
     </message>
@@ -1127,7 +1209,7 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+429"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+416"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1178,13 +1260,13 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
-        <location line="+591"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
+        <location line="+610"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+290"/>
         <source>Dissolve Group</source>
         <translation>解散分组</translation>
     </message>
@@ -1224,7 +1306,9 @@ switching into the current scene.</source>
         <translation>解除姊妹场景</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-228"/>
+        <location line="+6"/>
+        <location line="+255"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
@@ -1236,7 +1320,8 @@ radars and guide points. Are you sure you want to delete it?</source>
 雷达和导览点。确定要删除吗？</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-285"/>
+        <location line="+287"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
@@ -1266,9 +1351,58 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+189"/>
+        <location filename="../src/model/scenemanage.cpp" line="+188"/>
         <source>Sister Scene Switching</source>
         <translation>姊妹场景切换</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePictureReplacer</name>
+    <message>
+        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+50"/>
+        <source>The scene has no record.</source>
+        <translation>该场景没有记录。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No project is open.</source>
+        <translation>当前没有打开的项目。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file.</source>
+        <translation>%1 不是文件。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is one of the scene&apos;s own files and cannot be its panorama.</source>
+        <translation>%1 是该场景自身的文件之一，不能用作其全景图。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The scene&apos;s folder %1 is a link to a folder outside the project, or lies outside it; the files there may be yours, so nothing in it is replaced.</source>
+        <translation>场景文件夹 %1 是指向项目外文件夹的链接，或位于项目之外；其中的文件可能属于您，因此不会替换其中任何内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be read as a picture: %2</source>
+        <translation>无法将 %1 作为图片读取：%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+16"/>
+        <source>The picture of the scene is not replaced: %1.</source>
+        <translation>场景的图片未替换：%1。</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>The new files of %1 cannot be written: %2</source>
+        <translation>无法写入 %1 的新文件：%2</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1454,44 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>StagedReplacement</name>
+    <message>
+        <location filename="../src/model/stagedreplacement.cpp" line="+66"/>
+        <source>%1 lies behind a link or outside the project</source>
+        <translation>%1 位于链接之后或项目之外</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be prepared</source>
+        <translation>无法准备 %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is still used elsewhere and stays</source>
+        <translation>%1 仍在别处使用，因此保留</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be prepared: %2</source>
+        <translation>无法准备 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be moved aside</source>
+        <translation>无法将 %1 移开</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be put in place</source>
+        <translation>无法将 %1 放到位</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the replacement cannot be completed</source>
+        <translation>无法完成替换</translation>
+    </message>
+</context>
+<context>
     <name>StreetViewHpItem</name>
     <message>
         <location filename="../src/hotspots/customhpitem.cpp" line="+60"/>
@@ -1348,7 +1520,7 @@ Do you want to continue?</source>
 <context>
     <name>StyledHpItem</name>
     <message>
-        <location filename="../src/hotspots/styledhpitem.cpp" line="+36"/>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+37"/>
         <source>Style:</source>
         <translation>样式：</translation>
     </message>
@@ -1394,12 +1566,12 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+130"/>
+        <location filename="../src/tour/threadobject.cpp" line="+162"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 通过链接指向项目文件夹之外；未发布任何内容。请把文件本身放入项目中。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Release success!!!</source>
         <translation>发布成功！</translation>
     </message>
@@ -1419,7 +1591,7 @@ Do you want to continue?</source>
         <translation>场景 %1 既没有全景图也没有切片，漫游未发布。</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+84"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>场景 %2 的全景图 %1 已损坏，未进行切分：%3</translation>
     </message>
@@ -1444,7 +1616,7 @@ Do you want to continue?</source>
         <translation>创建文件夹 %1 失败！</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>The published files are being output.</source>
         <translation>正在输出发布文件。</translation>
     </message>
@@ -1454,7 +1626,12 @@ Do you want to continue?</source>
         <translation>漫游未能完整写出；%1 保持原样。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+26"/>
+        <source>The list of the tour&apos;s files could not be written into %1 (%2); the next publish moves this tour to the trash instead of replacing it.</source>
+        <translation>无法将漫游的文件列表写入 %1（%2）；下次发布时会将此漫游移到回收站，而不是替换它。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The old tour could not be removed entirely; what is left of it is in %1.</source>
         <translation>旧漫游未能完全删除；剩余部分在 %1 中。</translation>
     </message>
@@ -1469,12 +1646,29 @@ Do you want to continue?</source>
         <translation>%1 无法复制到漫游中。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+29"/>
+        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
+        <translation>文件夹“%1”已存在。发布将替换其中的漫游，其他文件保留。是否继续？</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The folder &quot;%1&quot; exists. Publishing puts the new tour in it. This program cannot prove it wrote %2, so they go to the trash, not away. Other files in it stay. Continue?</source>
+        <translation>文件夹“%1”已存在。发布会将新的漫游放入其中。本程序无法证明 %2 是由它写入的，因此这些文件将移到回收站，而不会被删除。其中的其他文件保留。是否继续？</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 compressed faild!</source>
         <translation>压缩 %1 失败！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>please login VR</source>
         <translation>请先登录 VR 账号</translation>
     </message>
@@ -1537,7 +1731,7 @@ Do you want to continue?</source>
 <context>
     <name>TourConfigWriter</name>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="+138"/>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="+171"/>
         <source>No project is open.</source>
         <translation>当前没有打开的项目。</translation>
     </message>
@@ -1550,17 +1744,22 @@ Do you want to continue?</source>
 <context>
     <name>TourFolderSwap</name>
     <message>
-        <location filename="../src/tour/tourfolderswap.cpp" line="+60"/>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+70"/>
         <source>Another publish is writing the tour %1 now. Wait until it has ended.</source>
         <translation>另一次发布正在写入漫游 %1。请等它结束。</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+256"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>文件夹 %2 中的 %1 不属于本程序生成的漫游，而新漫游需要使用这个名称；未替换任何内容。请将其移走，或另选输出名称。</translation>
     </message>
     <message>
         <location line="+33"/>
+        <source>%1 in the folder %2 is not a file this program can prove it wrote, and it could not be moved to the trash (%3). Nothing is replaced or deleted. Move it away yourself, or choose another output name.</source>
+        <translation>无法证明文件夹 %2 中的 %1 是由本程序写入的，且它无法移到回收站（%3）。未替换或删除任何内容。请自行将其移走，或选择其他输出名称。</translation>
+    </message>
+    <message>
+        <location line="+120"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>无法写入文件夹 %1。请另选发布文件夹。</translation>
     </message>
@@ -1579,12 +1778,12 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+258"/>
+        <location line="+257"/>
         <source>Preview the guide</source>
         <translation>预览导览</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-254"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
@@ -1594,7 +1793,7 @@ Do you want to continue?</source>
         <translation>关键点</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+144"/>
         <source>Pause the preview</source>
         <translation>暂停预览</translation>
     </message>
@@ -1684,7 +1883,7 @@ during tour guide.</source>
 <context>
     <name>VideoPhItem</name>
     <message>
-        <location filename="../src/hotspots/videophitem.cpp" line="+47"/>
+        <location filename="../src/hotspots/videophitem.cpp" line="+50"/>
         <source>Video Hotspot</source>
         <translation>视频热点</translation>
     </message>
@@ -1719,7 +1918,7 @@ during tour guide.</source>
         <translation>视频网址：</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Embed Code:</source>
         <translation>嵌入代码：</translation>
     </message>
@@ -1734,7 +1933,7 @@ during tour guide.</source>
         <translation>弹出视频</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+86"/>
         <source>Select Video for Uploading</source>
         <translation>选择要上传的视频</translation>
     </message>
@@ -1745,37 +1944,62 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+56"/>
+        <location line="+8"/>
+        <location line="+57"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+56"/>
+        <location line="-65"/>
+        <location line="+8"/>
+        <location line="+57"/>
         <source>The video could not be copied: %1</source>
         <translation>视频无法复制：%1</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-64"/>
+        <location line="+8"/>
+        <location line="+56"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
+        <location line="-113"/>
         <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
         <translation>视频文件的地址（.mp4、.webm）在漫游自带的播放器中播放；视频网站上视频的页面地址或编号在该网站的播放器中播放。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>A video file: it plays in the tour&apos;s own video player.</source>
         <translation>视频文件：在漫游自带的视频播放器中播放。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>A video of the video site: it plays in the site&apos;s player.</source>
         <translation>视频网站的视频：在该网站的播放器中播放。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</source>
         <translation>既不是视频文件（.mp4、.webm），也不是视频网站的视频：漫游只能将此地址作为网页打开。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLimitNote</name>
+    <message>
+        <location filename="../src/sceneeditor/viewlimitnote.cpp" line="+53"/>
+        <source>The initial view lies outside the allowed range: it is turned to the nearest allowed direction.</source>
+        <translation>初始视角超出允许范围：已转到最近的允许方向。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Every hotspot of this scene lies outside the allowed range: visitors cannot turn to face them.</source>
+        <translation>本场景的所有热点都超出允许范围：访客无法转向它们。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hotspots outside the allowed range: %1 of %2. Visitors cannot turn to face them.</source>
+        <translation>超出允许范围的热点：%2 个中的 %1 个。访客无法转向它们。</translation>
     </message>
 </context>
 <context>
@@ -1794,7 +2018,7 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentDlg</name>
     <message>
-        <location filename="../src/tour/webmenucontentdlg.cpp" line="+107"/>
+        <location filename="../src/tour/webmenucontentdlg.cpp" line="+105"/>
         <source>Menu Content</source>
         <translation>菜单内容</translation>
     </message>
@@ -1824,7 +2048,7 @@ during tour guide.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -1862,12 +2086,12 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+75"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+81"/>
         <source>Add Content</source>
         <translation>添加内容</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -1877,10 +2101,12 @@ during tour guide.</source>
         <translation>编辑</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>This entry points at a placeholder address and will not be published.</source>
         <translation>此条目指向占位地址，不会被发布。</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Placeholder address: not published</source>
         <translation>占位地址：不会发布</translation>
     </message>
@@ -1888,12 +2114,12 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+236"/>
+        <location filename="../src/model/workerjob.cpp" line="+290"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>该文件夹中已有文件；请选择一个新的或空的文件夹</translation>
     </message>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+168"/>
+        <location line="-112"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>项目文件“%1”已损坏：%2。未删除任何场景文件夹；其中描述不正确的场景可能不显示图片。</translation>
     </message>
@@ -1903,7 +2129,17 @@ during tour guide.</source>
         <translation>项目文件“%1”中有 %2 个名称超过 %3 个字符。它们已被截短为前 %3 个字符；保存时将保留截短后的名称。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+78"/>
+        <source>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</source>
+        <translation>“%1”是不指向任何文件夹的链接；请选择新的或空的文件夹</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is a link to the folder &quot;%2&quot;, which already holds files; choose a new or empty folder</source>
+        <translation>“%1”是指向文件夹“%2”的链接，该文件夹中已有文件；请选择新的或空的文件夹</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>These could not be copied: %1</source>
         <translation>以下内容无法复制：%1</translation>
     </message>
@@ -1916,7 +2152,7 @@ during tour guide.</source>
 <context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+58"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+59"/>
         <source>Group</source>
         <translation>分组</translation>
     </message>
@@ -1932,17 +2168,17 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>edit</source>
         <translation>编辑</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-46"/>
         <source>dissolve group</source>
         <translation>解散分组</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>over</source>
         <translation>完成</translation>
     </message>
@@ -1984,8 +2220,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+152"/>
-        <location line="+994"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
+        <location line="+1138"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1993,8 +2229,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1190"/>
-        <location line="+996"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1334"/>
+        <location line="+1140"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2031,28 +2267,33 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-810"/>
-        <location line="+147"/>
-        <location line="+8"/>
-        <location line="+149"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-969"/>
+        <location line="+10"/>
+        <location line="+95"/>
+        <location line="+112"/>
+        <location line="+40"/>
+        <location line="+11"/>
+        <location line="+190"/>
         <location line="+16"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+75"/>
+        <location line="+79"/>
         <location line="+389"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-912"/>
-        <location line="+92"/>
-        <location line="+97"/>
-        <location line="+32"/>
-        <location line="+83"/>
-        <location line="+79"/>
-        <location line="+131"/>
+        <location line="-1046"/>
+        <location line="+23"/>
+        <location line="+149"/>
+        <location line="+94"/>
+        <location line="+6"/>
+        <location line="+34"/>
+        <location line="+90"/>
+        <location line="+116"/>
+        <location line="+136"/>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
@@ -2062,11 +2303,6 @@ during tour guide.</source>
     </message>
     <message>
         <location line="-412"/>
-        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
-        <translation>文件夹“%1”已存在。发布将替换其中的漫游，其他文件保留。是否继续？</translation>
-    </message>
-    <message>
-        <location line="+43"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -2076,7 +2312,17 @@ during tour guide.</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+30"/>
+        <source>The tour settings &quot;%1&quot; could not be written: %2</source>
+        <translation>无法写入漫游设置“%1”：%2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The project %1 was not saved: another program changed its file.</source>
+        <translation>项目 %1 未保存：另一个程序更改了其文件。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+16"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
@@ -2084,29 +2330,30 @@ during tour guide.</source>
     <message>
         <location line="-16"/>
         <location line="+16"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+466"/>
+        <location line="+470"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-542"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+92"/>
-        <location line="+84"/>
-        <location line="+13"/>
+        <location line="-523"/>
+        <location line="+18"/>
+        <location line="+154"/>
+        <location line="+85"/>
+        <location line="+15"/>
         <location line="+2"/>
-        <location line="+112"/>
-        <location line="+80"/>
-        <location line="+129"/>
+        <location line="+120"/>
+        <location line="+118"/>
+        <location line="+134"/>
         <location line="+49"/>
         <location line="+7"/>
         <location line="+10"/>
@@ -2114,28 +2361,63 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-916"/>
-        <location line="+1211"/>
+        <location line="-1062"/>
+        <location line="+1357"/>
         <source>The current content is saved</source>
         <translation>当前内容已保存</translation>
     </message>
     <message>
-        <location line="-868"/>
+        <location line="-988"/>
+        <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
+        <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。自动保存不会覆盖它；您的更改会保留在这里，直到您保存并选择如何处理它们。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
+        <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。要加载它的版本（您在此处的更改将丢失），还是保留您的版本？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load theirs</source>
+        <translation>加载对方版本</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep mine</source>
+        <translation>保留我的版本</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save your version as a copy beside &quot;%1&quot;, which stays as the other program left it, or write your version over it?</source>
+        <translation>要将您的版本另存为副本放在“%1”旁边（该文件保持另一个程序留下的状态），还是用您的版本覆盖它？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save mine as a copy</source>
+        <translation>将我的版本另存为副本</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>项目 %1 无法保存：%2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+47"/>
         <source>The publish path is being configured.</source>
         <translation>正在配置发布路径。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>Try again</source>
         <translation>重试</translation>
     </message>
@@ -2145,7 +2427,7 @@ during tour guide.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>漫游已发布到 %1。请在网页浏览器中打开其中的 %2 进行查看。</translation>
     </message>
@@ -2155,7 +2437,12 @@ during tour guide.</source>
         <translation>漫游已写入 %1，但存在之前报告的问题。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>The folder %1 could not be opened: no program to show folders answered.</source>
+        <translation>无法打开文件夹 %1：没有可显示文件夹的程序响应。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -2165,12 +2452,7 @@ during tour guide.</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>The tour settings &quot;%1&quot; could not be written.</source>
-        <translation>无法写入漫游设置“%1”。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+244"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
@@ -2195,7 +2477,7 @@ during tour guide.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>项目无法另存为“%1”：%2</translation>
     </message>
@@ -2333,8 +2615,8 @@ during tour guide.</source>
 <context>
     <name>ZLVMakeXconfig</name>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="+51"/>
+        <location filename="../src/tour/tourskinfragments.cpp" line="+28"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+52"/>
         <source>Auto rotate</source>
         <translation>自动旋转</translation>
     </message>
@@ -2480,7 +2762,7 @@ during tour guide.</source>
         <translation>下一张热点图片</translation>
     </message>
     <message>
-        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+101"/>
+        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+99"/>
         <source>Button pictures are not sufficient</source>
         <translation>按钮图片不全</translation>
     </message>
@@ -2506,7 +2788,7 @@ during tour guide.</source>
         <translation>平板端导航按钮</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+245"/>
         <source>Buttons Style</source>
         <translation>按钮样式</translation>
     </message>
@@ -2546,7 +2828,7 @@ during tour guide.</source>
         <translation>菜单样式</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>PC</source>
         <translation>电脑</translation>
     </message>
@@ -2561,7 +2843,7 @@ during tour guide.</source>
         <translation>平板</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+286"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -2588,12 +2870,12 @@ during tour guide.</source>
     <message>
         <location line="+15"/>
         <location line="+11"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <location line="+11"/>
         <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
         <translation>无法创建按钮样式文件夹“%1”。</translation>
@@ -2601,14 +2883,14 @@ during tour guide.</source>
     <message>
         <location line="-10"/>
         <location line="+11"/>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
         <location line="-3"/>
-        <source>The preview &quot;%1&quot; of the button set cannot be written.</source>
-        <translation>无法写入按钮样式的预览图“%1”。</translation>
+        <source>The preview &quot;%1&quot; of the button set cannot be written: %2</source>
+        <translation>无法写入按钮样式的预览“%1”：%2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2637,7 +2919,7 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+145"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+151"/>
         <source>Scence info editing</source>
         <translation>场景信息编辑</translation>
     </message>
@@ -2732,7 +3014,7 @@ during tour guide.</source>
         <translation>平面图</translation>
     </message>
     <message>
-        <location line="+578"/>
+        <location line="+581"/>
         <source>Pause the preview</source>
         <translation>暂停预览</translation>
     </message>
@@ -2760,7 +3042,7 @@ during tour guide.</source>
         <translation>降序</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>已成功添加 %1 个场景，点击图片可编辑初始视角和位置等。</translation>
     </message>
@@ -2783,7 +3065,7 @@ during tour guide.</source>
         <translation>自定义右键菜单链接：</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>Title:</source>
         <translation>标题：</translation>
     </message>
@@ -2798,8 +3080,8 @@ during tour guide.</source>
         <translation>发布位置：</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+144"/>
+        <location line="-140"/>
+        <location line="+164"/>
         <location line="+37"/>
         <source>...</source>
         <translation>...</translation>
@@ -2875,7 +3157,7 @@ during tour guide.</source>
         <translation>发布</translation>
     </message>
     <message>
-        <location line="-546"/>
+        <location line="-566"/>
         <source>Your Logo:</source>
         <translation>您的标志：</translation>
     </message>
@@ -2910,12 +3192,12 @@ during tour guide.</source>
         <translation>Orlavi 团队</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+94"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+100"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+275"/>
         <source>Default Mode</source>
         <translation>默认模式</translation>
     </message>
@@ -2925,7 +3207,7 @@ during tour guide.</source>
         <translation>导览模式</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-186"/>
         <source>Roaming headlines cannot be empty!</source>
         <translation>漫游标题不能为空！</translation>
     </message>
@@ -2946,7 +3228,7 @@ during tour guide.</source>
         <translation>创建目录失败！</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+191"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
@@ -2996,6 +3278,7 @@ during tour guide.</source>
         <translation>全屏</translation>
     </message>
     <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="+22"/>
         <source>This is a placeholder address: the right-click menu will leave this entry out.</source>
         <translation>这是占位地址：右键菜单将不显示此条目。</translation>
     </message>
@@ -3004,8 +3287,8 @@ during tour guide.</source>
     <name>ZLVStartDialog</name>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="+64"/>
-        <location line="+418"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+66"/>
+        <location line="+449"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -3021,11 +3304,11 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-214"/>
-        <location line="+86"/>
-        <location line="+23"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-240"/>
+        <location line="+108"/>
+        <location line="+24"/>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
@@ -3045,7 +3328,7 @@ during tour guide.</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-196"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-222"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>项目名称不能为空，请重新输入</translation>
     </message>
@@ -3074,11 +3357,13 @@ during tour guide.</source>
         <location line="+79"/>
         <location line="+15"/>
         <location line="+42"/>
+        <location line="+32"/>
+        <location line="+10"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-99"/>
         <source>project path is already exist!</source>
         <translation>项目路径已存在！</translation>
     </message>
@@ -3096,22 +3381,22 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+86"/>
-        <location line="+23"/>
+        <location line="+108"/>
+        <location line="+24"/>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+115"/>
-        <location line="+28"/>
+        <location line="-169"/>
+        <location line="+138"/>
+        <location line="+31"/>
         <source>Version Exceptions!</source>
         <translation>版本不符！</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-159"/>
         <source>No write permission for project path!</source>
         <translation>没有项目路径的写入权限！</translation>
     </message>
@@ -3122,33 +3407,45 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+36"/>
+        <location line="+9"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-44"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+32"/>
+        <source>The project %1 was not saved: another program changed its file. It stays open; save it from the main window to choose which version to keep.</source>
+        <translation>项目 %1 未保存：另一个程序更改了其文件。项目保持打开；请在主窗口中保存，以选择保留哪个版本。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The project %1 was not saved (%2). It stays open.</source>
+        <translation>项目 %1 未保存（%2）。项目保持打开。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+7"/>
+        <location line="+22"/>
+        <location line="+8"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>the project is not exist!</source>
         <translation>项目不存在！</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>confime</source>
         <translation>确定</translation>
     </message>
@@ -3163,7 +3460,7 @@ during tour guide.</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="116"/>
+        <location line="-353"/>
         <source>new project%1</source>
         <translation>新建项目%1</translation>
     </message>

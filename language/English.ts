@@ -5,8 +5,8 @@
     <name>AccountLoginWidget</name>
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
-        <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
-        <location line="+69"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="+22"/>
+        <location line="+71"/>
         <source>Log in to upload</source>
         <translation>Log in to upload</translation>
     </message>
@@ -21,7 +21,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.cpp" line="-66"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-68"/>
         <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
         <translation>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</translation>
     </message>
@@ -57,7 +57,7 @@
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+152"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+156"/>
         <source>Developer tools</source>
         <translation>Developer tools</translation>
     </message>
@@ -65,7 +65,7 @@
 <context>
     <name>ChangeSceneHpItem</name>
     <message>
-        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+54"/>
         <source>Scene Transfer Hotspot</source>
         <translation>Scene Transfer Hotspot</translation>
     </message>
@@ -103,14 +103,42 @@ switching into the current scene.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+132"/>
+        <location line="+138"/>
         <source>go to </source>
         <translation>go to </translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-48"/>
         <source>Draw as an area</source>
         <translation>Draw as an area</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedFileWriter</name>
+    <message>
+        <location filename="../src/utils/checkedfilewriter.cpp" line="+25"/>
+        <source>the disk did not take the data</source>
+        <translation>the disk did not take the data</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>the picture could not be encoded</source>
+        <translation>the picture could not be encoded</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no file name</source>
+        <translation>no file name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file cannot be made</source>
+        <translation>the file cannot be made</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file could not be replaced</source>
+        <translation>the file could not be replaced</translation>
     </message>
 </context>
 <context>
@@ -138,7 +166,7 @@ switching into the current scene.</translation>
 <context>
     <name>CustomHpItem</name>
     <message>
-        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+14"/>
         <source>Custom Hotspot</source>
         <translation>Custom Hotspot</translation>
     </message>
@@ -153,7 +181,7 @@ switching into the current scene.</translation>
         <translation>Please enter the hint text</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
         <source>Display in a new window</source>
         <translation>Display in a new window</translation>
     </message>
@@ -171,15 +199,33 @@ switching into the current scene.</translation>
 <context>
     <name>CustomIconRow</name>
     <message>
-        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+19"/>
         <source>Hotspot Icon Customization</source>
         <translation>Hotspot Icon Customization</translation>
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <location filename="../src/utils/desktoptrash.cpp" line="+31"/>
+        <source>it is not there</source>
+        <translation>it is not there</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no trash can take it</source>
+        <translation>no trash can take it</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>no trash folder could be made for it</source>
+        <translation>no trash folder could be made for it</translation>
+    </message>
+</context>
+<context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+78"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+79"/>
         <source>Apply to the current scene</source>
         <translation>Apply to the current scene</translation>
     </message>
@@ -307,7 +353,7 @@ switching into the current scene.</translation>
         <translation>Horizontal angle limits:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The scene does not rotate initially</source>
         <translation>The scene does not rotate initially</translation>
     </message>
@@ -332,7 +378,7 @@ switching into the current scene.</translation>
         <translation>Fov:</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Pan: %1</source>
         <translation>Pan: %1</translation>
     </message>
@@ -353,9 +399,17 @@ switching into the current scene.</translation>
     </message>
 </context>
 <context>
+    <name>FloorPlanStore</name>
+    <message>
+        <location filename="../src/model/floorplanstore.cpp" line="+155"/>
+        <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
+        <translation>the Map folder is a link to a folder outside the project, and nothing is written there: %1</translation>
+    </message>
+</context>
+<context>
     <name>GroupBkgWgt</name>
     <message>
-        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+34"/>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+35"/>
         <source>Group Name</source>
         <translation>Group Name</translation>
     </message>
@@ -363,7 +417,7 @@ switching into the current scene.</translation>
 <context>
     <name>GroupManger</name>
     <message>
-        <location filename="../src/model/groupmanger.cpp" line="21"/>
+        <location filename="../src/model/groupmanger.cpp" line="+21"/>
         <source>group%1</source>
         <translation>group%1</translation>
     </message>
@@ -386,7 +440,7 @@ switching into the current scene.</translation>
         <translation>Current Group</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+195"/>
         <source>thishi</source>
         <translation>Hint</translation>
     </message>
@@ -409,13 +463,13 @@ switching into the current scene.</translation>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+105"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+117"/>
         <location line="+35"/>
         <source>service address not allowed</source>
         <translation>Service address not allowed</translation>
     </message>
     <message numerus="yes">
-        <location line="+129"/>
+        <location line="+158"/>
         <source>The service did not answer within %n second(s). Check the connection to the internet and try again.</source>
         <translation>
             <numerusform>The service did not answer within %n second. Check the connection to the internet and try again.</numerusform>
@@ -467,9 +521,17 @@ switching into the current scene.</translation>
     </message>
 </context>
 <context>
+    <name>HotspotMedia</name>
+    <message>
+        <location filename="../src/hotspots/hotspotmedia.cpp" line="+65"/>
+        <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
+        <translation>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</translation>
+    </message>
+</context>
+<context>
     <name>IconCustomDlg</name>
     <message>
-        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+39"/>
         <location line="+10"/>
         <source>Hotspot Icon Customization</source>
         <translation>Hotspot Icon Customization</translation>
@@ -525,7 +587,7 @@ switching into the current scene.</translation>
         <translation>Edit</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+91"/>
         <source>Narrow All</source>
         <translation>Collapse All</translation>
     </message>
@@ -538,19 +600,19 @@ switching into the current scene.</translation>
 <context>
     <name>IconCustomTreeItemWidget</name>
     <message>
-        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+44"/>
-        <location line="+65"/>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+47"/>
+        <location line="+78"/>
         <source>Select the image for the normal state</source>
         <translation>Select the image for the normal state</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+65"/>
+        <location line="-77"/>
+        <location line="+78"/>
         <source>Select the image for the active state</source>
         <translation>Select the image for the active state</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-77"/>
         <source>Dynamic</source>
         <translation>Dynamic</translation>
     </message>
@@ -560,7 +622,7 @@ switching into the current scene.</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+76"/>
         <source>Image (*.png *.jpg *.gif)</source>
         <translation>Image (*.png *.jpg *.gif)</translation>
     </message>
@@ -604,7 +666,7 @@ switching into the current scene.</translation>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+414"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+420"/>
         <source>open Image</source>
         <translation>Open Image</translation>
     </message>
@@ -612,6 +674,11 @@ switching into the current scene.</translation>
         <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>Image File (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The picture of scene &quot;%1&quot; was not replaced with %2. %3</source>
+        <translation>The picture of scene &quot;%1&quot; was not replaced with %2. %3</translation>
     </message>
 </context>
 <context>
@@ -625,7 +692,7 @@ switching into the current scene.</translation>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="+273"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+277"/>
         <source>Contact Us</source>
         <translation>Contact Us</translation>
     </message>
@@ -643,7 +710,7 @@ switching into the current scene.</translation>
 <context>
     <name>MenuContentList</name>
     <message>
-        <location filename="../src/tour/menucontentlist.cpp" line="+100"/>
+        <location filename="../src/tour/menucontentlist.cpp" line="+102"/>
         <source>thishi</source>
         <translation>Hint</translation>
     </message>
@@ -694,7 +761,7 @@ switching into the current scene.</translation>
 <context>
     <name>PanoramaImporter</name>
     <message>
-        <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="+86"/>
         <source>%1 is not imported: it is not a picture the program can read.</source>
         <translation>%1 is not imported: it is not a picture the program can read.</translation>
     </message>
@@ -715,7 +782,7 @@ switching into the current scene.</translation>
         <translation>%1 is not imported: the file cannot be opened.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>%1 is not imported: the folder %2 cannot be made.</source>
         <translation>%1 is not imported: the folder %2 cannot be made.</translation>
     </message>
@@ -733,7 +800,7 @@ switching into the current scene.</translation>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+23"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+24"/>
         <source>PDF Hotspot</source>
         <translation>PDF Hotspot</translation>
     </message>
@@ -1002,7 +1069,7 @@ switching into the current scene.</translation>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/shell/problemlistdialog.cpp" line="+45"/>
+        <location filename="../src/utils/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>%1 problems were met:</translation>
     </message>
@@ -1049,32 +1116,48 @@ switching into the current scene.</translation>
 <context>
     <name>ProjectManger</name>
     <message numerus="yes">
-        <location filename="../src/model/projectfilereader.cpp" line="+200"/>
+        <location filename="../src/model/projectfilereader.cpp" line="+219"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
             <numerusform>%n scene folder that &quot;%1&quot; does not list was moved to the trash, to %2. Take it back from there if you still need it.</numerusform>
             <numerusform>%n scene folders that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n scene folder(s) that &quot;%1&quot; does not list could not be moved to the trash and stay where they are, in %2: %3. The desktop&apos;s trash did not take them, and the program deletes nothing that may still be yours. Remove them yourself if you no longer need them.</source>
+        <translation>
+            <numerusform>%n scene folder that &quot;%1&quot; does not list could not be moved to the trash and stays where it is, in %2: %3. The desktop&apos;s trash did not take it, and the program deletes nothing that may still be yours. Remove it yourself if you no longer need it.</numerusform>
+            <numerusform>%n scene folders that &quot;%1&quot; does not list could not be moved to the trash and stay where they are, in %2: %3. The desktop&apos;s trash did not take them, and the program deletes nothing that may still be yours. Remove them yourself if you no longer need them.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+234"/>
+        <location filename="../src/model/projectmanger.cpp" line="+179"/>
+        <source>%1 (copy).zlv</source>
+        <translation>%1 (copy).zlv</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (copy %2).zlv</source>
+        <translation>%1 (copy %2).zlv</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+461"/>
-        <location line="+10"/>
+        <location line="+544"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+11"/>
+        <location line="+0"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-603"/>
         <source> scene already exist</source>
         <translation> scene already exists</translation>
     </message>
@@ -1130,7 +1213,7 @@ switching into the current scene.</translation>
         <translation>Google Map</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+429"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+416"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1181,13 +1264,13 @@ switching into the current scene.</translation>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
-        <location line="+591"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
+        <location line="+610"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+290"/>
         <source>Dissolve Group</source>
         <translation>Dissolve Group</translation>
     </message>
@@ -1227,7 +1310,9 @@ switching into the current scene.</translation>
         <translation>Dissolve Sister Scenes</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-228"/>
+        <location line="+6"/>
+        <location line="+255"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
@@ -1239,7 +1324,8 @@ radars and guide points. Are you sure you want to delete it?</source>
 radars and guide points. Are you sure you want to delete it?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-285"/>
+        <location line="+287"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
@@ -1269,9 +1355,58 @@ Do you want to continue?</translation>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+189"/>
+        <location filename="../src/model/scenemanage.cpp" line="+188"/>
         <source>Sister Scene Switching</source>
         <translation>Sister Scene Switching</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePictureReplacer</name>
+    <message>
+        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+50"/>
+        <source>The scene has no record.</source>
+        <translation>The scene has no record.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No project is open.</source>
+        <translation>No project is open.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file.</source>
+        <translation>%1 is not a file.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is one of the scene&apos;s own files and cannot be its panorama.</source>
+        <translation>%1 is one of the scene&apos;s own files and cannot be its panorama.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The scene&apos;s folder %1 is a link to a folder outside the project, or lies outside it; the files there may be yours, so nothing in it is replaced.</source>
+        <translation>The scene&apos;s folder %1 is a link to a folder outside the project, or lies outside it; the files there may be yours, so nothing in it is replaced.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>The folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be read as a picture: %2</source>
+        <translation>%1 cannot be read as a picture: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+16"/>
+        <source>The picture of the scene is not replaced: %1.</source>
+        <translation>The picture of the scene is not replaced: %1.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>The new files of %1 cannot be written: %2</source>
+        <translation>The new files of %1 cannot be written: %2</translation>
     </message>
 </context>
 <context>
@@ -1323,6 +1458,44 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>StagedReplacement</name>
+    <message>
+        <location filename="../src/model/stagedreplacement.cpp" line="+66"/>
+        <source>%1 lies behind a link or outside the project</source>
+        <translation>%1 lies behind a link or outside the project</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be prepared</source>
+        <translation>%1 cannot be prepared</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is still used elsewhere and stays</source>
+        <translation>%1 is still used elsewhere and stays</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be prepared: %2</source>
+        <translation>%1 cannot be prepared: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be moved aside</source>
+        <translation>%1 cannot be moved aside</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be put in place</source>
+        <translation>%1 cannot be put in place</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the replacement cannot be completed</source>
+        <translation>the replacement cannot be completed</translation>
+    </message>
+</context>
+<context>
     <name>StreetViewHpItem</name>
     <message>
         <location filename="../src/hotspots/customhpitem.cpp" line="+60"/>
@@ -1351,7 +1524,7 @@ Do you want to continue?</translation>
 <context>
     <name>StyledHpItem</name>
     <message>
-        <location filename="../src/hotspots/styledhpitem.cpp" line="+36"/>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+37"/>
         <source>Style:</source>
         <translation>Style:</translation>
     </message>
@@ -1397,12 +1570,12 @@ Do you want to continue?</translation>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+130"/>
+        <location filename="../src/tour/threadobject.cpp" line="+162"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Release success!!!</source>
         <translation>Published successfully!</translation>
     </message>
@@ -1422,7 +1595,7 @@ Do you want to continue?</translation>
         <translation>Scene %1 has neither a panorama nor tiles; the tour is not published.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+84"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>The panorama %1 of scene %2 is damaged and is not sliced: %3</translation>
     </message>
@@ -1447,7 +1620,7 @@ Do you want to continue?</translation>
         <translation>Failed to create the folder %1!</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>The published files are being output.</source>
         <translation>The published files are being written.</translation>
     </message>
@@ -1457,7 +1630,12 @@ Do you want to continue?</translation>
         <translation>The tour could not be written whole; %1 is left as it was.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+26"/>
+        <source>The list of the tour&apos;s files could not be written into %1 (%2); the next publish moves this tour to the trash instead of replacing it.</source>
+        <translation>The list of the tour&apos;s files could not be written into %1 (%2); the next publish moves this tour to the trash instead of replacing it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The old tour could not be removed entirely; what is left of it is in %1.</source>
         <translation>The old tour could not be removed entirely; what is left of it is in %1.</translation>
     </message>
@@ -1472,12 +1650,30 @@ Do you want to continue?</translation>
         <translation>%1 could not be copied into the tour.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+29"/>
+        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
+        <translation>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The folder &quot;%1&quot; exists. Publishing puts the new tour in it. This program cannot prove it wrote %2, so they go to the trash, not away. Other files in it stay. Continue?</source>
+        <translation>The folder &quot;%1&quot; exists. Publishing puts the new tour in it. This program cannot prove it wrote %2, so they go to the trash, not away. Other files in it stay. Continue?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 compressed faild!</source>
         <translation>Failed to compress %1!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>please login VR</source>
         <translation>Please log in to VR first.</translation>
     </message>
@@ -1540,7 +1736,7 @@ Do you want to continue?</translation>
 <context>
     <name>TourConfigWriter</name>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="+138"/>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="+171"/>
         <source>No project is open.</source>
         <translation>No project is open.</translation>
     </message>
@@ -1553,17 +1749,22 @@ Do you want to continue?</translation>
 <context>
     <name>TourFolderSwap</name>
     <message>
-        <location filename="../src/tour/tourfolderswap.cpp" line="+60"/>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+70"/>
         <source>Another publish is writing the tour %1 now. Wait until it has ended.</source>
         <translation>Another publish is writing the tour %1 now. Wait until it has ended.</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+256"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</translation>
     </message>
     <message>
         <location line="+33"/>
+        <source>%1 in the folder %2 is not a file this program can prove it wrote, and it could not be moved to the trash (%3). Nothing is replaced or deleted. Move it away yourself, or choose another output name.</source>
+        <translation>%1 in the folder %2 is not a file this program can prove it wrote, and it could not be moved to the trash (%3). Nothing is replaced or deleted. Move it away yourself, or choose another output name.</translation>
+    </message>
+    <message>
+        <location line="+120"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>The folder %1 cannot be written. Choose another publish folder.</translation>
     </message>
@@ -1582,12 +1783,12 @@ Do you want to continue?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+258"/>
+        <location line="+257"/>
         <source>Preview the guide</source>
         <translation>Preview the guide</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-254"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
@@ -1597,7 +1798,7 @@ Do you want to continue?</translation>
         <translation>Key Point</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+144"/>
         <source>Pause the preview</source>
         <translation>Pause the preview</translation>
     </message>
@@ -1687,7 +1888,7 @@ during tour guide.</translation>
 <context>
     <name>VideoPhItem</name>
     <message>
-        <location filename="../src/hotspots/videophitem.cpp" line="+47"/>
+        <location filename="../src/hotspots/videophitem.cpp" line="+50"/>
         <source>Video Hotspot</source>
         <translation>Video Hotspot</translation>
     </message>
@@ -1722,7 +1923,7 @@ during tour guide.</translation>
         <translation>YouTube video URL:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Embed Code:</source>
         <translation>Embed Code:</translation>
     </message>
@@ -1737,7 +1938,7 @@ during tour guide.</translation>
         <translation>Popup video</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+86"/>
         <source>Select Video for Uploading</source>
         <translation>Select Video for Uploading</translation>
     </message>
@@ -1748,37 +1949,62 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+56"/>
+        <location line="+8"/>
+        <location line="+57"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+56"/>
+        <location line="-65"/>
+        <location line="+8"/>
+        <location line="+57"/>
         <source>The video could not be copied: %1</source>
         <translation>The video could not be copied: %1</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-64"/>
+        <location line="+8"/>
+        <location line="+56"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="-113"/>
         <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
         <translation>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>A video file: it plays in the tour&apos;s own video player.</source>
         <translation>A video file: it plays in the tour&apos;s own video player.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>A video of the video site: it plays in the site&apos;s player.</source>
         <translation>A video of the video site: it plays in the site&apos;s player.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</source>
         <translation>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLimitNote</name>
+    <message>
+        <location filename="../src/sceneeditor/viewlimitnote.cpp" line="+53"/>
+        <source>The initial view lies outside the allowed range: it is turned to the nearest allowed direction.</source>
+        <translation>The initial view lies outside the allowed range: it is turned to the nearest allowed direction.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Every hotspot of this scene lies outside the allowed range: visitors cannot turn to face them.</source>
+        <translation>Every hotspot of this scene lies outside the allowed range: visitors cannot turn to face them.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hotspots outside the allowed range: %1 of %2. Visitors cannot turn to face them.</source>
+        <translation>Hotspots outside the allowed range: %1 of %2. Visitors cannot turn to face them.</translation>
     </message>
 </context>
 <context>
@@ -1797,7 +2023,7 @@ during tour guide.</translation>
 <context>
     <name>WebMenuContentDlg</name>
     <message>
-        <location filename="../src/tour/webmenucontentdlg.cpp" line="+107"/>
+        <location filename="../src/tour/webmenucontentdlg.cpp" line="+105"/>
         <source>Menu Content</source>
         <translation>Menu Content</translation>
     </message>
@@ -1827,7 +2053,7 @@ during tour guide.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Add</source>
         <translation>Add</translation>
     </message>
@@ -1865,12 +2091,12 @@ during tour guide.</translation>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+75"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+81"/>
         <source>Add Content</source>
         <translation>Add Content</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
@@ -1880,10 +2106,12 @@ during tour guide.</translation>
         <translation>Edit</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>This entry points at a placeholder address and will not be published.</source>
         <translation>This entry points at a placeholder address and will not be published.</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Placeholder address: not published</source>
         <translation>Placeholder address: not published</translation>
     </message>
@@ -1891,12 +2119,12 @@ during tour guide.</translation>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+236"/>
+        <location filename="../src/model/workerjob.cpp" line="+290"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>the folder already holds files; choose a new or empty folder</translation>
     </message>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+168"/>
+        <location line="-112"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</translation>
     </message>
@@ -1906,7 +2134,17 @@ during tour guide.</translation>
         <translation>The project file &quot;%1&quot; holds %2 names longer than %3 characters. They are shortened to their first %3 characters; saving keeps the shortened names.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+78"/>
+        <source>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</source>
+        <translation>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is a link to the folder &quot;%2&quot;, which already holds files; choose a new or empty folder</source>
+        <translation>&quot;%1&quot; is a link to the folder &quot;%2&quot;, which already holds files; choose a new or empty folder</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>These could not be copied: %1</source>
         <translation>These could not be copied: %1</translation>
     </message>
@@ -1919,7 +2157,7 @@ during tour guide.</translation>
 <context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+58"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+59"/>
         <source>Group</source>
         <translation>Group</translation>
     </message>
@@ -1935,17 +2173,17 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>edit</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-46"/>
         <source>dissolve group</source>
         <translation>Dissolve Group</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>over</source>
         <translation>Done</translation>
     </message>
@@ -1987,8 +2225,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+152"/>
-        <location line="+994"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
+        <location line="+1138"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1996,8 +2234,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1190"/>
-        <location line="+996"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1334"/>
+        <location line="+1140"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2034,28 +2272,33 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-810"/>
-        <location line="+147"/>
-        <location line="+8"/>
-        <location line="+149"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-969"/>
+        <location line="+10"/>
+        <location line="+95"/>
+        <location line="+112"/>
+        <location line="+40"/>
+        <location line="+11"/>
+        <location line="+190"/>
         <location line="+16"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+75"/>
+        <location line="+79"/>
         <location line="+389"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-912"/>
-        <location line="+92"/>
-        <location line="+97"/>
-        <location line="+32"/>
-        <location line="+83"/>
-        <location line="+79"/>
-        <location line="+131"/>
+        <location line="-1046"/>
+        <location line="+23"/>
+        <location line="+149"/>
+        <location line="+94"/>
+        <location line="+6"/>
+        <location line="+34"/>
+        <location line="+90"/>
+        <location line="+116"/>
+        <location line="+136"/>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
@@ -2065,11 +2308,6 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="-412"/>
-        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
-        <translation>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</translation>
-    </message>
-    <message>
-        <location line="+43"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
@@ -2079,7 +2317,17 @@ during tour guide.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+30"/>
+        <source>The tour settings &quot;%1&quot; could not be written: %2</source>
+        <translation>The tour settings &quot;%1&quot; could not be written: %2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The project %1 was not saved: another program changed its file.</source>
+        <translation>The project %1 was not saved: another program changed its file.</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+16"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
@@ -2087,29 +2335,30 @@ during tour guide.</translation>
     <message>
         <location line="-16"/>
         <location line="+16"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+466"/>
+        <location line="+470"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-542"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+92"/>
-        <location line="+84"/>
-        <location line="+13"/>
+        <location line="-523"/>
+        <location line="+18"/>
+        <location line="+154"/>
+        <location line="+85"/>
+        <location line="+15"/>
         <location line="+2"/>
-        <location line="+112"/>
-        <location line="+80"/>
-        <location line="+129"/>
+        <location line="+120"/>
+        <location line="+118"/>
+        <location line="+134"/>
         <location line="+49"/>
         <location line="+7"/>
         <location line="+10"/>
@@ -2117,28 +2366,63 @@ during tour guide.</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-916"/>
-        <location line="+1211"/>
+        <location line="-1062"/>
+        <location line="+1357"/>
         <source>The current content is saved</source>
         <translation>The current content is saved</translation>
     </message>
     <message>
-        <location line="-868"/>
+        <location line="-988"/>
+        <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
+        <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
+        <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load theirs</source>
+        <translation>Load theirs</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep mine</source>
+        <translation>Keep mine</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save your version as a copy beside &quot;%1&quot;, which stays as the other program left it, or write your version over it?</source>
+        <translation>Save your version as a copy beside &quot;%1&quot;, which stays as the other program left it, or write your version over it?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save mine as a copy</source>
+        <translation>Save mine as a copy</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>The project %1 could not be saved: %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+47"/>
         <source>The publish path is being configured.</source>
         <translation>The publish path is being configured.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>Try again</source>
         <translation>Try again</translation>
     </message>
@@ -2148,7 +2432,7 @@ during tour guide.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>The tour is published in %1. Open %2 there in a web browser to see it.</translation>
     </message>
@@ -2158,7 +2442,12 @@ during tour guide.</translation>
         <translation>The tour is written to %1, but with the problems reported before.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>The folder %1 could not be opened: no program to show folders answered.</source>
+        <translation>The folder %1 could not be opened: no program to show folders answered.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -2168,12 +2457,7 @@ during tour guide.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>The tour settings &quot;%1&quot; could not be written.</source>
-        <translation>The tour settings &quot;%1&quot; could not be written.</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+244"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
@@ -2198,7 +2482,7 @@ during tour guide.</translation>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>The project could not be saved as &quot;%1&quot;: %2</translation>
     </message>
@@ -2336,8 +2620,8 @@ during tour guide.</translation>
 <context>
     <name>ZLVMakeXconfig</name>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="+51"/>
+        <location filename="../src/tour/tourskinfragments.cpp" line="+28"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+52"/>
         <source>Auto rotate</source>
         <translation>Auto rotate</translation>
     </message>
@@ -2483,7 +2767,7 @@ during tour guide.</translation>
         <translation>Next hotspot image</translation>
     </message>
     <message>
-        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+101"/>
+        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+99"/>
         <source>Button pictures are not sufficient</source>
         <translation>Button pictures are not sufficient</translation>
     </message>
@@ -2509,7 +2793,7 @@ during tour guide.</translation>
         <translation>Navigation buttons for tablet</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+245"/>
         <source>Buttons Style</source>
         <translation>Buttons Style</translation>
     </message>
@@ -2549,7 +2833,7 @@ during tour guide.</translation>
         <translation>Menu Style</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
@@ -2564,7 +2848,7 @@ during tour guide.</translation>
         <translation>Pad</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+286"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -2591,12 +2875,12 @@ during tour guide.</translation>
     <message>
         <location line="+15"/>
         <location line="+11"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <location line="+11"/>
         <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
         <translation>The folder &quot;%1&quot; for button sets cannot be created.</translation>
@@ -2604,14 +2888,14 @@ during tour guide.</translation>
     <message>
         <location line="-10"/>
         <location line="+11"/>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
         <location line="-3"/>
-        <source>The preview &quot;%1&quot; of the button set cannot be written.</source>
-        <translation>The preview &quot;%1&quot; of the button set cannot be written.</translation>
+        <source>The preview &quot;%1&quot; of the button set cannot be written: %2</source>
+        <translation>The preview &quot;%1&quot; of the button set cannot be written: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2640,7 +2924,7 @@ during tour guide.</translation>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+145"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+151"/>
         <source>Scence info editing</source>
         <translation>Scene info editing</translation>
     </message>
@@ -2735,7 +3019,7 @@ during tour guide.</translation>
         <translation>Floor Plan</translation>
     </message>
     <message>
-        <location line="+578"/>
+        <location line="+581"/>
         <source>Pause the preview</source>
         <translation>Pause the preview</translation>
     </message>
@@ -2763,7 +3047,7 @@ during tour guide.</translation>
         <translation>Descending Order</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 scenes have been added. Click the images to edit the initial view, locations, etc.</translation>
     </message>
@@ -2786,7 +3070,7 @@ during tour guide.</translation>
         <translation>URL for the User-defined Context Menu:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>Title:</source>
         <translation>Title:</translation>
     </message>
@@ -2801,8 +3085,8 @@ during tour guide.</translation>
         <translation>Publish Location:</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+144"/>
+        <location line="-140"/>
+        <location line="+164"/>
         <location line="+37"/>
         <source>...</source>
         <translation>...</translation>
@@ -2878,7 +3162,7 @@ during tour guide.</translation>
         <translation>Publish</translation>
     </message>
     <message>
-        <location line="-546"/>
+        <location line="-566"/>
         <source>Your Logo:</source>
         <translation>Your Logo:</translation>
     </message>
@@ -2913,12 +3197,12 @@ during tour guide.</translation>
         <translation>Orlavi Team</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+94"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+100"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+275"/>
         <source>Default Mode</source>
         <translation>Default Mode</translation>
     </message>
@@ -2928,7 +3212,7 @@ during tour guide.</translation>
         <translation>Guide Mode</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-186"/>
         <source>Roaming headlines cannot be empty!</source>
         <translation>Roaming headlines cannot be empty!</translation>
     </message>
@@ -2949,7 +3233,7 @@ during tour guide.</translation>
         <translation>Failed to create directory!</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+191"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
@@ -2999,6 +3283,7 @@ during tour guide.</translation>
         <translation>Full Screen</translation>
     </message>
     <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="+22"/>
         <source>This is a placeholder address: the right-click menu will leave this entry out.</source>
         <translation>This is a placeholder address: the right-click menu will leave this entry out.</translation>
     </message>
@@ -3007,8 +3292,8 @@ during tour guide.</translation>
     <name>ZLVStartDialog</name>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="+64"/>
-        <location line="+418"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+66"/>
+        <location line="+449"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -3024,11 +3309,11 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-214"/>
-        <location line="+86"/>
-        <location line="+23"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-240"/>
+        <location line="+108"/>
+        <location line="+24"/>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
@@ -3048,7 +3333,7 @@ during tour guide.</translation>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-196"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-222"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>The project name cannot be empty, please re-enter</translation>
     </message>
@@ -3077,11 +3362,13 @@ during tour guide.</translation>
         <location line="+79"/>
         <location line="+15"/>
         <location line="+42"/>
+        <location line="+32"/>
+        <location line="+10"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-99"/>
         <source>project path is already exist!</source>
         <translation>The project path already exists!</translation>
     </message>
@@ -3099,22 +3386,22 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+86"/>
-        <location line="+23"/>
+        <location line="+108"/>
+        <location line="+24"/>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+115"/>
-        <location line="+28"/>
+        <location line="-169"/>
+        <location line="+138"/>
+        <location line="+31"/>
         <source>Version Exceptions!</source>
         <translation>Version mismatch!</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-159"/>
         <source>No write permission for project path!</source>
         <translation>No write permission for the project path!</translation>
     </message>
@@ -3125,33 +3412,45 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+36"/>
+        <location line="+9"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-44"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+32"/>
+        <source>The project %1 was not saved: another program changed its file. It stays open; save it from the main window to choose which version to keep.</source>
+        <translation>The project %1 was not saved: another program changed its file. It stays open; save it from the main window to choose which version to keep.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The project %1 was not saved (%2). It stays open.</source>
+        <translation>The project %1 was not saved (%2). It stays open.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+7"/>
+        <location line="+22"/>
+        <location line="+8"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>the project is not exist!</source>
         <translation>The project does not exist!</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>confime</source>
         <translation>Confirm</translation>
     </message>
@@ -3166,7 +3465,7 @@ during tour guide.</translation>
         <translation>Open Project</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="116"/>
+        <location line="-353"/>
         <source>new project%1</source>
         <translation>new project%1</translation>
     </message>

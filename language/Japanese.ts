@@ -5,8 +5,8 @@
     <name>AccountLoginWidget</name>
     <message>
         <location filename="../src/tour/accountloginwidget.ui" line="+9"/>
-        <location filename="../src/tour/accountloginwidget.cpp" line="+21"/>
-        <location line="+69"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="+22"/>
+        <location line="+71"/>
         <source>Log in to upload</source>
         <translation>アップロードのためのログイン</translation>
     </message>
@@ -21,7 +21,7 @@
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../src/tour/accountloginwidget.cpp" line="-66"/>
+        <location filename="../src/tour/accountloginwidget.cpp" line="-68"/>
         <source>The upload service cannot be reached. Check the connection to the internet, then close this window and try again.</source>
         <translation>アップロードサービスに接続できません。インターネット接続を確認してから、このウィンドウを閉じてもう一度お試しください。</translation>
     </message>
@@ -57,7 +57,7 @@
 <context>
     <name>CefWebView</name>
     <message>
-        <location filename="../src/browser/cefwebview.cpp" line="+152"/>
+        <location filename="../src/browser/cefwebview.cpp" line="+156"/>
         <source>Developer tools</source>
         <translation>開発者ツール</translation>
     </message>
@@ -65,7 +65,7 @@
 <context>
     <name>ChangeSceneHpItem</name>
     <message>
-        <location filename="../src/hotspots/changescenehpitem.cpp" line="+53"/>
+        <location filename="../src/hotspots/changescenehpitem.cpp" line="+54"/>
         <source>Scene Transfer Hotspot</source>
         <translation>シーン切替ホットスポット</translation>
     </message>
@@ -103,14 +103,42 @@ switching into the current scene.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+132"/>
+        <location line="+138"/>
         <source>go to </source>
         <translation>移動：</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-48"/>
         <source>Draw as an area</source>
         <translation>エリアとして描く</translation>
+    </message>
+</context>
+<context>
+    <name>CheckedFileWriter</name>
+    <message>
+        <location filename="../src/utils/checkedfilewriter.cpp" line="+25"/>
+        <source>the disk did not take the data</source>
+        <translation>ディスクにデータを書き込めませんでした</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>the picture could not be encoded</source>
+        <translation>画像をエンコードできませんでした</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no file name</source>
+        <translation>ファイル名がありません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file cannot be made</source>
+        <translation>ファイルを作成できません</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the file could not be replaced</source>
+        <translation>ファイルを置き換えられませんでした</translation>
     </message>
 </context>
 <context>
@@ -138,7 +166,7 @@ switching into the current scene.</source>
 <context>
     <name>CustomHpItem</name>
     <message>
-        <location filename="../src/hotspots/customhpitem.cpp" line="+13"/>
+        <location filename="../src/hotspots/customhpitem.cpp" line="+14"/>
         <source>Custom Hotspot</source>
         <translation>カスタムホットスポット</translation>
     </message>
@@ -153,7 +181,7 @@ switching into the current scene.</source>
         <translation>ヒントのテキストを入力してください</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+30"/>
         <source>Display in a new window</source>
         <translation>新しいウィンドウで表示</translation>
     </message>
@@ -171,15 +199,33 @@ switching into the current scene.</source>
 <context>
     <name>CustomIconRow</name>
     <message>
-        <location filename="../src/hotspots/customiconrow.cpp" line="+18"/>
+        <location filename="../src/hotspots/customiconrow.cpp" line="+19"/>
         <source>Hotspot Icon Customization</source>
         <translation>ホットスポットアイコンのカスタマイズ</translation>
     </message>
 </context>
 <context>
+    <name>DesktopTrash</name>
+    <message>
+        <location filename="../src/utils/desktoptrash.cpp" line="+31"/>
+        <source>it is not there</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no trash can take it</source>
+        <translation>受け入れられるごみ箱がありません</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>no trash folder could be made for it</source>
+        <translation>ごみ箱フォルダーを作成できませんでした</translation>
+    </message>
+</context>
+<context>
     <name>ExplainTextWidget</name>
     <message>
-        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+78"/>
+        <location filename="../src/sceneeditor/explaintextwidget.cpp" line="+79"/>
         <source>Apply to the current scene</source>
         <translation>現在のシーンに適用</translation>
     </message>
@@ -307,7 +353,7 @@ switching into the current scene.</source>
         <translation>水平角度の制限：</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>The scene does not rotate initially</source>
         <translation>シーンを最初に回転させない</translation>
     </message>
@@ -332,7 +378,7 @@ switching into the current scene.</source>
         <translation>視野：</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Pan: %1</source>
         <translation>パン：%1</translation>
     </message>
@@ -353,9 +399,17 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>FloorPlanStore</name>
+    <message>
+        <location filename="../src/model/floorplanstore.cpp" line="+155"/>
+        <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
+        <translation>Map フォルダーはプロジェクト外のフォルダーへのリンクのため、そこには何も書き込みません：%1</translation>
+    </message>
+</context>
+<context>
     <name>GroupBkgWgt</name>
     <message>
-        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+34"/>
+        <location filename="../src/scenelist/groupbkgwgt.cpp" line="+35"/>
         <source>Group Name</source>
         <translation>グループ名</translation>
     </message>
@@ -363,7 +417,7 @@ switching into the current scene.</source>
 <context>
     <name>GroupManger</name>
     <message>
-        <location filename="../src/model/groupmanger.cpp" line="21"/>
+        <location filename="../src/model/groupmanger.cpp" line="+21"/>
         <source>group%1</source>
         <translation>グループ%1</translation>
     </message>
@@ -386,7 +440,7 @@ switching into the current scene.</source>
         <translation>現在のグループ</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+195"/>
         <source>thishi</source>
         <translation>ヒント</translation>
     </message>
@@ -409,13 +463,13 @@ switching into the current scene.</source>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+105"/>
+        <location filename="../src/utils/httpmanger.cpp" line="+117"/>
         <location line="+35"/>
         <source>service address not allowed</source>
         <translation>許可されていないサービスアドレスです</translation>
     </message>
     <message numerus="yes">
-        <location line="+129"/>
+        <location line="+158"/>
         <source>The service did not answer within %n second(s). Check the connection to the internet and try again.</source>
         <translation>
             <numerusform>サービスが %n 秒以内に応答しませんでした。インターネット接続を確認して、もう一度お試しください。</numerusform>
@@ -466,9 +520,17 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>HotspotMedia</name>
+    <message>
+        <location filename="../src/hotspots/hotspotmedia.cpp" line="+65"/>
+        <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
+        <translation>%1 はプロジェクト外のフォルダーへのリンクか、プロジェクトの外にあります。そこには何も書き込みません</translation>
+    </message>
+</context>
+<context>
     <name>IconCustomDlg</name>
     <message>
-        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+35"/>
+        <location filename="../src/hotspots/iconcustomdlg.cpp" line="+39"/>
         <location line="+10"/>
         <source>Hotspot Icon Customization</source>
         <translation>ホットスポットアイコンのカスタマイズ</translation>
@@ -524,7 +586,7 @@ switching into the current scene.</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+91"/>
         <source>Narrow All</source>
         <translation>すべて折りたたむ</translation>
     </message>
@@ -537,19 +599,19 @@ switching into the current scene.</source>
 <context>
     <name>IconCustomTreeItemWidget</name>
     <message>
-        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+44"/>
-        <location line="+65"/>
+        <location filename="../src/hotspots/iconcustomtreeitemwidget.cpp" line="+47"/>
+        <location line="+78"/>
         <source>Select the image for the normal state</source>
         <translation>通常時の画像を選択</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+65"/>
+        <location line="-77"/>
+        <location line="+78"/>
         <source>Select the image for the active state</source>
         <translation>アクティブ時の画像を選択</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-77"/>
         <source>Dynamic</source>
         <translation>動的</translation>
     </message>
@@ -559,7 +621,7 @@ switching into the current scene.</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+76"/>
         <source>Image (*.png *.jpg *.gif)</source>
         <translation>画像 (*.png *.jpg *.gif)</translation>
     </message>
@@ -603,7 +665,7 @@ switching into the current scene.</source>
 <context>
     <name>ListItemScene</name>
     <message>
-        <location filename="../src/scenelist/listitemscene.cpp" line="+414"/>
+        <location filename="../src/scenelist/listitemscene.cpp" line="+420"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
     </message>
@@ -611,6 +673,11 @@ switching into the current scene.</source>
         <location line="+1"/>
         <source>Image File (*.jpg *.png *.bmp *.jpeg)</source>
         <translation>画像ファイル (*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The picture of scene &quot;%1&quot; was not replaced with %2. %3</source>
+        <translation>シーン「%1」の画像は %2 に置き換えられませんでした。%3</translation>
     </message>
 </context>
 <context>
@@ -624,7 +691,7 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="+273"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+277"/>
         <source>Contact Us</source>
         <translation>お問い合わせ</translation>
     </message>
@@ -642,7 +709,7 @@ switching into the current scene.</source>
 <context>
     <name>MenuContentList</name>
     <message>
-        <location filename="../src/tour/menucontentlist.cpp" line="+100"/>
+        <location filename="../src/tour/menucontentlist.cpp" line="+102"/>
         <source>thishi</source>
         <translation>ヒント</translation>
     </message>
@@ -693,7 +760,7 @@ switching into the current scene.</source>
 <context>
     <name>PanoramaImporter</name>
     <message>
-        <location filename="../src/model/panoramaimporter.cpp" line="+65"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="+86"/>
         <source>%1 is not imported: it is not a picture the program can read.</source>
         <translation>%1 は読み込まれませんでした：このプログラムで読める画像ではありません。</translation>
     </message>
@@ -714,7 +781,7 @@ switching into the current scene.</source>
         <translation>%1 は読み込まれませんでした：ファイルを開けません。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>%1 is not imported: the folder %2 cannot be made.</source>
         <translation>%1 は読み込まれませんでした：フォルダー %2 を作成できません。</translation>
     </message>
@@ -732,7 +799,7 @@ switching into the current scene.</source>
 <context>
     <name>PdfHpItem</name>
     <message>
-        <location filename="../src/hotspots/pdfhpitem.cpp" line="+23"/>
+        <location filename="../src/hotspots/pdfhpitem.cpp" line="+24"/>
         <source>PDF Hotspot</source>
         <translation>PDFホットスポット</translation>
     </message>
@@ -1001,7 +1068,7 @@ switching into the current scene.</source>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/shell/problemlistdialog.cpp" line="+45"/>
+        <location filename="../src/utils/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>%1 件の問題がありました：</translation>
     </message>
@@ -1048,31 +1115,46 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message numerus="yes">
-        <location filename="../src/model/projectfilereader.cpp" line="+200"/>
+        <location filename="../src/model/projectfilereader.cpp" line="+219"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
             <numerusform>「%1」に載っていないシーンフォルダー %n 個をごみ箱（%2）へ移しました。まだ必要な場合はそこから戻してください。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n scene folder(s) that &quot;%1&quot; does not list could not be moved to the trash and stay where they are, in %2: %3. The desktop&apos;s trash did not take them, and the program deletes nothing that may still be yours. Remove them yourself if you no longer need them.</source>
+        <translation>
+            <numerusform>「%1」に載っていないシーンフォルダー %n 個をごみ箱へ移せなかったため、%2 にそのまま残っています：%3。デスクトップのごみ箱が受け入れず、このプログラムはまだ必要かもしれないものを削除しません。不要であればご自分で削除してください。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+234"/>
+        <location filename="../src/model/projectmanger.cpp" line="+179"/>
+        <source>%1 (copy).zlv</source>
+        <translation>%1 (コピー).zlv</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (copy %2).zlv</source>
+        <translation>%1 (コピー %2).zlv</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+461"/>
-        <location line="+10"/>
+        <location line="+544"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+11"/>
+        <location line="+0"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-603"/>
         <source> scene already exist</source>
         <translation> シーンは既に存在します</translation>
     </message>
@@ -1128,7 +1210,7 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+429"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+416"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1179,13 +1261,13 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="+81"/>
-        <location line="+591"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
+        <location line="+610"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+290"/>
         <source>Dissolve Group</source>
         <translation>グループを解除</translation>
     </message>
@@ -1225,7 +1307,9 @@ switching into the current scene.</source>
         <translation>姉妹シーンを解除</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="-228"/>
+        <location line="+6"/>
+        <location line="+255"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
@@ -1237,7 +1321,8 @@ radars and guide points. Are you sure you want to delete it?</source>
 レーダー、ガイドポイントも削除されます。削除してもよろしいですか？</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-285"/>
+        <location line="+287"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
@@ -1267,9 +1352,58 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+189"/>
+        <location filename="../src/model/scenemanage.cpp" line="+188"/>
         <source>Sister Scene Switching</source>
         <translation>姉妹シーン切り替え</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePictureReplacer</name>
+    <message>
+        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+50"/>
+        <source>The scene has no record.</source>
+        <translation>このシーンには記録がありません。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No project is open.</source>
+        <translation>プロジェクトが開かれていません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a file.</source>
+        <translation>%1 はファイルではありません。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is one of the scene&apos;s own files and cannot be its panorama.</source>
+        <translation>%1 はこのシーン自身のファイルの一つなので、そのパノラマにはできません。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The scene&apos;s folder %1 is a link to a folder outside the project, or lies outside it; the files there may be yours, so nothing in it is replaced.</source>
+        <translation>シーンのフォルダー %1 はプロジェクト外のフォルダーへのリンクか、プロジェクトの外にあります。中のファイルはご自分のものかもしれないため、何も置き換えません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be read as a picture: %2</source>
+        <translation>%1 を画像として読み込めません：%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+16"/>
+        <source>The picture of the scene is not replaced: %1.</source>
+        <translation>シーンの画像は置き換えられていません：%1。</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>The new files of %1 cannot be written: %2</source>
+        <translation>%1 の新しいファイルを書き込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1455,44 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>StagedReplacement</name>
+    <message>
+        <location filename="../src/model/stagedreplacement.cpp" line="+66"/>
+        <source>%1 lies behind a link or outside the project</source>
+        <translation>%1 はリンクの先かプロジェクトの外にあります</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 cannot be prepared</source>
+        <translation>%1 を準備できません</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 is still used elsewhere and stays</source>
+        <translation>%1 はほかでまだ使われているため残します</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 cannot be prepared: %2</source>
+        <translation>%1 を準備できません：%2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be moved aside</source>
+        <translation>%1 を退避できません</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be put in place</source>
+        <translation>%1 を所定の位置に置けません</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the replacement cannot be completed</source>
+        <translation>置き換えを完了できません</translation>
+    </message>
+</context>
+<context>
     <name>StreetViewHpItem</name>
     <message>
         <location filename="../src/hotspots/customhpitem.cpp" line="+60"/>
@@ -1349,7 +1521,7 @@ Do you want to continue?</source>
 <context>
     <name>StyledHpItem</name>
     <message>
-        <location filename="../src/hotspots/styledhpitem.cpp" line="+36"/>
+        <location filename="../src/hotspots/styledhpitem.cpp" line="+37"/>
         <source>Style:</source>
         <translation>スタイル：</translation>
     </message>
@@ -1395,12 +1567,12 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+130"/>
+        <location filename="../src/tour/threadobject.cpp" line="+162"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 はリンクでプロジェクトフォルダーの外を指しています。何も公開されません。ファイルそのものをプロジェクトに入れてください。</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>Release success!!!</source>
         <translation>公開に成功しました！</translation>
     </message>
@@ -1420,7 +1592,7 @@ Do you want to continue?</source>
         <translation>シーン %1 にはパノラマもタイルもないため、ツアーは公開されませんでした。</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+84"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>シーン %2 のパノラマ %1 は壊れているため、分割されません：%3</translation>
     </message>
@@ -1445,7 +1617,7 @@ Do you want to continue?</source>
         <translation>フォルダー %1 を作成できませんでした！</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
         <source>The published files are being output.</source>
         <translation>公開ファイルを出力しています。</translation>
     </message>
@@ -1455,7 +1627,12 @@ Do you want to continue?</source>
         <translation>ツアーを完全に書き出せなかったため、%1 は元のままです。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+26"/>
+        <source>The list of the tour&apos;s files could not be written into %1 (%2); the next publish moves this tour to the trash instead of replacing it.</source>
+        <translation>ツアーのファイル一覧を %1 に書き込めませんでした（%2）。次回の公開では、このツアーを置き換えずにごみ箱へ移します。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The old tour could not be removed entirely; what is left of it is in %1.</source>
         <translation>古いツアーを完全には削除できませんでした。残りは %1 にあります。</translation>
     </message>
@@ -1470,12 +1647,29 @@ Do you want to continue?</source>
         <translation>%1 をツアーにコピーできませんでした。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+29"/>
+        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
+        <translation>フォルダー「%1」は既に存在します。公開するとその中のツアーを置き換えます。ほかのファイルはそのまま残ります。続けますか？</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The folder &quot;%1&quot; exists. Publishing puts the new tour in it. This program cannot prove it wrote %2, so they go to the trash, not away. Other files in it stay. Continue?</source>
+        <translation>フォルダー「%1」は既に存在します。公開すると新しいツアーをその中に置きます。%2 をこのプログラムが書き込んだと確認できないため、それらは削除せずにごみ箱へ移します。ほかのファイルはそのまま残ります。続けますか？</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 compressed faild!</source>
         <translation>%1 の圧縮に失敗しました！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>please login VR</source>
         <translation>VR にログインしてください</translation>
     </message>
@@ -1538,7 +1732,7 @@ Do you want to continue?</source>
 <context>
     <name>TourConfigWriter</name>
     <message>
-        <location filename="../src/tour/tourconfigwriter.cpp" line="+138"/>
+        <location filename="../src/tour/tourconfigwriter.cpp" line="+171"/>
         <source>No project is open.</source>
         <translation>プロジェクトが開かれていません。</translation>
     </message>
@@ -1551,17 +1745,22 @@ Do you want to continue?</source>
 <context>
     <name>TourFolderSwap</name>
     <message>
-        <location filename="../src/tour/tourfolderswap.cpp" line="+60"/>
+        <location filename="../src/tour/tourfolderswap.cpp" line="+70"/>
         <source>Another publish is writing the tour %1 now. Wait until it has ended.</source>
         <translation>別の公開処理がツアー %1 を書き込んでいます。終わるまでお待ちください。</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+256"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>フォルダー %2 の %1 はこのプログラムが書き出したツアーの一部ではなく、新しいツアーがその名前を必要とします。何も置き換えていません。移動するか、別の出力名を選んでください。</translation>
     </message>
     <message>
         <location line="+33"/>
+        <source>%1 in the folder %2 is not a file this program can prove it wrote, and it could not be moved to the trash (%3). Nothing is replaced or deleted. Move it away yourself, or choose another output name.</source>
+        <translation>フォルダー %2 内の %1 はこのプログラムが書き込んだと確認できるファイルではなく、ごみ箱へも移せませんでした（%3）。何も置き換えず、削除もしていません。ご自分で移動するか、別の出力名を選択してください。</translation>
+    </message>
+    <message>
+        <location line="+120"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>フォルダー %1 に書き込めません。別の公開フォルダーを選んでください。</translation>
     </message>
@@ -1580,12 +1779,12 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+258"/>
+        <location line="+257"/>
         <source>Preview the guide</source>
         <translation>ガイドをプレビュー</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-254"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
@@ -1595,7 +1794,7 @@ Do you want to continue?</source>
         <translation>キーポイント</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+144"/>
         <source>Pause the preview</source>
         <translation>プレビューを一時停止</translation>
     </message>
@@ -1685,7 +1884,7 @@ during tour guide.</source>
 <context>
     <name>VideoPhItem</name>
     <message>
-        <location filename="../src/hotspots/videophitem.cpp" line="+47"/>
+        <location filename="../src/hotspots/videophitem.cpp" line="+50"/>
         <source>Video Hotspot</source>
         <translation>動画ホットスポット</translation>
     </message>
@@ -1720,7 +1919,7 @@ during tour guide.</source>
         <translation>動画の URL：</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Embed Code:</source>
         <translation>埋め込みコード：</translation>
     </message>
@@ -1735,7 +1934,7 @@ during tour guide.</source>
         <translation>動画をポップアップ</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+86"/>
         <source>Select Video for Uploading</source>
         <translation>アップロードする動画を選択</translation>
     </message>
@@ -1746,37 +1945,62 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location line="+56"/>
+        <location line="+8"/>
+        <location line="+57"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+56"/>
+        <location line="-65"/>
+        <location line="+8"/>
+        <location line="+57"/>
         <source>The video could not be copied: %1</source>
         <translation>動画をコピーできません：%1</translation>
     </message>
     <message>
-        <location line="-55"/>
-        <location line="+55"/>
+        <location line="-64"/>
+        <location line="+8"/>
+        <location line="+56"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="-113"/>
         <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
         <translation>動画ファイルのアドレス（.mp4、.webm）はツアー自身のプレーヤーで再生され、動画サイトの動画ページまたは ID はそのサイトのプレーヤーで再生されます。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>A video file: it plays in the tour&apos;s own video player.</source>
         <translation>動画ファイル：ツアー自身の動画プレーヤーで再生されます。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>A video of the video site: it plays in the site&apos;s player.</source>
         <translation>動画サイトの動画：そのサイトのプレーヤーで再生されます。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Neither a video file (.mp4, .webm) nor a video of the video site: the tour can only open this address as a page.</source>
         <translation>動画ファイル（.mp4、.webm）でも動画サイトの動画でもありません。ツアーではこのアドレスをページとして開くことしかできません。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLimitNote</name>
+    <message>
+        <location filename="../src/sceneeditor/viewlimitnote.cpp" line="+53"/>
+        <source>The initial view lies outside the allowed range: it is turned to the nearest allowed direction.</source>
+        <translation>初期視点が許可された範囲の外にあります：最も近い許可された方向へ向けます。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Every hotspot of this scene lies outside the allowed range: visitors cannot turn to face them.</source>
+        <translation>このシーンのすべてのホットスポットが許可された範囲の外にあります：閲覧者はそちらを向くことができません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hotspots outside the allowed range: %1 of %2. Visitors cannot turn to face them.</source>
+        <translation>許可された範囲外のホットスポット：%2 個中 %1 個。閲覧者はそちらを向くことができません。</translation>
     </message>
 </context>
 <context>
@@ -1795,7 +2019,7 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentDlg</name>
     <message>
-        <location filename="../src/tour/webmenucontentdlg.cpp" line="+107"/>
+        <location filename="../src/tour/webmenucontentdlg.cpp" line="+105"/>
         <source>Menu Content</source>
         <translation>メニュー内容</translation>
     </message>
@@ -1825,7 +2049,7 @@ during tour guide.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
@@ -1863,12 +2087,12 @@ during tour guide.</source>
 <context>
     <name>WebMenuContentWgt</name>
     <message>
-        <location filename="../src/tour/webmenucontentwgt.cpp" line="+75"/>
+        <location filename="../src/tour/webmenucontentwgt.cpp" line="+81"/>
         <source>Add Content</source>
         <translation>項目を追加</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -1878,10 +2102,12 @@ during tour guide.</source>
         <translation>編集</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>This entry points at a placeholder address and will not be published.</source>
         <translation>この項目は仮のアドレスを指しているため、公開されません。</translation>
     </message>
     <message>
+        <location line="-3"/>
         <source>Placeholder address: not published</source>
         <translation>仮のアドレス：公開されません</translation>
     </message>
@@ -1889,12 +2115,12 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+236"/>
+        <location filename="../src/model/workerjob.cpp" line="+290"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>フォルダーにはすでにファイルがあります。新しいフォルダーか空のフォルダーを選んでください</translation>
     </message>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+168"/>
+        <location line="-112"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>プロジェクトファイル「%1」は壊れています：%2。シーンフォルダーは削除していません。正しく記述されていないシーンは画像が表示されないことがあります。</translation>
     </message>
@@ -1904,7 +2130,17 @@ during tour guide.</source>
         <translation>プロジェクトファイル「%1」には %3 文字を超える名前が %2 個あります。先頭の %3 文字に短縮しました。保存すると短縮された名前が保たれます。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+78"/>
+        <source>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</source>
+        <translation>「%1」はどのフォルダーも指していないリンクです。新しいフォルダーか空のフォルダーを選択してください</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is a link to the folder &quot;%2&quot;, which already holds files; choose a new or empty folder</source>
+        <translation>「%1」は既にファイルがあるフォルダー「%2」へのリンクです。新しいフォルダーか空のフォルダーを選択してください</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>These could not be copied: %1</source>
         <translation>次のものをコピーできませんでした：%1</translation>
     </message>
@@ -1917,7 +2153,7 @@ during tour guide.</source>
 <context>
     <name>ZLVEditGroupDialog</name>
     <message>
-        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+58"/>
+        <location filename="../src/scenelist/zlveditgroupdialog.cpp" line="+59"/>
         <source>Group</source>
         <translation>グループ</translation>
     </message>
@@ -1933,17 +2169,17 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-46"/>
         <source>dissolve group</source>
         <translation>グループを解除</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>over</source>
         <translation>完了</translation>
     </message>
@@ -1985,8 +2221,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+152"/>
-        <location line="+994"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
+        <location line="+1138"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -1994,8 +2230,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1190"/>
-        <location line="+996"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1334"/>
+        <location line="+1140"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2032,28 +2268,33 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-810"/>
-        <location line="+147"/>
-        <location line="+8"/>
-        <location line="+149"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-969"/>
+        <location line="+10"/>
+        <location line="+95"/>
+        <location line="+112"/>
+        <location line="+40"/>
+        <location line="+11"/>
+        <location line="+190"/>
         <location line="+16"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+75"/>
+        <location line="+79"/>
         <location line="+389"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-912"/>
-        <location line="+92"/>
-        <location line="+97"/>
-        <location line="+32"/>
-        <location line="+83"/>
-        <location line="+79"/>
-        <location line="+131"/>
+        <location line="-1046"/>
+        <location line="+23"/>
+        <location line="+149"/>
+        <location line="+94"/>
+        <location line="+6"/>
+        <location line="+34"/>
+        <location line="+90"/>
+        <location line="+116"/>
+        <location line="+136"/>
         <location line="+2"/>
         <location line="+45"/>
         <location line="+17"/>
@@ -2063,11 +2304,6 @@ during tour guide.</source>
     </message>
     <message>
         <location line="-412"/>
-        <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
-        <translation>フォルダー「%1」は既に存在します。公開するとその中のツアーを置き換えます。ほかのファイルはそのまま残ります。続けますか？</translation>
-    </message>
-    <message>
-        <location line="+43"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -2077,7 +2313,17 @@ during tour guide.</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+30"/>
+        <source>The tour settings &quot;%1&quot; could not be written: %2</source>
+        <translation>ツアー設定「%1」を書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The project %1 was not saved: another program changed its file.</source>
+        <translation>プロジェクト %1 は保存されませんでした：別のプログラムがそのファイルを変更しました。</translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location line="+16"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
@@ -2085,29 +2331,30 @@ during tour guide.</source>
     <message>
         <location line="-16"/>
         <location line="+16"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+466"/>
+        <location line="+470"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-537"/>
+        <location line="-542"/>
         <location line="+16"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+92"/>
-        <location line="+84"/>
-        <location line="+13"/>
+        <location line="-523"/>
+        <location line="+18"/>
+        <location line="+154"/>
+        <location line="+85"/>
+        <location line="+15"/>
         <location line="+2"/>
-        <location line="+112"/>
-        <location line="+80"/>
-        <location line="+129"/>
+        <location line="+120"/>
+        <location line="+118"/>
+        <location line="+134"/>
         <location line="+49"/>
         <location line="+7"/>
         <location line="+10"/>
@@ -2115,28 +2362,63 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-916"/>
-        <location line="+1211"/>
+        <location line="-1062"/>
+        <location line="+1357"/>
         <source>The current content is saved</source>
         <translation>現在の内容を保存しました</translation>
     </message>
     <message>
-        <location line="-868"/>
+        <location line="-988"/>
+        <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
+        <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。自動保存では上書きしません。保存してどうするかを選ぶまで、変更内容はここに保持されます。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
+        <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。そちらのバージョンを読み込みますか（ここでの変更は失われます）、それとも自分のバージョンを残しますか？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load theirs</source>
+        <translation>相手のバージョンを読み込む</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Keep mine</source>
+        <translation>自分のバージョンを残す</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save your version as a copy beside &quot;%1&quot;, which stays as the other program left it, or write your version over it?</source>
+        <translation>自分のバージョンをコピーとして「%1」と同じ場所に保存しますか（元のファイルは別のプログラムが残したままになります）、それとも自分のバージョンで上書きしますか？</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save mine as a copy</source>
+        <translation>自分のバージョンをコピーとして保存</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>プロジェクト %1 を保存できませんでした：%2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+74"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+47"/>
         <source>The publish path is being configured.</source>
         <translation>公開先を設定しています。</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>Try again</source>
         <translation>再試行</translation>
     </message>
@@ -2146,7 +2428,7 @@ during tour guide.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>The tour is published in %1. Open %2 there in a web browser to see it.</source>
         <translation>ツアーは %1 に公開されました。そこにある %2 をウェブブラウザーで開いてご覧ください。</translation>
     </message>
@@ -2156,7 +2438,12 @@ during tour guide.</source>
         <translation>ツアーは %1 に書き出されましたが、先に報告した問題があります。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>The folder %1 could not be opened: no program to show folders answered.</source>
+        <translation>フォルダー %1 を開けませんでした：フォルダーを表示するプログラムが応答しませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
@@ -2166,12 +2453,7 @@ during tour guide.</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <source>The tour settings &quot;%1&quot; could not be written.</source>
-        <translation>ツアー設定「%1」を書き込めませんでした。</translation>
-    </message>
-    <message>
-        <location line="+128"/>
+        <location line="+244"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
@@ -2196,7 +2478,7 @@ during tour guide.</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>プロジェクトを「%1」として保存できませんでした：%2</translation>
     </message>
@@ -2334,8 +2616,8 @@ during tour guide.</source>
 <context>
     <name>ZLVMakeXconfig</name>
     <message>
-        <location filename="../src/tour/tourskinfragments.cpp" line="+27"/>
-        <location filename="../src/tour/zlvmakexconfig.cpp" line="+51"/>
+        <location filename="../src/tour/tourskinfragments.cpp" line="+28"/>
+        <location filename="../src/tour/zlvmakexconfig.cpp" line="+52"/>
         <source>Auto rotate</source>
         <translation>自動回転</translation>
     </message>
@@ -2481,7 +2763,7 @@ during tour guide.</source>
         <translation>次のホットスポット画像</translation>
     </message>
     <message>
-        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+101"/>
+        <location filename="../src/tour/custombuttonsetimporter.cpp" line="+99"/>
         <source>Button pictures are not sufficient</source>
         <translation>ボタン画像が足りません</translation>
     </message>
@@ -2507,7 +2789,7 @@ during tour guide.</source>
         <translation>タブレットのナビゲーションボタン</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+245"/>
         <source>Buttons Style</source>
         <translation>ボタンスタイル</translation>
     </message>
@@ -2547,7 +2829,7 @@ during tour guide.</source>
         <translation>メニュースタイル</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
@@ -2562,7 +2844,7 @@ during tour guide.</source>
         <translation>タブレット</translation>
     </message>
     <message>
-        <location line="+277"/>
+        <location line="+286"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -2589,12 +2871,12 @@ during tour guide.</source>
     <message>
         <location line="+15"/>
         <location line="+11"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-25"/>
         <location line="+11"/>
         <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
         <translation>ボタンセットのフォルダー「%1」を作成できません。</translation>
@@ -2602,14 +2884,14 @@ during tour guide.</source>
     <message>
         <location line="-10"/>
         <location line="+11"/>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
         <location line="-3"/>
-        <source>The preview &quot;%1&quot; of the button set cannot be written.</source>
-        <translation>ボタンセットのプレビュー「%1」を書き込めません。</translation>
+        <source>The preview &quot;%1&quot; of the button set cannot be written: %2</source>
+        <translation>ボタンセットのプレビュー「%1」を書き込めません：%2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2638,7 +2920,7 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+145"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+151"/>
         <source>Scence info editing</source>
         <translation>シーン情報の編集</translation>
     </message>
@@ -2733,7 +3015,7 @@ during tour guide.</source>
         <translation>フロアプラン</translation>
     </message>
     <message>
-        <location line="+578"/>
+        <location line="+581"/>
         <source>Pause the preview</source>
         <translation>プレビューを一時停止</translation>
     </message>
@@ -2761,7 +3043,7 @@ during tour guide.</source>
         <translation>降順</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 個のシーンを追加しました。画像をクリックすると、初期ビューや位置などを編集できます。</translation>
     </message>
@@ -2784,7 +3066,7 @@ during tour guide.</source>
         <translation>カスタム右クリックメニューのURL：</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>Title:</source>
         <translation>タイトル：</translation>
     </message>
@@ -2799,8 +3081,8 @@ during tour guide.</source>
         <translation>公開先：</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+144"/>
+        <location line="-140"/>
+        <location line="+164"/>
         <location line="+37"/>
         <source>...</source>
         <translation>...</translation>
@@ -2876,7 +3158,7 @@ during tour guide.</source>
         <translation>公開</translation>
     </message>
     <message>
-        <location line="-546"/>
+        <location line="-566"/>
         <source>Your Logo:</source>
         <translation>ロゴ：</translation>
     </message>
@@ -2911,12 +3193,12 @@ during tour guide.</source>
         <translation>Orlavi チーム</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+94"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+100"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>
     <message>
-        <location line="+273"/>
+        <location line="+275"/>
         <source>Default Mode</source>
         <translation>既定モード</translation>
     </message>
@@ -2926,7 +3208,7 @@ during tour guide.</source>
         <translation>ガイドモード</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-186"/>
         <source>Roaming headlines cannot be empty!</source>
         <translation>ツアーのタイトルを入力してください！</translation>
     </message>
@@ -2947,7 +3229,7 @@ during tour guide.</source>
         <translation>フォルダを作成できませんでした！</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+191"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
@@ -2997,6 +3279,7 @@ during tour guide.</source>
         <translation>全画面表示</translation>
     </message>
     <message>
+        <location filename="../src/tour/zlvsetissuewidget.ui" line="+22"/>
         <source>This is a placeholder address: the right-click menu will leave this entry out.</source>
         <translation>これは仮のアドレスです。右クリックメニューにはこの項目は表示されません。</translation>
     </message>
@@ -3005,8 +3288,8 @@ during tour guide.</source>
     <name>ZLVStartDialog</name>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="+64"/>
-        <location line="+418"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="+66"/>
+        <location line="+449"/>
         <source>Start</source>
         <translation>スタート</translation>
     </message>
@@ -3022,11 +3305,11 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-214"/>
-        <location line="+86"/>
-        <location line="+23"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-240"/>
+        <location line="+108"/>
+        <location line="+24"/>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
@@ -3046,7 +3329,7 @@ during tour guide.</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-196"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-222"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>プロジェクト名は空にできません。再入力してください</translation>
     </message>
@@ -3075,11 +3358,13 @@ during tour guide.</source>
         <location line="+79"/>
         <location line="+15"/>
         <location line="+42"/>
+        <location line="+32"/>
+        <location line="+10"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-99"/>
         <source>project path is already exist!</source>
         <translation>プロジェクトのパスは既に存在します！</translation>
     </message>
@@ -3097,22 +3382,22 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+86"/>
-        <location line="+23"/>
+        <location line="+108"/>
+        <location line="+24"/>
         <location line="+6"/>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+115"/>
-        <location line="+28"/>
+        <location line="-169"/>
+        <location line="+138"/>
+        <location line="+31"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-159"/>
         <source>No write permission for project path!</source>
         <translation>プロジェクトのパスに書き込み権限がありません！</translation>
     </message>
@@ -3123,33 +3408,45 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+36"/>
+        <location line="+9"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-44"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+32"/>
+        <source>The project %1 was not saved: another program changed its file. It stays open; save it from the main window to choose which version to keep.</source>
+        <translation>プロジェクト %1 は保存されませんでした：別のプログラムがそのファイルを変更しました。プロジェクトは開いたままです。メインウィンドウから保存して、どちらのバージョンを残すか選んでください。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The project %1 was not saved (%2). It stays open.</source>
+        <translation>プロジェクト %1 は保存されませんでした（%2）。開いたままです。</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+7"/>
+        <location line="+22"/>
+        <location line="+8"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>the project is not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>confime</source>
         <translation>確認</translation>
     </message>
@@ -3164,7 +3461,7 @@ during tour guide.</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="116"/>
+        <location line="-353"/>
         <source>new project%1</source>
         <translation>新規プロジェクト%1</translation>
     </message>
