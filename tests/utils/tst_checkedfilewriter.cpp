@@ -1,7 +1,11 @@
 #include "checkedfilewriter.h"
 #include "filesizelimit.h"
 
+#include <unistd.h>
+
 #include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "zlvtestmain.h"
@@ -66,6 +70,38 @@ private slots:
         QCOMPARE(exitCode, 0); // the write reported the failure, with a reason
         QCOMPARE(readFile(path), old);
         QCOMPARE(filesIn(tmp.path()), QStringList{QStringLiteral("alpha.zlv")});
+    }
+
+    // A real full disk, where the tests may mount one (as root): a small
+    // memory file system filled to the last block.
+    void realFullDiskKeepsTheOldFile()
+    {
+        if (geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir tmp;
+        const QString mountPoint = tmp.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                         QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint})
+            != 0)
+            QSKIP("no file system could be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+
+        const QString path = mountPoint + QStringLiteral("/alpha.zlv");
+        const QByteArray old("{ \"the user's\": \"work\" }");
+        QVERIFY(CheckedFileWriter::write(path, old));
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        QString error;
+        QVERIFY(!CheckedFileWriter::write(path, QByteArray(3000, 'x'), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(filesIn(mountPoint), (QStringList{QStringLiteral("alpha.zlv"), QStringLiteral("filler")}));
     }
 
     void contentWithinTheLimitLands()
