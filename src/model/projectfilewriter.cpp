@@ -57,6 +57,52 @@ Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant
     return root;
 }
 
+QString ProjectFileWriter::rebasedPath(const QString& path, const QString& projectDir, const QString& copyDir)
+{
+    if (path.isEmpty() || projectDir.isEmpty() || copyDir.isEmpty() || path.contains(QStringLiteral("://")))
+        return path;
+    const QString from = QDir::cleanPath(QDir::fromNativeSeparators(projectDir));
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    if (clean != from && !clean.startsWith(from + QLatin1Char('/')))
+        return path;
+    return QDir::cleanPath(QDir::fromNativeSeparators(copyDir)) + clean.mid(from.size());
+}
+
+void ProjectFileWriter::rebaseHotspotLinks(Json::Value* root, const QString& projectDir, const QString& copyDir)
+{
+    static const char* const kLinkKey = "hotpint_vedio_link";
+    // Local videos keep their file inside a file URL or an inline frame.
+    static const char* const kCodeKey = "hotpint_code";
+    if (root->isArray()) {
+        for (Json::Value& item : *root)
+            rebaseHotspotLinks(&item, projectDir, copyDir);
+        return;
+    }
+    if (!root->isObject())
+        return;
+    for (const std::string& key : root->getMemberNames()) {
+        Json::Value& value = (*root)[key];
+        if (key == kLinkKey && value.isString()) {
+            const QString link = ZLVJson::toQString(value);
+            const QString rebased = rebasedPath(link, projectDir, copyDir);
+            if (rebased != link)
+                value = ZLVJson::fromQString(rebased);
+        } else if (key == kCodeKey && value.isString()) {
+            const QString code = ZLVJson::toQString(value);
+            const QString from = QDir::cleanPath(QDir::fromNativeSeparators(projectDir)) + QLatin1Char('/');
+            const QString to = QDir::cleanPath(QDir::fromNativeSeparators(copyDir)) + QLatin1Char('/');
+            QString rebased = code;
+            rebased.replace(from, to);
+            rebased.replace(QString(from).replace(QLatin1Char(' '), QStringLiteral("%20")),
+                            QString(to).replace(QLatin1Char(' '), QStringLiteral("%20")));
+            if (rebased != code)
+                value = ZLVJson::fromQString(rebased);
+        } else {
+            rebaseHotspotLinks(&value, projectDir, copyDir);
+        }
+    }
+}
+
 Json::Value ProjectFileWriter::projectRecord(const ProjectManger& project, const QString& projectName)
 {
     Json::Value root(Json::objectValue);

@@ -26,6 +26,13 @@ public:
     static Json::Value projectJson(const ProjectManger& project, Variant variant,
                                    const QString& projectName);
 
+    // A copy holds its own files: a path inside projectDir (or projectDir
+    // itself) becomes the same path inside copyDir; any other path stays.
+    static QString rebasedPath(const QString& path, const QString& projectDir, const QString& copyDir);
+    // Points the hotspots' links and codes that name files inside projectDir
+    // (PDF documents, local videos) at the same files inside copyDir.
+    static void rebaseHotspotLinks(Json::Value* root, const QString& projectDir, const QString& copyDir);
+
     // The root object with an empty "groups" array: everything but the groups.
     static Json::Value projectRecord(const ProjectManger& project, const QString& projectName);
 

@@ -1,6 +1,7 @@
 #include "workerjob.h"
 
 #include "bigfilecopier.h"
+#include "checkedfilewriter.h"
 #include "panoramaimporter.h"
 #include "picturecheck.h"
 #include "projectfilereader.h"
@@ -11,6 +12,7 @@
 #include "sceneidcensus.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
+#include "zlvjson.h"
 
 #include <QDebug>
 #include <QDir>
@@ -55,6 +57,43 @@ bool isSameOrInside(const QString& path, const QString& folder)
     }
     const QString canonicalTarget = QFileInfo(existing).canonicalFilePath() + rest;
     return canonicalTarget == canonicalFolder || canonicalTarget.startsWith(canonicalFolder + QLatin1Char('/'));
+}
+
+// The folder the copy lands in: a link to an empty folder stands for that folder.
+QString copyFolderOf(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+// The copied tour settings files that hold the publish location
+// (the current one and that of older projects).
+const char* const kCopiedSettingsFiles[] = {"/Config/MainDlg_config.json", "/Config/issue_config.json"};
+
+// Points the copy's publish location at the copy when it lay inside the
+// original: publishing the copy must not replace the original's tour.
+// False when the file could not be rewritten; *error names the cause.
+bool rebasePublishLocation(const QString& file, const QString& projectDir, const QString& copyDir, QString* error)
+{
+    QFile in(file);
+    if (!in.exists())
+        return true;
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    Json::Value root;
+    // The tour reads a settings file that is no JSON object as none; its
+    // publish location then defaults to the copy's own.
+    if (!ZLVJson::parse(in.readAll(), &root) || !root.isObject())
+        return true;
+    in.close();
+    const QString address = ZLVJson::toQString(root.get("issue_adress", Json::Value()));
+    const QString rebased = ProjectFileWriter::rebasedPath(address, projectDir, copyDir);
+    if (rebased == address)
+        return true;
+    root["issue_adress"] = ZLVJson::fromQString(rebased);
+    return CheckedFileWriter::write(file, ZLVJson::toStyledBytes(root, ZLVJson::Indent::ThreeSpaces), error);
 }
 
 } // namespace
@@ -122,6 +161,7 @@ void WorkerJob::prepareSaveAs()
     const QString name = m_saveAsTarget.section(QLatin1Char('/'), -1);
     m_document = ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::SaveAsCopy,
                                                 name + QStringLiteral(".zlv"));
+    ProjectFileWriter::rebaseHotspotLinks(&m_document, project->m_projectDir, copyFolderOf(m_saveAsTarget));
     m_ticket = ProjectFileWriter::nextTicket();
     m_snapshotProject = project->m_projectFilePath;
     m_snapshotDir = project->m_projectDir;
@@ -295,6 +335,16 @@ void WorkerJob::onSaveAsProject()
     if (!notCopied.isEmpty()) {
         qCritical() << "save as: not copied:" << notCopied;
         emit error(tr("These could not be copied: %1").arg(notCopied.join(QStringLiteral(", "))));
+    }
+    for (const char* settings : kCopiedSettingsFiles) {
+        const QString settingsFile = target + QLatin1String(settings);
+        QString why;
+        if (!rebasePublishLocation(settingsFile, m_snapshotDir, QFileInfo(target).absoluteFilePath(), &why)) {
+            qCritical() << "save as: the copy's publish location could not be set:" << settingsFile << why;
+            emit error(tr("the copy's publish location could not be pointed at the copy; publishing the copy "
+                          "would replace the original's tour (%1: %2)")
+                           .arg(QDir::toNativeSeparators(settingsFile), why));
+        }
     }
     const QString file = target + QLatin1Char('/') + name + QStringLiteral(".zlv");
     QString cause;

@@ -1,5 +1,6 @@
 #include "groupmanger.h"
 #include "importmodelaccess.h"
+#include "pdfhotspot.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectfixture.h"
@@ -7,6 +8,7 @@
 #include "projecttesthelpers.h"
 #include "scenefileformat.h"
 #include "scenemanage.h"
+#include "vediolinkhotspot.h"
 #include "workerjob.h"
 #include "zlvjson.h"
 #include "zlvtestmain.h"
@@ -32,6 +34,8 @@ private slots:
     void loadOfMissingFileReportsAndEnds();
     void saveAsCopiesTheProject_data();
     void saveAsCopiesTheProject();
+    void saveAsPointsTheCopyAtItsOwnFiles_data();
+    void saveAsPointsTheCopyAtItsOwnFiles();
     void saveAsRefusesTargetsInsideTheProject_data();
     void saveAsRefusesTargetsInsideTheProject();
     void saveAsWithoutPathWritesNothing();
@@ -159,6 +163,103 @@ void TestWorkerJob::saveAsCopiesTheProject()
     QCOMPARE(m_project->m_projectFilePath, projectFile);
     QVERIFY(m_project->m_modified);
     QCOMPARE(readAll(projectFile), QByteArray("{}"));
+}
+
+namespace {
+
+void collectValues(const Json::Value& value, const std::string& key, QStringList* found)
+{
+    if (value.isArray()) {
+        for (const Json::Value& item : value)
+            collectValues(item, key, found);
+    } else if (value.isObject()) {
+        for (const std::string& member : value.getMemberNames()) {
+            if (member == key)
+                *found << ZLVJson::toQString(value[member]);
+            else
+                collectValues(value[member], key, found);
+        }
+    }
+}
+
+} // namespace
+
+void TestWorkerJob::saveAsPointsTheCopyAtItsOwnFiles_data()
+{
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<QString>("address"); // {orig}: the project, {tmp}: beside it
+    QTest::addColumn<QString>("expected"); // {copy}: the copy
+    QTest::newRow("publish folder inside") << "MainDlg_config.json" << "{orig}/Output" << "{copy}/Output";
+    QTest::newRow("older projects' file") << "issue_config.json" << "{orig}/Output/" << "{copy}/Output";
+    QTest::newRow("doubled separators") << "MainDlg_config.json" << "{orig}//Output" << "{copy}/Output";
+    QTest::newRow("the project folder itself") << "MainDlg_config.json" << "{orig}" << "{copy}";
+    QTest::newRow("outside the project") << "MainDlg_config.json" << "{tmp}/web/Output" << "{tmp}/web/Output";
+    QTest::newRow("a sibling with a longer name") << "MainDlg_config.json" << "{orig}2/Output"
+                                                  << "{orig}2/Output";
+}
+
+void TestWorkerJob::saveAsPointsTheCopyAtItsOwnFiles()
+{
+    QFETCH(QString, settingsFile);
+    QFETCH(QString, address);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    // Blanks, which file URLs write as "%20".
+    const QString original = dir.path() + "/my tour";
+    const QString copy = dir.path() + "/tours/Copy";
+    makeProject(original);
+    auto expand = [&](QString text) {
+        return text.replace("{orig}", original).replace("{copy}", copy).replace("{tmp}", dir.path());
+    };
+
+    Json::Value settings(Json::objectValue);
+    settings["issue_adress"] = ZLVJson::fromQString(expand(address));
+    settings["roaming_title"] = "Tour 見学";
+    const QString settingsPath = original + "/Config/" + settingsFile;
+    QVERIFY(writeAll(settingsPath, ZLVJson::toStyledBytes(settings)));
+    const QByteArray originalSettings = readAll(settingsPath);
+
+    QVERIFY(writeAll(original + "/PDF/menu.pdf", "%PDF-1.4"));
+    const QString outside = dir.path() + "/shared/plan.pdf";
+    QVERIFY(QDir().mkpath(dir.path() + "/shared"));
+    QVERIFY(writeAll(outside, "%PDF-1.4"));
+    SceneManage* scene = m_project->m_groups.first()->getScenes().first();
+    for (const QString& link : {original + "/PDF/menu.pdf", outside}) {
+        auto* pdf = new PdfHotspot;
+        pdf->getData()->isUrl = true;
+        pdf->getData()->link = link;
+        scene->addHotPoint(pdf);
+    }
+    auto* video = new VedioLinkHotspot;
+    video->getData()->localVideo = true;
+    video->getData()->isPanoVideo = true;
+    video->getData()->code = "file:///" + QString(original).replace(' ', "%20") + "/Video/walk.mp4";
+    scene->addHotPoint(video);
+
+    auto* job = new WorkerJob;
+    job->m_savePath = copy;
+    job->prepareSaveAs();
+    QCOMPARE(runJob(job, SLOT(onSaveAsProject())), QStringList{"finished"});
+
+    // The copy publishes into its own folder and keeps the other settings.
+    const Json::Value copied = parseFile(copy + "/Config/" + settingsFile);
+    QCOMPARE(ZLVJson::toQString(copied["issue_adress"]), expand(expected));
+    QCOMPARE(ZLVJson::toQString(copied["roaming_title"]), QString("Tour 見学"));
+    QCOMPARE(readAll(settingsPath), originalSettings);
+
+    // Its PDF hotspot names the copy's file; a file outside stays where it is.
+    QStringList links;
+    collectValues(parseFile(copy + "/Copy.zlv"), "hotpint_vedio_link", &links);
+    QVERIFY2(links.contains(copy + "/PDF/menu.pdf"), qPrintable(links.join(", ")));
+    QVERIFY(links.contains(outside));
+    for (const QString& link : links)
+        QVERIFY2(!link.startsWith(original + "/"), qPrintable(link));
+    QVERIFY(QFile::exists(copy + "/PDF/menu.pdf"));
+    QStringList codes;
+    const Json::Value copiedProject = parseFile(copy + "/Copy.zlv");
+    collectValues(copiedProject, "hotpint_code", &codes);
+    QVERIFY2(codes.contains("file:///" + QString(copy).replace(' ', "%20") + "/Video/walk.mp4"),
+             qPrintable(codes.join(", ")));
 }
 
 void TestWorkerJob::saveAsRefusesTargetsInsideTheProject_data()

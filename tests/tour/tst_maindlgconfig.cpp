@@ -3,6 +3,7 @@
 #include "filesizelimit.h"
 #include "projectmanger.h"
 #include "tourfixture.h"
+#include "workerjob.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 #include "zlvtestmain.h"
@@ -46,6 +47,7 @@ private slots:
     void defaultMenuForOldProjects();
     void oldProjectKeepsItsOwnLogo_data();
     void oldProjectKeepsItsOwnLogo();
+    void copyPublishesIntoItsOwnFolder();
     void unwritableFileIsReported();
     void fullDiskKeepsTheSettingsFile_data();
     void fullDiskKeepsTheSettingsFile();
@@ -318,6 +320,32 @@ void TestMainDlgConfig::oldProjectKeepsItsOwnLogo()
 
     QCOMPARE(m_config->m_menuList.size(), 16);
     QCOMPARE(readFile(logo), ownLogo ? QByteArray("the user's own logo") : readFile(defaultLogo));
+}
+
+void TestMainDlgConfig::copyPublishesIntoItsOwnFolder()
+{
+    const QString original = m_dir->path();
+    m_config->m_issueAddress = original + "/Output";
+    m_config->m_roamingTitle = "Garden";
+    QVERIFY(m_config->saveConfig());
+
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.path() + "/Copy";
+    WorkerJob job;
+    job.m_savePath = copy;
+    QSignalSpy errors(&job, &WorkerJob::error);
+    job.prepareSaveAs();
+    job.onSaveAsProject();
+    QCOMPARE(errors.count(), 0);
+
+    tourfixture::openProject(copy);
+    m_config->loadConfig();
+    QCOMPARE(m_config->m_issueAddress, copy + "/Output");
+    QCOMPARE(m_config->m_roamingTitle, QString("Garden"));
+
+    tourfixture::openProject(original);
+    m_config->loadConfig();
+    QCOMPARE(m_config->m_issueAddress, original + "/Output");
 }
 
 void TestMainDlgConfig::unwritableFileIsReported()
