@@ -2114,7 +2114,7 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+290"/>
+        <location filename="../src/model/workerjob.cpp" line="+330"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>该文件夹中已有文件；请选择一个新的或空的文件夹</translation>
     </message>
@@ -2144,7 +2144,12 @@ during tour guide.</source>
         <translation>以下内容无法复制：%1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</source>
+        <translation>副本的发布位置无法指向副本；发布副本会替换原项目的漫游（%1：%2）</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the project file %1 could not be written (%2)</source>
         <translation>无法写入项目文件 %1（%2）</translation>
     </message>

@@ -2119,7 +2119,7 @@ during tour guide.</translation>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+290"/>
+        <location filename="../src/model/workerjob.cpp" line="+330"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>the folder already holds files; choose a new or empty folder</translation>
     </message>
@@ -2149,7 +2149,12 @@ during tour guide.</translation>
         <translation>These could not be copied: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</source>
+        <translation>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the project file %1 could not be written (%2)</source>
         <translation>the project file %1 could not be written (%2)</translation>
     </message>

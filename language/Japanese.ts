@@ -2115,7 +2115,7 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+290"/>
+        <location filename="../src/model/workerjob.cpp" line="+330"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>フォルダーにはすでにファイルがあります。新しいフォルダーか空のフォルダーを選んでください</translation>
     </message>
@@ -2145,7 +2145,12 @@ during tour guide.</source>
         <translation>次のものをコピーできませんでした：%1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</source>
+        <translation>コピーの公開先をコピー自身に向けられませんでした。このままコピーを公開すると元のプロジェクトのツアーが置き換わります（%1：%2）</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the project file %1 could not be written (%2)</source>
         <translation>プロジェクトファイル %1 を書き込めませんでした（%2）</translation>
     </message>
