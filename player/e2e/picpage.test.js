@@ -137,8 +137,9 @@ test('hotspots placed by the program land where it says and report their place',
     assert.equal(id, 10005);
     assert.ok(near(pan, 180, 1) && near(tilt, tiltAt(400, 200), 1), `pan ${pan}, tilt ${tilt}`);
     assert.equal(await hotspot(10005).locator('.zlv-hot-title').textContent(), 'New spot');
+    // Its breathing is set; on a slow machine the two breaths may be over already.
     assert.ok(await hotspot(10005).evaluate((e) => e.classList.contains('zlv-dynamic')
-        && e.querySelector('img').getAnimations().length > 0), 'a dynamic style moves');
+        && getComputedStyle(e.querySelector('img')).animationName !== 'none'), 'a dynamic style moves');
     assert.match(await hotspot(10005).locator('img').getAttribute('src'), /common_1_active\.png$/, 'selected');
 
     await clearCalls(page);
