@@ -37,7 +37,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,44 +62,10 @@ public:
         m_commands = home + QStringLiteral("/commands");
         QDir().mkpath(home);
         QFile(m_commands).open(QIODevice::WriteOnly | QIODevice::Truncate);
-        std::vector<std::string> env =
-            programrun::childEnvironment(home, QStringLiteral("report,commands=") + m_commands);
-        std::vector<char*> envp;
-        for (std::string& e : env)
-            envp.push_back(&e[0]);
-        envp.push_back(nullptr);
-        std::vector<std::string> args{program.toStdString()};
-        for (const QString& a : arguments)
-            args.push_back(a.toStdString());
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-        posix_spawnattr_setpgroup(&attributes, 0); // its own group: its page processes end with it
-        const int spawned = posix_spawn(&m_pid, argv[0], &actions, &attributes, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-        close(pipeFds[1]);
-        if (spawned != 0) {
-            close(pipeFds[0]);
-            std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(spawned));
-            m_pid = 0;
-            return false;
-        }
-        m_stderr = pipeFds[0];
-        return true;
+        m_stderr = programrun::spawnInOwnGroup(
+            program, arguments, programrun::childEnvironment(home, QStringLiteral("report,commands=") + m_commands),
+            &m_pid);
+        return m_stderr >= 0;
     }
 
     ~DrivenProgram() { stop(); }

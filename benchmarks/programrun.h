@@ -96,13 +96,12 @@ inline long largestPeakInGroupKb(pid_t group)
     return largest;
 }
 
-// Starts the program and times the first standard-error line that contains
-// each mark in turn; then ends it and takes its peak memory.
-inline Run runProgram(const QString& program, const QStringList& arguments, const std::vector<std::string>& marks,
-                      const QString& home, int timeoutMs = kTimeoutMs)
+// Starts program in a process group of its own (its page processes end with
+// it), its standard error on a pipe and its standard output dropped. The
+// pipe's reading end, or -1 when it could not be started (said on stderr).
+inline int spawnInOwnGroup(const QString& program, const QStringList& arguments, std::vector<std::string> env,
+                           pid_t* pid)
 {
-    Run run;
-    std::vector<std::string> env = childEnvironment(home);
     std::vector<char*> envp;
     for (std::string& e : env)
         envp.push_back(&e[0]);
@@ -117,7 +116,7 @@ inline Run runProgram(const QString& program, const QStringList& arguments, cons
 
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
-        return run;
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
@@ -126,30 +125,41 @@ inline Run runProgram(const QString& program, const QStringList& arguments, cons
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0); // its own group: its helpers end with it
-
-    QElapsedTimer clock;
-    clock.start();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int spawned = posix_spawn(pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(pipeFds[1]);
     if (spawned != 0) {
         close(pipeFds[0]);
         std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(spawned));
-        return run;
+        *pid = 0;
+        return -1;
     }
+    return pipeFds[0];
+}
 
+// Starts the program and times the first standard-error line that contains
+// each mark in turn; then ends it and takes its peak memory.
+inline Run runProgram(const QString& program, const QStringList& arguments, const std::vector<std::string>& marks,
+                      const QString& home, int timeoutMs = kTimeoutMs)
+{
+    Run run;
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    const int stderrFd = spawnInOwnGroup(program, arguments, childEnvironment(home), &pid);
+    if (stderrFd < 0)
+        return run;
     std::string pending;
     size_t next = 0;
     bool open = true;
     while (next < marks.size() && open && clock.elapsed() < timeoutMs) {
-        pollfd fd{pipeFds[0], POLLIN, 0};
+        pollfd fd{stderrFd, POLLIN, 0};
         if (poll(&fd, 1, 100) <= 0)
             continue;
         char buffer[4096];
-        const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+        const ssize_t got = read(stderrFd, buffer, sizeof buffer);
         if (got <= 0) {
             open = false;
             break;
@@ -180,7 +190,7 @@ inline Run runProgram(const QString& program, const QStringList& arguments, cons
         run.peakRssKb = usage.ru_maxrss;
     run.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    close(pipeFds[0]);
+    close(stderrFd);
     return run;
 }
 
