@@ -661,6 +661,11 @@ ZLVMainWidget::PublishSettings ZLVMainWidget::publishSettings() const
     return settings;
 }
 
+bool ZLVMainWidget::isPublishRunning() const
+{
+    return m_publishThread && m_publishThread->isRunning();
+}
+
 void ZLVMainWidget::startPublishThread()
 {
     // A stopped run ends at its next step; two runs must never write at once.
@@ -692,25 +697,28 @@ void ZLVMainWidget::startPublishThread()
     connect(thread, &QThread::started, worker, &ThreadObject::onIssueFile);
     connect(worker, &ThreadObject::progress, dialog, &ProgressDialog::onProgressValue, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigProgress, dialog, &ProgressDialog::onProgress, Qt::QueuedConnection);
-    connect(dialog, &ProgressDialog::sigStop, this, [this]() {
-        if (!m_publishWorker)
-            return;
-        m_publishWorker->requestStop();
-        emit m_publishWorker->finished();
-    });
     connect(worker, &ThreadObject::message, dialog, &ProgressDialog::setLabelText, Qt::QueuedConnection);
     connect(worker, &ThreadObject::finished, dialog, &ProgressDialog::onFinished, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigOverride, this, &ZLVMainWidget::onIssuePathOverride, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
     bool uploaded = false;
     // What the run comes to is shown once its dialog has closed: its
-    // problems in one list, then where the tour is. After a stop the run's
-    // last words find the receiver gone.
+    // problems in one list, then where the tour is.
     QStringList problems;
     QString publishedFolder;
     bool publishedComplete = false;
     bool uploadMayBeRetried = false;
     QObject outcome;
+    // The dialog stays until the run has ended: a stopped run still reads
+    // the project and writes its folders until its next step. Its problems
+    // are then not news to the user who stopped it; a tour it still
+    // finished writing is.
+    bool stopped = false;
+    connect(dialog, &ProgressDialog::sigStop, &outcome, [this, &stopped]() {
+        stopped = true;
+        if (m_publishWorker)
+            m_publishWorker->requestStop();
+    });
     connect(worker, &ThreadObject::sigIssueUrl, &outcome, [&uploaded]() { uploaded = true; }, Qt::QueuedConnection);
     connect(worker, &ThreadObject::sigUploadMayBeRetried, &outcome,
             [&uploadMayBeRetried]() { uploadMayBeRetried = true; }, Qt::QueuedConnection);
@@ -726,6 +734,14 @@ void ZLVMainWidget::startPublishThread()
 
     thread->start(QThread::InheritPriority);
     runPublishProgress(dialog);
+    // The dialog closes on the run's last word; what the thread still has
+    // to do after it is short. The project is the user's again only then.
+    if (m_publishThread)
+        m_publishThread->wait();
+    if (stopped) {
+        problems.clear();
+        uploadMayBeRetried = false;
+    }
 
     if (uploadMayBeRetried) {
         // The archive is made anew by a new run.

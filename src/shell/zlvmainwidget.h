@@ -62,8 +62,10 @@ public:
     // False (after showing why) when it could not be written: the caller
     // must not go on to the preview, the publish run or the player pages.
     bool writeTourConfig(bool publish, bool initPlay);
-    // Runs the publish worker behind its progress dialog.
+    // Runs the publish worker behind its progress dialog; returns once the
+    // run has ended, also after a stop.
     void startPublishThread();
+    bool isPublishRunning() const;
 
     // Writes the published tour's cover, "Scene/upload.jpg" (640 x 320), from
     // the preview picture of the scene and registers it for publishing.

@@ -312,6 +312,8 @@ void ZLVTestHook::runCommand(const QString& line)
         progress->setAttribute(Qt::WA_DeleteOnClose);
         progress->setLabelText(argument.section(QLatin1Char('|'), 1));
         progress->onProgressValue(argument.section(QLatin1Char('|'), 0, 0).toInt());
+        // No work behind it: asked to stop, it is done.
+        QObject::connect(progress, &ProgressDialog::sigStop, progress, &ProgressDialog::onFinished);
         progress->show();
     } else if (command == QLatin1String("show-file-dialog")) {
         // The same dialog the program's file choosers show where the desktop

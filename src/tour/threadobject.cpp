@@ -34,6 +34,8 @@ ThreadObject::ThreadObject()
     , m_projectDir(ProjectManger::instance()->m_projectDir)
     , m_projectId(ProjectManger::instance()->m_uuid)
     , m_usedContentPaths(ProjectManger::instance()->usedContentPaths())
+    , m_issueSources(ProjectManger::instance()->m_issueSrcPaths)
+    , m_issueTargets(ProjectManger::instance()->m_issueDstPaths)
 {
     // Two scenes may show one picture through a link; the run must know
     // that before it deletes one of them. Kept as paths below the project
@@ -89,6 +91,18 @@ void ThreadObject::requestStop()
     m_stop = true;
     // A worker waiting for the folder answer must not wait for ever.
     m_answered.wakeAll();
+    QMetaObject::invokeMethod(this, &ThreadObject::endStoppedUpload, Qt::QueuedConnection);
+}
+
+void ThreadObject::endStoppedUpload()
+{
+    if (m_finished || !m_http)
+        return;
+    // Its last words (the aborted request) are not a problem of the run.
+    m_http->disconnect(this);
+    delete m_http;
+    m_http = nullptr;
+    finishRun();
 }
 
 void ThreadObject::answerFolderQuestion(bool replace)
@@ -150,7 +164,7 @@ bool ThreadObject::checkProjectFoldersStayInside(const QString& projectDir)
     // Copied files of the program's own folder lie outside by right; a
     // project file must not lead out of it.
     const QString projectPrefix = QDir::cleanPath(projectDir) + QLatin1Char('/');
-    for (const QString& source : qAsConst(project->m_issueSrcPaths)) {
+    for (const QString& source : qAsConst(m_issueSources)) {
         if (QDir::cleanPath(source).startsWith(projectPrefix))
             folders << source;
     }
@@ -191,7 +205,7 @@ void ThreadObject::onIssueFile()
         return;
 
     if (m_upload) {
-        if (m_archived)
+        if (m_archived && !isStopped())
             upLoadFileToHttp();
         else
             finishRun();
@@ -454,8 +468,7 @@ bool ThreadObject::writeTour(const QString& folder)
 
 bool ThreadObject::copyIssuePaths(const QString& outDir)
 {
-    const ProjectManger* project = ProjectManger::instance();
-    const auto problems = IssuePathCopier::copy(project->m_issueSrcPaths, project->m_issueDstPaths, outDir,
+    const auto problems = IssuePathCopier::copy(m_issueSources, m_issueTargets, outDir,
                                                 [this](int done, int total) { emit progress(100 * done / (total + 1)); });
     bool whole = true;
     for (const IssuePathCopier::Problem& problem : problems) {

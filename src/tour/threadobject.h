@@ -54,7 +54,8 @@ public:
     // The upload address for the account, id and key percent-encoded.
     QUrl uploadUrl() const;
 
-    // GUI thread.
+    // GUI thread. The run ends at its next step, an upload at once; it
+    // still sends finished().
     void requestStop();
     void answerFolderQuestion(bool replace);
 
@@ -128,6 +129,9 @@ private:
     bool askToReplace(const QStringList& toTrash);
     QString replaceQuestion(const QStringList& toTrash) const;
     void upLoadFileToHttp();
+    // On the worker's thread: a stopped upload waits in its event loop, where
+    // no step of the run looks at the stop.
+    void endStoppedUpload();
     static QString sceneLabel(const SceneManage* scene);
     QString outputFolder() const;
 
@@ -155,6 +159,11 @@ private:
     // (by scene id), as the project had it when the worker was made.
     QStringList m_usedContentPaths;
     QHash<int, QString> m_resolvedPanoramas;
+    // The files the tour takes from the project and the program, and where
+    // each goes in the tour: the next run's configuration may already be
+    // gathering its own while this run winds down.
+    QStringList m_issueSources;
+    QStringList m_issueTargets;
     HTTPManger* m_http = nullptr;
     std::unique_ptr<QTemporaryDir> m_archiveFolder;
 };

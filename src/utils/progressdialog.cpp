@@ -62,6 +62,13 @@ void ProgressDialog::onFinished()
     accept();
 }
 
+void ProgressDialog::reject()
+{
+    // Escape, or a close the window manager sends: the work goes on, so the
+    // dialog asks to stop like its buttons and stays until the work has ended.
+    requestStop();
+}
+
 void ProgressDialog::requestStop()
 {
     emit sigStop();

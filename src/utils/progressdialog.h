@@ -8,7 +8,8 @@ class ProgressDialog;
 }
 
 // Shows the percentage of a publish or upload with a stop button. The stop
-// button only asks (sigStop); the owner closes the dialog.
+// button, the close button and Escape only ask (sigStop, once per press);
+// the owner closes the dialog when the work has ended.
 class ProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public slots:
     void onProgressValue(int val);
     void onProgress(qlonglong sent, qlonglong total);
     void onFinished();
+    void reject() override;
 
 private slots:
     void on_pushButton_clicked();

@@ -103,7 +103,7 @@ private slots:
     void failedUploadShowsNoSuccessDialog();
     void unansweredUploadCanBeTriedAgain();
     void pageRefusalStopsThePublish();
-    void stopClosesTheDialogAtOnce();
+    void stopEndsTheRunBeforeTheWindowIsTheUsersAgain();
 
 private:
     QString publishDir() const { return m_dir->path() + QStringLiteral("/publish"); }
@@ -299,7 +299,7 @@ void TestPublishDialogs::pageRefusalStopsThePublish()
     QVERIFY(!QFileInfo::exists(ProjectManger::instance()->m_projectDir + QStringLiteral("/Output/sub")));
 }
 
-void TestPublishDialogs::stopClosesTheDialogAtOnce()
+void TestPublishDialogs::stopEndsTheRunBeforeTheWindowIsTheUsersAgain()
 {
     // A big panorama, so that the run is still slicing when it is stopped.
     tourfixture::addScene(QSize(8192, 4096));
@@ -323,6 +323,8 @@ void TestPublishDialogs::stopClosesTheDialogAtOnce()
     QCOMPARE(events, (QStringList{QStringLiteral("stop"), QStringLiteral("closed"), QStringLiteral("publish returned")}));
     QCOMPARE(labelAfterStop, QStringLiteral("is out of....."));
     QVERIFY(!shownDialog<ProgressDialog>());
+    // A run still cutting tiles would race what the user does next.
+    QVERIFY(!m_window->isPublishRunning());
     QVERIFY(m_window->texts.isEmpty());
     // Nothing is uploaded, also once the run has ended (the window waits
     // for it when it goes).

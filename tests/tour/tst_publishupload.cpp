@@ -14,6 +14,8 @@
 
 #include <quazip.h>
 
+#include <utility>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -38,6 +40,7 @@ private slots:
     void userFileWithTheArchiveNameStays();
     void uploadNeedsAnAccount();
     void silentServerEndsTheUpload();
+    void stopEndsAnUploadThatWaitsForItsAnswer();
     void foreignEditionPlayerPages();
 
 private:
@@ -255,6 +258,30 @@ void TestPublishUpload::silentServerEndsTheUpload()
     QVERIFY(m_server->requests().size() <= 1);
     QCOMPARE(run.errors().size(), 1);
     QVERIFY2(run.errors().at(0).contains("did not answer"), qPrintable(run.errors().at(0)));
+    for (const QString& event : qAsConst(run.events))
+        QVERIFY(!event.startsWith("url:"));
+}
+
+void TestPublishUpload::stopEndsAnUploadThatWaitsForItsAnswer()
+{
+    // Only the stop can end it: the time limit lies far beyond the test's.
+    m_server->setSilent(true);
+    HTTPManger::setDefaultTimeoutMs(10 * 60 * 1000);
+    PublishRun run;
+    setUp(run);
+    ThreadObject* worker = run.worker();
+    bool stopped = false;
+    connect(worker, &ThreadObject::sigProgress, worker, [worker, &stopped]() {
+        if (!std::exchange(stopped, true))
+            worker->requestStop();
+    }, Qt::DirectConnection);
+    const bool ended = run.exec(60000);
+    HTTPManger::setDefaultTimeoutMs(0);
+    QVERIFY(stopped);
+    QVERIFY(ended);
+    QCOMPARE(run.finishedCount(), 1);
+    // Stopped by the user: nothing to report, nothing to try again.
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
     for (const QString& event : qAsConst(run.events))
         QVERIFY(!event.startsWith("url:"));
 }

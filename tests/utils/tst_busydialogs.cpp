@@ -87,6 +87,9 @@ void TestBusyDialogs::stopAsksOncePerPressAndKeepsTheDialogOpen_data()
     QTest::addColumn<QString>("button");
     QTest::newRow("stop button") << "pushButton";
     QTest::newRow("caption close") << "pbClose";
+    // The work would go on behind a dialog that is gone.
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("window manager's close") << "close";
 }
 
 void TestBusyDialogs::stopAsksOncePerPressAndKeepsTheDialogOpen()
@@ -96,12 +99,21 @@ void TestBusyDialogs::stopAsksOncePerPressAndKeepsTheDialogOpen()
     QSignalSpy stop(dlg.data(), &ProgressDialog::sigStop);
     dlg->show();
 
-    auto* pb = dlg->findChild<QPushButton*>(button);
-    QVERIFY(pb);
-    pb->click();
+    const auto press = [&]() {
+        if (button == "escape") {
+            QTest::keyClick(dlg.data(), Qt::Key_Escape);
+        } else if (button == "close") {
+            QVERIFY(!dlg->close());
+        } else {
+            auto* pb = dlg->findChild<QPushButton*>(button);
+            QVERIFY(pb);
+            pb->click();
+        }
+    };
+    press();
     QCOMPARE(stop.count(), 1);
     QCOMPARE(dlg->findChild<QLabel*>("label")->text(), QStringLiteral("is out of....."));
-    pb->click();
+    press();
     QCOMPARE(stop.count(), 2);
     QVERIFY(dlg->isVisible());
     delete dlg;
