@@ -8,11 +8,14 @@
 //
 //   bench_publish [scene counts...]         default: 12 48
 //   bench_publish --ours <jpeg folder> <work folder> <player folder>   (the child of our road)
+//   bench_publish --ours-twice <jpeg folder> <work folder> <player folder> <times file>
+//                                          (the same, publishing again over the tour)
 //   bench_publish --generate <folder>       (the child that makes the pictures)
 //   bench_publish --archive <tour folder> <zip>   (the child that packs a tour for the upload)
 //
 // The published tour of the last count is then packed for the upload, by
 // our archiver and by Info-ZIP's zip -r (when installed), the same folder.
+// Last, a project of that count is published a second time over its tour.
 
 #include "benchmarkhelpers.h"
 #include "projectmanger.h"
@@ -54,7 +57,12 @@ bool linkFile(const QString& from, const QString& to)
     return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-int runOurs(const QString& jpegFolder, const QString& workFolder, const QString& playerFolder)
+bool publishOnce(const QString& workFolder, const QString& playerFolder);
+
+// With republishTimes, publishes a second time over the first tour and
+// appends how long that took to the file.
+int runOurs(const QString& jpegFolder, const QString& workFolder, const QString& playerFolder,
+            const QString& republishTimes = QString())
 {
     tourfixture::openProject(workFolder + QStringLiteral("/project"));
     for (const QString& jpeg : jpegsIn(jpegFolder)) {
@@ -69,6 +77,24 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
         ProjectManger::instance()->addIssuePath(ProjectManger::instance()->m_projectDir,
                                                 QStringLiteral("/Scene/%1").arg(scene->getSceneId()));
     }
+    if (!publishOnce(workFolder, playerFolder))
+        return 2;
+    if (!republishTimes.isEmpty()) {
+        // The same tour again, over the first: what the user waits for after a small change.
+        QElapsedTimer clock;
+        clock.start();
+        if (!publishOnce(workFolder, playerFolder))
+            return 2;
+        QFile times(republishTimes);
+        if (!times.open(QIODevice::Append) || times.write(QByteArray::number(clock.nsecsElapsed() / 1e9) + '\n') < 0)
+            return 3;
+    }
+    tourfixture::closeProject();
+    return 0;
+}
+
+bool publishOnce(const QString& workFolder, const QString& playerFolder)
+{
     PublishRun run;
     // With BENCH_PHASES set, the time each phase of the run begins.
     if (qEnvironmentVariableIsSet("BENCH_PHASES")) {
@@ -92,10 +118,9 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
     if (!run.exec(600000, 0) || !run.errors().isEmpty()
         || !run.events.join(QLatin1Char('|')).contains(QStringLiteral(":complete"))) {
         std::fprintf(stderr, "publish failed: %s\n", qPrintable(run.errors().join(QLatin1Char('|'))));
-        return 2;
+        return false;
     }
-    tourfixture::closeProject();
-    return 0;
+    return true;
 }
 
 int generatePictures(const QString& folder)
@@ -131,6 +156,47 @@ QString shellQuoted(QString text)
     return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
 }
 
+// A second publish of the same project over its first tour, timed inside
+// the child, against what it cannot do with less: writing the tour once
+// (cp -a) and reading the old tour once (sha1sum of every file).
+int republish(const QString& program, const QStringList& pictures, int count, const QString& scratch,
+              const QString& playerFolder)
+{
+    const QString tour = scratch + QStringLiteral("/tour-again");
+    if (!makeTour(pictures, count, tour))
+        return 1;
+    const QString times = scratch + QStringLiteral("/republish-times");
+    std::vector<double> theirs;
+    for (int run = 0; run < Runs; ++run) {
+        const QString work = scratch + QStringLiteral("/work");
+        QDir(work).removeRecursively();
+        if (!benchmark::runChild({program, QStringLiteral("--ours-twice"), tour, work, playerFolder, times}).ok)
+            return 1;
+        const QString copy = scratch + QStringLiteral("/copy");
+        QDir(copy).removeRecursively();
+        const QString published = work + QStringLiteral("/publish/tour");
+        theirs.push_back(benchmark::runChild({QStringLiteral("sh"), QStringLiteral("-c"),
+                                              QStringLiteral("cp -a %1 %2 && find %1 -type f -print0 | xargs -0 "
+                                                             "sha1sum > /dev/null")
+                                                  .arg(shellQuoted(published), shellQuoted(copy))})
+                             .seconds);
+        QDir(copy).removeRecursively();
+    }
+    QFile file(times);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    std::vector<double> ours;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            ours.push_back(line.toDouble());
+    }
+    std::printf("publish of the %d-scene project again, over its tour: ours %.2f s, cp -a + sha1sum of the old "
+                "tour %.2f s\n",
+                count, benchmark::median(ours), benchmark::median(theirs));
+    QDir(tour).removeRecursively();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,6 +205,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 5 && args.at(1) == QLatin1String("--ours"))
         return runOurs(args.at(2), args.at(3), args.at(4));
+    if (args.size() == 6 && args.at(1) == QLatin1String("--ours-twice"))
+        return runOurs(args.at(2), args.at(3), args.at(4), args.at(5));
     if (args.size() == 3 && args.at(1) == QLatin1String("--generate"))
         return generatePictures(args.at(2));
     if (args.size() == 4 && args.at(1) == QLatin1String("--archive")) {
@@ -237,5 +305,6 @@ int main(int argc, char** argv)
     std::printf("archive of the %d-scene tour for the upload: ours %.2f s, zip -r %s s\n", counts.last(),
                 benchmark::median(ours),
                 theirs.empty() ? "n/a" : qPrintable(QString::number(benchmark::median(theirs), 'f', 2)));
-    return 0;
+    std::fflush(stdout);
+    return republish(app.applicationFilePath(), pictures, counts.last(), dir.path(), playerFolder);
 }

@@ -272,12 +272,15 @@ bool TourFolderSwap::writeMarker(const QStringList& names, QString* error) const
                                     names.join(QLatin1Char('\n')).toUtf8() + '\n', error);
 }
 
-TourManifest TourFolderSwap::oldManifest() const
+const TourManifest& TourFolderSwap::oldManifest() const
 {
-    const QString out = outputFolder() + QLatin1Char('/');
-    if (!QFileInfo(out + kMarkerName).isFile())
-        return TourManifest();
-    return TourManifest::read(out + TourManifest::kFileName);
+    if (!m_oldManifest) {
+        const QString out = outputFolder() + QLatin1Char('/');
+        m_oldManifest = QFileInfo(out + kMarkerName).isFile() ? TourManifest::read(out + TourManifest::kFileName)
+                                                               : TourManifest();
+        m_oldManifest->proveFilesIn(outputFolder());
+    }
+    return *m_oldManifest;
 }
 
 bool TourFolderSwap::collectUnproven(const QString& relative, const TourManifest& manifest, QStringList* items) const
@@ -438,7 +441,7 @@ bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftO
     }
     // Listed before anything moves: the tour is whole in the side folder.
     const TourManifest manifest = TourManifest::of(m_side);
-    const TourManifest oldList = oldManifest();
+    const TourManifest& oldList = oldManifest();
     // From where it lies, so that the user finds it in the trash as it was.
     if (!trash(unproven(tourEntries(newNames), oldList), error))
         return false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "tourmanifest.h"
 
@@ -108,8 +109,9 @@ private:
     // and those the new tour takes; none for a folder that holds no tour.
     QStringList recognisedNames(const QStringList& newNames) const;
     bool writeMarker(const QStringList& names, QString* error) const;
-    // The old tour's manifest; empty without the marker.
-    TourManifest oldManifest() const;
+    // The old tour's manifest; empty without the marker. Read once: a run
+    // that asked about the old tour need not read it whole again to replace it.
+    const TourManifest& oldManifest() const;
     // Appends to *items what lies at relative (below the output folder)
     // that the manifest does not prove the program wrote: a folder in which
     // nothing is proven as a whole. Returns whether anything there is proven.
@@ -131,6 +133,7 @@ private:
     QString m_side;
     // Held from begin() on: no other run writes this tour meanwhile.
     std::unique_ptr<QLockFile> m_lock;
+    mutable std::optional<TourManifest> m_oldManifest;
 };
 
 #endif // TOURFOLDERSWAP_H

@@ -60,6 +60,8 @@ private slots:
     void manifestNeverReachesOutside_data();
     void manifestNeverReachesOutside();
     void trashThatCannotBeMadeStopsThePublish();
+    void aProvenFileIsProvenAgainAfterAnyWrite_data();
+    void aProvenFileIsProvenAgainAfterAnyWrite();
 
 private:
     QString projectDir() const { return m_dir->path() + "/project"; }
@@ -287,6 +289,54 @@ void TestPublishManifest::trashThatCannotBeMadeStopsThePublish()
     const QStringList left =
         QDir(publishDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QCOMPARE(left, QStringList{"tour"});
+}
+
+void TestPublishManifest::aProvenFileIsProvenAgainAfterAnyWrite_data()
+{
+    QTest::addColumn<QString>("change"); // what happens to the file once it was proven
+    QTest::addColumn<bool>("proven");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("moved aside and back") << "move" << true;
+    QTest::newRow("written again, same content") << "same" << true;
+    QTest::newRow("written again, same size") << "same size" << false;
+    // Another file that even claims the old time is still another file.
+    QTest::newRow("replaced, same size and time") << "replace keeping time" << false;
+    QTest::newRow("replaced by a link") << "link" << false;
+}
+
+void TestPublishManifest::aProvenFileIsProvenAgainAfterAnyWrite()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, proven);
+    const QString tour = m_dir->path() + "/listed";
+    const QString file = tour + "/assets/a.js";
+    QVERIFY(tourfixture::writeFile(file, "the tour's own"));
+    const TourManifest manifest = TourManifest::of(tour);
+    QVERIFY(manifest.matches("assets/a.js", file));
+
+    const QString other = m_dir->path() + "/other.js";
+    if (change == "move") {
+        QVERIFY(QFile::rename(file, other));
+        QVERIFY(QFile::rename(other, file));
+    } else if (change == "same") {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(tourfixture::writeFile(file, "the tour's own"));
+    } else if (change == "same size") {
+        QVERIFY(tourfixture::writeFile(file, "the user's own"));
+    } else if (change == "replace keeping time") {
+        QVERIFY(tourfixture::writeFile(other, "the user's own"));
+        QFile copy(other);
+        QVERIFY(copy.open(QIODevice::ReadWrite));
+        QVERIFY(copy.setFileTime(QFileInfo(file).fileTime(QFileDevice::FileModificationTime),
+                                 QFileDevice::FileModificationTime));
+        copy.close();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(other, file));
+    } else if (change == "link") {
+        QVERIFY(QFile::rename(file, other));
+        QVERIFY(QFile::link(other, file));
+    }
+    QCOMPARE(manifest.matches("assets/a.js", file), proven);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestPublishManifest)

@@ -219,8 +219,6 @@ void TestPublishOverFolder::failedPublishKeepsOldTourAndUserFiles()
     const QMap<QString, QByteArray> before = snapshot(outputDir());
     QVERIFY(before.contains("notes.txt") && before.contains("tour.html"));
 
-    PublishRun run;
-    setUp(run);
     if (failure == "path") {
         // The second entry needs a folder where the first one put a file.
         QVERIFY(writeText(projectDir() + "/Config/a.txt", "a"));
@@ -228,7 +226,11 @@ void TestPublishOverFolder::failedPublishKeepsOldTourAndUserFiles()
         ProjectManger* project = ProjectManger::instance();
         project->m_issueSrcPaths << projectDir() + "/Config/a.txt";
         project->m_issueDstPaths << "/Config/a.txt/b.txt";
-    } else {
+    }
+    // The run takes the files to publish as the project lists them when it is made.
+    PublishRun run;
+    setUp(run);
+    if (failure == "stop") {
         run.onWorkerMessage([](ThreadObject* worker, const QString& text) {
             if (text == "The published files are being output.")
                 worker->requestStop();
