@@ -42,3 +42,7 @@ void LoadingDialog::onStop()
         m_movie->stop();
     accept();
 }
+
+void LoadingDialog::reject()
+{
+}

@@ -10,7 +10,9 @@ class LoadingDialog;
 }
 
 // A modal, frameless, see-through dialog that plays an animated picture while
-// a worker thread reads or saves. It deletes itself when stopped.
+// a worker thread reads or saves. It deletes itself when stopped, and only
+// then: the work cannot be cut short, and what waits for it must not go on
+// before it has ended.
 class LoadingDialog : public QDialog
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
 public slots:
     void onStart();
     void onStop();
+    // Escape, or a close the window manager sends: ignored.
+    void reject() override;
 
 private:
     Ui::LoadingDialog* ui;

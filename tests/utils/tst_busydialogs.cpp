@@ -152,7 +152,12 @@ void TestBusyDialogs::loadingPlaysTheSkinGifUntilStopped()
     QCOMPARE(dlg->findChild<QLabel*>("lbGif")->movie(), movie);
 
     // The worker's finished signal arrives queued, inside the modal loop.
+    // Before it, neither Escape nor a close ends the wait: the caller would
+    // go on as if the work were done.
     QTimer::singleShot(20, dlg.data(), [&]() {
+        QTest::keyClick(dlg.data(), Qt::Key_Escape);
+        QVERIFY(!dlg->close());
+        QVERIFY(dlg->isVisible());
         QCOMPARE(dlg->movie()->state(), QMovie::Running);
         dlg->onStop();
     });
