@@ -1106,7 +1106,7 @@ switching into the current scene.</source>
         <translation>VR 上传中...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>is out of.....</source>
         <translation>正在导出.....</translation>
     </message>
@@ -1566,7 +1566,7 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+162"/>
+        <location filename="../src/tour/threadobject.cpp" line="+176"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 通过链接指向项目文件夹之外；未发布任何内容。请把文件本身放入项目中。</translation>
     </message>
@@ -1636,7 +1636,7 @@ Do you want to continue?</source>
         <translation>旧漫游未能完全删除；剩余部分在 %1 中。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 位于输出文件夹之外，未被复制。</translation>
     </message>
@@ -1727,6 +1727,11 @@ Do you want to continue?</source>
         <source>it is not a picture this program reads (%1)</source>
         <translation>不是本程序能读取的图片（%1）</translation>
     </message>
+    <message>
+        <location filename="../src/tour/tourplayercopier.cpp" line="+96"/>
+        <source>The player&apos;s pages are missing from %1; reinstall the program.</source>
+        <translation>%1 中缺少播放器的页面，请重新安装本程序。</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1749,7 +1754,7 @@ Do you want to continue?</source>
         <translation>另一次发布正在写入漫游 %1。请等它结束。</translation>
     </message>
     <message>
-        <location line="+256"/>
+        <location line="+259"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>文件夹 %2 中的 %1 不属于本程序生成的漫游，而新漫游需要使用这个名称；未替换任何内容。请将其移走，或另选输出名称。</translation>
     </message>
@@ -2226,7 +2231,7 @@ during tour guide.</source>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1138"/>
+        <location line="+1154"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2234,8 +2239,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1334"/>
-        <location line="+1140"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1350"/>
+        <location line="+1156"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2272,10 +2277,10 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-969"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-985"/>
         <location line="+10"/>
         <location line="+95"/>
-        <location line="+112"/>
+        <location line="+128"/>
         <location line="+40"/>
         <location line="+11"/>
         <location line="+190"/>
@@ -2290,10 +2295,10 @@ during tour guide.</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-1046"/>
+        <location line="-1062"/>
         <location line="+23"/>
         <location line="+149"/>
-        <location line="+94"/>
+        <location line="+110"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+90"/>
@@ -2350,10 +2355,10 @@ during tour guide.</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-539"/>
         <location line="+18"/>
         <location line="+154"/>
-        <location line="+85"/>
+        <location line="+101"/>
         <location line="+15"/>
         <location line="+2"/>
         <location line="+120"/>
@@ -2366,13 +2371,13 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-1062"/>
-        <location line="+1357"/>
+        <location line="-1078"/>
+        <location line="+1373"/>
         <source>The current content is saved</source>
         <translation>当前内容已保存</translation>
     </message>
     <message>
-        <location line="-988"/>
+        <location line="-1004"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。自动保存不会覆盖它；您的更改会保留在这里，直到您保存并选择如何处理它们。</translation>
     </message>
@@ -2417,12 +2422,12 @@ during tour guide.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>The publish path is being configured.</source>
         <translation>正在配置发布路径。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>Try again</source>
         <translation>重试</translation>
     </message>

@@ -1108,7 +1108,7 @@ switching into the current scene.</translation>
         <translation>Uploading the VR tour...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>is out of.....</source>
         <translation>is being exported.....</translation>
     </message>
@@ -1570,7 +1570,7 @@ Do you want to continue?</translation>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+162"/>
+        <location filename="../src/tour/threadobject.cpp" line="+176"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</translation>
     </message>
@@ -1640,7 +1640,7 @@ Do you want to continue?</translation>
         <translation>The old tour could not be removed entirely; what is left of it is in %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 lies outside the output folder and is not copied.</translation>
     </message>
@@ -1732,6 +1732,11 @@ Do you want to continue?</translation>
         <source>it is not a picture this program reads (%1)</source>
         <translation>it is not a picture this program reads (%1)</translation>
     </message>
+    <message>
+        <location filename="../src/tour/tourplayercopier.cpp" line="+96"/>
+        <source>The player&apos;s pages are missing from %1; reinstall the program.</source>
+        <translation>The player&apos;s pages are missing from %1; reinstall the program.</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1754,7 +1759,7 @@ Do you want to continue?</translation>
         <translation>Another publish is writing the tour %1 now. Wait until it has ended.</translation>
     </message>
     <message>
-        <location line="+256"/>
+        <location line="+259"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</translation>
     </message>
@@ -2231,7 +2236,7 @@ during tour guide.</translation>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1138"/>
+        <location line="+1154"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2239,8 +2244,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1334"/>
-        <location line="+1140"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1350"/>
+        <location line="+1156"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2277,10 +2282,10 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-969"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-985"/>
         <location line="+10"/>
         <location line="+95"/>
-        <location line="+112"/>
+        <location line="+128"/>
         <location line="+40"/>
         <location line="+11"/>
         <location line="+190"/>
@@ -2295,10 +2300,10 @@ during tour guide.</translation>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-1046"/>
+        <location line="-1062"/>
         <location line="+23"/>
         <location line="+149"/>
-        <location line="+94"/>
+        <location line="+110"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+90"/>
@@ -2355,10 +2360,10 @@ during tour guide.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-539"/>
         <location line="+18"/>
         <location line="+154"/>
-        <location line="+85"/>
+        <location line="+101"/>
         <location line="+15"/>
         <location line="+2"/>
         <location line="+120"/>
@@ -2371,13 +2376,13 @@ during tour guide.</translation>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-1062"/>
-        <location line="+1357"/>
+        <location line="-1078"/>
+        <location line="+1373"/>
         <source>The current content is saved</source>
         <translation>The current content is saved</translation>
     </message>
     <message>
-        <location line="-988"/>
+        <location line="-1004"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
     </message>
@@ -2422,12 +2427,12 @@ during tour guide.</translation>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>The publish path is being configured.</source>
         <translation>The publish path is being configured.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>Try again</source>
         <translation>Try again</translation>
     </message>

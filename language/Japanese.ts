@@ -1107,7 +1107,7 @@ switching into the current scene.</source>
         <translation>VR をアップロード中...</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>is out of.....</source>
         <translation>を出力中.....</translation>
     </message>
@@ -1567,7 +1567,7 @@ Do you want to continue?</source>
 <context>
     <name>ThreadObject</name>
     <message>
-        <location filename="../src/tour/threadobject.cpp" line="+162"/>
+        <location filename="../src/tour/threadobject.cpp" line="+176"/>
         <source>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</source>
         <translation>%1 はリンクでプロジェクトフォルダーの外を指しています。何も公開されません。ファイルそのものをプロジェクトに入れてください。</translation>
     </message>
@@ -1637,7 +1637,7 @@ Do you want to continue?</source>
         <translation>古いツアーを完全には削除できませんでした。残りは %1 にあります。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>%1 lies outside the output folder and is not copied.</source>
         <translation>%1 は出力フォルダーの外にあるため、コピーされません。</translation>
     </message>
@@ -1728,6 +1728,11 @@ Do you want to continue?</source>
         <source>it is not a picture this program reads (%1)</source>
         <translation>このプログラムで読み込める画像ではありません（%1）</translation>
     </message>
+    <message>
+        <location filename="../src/tour/tourplayercopier.cpp" line="+96"/>
+        <source>The player&apos;s pages are missing from %1; reinstall the program.</source>
+        <translation>%1 にプレーヤーのページがありません。プログラムを再インストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1750,7 +1755,7 @@ Do you want to continue?</source>
         <translation>別の公開処理がツアー %1 を書き込んでいます。終わるまでお待ちください。</translation>
     </message>
     <message>
-        <location line="+256"/>
+        <location line="+259"/>
         <source>%1 in the folder %2 is not part of a tour this program wrote, and the new tour needs its name; nothing is replaced. Move it away, or choose another output name.</source>
         <translation>フォルダー %2 の %1 はこのプログラムが書き出したツアーの一部ではなく、新しいツアーがその名前を必要とします。何も置き換えていません。移動するか、別の出力名を選んでください。</translation>
     </message>
@@ -2227,7 +2232,7 @@ during tour guide.</source>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1138"/>
+        <location line="+1154"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2235,8 +2240,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1334"/>
-        <location line="+1140"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1350"/>
+        <location line="+1156"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2273,10 +2278,10 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-969"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-985"/>
         <location line="+10"/>
         <location line="+95"/>
-        <location line="+112"/>
+        <location line="+128"/>
         <location line="+40"/>
         <location line="+11"/>
         <location line="+190"/>
@@ -2291,10 +2296,10 @@ during tour guide.</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-1046"/>
+        <location line="-1062"/>
         <location line="+23"/>
         <location line="+149"/>
-        <location line="+94"/>
+        <location line="+110"/>
         <location line="+6"/>
         <location line="+34"/>
         <location line="+90"/>
@@ -2351,10 +2356,10 @@ during tour guide.</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-539"/>
         <location line="+18"/>
         <location line="+154"/>
-        <location line="+85"/>
+        <location line="+101"/>
         <location line="+15"/>
         <location line="+2"/>
         <location line="+120"/>
@@ -2367,13 +2372,13 @@ during tour guide.</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-1062"/>
-        <location line="+1357"/>
+        <location line="-1078"/>
+        <location line="+1373"/>
         <source>The current content is saved</source>
         <translation>現在の内容を保存しました</translation>
     </message>
     <message>
-        <location line="-988"/>
+        <location line="-1004"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。自動保存では上書きしません。保存してどうするかを選ぶまで、変更内容はここに保持されます。</translation>
     </message>
@@ -2418,12 +2423,12 @@ during tour guide.</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>The publish path is being configured.</source>
         <translation>公開先を設定しています。</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>Try again</source>
         <translation>再試行</translation>
     </message>

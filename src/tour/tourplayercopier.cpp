@@ -90,5 +90,10 @@ QStringList TourPlayerCopier::copy(const QString& playerDir, const QString& outD
                 errors << entry.filePath() + trWorker(" copy failed");
         }
     }
+    // Without them the tour has no page to open, whatever else was written.
+    if (!QFileInfo(playerDir + QStringLiteral("/index.html")).isFile()
+        || !QFileInfo(playerDir + QStringLiteral("/assets")).isDir())
+        errors << trWorker(QT_TRANSLATE_NOOP("ThreadObject", "The player's pages are missing from %1; reinstall the program."))
+                      .arg(QDir::toNativeSeparators(playerDir));
     return errors;
 }

@@ -12,6 +12,8 @@
 #include "zlvtestmain.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QSignalSpy>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -104,6 +106,7 @@ private slots:
     void unansweredUploadCanBeTriedAgain();
     void pageRefusalStopsThePublish();
     void stopEndsTheRunBeforeTheWindowIsTheUsersAgain();
+    void copySavedAsPublishesIntoItsOwnFolder();
 
 private:
     QString publishDir() const { return m_dir->path() + QStringLiteral("/publish"); }
@@ -333,6 +336,43 @@ void TestPublishDialogs::stopEndsTheRunBeforeTheWindowIsTheUsersAgain()
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(QFileInfo::exists(archive()));
     verifyArchives();
+}
+
+void TestPublishDialogs::copySavedAsPublishesIntoItsOwnFolder()
+{
+    const auto filesBelow = [](const QString& folder) {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            files.insert(it.filePath(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        }
+        return files;
+    };
+    // The original publishes into its own folder, as a new project does.
+    const QString original = ProjectManger::instance()->m_projectDir;
+    fill("leIssueAdress", original + QStringLiteral("/Output"));
+    page()->findChild<QCheckBox*>(QStringLiteral("chbIssueVR"))->setChecked(false);
+    click(page(), "pbPublish");
+    const QString originalTour = original + QStringLiteral("/Output/walk");
+    QVERIFY2(QFileInfo(originalTour + QStringLiteral("/walk.html")).isFile(),
+             qPrintable(m_window->texts.join('|') + QDir(originalTour).entryList().join(',')));
+    const QMap<QString, QByteArray> published = filesBelow(originalTour);
+
+    const QString copy = m_dir->path() + QStringLiteral("/copy");
+    m_window->saveProjectAs(copy);
+    QVERIFY2(m_window->texts.last().startsWith(QStringLiteral("The copy of the project is saved")),
+             qPrintable(m_window->texts.last()));
+    QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    m_window->openProject(copy + QStringLiteral("/copy.zlv"));
+    QVERIFY(loaded.count() > 0 || loaded.wait(zlvtest::kEventWaitMs));
+    QCOMPARE(ProjectManger::instance()->m_projectDir, copy);
+    QCOMPARE(QDir::cleanPath(page()->publishDir()), copy + QStringLiteral("/Output"));
+
+    m_window->texts.clear();
+    click(page(), "pbPublish");
+    QVERIFY2(QFileInfo(copy + QStringLiteral("/Output/walk/walk.html")).isFile(), qPrintable(m_window->texts.join('|')));
+    QCOMPARE(filesBelow(originalTour), published);
 }
 
 ZLV_TEST_MAIN(TestPublishDialogs)

@@ -119,16 +119,12 @@ void TestPublishFromWindow::publishWritesTheOutputFolder()
     QVERIFY(config.open(QIODevice::ReadOnly));
     QVERIFY(tourfixture::decodeTourConfig(config.readAll()).contains("\"title\" : \"A <walk>\""));
     QVERIFY(QFile::exists(outputFolder() + "/Logo/zlv_logo.png"));
-    // Nothing but the radar pictures, which this test's program folder lacks,
-    // was reported; the run then says where its output is.
-    QVERIFY(!m_window->texts.isEmpty());
-    QStringList problems = m_window->texts.mid(0, m_window->texts.size() - 1);
-    for (const QStringList& list : qAsConst(m_window->lists))
-        problems << list;
-    QVERIFY(!problems.isEmpty());
-    for (const QString& text : qAsConst(problems))
-        QVERIFY2(text.contains("map_0"), qPrintable(text));
-    QVERIFY2(m_window->texts.last().contains(QDir::toNativeSeparators(outputFolder())), qPrintable(m_window->texts.last()));
+    // Beside the program's own folder nothing is missing: the run only says
+    // where its output is, and the page it names is there.
+    QVERIFY2(m_window->texts.size() == 1 && m_window->lists.isEmpty(), qPrintable(m_window->texts.join('|')));
+    QVERIFY2(m_window->texts.last().startsWith("The tour is published in " + QDir::toNativeSeparators(outputFolder())),
+             qPrintable(m_window->texts.last()));
+    QVERIFY(QFile::exists(outputFolder() + "/" + QFileInfo(outputFolder()).fileName() + ".html"));
 }
 
 void TestPublishFromWindow::publishedFolderIsOpenedOrNamed_data()

@@ -320,6 +320,14 @@ void TestPublishUpload::foreignEditionPlayerPages()
     const QStringList errors = copier.copy(m_dir->path() + "/player", out2);
     QCOMPARE(errors, QStringList{"issue File name:  is empty!"});
     QVERIFY(QFile::exists(out2 + "/video.html"));
+
+    // Without the player beside the program the tour has no page: never a tour written.
+    copier.m_outputName = QStringLiteral("tour");
+    const QString out3 = m_dir->path() + "/out3";
+    QVERIFY(QDir().mkpath(out3));
+    const QStringList missing = copier.copy(m_dir->path() + "/no player", out3);
+    QCOMPARE(missing.size(), 1);
+    QVERIFY2(missing.first().contains("player's pages are missing"), qPrintable(missing.first()));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestPublishUpload)
