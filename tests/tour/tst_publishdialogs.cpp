@@ -358,6 +358,8 @@ void TestPublishDialogs::copySavedAsPublishesIntoItsOwnFolder()
     QVERIFY2(QFileInfo(originalTour + QStringLiteral("/walk.html")).isFile(),
              qPrintable(m_window->texts.join('|') + QDir(originalTour).entryList().join(',')));
     const QMap<QString, QByteArray> published = filesBelow(originalTour);
+    // The settings as a save of the project leaves them, the publish location with them.
+    QVERIFY(MainDlgConfig::instance()->saveConfig());
 
     const QString copy = m_dir->path() + QStringLiteral("/copy");
     m_window->saveProjectAs(copy);
