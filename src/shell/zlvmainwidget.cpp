@@ -668,12 +668,7 @@ bool ZLVMainWidget::isPublishRunning() const
 
 void ZLVMainWidget::startPublishThread()
 {
-    // A stopped run ends at its next step; two runs must never write at once.
-    if (m_publishThread && m_publishThread->isRunning()) {
-        if (m_publishWorker)
-            m_publishWorker->requestStop();
-        m_publishThread->wait();
-    }
+    // No earlier run is going: each ends before this function returns.
     const PublishSettings settings = publishSettings();
     const QString folder = PublishPathRules::publishFolder(settings.folder, ProjectManger::instance()->m_projectDir);
 

@@ -51,6 +51,15 @@ IconCustomData* addIcon(int category, const QString& pic)
     return icon;
 }
 
+// One row per translation file of the program: column "file".
+void addTranslationRows()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Chinese") << QStringLiteral("Chinese.qm");
+    QTest::newRow("English") << QStringLiteral("English.qm");
+    QTest::newRow("Japanese") << QStringLiteral("Japanese.qm");
+}
+
 // Runs work on the icon dialog once it is open, then closes it with done.
 void whenDialogOpens(const std::function<void(IconCustomDlg*)>& work, bool accept)
 {
@@ -104,10 +113,7 @@ private slots:
     // Every row of the dialog shows its buttons whole, in each language.
     void rowButtonsFitInEachLanguage_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("Chinese") << QStringLiteral("Chinese.qm");
-        QTest::newRow("English") << QStringLiteral("English.qm");
-        QTest::newRow("Japanese") << QStringLiteral("Japanese.qm");
+        addTranslationRows();
     }
 
     void rowButtonsFitInEachLanguage()
@@ -447,10 +453,7 @@ private slots:
     // place in the list, and all of it inside the dialog.
     void rowsLieWhollyInsideTheDialog_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::newRow("Chinese") << QStringLiteral("Chinese.qm");
-        QTest::newRow("English") << QStringLiteral("English.qm");
-        QTest::newRow("Japanese") << QStringLiteral("Japanese.qm");
+        addTranslationRows();
     }
 
     void rowsLieWhollyInsideTheDialog()
