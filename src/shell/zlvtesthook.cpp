@@ -1,5 +1,6 @@
 #include "zlvtesthook.h"
 
+#include "checkedfilewriter.h"
 #include "commonalitymessagedlg.h"
 #include "configdata.h"
 #include "progressdialog.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QLabel>
@@ -299,9 +301,13 @@ void ZLVTestHook::runCommand(const QString& line)
             if (!windowName.isEmpty() && window->isVisible() && window->objectName() == windowName)
                 area = window->frameGeometry();
         }
-        const bool saved = QGuiApplication::primaryScreen()
-                               ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                               .save(file, "PNG");
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                .toImage();
+        QString cause;
+        const bool saved = CheckedFileWriter::writeImage(file, shot, "PNG", -1, &cause);
+        if (!saved)
+            qWarning().noquote() << QStringLiteral("test hook: screenshot %1 not written: %2").arg(file, cause);
         std::fprintf(stderr, "ZLV_HOOK %s %s\n", saved ? "shot" : "shot-failed", file.toUtf8().constData());
     } else if (command == QLatin1String("show-message")) {
         auto* box = new CommonalityMessageDlg(argument.section(QLatin1Char('|'), 0, 0),

@@ -14,7 +14,12 @@ struct Road
 {
     const char* what;
     QRegularExpression call;
+    // A picture is written only through the checked writer, whatever else
+    // the file may write.
+    bool savesPicture = false;
 };
+
+const QString kPictureWriter = QStringLiteral("utils/checkedfilewriter.cpp");
 
 // The files allowed to make such calls, each with what guards it there.
 // Keep README.md's list of the places that write or remove files in step.
@@ -32,7 +37,6 @@ const QHash<QString, QString>& allowedFiles()
         {QStringLiteral("platform/fileassociation.cpp"), QStringLiteral("the file association's own two files")},
         {QStringLiteral("hotspots/hotspotmedia.cpp"), QStringLiteral("hotspot media folders")},
         {QStringLiteral("shell/zlvloghandler.cpp"), QStringLiteral("the program's own log file")},
-        {QStringLiteral("shell/zlvtesthook.cpp"), QStringLiteral("screenshots a test asks for, into the test's folder")},
         {QStringLiteral("tour/tourfolderswap.cpp"), QStringLiteral("the publish folder's swap")},
         {QStringLiteral("tour/localtourscripts.cpp"), QStringLiteral("scripts of a new tour")},
         {QStringLiteral("tour/panoramatiler.cpp"), QStringLiteral("tiles, into a new tour's own folder")},
@@ -118,7 +122,10 @@ QList<Road> roadsIn(const QString& code)
         {"opens a file for writing",
          QRegularExpression(QStringLiteral("\\b(QIODevice|QFile|QFileDevice)::(WriteOnly|ReadWrite|Append|Truncate)\\b"))},
         {"opens a file for writing", QRegularExpression(QStringLiteral("\\bfopen\\s*\\([^;]*\"[wa+]"))},
-        {"saves a picture straight to a file", QRegularExpression(QStringLiteral("\\)\\s*\\.save\\s*\\("))},
+        {"saves a picture straight to a file", QRegularExpression(QStringLiteral("\\)\\s*\\.save\\s*\\(")), true},
+        {"saves a picture straight to a file", QRegularExpression(QStringLiteral("\\bQPixmap::save\\b|\\bQImage::save\\b")), true},
+        {"writes a picture straight to a file", QRegularExpression(QStringLiteral("\\bQImageWriter\\b(?!\\s*(>|::))")),
+         true},
     };
     // Member calls on variables of the file and folder types.
     const QStringList files = variablesOfType(code, QStringLiteral("QFile|QTemporaryFile"));
@@ -133,7 +140,8 @@ QList<Road> roadsIn(const QString& code)
     const QStringList pictures = variablesOfType(code, QStringLiteral("QImage|QPixmap"));
     if (!pictures.isEmpty())
         roads.append({"saves a picture straight to a file",
-                      QRegularExpression(QStringLiteral("\\b(%1)\\s*(\\.|->)\\s*save\\s*\\(").arg(pictures.join(QLatin1Char('|'))))});
+                      QRegularExpression(QStringLiteral("\\b(%1)\\s*(\\.|->)\\s*save\\s*\\(").arg(pictures.join(QLatin1Char('|')))),
+                      true});
     return roads;
 }
 
@@ -150,6 +158,10 @@ bool isInMemory(const QString& code, int offset)
     const QStringList buffers = variablesOfType(code, QStringLiteral("QBuffer"));
     for (const QString& buffer : buffers) {
         if (line.contains(QRegularExpression(QStringLiteral("\\b%1\\s*(\\.|->)\\s*open\\s*\\(").arg(buffer))))
+            return true;
+        // A picture saved, or a writer made, into the buffer.
+        if (code.mid(offset).contains(
+                QRegularExpression(QStringLiteral("^[^;]*?\\(\\s*&%1\\s*[,)]").arg(buffer))))
             return true;
     }
     return false;
@@ -189,7 +201,9 @@ private slots:
                     if (isInMemory(code, int(m.capturedStart())))
                         continue;
                     filesWithRoads << relative;
-                    if (!allowedFiles().contains(relative))
+                    const bool allowed = road.savesPicture ? relative == kPictureWriter
+                                                           : allowedFiles().contains(relative);
+                    if (!allowed)
                         found << QStringLiteral("src/%1:%2: %3 (%4)")
                                      .arg(relative)
                                      .arg(lineOf(code, int(m.capturedStart())))
@@ -232,6 +246,14 @@ private slots:
         QTest::newRow("member copy") << "QFile in(a); in.copy(b);" << true;
         QTest::newRow("picture save") << "QImage img; img.save(p, \"JPG\");" << true;
         QTest::newRow("temporary picture save") << "thumbnailOf(img).save(p);" << true;
+        QTest::newRow("scaled picture save") << "img.scaled(64, 64)\n    .save(p, \"PNG\");" << true;
+        QTest::newRow("pixmap save") << "QPixmap shot = grab(); shot.save(p);" << true;
+        QTest::newRow("picture save by name") << "std::bind(&QPixmap::save, shot, p);" << true;
+        QTest::newRow("picture writer") << "QImageWriter writer(p, \"JPG\"); writer.write(img);" << true;
+        QTest::newRow("picture writer made later") << "auto* w = new QImageWriter(p);" << true;
+        QTest::newRow("picture saved into memory") << "QBuffer buffer(&bytes); QImage img; img.save(&buffer, \"JPG\");" << false;
+        QTest::newRow("picture formats asked") << "#include <QImageWriter>\nQImageWriter::supportedImageFormats();" << false;
+        QTest::newRow("picture writer into memory") << "QBuffer out(&bytes); QImageWriter writer(&out, \"PNG\");" << false;
         QTest::newRow("in a comment") << "// then QFile::remove(path) is called" << false;
         QTest::newRow("in a message") << "tr(\"QFile::remove(path) failed\");" << false;
         QTest::newRow("list remove") << "QStringList names; names.removeAll(x); names.remove(0);" << false;
