@@ -272,7 +272,8 @@ int main(int argc, char** argv)
     const double modelSave = bestOf(runs, [&]() {
         const Json::Value root = ProjectFileWriter::projectJson(
             *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
-        ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket());
+        if (!ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket()))
+            qFatal("the project file cannot be written");
     }, &modelSaveCpu);
     const long afterModelSaveKb = peakRssKb();
     // Where the model's save time goes.
@@ -311,7 +312,8 @@ int main(int argc, char** argv)
         const std::string data = ProjectFileWriter::toText(ProjectFileWriter::projectJson(
             *project, ProjectFileWriter::Variant::NormalSave, project->m_projectName));
         safeWriteOnly = bestOf(runs, [&]() {
-            ProjectFileWriter::writeFile(file, data, ProjectFileWriter::nextTicket());
+            if (!ProjectFileWriter::writeFile(file, data, ProjectFileWriter::nextTicket()))
+                qFatal("the project file cannot be written");
         });
     }
 

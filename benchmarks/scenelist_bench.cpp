@@ -109,7 +109,8 @@ QString buildProject(const QString& folder, int sceneCount)
     project->m_projectDir = folder;
     project->m_projectName = QStringLiteral("bench.zlv");
     project->m_projectFilePath = folder + QStringLiteral("/bench.zlv");
-    project->createProjectDirs(folder);
+    if (!project->createProjectDirs(folder))
+        qFatal("the project folders cannot be made in %s", qPrintable(folder));
 
     const QList<QByteArray> thumbs = thumbnailVariants();
     const int inGroups = (sceneCount / 10 / ScenesPerGroup) * ScenesPerGroup;

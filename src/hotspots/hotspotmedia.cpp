@@ -133,6 +133,10 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
         return fail(error, QStringLiteral("cannot replace %1: it lies behind a link or outside the project").arg(folder));
     if (!door.remove(staging) || !QDir().mkpath(staging))
         return fail(error, QStringLiteral("cannot make %1").arg(staging));
+    const auto clearAway = [&door](const QString& path) {
+        if (!door.remove(path))
+            qWarning() << "hotspot media: left in place:" << path;
+    };
 
     QStringList names;
     QSet<QString> taken;
@@ -141,7 +145,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
         while (taken.contains(name))
             name = clashName(QFileInfo(file).fileName());
         if (!ZLVFileUtils::copyFile(file, staging + QLatin1Char('/') + name, false)) {
-            door.remove(staging);
+            clearAway(staging);
             return fail(error, QStringLiteral("cannot copy %1").arg(file));
         }
         taken.insert(name);
@@ -149,20 +153,20 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     }
 
     const QString old = folder + QStringLiteral(".old");
-    door.remove(old);
+    clearAway(old);
     const bool hadFolder = QFileInfo(folder).isDir();
     if (hadFolder && !QDir().rename(folder, old)) {
-        door.remove(staging);
+        clearAway(staging);
         return fail(error, QStringLiteral("cannot replace %1").arg(folder));
     }
     if (!QDir().rename(staging, folder)) {
         if (hadFolder)
             QDir().rename(old, folder);
-        door.remove(staging);
+        clearAway(staging);
         return fail(error, QStringLiteral("cannot replace %1").arg(folder));
     }
     // A linked folder goes as a link; what it led to stays the user's.
-    door.remove(old);
+    clearAway(old);
     withdrawPendingDelete(folder);
     hotspot->setPhotoList(names);
     return true;

@@ -20,7 +20,7 @@ QStringList photoFiles(AbstractHotspot* hotspot);
 // succeeded, so files chosen from the hotspot's own folder survive and a
 // failure keeps the old folder and list. Two files of one name get the clash
 // name. No hotspot or no files: nothing to do, true.
-bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* error = nullptr);
+[[nodiscard]] bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* error = nullptr);
 
 // The name a copy of fileName takes in folder: its own, or when taken
 // "<base>_<yyyyMMddhhmmsszzz>.<suffix>" (base up to the first dot).
@@ -40,7 +40,7 @@ bool liesIn(const QString& path, const QString& folder);
 // otherwise copied in under a free name (folder made when missing). The
 // path inside folder, or empty when the copy failed or the folder is not
 // the project's to write into (freePathInProject).
-QString copyInto(const QString& source, const QString& folder, QString* error = nullptr);
+[[nodiscard]] QString copyInto(const QString& source, const QString& folder, QString* error = nullptr);
 
 // The way to remove the open project's files, knowing what its scenes and
 // hotspots use now.

@@ -292,7 +292,8 @@ void VideoPhItem::copyEnded(const QString& target, const QString& error, const Q
         // The hotspot lets go of the copy first, so that the door sees
         // whether anything else still uses that file.
         videoData()->code = previousCode;
-        HotspotMedia::contentDoor().remove(target);
+        if (!HotspotMedia::contentDoor().remove(target))
+            qWarning() << "video: what was copied of it stays:" << target;
         QString path;
         LocalVideoCode::moveTo(previousCode, ProjectFolders::getProjectVideoPath(), &path);
         m_lbVideoPath->setText(path);

@@ -17,7 +17,7 @@ public:
     explicit BigFileCopier(QObject* parent = nullptr);
 
     // False on failure; errorString() then tells what went wrong.
-    bool copy(const QString& from, const QString& to);
+    [[nodiscard]] bool copy(const QString& from, const QString& to);
     QString errorString() const { return m_errorString; }
 
 signals:

@@ -31,7 +31,7 @@ bool readJsonFile(const QString& path, Json::Value* root)
     return ZLVJson::parse(file.readAll(), root) && root->isObject();
 }
 
-bool writeJsonFile(const QString& path, const Json::Value& root)
+[[nodiscard]] bool writeJsonFile(const QString& path, const Json::Value& root)
 {
     QString cause;
     if (!CheckedFileWriter::write(path, ZLVJson::toStyledBytes(root, ZLVJson::Indent::Tab), &cause)) {
@@ -78,7 +78,9 @@ ConfigData* ConfigData::instance()
 
 ConfigData::~ConfigData()
 {
-    save();
+    // The run is ending: there is no one left to tell but the log.
+    if (!save())
+        qWarning() << "user settings: this run's changes are lost; the file keeps the last ones written";
     if (s_instance == this)
         s_instance = nullptr;
     clearIcons();
@@ -153,7 +155,7 @@ void ConfigData::load()
     }
 }
 
-void ConfigData::save()
+bool ConfigData::save()
 {
     Json::Value root(Json::objectValue);
     root["last_project_path"] = ZLVJson::fromQString(m_lastProjectPath);
@@ -184,7 +186,7 @@ void ConfigData::save()
     for (int skin : qAsConst(m_skinCustoms))
         root["skin_custom"].append(skin);
 
-    writeJsonFile(getConfigFilePath(), root);
+    return writeJsonFile(getConfigFilePath(), root);
 }
 
 void ConfigData::loadConf()
@@ -194,11 +196,11 @@ void ConfigData::loadConf()
         m_isRelevanceFile = boolMember(root, "isRelevanceFile");
 }
 
-void ConfigData::saveConf()
+bool ConfigData::saveConf()
 {
     Json::Value root(Json::objectValue);
     root["isRelevanceFile"] = m_isRelevanceFile;
-    writeJsonFile(getConfPath(), root);
+    return writeJsonFile(getConfPath(), root);
 }
 
 QStringList ConfigData::getRecentProjects() const

@@ -36,9 +36,10 @@ public:
     ~ConfigData();
 
     void load();
-    void save();
+    // False when the file could not be written (the reason is logged).
+    [[nodiscard]] bool save();
     void loadConf();
-    void saveConf();
+    [[nodiscard]] bool saveConf();
 
     static QString getConfigFilePath();
     // Makes the version folder when it is missing.

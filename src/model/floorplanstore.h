@@ -30,8 +30,8 @@ public:
     // queued for deletion at the next save unless it is the new one or
     // another group names it. False, with the cause, when the picture could
     // not be read or copied: the group keeps its plan.
-    static bool setPicture(GroupManger* group, const QString& chosenPath, Naming naming,
-                           QSize* pictureSize = nullptr, QString* error = nullptr);
+    [[nodiscard]] static bool setPicture(GroupManger* group, const QString& chosenPath, Naming naming,
+                                         QSize* pictureSize = nullptr, QString* error = nullptr);
     // Takes the group's plan and every radar of its scenes away; the picture
     // is queued for deletion unless another group names it.
     static void deletePlan(GroupManger* group);
@@ -47,7 +47,7 @@ public:
 private:
     // The name the copy of fileName takes in the Map folder.
     static QString targetName(const QString& fileName, const GroupManger* group);
-    static bool copyPicture(const QString& source, const QString& target, QString* error);
+    [[nodiscard]] static bool copyPicture(const QString& source, const QString& target, QString* error);
     static void queueDeletionOf(const QString& fileName, const GroupManger* group);
 };
 

@@ -112,8 +112,8 @@ bool GroupManger::deleteScene(SceneManage* scene, bool deleteFiles, bool emitSig
     m_lstScenes.removeOne(scene);
     if (deleteFiles) {
         const QString folder = scene->sceneFolder();
-        if (!folder.isEmpty())
-            project->addUnusedDeletePath(folder);
+        if (!folder.isEmpty() && !project->addUnusedDeletePath(folder))
+            qInfo() << "delete scene: its folder stays, the project still uses it:" << folder;
     }
     for (SceneManage* sister : sisters)
         deleteScene(sister, deleteFiles, false);

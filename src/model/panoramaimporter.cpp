@@ -120,7 +120,9 @@ void PanoramaImporter::importOne(const QString& path)
         return;
     }
     if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + storedName, false)) {
-        ProjectContentDoor(projectDir).remove(folder); // made just now, holds nothing else
+        // Made just now, it holds nothing else.
+        if (!ProjectContentDoor(projectDir).remove(folder))
+            qWarning() << "import: the empty folder stays:" << folder;
         fail(tr("%1 is not imported: it cannot be copied into %2.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }

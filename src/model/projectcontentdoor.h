@@ -35,10 +35,10 @@ public:
 
     // Deletes what the program wrote and no longer needs; a link goes as a
     // link. True when it is gone or was never there.
-    bool remove(const QString& path) const;
+    [[nodiscard]] bool remove(const QString& path) const;
     // What may still be the user's goes to the desktop's trash; where it
     // lies there is given in whereInTrash. On failure it stays in place.
-    bool moveToTrash(const QString& path, QString* whereInTrash = nullptr) const;
+    [[nodiscard]] bool moveToTrash(const QString& path, QString* whereInTrash = nullptr) const;
 
 private:
     QString m_root;

@@ -160,7 +160,8 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
     project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
     project->m_projectFilePath = filePath;
-    UnfinishedReplacements::settle(project->m_projectDir);
+    if (const int settled = UnfinishedReplacements::settle(project->m_projectDir))
+        qInfo() << "load: replacements a kill cut short, settled:" << settled;
 
     // The name names a file in the project folder: nothing else is accepted.
     QString refusedName;

@@ -49,9 +49,9 @@ public:
     // link, a linked Scene folder is left as it is, and a folder the trash
     // does not take stays (listed in keptInPlace). The number of folders
     // moved; trashFolder is where they went.
-    static int moveStaleSceneFolders(const QString& projectFile, const QSet<int>& sceneIds,
-                                     const QStringList& usedPaths, QString* trashFolder,
-                                     QStringList* keptInPlace = nullptr);
+    [[nodiscard]] static int moveStaleSceneFolders(const QString& projectFile, const QSet<int>& sceneIds,
+                                                   const QStringList& usedPaths, QString* trashFolder,
+                                                   QStringList* keptInPlace = nullptr);
 
     // The application version written into and compared with project files.
     static QString runningAppVersion();

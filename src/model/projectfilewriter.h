@@ -48,7 +48,7 @@ public:
     // path is not written (true: the newer content stays). False when the
     // file could not be written (*error then names the cause); the old file
     // is then untouched. Nothing else beside the file is touched.
-    static bool writeFile(const QString& path, const std::string& text, quint64 ticket, QString* error = nullptr);
+    [[nodiscard]] static bool writeFile(const QString& path, const std::string& text, quint64 ticket, QString* error = nullptr);
 
     enum class Outcome { Written, Failed, ChangedOnDisk };
     // writeFile over the file this program last read or wrote only: when the
@@ -56,8 +56,8 @@ public:
     // there, another program changed it and nothing is written
     // (ChangedOnDisk; *found then describes the file found). On Written,
     // *found describes the file as now on disk.
-    static Outcome writeOwnFile(const QString& path, const std::string& text, quint64 ticket,
-                                const ProjectFileStamp& expected, ProjectFileStamp* found, QString* error = nullptr);
+    [[nodiscard]] static Outcome writeOwnFile(const QString& path, const std::string& text, quint64 ticket,
+                                              const ProjectFileStamp& expected, ProjectFileStamp* found, QString* error = nullptr);
 };
 
 #endif // PROJECTFILEWRITER_H

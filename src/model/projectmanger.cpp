@@ -144,8 +144,10 @@ bool ProjectManger::createProjectDirs(const QString& folder)
     const QString logoDir = folder + QStringLiteral("/Logo");
     if (!QDir(logoDir).exists() && !QDir().mkpath(logoDir))
         return false;
-    ZLVFileUtils::copyFile(QStringLiteral("./skin/image/zlv_logo.png"),
-                           logoDir + QStringLiteral("/zlv_logo.png"), true);
+    // The logo is an ornament the tour settings can choose again: a new
+    // project is made without it rather than refused.
+    if (!ZLVFileUtils::copyFile(QStringLiteral("./skin/image/zlv_logo.png"), logoDir + QStringLiteral("/zlv_logo.png"), true))
+        qWarning() << "createProjectDirs: the default logo is not copied into" << logoDir;
     return true;
 }
 
@@ -420,8 +422,10 @@ void ProjectManger::deletePendingPaths()
 void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths)
 {
     const ProjectContentDoor door(projectDir, usedPaths);
-    for (const QString& path : paths)
-        door.remove(path);
+    for (const QString& path : paths) {
+        if (!door.remove(path))
+            qWarning() << "no longer used, but it stays:" << path;
+    }
 }
 
 void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
@@ -475,8 +479,11 @@ bool ProjectManger::deleteGroup(GroupManger* group, bool deleteFiles)
         // What the project still uses is gathered once for all the group's scenes.
         const ProjectContentDoor door(m_projectDir, usedContentPaths());
         const QList<SceneManage*> scenes = group->getScenes();
-        for (SceneManage* scene : scenes)
-            addUnusedDeletePath(m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId()), door);
+        for (SceneManage* scene : scenes) {
+            const QString folder = m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
+            if (!addUnusedDeletePath(folder, door))
+                qInfo() << "delete group: a scene folder stays, the project still uses it:" << folder;
+        }
     }
     m_modified = true;
     return true;

@@ -55,7 +55,7 @@ public:
     // Project
     bool newProject(const QString& name, const QString& location);
     void clearProject();
-    bool createProjectDirs(const QString& folder);
+    [[nodiscard]] bool createProjectDirs(const QString& folder);
     void load(const QString& path) override;
     // Builds the file's text in slices between the GUI thread's events,
     // then writes it on a thread of its own (sigSaveSuccess, sigSaveFailed).
@@ -88,8 +88,8 @@ public:
     void addDeletePath(QString path);
     // Queues path unless a scene or hotspot of the project still uses it
     // (usedContentPaths); false when it was left off.
-    bool addUnusedDeletePath(const QString& path);
-    bool addUnusedDeletePath(const QString& path, const ProjectContentDoor& door);
+    [[nodiscard]] bool addUnusedDeletePath(const QString& path);
+    [[nodiscard]] bool addUnusedDeletePath(const QString& path, const ProjectContentDoor& door);
     void deletePendingPaths();
     // The folders and files the project's scenes and hotspots use: the
     // folder of every scene and every hotspot's media.
@@ -97,7 +97,7 @@ public:
     // Removes the file the program is about to write again at path. False,
     // removing nothing, when path is not the project's to overwrite: outside
     // it, a link or reached through one, or in use.
-    bool makeRoomFor(const QString& path);
+    [[nodiscard]] bool makeRoomFor(const QString& path);
     int getAutoGPSScope() const { return m_autoGPSScope; }
     void setAutoGPSScope(int scope) { m_autoGPSScope = scope; }
     QString getVideoPath() const { return m_videoPath; }

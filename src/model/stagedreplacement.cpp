@@ -25,7 +25,7 @@ bool isThere(const QString& path)
 }
 
 // Renames a file, link or folder, never over something already there.
-bool move(const QString& from, const QString& to)
+[[nodiscard]] bool move(const QString& from, const QString& to)
 {
     return !isThere(to) && QDir().rename(from, to);
 }
@@ -66,7 +66,9 @@ bool StagedReplacement::begin(QString* error)
         *error = tr("%1 lies behind a link or outside the project").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
-    recover(m_folder, m_door); // a replacement of this session that could not clean up
+    // A replacement of this session that could not clean up; what recover()
+    // cannot settle is still there and refused just below.
+    (void)recover(m_folder, m_door);
     if (isThere(stage) || isThere(asideOf(m_folder)) || !QDir().mkpath(stagedFilesOf(m_folder))) {
         *error = tr("%1 cannot be prepared").arg(QDir::toNativeSeparators(stage));
         return false;
@@ -81,7 +83,8 @@ QString StagedReplacement::stagedPath(const QString& name) const
 
 void StagedReplacement::abandon()
 {
-    m_door.remove(stageOf(m_folder));
+    if (!m_door.remove(stageOf(m_folder)))
+        qWarning() << "replacement: the unused new files stay in" << stageOf(m_folder);
 }
 
 bool StagedReplacement::commit(const QStringList& oldNames, QString* error)
@@ -96,32 +99,37 @@ bool StagedReplacement::commit(const QStringList& oldNames, QString* error)
             return false;
         }
     }
+    // rollBack() logs what it cannot put back; the next open settles it.
+    const auto undo = [&] {
+        if (!rollBack(m_folder, newNames, m_door))
+            qWarning() << "replacement: left for the next open to settle in" << m_folder;
+    };
     QString reason;
     if (!CheckedFileWriter::write(stage + QLatin1Char('/') + QLatin1String(ReadyName),
                                   newNames.join(QLatin1Char('\n')).toUtf8(), &reason)
         || !QDir().mkdir(aside)) {
         *error = tr("%1 cannot be prepared: %2").arg(QDir::toNativeSeparators(stage), reason);
-        rollBack(m_folder, newNames, m_door);
+        undo();
         return false;
     }
     // From here on a kill leaves what recover() rolls back.
     for (const QString& name : oldNames) {
         if (!move(m_folder + QLatin1Char('/') + name, aside + QLatin1Char('/') + name)) {
             *error = tr("%1 cannot be moved aside").arg(name);
-            rollBack(m_folder, newNames, m_door);
+            undo();
             return false;
         }
     }
     for (const QString& name : newNames) {
         if (!move(stagedPath(name), m_folder + QLatin1Char('/') + name)) {
             *error = tr("%1 cannot be put in place").arg(name);
-            rollBack(m_folder, newNames, m_door);
+            undo();
             return false;
         }
     }
     if (!move(stage + QLatin1Char('/') + QLatin1String(ReadyName), stage + QLatin1Char('/') + QLatin1String(DoneName))) {
         *error = tr("the replacement cannot be completed");
-        rollBack(m_folder, newNames, m_door);
+        undo();
         return false;
     }
     finish(m_folder, m_door);
@@ -132,7 +140,8 @@ void StagedReplacement::finish(const QString& folder, const ProjectContentDoor& 
 {
     if (!door.remove(asideOf(folder)))
         qWarning() << "replacement: the old files stay in" << asideOf(folder);
-    door.remove(stageOf(folder));
+    if (!door.remove(stageOf(folder)))
+        qWarning() << "replacement: the emptied work folder stays:" << stageOf(folder);
 }
 
 bool StagedReplacement::rollBack(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door)
@@ -156,7 +165,8 @@ bool StagedReplacement::rollBack(const QString& folder, const QStringList& newNa
     }
     if (isThere(aside))
         QDir(folder).rmdir(QLatin1String(AsideName));
-    door.remove(stageOf(folder));
+    if (!door.remove(stageOf(folder)))
+        qWarning() << "replacement: rolled back; the new files stay in" << stageOf(folder);
     return true;
 }
 
@@ -179,6 +189,7 @@ bool StagedReplacement::recover(const QString& folder, const ProjectContentDoor&
         newNames = QString::fromUtf8(ready.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ready.close();
     qWarning() << "replacement: rolling back the one interrupted in" << folder;
-    rollBack(folder, newNames, door);
+    if (!rollBack(folder, newNames, door))
+        qWarning() << "replacement: left as it is until the next open:" << folder;
     return true;
 }

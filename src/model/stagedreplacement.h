@@ -24,25 +24,25 @@ public:
     StagedReplacement(const QString& folder, const ProjectContentDoor& door);
 
     // Makes an empty stage; false when the folder may not be written.
-    bool begin(QString* error);
+    [[nodiscard]] bool begin(QString* error);
     // Where the new file called name is written before commit().
     QString stagedPath(const QString& name) const;
     // Moves oldNames (entries of the folder) aside, the staged files in,
     // then drops the old ones. On failure the folder is as it was.
-    bool commit(const QStringList& oldNames, QString* error);
+    [[nodiscard]] bool commit(const QStringList& oldNames, QString* error);
     // Drops the stage; the folder is as it was.
     void abandon();
 
     // What a kill interrupted in folder is finished: rolled back while all
     // the old files are still there, completed once the new ones were all
     // in place. True when there was something to do.
-    static bool recover(const QString& folder, const ProjectContentDoor& door);
+    [[nodiscard]] static bool recover(const QString& folder, const ProjectContentDoor& door);
 
     static const char* const StageName;
     static const char* const AsideName;
 
 private:
-    static bool rollBack(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door);
+    [[nodiscard]] static bool rollBack(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door);
     static void finish(const QString& folder, const ProjectContentDoor& door);
 
     QString m_folder;

@@ -12,10 +12,10 @@ public:
     UnfinishedReplacements() = delete;
 
     // The number of replacements found and finished.
-    static int settle(const QString& projectDir);
+    [[nodiscard]] static int settle(const QString& projectDir);
 
 private:
-    static int settlePlans(const QString& mapFolder);
+    [[nodiscard]] static int settlePlans(const QString& mapFolder);
 };
 
 #endif // UNFINISHEDREPLACEMENTS_H

@@ -50,7 +50,7 @@ public:
 
     // Writes the save-as variant of the project file (no guide keys) to
     // path, with "project_name" set to its last part. GUI thread.
-    bool saveZlvFile(const QString& path);
+    [[nodiscard]] bool saveZlvFile(const QString& path);
 
     QStringList m_imagePaths;   // loadScene
     QString m_projectFile;      // onLoadProject
@@ -88,7 +88,7 @@ private:
     // Runs fn on the GUI thread and waits for it (directly when already there).
     void runOnModelThread(const std::function<void()>& fn);
     // The names of the entries that could not be copied (none: all copied).
-    QStringList copyProjectDir(const QString& sourceDir, const QString& targetDir);
+    [[nodiscard]] QStringList copyProjectDir(const QString& sourceDir, const QString& targetDir);
     // The rest of prepareSave, once the snapshot is there.
     void takeOverSaveState();
     // The snapshot's file text; the snapshot itself is released.

@@ -30,13 +30,13 @@ public:
     // Removes an earlier association of appName (both files) and writes it
     // anew for the executable, with the program's icon in every size that
     // lies beside it. False when a file could not be written.
-    static bool write(const QString& appName, const QString& executablePath);
+    [[nodiscard]] static bool write(const QString& appName, const QString& executablePath);
 
 private:
     static QString dataFolder();
-    static bool writeFile(const QString& path, const QByteArray& text);
+    [[nodiscard]] static bool writeFile(const QString& path, const QByteArray& text);
     // The icon name for the desktop entry, or empty when no size was there.
-    static QString installIcons(const QString& appName, const QString& executablePath);
+    [[nodiscard]] static QString installIcons(const QString& appName, const QString& executablePath);
     static void refreshDesktopDatabases();
 };
 

@@ -22,7 +22,7 @@ public:
     ~ScenePictureReplacer();
 
     // False when nothing was changed; errorString() then tells the user why.
-    bool replaceWith(const QString& file);
+    [[nodiscard]] bool replaceWith(const QString& file);
     QString errorString() const { return m_error; }
 
 private:

@@ -19,7 +19,9 @@ void FileAssociationRegistrar::registerFileAssociation()
         return;
     }
     config->m_isRelevanceFile = true;
-    config->saveConf();
+    // Unrecorded, the registration is only written again at the next start.
+    if (!config->saveConf())
+        qWarning() << "the project file type is registered, but not recorded";
 }
 
 bool FileAssociationRegistrar::writeFileAssociation()

@@ -15,7 +15,7 @@ public:
     // for this program and sets and stores the flag.
     static void registerFileAssociation();
     // Writes the association for the running program; false on failure.
-    static bool writeFileAssociation();
+    [[nodiscard]] static bool writeFileAssociation();
 };
 
 #endif // FILEASSOCIATIONREGISTRAR_H

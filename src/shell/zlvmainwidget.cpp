@@ -610,7 +610,8 @@ void ZLVMainWidget::slotIssueProject()
         return;
     if (!writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode))
         return;
-    writeCoverPicture(firstSceneId());
+    if (!writeCoverPicture(firstSceneId()))
+        qInfo() << "publish: the tour goes without a cover picture";
     startPublishThread();
 }
 
@@ -865,7 +866,9 @@ void ZLVMainWidget::loadUIConfig()
 
 void ZLVMainWidget::saveUIConfig()
 {
-    saveTourSettings();
+    // A failure has been shown to the user; the settings stay in memory and
+    // the next save writes them again.
+    (void)saveTourSettings();
 }
 
 bool ZLVMainWidget::saveTourSettings()
@@ -1010,7 +1013,7 @@ void ZLVMainWidget::slotNewProject()
         // A failed save leaves the project modified; the start dialog asks again
         // before it replaces it.
         if (answer == CommonalityMessageDlg::ResultCenter)
-            saveProjectNow();
+            (void)saveProjectNow();
     }
     saveUIConfig();
     auto* dialog = new ZLVStartDialog(this);

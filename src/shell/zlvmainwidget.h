@@ -61,7 +61,7 @@ public:
     // Builds the tour configuration ("Config/config.txt") of the open project.
     // False (after showing why) when it could not be written: the caller
     // must not go on to the preview, the publish run or the player pages.
-    bool writeTourConfig(bool publish, bool initPlay);
+    [[nodiscard]] bool writeTourConfig(bool publish, bool initPlay);
     // Runs the publish worker behind its progress dialog; returns once the
     // run has ended, also after a stop.
     void startPublishThread();
@@ -70,7 +70,7 @@ public:
     // Writes the published tour's cover, "Scene/upload.jpg" (640 x 320), from
     // the preview picture of the scene and registers it for publishing.
     // False when the scene or its picture is missing.
-    static bool writeCoverPicture(int sceneId);
+    [[nodiscard]] static bool writeCoverPicture(int sceneId);
 
     // The caption text: product name, version and project file name joined
     // by hyphens; empty while no project is open.
@@ -196,14 +196,14 @@ private:
     void rememberProjectFile(const QString& path);
     // One save of the open project on this thread; *changed tells a save
     // refused because another program changed the file.
-    bool runSaveHere(bool overwriteChanged, bool* changed);
+    [[nodiscard]] bool runSaveHere(bool overwriteChanged, bool* changed);
     QString saveFailureText(const QString& path, const QString& cause) const;
     void onProgressStep(int count, int numCount);
     void onNormalStateChanged(bool bNormal);
     void reloadLogicPage();
 
     // Writes the open project on this thread; false when the file could not be written.
-    bool saveProjectNow();
+    [[nodiscard]] bool saveProjectNow();
     // Asks whether the modified open project is saved before it is replaced.
     // False when the user keeps it (closed the question) or its save failed.
     bool settleModifiedProject();
@@ -212,7 +212,7 @@ private:
     bool checkPublishSettings();
     // Copies the skin and publish pages into the tour settings and writes
     // them; false (after showing why) when the file could not be written.
-    bool saveTourSettings();
+    [[nodiscard]] bool saveTourSettings();
 
     // What a publish run is given, from the publish settings.
     struct PublishSettings

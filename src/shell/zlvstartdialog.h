@@ -90,7 +90,7 @@ private:
     // Asks whether a modified open project is saved before it is replaced;
     // false when the user keeps it or its save failed.
     bool settleModifiedProject();
-    bool saveOpenProjectNow();
+    [[nodiscard]] bool saveOpenProjectNow();
     // Sub-folders that newProject could not make leave the project unusable.
     bool isProjectFolderComplete(const QString& folder) const;
     // Replaces the open project by the file, records it and hands over.

@@ -25,7 +25,7 @@ bool isPictureSuffix(const QString& suffix)
     return suffixes.contains(suffix, Qt::CaseInsensitive);
 }
 
-bool saveImage(const QImage& image, const QString& path, const QString& suffix)
+[[nodiscard]] bool saveImage(const QImage& image, const QString& path, const QString& suffix)
 {
     return CheckedFileWriter::writeImage(path, image, suffix.toLower().toLatin1().constData());
 }

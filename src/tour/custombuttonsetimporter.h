@@ -27,7 +27,7 @@ public:
 
     // Writes the accepted pictures into setFolder (which exists). False with
     // errorString() when the set is refused; the caller removes the folder.
-    bool importZip(const QString& zipPath, const QString& setFolder);
+    [[nodiscard]] bool importZip(const QString& zipPath, const QString& setFolder);
 
     QImage preview() const { return m_preview; }
     QString errorString() const { return m_error; }

@@ -27,8 +27,8 @@ public:
     using Progress = std::function<void(int done, int total)>;
 
     // The problems in the order of the list.
-    static QVector<Problem> copy(const QStringList& sources, const QStringList& relatives, const QString& outDir,
-                                 const Progress& progress);
+    [[nodiscard]] static QVector<Problem> copy(const QStringList& sources, const QStringList& relatives, const QString& outDir,
+                                               const Progress& progress);
 
     // The targets' indexes in groups whose targets overlap no other group's;
     // each group in the list's order.

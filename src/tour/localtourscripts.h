@@ -16,12 +16,12 @@ class LocalTourScripts
 public:
     // Writes the scripts into the output folder; returns the problems, one
     // per script that could not be written.
-    static QStringList write(const QString& outDir);
+    [[nodiscard]] static QStringList write(const QString& outDir);
 
 private:
-    static QString writeConfigScript(const QString& outDir);
-    static QString writeTilesScript(const QString& levelFolder);
-    static bool writeText(const QString& path, const QByteArray& text);
+    [[nodiscard]] static QString writeConfigScript(const QString& outDir);
+    [[nodiscard]] static QString writeTilesScript(const QString& levelFolder);
+    [[nodiscard]] static bool writeText(const QString& path, const QByteArray& text);
 };
 
 #endif // LOCALTOURSCRIPTS_H

@@ -71,7 +71,7 @@ public:
     // Writes <project>/Config/MainDlg_config.json as a whole or not at all.
     // False (and sigSaveFailed) when it could not be written; saveError()
     // then names the cause.
-    bool saveConfig();
+    [[nodiscard]] bool saveConfig();
     QString saveError() const { return m_saveError; }
 
     // The menu of four entries that old projects and new skins start with

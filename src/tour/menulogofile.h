@@ -14,7 +14,7 @@ public:
     // the copy; empty when the folder or the copy cannot be made. A different
     // picture of the same name already there is kept: the copy then takes
     // the clash name <base>_<time>.<suffix>, since another entry may use it.
-    static QString copyIntoProject(const QString& sourcePath);
+    [[nodiscard]] static QString copyIntoProject(const QString& sourcePath);
 
     // The file name of a picture title, or empty when the title is not
     // "./Logo/" followed by a bare file name.

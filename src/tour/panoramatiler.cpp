@@ -43,7 +43,7 @@ QImage tileView(const QImage& image, const QRect& rect)
                   image.bytesPerLine(), image.format());
 }
 
-bool saveTile(const QImage& image, const TileJob& job)
+[[nodiscard]] bool saveTile(const QImage& image, const TileJob& job)
 {
     if (JpegTileWriter::write(tileView(image, job.rect), job.path))
         return true;

@@ -62,13 +62,13 @@ public:
     // decoded: the top level's tiles of every finished band of rows are
     // encoded on the thread pool while the next band is decoded. Tiles of a
     // file that fails to decode are removed again.
-    FileResult sliceFile(const QString& path, const QString& sceneFolder, const StopCheck& stop,
-                         QString* error) const;
+    [[nodiscard]] FileResult sliceFile(const QString& path, const QString& sceneFolder, const StopCheck& stop,
+                                       QString* error) const;
 
-    SliceResult slice(const QImage& panorama, const QString& sceneFolder, const StopCheck& stop = StopCheck()) const;
+    [[nodiscard]] SliceResult slice(const QImage& panorama, const QString& sceneFolder, const StopCheck& stop = StopCheck()) const;
 
     // Cuts image into tiles inside levelFolder (ending with "/").
-    static bool cutTiles(const QImage& image, const QString& levelFolder);
+    [[nodiscard]] static bool cutTiles(const QImage& image, const QString& levelFolder);
 
 
     // True when <scene folder>/1 holds at least one tile.

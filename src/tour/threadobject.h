@@ -117,13 +117,13 @@ private:
     // or cannot be written.
     bool checkOutputFolderIsSafe(const QString& projectDir);
     // False when the run ended; the old tour is then as it was.
-    bool writeOutputFolder();
+    [[nodiscard]] bool writeOutputFolder();
     // Writes the tour into folder; false when something could not be
     // written there (a file missing from the project is only reported).
-    bool writeTour(const QString& folder);
-    bool copyIssuePaths(const QString& outDir);
+    [[nodiscard]] bool writeTour(const QString& folder);
+    [[nodiscard]] bool copyIssuePaths(const QString& outDir);
     // Zips the tour in folder for the upload; false after reporting.
-    bool compressTour(const QString& folder);
+    [[nodiscard]] bool compressTour(const QString& folder);
     // False when the user does not want the tour published into the
     // existing output folder, or the run was stopped meanwhile.
     bool askToReplace(const QStringList& toTrash);

@@ -89,7 +89,7 @@ QList<Entry> entriesOf(const QString& folder)
     return entries;
 }
 
-bool copyInto(QuaZipFile* target, const QString& path)
+[[nodiscard]] bool copyInto(QuaZipFile* target, const QString& path)
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))

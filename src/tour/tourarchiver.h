@@ -13,7 +13,7 @@ class TourArchiver
 public:
     // False, with the reason in *error, when the archive could not be
     // written whole; a partly written archive is removed.
-    static bool write(const QString& folder, const QString& archive, QString* error);
+    [[nodiscard]] static bool write(const QString& folder, const QString& archive, QString* error);
 
     // Whether a file of this name is stored rather than deflated.
     static bool isStored(const QString& fileName);

@@ -32,7 +32,7 @@ class TourConfigWriter
 public:
     // Builds, encodes and writes the configuration. False when the file could
     // not be written; the previous file is then left as it was.
-    bool write(TourConfigSources& sources, bool publish, bool initPlay);
+    [[nodiscard]] bool write(TourConfigSources& sources, bool publish, bool initPlay);
     QString errorString() const { return m_error; }
 
     // The unencoded document (also used by write()).

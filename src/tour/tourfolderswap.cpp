@@ -146,8 +146,8 @@ bool TourFolderSwap::putBack(const QString& oldTour, const QStringList& names) c
             return false;
     }
     if (!moveEntries(names, oldTour, out)) {
-        if (!partial.isEmpty())
-            moveEntries(clashing, partial, out);
+        if (!partial.isEmpty() && !moveEntries(clashing, partial, out))
+            qWarning() << "publish: entries of the new tour stay in" << partial;
         return false;
     }
     QDir().rmdir(oldTour);
@@ -386,7 +386,9 @@ bool TourFolderSwap::removeProven(const QString& folder, const QString& relative
         if (info.isSymLink())
             continue;
         if (info.isDir()) {
-            removeProven(folder, innerRelative, manifest);
+            // A folder that keeps an unproven file stays; so does this one,
+            // and its rmdir below says so.
+            (void)removeProven(folder, innerRelative, manifest);
         } else if ((relative.isEmpty() && isBookkeeping(name) && info.isFile())
                    || manifest.matches(innerRelative, inner)) {
             if (!QFile::remove(inner))
@@ -455,10 +457,13 @@ bool TourFolderSwap::swapInto(const QString& out, QString* error, QString* leftO
         return false;
     }
     if (!moveEntries(newNames, m_side, out)) {
-        moveEntries(oldNames, aside, out);
+        const bool putBack = moveEntries(oldNames, aside, out);
         QDir().rmdir(aside);
-        if (error)
+        if (error) {
             *error = cannotWrite(out);
+            if (!putBack)
+                *error += QLatin1Char(' ') + tr("The tour published before is kept in %1.").arg(QDir::toNativeSeparators(aside));
+        }
         return false;
     }
 

@@ -50,7 +50,7 @@ public:
     // tour aside and putting the new one in place, the old tour is put back
     // first; then the side folders are removed, but never one that holds
     // the only copy of a tour.
-    bool begin(QString* error);
+    [[nodiscard]] bool begin(QString* error);
     // Where the new tour is written.
     QString sideFolder() const { return m_side; }
 
@@ -60,7 +60,7 @@ public:
     // *listProblem says why the tour's marker or manifest could not be
     // written; the next publish then moves the tour to the trash instead
     // of deleting it.
-    bool swapIn(QString* error, QString* leftOver, QString* listProblem = nullptr);
+    [[nodiscard]] bool swapIn(QString* error, QString* leftOver, QString* listProblem = nullptr);
     // Removes the side folder and what was written into it.
     void discard();
 
@@ -88,7 +88,7 @@ public:
 
 private:
     QString outputFolder() const;
-    bool lockOutput(QString* error);
+    [[nodiscard]] bool lockOutput(QString* error);
     // The folders beside the tour that this program named as side folders
     // of kind "new" or "old".
     QFileInfoList sideFolders(const QString& kind) const;
@@ -97,18 +97,18 @@ private:
     void restoreInterruptedSwap() const;
     // Moves the named entries of the old tour in oldTour back into the output
     // folder; false, with nothing of the old tour moved, when it cannot.
-    bool putBack(const QString& oldTour, const QStringList& names) const;
+    [[nodiscard]] bool putBack(const QString& oldTour, const QStringList& names) const;
     void removeAbandonedSideFolders() const;
     static QString cannotWrite(const QString& folder);
     // swapIn() into the existing folder out.
-    bool swapInto(const QString& out, QString* error, QString* leftOver, QString* listProblem);
+    [[nodiscard]] bool swapInto(const QString& out, QString* error, QString* leftOver, QString* listProblem);
     QStringList entryNames(const QString& folder) const;
     QStringList markedNames() const;
     // The names an old tour in the output folder has: those its list names,
     // or, for a tour written before the list existed, those every tour has
     // and those the new tour takes; none for a folder that holds no tour.
     QStringList recognisedNames(const QStringList& newNames) const;
-    bool writeMarker(const QStringList& names, QString* error) const;
+    [[nodiscard]] bool writeMarker(const QStringList& names, QString* error) const;
     // The old tour's manifest; empty without the marker. Read once: a run
     // that asked about the old tour need not read it whole again to replace it.
     const TourManifest& oldManifest() const;
@@ -119,14 +119,14 @@ private:
     QStringList unproven(const QStringList& oldNames, const TourManifest& manifest) const;
     // Moves the items to the trash; when one cannot go, those moved come
     // back and false is returned with the reason.
-    bool trash(const QStringList& items, QString* error) const;
+    [[nodiscard]] bool trash(const QStringList& items, QString* error) const;
     // Deletes what the manifest proves the program wrote in folder (a
     // moved-aside old tour), and folders left empty; true when nothing is
     // left of folder.
-    static bool removeProven(const QString& folder, const QString& relative, const TourManifest& manifest);
+    [[nodiscard]] static bool removeProven(const QString& folder, const QString& relative, const TourManifest& manifest);
     // Moves the named entries from one folder into another; on failure the
     // ones moved go back and false is returned.
-    static bool moveEntries(const QStringList& names, const QString& from, const QString& to);
+    [[nodiscard]] static bool moveEntries(const QStringList& names, const QString& from, const QString& to);
 
     QString m_publishFolder;
     QString m_outputName;

@@ -25,7 +25,7 @@ public:
     // ("..", absolute, empty parts) is dropped.
     static TourManifest read(const QString& file);
     // Writes the list whole, or leaves the old file; *error says why.
-    bool write(const QString& file, QString* error) const;
+    [[nodiscard]] bool write(const QString& file, QString* error) const;
 
     bool isEmpty() const { return m_files.isEmpty(); }
     int size() const { return m_files.size(); }

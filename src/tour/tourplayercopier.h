@@ -17,7 +17,7 @@ public:
 
     // Copies from playerDir into outDir; returns the error messages, one per
     // failed entry (the other entries are copied all the same).
-    QStringList copy(const QString& playerDir, const QString& outDir) const;
+    [[nodiscard]] QStringList copy(const QString& playerDir, const QString& outDir) const;
 
     // The readme page of the edition: "readme.html", or "readme_<code>.html"
     // in the foreign edition.
@@ -30,7 +30,7 @@ public:
     QString rewriteMainPageLine(const QString& line) const;
 
 private:
-    QString writeMainPage(const QString& source, const QString& outDir) const;
+    [[nodiscard]] QString writeMainPage(const QString& source, const QString& outDir) const;
 };
 
 #endif // TOURPLAYERCOPIER_H

@@ -904,7 +904,8 @@ bool ZLVMakeXconfig::importCustomSkin(const QString& zipPath)
     else if (!CheckedFileWriter::writeImage(customSetPreview(setId), importer.preview(), "PNG", -1, &cause))
         error = tr("The preview \"%1\" of the button set cannot be written: %2").arg(customSetPreview(setId), cause);
     if (!error.isEmpty()) {
-        ZLVFileUtils::removeDirectory(folder);
+        if (!ZLVFileUtils::removeDirectory(folder))
+            qWarning() << "button set: the unfinished set stays in" << folder;
         showMessage(tr("error"), error, tr("confirm"));
         return false;
     }

@@ -89,7 +89,7 @@ private:
     static QString withSingleSlashes(QString path);
     // Copies the file into <project folder><subFolder>, replacing a file of
     // the same name; the copy's path, or empty when it failed.
-    static QString copyIntoProject(const QString& file, const QString& subFolder);
+    [[nodiscard]] static QString copyIntoProject(const QString& file, const QString& subFolder);
     // Checks the publish folder against the project and the application;
     // empty when it may be used.
     QString publishFolderProblem(const QString& folder) const;

@@ -31,7 +31,7 @@ bool fail(QSaveFile& file, const char* step, QString* error)
 
 // Writes everything through short writes; a short write sets no error, the
 // next one names the cause.
-bool writeAll(QIODevice& device, const char* data, qint64 size)
+[[nodiscard]] bool writeAll(QIODevice& device, const char* data, qint64 size)
 {
     qint64 written = 0;
     while (written < size) {

@@ -21,16 +21,16 @@ class CheckedFileWriter
 public:
     CheckedFileWriter() = delete;
 
-    static bool write(const QString& path, const QByteArray& data, QString* error = nullptr);
-    static bool write(const QString& path, const char* data, qint64 size, QString* error = nullptr);
+    [[nodiscard]] static bool write(const QString& path, const QByteArray& data, QString* error = nullptr);
+    [[nodiscard]] static bool write(const QString& path, const char* data, qint64 size, QString* error = nullptr);
     // Encodes the picture in memory first, so a failed encoding touches
     // nothing. format: "JPG", "PNG", ...; quality as QImage::save.
-    static bool writeImage(const QString& path, const QImage& image, const char* format,
-                           int quality = -1, QString* error = nullptr);
+    [[nodiscard]] static bool writeImage(const QString& path, const QImage& image, const char* format,
+                                         int quality = -1, QString* error = nullptr);
     // For content produced in pieces: fill writes into the device it is
     // given and returns false to give up (the old file then stays).
-    static bool writeWith(const QString& path, const std::function<bool(QIODevice&)>& fill,
-                          QString* error = nullptr);
+    [[nodiscard]] static bool writeWith(const QString& path, const std::function<bool(QIODevice&)>& fill,
+                                        QString* error = nullptr);
 };
 
 #endif // CHECKEDFILEWRITER_H

@@ -13,10 +13,10 @@ public:
     // Moves the file, folder or link at path (a link as a link) into the
     // trash; *whereInTrash names it there. On failure it stays where it was
     // and *error says why.
-    static bool move(const QString& path, QString* whereInTrash = nullptr, QString* error = nullptr);
+    [[nodiscard]] static bool move(const QString& path, QString* whereInTrash = nullptr, QString* error = nullptr);
     // Takes an entry that move() put at whereInTrash back to path, with its
     // record in the trash; false when it cannot.
-    static bool putBack(const QString& whereInTrash, const QString& path);
+    [[nodiscard]] static bool putBack(const QString& whereInTrash, const QString& path);
 };
 
 #endif // DESKTOPTRASH_H

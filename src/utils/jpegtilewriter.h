@@ -14,7 +14,7 @@ public:
     static constexpr int kDefaultQuality = 75;
 
     // False when the file cannot be written; a partly written file is removed.
-    static bool write(const QImage& image, const QString& path, int quality = kDefaultQuality);
+    [[nodiscard]] static bool write(const QImage& image, const QString& path, int quality = kDefaultQuality);
 };
 
 #endif // JPEGTILEWRITER_H

@@ -23,7 +23,7 @@ namespace {
 // A copy that lands whole or leaves nothing at target: QFile::copy closes
 // its file without checking that the last buffered bytes reached the disk.
 // Never writes over an entry already at target, nor through a link there.
-bool copyChecked(const QString& source, const QString& target)
+[[nodiscard]] bool copyChecked(const QString& source, const QString& target)
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() || targetInfo.isSymLink())
@@ -50,7 +50,7 @@ bool copyChecked(const QString& source, const QString& target)
 // A copy of a file that a later run writes again anyway (the published
 // tour): the data is not forced to the disk file by file, as QFile::copy
 // does, which costs milliseconds per tile. An unfinished copy is removed.
-bool copyUnsynced(const QString& source, const QString& target)
+[[nodiscard]] bool copyUnsynced(const QString& source, const QString& target)
 {
     QFile in(source);
     QFile out(target);
@@ -293,7 +293,13 @@ bool ZLVFileUtils::copyDirectory(const QString& source, const QString& target, b
                 makeOwnerWritable(targetEntry);
                 QFile::remove(targetEntry);
             }
-            copyChecked(sourceEntry, targetEntry); // an existing target keeps its content
+            // An existing target keeps its content; any other file left out fails the copy.
+            const QFileInfo there(targetEntry);
+            const bool kept = there.exists() || there.isSymLink();
+            if (!copyChecked(sourceEntry, targetEntry) && !kept) {
+                qWarning() << "copyDirectory: not copied:" << sourceEntry;
+                ok = false;
+            }
         } else {
             QDir().mkpath(targetEntry);
             if (!copyDirectory(sourceEntry, targetEntry, writable))

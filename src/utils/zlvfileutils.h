@@ -48,30 +48,30 @@ public:
     // same file: true, nothing copied. With overwrite an existing target is
     // deleted first; without, an existing target fails the copy. The copy
     // lands whole (checked to its last byte) or leaves nothing at target.
-    static bool copyFile(const QString& source, const QString& target, bool overwrite);
+    [[nodiscard]] static bool copyFile(const QString& source, const QString& target, bool overwrite);
     // Copies a file into folder under its own name. When a different file
     // already has that name there, the copy is named "<base>_<time>.<suffix>"
     // (time as yyyyMMddhhmmsszzz), so nothing in the folder is replaced; a
     // file with the same content is used as it is. The name the file has in
     // folder, or empty when the copy failed.
-    static QString copyKeepingOthers(const QString& source, const QString& folder);
+    [[nodiscard]] static QString copyKeepingOthers(const QString& source, const QString& folder);
     // Copies a folder tree, keeping files the target already has (except
     // "config.txt", which is replaced). False when a sub-folder copy failed.
-    static bool copyDirectory(const QString& source, const QString& target, bool writable);
+    [[nodiscard]] static bool copyDirectory(const QString& source, const QString& target, bool writable);
     // Copies a file or a folder tree, replacing existing target files. For
     // output that is written again on the next run: files are not synced
     // to the disk one by one.
-    static bool copyPath(const QString& source, const QString& target);
+    [[nodiscard]] static bool copyPath(const QString& source, const QString& target);
     // Deletes a folder tree; true when it does not exist. Links inside it are
     // removed as links, never followed.
-    static bool removeDirectory(const QString& path);
+    [[nodiscard]] static bool removeDirectory(const QString& path);
     // Deletes a file or link; true when there is none.
-    static bool removeFile(const QString& path);
+    [[nodiscard]] static bool removeFile(const QString& path);
     // Deletes the file, link or folder tree at path, which must lie strictly
     // inside folder and be reached from folder without passing through a
     // link (a link at path itself goes as a link). Anything else is refused
     // and left alone: false. True when deleted or when there is nothing.
-    static bool removeInside(const QString& path, const QString& folder);
+    [[nodiscard]] static bool removeInside(const QString& path, const QString& folder);
 
     // Modal dialogs asking for image files (starting where lastUsed leads,
     // see dialogStartFolder) or a folder; empty when cancelled.

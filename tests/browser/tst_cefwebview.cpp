@@ -583,7 +583,8 @@ void TestCefWebView::developerToolsOpenInOwnWindow()
         m_view->focusProxy()->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY_WITH_TIMEOUT(m_view->focusProxy()->hasFocus(), 5000);
         QTest::keyClick(m_view->focusProxy(), Qt::Key_F12);
-        QTest::qWaitFor(toolsShown, 3000);
+        if (QTest::qWaitFor(toolsShown, 3000))
+            break;
     }
     QVERIFY(toolsShown());
     QWebEngineView* tools = m_view->developerTools();

@@ -381,9 +381,12 @@ private slots:
     {
         // A folder where the file should be: nothing can be written there.
         QVERIFY(QDir().mkpath(configFile()));
-        // Logged with its cause.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(configFile())
-                                                              + QStringLiteral(" could not be written: .+")));
+        const QRegularExpression cause(QRegularExpression::escape(configFile()) + QStringLiteral(" could not be written: .+"));
+        // Told to the caller, and logged with its cause.
+        QTest::ignoreMessage(QtWarningMsg, cause);
+        QVERIFY(!ConfigData::instance()->save());
+        QTest::ignoreMessage(QtWarningMsg, cause);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("this run's changes are lost")));
         deleteInstance();
         QVERIFY(QFileInfo(configFile()).isDir());
         QVERIFY(QDir().rmdir(configFile()));
@@ -395,7 +398,7 @@ private slots:
         config->loadConf();
         QVERIFY(!config->m_isRelevanceFile);
         config->m_isRelevanceFile = true;
-        config->saveConf();
+        QVERIFY(config->saveConf());
 
         QFile conf(ConfigData::getConfPath());
         QVERIFY(conf.open(QIODevice::ReadOnly));

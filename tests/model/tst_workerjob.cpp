@@ -82,9 +82,8 @@ QStringList TestWorkerJob::runJob(WorkerJob* job, const char* slot)
     QPointer<WorkerJob> jobAlive(job);
     QPointer<QThread> threadAlive(thread);
     thread->start();
-    QTest::qWaitFor([&]() { return !jobAlive && !threadAlive; }, zlvtest::kEventWaitMs);
     // A job ends its thread; neither remains afterwards.
-    if (jobAlive || threadAlive)
+    if (!QTest::qWaitFor([&]() { return !jobAlive && !threadAlive; }, zlvtest::kEventWaitMs))
         events << "still alive";
     return events;
 }

@@ -42,7 +42,8 @@ void openProject(const QString& folder)
     project->m_projectDir = folder;
     project->m_projectName = QStringLiteral("tour.zlv");
     project->m_projectFilePath = folder + QStringLiteral("/tour.zlv");
-    project->createProjectDirs(folder);
+    if (!project->createProjectDirs(folder))
+        QTest::qFail("the project folders cannot be made", __FILE__, __LINE__);
 }
 
 bool writePicture(const QString& path, int width, int height, Qt::GlobalColor colour)

@@ -192,7 +192,7 @@ void TestUpdateCheck::newVersionShowsTheDialogAndIgnoreIsRemembered()
         QCOMPARE(answerer.notes, QStringLiteral("Faster import.\nNew map."));
     }
     QVERIFY(ConfigData::instance()->m_ignoreUpdateDlg);
-    ConfigData::instance()->save();
+    QVERIFY(ConfigData::instance()->save());
     QFile settings(ConfigData::getConfigFilePath());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(settings.readAll().contains("\"Ignore_Update_dlg\" : true"));

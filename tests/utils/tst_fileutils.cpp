@@ -204,6 +204,7 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::newRow("copy") << "copy";
         QTest::newRow("copy keeping others") << "keeping";
+        QTest::newRow("folder copy") << "folder";
     }
     void copiesOnAFullDiskLeaveNothing()
     {
@@ -213,6 +214,8 @@ private slots:
         const int exitCode = zlvtest::runWithFileSizeLimit(1000, [&] {
             if (road == QLatin1String("copy"))
                 return !ZLVFileUtils::copyFile(path("in/photo.jpg"), path("out/photo.jpg"), true);
+            if (road == QLatin1String("folder"))
+                return !ZLVFileUtils::copyDirectory(path("in"), path("out"), false);
             return ZLVFileUtils::copyKeepingOthers(path("in/photo.jpg"), path("out")).isEmpty();
         });
         QCOMPARE(exitCode, 0);
