@@ -100,7 +100,7 @@ QString codeOnly(const QString& source)
 QStringList variablesOfType(const QString& code, const QString& types)
 {
     QStringList names;
-    const QRegularExpression declared(QStringLiteral("\\b(?:%1)\\s*[*&]?\\s*([A-Za-z_]\\w*)\\s*[({;=]").arg(types));
+    const QRegularExpression declared(QStringLiteral("\\b(?:%1)\\s*[*&]?\\s*([A-Za-z_]\\w*)\\s*[({;=,)]").arg(types));
     auto it = declared.globalMatch(code);
     while (it.hasNext())
         names << it.next().captured(1);
@@ -247,6 +247,8 @@ private slots:
         QTest::newRow("picture save") << "QImage img; img.save(p, \"JPG\");" << true;
         QTest::newRow("temporary picture save") << "thumbnailOf(img).save(p);" << true;
         QTest::newRow("scaled picture save") << "img.scaled(64, 64)\n    .save(p, \"PNG\");" << true;
+        QTest::newRow("picture parameter save") << "bool put(const QImage& image, const QString& p) { return image.save(p); }"
+                                                << true;
         QTest::newRow("pixmap save") << "QPixmap shot = grab(); shot.save(p);" << true;
         QTest::newRow("picture save by name") << "std::bind(&QPixmap::save, shot, p);" << true;
         QTest::newRow("picture writer") << "QImageWriter writer(p, \"JPG\"); writer.write(img);" << true;
