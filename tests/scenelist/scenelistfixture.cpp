@@ -191,8 +191,7 @@ Json::Value saveAndRead()
     QSignalSpy ok(project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
     project->save(project->m_projectFilePath);
-    QTest::qWaitFor([&]() { return !ok.isEmpty() || !failed.isEmpty(); }, zlvtest::kEventWaitMs);
-    if (ok.isEmpty())
+    if (!QTest::qWaitFor([&]() { return !ok.isEmpty() || !failed.isEmpty(); }, zlvtest::kEventWaitMs) || ok.isEmpty())
         return Json::Value();
     QFile file(project->m_projectFilePath);
     if (!file.open(QIODevice::ReadOnly))
