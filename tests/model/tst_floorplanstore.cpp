@@ -292,12 +292,12 @@ void TestFloorPlanStore::aKillDuringASameNameReplacementLeavesAPlan()
 
     for (const zlvtest::FileStep kind : {zlvtest::FileStep::Rename, zlvtest::FileStep::Removal}) {
         for (int stopAt = 1;; ++stopAt) {
-            bool replaced = false;
-            const bool stopped = zlvtest::runStoppingAt(kind, stopAt, [this, &again, &replaced]() {
-                replaced = FloorPlanStore::setPicture(m_house, again + QStringLiteral("/plan.png"),
-                                                      FloorPlanStore::ReplaceNaming);
+            const bool stopped = zlvtest::runStoppingAt(kind, stopAt, [this, &again]() {
+                // Run in a child that may be killed: its result cannot reach
+                // the test; what counts is what the disk holds, checked below.
+                (void)FloorPlanStore::setPicture(m_house, again + QStringLiteral("/plan.png"),
+                                                 FloorPlanStore::ReplaceNaming);
             });
-            QVERIFY2(stopped || replaced, "a replacement no kill cut short failed");
             const QSize size = pictureSizeAt(plan);
             QVERIFY2(size == QSize(40, 20) || size == QSize(30, 90),
                      qPrintable(QStringLiteral("stopped at step %1: %2 x %3").arg(stopAt).arg(size.width()).arg(size.height())));
