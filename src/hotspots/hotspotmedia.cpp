@@ -2,6 +2,8 @@
 
 #include "abstracthotspot.h"
 #include "projectmanger.h"
+#include "stagedreplacement.h"
+#include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
 
 #include <QCoreApplication>
@@ -123,20 +125,39 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
 {
     if (!hotspot || files.isEmpty())
         return true;
-    const QString folder = AbstractHotspot::photoFolderOf(hotspot->getId());
-    const QString staging = folder + QStringLiteral(".new");
+    const int id = hotspot->getId();
+    const QString folder = AbstractHotspot::photoFolderOf(id);
+    const QString parent = QFileInfo(folder).path();
+    const QString entry = QFileInfo(folder).fileName();
+    const QString work = UnfinishedReplacements::photoWorkFolder(ProjectManger::instance()->m_projectDir, id);
     // Behind a link the folders below are the user's: their files are
     // neither renamed nor removed.
     const ProjectContentDoor door = contentDoor();
-    const ProjectContentDoor::Verdict verdict = door.check(staging);
+    const ProjectContentDoor::Verdict verdict = door.check(work);
     if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside)
         return fail(error, QStringLiteral("cannot replace %1: it lies behind a link or outside the project").arg(folder));
-    if (!door.remove(staging) || !QDir().mkpath(staging))
+    switch (UnfinishedReplacements::waitingAt(work)) {
+    case UnfinishedReplacements::Waiting::Nothing:
+    case UnfinishedReplacements::Waiting::ForSave:
+        break;
+    case UnfinishedReplacements::Waiting::SaveRunning:
+        return fail(error, QStringLiteral("cannot replace %1 while the project is being saved").arg(folder));
+    case UnfinishedReplacements::Waiting::Unclaimed:
+        return fail(error, QStringLiteral("cannot replace %1: %2 holds a replacement the saved project does not settle")
+                               .arg(folder, work));
+    }
+    // The saved project's photos stay aside until a save names the new ones.
+    StagedReplacement replacement(parent, work, door);
+    QString reason;
+    if (!replacement.begin(&reason))
+        return fail(error, QStringLiteral("cannot replace %1: %2").arg(folder, reason));
+    const QString staging = replacement.stagedPath(entry);
+    if (!QDir().mkpath(staging)) {
+        replacement.abandon();
         return fail(error, QStringLiteral("cannot make %1").arg(staging));
-    const auto clearAway = [&door](const QString& path) {
-        if (!door.remove(path))
-            qWarning() << "hotspot media: left in place:" << path;
-    };
+    }
+    const QString savedContent = replacement.isWaiting() ? replacement.waitingRecord().savedContent
+                                                         : UnfinishedReplacements::photoContent(hotspot->getPhotoList());
 
     QStringList names;
     QSet<QString> taken;
@@ -144,29 +165,37 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
         QString name = QFileInfo(file).fileName();
         while (taken.contains(name))
             name = clashName(QFileInfo(file).fileName());
-        if (!ZLVFileUtils::copyFile(file, staging + QLatin1Char('/') + name, false)) {
-            clearAway(staging);
-            return fail(error, QStringLiteral("cannot copy %1").arg(file));
-        }
         taken.insert(name);
         names << name;
     }
+    // The saved file tells old from new by the list: new pictures under the
+    // saved names take a name of their own.
+    for (int i = 0; i < files.size() && UnfinishedReplacements::photoContent(names) == savedContent; ++i) {
+        if (liesIn(files.at(i), folder))
+            continue; // the same picture: either side holds it
+        QString name = clashName(names.at(i));
+        while (taken.contains(name))
+            name = clashName(names.at(i));
+        taken.insert(name);
+        names[i] = name;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        if (!ZLVFileUtils::copyFile(files.at(i), staging + QLatin1Char('/') + names.at(i), false)) {
+            replacement.abandon();
+            return fail(error, QStringLiteral("cannot copy %1").arg(files.at(i)));
+        }
+    }
 
-    const QString old = folder + QStringLiteral(".old");
-    clearAway(old);
-    const bool hadFolder = QFileInfo(folder).isDir();
-    if (hadFolder && !QDir().rename(folder, old)) {
-        clearAway(staging);
-        return fail(error, QStringLiteral("cannot replace %1").arg(folder));
-    }
-    if (!QDir().rename(staging, folder)) {
-        if (hadFolder)
-            QDir().rename(old, folder);
-        clearAway(staging);
-        return fail(error, QStringLiteral("cannot replace %1").arg(folder));
-    }
-    // A linked folder goes as a link; what it led to stays the user's.
-    clearAway(old);
+    StagedReplacement::SwapRecord record;
+    record.subject = UnfinishedReplacements::photoSubject(id);
+    record.savedContent = savedContent;
+    record.newContent = UnfinishedReplacements::photoContent(names);
+    const QFileInfo current(folder);
+    const QStringList oldNames = current.exists() || current.isSymLink() ? QStringList{entry} : QStringList();
+    if (!replacement.commit(record, oldNames, &reason))
+        return fail(error, QStringLiteral("cannot replace %1: %2").arg(folder, reason));
+    // A linked folder went aside as a link; what it led to stays the user's.
+    UnfinishedReplacements::leaveWithNextSave(work, {});
     withdrawPendingDelete(folder);
     hotspot->setPhotoList(names);
     return true;

@@ -18,8 +18,11 @@ QStringList photoFiles(AbstractHotspot* hotspot);
 // Replaces the hotspot's pictures with copies of files (in that order).
 // The copies are made aside first and put in place only when every one
 // succeeded, so files chosen from the hotspot's own folder survive and a
-// failure keeps the old folder and list. Two files of one name get the clash
-// name. No hotspot or no files: nothing to do, true.
+// failure keeps the old folder and list. The folder the saved project names
+// is kept aside until a save names the new pictures (StagedReplacement), so
+// the list always tells old from new: new pictures under the saved names
+// take the clash name, as two files of one name do. No hotspot or no files:
+// nothing to do, true.
 [[nodiscard]] bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* error = nullptr);
 
 // The name a copy of fileName takes in folder: its own, or when taken
@@ -40,7 +43,7 @@ bool liesIn(const QString& path, const QString& folder);
 // otherwise copied in under a free name (folder made when missing). The
 // path inside folder, or empty when the copy failed or the folder is not
 // the project's to write into (freePathInProject).
-[[nodiscard]] QString copyInto(const QString& source, const QString& folder, QString* error = nullptr);
+QString copyInto(const QString& source, const QString& folder, QString* error = nullptr);
 
 // The way to remove the open project's files, knowing what its scenes and
 // hotspots use now.

@@ -160,8 +160,6 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
     project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
     project->m_projectFilePath = filePath;
-    if (const int settled = UnfinishedReplacements::settle(project->m_projectDir))
-        qInfo() << "load: replacements a kill cut short, settled:" << settled;
 
     // The name names a file in the project folder: nothing else is accepted.
     QString refusedName;
@@ -210,6 +208,8 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     // A folder is stale only by a list of ids that can be trusted: with a
     // damaged one every folder of a scene it misreads would go.
     const SceneIdCensus census(root);
+    // The swaps a save did not decide go the way the file just read names.
+    UnfinishedReplacements::settle(*project, census.isSound());
     if (checkStaleFolders && census.isSound() && !census.ids().isEmpty() && !project->m_projectDir.isEmpty()) {
         QString trashFolder;
         QStringList kept;

@@ -7,46 +7,89 @@
 
 class ProjectContentDoor;
 
-// Puts new files into a folder in place of old ones so that the old ones
-// stay until every new one is in place, and a kill at any moment leaves a
-// state that recover() takes back to the old files or on to the new ones.
+// Puts new entries into a folder in place of old ones. The saved project
+// file is the commit point: the entries it names stay on disk, kept aside,
+// until a save that names the new ones lands, and an open settles the swap
+// by what the file it reads names.
 //
-//   <folder>/.replacing/files/  the new files, written first
-//   <folder>/.replacing/ready   the names of the new files, written once
-//                               they are all complete
-//   <folder>/.replaced/         the old files, moved aside one by one
-//   <folder>/.replacing/done    every new file is in place: the old ones go
+//   <work>/journal  what the swap is (SwapRecord), written before any rename
+//   <work>/files/   the new entries, written first
+//   <work>/aside/   the entries the saved file names, moved aside
+//   <work>/out/     entries no saved file names, on their way out
+//
+// The work folder lies beside the folder, never in it: everything in a scene
+// or photo folder reaches the published tour. A second swap of the same
+// folder before a save keeps the first one's aside: that is still what the
+// saved file names.
 class StagedReplacement
 {
     Q_DECLARE_TR_FUNCTIONS(StagedReplacement)
 
 public:
-    StagedReplacement(const QString& folder, const ProjectContentDoor& door);
+    struct SwapRecord
+    {
+        QString subject;       // whose content it is, e.g. "scene 7", "photos 12"
+        QString savedContent;  // what the saved file names while the swap waits for a save
+        QString newContent;    // what a save of the new content names
+        QStringList owned;     // names the swap brought into the folder, absent before it
+        QStringList leaving;   // entries of the saved content left in the folder until a save
+    };
 
-    // Makes an empty stage; false when the folder may not be written.
+    enum class Verdict {
+        RollBack, // the saved file names the old content
+        Complete, // it names the new content
+        Undecided // it names neither: everything stays
+    };
+
+    StagedReplacement(const QString& folder, const QString& workFolder, const ProjectContentDoor& door);
+
+    // Makes an empty stage; false when the folder may not be written, or a
+    // work folder is there that tells no swap.
     [[nodiscard]] bool begin(QString* error);
-    // Where the new file called name is written before commit().
+    // A swap of the folder already waits for a save; its record.
+    bool isWaiting() const { return m_waiting; }
+    const SwapRecord& waitingRecord() const { return m_record; }
+    // Where the new entry called name is written before commit().
     QString stagedPath(const QString& name) const;
-    // Moves oldNames (entries of the folder) aside, the staged files in,
-    // then drops the old ones. On failure the folder is as it was.
-    [[nodiscard]] bool commit(const QStringList& oldNames, QString* error);
+    // Moves oldNames (entries of the folder) out of the way and the staged
+    // entries in. The first swap keeps the old entries aside; a later one
+    // drops them, they were never saved. On failure the folder is as it was.
+    [[nodiscard]] bool commit(SwapRecord record, const QStringList& oldNames, QString* error);
     // Drops the stage; the folder is as it was.
     void abandon();
 
-    // What a kill interrupted in folder is finished: rolled back while all
-    // the old files are still there, completed once the new ones were all
-    // in place. True when there was something to do.
-    [[nodiscard]] static bool recover(const QString& folder, const ProjectContentDoor& door);
+    // The swap of folder recorded in workFolder, as the saved file decides.
+    // True when it is settled and its work folder gone.
+    [[nodiscard]] static bool settle(const QString& folder, const QString& workFolder, Verdict verdict,
+                                     const ProjectContentDoor& door);
+    // The record in workFolder; false when there is none that can be read.
+    static bool readRecord(const QString& workFolder, SwapRecord* record);
+
+    // A replacement of the layout earlier versions made inside folder
+    // (.replacing/.replaced), finished by its own markers. True when there
+    // was something to do.
+    static bool recoverInFolder(const QString& folder, const ProjectContentDoor& door);
 
     static const char* const StageName;
     static const char* const AsideName;
 
 private:
-    [[nodiscard]] static bool rollBack(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door);
-    static void finish(const QString& folder, const ProjectContentDoor& door);
+    [[nodiscard]] static bool writeRecord(const QString& workFolder, const SwapRecord& record, QString* error);
+    [[nodiscard]] static bool rollBack(const QString& folder, const QString& workFolder, const ProjectContentDoor& door);
+    [[nodiscard]] static bool complete(const QString& folder, const QString& workFolder,
+                                       const ProjectContentDoor& door);
+    // Undoes a commit() that failed midway, in this session.
+    void undoRound(const QStringList& placed, const QStringList& movedOut, const QString& outFolder);
+    [[nodiscard]] static bool dropWorkFolder(const QString& workFolder, const ProjectContentDoor& door);
+
+    static bool rollBackInFolder(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door);
+    static void finishInFolder(const QString& folder, const ProjectContentDoor& door);
 
     QString m_folder;
+    QString m_work;
     const ProjectContentDoor& m_door;
+    bool m_waiting = false;
+    SwapRecord m_record;
 };
 
 #endif // STAGEDREPLACEMENT_H

@@ -2,20 +2,49 @@
 #define UNFINISHEDREPLACEMENTS_H
 
 #include <QString>
+#include <QStringList>
 
-// At the open of a project: the picture and floor-plan replacements a kill
-// interrupted are finished, each back to its old files or on to its new
-// ones, so that no scene or plan is left without its picture.
+class ProjectManger;
+
+// The swaps of a project's content (a scene's picture, a hotspot's photo
+// folder) that wait for a save: each is recorded beside the folder it
+// changes (StagedReplacement), and the saved project file decides it. At an
+// open, what the file read names takes the swap back to its old content or
+// on to its new one; a save that lands takes the old content away.
 class UnfinishedReplacements
 {
 public:
     UnfinishedReplacements() = delete;
 
-    // The number of replacements found and finished.
-    [[nodiscard]] static int settle(const QString& projectDir);
+    // Settles every swap of the project just read into project. recordsComplete:
+    // the file lists every scene and hotspot it holds (a damaged one may not):
+    // only then is a swap whose scene or hotspot it lacks rolled back. The
+    // number of swaps settled.
+    [[nodiscard]] static int settle(const ProjectManger& project, bool recordsComplete);
+
+    // Where the swaps of a scene's folder and of a hotspot's photo folder are recorded.
+    static QString sceneWorkFolder(const QString& projectDir, int sceneId);
+    static QString photoWorkFolder(const QString& projectDir, int hotspotId);
+    static QString sceneSubject(int sceneId);
+    static QString photoSubject(int hotspotId);
+    // A photo list as a swap record holds it.
+    static QString photoContent(const QStringList& photos);
+
+    enum class Waiting {
+        Nothing,     // no swap of the folder waits
+        ForSave,     // one waits for the next save, on its delete-on-save list
+        SaveRunning, // a save that may take it away is being written
+        Unclaimed    // one the open could not settle: it stays as it is
+    };
+    // Where the swap recorded in workFolder stands with the open project.
+    static Waiting waitingAt(const QString& workFolder);
+    // The record, and the entries of the saved content left in place, go
+    // with the next save that lands (in that order: the record last).
+    static void leaveWithNextSave(const QString& workFolder, const QStringList& leavingPaths);
 
 private:
-    [[nodiscard]] static int settlePlans(const QString& mapFolder);
+    static int settleWorkFolders(const ProjectManger& project, bool recordsComplete);
+    static int settlePlans(const QString& mapFolder);
 };
 
 #endif // UNFINISHEDREPLACEMENTS_H

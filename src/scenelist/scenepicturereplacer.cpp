@@ -7,6 +7,7 @@
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "stagedreplacement.h"
+#include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
 
 #include <QDebug>
@@ -26,6 +27,41 @@ QString previewName()
 QString thumbnailName()
 {
     return PanoramaImporter::thumbnailName(ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld);
+}
+
+bool isThere(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The names of the files and folders a scene makes itself: preview and
+// thumbnail in either naming, and the tile levels a publish cuts. Made from
+// the new picture, they are the new content's wherever they appear.
+QStringList sceneOwnNames()
+{
+    return {PanoramaImporter::previewName(false), PanoramaImporter::previewName(true),
+            PanoramaImporter::thumbnailName(false), PanoramaImporter::thumbnailName(true),
+            QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+}
+
+// The name the new panorama takes in folder: never one there, nor the one
+// the saved project names, so that the saved file tells which one it names.
+QString freePanoramaName(const QString& folder, const QString& wanted, const QString& savedName)
+{
+    const auto taken = [&folder, &savedName](const QString& name) {
+        return name == savedName || isThere(folder + QLatin1Char('/') + name);
+    };
+    if (!taken(wanted))
+        return wanted;
+    const QFileInfo info(wanted);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? wanted : info.completeBaseName();
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("%1_%2").arg(base).arg(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        if (!taken(name))
+            return name;
+    }
 }
 
 } // namespace
@@ -90,13 +126,31 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
         return fail(tr("%1 cannot be read as a picture: %2").arg(fileName, reader.errorString()));
     }
 
-    StagedReplacement replacement(folder, *m_door);
+    const QString work = UnfinishedReplacements::sceneWorkFolder(project->m_projectDir, m_pScene->getSceneId());
+    switch (UnfinishedReplacements::waitingAt(work)) {
+    case UnfinishedReplacements::Waiting::Nothing:
+    case UnfinishedReplacements::Waiting::ForSave:
+        break;
+    case UnfinishedReplacements::Waiting::SaveRunning:
+        return fail(tr("The picture of the scene is not replaced while the project is being saved; try again "
+                       "when the save has finished."));
+    case UnfinishedReplacements::Waiting::Unclaimed:
+        return fail(tr("The picture of the scene is not replaced: %1 holds an earlier replacement that the "
+                       "saved project does not settle.")
+                        .arg(QDir::toNativeSeparators(work)));
+    }
+    StagedReplacement replacement(folder, work, *m_door);
     QString error;
     if (!replacement.begin(&error))
         return fail(tr("The picture of the scene is not replaced: %1.").arg(error));
+    SCENE_DATA* d = m_pScene->getData();
+    // What the saved project file names stays in place until a save no longer names it.
+    const QString savedPanorama =
+        replacement.isWaiting() ? replacement.waitingRecord().savedContent : d->imageName;
+    const QString storedName = pictureStaysInPlace ? fileName : freePanoramaName(folder, newName, savedPanorama);
     const QImage picture = reader.picture();
     const bool staged =
-        (pictureStaysInPlace || ZLVFileUtils::copyFile(file, replacement.stagedPath(newName), false))
+        (pictureStaysInPlace || ZLVFileUtils::copyFile(file, replacement.stagedPath(storedName), false))
         && CheckedFileWriter::writeImage(replacement.stagedPath(previewName()), picture, "JPG", -1, &error)
         && CheckedFileWriter::writeImage(replacement.stagedPath(thumbnailName()), PanoramaReader::thumbnailOf(picture),
                                          "JPG", -1, &error);
@@ -105,14 +159,29 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
         return fail(tr("The new files of %1 cannot be written: %2").arg(fileName, error));
     }
 
-    // The new files are complete: the old ones make way, except a file
-    // another scene or hotspot still reaches.
-    const QString keptFile = pictureStaysInPlace ? source.canonicalFilePath() : QString();
-    if (!replacement.commit(oldEntries(folder, keptFile), &error))
-        return fail(tr("The picture of the scene is not replaced: %1.").arg(error));
+    StagedReplacement::SwapRecord record;
+    record.subject = UnfinishedReplacements::sceneSubject(m_pScene->getSceneId());
+    record.savedContent = savedPanorama;
+    record.newContent = storedName;
+    record.owned = sceneOwnNames();
+    QStringList leaving;
+    const bool savedPanoramaStays = !replacement.isWaiting() && ZLVFileUtils::isBareFileName(savedPanorama)
+        && savedPanorama != storedName && savedPanorama != previewName() && savedPanorama != thumbnailName()
+        && isThere(folder + QLatin1Char('/') + savedPanorama);
+    if (savedPanoramaStays)
+        record.leaving << savedPanorama;
+    const QStringList staysInPlace = replacement.isWaiting() ? replacement.waitingRecord().leaving : record.leaving;
+    for (const QString& name : staysInPlace)
+        leaving << folder + QLatin1Char('/') + name;
 
-    SCENE_DATA* d = m_pScene->getData();
-    d->imageName = pictureStaysInPlace ? fileName : newName;
+    // The new files are complete: the old ones make way, except a file
+    // another scene or hotspot still reaches and what the saved file names.
+    const QString keptFile = pictureStaysInPlace ? source.canonicalFilePath() : QString();
+    if (!replacement.commit(record, oldEntries(folder, keptFile, staysInPlace), &error))
+        return fail(tr("The picture of the scene is not replaced: %1.").arg(error));
+    UnfinishedReplacements::leaveWithNextSave(work, leaving);
+
+    d->imageName = storedName;
     d->width = reader.storedSize().width();
     d->height = reader.storedSize().height();
     d->sliced = false;
@@ -120,16 +189,20 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     return true;
 }
 
-QStringList ScenePictureReplacer::oldEntries(const QString& folder, const QString& keptFile) const
+QStringList ScenePictureReplacer::oldEntries(const QString& folder, const QString& keptFile,
+                                             const QStringList& staysInPlace) const
 {
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     QStringList names;
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
+        // Left by an earlier version's replacement: settled at open, never dropped here.
         if (name == QLatin1String(StagedReplacement::StageName) || name == QLatin1String(StagedReplacement::AsideName))
             continue;
         if (!keptFile.isEmpty() && entry.canonicalFilePath() == keptFile)
+            continue;
+        if (staysInPlace.contains(name))
             continue;
         if (m_door->check(entry.absoluteFilePath()) == ProjectContentDoor::StillUsed)
             continue;

@@ -13,10 +13,12 @@
 #include "photohpitem.h"
 #include "picmaphotspot.h"
 #include "projectmanger.h"
+#include "projecttesthelpers.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"
 #include "slidingdooritem.h"
+#include "stopatrename.h"
 #include "vediolinkhotspot.h"
 #include "videophitem.h"
 #include "zlvfileutils.h"
@@ -147,6 +149,75 @@ private slots:
         QCOMPARE(album->getPhotoList(), QStringList{"a.jpg"});
         QCOMPARE(filesIn(folder), QStringList{"a.jpg"});
         QVERIFY(!HotspotMedia::savePhotos(album, {source("missing.jpg")}));
+    }
+
+    void aKillDuringAPhotoSwapLeavesWhatTheSavedFileNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("saving"); // the swap is followed by a save
+        QTest::newRow("kill at a rename") << int(zlvtest::FileStep::Rename) << false;
+        QTest::newRow("kill at a removal") << int(zlvtest::FileStep::Removal) << false;
+        QTest::newRow("kill at a rename, saving") << int(zlvtest::FileStep::Rename) << true;
+        QTest::newRow("kill at a removal, saving") << int(zlvtest::FileStep::Removal) << true;
+    }
+
+    // A kill at any step of a photo swap and of the save after it, and the
+    // next open: the hotspot has all its old photos or all its new ones,
+    // whichever the saved file names, and every named photo is whole.
+    void aKillDuringAPhotoSwapLeavesWhatTheSavedFileNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, saving);
+        QVERIFY(writePicture(source("a.jpg"), 40, 30));
+        QVERIFY(writePicture(source("b.jpg"), 50, 30));
+        QVERIFY(writePicture(source("c.jpg"), 60, 30));
+        QVERIFY(writePicture(source("d.jpg"), 70, 30));
+        const QStringList oldPhotos{"a.jpg", "b.jpg"};
+        const QStringList newPhotos{"d.jpg"};
+        int killed = 0;
+        for (int stopAt = 1; stopAt < 300; ++stopAt) {
+            scenelistfixture::openProject(m_dir.path() + QStringLiteral("/kill-%1-%2-%3").arg(kind).arg(saving).arg(stopAt));
+            SceneManage* scene = scenelistfixture::addScene(QStringLiteral("Porch"), 0);
+            auto* album = addHotspot<AlbumPhotoHotspot>(scene);
+            const int id = album->getId();
+            const QString folder = AbstractHotspot::photoFolderOf(id);
+            QVERIFY(HotspotMedia::savePhotos(album, {source("a.jpg"), source("b.jpg")}));
+            const QString projectFile = ProjectManger::instance()->m_projectFilePath;
+            // The save's thread has ended: a child forked meanwhile would wait for it forever.
+            QVERIFY(projecttest::saveAndWait(projectFile));
+
+            // Two swaps before the save: the second drops what the first brought.
+            const bool stopped = zlvtest::runStoppingAt(zlvtest::FileStep(kind), stopAt, [&]() {
+                if (HotspotMedia::savePhotos(album, {source("c.jpg")}) && HotspotMedia::savePhotos(album, {source("d.jpg")})
+                    && saving)
+                    (void)projecttest::saveAndWait(projectFile); // the child ends here either way
+            });
+
+            scenelistfixture::closeProject();
+            QVERIFY(projecttest::loadAndWait(projectFile));
+            AbstractHotspot* reopened = ProjectManger::instance()->findHotspot(id);
+            QVERIFY(reopened);
+            const QStringList photos = reopened->getPhotoList();
+            const QString where = QStringLiteral("stopped at step %1: %2 in the file, %3 on disk")
+                                      .arg(stopAt)
+                                      .arg(photos.join(","), filesIn(folder).join(","));
+            QVERIFY2(photos == oldPhotos || photos == newPhotos, qPrintable(where));
+            QVERIFY2(filesIn(folder) == photos, qPrintable(where));
+            for (const QString& name : photos)
+                QVERIFY2(bytesOf(folder + "/" + name) == bytesOf(source(name)), qPrintable(where));
+            QVERIFY2(!QFileInfo::exists(QFileInfo(folder).path() + QStringLiteral("/.%1.replacing").arg(id)),
+                     qPrintable(where));
+            // Without a save the file still names the old photos.
+            if (!saving)
+                QVERIFY2(photos == oldPhotos, qPrintable(where));
+            if (stopped) {
+                ++killed;
+                continue;
+            }
+            QCOMPARE(photos, saving ? newPhotos : oldPhotos);
+            break;
+        }
+        QVERIFY2(killed > 1, qPrintable(QString::number(killed)));
     }
 
     // What a link leads to is the user's: replacing the pictures never

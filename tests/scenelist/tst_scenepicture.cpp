@@ -2,13 +2,16 @@
 
 #include "listitemscene.h"
 #include "projectmanger.h"
+#include "projecttesthelpers.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 
 #include "zlvtestmain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QMap>
 #include <QScopedPointer>
 
 using namespace scenelistfixture;
@@ -20,6 +23,28 @@ QStringList folderEntries(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     names.sort();
     return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// Every file below folder by its relative path, with its bytes; folders as
+// empty entries ending in "/".
+QMap<QString, QByteArray> contentOf(const QString& folder)
+{
+    QMap<QString, QByteArray> content;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        content.insert(it.fileInfo().isDir() ? relative + "/" : relative,
+                       it.fileInfo().isDir() ? QByteArray() : projecttest::readAll(path));
+    }
+    return content;
 }
 
 } // namespace
@@ -42,6 +67,8 @@ private slots:
     void widePictureIsPreviewedAt4096();
     void pictureAnotherSceneReachesStays();
     void pictureNamedLikeThePreviewIsKeptWhole();
+    void theSavedFileDecidesAtTheNextOpen_data();
+    void theSavedFileDecidesAtTheNextOpen();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -75,8 +102,9 @@ void TestScenePicture::replacesFilesAndRecordsTheNewSize()
     QVERIFY(writePicture(picture, 1000, 500, Qt::red));
     QVERIFY(m_tile->replaceImgWith(picture));
 
+    // The old panorama stays until a save no longer names it.
     QCOMPARE(folderEntries(m_scene->sceneFolder()),
-             (QStringList{"garden.v2.jpg", "preview.jpg", "thumbnail.jpg"}));
+             (QStringList{"garden.v2.jpg", "hall.jpg", "preview.jpg", "thumbnail.jpg"}));
     const SCENE_DATA* d = m_scene->getData();
     QCOMPARE(d->imageName, QStringLiteral("garden.v2.jpg"));
     QCOMPARE(d->width, 1000);
@@ -130,7 +158,7 @@ void TestScenePicture::pictureFromTheSceneFolderIsKept()
     QVERIFY(QFile::exists(inFolder));
     QCOMPARE(QImage(inFolder).size(), QSize(600, 300));
     QCOMPARE(folderEntries(m_scene->sceneFolder()),
-             (QStringList{"alternative.png", "preview.jpg", "thumbnail.jpg"}));
+             (QStringList{"alternative.png", "hall.jpg", "preview.jpg", "thumbnail.jpg"}));
 
     // The current picture itself chosen again.
     QVERIFY(m_tile->replaceImgWith(inFolder));
@@ -214,6 +242,64 @@ void TestScenePicture::pictureNamedLikeThePreviewIsKeptWhole()
     QVERIFY(imageName != "preview.jpg" && imageName != "thumbnail.jpg");
     QCOMPARE(QFile(m_scene->sceneFolder() + "/" + imageName).size(), QFile(picture).size());
     QCOMPARE(QImage(m_scene->sceneFolder() + "/thumbnail.jpg").size(), QSize(232, 116));
+}
+
+void TestScenePicture::theSavedFileDecidesAtTheNextOpen_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("closed without saving") << false;
+    QTest::newRow("saved, then closed") << true;
+}
+
+// The saved project file is the commit point: until a save names the new
+// picture, the old one, its preview, thumbnail and tiles can come back.
+void TestScenePicture::theSavedFileDecidesAtTheNextOpen()
+{
+    QFETCH(bool, saved);
+    ProjectManger* project = ProjectManger::instance();
+    const QString projectFile = project->m_projectFilePath;
+    const int id = m_scene->getSceneId();
+    const QString folder = m_scene->sceneFolder();
+    QVERIFY(projecttest::writeAll(folder + "/1/l1/0_0.jpg", "a tile of the old picture"));
+    QVERIFY(!saveAndRead().isNull());
+    const QMap<QString, QByteArray> before = contentOf(folder);
+
+    // Named as the saved panorama is: the saved file must still tell them apart.
+    const QString picture = m_dir->path() + "/hall.jpg";
+    QVERIFY(writePicture(picture, 1000, 500, Qt::red));
+    QVERIFY(m_tile->replaceImgWith(picture));
+    const QString newName = m_scene->getData()->imageName;
+    QVERIFY2(newName != "hall.jpg", qPrintable(newName));
+    QCOMPARE(projecttest::readAll(folder + "/hall.jpg"), before.value("hall.jpg"));
+    // A second replacement before any save: the saved content is still what comes back.
+    QVERIFY(writePicture(picture, 800, 400, Qt::green));
+    QVERIFY(m_tile->replaceImgWith(picture));
+    const QString secondName = m_scene->getData()->imageName;
+    QVERIFY(secondName != "hall.jpg");
+    QCOMPARE(folderEntries(folder), sorted({secondName, "hall.jpg", "preview.jpg", "thumbnail.jpg"}));
+    if (saved) {
+        QVERIFY(!saveAndRead().isNull());
+        QCOMPARE(folderEntries(folder), sorted({secondName, "preview.jpg", "thumbnail.jpg"}));
+    }
+
+    m_list.reset();
+    closeProject();
+    QVERIFY(projecttest::loadAndWait(projectFile));
+    const SceneManage* reopened = project->findScene(id);
+    QVERIFY(reopened);
+    const QMap<QString, QByteArray> after = contentOf(folder);
+    if (saved) {
+        QCOMPARE(reopened->getData()->imageName, secondName);
+        QCOMPARE(QStringList(after.keys()), sorted({secondName, "preview.jpg", "thumbnail.jpg"}));
+        QCOMPARE(after.value(secondName), projecttest::readAll(picture));
+        QCOMPARE(QImage(folder + "/preview.jpg").size(), QSize(800, 400));
+    } else {
+        QCOMPARE(reopened->getData()->imageName, QStringLiteral("hall.jpg"));
+        QCOMPARE(after, before); // panorama, preview, thumbnail and tiles, byte for byte
+    }
+    // Nothing of the swap is left, in the folder the tour is published from nor beside it.
+    QCOMPARE(QDir(QFileInfo(folder).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QString::number(id)});
 }
 
 ZLV_TEST_MAIN(TestScenePicture)

@@ -32,10 +32,9 @@ const QHash<QString, QString>& allowedFiles()
         {QStringLiteral("utils/desktoptrash.cpp"), QStringLiteral("the desktop's trash: what may be the user's goes there")},
         {QStringLiteral("utils/zlvfileutils.cpp"), QStringLiteral("file helpers the doors call: never through a link")},
         // Roads that still make their own calls, each behind its guard.
-        {QStringLiteral("model/stagedreplacement.cpp"), QStringLiteral("a scene's picture replaced: the old stays until the new is in")},
+        {QStringLiteral("model/stagedreplacement.cpp"), QStringLiteral("a swap of a scene's picture or a hotspot's photos, kept until a save decides it")},
         {QStringLiteral("model/unfinishedreplacements.cpp"), QStringLiteral("a replacement a kill cut short, settled at open")},
         {QStringLiteral("platform/fileassociation.cpp"), QStringLiteral("the file association's own two files")},
-        {QStringLiteral("hotspots/hotspotmedia.cpp"), QStringLiteral("hotspot media folders")},
         {QStringLiteral("shell/zlvloghandler.cpp"), QStringLiteral("the program's own log file")},
         {QStringLiteral("tour/tourfolderswap.cpp"), QStringLiteral("the publish folder's swap")},
         {QStringLiteral("tour/localtourscripts.cpp"), QStringLiteral("scripts of a new tour")},
