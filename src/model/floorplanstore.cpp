@@ -62,22 +62,15 @@ bool FloorPlanStore::isNamedByAnotherGroup(const QString& fileName, const GroupM
     return false;
 }
 
-QString FloorPlanStore::targetName(const QString& fileName, const GroupManger* group)
+QString FloorPlanStore::targetName(const QString& fileName)
 {
-    ProjectManger* project = ProjectManger::instance();
-    // Only a file the project owns may be written over: this group's own
-    // plan, or one the program queued for deletion. Anything else in the
-    // folder may be the user's.
-    auto taken = [group, project](const QString& name) {
+    // A new picture never takes a name already there, nor one a plan names:
+    // the saved project keeps the picture it names until a save names
+    // another, and anything else in the folder may be the user's.
+    auto taken = [](const QString& name) {
         const QString path = mapFolder() + QLatin1Char('/') + name;
-        if (isAboutToGo(path))
-            return true;
         const QFileInfo there(path);
-        if (!there.exists() && !there.isSymLink())
-            return false;
-        const MapData* own = planOf(group);
-        const bool owned = (own && own->file == name) || project->m_deletePaths.contains(path);
-        return there.isSymLink() || !there.isFile() || !owned || isNamedByAnotherGroup(name, group);
+        return isAboutToGo(path) || there.exists() || there.isSymLink() || isNamedByAnotherGroup(name, nullptr);
     };
     if (!taken(fileName))
         return fileName;
@@ -144,7 +137,7 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
     const QString fileName = QFileInfo(chosenPath).fileName();
     const bool inMapFolder = QFileInfo(chosenPath).absolutePath() == QFileInfo(mapFolder()).absoluteFilePath();
     // A file chosen from the Map folder itself is used where it is.
-    const QString name = inMapFolder && !isAboutToGo(chosenPath) ? fileName : targetName(fileName, group);
+    const QString name = inMapFolder && !isAboutToGo(chosenPath) ? fileName : targetName(fileName);
     const QString target = mapFolder() + QLatin1Char('/') + name;
     // Behind a linked Map folder lie the user's own files.
     const ProjectManger* project = ProjectManger::instance();

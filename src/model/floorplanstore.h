@@ -11,8 +11,10 @@ class SceneManage;
 // project's Map folder and the radars of the group's scenes on it.
 //
 // A new picture is read and copied first; the group's plan changes only when
-// both succeeded. A picture file that another group's plan names is never
-// written over (the copy takes the clash name) nor queued for deletion.
+// both succeeded. The new picture never takes the name of a file already
+// there (it takes the clash name): the old one stays until the save that no
+// longer names it, and a picture file that another group's plan names is
+// never written over nor queued for deletion.
 class FloorPlanStore
 {
 public:
@@ -45,8 +47,9 @@ public:
     static void removeRadar(SceneManage* scene);
 
 private:
-    // The name the copy of fileName takes in the Map folder.
-    static QString targetName(const QString& fileName, const GroupManger* group);
+    // The name the copy of fileName takes in the Map folder: never one
+    // already there or named by a plan.
+    static QString targetName(const QString& fileName);
     [[nodiscard]] static bool copyPicture(const QString& source, const QString& target, QString* error);
     static void queueDeletionOf(const QString& fileName, const GroupManger* group);
 };

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -118,13 +119,18 @@ void TestFloorPlanStore::replacingQueuesTheOldPictureOnly()
     QCOMPARE(planOf(m_house)->file, QStringLiteral("my.plan.png"));
     QCOMPARE(project->m_deletePaths, QStringList{m_projectDir + QStringLiteral("/Map/old.png")});
 
-    // The same name again: the group's own picture is written over and stays.
+    // The same name again: the new picture takes a name of its own, and the
+    // one the saved project names stays until a save no longer names it.
     const QString again = m_dir.filePath(QStringLiteral("again"));
     QDir().mkpath(again);
     QImage(30, 90, QImage::Format_RGB32).save(again + QStringLiteral("/my.plan.png"));
     QVERIFY(FloorPlanStore::setPicture(m_house, again + QStringLiteral("/my.plan.png"), FloorPlanStore::ReplaceNaming));
+    const QString earlier = m_projectDir + QStringLiteral("/Map/my.plan.png");
+    QVERIFY(FloorPlanStore::planPath(m_house) != earlier);
     QCOMPARE(pictureSizeAt(FloorPlanStore::planPath(m_house)), QSize(30, 90));
+    QCOMPARE(pictureSizeAt(earlier), QSize(80, 60));
     QCOMPARE(planOf(m_house)->height, 90.0);
+    QVERIFY(project->m_deletePaths.contains(earlier));
     QVERIFY(!project->m_deletePaths.contains(FloorPlanStore::planPath(m_house)));
     QVERIFY(!QFile::exists(FloorPlanStore::planPath(m_house) + QStringLiteral(".part")));
 }
@@ -195,11 +201,16 @@ void TestFloorPlanStore::deletingThenChoosingTheSameNameKeepsTheNewPicture()
     QCOMPARE(planOf(m_house)->width, 0.0);
     QCOMPARE(project->m_deletePaths, QStringList{m_projectDir + QStringLiteral("/Map/plan.png")});
 
+    // The deleted plan is still the saved project's until the next save.
     QVERIFY(FloorPlanStore::setPicture(m_house, picture(QStringLiteral("plan.png"), 60, 20, Qt::blue),
                                        FloorPlanStore::ChooseNaming));
-    QVERIFY(project->m_deletePaths.isEmpty());
+    const QString deleted = m_projectDir + QStringLiteral("/Map/plan.png");
+    QVERIFY(FloorPlanStore::planPath(m_house) != deleted);
+    QCOMPARE(pictureSizeAt(deleted), QSize(40, 20));
+    QCOMPARE(project->m_deletePaths, QStringList{deleted});
     project->deletePendingPaths();
     QCOMPARE(pictureSizeAt(FloorPlanStore::planPath(m_house)), QSize(60, 20));
+    QVERIFY(!QFileInfo::exists(deleted));
 }
 
 void TestFloorPlanStore::radarsReachTheSavedFile()
