@@ -195,7 +195,8 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     if (!replacement.commit(record, oldNames, &reason))
         return fail(error, QStringLiteral("cannot replace %1: %2").arg(folder, reason));
     // A linked folder went aside as a link; what it led to stays the user's.
-    UnfinishedReplacements::leaveWithNextSave(work, {});
+    if (replacement.isWaiting())
+        UnfinishedReplacements::leaveWithNextSave(work, {});
     withdrawPendingDelete(folder);
     hotspot->setPhotoList(names);
     return true;

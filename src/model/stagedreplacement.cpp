@@ -155,6 +155,8 @@ bool StagedReplacement::commit(SwapRecord record, const QStringList& oldNames, Q
         if (!there)
             absent << name;
     }
+    if (!m_waiting && oldNames.isEmpty() && record.leaving.isEmpty())
+        return addOnly(newNames, error);
     QStringList owned;
     for (const QString& name : qAsConst(record.owned)) {
         if (m_waiting || !isThere(entryOf(m_folder, name)))
@@ -208,6 +210,28 @@ bool StagedReplacement::commit(SwapRecord record, const QStringList& oldNames, Q
         qWarning() << "replacement: unsaved files stay until the next save in" << outFolder;
     m_waiting = true;
     m_record = merged;
+    return true;
+}
+
+bool StagedReplacement::addOnly(const QStringList& newNames, QString* error)
+{
+    // Nothing the saved file names moves: there is nothing to keep aside,
+    // and nothing for an open to settle.
+    QStringList placed;
+    for (const QString& name : newNames) {
+        if (!move(stagedPath(name), entryOf(m_folder, name))) {
+            *error = tr("%1 cannot be put in place").arg(name);
+            for (const QString& back : qAsConst(placed)) {
+                if (!move(entryOf(m_folder, back), stagedPath(back)))
+                    qWarning() << "replacement: a new entry stays in place:" << entryOf(m_folder, back);
+            }
+            abandon();
+            return false;
+        }
+        placed << name;
+    }
+    if (!m_door.remove(m_work))
+        qWarning() << "replacement: the empty stage stays:" << m_work;
     return true;
 }
 

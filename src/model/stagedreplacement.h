@@ -46,14 +46,17 @@ public:
     // Makes an empty stage; false when the folder may not be written, or a
     // work folder is there that tells no swap.
     [[nodiscard]] bool begin(QString* error);
-    // A swap of the folder already waits for a save; its record.
+    // A swap of the folder waits for a save (after commit(): unless the
+    // swap only added names); its record.
     bool isWaiting() const { return m_waiting; }
     const SwapRecord& waitingRecord() const { return m_record; }
     // Where the new entry called name is written before commit().
     QString stagedPath(const QString& name) const;
     // Moves oldNames (entries of the folder) out of the way and the staged
     // entries in. The first swap keeps the old entries aside; a later one
-    // drops them, they were never saved. On failure the folder is as it was.
+    // drops them, they were never saved. A swap that moves nothing out and
+    // leaves nothing in place only adds entries, and waits for no save. On
+    // failure the folder is as it was.
     [[nodiscard]] bool commit(SwapRecord record, const QStringList& oldNames, QString* error);
     // Drops the stage; the folder is as it was.
     void abandon();
@@ -78,6 +81,8 @@ private:
     [[nodiscard]] static bool rollBack(const QString& folder, const QString& workFolder, const ProjectContentDoor& door);
     [[nodiscard]] static bool complete(const QString& folder, const QString& workFolder,
                                        const ProjectContentDoor& door);
+    // The commit of new entries that take no name of the folder's.
+    [[nodiscard]] bool addOnly(const QStringList& newNames, QString* error);
     // Undoes a commit() that failed midway, in this session.
     void undoRound(const QStringList& placed, const QStringList& movedOut, const QString& outFolder);
     [[nodiscard]] static bool dropWorkFolder(const QString& workFolder, const ProjectContentDoor& door);

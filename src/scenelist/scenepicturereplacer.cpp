@@ -179,7 +179,8 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     const QString keptFile = pictureStaysInPlace ? source.canonicalFilePath() : QString();
     if (!replacement.commit(record, oldEntries(folder, keptFile, staysInPlace), &error))
         return fail(tr("The picture of the scene is not replaced: %1.").arg(error));
-    UnfinishedReplacements::leaveWithNextSave(work, leaving);
+    if (replacement.isWaiting())
+        UnfinishedReplacements::leaveWithNextSave(work, leaving);
 
     d->imageName = storedName;
     d->width = reader.storedSize().width();

@@ -202,7 +202,10 @@ private slots:
                                       .arg(stopAt)
                                       .arg(photos.join(","), filesIn(folder).join(","));
             QVERIFY2(photos == oldPhotos || photos == newPhotos, qPrintable(where));
-            QVERIFY2(filesIn(folder) == photos, qPrintable(where));
+            // Nothing else in the folder the tour is published from, hidden entries neither.
+            QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            entries.sort();
+            QVERIFY2(entries == photos, qPrintable(where));
             for (const QString& name : photos)
                 QVERIFY2(bytesOf(folder + "/" + name) == bytesOf(source(name)), qPrintable(where));
             QVERIFY2(!QFileInfo::exists(QFileInfo(folder).path() + QStringLiteral("/.%1.replacing").arg(id)),
