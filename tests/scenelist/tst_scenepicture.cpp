@@ -247,8 +247,11 @@ void TestScenePicture::pictureNamedLikeThePreviewIsKeptWhole()
 void TestScenePicture::theSavedFileDecidesAtTheNextOpen_data()
 {
     QTest::addColumn<bool>("saved");
-    QTest::newRow("closed without saving") << false;
-    QTest::newRow("saved, then closed") << true;
+    QTest::addColumn<bool>("published"); // a publish sliced the panorama and removed it: tiles only
+    QTest::newRow("closed without saving") << false << false;
+    QTest::newRow("saved, then closed") << true << false;
+    QTest::newRow("published scene, closed without saving") << false << true;
+    QTest::newRow("published scene, saved, then closed") << true << true;
 }
 
 // The saved project file is the commit point: until a save names the new
@@ -256,11 +259,14 @@ void TestScenePicture::theSavedFileDecidesAtTheNextOpen_data()
 void TestScenePicture::theSavedFileDecidesAtTheNextOpen()
 {
     QFETCH(bool, saved);
+    QFETCH(bool, published);
     ProjectManger* project = ProjectManger::instance();
     const QString projectFile = project->m_projectFilePath;
     const int id = m_scene->getSceneId();
     const QString folder = m_scene->sceneFolder();
     QVERIFY(projecttest::writeAll(folder + "/1/l1/0_0.jpg", "a tile of the old picture"));
+    if (published)
+        QVERIFY(QFile::remove(folder + "/hall.jpg"));
     QVERIFY(!saveAndRead().isNull());
     const QMap<QString, QByteArray> before = contentOf(folder);
 
@@ -276,7 +282,8 @@ void TestScenePicture::theSavedFileDecidesAtTheNextOpen()
     QVERIFY(m_tile->replaceImgWith(picture));
     const QString secondName = m_scene->getData()->imageName;
     QVERIFY(secondName != "hall.jpg");
-    QCOMPARE(folderEntries(folder), sorted({secondName, "hall.jpg", "preview.jpg", "thumbnail.jpg"}));
+    QCOMPARE(folderEntries(folder), published ? sorted({secondName, "preview.jpg", "thumbnail.jpg"})
+                                              : sorted({secondName, "hall.jpg", "preview.jpg", "thumbnail.jpg"}));
     if (saved) {
         QVERIFY(!saveAndRead().isNull());
         QCOMPARE(folderEntries(folder), sorted({secondName, "preview.jpg", "thumbnail.jpg"}));
