@@ -58,7 +58,9 @@ QString freePanoramaName(const QString& folder, const QString& wanted, const QSt
     const QString suffix = info.suffix();
     const QString base = suffix.isEmpty() ? wanted : info.completeBaseName();
     for (int n = 1;; ++n) {
-        const QString name = QStringLiteral("%1_%2").arg(base).arg(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+        QString name = QStringLiteral("%1_%2").arg(base).arg(n);
+        if (!suffix.isEmpty())
+            name += QLatin1Char('.') + suffix;
         if (!taken(name))
             return name;
     }
@@ -165,8 +167,10 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     record.newContent = storedName;
     record.owned = sceneOwnNames();
     QStringList leaving;
+    // A panorama stored under a name of the scene's own pictures (older
+    // imports) is replaced with them and kept aside.
     const bool savedPanoramaStays = !replacement.isWaiting() && ZLVFileUtils::isBareFileName(savedPanorama)
-        && savedPanorama != storedName && savedPanorama != previewName() && savedPanorama != thumbnailName()
+        && savedPanorama != storedName && PanoramaImporter::panoramaFileName(savedPanorama) == savedPanorama
         && isThere(folder + QLatin1Char('/') + savedPanorama);
     if (savedPanoramaStays)
         record.leaving << savedPanorama;
