@@ -209,7 +209,8 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     // damaged one every folder of a scene it misreads would go.
     const SceneIdCensus census(root);
     // The swaps a save did not decide go the way the file just read names.
-    UnfinishedReplacements::settle(*project, census.isSound());
+    if (const int settled = UnfinishedReplacements::settle(*project, census.isSound()))
+        qInfo() << "load: replacements a save did not decide, settled:" << settled;
     if (checkStaleFolders && census.isSound() && !census.ids().isEmpty() && !project->m_projectDir.isEmpty()) {
         QString trashFolder;
         QStringList kept;
