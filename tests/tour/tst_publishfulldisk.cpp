@@ -14,8 +14,7 @@
 #include <QTemporaryDir>
 
 // A publish whose tiles meet a full disk, in a child process under a file
-// size limit. Kept apart from the other publish tests: the child must not
-// inherit a thread pool whose threads stayed behind in the parent.
+// size limit.
 class TestPublishFullDisk : public QObject
 {
     Q_OBJECT
