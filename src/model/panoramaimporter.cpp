@@ -152,8 +152,8 @@ void PanoramaImporter::importOne(const QString& path)
                                                    : QStringLiteral("%1 \"%2\"").arg(record->id).arg(sceneName);
     emit sigLoadSceneEnd(record.take(), thumbnail);
     if (!unwritten.isEmpty())
-        emit warning(tr("%1 is imported as scene %2, but %3 cannot be written into %4 (%5): the editor shows no "
-                        "picture for the scene until its picture is replaced.")
+        emit warning(tr("%1 is imported as scene %2, but %3 cannot be written into %4 (%5): the program shows no "
+                        "picture of the scene until its picture is replaced.")
                          .arg(fileName, sceneLabel, unwritten.join(QStringLiteral(", ")),
                               QDir::toNativeSeparators(folder), why));
     if (PictureCheck::isStretched(size))
