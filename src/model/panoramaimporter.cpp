@@ -15,6 +15,7 @@
 #include <QScopedPointer>
 
 #include <limits>
+#include <utility>
 
 PanoramaImporter::PanoramaImporter(QObject* parent)
     : QObject(parent)
@@ -127,17 +128,34 @@ void PanoramaImporter::importOne(const QString& path)
         return;
     }
 
+    // The scene is added all the same: its panorama is in place, and
+    // replacing its picture writes these again.
     const bool oldNaming = m_model.usesOldImageNames();
     const QImage picture = reader.picture();
-    if (!CheckedFileWriter::writeImage(folder + QLatin1Char('/') + previewName(oldNaming), picture, "JPG"))
-        qWarning() << "import: cannot write the preview of" << path;
     const QImage thumbnail = PanoramaReader::thumbnailOf(picture);
-    if (!CheckedFileWriter::writeImage(folder + QLatin1Char('/') + thumbnailName(oldNaming), thumbnail, "JPG"))
-        qWarning() << "import: cannot write the thumbnail of" << path;
+    QStringList unwritten;
+    QString why;
+    for (const auto& [name, image] : {std::make_pair(previewName(oldNaming), &picture),
+                                      std::make_pair(thumbnailName(oldNaming), &thumbnail)}) {
+        QString error;
+        if (CheckedFileWriter::writeImage(folder + QLatin1Char('/') + name, *image, "JPG", -1, &error))
+            continue;
+        qWarning() << "import: cannot write" << name << "of" << path << error;
+        unwritten << name;
+        if (why.isEmpty())
+            why = error;
+    }
 
     m_importedNames.insert(storedName);
     const QSize size = reader.storedSize();
+    const QString sceneLabel = sceneName.isEmpty() ? QString::number(record->id)
+                                                   : QStringLiteral("%1 \"%2\"").arg(record->id).arg(sceneName);
     emit sigLoadSceneEnd(record.take(), thumbnail);
+    if (!unwritten.isEmpty())
+        emit warning(tr("%1 is imported as scene %2, but %3 cannot be written into %4 (%5): the program shows no "
+                        "picture of the scene until its picture is replaced.")
+                         .arg(fileName, sceneLabel, unwritten.join(QStringLiteral(", ")),
+                              QDir::toNativeSeparators(folder), why));
     if (PictureCheck::isStretched(size))
         emit warning(tr("%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will "
                         "look stretched.")

@@ -498,7 +498,7 @@ PanoramaTiler::SliceResult PanoramaTiler::slice(const QImage& panorama, const QS
         } else if (panorama.width() >= 2048) {
             if (!cutTiles(panorama, levelFolder))
                 return SliceResult::Failed;
-        } else if (!panorama.save(levelFolder + QStringLiteral("1_1.jpg"), "JPG")) {
+        } else if (!JpegTileWriter::write(panorama, levelFolder + QStringLiteral("1_1.jpg"))) {
             qCritical() << "file save failed" << levelFolder + QStringLiteral("1_1.jpg");
             return SliceResult::Failed;
         }

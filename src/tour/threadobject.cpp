@@ -193,6 +193,7 @@ void ThreadObject::onIssueFile()
     m_archived = false;
     m_archiveFolder.reset();
     m_problems.clear();
+    m_slicedScenes.clear();
 
     // Refused before any work, so that a refused run leaves the scenes as they were.
     if (!checkOutputFolderIsSafe(m_projectDir))
@@ -203,6 +204,7 @@ void ThreadObject::onIssueFile()
         return;
     if (!writeOutputFolder())
         return;
+    removeSlicedSources();
 
     if (m_upload) {
         if (m_archived && !isStopped())
@@ -309,7 +311,7 @@ bool ThreadObject::hasSourcePanorama(SceneManage* scene, const QString& sceneFol
         && QFileInfo(sceneFolder + QLatin1Char('/') + data->imageName).isFile();
 }
 
-QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDir) const
+QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDir)
 {
     const SCENE_DATA* data = scene->getData();
     if (!data)
@@ -320,10 +322,23 @@ QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDi
     }
     const QString source = sceneFolderOf(scene, projectDir) + QLatin1Char('/') + data->imageName;
     if (data->sliced) {
-        removeSlicedSource(scene, source);
+        m_slicedScenes << scene;
         return QString();
     }
     return source;
+}
+
+void ThreadObject::removeSlicedSources()
+{
+    // Only now: until the tour is written, the panorama is all the scene
+    // has to show whole, and a run that ends earlier leaves the project as
+    // it was.
+    for (SceneManage* scene : qAsConst(m_slicedScenes)) {
+        SCENE_DATA* data = scene->getData();
+        data->sliced = true;
+        removeSlicedSource(scene, sceneFolderOf(scene, m_projectDir) + QLatin1Char('/') + data->imageName);
+    }
+    m_slicedScenes.clear();
 }
 
 void ThreadObject::removeSlicedSource(const SceneManage* scene, const QString& source) const
@@ -349,8 +364,7 @@ bool ThreadObject::recordSlicing(SceneManage* scene, PanoramaTiler::FileResult r
     const QString sceneFolder = sceneFolderOf(scene, m_projectDir);
     switch (result) {
     case PanoramaTiler::FileResult::Done:
-        data->sliced = true;
-        removeSlicedSource(scene, sceneFolder + QLatin1Char('/') + data->imageName);
+        m_slicedScenes << scene;
         return true;
     case PanoramaTiler::FileResult::Missing:
         return true; // sliced by an earlier run; its tiles are used as they are

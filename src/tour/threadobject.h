@@ -105,8 +105,11 @@ private:
     // A scene's own panorama, not yet cut, lies in its folder.
     static bool hasSourcePanorama(SceneManage* scene, const QString& sceneFolder);
     // The panorama file to cut for the scene; empty when there is none (an
-    // already sliced scene's leftover source is removed here).
-    QString sourceToSlice(SceneManage* scene, const QString& projectDir) const;
+    // already sliced scene's leftover source is noted for removal).
+    QString sourceToSlice(SceneManage* scene, const QString& projectDir);
+    // Once the tour is written: marks the scenes cut by this run or an
+    // earlier one as sliced and removes their panoramas.
+    void removeSlicedSources();
     // Deletes the scene's cut panorama unless it is not the scene's own to
     // delete: reached through a link, or also another scene's panorama.
     void removeSlicedSource(const SceneManage* scene, const QString& source) const;
@@ -146,6 +149,9 @@ private:
     bool m_finished = false;
     bool m_archived = false;
     QStringList m_problems;
+    // The scenes whose tiles are whole, by this run or an earlier one:
+    // their panoramas go once the tour is written, and not before.
+    QList<SceneManage*> m_slicedScenes;
     QString m_title;
     QString m_publishFolder;
     QString m_fileName;

@@ -91,9 +91,11 @@ bool JpegTileWriter::write(const QImage& image, const QString& path, int quality
     if (image.isNull())
         return false;
     int components = 0;
+    if (inputSpace(image.format(), &components) == JCS_UNKNOWN)
+        return write(image.convertToFormat(image.format() == QImage::Format_Grayscale16 ? QImage::Format_Grayscale8
+                                                                                       : QImage::Format_RGB32),
+                     path, quality);
     const J_COLOR_SPACE space = inputSpace(image.format(), &components);
-    if (space == JCS_UNKNOWN)
-        return image.save(path, "JPG", quality);
 
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)

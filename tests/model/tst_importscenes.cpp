@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "groupmanger.h"
 #include "hostilepictures.h"
 #include "panoramafixture.h"
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -53,6 +56,7 @@ private slots:
     void failedSceneFolderIsReported();
     void noOpenProjectWritesNothing();
     void importJobRelaysThroughTheProject();
+    void unwrittenPreviewIsAProblemOfTheImport();
 
 private:
     QString makePanorama(const QString& name, int width = 1024, int height = 512);
@@ -546,6 +550,70 @@ void TestImportScenes::importJobRelaysThroughTheProject()
     QCOMPARE(m_recorder->records.at(1)->width, 5000);
     QCOMPARE(QImageReader(sceneFolder(m_recorder->records.at(1)->id) + "/preview.jpg").size(), QSize(4096, 2048));
     QCOMPARE(project->m_imagePath, paths.last());
+}
+
+void TestImportScenes::unwrittenPreviewIsAProblemOfTheImport()
+{
+    // Noise stored at a low quality: a small file whose preview, at the
+    // usual quality, is several times larger. Under a file size limit between
+    // the two, the panorama is copied and the thumbnail written, the preview not.
+    QImage noise(1024, 512, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = random.generate() | 0xff000000u;
+    }
+    const QString source = m_sources + "/noisy hall.jpg";
+    QVERIFY(noise.save(source, "JPG", 5));
+    QBuffer preview;
+    QVERIFY(preview.open(QIODevice::WriteOnly) && noise.save(&preview, "JPG"));
+    const qint64 limit = 2 * QFileInfo(source).size();
+    QVERIFY2(preview.size() > 2 * limit, qPrintable(QString::number(preview.size())));
+
+    // The real road, in a child that meets the limit; it leaves what the
+    // project reported in a file for this test to read.
+    const int id = SCENE_DATA().id + 1; // the id the import draws next
+    const QString reportPath = m_dir->path() + "/report.txt";
+    const int exitCode = zlvtest::runWithFileSizeLimit(limit, [&]() {
+        ProjectManger* project = ProjectManger::instance();
+        QSignalSpy problems(project, &ProjectManger::sigImportProblems);
+        int added = 0;
+        connect(project, &ProjectManger::sigAddScene, m_recorder, [&added](SCENE_DATA* data, QImage) {
+            ++added;
+            delete data;
+        });
+        project->importScenes({source});
+        // The scenes come before the problems, queued on this thread.
+        if (!problems.wait(zlvtest::kEventWaitMs))
+            return false;
+        QFile report(reportPath);
+        const QByteArray text =
+            QByteArray::number(added) + '\n' + problems.first().first().toStringList().join('\n').toUtf8();
+        return report.open(QIODevice::WriteOnly) && report.write(text) == text.size();
+    });
+    QCOMPARE(exitCode, 0);
+
+    QFile report(reportPath);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(report.readAll()).split('\n');
+    // The scene is added: its panorama is there whole.
+    QCOMPARE(lines.first(), QString("1"));
+    const QString folder = sceneFolder(id);
+    QFile original(source);
+    QFile copy(folder + "/noisy hall.jpg");
+    QVERIFY(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    QVERIFY(original.readAll() == copy.readAll());
+    QVERIFY(!QFileInfo::exists(folder + "/preview.jpg"));
+    QCOMPARE(QImageReader(folder + "/thumbnail.jpg").size(), QSize(232, 116));
+
+    // One problem, naming the file, the scene, the picture not written and why.
+    QCOMPARE(lines.size(), 2);
+    const QString problem = lines.at(1);
+    for (const QString& part : {QString("noisy hall.jpg"), QString("scene %1 \"noisy hall\"").arg(id),
+                                QString("preview.jpg cannot be written"), QString("too large")})
+        QVERIFY2(problem.contains(part, Qt::CaseInsensitive), qPrintable(problem));
+    QVERIFY2(!problem.contains("thumbnail.jpg"), qPrintable(problem));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestImportScenes)

@@ -1,5 +1,7 @@
 #include "filesizelimit.h"
 
+#include <QThreadPool>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,6 +11,9 @@ namespace zlvtest {
 
 int runWithFileSizeLimit(qint64 limitBytes, const std::function<bool()>& work)
 {
+    // A child would inherit the pool's idle threads as names only: work
+    // handed to them (an image conversion, a tile) would never run.
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t child = fork();
     if (child < 0)
         return -1;

@@ -36,19 +36,15 @@ QStringList expectedNames(int rows, int cols)
     return names;
 }
 
-// A scene is either cut (marked, source gone, every tile there) or left as
-// it was (source kept, no tiles): never anything between.
-void verifyWholeOrUntouched(const SceneManage* scene, int tiles)
+// After a run that wrote no tour: the scene's panorama is kept and the
+// scene not marked; it has every tile or none, never part of them.
+void verifyKeptWithWholeOrNoTiles(const SceneManage* scene, int tiles)
 {
     const QString folder = sceneFolder(scene);
     const int tileCount = QDir(folder + "/1").entryList({"*.jpg"}, QDir::Files).size();
-    if (scene->getData()->sliced) {
-        QVERIFY(!QFile::exists(folder + "/pano.jpg"));
-        QCOMPARE(tileCount, tiles);
-    } else {
-        QVERIFY(QFile::exists(folder + "/pano.jpg"));
-        QCOMPARE(tileCount, 0);
-    }
+    QVERIFY(!scene->getData()->sliced);
+    QVERIFY(QFile::exists(folder + "/pano.jpg"));
+    QVERIFY2(tileCount == 0 || tileCount == tiles, qPrintable(QString::number(tileCount)));
 }
 
 // A damaged JPEG: its first half.
@@ -100,6 +96,8 @@ private slots:
     void folderQuestion_data();
     void folderQuestion();
     void stopBeforeSlicing();
+    void runThatWritesNoTourLeavesTheProjectAsItWas_data();
+    void runThatWritesNoTourLeavesTheProjectAsItWas();
     void unsafeOutputFolderIsRefused_data();
     void unsafeOutputFolderIsRefused();
     void destinationsOutsideOutputAreSkipped();
@@ -441,6 +439,70 @@ void TestPublishWorker::stopBeforeSlicing()
     QVERIFY(!QFileInfo::exists(publishDir() + "/tour"));
 }
 
+void TestPublishWorker::runThatWritesNoTourLeavesTheProjectAsItWas_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("stopped while the tour is written") << "stop";
+    QTest::newRow("answered no at the folder question") << "no";
+    QTest::newRow("stopped at the folder question") << "stop at question";
+}
+
+void TestPublishWorker::runThatWritesNoTourLeavesTheProjectAsItWas()
+{
+    QFETCH(QString, end);
+    // One scene cut by an earlier run of this session, with a panorama put
+    // back since, and two cut by this run: a panorama read whole, one cut in bands.
+    SceneManage* earlier = tourfixture::addScene(QSize(2048, 1024));
+    {
+        PublishRun run;
+        setUp(run, "first");
+        QVERIFY(run.exec());
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    }
+    QVERIFY(earlier->getData()->sliced);
+    QVERIFY(tourfixture::writePanorama(sceneFolder(earlier) + "/pano.jpg", QSize(2048, 1024)));
+    const QList<SceneManage*> fresh{tourfixture::addScene(QSize(1024, 512)), tourfixture::addScene(QSize(4096, 2048))};
+    if (end != "stop")
+        QVERIFY(tourfixture::writeFile(publishDir() + "/tour/old.txt", "old"));
+
+    PublishRun run;
+    setUp(run);
+    if (end == "stop") {
+        run.onWorkerMessage([](ThreadObject* worker, const QString& text) {
+            if (text == "The published files are being output.")
+                worker->requestStop();
+        });
+    } else {
+        run.setFolderAnswer(end == "no" ? PublishRun::FolderAnswer::Keep : PublishRun::FolderAnswer::Stop);
+    }
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    QVERIFY(!run.events.join('|').contains("published:"));
+    QVERIFY(!QFileInfo::exists(publishDir() + "/tour/tour.html"));
+
+    // Every panorama is there, the marks are as they were; the new tiles
+    // are whole, for the next run to cut again.
+    QVERIFY(QFile::exists(sceneFolder(earlier) + "/pano.jpg"));
+    QVERIFY(earlier->getData()->sliced);
+    for (SceneManage* scene : fresh) {
+        QVERIFY(QFile::exists(sceneFolder(scene) + "/pano.jpg"));
+        QVERIFY(!scene->getData()->sliced);
+        QVERIFY(PanoramaTiler::hasLevelOneTiles(sceneFolder(scene)));
+    }
+
+    // The next run that writes its tour removes them all.
+    PublishRun again;
+    setUp(again);
+    QVERIFY(again.exec());
+    QVERIFY2(again.errors().isEmpty(), qPrintable(again.errors().join('|')));
+    QVERIFY(again.hasEvent("published:" + publishDir() + "/tour:complete"));
+    for (SceneManage* scene : {earlier, fresh.at(0), fresh.at(1)}) {
+        QVERIFY(!QFile::exists(sceneFolder(scene) + "/pano.jpg"));
+        QVERIFY(scene->getData()->sliced);
+    }
+}
+
 void TestPublishWorker::unsafeOutputFolderIsRefused_data()
 {
     QTest::addColumn<QString>("publishFolder");
@@ -719,12 +781,12 @@ void TestPublishWorker::severalScenesAtOnceReportEachFailureByName()
     for (SceneManage* scene : damaged) {
         const QString name = "pano.jpg of scene " + QString::number(scene->getSceneId());
         QVERIFY2(run.errors().filter(name).size() == 1, qPrintable(run.errors().join('|')));
-        QVERIFY(!scene->getData()->sliced);
     }
-    for (SceneManage* scene : scenes)
-        verifyWholeOrUntouched(scene, 4);
-    QCOMPARE(std::count_if(scenes.begin(), scenes.end(), [](SceneManage* s) { return s->getData()->sliced; }),
-             long(scenes.size() - damaged.size()));
+    // The others are cut, but the run wrote no tour: their panoramas stay.
+    for (SceneManage* scene : scenes) {
+        verifyKeptWithWholeOrNoTiles(scene, 4);
+        QCOMPARE(PanoramaTiler::hasLevelOneTiles(sceneFolder(scene)), !damaged.contains(scene));
+    }
     QCOMPARE(run.events.count("message:The panorama section is being sliced."), scenes.size());
     QVERIFY(!run.events.join('|').contains("published:"));
 
@@ -754,9 +816,9 @@ void TestPublishWorker::stopDuringSeveralScenesLeavesNoSceneHalfCut()
     QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
     QCOMPARE(announced, 4);
     for (int i = 0; i < scenes.size(); ++i) {
-        verifyWholeOrUntouched(scenes.at(i), 4);
+        verifyKeptWithWholeOrNoTiles(scenes.at(i), 4);
         if (i >= 3)
-            QVERIFY(!scenes.at(i)->getData()->sliced);
+            QVERIFY(!PanoramaTiler::hasLevelOneTiles(sceneFolder(scenes.at(i))));
     }
     QVERIFY(!QFileInfo::exists(publishDir() + "/tour"));
 }
@@ -783,7 +845,7 @@ void TestPublishWorker::tileFailureAmongSeveralScenesEndsTheRun()
     QVERIFY(QFile::exists(sceneFolder(blocked) + "/pano.jpg"));
     for (SceneManage* scene : scenes) {
         if (scene != blocked)
-            verifyWholeOrUntouched(scene, 4);
+            verifyKeptWithWholeOrNoTiles(scene, 4);
     }
 }
 

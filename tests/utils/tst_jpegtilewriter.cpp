@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "jpegtilewriter.h"
 #include "zlvtestmain.h"
 
@@ -34,6 +35,8 @@ private slots:
     void writesWhatItIsGiven_data();
     void writesWhatItIsGiven();
     void failureLeavesNoFile();
+    void lastBytesOnAFullDiskAreAFailure_data();
+    void lastBytesOnAFullDiskAreAFailure();
 };
 
 void TestJpegTileWriter::writesWhatItIsGiven_data()
@@ -44,7 +47,7 @@ void TestJpegTileWriter::writesWhatItIsGiven_data()
     QTest::newRow("ARGB32") << int(QImage::Format_ARGB32) << false;
     QTest::newRow("RGB888") << int(QImage::Format_RGB888) << false;
     QTest::newRow("Grayscale8") << int(QImage::Format_Grayscale8) << true;
-    QTest::newRow("RGB16, through QImage::save") << int(QImage::Format_RGB16) << false;
+    QTest::newRow("RGB16, converted first") << int(QImage::Format_RGB16) << false;
 }
 
 void TestJpegTileWriter::writesWhatItIsGiven()
@@ -89,6 +92,32 @@ void TestJpegTileWriter::failureLeavesNoFile()
     QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
     QVERIFY(!JpegTileWriter::write(QImage(), dir.filePath("null.jpg")));
     QVERIFY(!QFileInfo::exists(dir.filePath("null.jpg")));
+}
+
+void TestJpegTileWriter::lastBytesOnAFullDiskAreAFailure_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("RGB32, read as it lies") << int(QImage::Format_RGB32);
+    QTest::newRow("RGB16, converted first") << int(QImage::Format_RGB16);
+    QTest::newRow("Indexed8, converted first") << int(QImage::Format_Indexed8);
+    QTest::newRow("ARGB32 premultiplied, converted first") << int(QImage::Format_ARGB32_Premultiplied);
+}
+
+void TestJpegTileWriter::lastBytesOnAFullDiskAreAFailure()
+{
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QImage image = gradient(QSize(300, 200), QImage::Format(format));
+    QVERIFY(JpegTileWriter::write(image, dir.filePath("whole.jpg")));
+    const qint64 size = QFileInfo(dir.filePath("whole.jpg")).size();
+    QVERIFY(size > 1000);
+
+    // The disk is full a hundred bytes before the end: the last buffered
+    // write is the one that fails.
+    const QString path = dir.filePath("tile.jpg");
+    QCOMPARE(zlvtest::runWithFileSizeLimit(size - 100, [&]() { return JpegTileWriter::write(image, path); }), 1);
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestJpegTileWriter)
