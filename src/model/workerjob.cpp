@@ -429,7 +429,8 @@ QString WorkerJob::describe(const ZLVFileUtils::CopyProblems& problems, const QS
     QStringList named;
     for (int i = 0; i < qMin(kNamed, problems.size()); ++i) {
         const ZLVFileUtils::CopyProblem& problem = problems.at(i);
-        const QString entry = QDir::toNativeSeparators(project.relativeFilePath(problem.path));
+        const QString relative = project.relativeFilePath(problem.path);
+        const QString entry = QDir::toNativeSeparators(relative == QLatin1String(".") ? problem.path : relative);
         switch (problem.kind) {
         case ZLVFileUtils::CopyProblem::Kind::NotCopied:
             named << QStringLiteral("%1 (%2)").arg(entry, problem.reason);
