@@ -32,7 +32,8 @@ public:
 
     // The problems in the order of the list.
     [[nodiscard]] static QVector<Problem> copy(const QStringList& sources, const QStringList& relatives,
-                                               const QString& outDir, const QString& projectDir, const Progress& progress);
+                                               const QString& outDir, const QString& projectDir,
+                                               const Progress& progress);
 
     // The targets' indexes in groups whose targets overlap no other group's;
     // each group in the list's order.
