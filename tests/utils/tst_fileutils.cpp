@@ -216,7 +216,7 @@ private slots:
             if (road == QLatin1String("copy"))
                 return !ZLVFileUtils::copyFile(path("in/photo.jpg"), path("out/photo.jpg"), true);
             if (road == QLatin1String("folder"))
-                return !ZLVFileUtils::copyDirectory(path("in"), path("out"), false);
+                return !ZLVFileUtils::copyDirectory(path("in"), path("out"), false, QString()).isEmpty();
             return ZLVFileUtils::copyKeepingOthers(path("in/photo.jpg"), path("out")).isEmpty();
         });
         QCOMPARE(exitCode, 0);
