@@ -331,10 +331,23 @@ void WorkerJob::onSaveAsProject()
         emit finished();
         return;
     }
-    const QStringList notCopied = copyProjectDir(m_snapshotDir, target);
+    const bool targetIsNew = !targetInfo.exists();
+    const ZLVFileUtils::CopyProblems notCopied = copyProjectDir(m_snapshotDir, target);
     if (!notCopied.isEmpty()) {
-        qCritical() << "save as: not copied:" << notCopied;
-        emit error(tr("These could not be copied: %1").arg(notCopied.join(QStringLiteral(", "))));
+        // Half a project would open with blank scenes, and on a full disk it
+        // would keep the room the original's next save needs.
+        const QString left = removeUnfinishedCopy(target, targetIsNew);
+        const QString what = describe(notCopied, m_snapshotDir);
+        qCritical() << "save as: not copied:" << what;
+        if (left.isEmpty())
+            emit error(tr("the copy could not be made whole and was removed again; the project is as it was. "
+                          "Not copied: %1").arg(what));
+        else
+            emit error(tr("the copy could not be made whole; the project is as it was. What was copied could not "
+                          "be removed entirely and is left in %1. Not copied: %2")
+                           .arg(QDir::toNativeSeparators(left), what));
+        emit finished();
+        return;
     }
     for (const char* settings : kCopiedSettingsFiles) {
         const QString settingsFile = target + QLatin1String(settings);
@@ -373,23 +386,67 @@ std::string WorkerJob::takeText()
     return text;
 }
 
-QStringList WorkerJob::copyProjectDir(const QString& sourceDir, const QString& targetDir)
+ZLVFileUtils::CopyProblems WorkerJob::copyProjectDir(const QString& sourceDir, const QString& targetDir)
 {
     if (!QDir().mkpath(targetDir)) {
         qWarning() << "save as: cannot create" << targetDir;
-        return {QDir::toNativeSeparators(targetDir)};
+        return {{ZLVFileUtils::CopyProblem::Kind::NotCopied, sourceDir,
+                 tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(targetDir))}};
     }
     const QFileInfoList entries = QDir(sourceDir).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    QStringList failed;
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    ZLVFileUtils::CopyProblems failed;
     for (const QFileInfo& entry : entries) {
         // The project's folders are copied; loose files beside them are not the project's.
         if (!entry.isDir())
             continue;
-        if (!ZLVFileUtils::copyDirectory(entry.absoluteFilePath(), targetDir + QLatin1Char('/') + entry.fileName(), true))
-            failed << entry.fileName();
+        failed += ZLVFileUtils::copyDirectory(entry.absoluteFilePath(), targetDir + QLatin1Char('/') + entry.fileName(),
+                                              true, sourceDir);
     }
     return failed;
+}
+
+QString WorkerJob::removeUnfinishedCopy(const QString& targetDir, bool madeHere)
+{
+    // Only what this copy made: the folder was new, or empty before it.
+    if (madeHere)
+        return ZLVFileUtils::removeInside(targetDir, QFileInfo(targetDir).absolutePath()) ? QString() : targetDir;
+    bool removed = true;
+    const QFileInfoList entries =
+        QDir(targetDir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!ZLVFileUtils::removeInside(entry.absoluteFilePath(), targetDir))
+            removed = false;
+    }
+    return removed ? QString() : targetDir;
+}
+
+QString WorkerJob::describe(const ZLVFileUtils::CopyProblems& problems, const QString& projectDir)
+{
+    // The first few; a long list would bury the message.
+    constexpr int kNamed = 10;
+    const QDir project(projectDir);
+    QStringList named;
+    for (int i = 0; i < qMin(kNamed, problems.size()); ++i) {
+        const ZLVFileUtils::CopyProblem& problem = problems.at(i);
+        const QString relative = project.relativeFilePath(problem.path);
+        const QString entry = QDir::toNativeSeparators(relative == QLatin1String(".") ? problem.path : relative);
+        switch (problem.kind) {
+        case ZLVFileUtils::CopyProblem::Kind::NotCopied:
+            named << QStringLiteral("%1 (%2)").arg(entry, problem.reason);
+            break;
+        case ZLVFileUtils::CopyProblem::Kind::LinkOut:
+            named << tr("%1 (a link that leads out of the project)").arg(entry);
+            break;
+        case ZLVFileUtils::CopyProblem::Kind::LinkLoop:
+            named << tr("%1 (a link to a folder that holds it)").arg(entry);
+            break;
+        }
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (problems.size() > kNamed)
+        list = tr("%1 and %n more", nullptr, problems.size() - kNamed).arg(list);
+    return list;
 }
 
 void WorkerJob::loadScene()

@@ -2,6 +2,7 @@
 #define WORKERJOB_H
 
 #include "projectfilestamp.h"
+#include "zlvfileutils.h"
 
 #include <json/value.h>
 
@@ -87,8 +88,15 @@ public slots:
 private:
     // Runs fn on the GUI thread and waits for it (directly when already there).
     void runOnModelThread(const std::function<void()>& fn);
-    // The names of the entries that could not be copied (none: all copied).
-    [[nodiscard]] QStringList copyProjectDir(const QString& sourceDir, const QString& targetDir);
+    // The project's folders copied into targetDir, no link followed out of
+    // the project; the entries not copied (none: the copy is whole).
+    [[nodiscard]] ZLVFileUtils::CopyProblems copyProjectDir(const QString& sourceDir, const QString& targetDir);
+    // Removes what a save-as copy that did not land whole put into targetDir
+    // (with the folder itself when the copy made it). Empty when all is
+    // gone, else the folder where something is left.
+    [[nodiscard]] static QString removeUnfinishedCopy(const QString& targetDir, bool madeHere);
+    // The entries for the user, the first few by name.
+    static QString describe(const ZLVFileUtils::CopyProblems& problems, const QString& projectDir);
     // The rest of prepareSave, once the snapshot is there.
     void takeOverSaveState();
     // The snapshot's file text; the snapshot itself is released.

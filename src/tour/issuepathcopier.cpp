@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
 
 namespace {
 
@@ -25,6 +24,20 @@ QString sortKey(const QString& path)
 bool isSameOrInside(const QString& path, const QString& folder)
 {
     return path == folder || path.startsWith(folder + QChar(1));
+}
+
+// The folder no link in source may lead out of.
+QString boundaryOf(const QString& source, const QString& projectDir)
+{
+    // As written, not as resolved: a path of the project that is a link
+    // to elsewhere still keeps to the project.
+    const QString project = QDir::cleanPath(projectDir);
+    const QString path = QDir::cleanPath(source);
+    if (!project.isEmpty() && (path == project || path.startsWith(project + QLatin1Char('/'))))
+        return projectDir;
+    // The program's own files may be reached through a link; nothing in
+    // them leads further out.
+    return QFileInfo(source).canonicalFilePath();
 }
 
 } // namespace
@@ -55,17 +68,18 @@ QVector<QVector<int>> IssuePathCopier::overlapGroups(const QStringList& targets)
 }
 
 QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sources, const QStringList& relatives,
-                                                        const QString& outDir, const Progress& progress)
+                                                        const QString& outDir, const QString& projectDir,
+                                                        const Progress& progress)
 {
     const int count = qMin(sources.size(), relatives.size());
     // By index: each is written by one group only.
-    QVector<std::optional<Problem>> problems(count);
+    QVector<QVector<Problem>> problems(count);
     QStringList targets;
     QVector<int> inside;
     for (int i = 0; i < count; ++i) {
         const QString target = PublishPathRules::destinationInside(outDir, relatives.at(i));
         if (target.isEmpty()) {
-            problems[i] = Problem{Problem::Kind::Outside, relatives.at(i)};
+            problems[i] << Problem{Problem::Kind::Outside, relatives.at(i)};
             continue;
         }
         targets << target;
@@ -81,11 +95,34 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
             const QString& target = targets.at(member);
             const QFileInfo source(sources.at(i));
             if (!source.exists() && !source.isSymLink()) {
-                problems[i] = Problem{Problem::Kind::Missing, relatives.at(i)};
+                problems[i] << Problem{Problem::Kind::Missing, relatives.at(i)};
                 allCopied = false;
-            } else if (!QDir().mkpath(QFileInfo(target).absolutePath())
-                       || !ZLVFileUtils::copyPath(sources.at(i), target)) {
-                problems[i] = Problem{Problem::Kind::NotCopied, relatives.at(i)};
+                continue;
+            }
+            if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+                problems[i] << Problem{Problem::Kind::NotCopied, relatives.at(i)};
+                allCopied = false;
+                continue;
+            }
+            bool notCopied = false;
+            const ZLVFileUtils::CopyProblems left =
+                ZLVFileUtils::copyPathInside(sources.at(i), target, boundaryOf(sources.at(i), projectDir));
+            for (const ZLVFileUtils::CopyProblem& entry : left) {
+                const QString relative = relatives.at(i) + entry.path.mid(sources.at(i).size());
+                switch (entry.kind) {
+                case ZLVFileUtils::CopyProblem::Kind::NotCopied:
+                    notCopied = true;
+                    break;
+                case ZLVFileUtils::CopyProblem::Kind::LinkOut:
+                    problems[i] << Problem{Problem::Kind::LinkOut, relative};
+                    break;
+                case ZLVFileUtils::CopyProblem::Kind::LinkLoop:
+                    problems[i] << Problem{Problem::Kind::LinkLoop, relative};
+                    break;
+                }
+            }
+            if (notCopied) {
+                problems[i].prepend(Problem{Problem::Kind::NotCopied, relatives.at(i)});
                 allCopied = false;
             }
         }
@@ -102,9 +139,7 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
     copies.waitForFinished();
 
     QVector<Problem> found;
-    for (const std::optional<Problem>& problem : qAsConst(problems)) {
-        if (problem)
-            found << *problem;
-    }
+    for (const QVector<Problem>& ofPath : qAsConst(problems))
+        found << ofPath;
     return found;
 }

@@ -11,23 +11,28 @@
 // the output folder) into its output folder. Paths whose targets lie apart
 // are copied side by side; paths whose targets overlap (the same file, or a
 // folder and something inside it) one after the other in the list's order,
-// so that the later one wins, as in a plain loop.
+// so that the later one wins, as in a plain loop. A link is followed only
+// to what lies inside the project (for a path of the project) or inside the
+// path itself (for the program's own files); any other is left out.
 class IssuePathCopier
 {
 public:
     struct Problem
     {
         // Missing: the source does not exist. NotCopied: it does, but it
-        // could not be copied (the output cannot be written, or a file not read).
-        enum class Kind { Outside, Missing, NotCopied };
+        // could not be copied (the output cannot be written, or a file not
+        // read). LinkOut, LinkLoop: an entry of it left out, a link leading
+        // out of the project, or into a folder it lies in.
+        enum class Kind { Outside, Missing, NotCopied, LinkOut, LinkLoop };
         Kind kind;
-        QString relative;
+        QString relative; // in the tour; for a link left out, the link's own
     };
     // Called on the calling thread with the number of paths done so far.
     using Progress = std::function<void(int done, int total)>;
 
     // The problems in the order of the list.
-    [[nodiscard]] static QVector<Problem> copy(const QStringList& sources, const QStringList& relatives, const QString& outDir,
+    [[nodiscard]] static QVector<Problem> copy(const QStringList& sources, const QStringList& relatives,
+                                               const QString& outDir, const QString& projectDir,
                                                const Progress& progress);
 
     // The targets' indexes in groups whose targets overlap no other group's;

@@ -482,7 +482,7 @@ bool ThreadObject::writeTour(const QString& folder)
 
 bool ThreadObject::copyIssuePaths(const QString& outDir)
 {
-    const auto problems = IssuePathCopier::copy(m_issueSources, m_issueTargets, outDir,
+    const auto problems = IssuePathCopier::copy(m_issueSources, m_issueTargets, outDir, m_projectDir,
                                                 [this](int done, int total) { emit progress(100 * done / (total + 1)); });
     bool whole = true;
     for (const IssuePathCopier::Problem& problem : problems) {
@@ -496,6 +496,14 @@ bool ThreadObject::copyIssuePaths(const QString& outDir)
             Q_FALLTHROUGH();
         case IssuePathCopier::Problem::Kind::Missing:
             report(tr("%1 could not be copied into the tour.").arg(QDir::toNativeSeparators(problem.relative.mid(1))));
+            break;
+        case IssuePathCopier::Problem::Kind::LinkOut:
+            report(tr("%1 is a link that leads out of the project; it is left out of the tour.")
+                       .arg(QDir::toNativeSeparators(problem.relative.mid(1))));
+            break;
+        case IssuePathCopier::Problem::Kind::LinkLoop:
+            report(tr("%1 is a link to a folder that holds it; it is left out of the tour.")
+                       .arg(QDir::toNativeSeparators(problem.relative.mid(1))));
             break;
         }
     }
@@ -545,10 +553,13 @@ bool ThreadObject::compressTour(const QString& folder)
     // over or removed with it.
     m_archiveFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zelvano-upload-XXXXXX"));
     QString problem;
+    QStringList links;
     if (!m_archiveFolder->isValid()) {
         problem = m_archiveFolder->errorString();
         m_archiveFolder.reset();
-    } else if (TourArchiver::write(folder, archivePath(), &problem)) {
+    } else if (TourArchiver::write(folder, archivePath(), &problem, &links)) {
+        for (const QString& link : qAsConst(links))
+            report(tr("%1 is a link; it is left out of the upload.").arg(QDir::toNativeSeparators(link)));
         return true;
     }
     qWarning() << "publish: archive not written:" << problem;

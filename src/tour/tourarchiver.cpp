@@ -64,7 +64,7 @@ Deflated deflateFile(const QString& path)
     return out;
 }
 
-QList<Entry> entriesOf(const QString& folder)
+QList<Entry> entriesOf(const QString& folder, QStringList* links)
 {
     const QDir root(folder);
     QList<Entry> entries;
@@ -73,8 +73,10 @@ QList<Entry> entriesOf(const QString& folder)
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         // A link could lead out of the tour: only what lies in it is packed.
-        if (info.isSymLink())
+        if (info.isSymLink()) {
+            links->append(root.relativeFilePath(info.absoluteFilePath()));
             continue;
+        }
         Entry entry;
         entry.path = info.absoluteFilePath();
         entry.name = root.relativeFilePath(entry.path);
@@ -115,9 +117,13 @@ bool TourArchiver::isStored(const QString& fileName)
     return compressed.contains(QFileInfo(fileName).suffix().toLower());
 }
 
-bool TourArchiver::write(const QString& folder, const QString& archive, QString* error)
+bool TourArchiver::write(const QString& folder, const QString& archive, QString* error, QStringList* leftOut)
 {
-    QList<Entry> entries = entriesOf(folder);
+    QStringList links;
+    QList<Entry> entries = entriesOf(folder, &links);
+    links.sort();
+    if (leftOut)
+        *leftOut = links;
     QStringList aheadPaths;
     for (Entry& entry : entries) {
         if (!entry.folder && !entry.stored) {

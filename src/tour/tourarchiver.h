@@ -2,6 +2,7 @@
 #define TOURARCHIVER_H
 
 #include <QString>
+#include <QStringList>
 
 // Packs a published tour's folder into a zip archive for the upload: every
 // file under its path relative to the folder, and an entry for every
@@ -12,8 +13,11 @@ class TourArchiver
 {
 public:
     // False, with the reason in *error, when the archive could not be
-    // written whole; a partly written archive is removed.
-    [[nodiscard]] static bool write(const QString& folder, const QString& archive, QString* error);
+    // written whole; a partly written archive is removed. A link is never
+    // followed: it could lead out of the tour. Each one left out is named
+    // in *leftOut (its path in the folder).
+    [[nodiscard]] static bool write(const QString& folder, const QString& archive, QString* error,
+                                    QStringList* leftOut = nullptr);
 
     // Whether a file of this name is stored rather than deflated.
     static bool isStored(const QString& fileName);

@@ -23,39 +23,65 @@ namespace {
 // A copy that lands whole or leaves nothing at target: QFile::copy closes
 // its file without checking that the last buffered bytes reached the disk.
 // Never writes over an entry already at target, nor through a link there.
-[[nodiscard]] bool copyChecked(const QString& source, const QString& target)
+[[nodiscard]] bool copyChecked(const QString& source, const QString& target, QString* error = nullptr)
 {
     const QFileInfo targetInfo(target);
-    if (targetInfo.exists() || targetInfo.isSymLink())
+    if (targetInfo.exists() || targetInfo.isSymLink()) {
+        if (error)
+            *error = QCoreApplication::translate("ZLVFileUtils", "something else is already there");
         return false;
+    }
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
         return false;
-    const bool copied = CheckedFileWriter::writeWith(target, [&in](QIODevice& out) {
+    }
+    QString readError;
+    const bool copied = CheckedFileWriter::writeWith(target, [&in, &readError](QIODevice& out) {
         constexpr qint64 chunk = 1 << 20;
         QByteArray buffer(int(qMin(chunk, qMax<qint64>(in.size(), 1))), Qt::Uninitialized);
         for (;;) {
             const qint64 read = in.read(buffer.data(), buffer.size());
             if (read == 0)
                 return true;
-            if (read < 0 || out.write(buffer.constData(), read) != read)
+            if (read < 0) {
+                readError = in.errorString();
+                return false;
+            }
+            if (out.write(buffer.constData(), read) != read)
                 return false;
         }
-    });
+    }, error);
     if (copied)
         QFile::setPermissions(target, in.permissions());
+    else if (error && !readError.isEmpty())
+        *error = readError;
     return copied;
+}
+
+// An unfinished copy must not pass for the file. QFile::remove() would
+// keep it when closing fails to write the last buffered bytes, as on a
+// full disk: the file is closed first and removed by name.
+void discardUnfinished(QFile* out)
+{
+    out->close();
+    if (!QFile::remove(out->fileName()))
+        qWarning() << "copy: the unfinished copy" << out->fileName() << "could not be removed";
 }
 
 // A copy of a file that a later run writes again anyway (the published
 // tour): the data is not forced to the disk file by file, as QFile::copy
 // does, which costs milliseconds per tile. An unfinished copy is removed.
-[[nodiscard]] bool copyUnsynced(const QString& source, const QString& target)
+[[nodiscard]] bool copyUnsynced(const QString& source, const QString& target, QString* error = nullptr)
 {
     QFile in(source);
     QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = in.isOpen() ? out.errorString() : in.errorString();
         return false;
+    }
     constexpr qint64 chunk = 1 << 20;
     QByteArray buffer(int(qMin(chunk, qMax<qint64>(in.size(), 1))), Qt::Uninitialized);
     for (;;) {
@@ -63,12 +89,16 @@ namespace {
         if (read == 0)
             break;
         if (read < 0 || out.write(buffer.constData(), read) != read) {
-            out.remove();
+            if (error)
+                *error = read < 0 ? in.errorString() : out.errorString();
+            discardUnfinished(&out);
             return false;
         }
     }
     if (!out.flush()) {
-        out.remove();
+        if (error)
+            *error = out.errorString();
+        discardUnfinished(&out);
         return false;
     }
     out.setPermissions(in.permissions());
@@ -116,14 +146,6 @@ void makeOwnerWritable(const QString& path)
     if (info.isSymLink() || !info.exists())
         return;
     QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner);
-}
-
-QString withNativeSeparator(const QString& folder)
-{
-    QString native = QDir::toNativeSeparators(folder);
-    while (native.endsWith(QDir::separator()) && native.size() > 1)
-        native.chop(1);
-    return native + QDir::separator();
 }
 
 // A copy into the folder itself, or into a folder inside it, would never end
@@ -265,48 +287,154 @@ QString ZLVFileUtils::copyKeepingOthers(const QString& source, const QString& fo
     return copyChecked(source, target) ? name : QString();
 }
 
-bool ZLVFileUtils::copyDirectory(const QString& source, const QString& target, bool writable)
+namespace {
+
+// Copies a tree entry by entry, keeping to one folder: a link is followed
+// only to something inside it, and never into a folder the copy is already
+// inside (which would copy without end). Every entry left out is recorded.
+class TreeCopy
 {
-    if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isDir())
-        return false;
-    if (isSameExistingEntry(source, target))
-        return true; // every file is already there
-    if (refuseCopyIntoItself(source, target, "copyDirectory"))
-        return false;
+public:
+    enum class Mode {
+        KeepExisting, // copyDirectory: files the target has stay; copies are synced
+        Replace,      // copyPathInside: target files are replaced; copies are not synced
+    };
 
-    QDir targetDir(target);
-    if (!targetDir.exists() && !targetDir.mkdir(targetDir.absolutePath()))
-        return false;
-
-    const QString sourceBase = withNativeSeparator(source);
-    const QString targetBase = withNativeSeparator(target);
-    bool ok = true;
-    const QFileInfoList entries = QDir(source).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo& entry : entries) {
-        const QString sourceEntry = sourceBase + entry.fileName();
-        const QString targetEntry = targetBase + entry.fileName();
-        if (entry.isSymLink() || !entry.isDir()) {
-            if (writable)
-                makeOwnerWritable(targetEntry);
-            if (entry.fileName() == QLatin1String("config.txt") && QFileInfo(targetEntry).isFile()) {
-                makeOwnerWritable(targetEntry);
-                QFile::remove(targetEntry);
-            }
-            // An existing target keeps its content; any other file left out fails the copy.
-            const QFileInfo there(targetEntry);
-            const bool kept = there.exists() || there.isSymLink();
-            if (!copyChecked(sourceEntry, targetEntry) && !kept) {
-                qWarning() << "copyDirectory: not copied:" << sourceEntry;
-                ok = false;
-            }
-        } else {
-            QDir().mkpath(targetEntry);
-            if (!copyDirectory(sourceEntry, targetEntry, writable))
-                ok = false;
-        }
+    TreeCopy(Mode mode, bool writable, const QString& within)
+        : m_mode(mode)
+        , m_writable(writable)
+        , m_within(resolvedPath(within))
+    {
     }
-    return ok;
+
+    void copyEntry(const QString& source, const QString& target)
+    {
+        const QFileInfo info(source);
+        // Below the tree's top only a link can lead elsewhere.
+        if (info.isSymLink() || (m_copying.isEmpty() && info.exists())) {
+            const QString real = info.canonicalFilePath();
+            if (real.isEmpty()) {
+                notCopied(source, QCoreApplication::translate("ZLVFileUtils", "a link that leads nowhere"));
+                return;
+            }
+            if (!isSameOrInside(real, m_within)) {
+                m_problems.append({Kind::LinkOut, source, QString()});
+                return;
+            }
+        }
+        if (info.isDir())
+            copyFolder(source, target);
+        else if (info.isFile())
+            copyFile(source, target);
+        else if (info.exists())
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "neither a file nor a folder"));
+        else
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "it does not exist"));
+    }
+
+    ZLVFileUtils::CopyProblems problems() const { return m_problems; }
+
+private:
+    using Kind = ZLVFileUtils::CopyProblem::Kind;
+
+    void notCopied(const QString& source, const QString& reason)
+    {
+        m_problems.append({Kind::NotCopied, source, reason});
+    }
+
+    void copyFolder(const QString& source, const QString& target)
+    {
+        const QString real = QFileInfo(source).canonicalFilePath();
+        for (const QString& inside : qAsConst(m_copying)) {
+            if (isSameOrInside(inside, real)) {
+                m_problems.append({Kind::LinkLoop, source, QString()});
+                return;
+            }
+        }
+        const QFileInfo targetInfo(target);
+        if (!targetInfo.isDir() && !QDir().mkdir(target)) {
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "the folder %1 cannot be made")
+                                  .arg(QDir::toNativeSeparators(target)));
+            return;
+        }
+        m_copying.append(real);
+        const QFileInfoList entries = QDir(source).entryInfoList(
+            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo& entry : entries)
+            copyEntry(source + QLatin1Char('/') + entry.fileName(), target + QLatin1Char('/') + entry.fileName());
+        m_copying.removeLast();
+    }
+
+    void copyFile(const QString& source, const QString& target)
+    {
+        QString reason;
+        const QFileInfo targetInfo(target);
+        const bool there = targetInfo.exists() || targetInfo.isSymLink();
+        if (m_mode == Mode::Replace) {
+            if (there && !QFile::remove(target))
+                notCopied(source, QCoreApplication::translate("ZLVFileUtils", "%1 cannot be replaced")
+                                      .arg(QDir::toNativeSeparators(target)));
+            else if (!copyUnsynced(source, target, &reason))
+                notCopied(source, reason);
+            return;
+        }
+        if (m_writable)
+            makeOwnerWritable(target);
+        if (QFileInfo(source).fileName() == QLatin1String("config.txt") && targetInfo.isFile()) {
+            makeOwnerWritable(target);
+            if (!QFile::remove(target)) {
+                notCopied(source, QCoreApplication::translate("ZLVFileUtils", "%1 cannot be replaced")
+                                      .arg(QDir::toNativeSeparators(target)));
+                return;
+            }
+        } else if (there) {
+            return; // an existing target keeps its content
+        }
+        if (!copyChecked(source, target, &reason))
+            notCopied(source, reason);
+    }
+
+    const Mode m_mode;
+    const bool m_writable;
+    const QString m_within;    // resolved
+    QStringList m_copying;     // resolved folders on the way to the entry at hand
+    ZLVFileUtils::CopyProblems m_problems;
+};
+
+} // namespace
+
+ZLVFileUtils::CopyProblems ZLVFileUtils::copyDirectory(const QString& source, const QString& target, bool writable,
+                                                       const QString& within)
+{
+    const auto refused = [&source](const QString& reason) {
+        return CopyProblems{{CopyProblem::Kind::NotCopied, source, reason}};
+    };
+    if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isDir())
+        return refused(QCoreApplication::translate("ZLVFileUtils", "not a folder"));
+    if (isSameExistingEntry(source, target))
+        return {}; // every file is already there
+    if (refuseCopyIntoItself(source, target, "copyDirectory"))
+        return refused(QCoreApplication::translate("ZLVFileUtils", "the copy would lie inside it"));
+
+    TreeCopy copy(TreeCopy::Mode::KeepExisting, writable, within.isEmpty() ? source : within);
+    copy.copyEntry(source, target);
+    return copy.problems();
+}
+
+ZLVFileUtils::CopyProblems ZLVFileUtils::copyPathInside(const QString& source, const QString& target,
+                                                        const QString& within)
+{
+    if (source.isEmpty() || target.isEmpty())
+        return {{CopyProblem::Kind::NotCopied, source, QCoreApplication::translate("ZLVFileUtils", "no path")}};
+    if (isSameExistingEntry(source, target))
+        return {}; // replacing a file by itself would delete it
+    if (QFileInfo(source).isDir() && refuseCopyIntoItself(source, target, "copyPath"))
+        return {{CopyProblem::Kind::NotCopied, source,
+                 QCoreApplication::translate("ZLVFileUtils", "the copy would lie inside it")}};
+
+    TreeCopy copy(TreeCopy::Mode::Replace, false, within.isEmpty() ? source : within);
+    copy.copyEntry(source, target);
+    return copy.problems();
 }
 
 bool ZLVFileUtils::copyPath(const QString& source, const QString& target)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QImage;
 class QWidget;
@@ -55,13 +56,36 @@ public:
     // file with the same content is used as it is. The name the file has in
     // folder, or empty when the copy failed.
     [[nodiscard]] static QString copyKeepingOthers(const QString& source, const QString& folder);
+    // An entry of a source tree that a copy left out or could not write.
+    struct CopyProblem
+    {
+        enum class Kind {
+            NotCopied, // not read or not written; reason says why
+            LinkOut,   // a link leading out of the folder the copy keeps to
+            LinkLoop,  // a link to a folder the copy is already inside
+        };
+        Kind kind;
+        QString path;   // the entry in the source tree
+        QString reason; // NotCopied: the cause, in the system's words when it gave some
+    };
+    using CopyProblems = QVector<CopyProblem>;
+
     // Copies a folder tree, keeping files the target already has (except
-    // "config.txt", which is replaced). False when a sub-folder copy failed.
-    [[nodiscard]] static bool copyDirectory(const QString& source, const QString& target, bool writable);
+    // "config.txt", which is replaced). A link is followed only when it
+    // leads to something inside the folder within (empty: source itself),
+    // and never into a folder the copy is already inside; any other link is
+    // left out. Empty when the copy landed whole; else each entry that did
+    // not, in the order of the tree.
+    [[nodiscard]] static CopyProblems copyDirectory(const QString& source, const QString& target, bool writable,
+                                                    const QString& within);
     // Copies a file or a folder tree, replacing existing target files. For
     // output that is written again on the next run: files are not synced
-    // to the disk one by one.
+    // to the disk one by one. Follows every link; stops at the first failure.
     [[nodiscard]] static bool copyPath(const QString& source, const QString& target);
+    // copyPath that keeps to the folder within as copyDirectory does, goes
+    // on past a failure and reports each entry it left out.
+    [[nodiscard]] static CopyProblems copyPathInside(const QString& source, const QString& target,
+                                                     const QString& within);
     // Deletes a folder tree; true when it does not exist. Links inside it are
     // removed as links, never followed.
     [[nodiscard]] static bool removeDirectory(const QString& path);

@@ -10,6 +10,8 @@
 #include "scenemanage.h"
 #include "vediolinkhotspot.h"
 #include "workerjob.h"
+#include "filesizelimit.h"
+#include "plainuser.h"
 #include "zlvjson.h"
 #include "zlvtestmain.h"
 
@@ -39,6 +41,8 @@ private slots:
     void saveAsRefusesTargetsInsideTheProject_data();
     void saveAsRefusesTargetsInsideTheProject();
     void saveAsWithoutPathWritesNothing();
+    void saveAsThatCannotCopyEverythingKeepsNoHalfCopy_data();
+    void saveAsThatCannotCopyEverythingKeepsNoHalfCopy();
     void saveAsWritesOnlyIntoANewOrEmptyFolder_data();
     void saveAsWritesOnlyIntoANewOrEmptyFolder();
     void failedSaveIsReportedAndKeepsState();
@@ -366,6 +370,81 @@ void TestWorkerJob::saveAsWithoutPathWritesNothing()
     auto* job = new WorkerJob;
     QTest::ignoreMessage(QtCriticalMsg, "save as path is empty");
     QCOMPARE(runJob(job, SLOT(onSaveAsProject())), QStringList{"finished"});
+}
+
+void TestWorkerJob::saveAsThatCannotCopyEverythingKeepsNoHalfCopy_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("named"); // the entry the message must name
+    QTest::addColumn<bool>("intoEmptyFolder");
+    QTest::newRow("unreadable panorama") << "unreadable" << "Scene/1001/pano.jpg" << false;
+    QTest::newRow("full disk") << "full disk" << "Scene/1001/preview.jpg" << false;
+    QTest::newRow("full disk, into an empty folder") << "full disk" << "Scene/1001/preview.jpg" << true;
+    QTest::newRow("a scene's file linked from outside") << "file link" << "Scene/1001/thumb.jpg" << false;
+    QTest::newRow("a photo folder's sub-folder linked from outside")
+        << "folder link" << "Photo/7/more" << true;
+}
+
+// Run in a child that obeys file permissions, whose files cannot grow past a
+// limit: a save-as that cannot copy every entry says which, and leaves no
+// copy that would open with blank scenes.
+void TestWorkerJob::saveAsThatCannotCopyEverythingKeepsNoHalfCopy()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, named);
+    QFETCH(bool, intoEmptyFolder);
+    QTemporaryDir dir;
+    const QString original = dir.path() + "/tour";
+    makeProject(original);
+    const QString outside = dir.path() + "/elsewhere";
+    QVERIFY(QDir().mkpath(outside + "/more"));
+    QVERIFY(QDir().mkpath(original + "/Photo/7"));
+    QVERIFY(writeAll(outside + "/thumb.jpg", "not the project's"));
+    QVERIFY(writeAll(outside + "/more/photo.jpg", "not the project's"));
+    QVERIFY(writeAll(original + "/Photo/7/photo.jpg", "photo"));
+    qint64 limit = 1 << 30;
+    if (fixture == "unreadable") {
+        QVERIFY(QFile::setPermissions(original + "/Scene/1001/pano.jpg", QFileDevice::Permissions()));
+    } else if (fixture == "full disk") {
+        QVERIFY(writeAll(original + "/Scene/1001/preview.jpg", QByteArray(1 << 20, 'p')));
+        limit = 1 << 19;
+    } else if (fixture == "file link") {
+        QVERIFY(QFile::link(outside + "/thumb.jpg", original + "/Scene/1001/thumb.jpg"));
+    } else {
+        QVERIFY(QFile::link(outside + "/more", original + "/Photo/7/more"));
+    }
+    const QString target = dir.path() + "/tours/Copy";
+    if (intoEmptyFolder)
+        QVERIFY(QDir().mkpath(target));
+    const QString projectFile = m_project->m_projectFilePath;
+
+    const int exitCode = zlvtest::runWithFileSizeLimit(limit, [&] {
+        if (!zlvtest::obeyFilePermissions())
+            return false;
+        QStringList errors;
+        WorkerJob job;
+        connect(&job, &WorkerJob::error, [&errors](const QString& error) { errors << error; });
+        job.m_savePath = target;
+        job.prepareSaveAs();
+        job.onSaveAsProject();
+        // The open project stays the open project.
+        return m_project->m_projectFilePath == projectFile && writeAll(dir.path() + "/errors.txt", errors.join('\n').toUtf8());
+    });
+    QCOMPARE(exitCode, 0);
+
+    const QStringList errors = QString::fromUtf8(readAll(dir.path() + "/errors.txt")).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(named), qPrintable(errors.first()));
+    QVERIFY2(errors.first().contains("removed"), qPrintable(errors.first()));
+    // The copy is gone; an empty folder the user chose stays, empty.
+    QCOMPARE(QFileInfo(target).isDir(), intoEmptyFolder);
+    if (intoEmptyFolder)
+        QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    // The original and what lies outside it are as they were.
+    QVERIFY(QFileInfo(original + "/Scene/1001/pano.jpg").exists());
+    QCOMPARE(readAll(original + "/Photo/7/photo.jpg"), QByteArray("photo"));
+    QCOMPARE(readAll(outside + "/thumb.jpg"), QByteArray("not the project's"));
+    QCOMPARE(readAll(outside + "/more/photo.jpg"), QByteArray("not the project's"));
 }
 
 void TestWorkerJob::failedSaveIsReportedAndKeepsState()

@@ -93,6 +93,7 @@ private slots:
     void saveAsIntoAFolderHoldingFilesIsRefused();
     void saveAsIntoTheProjectIsRefusedWithAMessage();
     void saveAsIntoALinkToAnEmptyFolder();
+    void saveAsThatLeavesSomethingOutIsAFailure();
     void keyboardCommands_data();
     void keyboardCommands();
     void rememberProjectWithoutProjectRecordsNothing();
@@ -658,6 +659,35 @@ void TestProjectCommands::saveAsIntoALinkToAnEmptyFolder()
     QVERIFY(QDir(real).exists(QStringLiteral("Scene")));
     QCOMPARE(m_window->messageTexts(),
              QStringList{"The copy of the project is saved in " + QDir::toNativeSeparators(real) + "."});
+}
+
+// A file of a scene that is a link to a file outside the project: the copy
+// would not be whole without it, and following it would take a file of
+// somewhere else into the copy.
+void TestProjectCommands::saveAsThatLeavesSomethingOutIsAFailure()
+{
+    const QString projectDir = ProjectManger::instance()->m_projectDir;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/hall.jpg");
+    QFile picture(outside);
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("the user's picture");
+    picture.close();
+    QVERIFY(QDir().mkpath(projectDir + QStringLiteral("/Scene/17")));
+    QVERIFY(QFile::link(outside, projectDir + QStringLiteral("/Scene/17/hall.jpg")));
+    QTemporaryDir target;
+    m_window->saveAsPath = target.path() + QStringLiteral("/copy");
+    m_window->slotSaveAsProject();
+
+    QCOMPARE(m_window->messageTexts().size(), 1);
+    const QString text = m_window->messageTexts().first();
+    QVERIFY2(text.startsWith(QStringLiteral("The project could not be saved as")), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(QStringLiteral("Scene/17/hall.jpg"))), qPrintable(text));
+    // No copy to be taken for the project; the project open is the original.
+    QVERIFY(!QFileInfo::exists(target.path() + QStringLiteral("/copy")));
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
+    QVERIFY(QFileInfo(projectDir + QStringLiteral("/Scene/17/hall.jpg")).isSymLink());
+    QCOMPARE(readFile(outside), QByteArray("the user's picture"));
 }
 
 void TestProjectCommands::keyboardCommands_data()

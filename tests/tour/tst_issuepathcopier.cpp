@@ -71,7 +71,7 @@ void TestIssuePathCopier::laterPathsWinWhereTargetsOverlap()
     const QString out = dir.filePath("out");
     QVERIFY(QDir().mkpath(out));
     QList<int> done;
-    const auto problems = IssuePathCopier::copy(sources, relatives, out, [&done](int count, int total) {
+    const auto problems = IssuePathCopier::copy(sources, relatives, out, QString(), [&done](int count, int total) {
         QCOMPARE(total, 44);
         done << count;
     });
@@ -97,7 +97,7 @@ void TestIssuePathCopier::problemsAreReportedInListOrder()
                                  dir.filePath("src/ok.txt"), dir.filePath("src/ok.txt")};
     // The last one needs a folder where the one before put a file: it cannot be written.
     const QStringList relatives = {"/a/missing.txt", "/../escape.txt", "/b/ok.txt", "/b/ok.txt/c.txt"};
-    const auto problems = IssuePathCopier::copy(sources, relatives, out, IssuePathCopier::Progress());
+    const auto problems = IssuePathCopier::copy(sources, relatives, out, QString(), IssuePathCopier::Progress());
     QCOMPARE(problems.size(), 3);
     QCOMPARE(problems.at(0).kind, IssuePathCopier::Problem::Kind::Missing);
     QCOMPARE(problems.at(0).relative, QString("/a/missing.txt"));

@@ -4,6 +4,7 @@
 #include "projectmanger.h"
 #include "publishrun.h"
 #include "runtimeinfo.h"
+#include "scenemanage.h"
 #include "threadobject.h"
 #include "tourfixture.h"
 #include "tourplayercopier.h"
@@ -36,6 +37,7 @@ private slots:
     void uploadReply_data();
     void uploadReply();
     void uploadSendsTheArchive();
+    void linksOutOfTheProjectAreLeftOutOfTheUpload();
     void userFileWithTheArchiveNameStays_data();
     void userFileWithTheArchiveNameStays();
     void uploadNeedsAnAccount();
@@ -189,6 +191,46 @@ void TestPublishUpload::uploadSendsTheArchive()
     const QStringList names = zip.getFileNameList();
     QVERIFY2(names.contains("tour.html"), qPrintable(names.join(',')));
     QVERIFY(names.contains("assets/js/player.js"));
+}
+
+// A scene's file and a photo folder's sub-folder that are links to files
+// elsewhere: what is sent holds neither, and the run names both.
+void TestPublishUpload::linksOutOfTheProjectAreLeftOutOfTheUpload()
+{
+    m_server->setReply(200, R"({"resultCode":3584,"resultMessage":"ok","url":"https://t.example/a"})");
+    ProjectManger* project = ProjectManger::instance();
+    const QString projectDir = project->m_projectDir;
+    const QString scene = "Scene/" + QString::number(project->getAllScenes(false).first()->getSceneId());
+    const QString elsewhere = m_dir->path() + "/elsewhere";
+    QVERIFY(tourfixture::writeFile(elsewhere + "/secret.jpg", "secret of elsewhere"));
+    QVERIFY(tourfixture::writeFile(elsewhere + "/photos/more.jpg", "secret of elsewhere"));
+    QVERIFY(tourfixture::writeFile(projectDir + "/Photo/7/photo.jpg", "photo"));
+    QVERIFY(QFile::link(elsewhere + "/secret.jpg", projectDir + "/" + scene + "/extra.jpg"));
+    QVERIFY(QFile::link(elsewhere + "/photos", projectDir + "/Photo/7/more"));
+    project->addIssuePath(projectDir, "/" + scene);
+    project->addIssuePath(projectDir, "/Photo/7");
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QStringList errors = run.errors();
+    errors.sort();
+    QCOMPARE(errors, (QStringList{"Photo/7/more is a link that leads out of the project; it is left out of the tour.",
+                                  scene + "/extra.jpg is a link that leads out of the project; it is left out of the tour."}));
+    QVERIFY(run.hasEvent("url:https://t.example/a"));
+
+    const QByteArray body = m_server->requests().value(0).body;
+    QVERIFY(!body.contains("secret of elsewhere"));
+    QFile archive(run.worker()->archivePath());
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QBuffer buffer;
+    buffer.setData(archive.readAll());
+    QuaZip zip(&buffer);
+    QVERIFY(zip.open(QuaZip::mdUnzip));
+    const QStringList names = zip.getFileNameList();
+    QVERIFY2(names.contains("Photo/7/photo.jpg"), qPrintable(names.join(',')));
+    QVERIFY(!names.contains(scene + "/extra.jpg"));
+    QVERIFY(names.filter("Photo/7/more").isEmpty());
 }
 
 void TestPublishUpload::userFileWithTheArchiveNameStays_data()

@@ -5,6 +5,7 @@
 #include "publishrun.h"
 #include "scenemanage.h"
 #include "threadobject.h"
+#include "tourmanifest.h"
 #include "tourfixture.h"
 #include "zlvtestmain.h"
 
@@ -17,6 +18,12 @@ namespace {
 QString sceneFolder(const SceneManage* scene)
 {
     return ProjectManger::instance()->m_projectDir + "/Scene/" + QString::number(scene->getSceneId());
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList tileNames(const QString& levelFolder)
@@ -108,6 +115,8 @@ private slots:
     void unwritableTileFolderFailsThePublish();
     void linkedFolderOutsideTheProjectIsRefused_data();
     void linkedFolderOutsideTheProjectIsRefused();
+    void linksOutOfTheProjectAreLeftOutAndNamed_data();
+    void linksOutOfTheProjectAreLeftOutAndNamed();
     void slicedPanoramaGoesOnlyWhenItIsTheScenesOwn_data();
     void slicedPanoramaGoesOnlyWhenItIsTheScenesOwn();
     void hostilePanoramasAreReported_data();
@@ -709,6 +718,60 @@ void TestPublishWorker::linkedFolderOutsideTheProjectIsRefused()
     after.sort();
     QCOMPARE(after, before);
     QVERIFY(!scene->getData()->sliced);
+}
+
+void TestPublishWorker::linksOutOfTheProjectAreLeftOutAndNamed_data()
+{
+    QTest::addColumn<QString>("link");   // in the project; {scene}: the scene's folder
+    QTest::addColumn<QString>("leadsTo"); // outside the project
+    QTest::newRow("a file in a scene folder") << "{scene}/extra.jpg" << "secret.jpg";
+    QTest::newRow("a scene's thumbnail") << "{scene}/thumbnail.jpg" << "secret.jpg";
+    QTest::newRow("a sub-folder of a photo hotspot's folder") << "Photo/7/more" << "photos";
+}
+
+// Below the folders a tour names, a link that leads out of the project
+// brings nothing of elsewhere into the tour: it is left out of the tour and
+// its list of files, and the run names it.
+void TestPublishWorker::linksOutOfTheProjectAreLeftOutAndNamed()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, leadsTo);
+    SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
+    const QString sceneRelative = "Scene/" + QString::number(scene->getSceneId());
+    QVERIFY(tourfixture::writeFile(sceneFolder(scene) + "/thumbnail.jpg", "thumbnail"));
+    QVERIFY(tourfixture::writeFile(projectDir() + "/Photo/7/photo.jpg", "photo"));
+    const QString elsewhere = m_dir->path() + "/elsewhere";
+    QVERIFY(tourfixture::writeFile(elsewhere + "/secret.jpg", "secret"));
+    QVERIFY(tourfixture::writeFile(elsewhere + "/photos/secret.jpg", "secret"));
+    const QString relative = QString(link).replace("{scene}", sceneRelative);
+    QVERIFY(QFile::remove(projectDir() + "/" + relative) || !QFileInfo::exists(projectDir() + "/" + relative));
+    QVERIFY(QFile::link(elsewhere + "/" + leadsTo, projectDir() + "/" + relative));
+    ProjectManger* project = ProjectManger::instance();
+    project->addIssuePath(projectDir(), "/" + sceneRelative);
+    project->addIssuePath(projectDir(), "/Photo/7");
+
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    QCOMPARE(run.finishedCount(), 1);
+    QCOMPARE(run.errors(), QStringList{QDir::toNativeSeparators(relative)
+                                       + " is a link that leads out of the project; it is left out of the tour."});
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    const QString out = publishDir() + "/tour";
+    QVERIFY(run.hasEvent("published:" + out + ":with problems"));
+
+    // The rest of the folders is there; nothing of elsewhere is.
+    QCOMPARE(readAll(out + "/Photo/7/photo.jpg"), QByteArray("photo"));
+    QVERIFY(!tileNames(out + "/" + sceneRelative + "/1").isEmpty());
+    QVERIFY(!QFileInfo::exists(out + "/" + relative) && !QFileInfo(out + "/" + relative).isSymLink());
+    QDirIterator it(out, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QVERIFY2(readAll(file) != "secret", qPrintable(file));
+    }
+    const QByteArray listed = readAll(out + "/" + TourManifest::kFileName);
+    QVERIFY(listed.contains("Photo/7/photo.jpg"));
+    QVERIFY2(!listed.contains(relative.toUtf8()), listed.constData());
 }
 
 void TestPublishWorker::slicedPanoramaGoesOnlyWhenItIsTheScenesOwn_data()

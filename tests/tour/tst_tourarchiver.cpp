@@ -41,10 +41,15 @@ void TestTourArchiver::packsTheFolderAsItIs()
     // A link inside the tour that leads out of it is not packed.
     QVERIFY(tourfixture::writeFile(dir.filePath("secret.txt"), "secret"));
     QVERIFY(::symlink(qPrintable(dir.filePath("secret.txt")), qPrintable(tour + "/link.txt")) == 0);
+    QVERIFY(tourfixture::writeFile(dir.filePath("elsewhere/secret.jpg"), "secret"));
+    QVERIFY(::symlink(qPrintable(dir.filePath("elsewhere")), qPrintable(tour + "/Scene/linked")) == 0);
 
     const QString archive = dir.filePath("tour.zip");
     QString error;
-    QVERIFY2(TourArchiver::write(tour, archive, &error), qPrintable(error));
+    QStringList leftOut;
+    QVERIFY2(TourArchiver::write(tour, archive, &error, &leftOut), qPrintable(error));
+    // Each link left out is named.
+    QCOMPARE(leftOut, (QStringList{"Scene/linked", "link.txt"}));
 
     QuaZip zip(archive);
     QVERIFY(zip.open(QuaZip::mdUnzip));

@@ -3,6 +3,7 @@
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
 #include "filesizelimit.h"
+#include "plainuser.h"
 
 #include <QtTest>
 
@@ -215,7 +216,7 @@ private slots:
             if (road == QLatin1String("copy"))
                 return !ZLVFileUtils::copyFile(path("in/photo.jpg"), path("out/photo.jpg"), true);
             if (road == QLatin1String("folder"))
-                return !ZLVFileUtils::copyDirectory(path("in"), path("out"), false);
+                return !ZLVFileUtils::copyDirectory(path("in"), path("out"), false, QString()).isEmpty();
             return ZLVFileUtils::copyKeepingOthers(path("in/photo.jpg"), path("out")).isEmpty();
         });
         QCOMPARE(exitCode, 0);
@@ -268,7 +269,7 @@ private slots:
         makeReadOnly(path("dst/config.txt"));
         makeReadOnly(path("dst/index.html"));
 
-        QVERIFY(ZLVFileUtils::copyDirectory(path("src"), path("dst"), true));
+        QVERIFY(ZLVFileUtils::copyDirectory(path("src"), path("dst"), true, QString()).isEmpty());
         QCOMPARE(readFile(path("dst/config.txt")), QByteArray("new config"));
         QCOMPARE(readFile(path("dst/index.html")), QByteArray("old index"));
         QCOMPARE(readFile(path("dst/added.js")), QByteArray("added"));
@@ -284,9 +285,9 @@ private slots:
     void copyDirectoryMakesTheTargetOneLevelDeep()
     {
         QVERIFY(writeFile(path("src/a.txt"), "a"));
-        QVERIFY(ZLVFileUtils::copyDirectory(path("src"), path("out"), false));
+        QVERIFY(ZLVFileUtils::copyDirectory(path("src"), path("out"), false, QString()).isEmpty());
         QCOMPARE(readFile(path("out/a.txt")), QByteArray("a"));
-        QVERIFY(!ZLVFileUtils::copyDirectory(path("src"), path("no/such/out"), false));
+        QVERIFY(!ZLVFileUtils::copyDirectory(path("src"), path("no/such/out"), false, QString()).isEmpty());
         QVERIFY(!QFileInfo::exists(path("no")));
     }
 
@@ -300,9 +301,9 @@ private slots:
     {
         QFETCH(QString, source);
         QVERIFY(writeFile(path("file.txt"), "x"));
-        QVERIFY(!ZLVFileUtils::copyDirectory(path(source), path("dst"), false));
+        QVERIFY(!ZLVFileUtils::copyDirectory(path(source), path("dst"), false, QString()).isEmpty());
         QVERIFY(!QFileInfo::exists(path("dst")));
-        QVERIFY(!ZLVFileUtils::copyDirectory(QString(), path("dst"), false));
+        QVERIFY(!ZLVFileUtils::copyDirectory(QString(), path("dst"), false, QString()).isEmpty());
         QVERIFY(!QFileInfo::exists(path("dst")));
     }
 
@@ -312,11 +313,11 @@ private slots:
     {
         QVERIFY(writeFile(path("tour/config.txt"), "config"));
         QVERIFY(writeFile(path("tour/a/b.txt"), "b"));
-        QVERIFY(ZLVFileUtils::copyDirectory(path("tour"), path("tour/."), false));
+        QVERIFY(ZLVFileUtils::copyDirectory(path("tour"), path("tour/."), false, QString()).isEmpty());
         QCOMPARE(readFile(path("tour/config.txt")), QByteArray("config"));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lies inside the source")));
-        QVERIFY(!ZLVFileUtils::copyDirectory(path("tour"), path("tour/a/copy"), false));
+        QVERIFY(!ZLVFileUtils::copyDirectory(path("tour"), path("tour/a/copy"), false, QString()).isEmpty());
         QVERIFY(!QFileInfo::exists(path("tour/a/copy")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lies inside the source")));
         QVERIFY(!ZLVFileUtils::copyPath(path("tour"), path("tour/a/copy")));
@@ -354,6 +355,109 @@ private slots:
         QVERIFY(QDir().mkpath(path("dst/f/occupied"))); // a folder where the file should go
         QVERIFY(!ZLVFileUtils::copyPath(path("src"), path("dst")));
         QVERIFY(QFileInfo(path("dst/f/occupied")).isDir());
+    }
+
+    // Both copies of a tree land whole or name each entry they left out:
+    // what could not be read or written, and every link that would take the
+    // copy out of its folder or round in circles. Run in a child that obeys
+    // file permissions (as any user but the superuser does) and, for the
+    // full disk, whose files cannot grow past a limit.
+    void treeCopiesNameEachEntryLeftOut_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("leftOut"); // kind:entry
+        QTest::addColumn<QStringList>("copied");  // files of the copy, with their content
+        const QStringList plain{"a.jpg=a", "sub/b.txt=b"};
+        QTest::newRow("nothing in the way") << "" << QStringList() << plain;
+        QTest::newRow("unreadable file") << "unreadable" << QStringList{"not copied:sub/locked.jpg"} << plain;
+        QTest::newRow("full disk") << "full disk" << QStringList{"not copied:big.jpg"} << plain;
+        QTest::newRow("file link out") << "file link out" << QStringList{"link out:link.jpg"} << plain;
+        QTest::newRow("folder link out") << "folder link out" << QStringList{"link out:sub/photos"} << plain;
+        QTest::newRow("link to a file inside") << "file link inside" << QStringList()
+                                               << plain + QStringList{"alias.jpg=a"};
+        QTest::newRow("link to a folder inside") << "folder link inside" << QStringList()
+                                                 << plain + QStringList{"again/b.txt=b"};
+        QTest::newRow("link to a folder holding it") << "loop" << QStringList{"link loop:sub/up"} << plain;
+        QTest::newRow("link leading nowhere") << "dangling" << QStringList{"not copied:gone"} << plain;
+    }
+    void treeCopiesNameEachEntryLeftOut()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, leftOut);
+        QFETCH(QStringList, copied);
+        QVERIFY(writeFile(path("src/a.jpg"), "a"));
+        QVERIFY(writeFile(path("src/sub/b.txt"), "b"));
+        QVERIFY(writeFile(path("outside/secret.jpg"), "secret"));
+        QVERIFY(writeFile(path("outside/dir/x.txt"), "secret"));
+        qint64 limit = 1 << 30;
+        if (fixture == "unreadable") {
+            QVERIFY(writeFile(path("src/sub/locked.jpg"), "locked"));
+            QVERIFY(QFile::setPermissions(path("src/sub/locked.jpg"), QFileDevice::Permissions()));
+        } else if (fixture == "full disk") {
+            QVERIFY(writeFile(path("src/big.jpg"), QByteArray(5000, 'p')));
+            limit = 2000;
+        } else if (fixture == "file link out") {
+            QVERIFY(QFile::link(path("outside/secret.jpg"), path("src/link.jpg")));
+        } else if (fixture == "folder link out") {
+            QVERIFY(QFile::link(path("outside/dir"), path("src/sub/photos")));
+        } else if (fixture == "file link inside") {
+            QVERIFY(QFile::link(path("src/a.jpg"), path("src/alias.jpg")));
+        } else if (fixture == "folder link inside") {
+            QVERIFY(QFile::link(path("src/sub"), path("src/again")));
+        } else if (fixture == "loop") {
+            QVERIFY(QFile::link(path("src"), path("src/sub/up")));
+        } else if (fixture == "dangling") {
+            QVERIFY(QFile::link(path("src/nothing"), path("src/gone")));
+        }
+
+        const QStringList roads{"directory", "path"};
+        const int exitCode = zlvtest::runWithFileSizeLimit(limit, [&] {
+            if (!zlvtest::obeyFilePermissions())
+                return false;
+            QStringList found;
+            for (const QString& road : roads) {
+                const QString target = path("copy-" + road);
+                const ZLVFileUtils::CopyProblems problems = road == "directory"
+                    ? ZLVFileUtils::copyDirectory(path("src"), target, false, path("src"))
+                    : ZLVFileUtils::copyPathInside(path("src"), target, path("src"));
+                for (const ZLVFileUtils::CopyProblem& problem : problems) {
+                    const bool toldWhy = problem.kind != ZLVFileUtils::CopyProblem::Kind::NotCopied
+                        || !problem.reason.isEmpty();
+                    found << road + "|" + QString::number(int(problem.kind)) + ":"
+                            + QDir(path("src")).relativeFilePath(problem.path) + (toldWhy ? "" : " (no reason)");
+                }
+            }
+            return writeFile(path("found.txt"), found.join('\n').toUtf8());
+        });
+        QCOMPARE(exitCode, 0);
+        const QString foundText = QString::fromUtf8(readFile(path("found.txt")));
+        const QStringList found = foundText.isEmpty() ? QStringList() : foundText.split('\n');
+
+        const QStringList kinds{"not copied", "link out", "link loop"};
+        for (const QString& road : roads) {
+            QStringList expected;
+            for (QString entry : leftOut) {
+                const QString kind = entry.section(':', 0, 0);
+                expected << road + "|" + QString::number(kinds.indexOf(kind)) + ":" + entry.section(':', 1);
+            }
+            QCOMPARE(found.filter(QRegularExpression("^" + road + "\\|")), expected);
+
+            // The copy holds what it should, each file whole, and not one link.
+            const QString target = path("copy-" + road);
+            QStringList files;
+            QDirIterator it(target, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo entry(it.next());
+                QVERIFY2(!entry.isSymLink(), qPrintable(entry.filePath()));
+                if (entry.isFile())
+                    files << QDir(target).relativeFilePath(entry.filePath()) + "=" + readFile(entry.filePath());
+            }
+            files.sort();
+            QStringList expectedFiles = copied;
+            expectedFiles.sort();
+            QVERIFY2(files == expectedFiles, qPrintable(files.join(", ")));
+        }
     }
 
     void removeDirectory()
