@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <limits>
 
@@ -316,10 +317,22 @@ QStringList SiblingProjectFiles::pathsNamedBy(const Json::Value& root, const QSt
     return named.paths();
 }
 
+void SiblingProjectFiles::readAhead(const QString& projectDir, const QString& ownProjectFile)
+{
+    if (projectDir.isEmpty())
+        return;
+    // Only the store is filled: nothing waits for the result.
+    QtConcurrent::run([projectDir, ownProjectFile]() { listedPaths(projectDir, ownProjectFile); });
+}
+
 void SiblingProjectFiles::setOpenProjectFile(const QString& path)
 {
-    QMutexLocker locker(&s_mutex);
-    s_openProjectFile = path;
+    {
+        QMutexLocker locker(&s_mutex);
+        s_openProjectFile = path;
+    }
+    if (!path.isEmpty())
+        readAhead(QFileInfo(path).absolutePath(), path);
 }
 
 QString SiblingProjectFiles::openProjectFile()

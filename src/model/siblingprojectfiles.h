@@ -26,6 +26,9 @@ public:
     // for as long as its size and times stay the same, and a damaged one is
     // logged once: removals ask this again and again. Any thread.
     static QStringList listedPaths(const QString& projectDir, const QString& ownProjectFile);
+    // Reads them into that store on a thread of the pool, so that the first
+    // removal after a project is opened does not wait for a large file.
+    static void readAhead(const QString& projectDir, const QString& ownProjectFile);
 
     // What the project document names inside projectDir: the folder of each
     // scene, each hotspot's photo folder and pictures, its PDF document,
@@ -35,7 +38,8 @@ public:
     static QStringList pathsNamedBy(const Json::Value& root, const QString& projectDir);
 
     // The project file the program has open: the one whose listing the
-    // model itself holds, never counted among the others. Any thread.
+    // model itself holds, never counted among the others; its folder's other
+    // files are read ahead. Any thread.
     static void setOpenProjectFile(const QString& path);
     static QString openProjectFile();
 };
