@@ -1,12 +1,15 @@
 #include "projectcontentdoor.h"
 
 #include "desktoptrash.h"
+#include "siblingprojectfiles.h"
 #include "zlvfileutils.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +25,7 @@ const char* verdictName(ProjectContentDoor::Verdict verdict)
     case ProjectContentDoor::LinkAtPath: return "a link";
     case ProjectContentDoor::ThroughLink: return "reached through a link";
     case ProjectContentDoor::Outside: return "outside the project folder";
-    case ProjectContentDoor::StillUsed: return "still used by the project";
+    case ProjectContentDoor::StillUsed: return "still used by the project or another project file beside it";
     }
     return "";
 }
@@ -36,6 +39,7 @@ bool isThere(const QFileInfo& info)
 
 ProjectContentDoor::ProjectContentDoor(const QString& projectDir, const QStringList& usedPaths)
     : m_root(projectDir.isEmpty() ? QString() : cleanAbsolute(projectDir))
+    , m_ownProjectFile(SiblingProjectFiles::openProjectFile())
 {
     for (const QString& used : usedPaths) {
         if (used.isEmpty())
@@ -70,6 +74,8 @@ ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
         if (takes(used, target))
             return StillUsed;
     }
+    if (isListedElsewhere(target))
+        return StillUsed;
     // What the path itself is, its own link not followed: removing a link
     // takes nothing it leads to.
     const QFileInfo targetInfo(target);
@@ -82,6 +88,32 @@ ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
         }
     }
     return targetInfo.isSymLink() ? LinkAtPath : Open;
+}
+
+bool ProjectContentDoor::isListedElsewhere(const QString& target) const
+{
+    if (!m_listedElsewhereRead) {
+        m_listedElsewhere = SiblingProjectFiles::listedPaths(m_root, m_ownProjectFile);
+        // Each file's list comes in order; only several files need a sort.
+        if (!std::is_sorted(m_listedElsewhere.cbegin(), m_listedElsewhere.cend()))
+            std::sort(m_listedElsewhere.begin(), m_listedElsewhere.end());
+        m_listedElsewhereRead = true;
+    }
+    // In order, the path itself and what lies below it come first from where it would stand.
+    const auto from = std::lower_bound(m_listedElsewhere.cbegin(), m_listedElsewhere.cend(), target);
+    if (from == m_listedElsewhere.cend())
+        return false;
+    if (*from == target) {
+        qDebug() << "kept, another project file in the folder names it:" << target;
+        return true;
+    }
+    const QString below = target + QLatin1Char('/');
+    const auto inside = std::lower_bound(from, m_listedElsewhere.cend(), below);
+    if (inside != m_listedElsewhere.cend() && inside->startsWith(below)) {
+        qDebug() << "kept, another project file in the folder names what it holds:" << *inside;
+        return true;
+    }
+    return false;
 }
 
 QString ProjectContentDoor::freePathFor(const QString& path) const

@@ -8,7 +8,9 @@
 // let through only when it lies strictly inside the project folder, is
 // reached from it without passing through a link, and its removal takes
 // nothing that a scene or hotspot still uses with it, also where one
-// reaches it through a link inside the project.
+// reaches it through a link inside the project, nor anything that another
+// project file in the folder names (SiblingProjectFiles): a copy of the
+// project kept beside it shares its folders.
 class ProjectContentDoor
 {
 public:
@@ -17,11 +19,13 @@ public:
         LinkAtPath,  // the path itself is a link: it may go as a link, never be written through
         ThroughLink, // a folder on the way is a link
         Outside,     // not strictly inside the project folder
-        StillUsed    // it is, or holds, a path in use
+        StillUsed    // it is, or holds, a path in use here or by another project file
     };
 
     // usedPaths: files and folders the project's scenes and hotspots use,
     // links among them (a link is compared by what it leads to as well).
+    // Every project file in projectDir but the open one
+    // (SiblingProjectFiles::openProjectFile) is read for what it uses.
     explicit ProjectContentDoor(const QString& projectDir, const QStringList& usedPaths = QStringList());
 
     Verdict check(const QString& path) const;
@@ -41,9 +45,16 @@ public:
     [[nodiscard]] bool moveToTrash(const QString& path, QString* whereInTrash = nullptr) const;
 
 private:
+    // True when another project file names target or something inside it;
+    // their lists are read at the first check that gets this far.
+    bool isListedElsewhere(const QString& target) const;
+
     QString m_root;
+    QString m_ownProjectFile;
     QStringList m_used;
     QStringList m_usedResolved; // where the used paths lead, links followed
+    mutable QStringList m_listedElsewhere;
+    mutable bool m_listedElsewhereRead = false;
 };
 
 #endif // PROJECTCONTENTDOOR_H

@@ -160,6 +160,7 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
     project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
     project->m_projectFilePath = filePath;
+    SiblingProjectFiles::setOpenProjectFile(filePath);
 
     // The name names a file in the project folder: nothing else is accepted.
     QString refusedName;

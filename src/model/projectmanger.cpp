@@ -14,6 +14,7 @@
 #include "projectcontentdoor.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
+#include "siblingprojectfiles.h"
 #include "slicedsavebuild.h"
 #include "trunsscenehotspot.h"
 #include "webmapjson.h"
@@ -184,6 +185,8 @@ QString ProjectManger::switchToCopyBeside()
         name = tr("%1 (copy %2).zlv").arg(base).arg(n);
     m_projectName = name;
     m_projectFilePath = m_projectDir + QLatin1Char('/') + name;
+    // The file left behind is another's from now on: what it lists stays.
+    SiblingProjectFiles::setOpenProjectFile(m_projectFilePath);
     m_fileStamp = ProjectFileStamp::absent(m_projectFilePath);
     m_deletePaths.clear();
     m_modified = true;
@@ -423,8 +426,10 @@ void ProjectManger::removePaths(const QStringList& paths, const QString& project
 {
     const ProjectContentDoor door(projectDir, usedPaths);
     for (const QString& path : paths) {
+        // What another project file in the folder lists is theirs: it stays,
+        // and is not asked about again at every save.
         if (!door.remove(path))
-            qWarning() << "no longer used, but it stays:" << path;
+            qWarning() << "save: left in place, not removed:" << path;
     }
 }
 

@@ -506,6 +506,7 @@ void ZLVMainWidget::onProjectFileChanged(const QString& path)
     case ChangedFileChoice::SaveMineAsCopy:
         m_saving = true;
         rememberProjectFile(project->switchToCopyBeside());
+        updateCaption();
         project->save(project->m_projectFilePath);
         break;
     case ChangedFileChoice::Overwrite:
@@ -937,6 +938,7 @@ bool ZLVMainWidget::saveProjectNow()
         return true;
     case ChangedFileChoice::SaveMineAsCopy:
         rememberProjectFile(project->switchToCopyBeside());
+        updateCaption();
         return runSaveHere(false, &changed);
     case ChangedFileChoice::Overwrite:
         return runSaveHere(true, &changed);

@@ -1,10 +1,17 @@
 #include "albumphotohotspot.h"
+#include "floorplanstore.h"
 #include "groupmanger.h"
 #include "importmodelaccess.h"
+#include "localvideocode.h"
+#include "pdfhotspot.h"
 #include "projectcontentdoor.h"
+#include "projectfilewriter.h"
+#include "projectfixture.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
 #include "scenemanage.h"
+#include "siblingprojectfiles.h"
+#include "vediolinkhotspot.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -35,6 +42,10 @@ private slots:
     void pictureReachedThroughALinkStays();
     void newIdsSkipFoldersOnDisk_data();
     void newIdsSkipFoldersOnDisk();
+    void whatAnotherProjectFileUsesStays();
+    void damagedSiblingBlocksNothing_data();
+    void damagedSiblingBlocksNothing();
+    void siblingIsReadAgainOnceRewritten();
 
 private:
     QString project() const { return m_dir->path() + "/p"; }
@@ -283,6 +294,99 @@ void TestProjectContentDoor::newIdsSkipFoldersOnDisk()
     const int next = newId();
     QVERIFY2(next > probe + 1, qPrintable(QString::number(next)));
     QCOMPARE(readAll(folder + "/pano.jpg"), QByteArray("still on disk"));
+}
+
+// Another project file in the folder, written by the program's own writer,
+// keeps everything its project uses; the open project uses none of it.
+void TestProjectContentDoor::whatAnotherProjectFileUsesStays()
+{
+    m_project->clearProject();
+    projectfixture::Shape shape;
+    shape.groups = 2;
+    shape.scenesPerGroup = 2;
+    projectfixture::populate(m_project, project(), shape);
+    SceneManage* holder = m_project->getAllScenes(false).first();
+    QVERIFY(QDir().mkpath(project() + "/PDF"));
+    QVERIFY(writeAll(project() + "/PDF/guide.pdf", "document"));
+    auto* document = new PdfHotspot;
+    document->getData()->link = project() + "/PDF/guide.pdf";
+    holder->addHotPoint(document);
+    auto* video = new VedioLinkHotspot;
+    video->getData()->localVideo = true;
+    video->getData()->code = LocalVideoCode::build(project() + "/Video/walk through.mp4", false);
+    holder->addHotPoint(video);
+
+    QStringList used = m_project->usedContentPaths();
+    QVERIFY(used.contains(project() + "/PDF/guide.pdf"));
+    QVERIFY(used.contains(project() + "/Video/walk through.mp4"));
+    for (const GroupManger* group : m_project->m_groups) {
+        used << FloorPlanStore::planPath(group);
+        used << project() + "/Sound/" + group->getData()->back_music;
+        for (const SceneManage* scene : group->getScenes())
+            used << project() + "/Sound/" + scene->getData()->back_music;
+    }
+    const Json::Value other =
+        ProjectFileWriter::projectJson(*m_project, ProjectFileWriter::Variant::NormalSave, "other.zlv");
+    QVERIFY(ProjectFileWriter::writeFile(project() + "/other.zlv", ProjectFileWriter::toText(other),
+                                         ProjectFileWriter::nextTicket()));
+
+    resetProject();
+    m_project->m_projectDir = project();
+    SiblingProjectFiles::setOpenProjectFile(project() + "/own.zlv");
+    const ProjectContentDoor door(project());
+    for (const QString& path : qAsConst(used)) {
+        QVERIFY2(!path.endsWith('/'), qPrintable(path));
+        QVERIFY2(door.check(path) == ProjectContentDoor::StillUsed, qPrintable(path));
+    }
+    QVERIFY(!door.remove(project() + "/PDF/guide.pdf"));
+    QCOMPARE(readAll(project() + "/PDF/guide.pdf"), QByteArray("document"));
+    QVERIFY(!door.remove(project() + "/PDF"));
+    // What no file lists still goes.
+    QVERIFY(door.remove(project() + "/Scene/1002"));
+    QVERIFY(!QFileInfo::exists(project() + "/Scene/1002"));
+}
+
+void TestProjectContentDoor::damagedSiblingBlocksNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("cut short") << QByteArray("{\"groups\": [{\"scenesArr\": [{\"sceneId\": 1002");
+    QTest::newRow("not a project") << QByteArray("{\"sceneId\": 1002, \"src\": \"./Scene/1002\"}");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestProjectContentDoor::damagedSiblingBlocksNothing()
+{
+    QFETCH(QByteArray, text);
+    QVERIFY(writeAll(project() + "/old.zlv", text));
+    SiblingProjectFiles::setOpenProjectFile(project() + "/p.zlv");
+    const ProjectContentDoor door(project());
+    QCOMPARE(int(door.check(project() + "/Scene/1002")), int(ProjectContentDoor::Open));
+    QVERIFY(door.remove(project() + "/Scene/1002"));
+    QVERIFY(!QFileInfo::exists(project() + "/Scene/1002"));
+}
+
+// The lists are kept by each file's stamp: a rewritten file counts as it
+// now reads, and the open project's own file never counts.
+void TestProjectContentDoor::siblingIsReadAgainOnceRewritten()
+{
+    const auto listing = [](const QByteArray& ids) {
+        return "{\"groups\": [{\"group_id\": 101, \"scenesArr\": [" + ids + "]}]}";
+    };
+    const QString sibling = project() + "/version 1.zlv";
+    QVERIFY(writeAll(sibling, listing("{\"sceneId\": 1001}")));
+    QVERIFY(writeAll(project() + "/p.zlv", listing("{\"sceneId\": 1001}, {\"sceneId\": 1002}")));
+    SiblingProjectFiles::setOpenProjectFile(project() + "/p.zlv");
+    const QString first = project() + "/Scene/1001";
+    const QString second = project() + "/Scene/1002";
+    QCOMPARE(int(ProjectContentDoor(project()).check(first)), int(ProjectContentDoor::StillUsed));
+    QCOMPARE(int(ProjectContentDoor(project()).check(second)), int(ProjectContentDoor::Open));
+
+    QVERIFY(writeAll(sibling, listing("{\"sceneId\": 1002}, {\"sceneId\": 1003}")));
+    QCOMPARE(int(ProjectContentDoor(project()).check(first)), int(ProjectContentDoor::Open));
+    QCOMPARE(int(ProjectContentDoor(project()).check(second)), int(ProjectContentDoor::StillUsed));
+
+    QVERIFY(QFile::remove(sibling));
+    QCOMPARE(int(ProjectContentDoor(project()).check(second)), int(ProjectContentDoor::Open));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectContentDoor)

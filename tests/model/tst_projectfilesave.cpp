@@ -1,6 +1,11 @@
+#include "abstracthotspot.h"
 #include "filesizelimit.h"
+#include "floorplanstore.h"
+#include "groupmanger.h"
+#include "hotspotfileuse.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
+#include "scenemanage.h"
 #include "projecttesthelpers.h"
 #include "workerjob.h"
 #include "zlvjson.h"
@@ -72,6 +77,8 @@ private slots:
     void changedFileIsNotWrittenOver();
     void overwriteWritesOnlyOverTheVersionFound();
     void copyBesideLeavesTheirFileAlone();
+    void copyKeepsWhatTheirFileLists_data();
+    void copyKeepsWhatTheirFileLists();
 
 private:
     // Another instance has saved over the open project; this one's save is refused.
@@ -241,6 +248,70 @@ void TestProjectFileSave::copyBesideLeavesTheirFileAlone()
     m_project->save(second);
     QVERIFY(changed.wait(zlvtest::kEventWaitMs));
     QCOMPARE(readAll(second), QByteArray("someone's"));
+}
+
+namespace {
+
+enum class Dropped { Scene, HotspotPhotos, FloorPlan };
+
+// Takes the thing out of the open project the way the editor does, files
+// queued for the next save; the path it leaves, with a file in it.
+QString dropFromProject(ProjectManger* project, Dropped what)
+{
+    GroupManger* group = project->getRootGroup();
+    SceneManage* scene = group->getScenes().first();
+    switch (what) {
+    case Dropped::Scene: {
+        const QString folder = scene->sceneFolder();
+        group->deleteScene(scene, true, false);
+        return folder + "/preview.jpg";
+    }
+    case Dropped::HotspotPhotos:
+        for (AbstractHotspot* hotspot : scene->getHotspots()) {
+            if (hotspot->getPhotoList().isEmpty())
+                continue;
+            const QStringList media = hotspot->projectMedia();
+            scene->removeHotspot(hotspot);
+            HotspotFileUse::queueFilesOfRemovedHotspot(media, hotspot);
+            return media.first() + "/" + hotspot->getPhotoList().first();
+        }
+        return QString();
+    case Dropped::FloorPlan: {
+        const QString picture = FloorPlanStore::planPath(group);
+        FloorPlanStore::deletePlan(group);
+        return picture;
+    }
+    }
+    return QString();
+}
+
+} // namespace
+
+// "Save mine as a copy" leaves their file beside the copy, sharing the
+// folders: what their file lists stays when the copy gives it up.
+void TestProjectFileSave::copyKeepsWhatTheirFileLists_data()
+{
+    QTest::addColumn<int>("dropped");
+    QTest::newRow("scene folder") << int(Dropped::Scene);
+    QTest::newRow("hotspot photos") << int(Dropped::HotspotPhotos);
+    QTest::newRow("floor plan picture") << int(Dropped::FloorPlan);
+}
+
+void TestProjectFileSave::copyKeepsWhatTheirFileLists()
+{
+    QFETCH(int, dropped);
+    const QString copy = m_project->switchToCopyBeside();
+    const QString theirs = dropFromProject(m_project, Dropped(dropped));
+    QVERIFY(!theirs.isEmpty());
+    QVERIFY(QDir().mkpath(QFileInfo(theirs).absolutePath()));
+    QVERIFY(writeAll(theirs, "theirs"));
+
+    QVERIFY(saveAndWait(copy));
+    QCOMPARE(readAll(theirs), QByteArray("theirs"));
+    // Given up for good: not tried again at every save.
+    QVERIFY(m_project->pendingDeletePaths().isEmpty());
+    QVERIFY(saveAndWait(copy));
+    QCOMPARE(readAll(theirs), QByteArray("theirs"));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectFileSave)

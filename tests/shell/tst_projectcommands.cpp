@@ -364,6 +364,10 @@ void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks()
         QCOMPARE(project->m_projectFilePath, copy);
         QVERIFY(!shelltest::fileSaysLoop(copy));
         QVERIFY(ConfigData::instance()->getRecentProjects().contains(copy));
+        // The window names the file the user now works in.
+        const auto* caption = m_window->findChild<QLabel*>(QStringLiteral("lbCaption"));
+        QVERIFY(caption->text().endsWith(QStringLiteral("-current (copy).zlv")));
+        QCOMPARE(caption->toolTip(), copy);
     } else if (outcome == QLatin1String("overwritten")) {
         QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
         QVERIFY(!QFile::exists(copy));
