@@ -400,7 +400,7 @@ switching into the current scene.</source>
 <context>
     <name>FloorPlanStore</name>
     <message>
-        <location filename="../src/model/floorplanstore.cpp" line="+155"/>
+        <location filename="../src/model/floorplanstore.cpp" line="+148"/>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>Map 文件夹是指向项目外文件夹的链接，不会向其中写入任何内容：%1</translation>
     </message>
@@ -521,7 +521,7 @@ switching into the current scene.</source>
 <context>
     <name>HotspotMedia</name>
     <message>
-        <location filename="../src/hotspots/hotspotmedia.cpp" line="+65"/>
+        <location filename="../src/hotspots/hotspotmedia.cpp" line="+67"/>
         <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
         <translation>%1 是指向项目外文件夹的链接，或位于项目之外；不会向其中写入任何内容</translation>
     </message>
@@ -759,7 +759,7 @@ switching into the current scene.</source>
 <context>
     <name>PanoramaImporter</name>
     <message>
-        <location filename="../src/model/panoramaimporter.cpp" line="+86"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="+87"/>
         <source>%1 is not imported: it is not a picture the program can read.</source>
         <translation>%1 未导入：它不是本程序能读取的图片。</translation>
     </message>
@@ -785,12 +785,17 @@ switching into the current scene.</source>
         <translation>%1 未导入：无法创建文件夹 %2。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 is not imported: it cannot be copied into %2.</source>
         <translation>%1 未导入：无法将它复制到 %2。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
+        <source>%1 is imported as scene %2, but %3 cannot be written into %4 (%5): the program shows no picture of the scene until its picture is replaced.</source>
+        <translation>%1 已导入为场景 %2，但 %3 无法写入 %4（%5）：在替换该场景的图片之前，程序不会显示它的图片。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 为 %2 x %3 像素，宽度不是高度的两倍：已导入，但全景图看起来会变形。</translation>
     </message>
@@ -1114,7 +1119,7 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message numerus="yes">
-        <location filename="../src/model/projectfilereader.cpp" line="+219"/>
+        <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
             <numerusform>“%1”未列出的 %n 个场景文件夹已移到回收站：%2。如仍需要，可从那里恢复。</numerusform>
@@ -1128,7 +1133,7 @@ switching into the current scene.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+179"/>
+        <location filename="../src/model/projectmanger.cpp" line="+182"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (副本).zlv</translation>
     </message>
@@ -1138,12 +1143,12 @@ switching into the current scene.</source>
         <translation>%1 (副本 %2).zlv</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+551"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -1153,7 +1158,7 @@ switching into the current scene.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-610"/>
         <source> scene already exist</source>
         <translation> 场景已存在</translation>
     </message>
@@ -1209,7 +1214,7 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+416"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+550"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1359,7 +1364,7 @@ Do you want to continue?</source>
 <context>
     <name>ScenePictureReplacer</name>
     <message>
-        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+50"/>
+        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+88"/>
         <source>The scene has no record.</source>
         <translation>该场景没有记录。</translation>
     </message>
@@ -1394,13 +1399,23 @@ Do you want to continue?</source>
         <translation>无法将 %1 作为图片读取：%2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>The picture of the scene is not replaced while the project is being saved; try again when the save has finished.</source>
+        <translation>项目正在保存，场景的图片未被替换；请在保存完成后再试。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture of the scene is not replaced: %1 holds an earlier replacement that the saved project does not settle.</source>
+        <translation>场景的图片未被替换：%1 中有一次较早的替换，已保存的项目无法确定其结果。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+38"/>
         <source>The picture of the scene is not replaced: %1.</source>
         <translation>场景的图片未替换：%1。</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-24"/>
         <source>The new files of %1 cannot be written: %2</source>
         <translation>无法写入 %1 的新文件：%2</translation>
     </message>
@@ -1456,39 +1471,37 @@ Do you want to continue?</source>
 <context>
     <name>StagedReplacement</name>
     <message>
-        <location filename="../src/model/stagedreplacement.cpp" line="+66"/>
+        <location filename="../src/model/stagedreplacement.cpp" line="+110"/>
         <source>%1 lies behind a link or outside the project</source>
         <translation>%1 位于链接之后或项目之外</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <location line="+6"/>
+        <location line="+59"/>
         <source>%1 cannot be prepared</source>
         <translation>无法准备 %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-33"/>
         <source>%1 is still used elsewhere and stays</source>
         <translation>%1 仍在别处使用，因此保留</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>%1 cannot be prepared: %2</source>
         <translation>无法准备 %1：%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>%1 cannot be moved aside</source>
         <translation>无法将 %1 移开</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+23"/>
         <source>%1 cannot be put in place</source>
         <translation>无法将 %1 放到位</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the replacement cannot be completed</source>
-        <translation>无法完成替换</translation>
     </message>
 </context>
 <context>
@@ -1571,7 +1584,7 @@ Do you want to continue?</source>
         <translation>%1 通过链接指向项目文件夹之外；未发布任何内容。请把文件本身放入项目中。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Release success!!!</source>
         <translation>发布成功！</translation>
     </message>
@@ -1591,7 +1604,7 @@ Do you want to continue?</source>
         <translation>场景 %1 既没有全景图也没有切片，漫游未发布。</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>场景 %2 的全景图 %1 已损坏，未进行切分：%3</translation>
     </message>
@@ -1646,7 +1659,17 @@ Do you want to continue?</source>
         <translation>%1 无法复制到漫游中。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+3"/>
+        <source>%1 is a link that leads out of the project; it is left out of the tour.</source>
+        <translation>%1 是指向项目之外的链接，未放入漫游。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is a link to a folder that holds it; it is left out of the tour.</source>
+        <translation>%1 是指向包含它自身的文件夹的链接，未放入漫游。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
         <translation>文件夹“%1”已存在。发布将替换其中的漫游，其他文件保留。是否继续？</translation>
     </message>
@@ -1663,7 +1686,12 @@ Do you want to continue?</source>
         <translation>文件夹“%1”已存在。发布会将新的漫游放入其中。本程序无法证明 %2 是由它写入的，因此这些文件将移到回收站，而不会被删除。其中的其他文件保留。是否继续？</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
+        <source>%1 is a link; it is left out of the upload.</source>
+        <translation>%1 是一个链接，未放入上传内容。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 compressed faild!</source>
         <translation>压缩 %1 失败！</translation>
     </message>
@@ -1764,7 +1792,12 @@ Do you want to continue?</source>
         <translation>无法证明文件夹 %2 中的 %1 是由本程序写入的，且它无法移到回收站（%3）。未替换或删除任何内容。请自行将其移走，或选择其他输出名称。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+103"/>
+        <source>The tour published before is kept in %1.</source>
+        <translation>之前发布的漫游保留在 %1。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>无法写入文件夹 %1。请另选发布文件夹。</translation>
     </message>
@@ -1950,26 +1983,26 @@ during tour guide.</source>
     <message>
         <location line="+15"/>
         <location line="+8"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>waring</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+8"/>
+        <location line="+58"/>
+        <source>The video could not be copied: %1</source>
+        <translation>视频无法复制：%1</translation>
     </message>
     <message>
         <location line="-65"/>
         <location line="+8"/>
         <location line="+57"/>
-        <source>The video could not be copied: %1</source>
-        <translation>视频无法复制：%1</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <location line="+8"/>
-        <location line="+56"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-114"/>
         <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
         <translation>视频文件的地址（.mp4、.webm）在漫游自带的播放器中播放；视频网站上视频的页面地址或编号在该网站的播放器中播放。</translation>
     </message>
@@ -2144,12 +2177,39 @@ during tour guide.</source>
         <translation>“%1”是指向文件夹“%2”的链接，该文件夹中已有文件；请选择新的或空的文件夹</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>These could not be copied: %1</source>
-        <translation>以下内容无法复制：%1</translation>
+        <location line="+35"/>
+        <source>the copy could not be made whole and was removed again; the project is as it was. Not copied: %1</source>
+        <translation>副本无法完整生成，已被删除；项目保持原样。未复制：%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>the copy could not be made whole; the project is as it was. What was copied could not be removed entirely and is left in %1. Not copied: %2</source>
+        <translation>副本无法完整生成；项目保持原样。已复制的内容未能全部删除，留在 %1。未复制：%2</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (a link that leads out of the project)</source>
+        <translation>%1（指向项目之外的链接）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (a link to a folder that holds it)</source>
+        <translation>%1（指向包含它自身的文件夹的链接）</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等另外 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <source>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</source>
         <translation>副本的发布位置无法指向副本；发布副本会替换原项目的漫游（%1：%2）</translation>
     </message>
@@ -2211,6 +2271,56 @@ during tour guide.</source>
         <location line="+0"/>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVFileUtils</name>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="-559"/>
+        <source>something else is already there</source>
+        <translation>该位置已有其他内容</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>a link that leads nowhere</source>
+        <translation>指向不存在位置的链接</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>neither a file nor a folder</source>
+        <translation>既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+11"/>
+        <source>%1 cannot be replaced</source>
+        <translation>无法替换 %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+16"/>
+        <source>the copy would lie inside it</source>
+        <translation>副本会位于它的内部</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>no path</source>
+        <translation>没有路径</translation>
     </message>
 </context>
 <context>
@@ -2277,13 +2387,13 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-985"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-984"/>
         <location line="+10"/>
-        <location line="+95"/>
-        <location line="+128"/>
+        <location line="+96"/>
+        <location line="+123"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+190"/>
+        <location line="+193"/>
         <location line="+16"/>
         <location line="+38"/>
         <location line="+4"/>
@@ -2297,12 +2407,12 @@ during tour guide.</source>
     <message>
         <location line="-1062"/>
         <location line="+23"/>
-        <location line="+149"/>
-        <location line="+110"/>
+        <location line="+151"/>
+        <location line="+105"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+90"/>
-        <location line="+116"/>
+        <location line="+92"/>
+        <location line="+117"/>
         <location line="+136"/>
         <location line="+2"/>
         <location line="+45"/>
@@ -2312,7 +2422,7 @@ during tour guide.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-412"/>
+        <location line="-415"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -2322,12 +2432,12 @@ during tour guide.</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游设置“%1”：%2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>The project %1 was not saved: another program changed its file.</source>
         <translation>项目 %1 未保存：另一个程序更改了其文件。</translation>
     </message>
@@ -2357,12 +2467,12 @@ during tour guide.</source>
     <message>
         <location line="-539"/>
         <location line="+18"/>
-        <location line="+154"/>
-        <location line="+101"/>
+        <location line="+156"/>
+        <location line="+96"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+120"/>
-        <location line="+118"/>
+        <location line="+122"/>
+        <location line="+119"/>
         <location line="+134"/>
         <location line="+49"/>
         <location line="+7"/>
@@ -2382,7 +2492,7 @@ during tour guide.</source>
         <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。自动保存不会覆盖它；您的更改会保留在这里，直到您保存并选择如何处理它们。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
         <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。要加载它的版本（您在此处的更改将丢失），还是保留您的版本？</translation>
     </message>
@@ -2417,12 +2527,12 @@ during tour guide.</source>
         <translation>项目 %1 无法保存：%2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>The publish path is being configured.</source>
         <translation>正在配置发布路径。</translation>
     </message>
@@ -2462,7 +2572,7 @@ during tour guide.</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+247"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
@@ -2880,12 +2990,12 @@ during tour guide.</source>
     <message>
         <location line="+15"/>
         <location line="+11"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-26"/>
         <location line="+11"/>
         <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
         <translation>无法创建按钮样式文件夹“%1”。</translation>
@@ -2893,17 +3003,17 @@ during tour guide.</source>
     <message>
         <location line="-10"/>
         <location line="+11"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-4"/>
         <source>The preview &quot;%1&quot; of the button set cannot be written: %2</source>
         <translation>无法写入按钮样式的预览“%1”：%2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Detailed</source>
         <translation>详情</translation>
     </message>

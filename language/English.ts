@@ -401,7 +401,7 @@ switching into the current scene.</translation>
 <context>
     <name>FloorPlanStore</name>
     <message>
-        <location filename="../src/model/floorplanstore.cpp" line="+155"/>
+        <location filename="../src/model/floorplanstore.cpp" line="+148"/>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>the Map folder is a link to a folder outside the project, and nothing is written there: %1</translation>
     </message>
@@ -523,7 +523,7 @@ switching into the current scene.</translation>
 <context>
     <name>HotspotMedia</name>
     <message>
-        <location filename="../src/hotspots/hotspotmedia.cpp" line="+65"/>
+        <location filename="../src/hotspots/hotspotmedia.cpp" line="+67"/>
         <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
         <translation>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</translation>
     </message>
@@ -761,7 +761,7 @@ switching into the current scene.</translation>
 <context>
     <name>PanoramaImporter</name>
     <message>
-        <location filename="../src/model/panoramaimporter.cpp" line="+86"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="+87"/>
         <source>%1 is not imported: it is not a picture the program can read.</source>
         <translation>%1 is not imported: it is not a picture the program can read.</translation>
     </message>
@@ -787,12 +787,17 @@ switching into the current scene.</translation>
         <translation>%1 is not imported: the folder %2 cannot be made.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 is not imported: it cannot be copied into %2.</source>
         <translation>%1 is not imported: it cannot be copied into %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
+        <source>%1 is imported as scene %2, but %3 cannot be written into %4 (%5): the program shows no picture of the scene until its picture is replaced.</source>
+        <translation>%1 is imported as scene %2, but %3 cannot be written into %4 (%5): the program shows no picture of the scene until its picture is replaced.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</translation>
     </message>
@@ -1116,7 +1121,7 @@ switching into the current scene.</translation>
 <context>
     <name>ProjectManger</name>
     <message numerus="yes">
-        <location filename="../src/model/projectfilereader.cpp" line="+219"/>
+        <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
             <numerusform>%n scene folder that &quot;%1&quot; does not list was moved to the trash, to %2. Take it back from there if you still need it.</numerusform>
@@ -1132,7 +1137,7 @@ switching into the current scene.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+179"/>
+        <location filename="../src/model/projectmanger.cpp" line="+182"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (copy).zlv</translation>
     </message>
@@ -1142,12 +1147,12 @@ switching into the current scene.</translation>
         <translation>%1 (copy %2).zlv</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+551"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -1157,7 +1162,7 @@ switching into the current scene.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-610"/>
         <source> scene already exist</source>
         <translation> scene already exists</translation>
     </message>
@@ -1213,7 +1218,7 @@ switching into the current scene.</translation>
         <translation>Google Map</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+416"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+550"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1363,7 +1368,7 @@ Do you want to continue?</translation>
 <context>
     <name>ScenePictureReplacer</name>
     <message>
-        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+50"/>
+        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+88"/>
         <source>The scene has no record.</source>
         <translation>The scene has no record.</translation>
     </message>
@@ -1398,13 +1403,23 @@ Do you want to continue?</translation>
         <translation>%1 cannot be read as a picture: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>The picture of the scene is not replaced while the project is being saved; try again when the save has finished.</source>
+        <translation>The picture of the scene is not replaced while the project is being saved; try again when the save has finished.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture of the scene is not replaced: %1 holds an earlier replacement that the saved project does not settle.</source>
+        <translation>The picture of the scene is not replaced: %1 holds an earlier replacement that the saved project does not settle.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+38"/>
         <source>The picture of the scene is not replaced: %1.</source>
         <translation>The picture of the scene is not replaced: %1.</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-24"/>
         <source>The new files of %1 cannot be written: %2</source>
         <translation>The new files of %1 cannot be written: %2</translation>
     </message>
@@ -1460,39 +1475,37 @@ Do you want to continue?</translation>
 <context>
     <name>StagedReplacement</name>
     <message>
-        <location filename="../src/model/stagedreplacement.cpp" line="+66"/>
+        <location filename="../src/model/stagedreplacement.cpp" line="+110"/>
         <source>%1 lies behind a link or outside the project</source>
         <translation>%1 lies behind a link or outside the project</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <location line="+6"/>
+        <location line="+59"/>
         <source>%1 cannot be prepared</source>
         <translation>%1 cannot be prepared</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-33"/>
         <source>%1 is still used elsewhere and stays</source>
         <translation>%1 is still used elsewhere and stays</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>%1 cannot be prepared: %2</source>
         <translation>%1 cannot be prepared: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>%1 cannot be moved aside</source>
         <translation>%1 cannot be moved aside</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+23"/>
         <source>%1 cannot be put in place</source>
         <translation>%1 cannot be put in place</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the replacement cannot be completed</source>
-        <translation>the replacement cannot be completed</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1588,7 @@ Do you want to continue?</translation>
         <translation>%1 leads outside the project folder through a link; nothing is published. Put the files themselves into the project.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Release success!!!</source>
         <translation>Published successfully!</translation>
     </message>
@@ -1595,7 +1608,7 @@ Do you want to continue?</translation>
         <translation>Scene %1 has neither a panorama nor tiles; the tour is not published.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>The panorama %1 of scene %2 is damaged and is not sliced: %3</translation>
     </message>
@@ -1650,7 +1663,17 @@ Do you want to continue?</translation>
         <translation>%1 could not be copied into the tour.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+3"/>
+        <source>%1 is a link that leads out of the project; it is left out of the tour.</source>
+        <translation>%1 is a link that leads out of the project; it is left out of the tour.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is a link to a folder that holds it; it is left out of the tour.</source>
+        <translation>%1 is a link to a folder that holds it; it is left out of the tour.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
         <translation>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</translation>
     </message>
@@ -1668,7 +1691,12 @@ Do you want to continue?</translation>
         <translation>The folder &quot;%1&quot; exists. Publishing puts the new tour in it. This program cannot prove it wrote %2, so they go to the trash, not away. Other files in it stay. Continue?</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
+        <source>%1 is a link; it is left out of the upload.</source>
+        <translation>%1 is a link; it is left out of the upload.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 compressed faild!</source>
         <translation>Failed to compress %1!</translation>
     </message>
@@ -1769,7 +1797,12 @@ Do you want to continue?</translation>
         <translation>%1 in the folder %2 is not a file this program can prove it wrote, and it could not be moved to the trash (%3). Nothing is replaced or deleted. Move it away yourself, or choose another output name.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+103"/>
+        <source>The tour published before is kept in %1.</source>
+        <translation>The tour published before is kept in %1.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>The folder %1 cannot be written. Choose another publish folder.</translation>
     </message>
@@ -1955,26 +1988,26 @@ during tour guide.</translation>
     <message>
         <location line="+15"/>
         <location line="+8"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>waring</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+8"/>
+        <location line="+58"/>
+        <source>The video could not be copied: %1</source>
+        <translation>The video could not be copied: %1</translation>
     </message>
     <message>
         <location line="-65"/>
         <location line="+8"/>
         <location line="+57"/>
-        <source>The video could not be copied: %1</source>
-        <translation>The video could not be copied: %1</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <location line="+8"/>
-        <location line="+56"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-114"/>
         <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
         <translation>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</translation>
     </message>
@@ -2149,12 +2182,40 @@ during tour guide.</translation>
         <translation>&quot;%1&quot; is a link to the folder &quot;%2&quot;, which already holds files; choose a new or empty folder</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>These could not be copied: %1</source>
-        <translation>These could not be copied: %1</translation>
+        <location line="+35"/>
+        <source>the copy could not be made whole and was removed again; the project is as it was. Not copied: %1</source>
+        <translation>the copy could not be made whole and was removed again; the project is as it was. Not copied: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>the copy could not be made whole; the project is as it was. What was copied could not be removed entirely and is left in %1. Not copied: %2</source>
+        <translation>the copy could not be made whole; the project is as it was. What was copied could not be removed entirely and is left in %1. Not copied: %2</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the folder %1 cannot be made</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (a link that leads out of the project)</source>
+        <translation>%1 (a link that leads out of the project)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (a link to a folder that holds it)</source>
+        <translation>%1 (a link to a folder that holds it)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <source>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</source>
         <translation>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</translation>
     </message>
@@ -2216,6 +2277,56 @@ during tour guide.</translation>
         <location line="+0"/>
         <source>cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVFileUtils</name>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="-559"/>
+        <source>something else is already there</source>
+        <translation>something else is already there</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>a link that leads nowhere</source>
+        <translation>a link that leads nowhere</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>neither a file nor a folder</source>
+        <translation>neither a file nor a folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it does not exist</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the folder %1 cannot be made</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+11"/>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 cannot be replaced</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>not a folder</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+16"/>
+        <source>the copy would lie inside it</source>
+        <translation>the copy would lie inside it</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>no path</source>
+        <translation>no path</translation>
     </message>
 </context>
 <context>
@@ -2282,13 +2393,13 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-985"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-984"/>
         <location line="+10"/>
-        <location line="+95"/>
-        <location line="+128"/>
+        <location line="+96"/>
+        <location line="+123"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+190"/>
+        <location line="+193"/>
         <location line="+16"/>
         <location line="+38"/>
         <location line="+4"/>
@@ -2302,12 +2413,12 @@ during tour guide.</translation>
     <message>
         <location line="-1062"/>
         <location line="+23"/>
-        <location line="+149"/>
-        <location line="+110"/>
+        <location line="+151"/>
+        <location line="+105"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+90"/>
-        <location line="+116"/>
+        <location line="+92"/>
+        <location line="+117"/>
         <location line="+136"/>
         <location line="+2"/>
         <location line="+45"/>
@@ -2317,7 +2428,7 @@ during tour guide.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-412"/>
+        <location line="-415"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
@@ -2327,12 +2438,12 @@ during tour guide.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>The tour settings &quot;%1&quot; could not be written: %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>The project %1 was not saved: another program changed its file.</source>
         <translation>The project %1 was not saved: another program changed its file.</translation>
     </message>
@@ -2362,12 +2473,12 @@ during tour guide.</translation>
     <message>
         <location line="-539"/>
         <location line="+18"/>
-        <location line="+154"/>
-        <location line="+101"/>
+        <location line="+156"/>
+        <location line="+96"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+120"/>
-        <location line="+118"/>
+        <location line="+122"/>
+        <location line="+119"/>
         <location line="+134"/>
         <location line="+49"/>
         <location line="+7"/>
@@ -2387,7 +2498,7 @@ during tour guide.</translation>
         <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
         <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</translation>
     </message>
@@ -2422,12 +2533,12 @@ during tour guide.</translation>
         <translation>The project %1 could not be saved: %2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>The publish path is being configured.</source>
         <translation>The publish path is being configured.</translation>
     </message>
@@ -2467,7 +2578,7 @@ during tour guide.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+247"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
@@ -2885,12 +2996,12 @@ during tour guide.</translation>
     <message>
         <location line="+15"/>
         <location line="+11"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-26"/>
         <location line="+11"/>
         <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
         <translation>The folder &quot;%1&quot; for button sets cannot be created.</translation>
@@ -2898,17 +3009,17 @@ during tour guide.</translation>
     <message>
         <location line="-10"/>
         <location line="+11"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-4"/>
         <source>The preview &quot;%1&quot; of the button set cannot be written: %2</source>
         <translation>The preview &quot;%1&quot; of the button set cannot be written: %2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Detailed</source>
         <translation>Detailed</translation>
     </message>

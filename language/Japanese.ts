@@ -401,7 +401,7 @@ switching into the current scene.</source>
 <context>
     <name>FloorPlanStore</name>
     <message>
-        <location filename="../src/model/floorplanstore.cpp" line="+155"/>
+        <location filename="../src/model/floorplanstore.cpp" line="+148"/>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>Map フォルダーはプロジェクト外のフォルダーへのリンクのため、そこには何も書き込みません：%1</translation>
     </message>
@@ -522,7 +522,7 @@ switching into the current scene.</source>
 <context>
     <name>HotspotMedia</name>
     <message>
-        <location filename="../src/hotspots/hotspotmedia.cpp" line="+65"/>
+        <location filename="../src/hotspots/hotspotmedia.cpp" line="+67"/>
         <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
         <translation>%1 はプロジェクト外のフォルダーへのリンクか、プロジェクトの外にあります。そこには何も書き込みません</translation>
     </message>
@@ -760,7 +760,7 @@ switching into the current scene.</source>
 <context>
     <name>PanoramaImporter</name>
     <message>
-        <location filename="../src/model/panoramaimporter.cpp" line="+86"/>
+        <location filename="../src/model/panoramaimporter.cpp" line="+87"/>
         <source>%1 is not imported: it is not a picture the program can read.</source>
         <translation>%1 は読み込まれませんでした：このプログラムで読める画像ではありません。</translation>
     </message>
@@ -786,12 +786,17 @@ switching into the current scene.</source>
         <translation>%1 は読み込まれませんでした：フォルダー %2 を作成できません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 is not imported: it cannot be copied into %2.</source>
         <translation>%1 は読み込まれませんでした：%2 にコピーできません。</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
+        <source>%1 is imported as scene %2, but %3 cannot be written into %4 (%5): the program shows no picture of the scene until its picture is replaced.</source>
+        <translation>%1 はシーン %2 として読み込まれましたが、%3 を %4 に書き込めません（%5）。シーンの画像を置き換えるまで、その画像は表示されません。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 は %2 x %3 ピクセルで、幅が高さの 2 倍ではありません。読み込みましたが、パノラマは引き伸ばされて見えます。</translation>
     </message>
@@ -1115,7 +1120,7 @@ switching into the current scene.</source>
 <context>
     <name>ProjectManger</name>
     <message numerus="yes">
-        <location filename="../src/model/projectfilereader.cpp" line="+219"/>
+        <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
             <numerusform>「%1」に載っていないシーンフォルダー %n 個をごみ箱（%2）へ移しました。まだ必要な場合はそこから戻してください。</numerusform>
@@ -1129,7 +1134,7 @@ switching into the current scene.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+179"/>
+        <location filename="../src/model/projectmanger.cpp" line="+182"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (コピー).zlv</translation>
     </message>
@@ -1139,12 +1144,12 @@ switching into the current scene.</source>
         <translation>%1 (コピー %2).zlv</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+113"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+544"/>
+        <location line="+551"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -1154,7 +1159,7 @@ switching into the current scene.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-610"/>
         <source> scene already exist</source>
         <translation> シーンは既に存在します</translation>
     </message>
@@ -1210,7 +1215,7 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+416"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+550"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
@@ -1360,7 +1365,7 @@ Do you want to continue?</source>
 <context>
     <name>ScenePictureReplacer</name>
     <message>
-        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+50"/>
+        <location filename="../src/scenelist/scenepicturereplacer.cpp" line="+88"/>
         <source>The scene has no record.</source>
         <translation>このシーンには記録がありません。</translation>
     </message>
@@ -1395,13 +1400,23 @@ Do you want to continue?</source>
         <translation>%1 を画像として読み込めません：%2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>The picture of the scene is not replaced while the project is being saved; try again when the save has finished.</source>
+        <translation>プロジェクトの保存中のため、シーンの画像は置き換えられません。保存が終わってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The picture of the scene is not replaced: %1 holds an earlier replacement that the saved project does not settle.</source>
+        <translation>シーンの画像は置き換えられません：%1 に以前の置き換えが残っており、保存済みのプロジェクトではその結果を決められません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+38"/>
         <source>The picture of the scene is not replaced: %1.</source>
         <translation>シーンの画像は置き換えられていません：%1。</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-24"/>
         <source>The new files of %1 cannot be written: %2</source>
         <translation>%1 の新しいファイルを書き込めません：%2</translation>
     </message>
@@ -1457,39 +1472,37 @@ Do you want to continue?</source>
 <context>
     <name>StagedReplacement</name>
     <message>
-        <location filename="../src/model/stagedreplacement.cpp" line="+66"/>
+        <location filename="../src/model/stagedreplacement.cpp" line="+110"/>
         <source>%1 lies behind a link or outside the project</source>
         <translation>%1 はリンクの先かプロジェクトの外にあります</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <location line="+6"/>
+        <location line="+59"/>
         <source>%1 cannot be prepared</source>
         <translation>%1 を準備できません</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="-33"/>
         <source>%1 is still used elsewhere and stays</source>
         <translation>%1 はほかでまだ使われているため残します</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+26"/>
         <source>%1 cannot be prepared: %2</source>
         <translation>%1 を準備できません：%2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+14"/>
         <source>%1 cannot be moved aside</source>
         <translation>%1 を退避できません</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <location line="+23"/>
         <source>%1 cannot be put in place</source>
         <translation>%1 を所定の位置に置けません</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the replacement cannot be completed</source>
-        <translation>置き換えを完了できません</translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1585,7 @@ Do you want to continue?</source>
         <translation>%1 はリンクでプロジェクトフォルダーの外を指しています。何も公開されません。ファイルそのものをプロジェクトに入れてください。</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Release success!!!</source>
         <translation>公開に成功しました！</translation>
     </message>
@@ -1592,7 +1605,7 @@ Do you want to continue?</source>
         <translation>シーン %1 にはパノラマもタイルもないため、ツアーは公開されませんでした。</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+96"/>
         <source>The panorama %1 of scene %2 is damaged and is not sliced: %3</source>
         <translation>シーン %2 のパノラマ %1 は壊れているため、分割されません：%3</translation>
     </message>
@@ -1647,7 +1660,17 @@ Do you want to continue?</source>
         <translation>%1 をツアーにコピーできませんでした。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+3"/>
+        <source>%1 is a link that leads out of the project; it is left out of the tour.</source>
+        <translation>%1 はプロジェクトの外を指すリンクのため、ツアーには含めません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is a link to a folder that holds it; it is left out of the tour.</source>
+        <translation>%1 はそれ自身を含むフォルダーへのリンクのため、ツアーには含めません。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>The folder &quot;%1&quot; exists. Publishing replaces the tour in it; other files in it stay. Continue?</source>
         <translation>フォルダー「%1」は既に存在します。公開するとその中のツアーを置き換えます。ほかのファイルはそのまま残ります。続けますか？</translation>
     </message>
@@ -1664,7 +1687,12 @@ Do you want to continue?</source>
         <translation>フォルダー「%1」は既に存在します。公開すると新しいツアーをその中に置きます。%2 をこのプログラムが書き込んだと確認できないため、それらは削除せずにごみ箱へ移します。ほかのファイルはそのまま残ります。続けますか？</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
+        <source>%1 is a link; it is left out of the upload.</source>
+        <translation>%1 はリンクのため、アップロードには含めません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 compressed faild!</source>
         <translation>%1 の圧縮に失敗しました！</translation>
     </message>
@@ -1765,7 +1793,12 @@ Do you want to continue?</source>
         <translation>フォルダー %2 内の %1 はこのプログラムが書き込んだと確認できるファイルではなく、ごみ箱へも移せませんでした（%3）。何も置き換えず、削除もしていません。ご自分で移動するか、別の出力名を選択してください。</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+103"/>
+        <source>The tour published before is kept in %1.</source>
+        <translation>以前に公開したツアーは %1 に残してあります。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The folder %1 cannot be written. Choose another publish folder.</source>
         <translation>フォルダー %1 に書き込めません。別の公開フォルダーを選んでください。</translation>
     </message>
@@ -1951,26 +1984,26 @@ during tour guide.</source>
     <message>
         <location line="+15"/>
         <location line="+8"/>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>waring</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <location line="+8"/>
+        <location line="+58"/>
+        <source>The video could not be copied: %1</source>
+        <translation>動画をコピーできません：%1</translation>
     </message>
     <message>
         <location line="-65"/>
         <location line="+8"/>
         <location line="+57"/>
-        <source>The video could not be copied: %1</source>
-        <translation>動画をコピーできません：%1</translation>
-    </message>
-    <message>
-        <location line="-64"/>
-        <location line="+8"/>
-        <location line="+56"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-114"/>
         <source>A video file&apos;s address (.mp4, .webm) plays in the tour&apos;s own player; the page or id of a video on the video site plays in the site&apos;s player.</source>
         <translation>動画ファイルのアドレス（.mp4、.webm）はツアー自身のプレーヤーで再生され、動画サイトの動画ページまたは ID はそのサイトのプレーヤーで再生されます。</translation>
     </message>
@@ -2145,12 +2178,39 @@ during tour guide.</source>
         <translation>「%1」は既にファイルがあるフォルダー「%2」へのリンクです。新しいフォルダーか空のフォルダーを選択してください</translation>
     </message>
     <message>
-        <location line="+29"/>
-        <source>These could not be copied: %1</source>
-        <translation>次のものをコピーできませんでした：%1</translation>
+        <location line="+35"/>
+        <source>the copy could not be made whole and was removed again; the project is as it was. Not copied: %1</source>
+        <translation>コピーを完全に作れなかったため削除しました。プロジェクトは元のままです。コピーされなかったもの：%1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>the copy could not be made whole; the project is as it was. What was copied could not be removed entirely and is left in %1. Not copied: %2</source>
+        <translation>コピーを完全に作れませんでした。プロジェクトは元のままです。コピー済みの分はすべては削除できず、%1 に残っています。コピーされなかったもの：%2</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (a link that leads out of the project)</source>
+        <translation>%1（プロジェクトの外を指すリンク）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (a link to a folder that holds it)</source>
+        <translation>%1（それ自身を含むフォルダーへのリンク）</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-91"/>
         <source>the copy&apos;s publish location could not be pointed at the copy; publishing the copy would replace the original&apos;s tour (%1: %2)</source>
         <translation>コピーの公開先をコピー自身に向けられませんでした。このままコピーを公開すると元のプロジェクトのツアーが置き換わります（%1：%2）</translation>
     </message>
@@ -2212,6 +2272,56 @@ during tour guide.</source>
         <location line="+0"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ZLVFileUtils</name>
+    <message>
+        <location filename="../src/utils/zlvfileutils.cpp" line="-559"/>
+        <source>something else is already there</source>
+        <translation>そこには既に別のものがあります</translation>
+    </message>
+    <message>
+        <location line="+286"/>
+        <source>a link that leads nowhere</source>
+        <translation>どこも指していないリンク</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>neither a file nor a folder</source>
+        <translation>ファイルでもフォルダーでもありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it does not exist</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+11"/>
+        <source>%1 cannot be replaced</source>
+        <translation>%1 を置き換えられません</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+16"/>
+        <source>the copy would lie inside it</source>
+        <translation>コピーがその中に入ってしまいます</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>no path</source>
+        <translation>パスがありません</translation>
     </message>
 </context>
 <context>
@@ -2278,13 +2388,13 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-985"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-984"/>
         <location line="+10"/>
-        <location line="+95"/>
-        <location line="+128"/>
+        <location line="+96"/>
+        <location line="+123"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+190"/>
+        <location line="+193"/>
         <location line="+16"/>
         <location line="+38"/>
         <location line="+4"/>
@@ -2298,12 +2408,12 @@ during tour guide.</source>
     <message>
         <location line="-1062"/>
         <location line="+23"/>
-        <location line="+149"/>
-        <location line="+110"/>
+        <location line="+151"/>
+        <location line="+105"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+90"/>
-        <location line="+116"/>
+        <location line="+92"/>
+        <location line="+117"/>
         <location line="+136"/>
         <location line="+2"/>
         <location line="+45"/>
@@ -2313,7 +2423,7 @@ during tour guide.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-412"/>
+        <location line="-415"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -2323,12 +2433,12 @@ during tour guide.</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定「%1」を書き込めませんでした：%2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>The project %1 was not saved: another program changed its file.</source>
         <translation>プロジェクト %1 は保存されませんでした：別のプログラムがそのファイルを変更しました。</translation>
     </message>
@@ -2358,12 +2468,12 @@ during tour guide.</source>
     <message>
         <location line="-539"/>
         <location line="+18"/>
-        <location line="+154"/>
-        <location line="+101"/>
+        <location line="+156"/>
+        <location line="+96"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+120"/>
-        <location line="+118"/>
+        <location line="+122"/>
+        <location line="+119"/>
         <location line="+134"/>
         <location line="+49"/>
         <location line="+7"/>
@@ -2383,7 +2493,7 @@ during tour guide.</source>
         <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。自動保存では上書きしません。保存してどうするかを選ぶまで、変更内容はここに保持されます。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
         <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。そちらのバージョンを読み込みますか（ここでの変更は失われます）、それとも自分のバージョンを残しますか？</translation>
     </message>
@@ -2418,12 +2528,12 @@ during tour guide.</source>
         <translation>プロジェクト %1 を保存できませんでした：%2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+47"/>
         <source>The publish path is being configured.</source>
         <translation>公開先を設定しています。</translation>
     </message>
@@ -2463,7 +2573,7 @@ during tour guide.</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+247"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
@@ -2881,12 +2991,12 @@ during tour guide.</source>
     <message>
         <location line="+15"/>
         <location line="+11"/>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-26"/>
         <location line="+11"/>
         <source>The folder &quot;%1&quot; for button sets cannot be created.</source>
         <translation>ボタンセットのフォルダー「%1」を作成できません。</translation>
@@ -2894,17 +3004,17 @@ during tour guide.</source>
     <message>
         <location line="-10"/>
         <location line="+11"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-4"/>
         <source>The preview &quot;%1&quot; of the button set cannot be written: %2</source>
         <translation>ボタンセットのプレビュー「%1」を書き込めません：%2</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Detailed</source>
         <translation>詳細</translation>
     </message>
