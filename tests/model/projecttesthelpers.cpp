@@ -4,6 +4,8 @@
 #include "zlvjson.h"
 #include "testwaits.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 #include <QSignalSpy>
@@ -47,6 +49,20 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> contentOf(const QString& folder)
+{
+    QMap<QString, QByteArray> content;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        content.insert(it.fileInfo().isDir() ? relative + "/" : relative,
+                       it.fileInfo().isDir() ? QByteArray() : readAll(path));
+    }
+    return content;
 }
 
 bool writeAll(const QString& path, const QByteArray& bytes)

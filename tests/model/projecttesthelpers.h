@@ -4,6 +4,7 @@
 #include <json/value.h>
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 
 namespace projecttest {
@@ -18,6 +19,9 @@ bool saveAndWait(const QString& path);
 bool loadAndWait(const QString& path);
 
 QByteArray readAll(const QString& path);
+// Every entry below folder by its relative path with its bytes, hidden
+// ones included; folders as empty entries ending in "/".
+QMap<QString, QByteArray> contentOf(const QString& folder);
 bool writeAll(const QString& path, const QByteArray& bytes);
 Json::Value parseFile(const QString& path);
 

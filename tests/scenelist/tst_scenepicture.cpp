@@ -31,22 +31,6 @@ QStringList sorted(QStringList names)
     return names;
 }
 
-// Every file below folder by its relative path, with its bytes; folders as
-// empty entries ending in "/".
-QMap<QString, QByteArray> contentOf(const QString& folder)
-{
-    QMap<QString, QByteArray> content;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(folder).relativeFilePath(path);
-        content.insert(it.fileInfo().isDir() ? relative + "/" : relative,
-                       it.fileInfo().isDir() ? QByteArray() : projecttest::readAll(path));
-    }
-    return content;
-}
-
 } // namespace
 
 // Giving a scene a new panorama: the scene's folder is rewritten, and a
@@ -268,7 +252,7 @@ void TestScenePicture::theSavedFileDecidesAtTheNextOpen()
     if (published)
         QVERIFY(QFile::remove(folder + "/hall.jpg"));
     QVERIFY(!saveAndRead().isNull());
-    const QMap<QString, QByteArray> before = contentOf(folder);
+    const QMap<QString, QByteArray> before = projecttest::contentOf(folder);
 
     // Named as the saved panorama is: the saved file must still tell them apart.
     const QString picture = m_dir->path() + "/hall.jpg";
@@ -294,7 +278,7 @@ void TestScenePicture::theSavedFileDecidesAtTheNextOpen()
     QVERIFY(projecttest::loadAndWait(projectFile));
     const SceneManage* reopened = project->findScene(id);
     QVERIFY(reopened);
-    const QMap<QString, QByteArray> after = contentOf(folder);
+    const QMap<QString, QByteArray> after = projecttest::contentOf(folder);
     if (saved) {
         QCOMPARE(reopened->getData()->imageName, secondName);
         QCOMPARE(QStringList(after.keys()), sorted({secondName, "preview.jpg", "thumbnail.jpg"}));

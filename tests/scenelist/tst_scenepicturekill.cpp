@@ -17,26 +17,6 @@
 
 using namespace scenelistfixture;
 
-namespace {
-
-// Every file below folder by its relative path, with its bytes; folders as
-// empty entries ending in "/".
-QMap<QString, QByteArray> contentOf(const QString& folder)
-{
-    QMap<QString, QByteArray> content;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(folder).relativeFilePath(path);
-        content.insert(it.fileInfo().isDir() ? relative + "/" : relative,
-                       it.fileInfo().isDir() ? QByteArray() : projecttest::readAll(path));
-    }
-    return content;
-}
-
-} // namespace
-
 // A kill at any moment of a picture replacement and of the save after it,
 // and the next open: the scene has the files its saved project file names,
 // whole, never neither.
@@ -96,7 +76,7 @@ void TestScenePictureKill::killAtEachStepThenOpen()
         const QString projectFile = ProjectManger::instance()->m_projectFilePath;
         // The save's thread has ended: a child forked meanwhile would wait for it forever.
         QVERIFY(projecttest::saveAndWait(projectFile));
-        const QMap<QString, QByteArray> before = contentOf(folder);
+        const QMap<QString, QByteArray> before = projecttest::contentOf(folder);
 
         // Two replacements before the save: the second drops what the first brought.
         const bool stopped = zlvtest::runStoppingAt(zlvtest::FileStep(kind), stopAt, [scene, saving, &projectFile, this]() {
@@ -107,7 +87,7 @@ void TestScenePictureKill::killAtEachStepThenOpen()
 
         closeProject();
         QVERIFY(projecttest::loadAndWait(projectFile));
-        const QMap<QString, QByteArray> after = contentOf(folder);
+        const QMap<QString, QByteArray> after = projecttest::contentOf(folder);
         const QString where = QStringLiteral("stopped at step %1: ").arg(stopAt) + QStringList(after.keys()).join(", ");
         const SceneManage* reopened = ProjectManger::instance()->findScene(sceneId);
         QVERIFY2(reopened, qPrintable(where));
