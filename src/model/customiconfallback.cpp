@@ -23,8 +23,6 @@ QList<AbstractHotspot*> applyToProject(const IconCustomData* icon)
             changed << hotspot;
         }
     }
-    if (!changed.isEmpty())
-        ProjectManger::instance()->m_modified = true;
     return changed;
 }
 

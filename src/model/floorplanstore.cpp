@@ -162,7 +162,6 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
     if (!oldName.isEmpty() && oldName != name)
         queueDeletionOf(oldName, group);
     withdrawDeletion(target);
-    ProjectManger::instance()->m_modified = true;
     if (pictureSize)
         *pictureSize = picture.size();
     return true;
@@ -179,7 +178,6 @@ void FloorPlanStore::deletePlan(GroupManger* group)
     group->getPlanMap()->reset();
     if (!oldName.isEmpty())
         queueDeletionOf(oldName, group);
-    ProjectManger::instance()->m_modified = true;
 }
 
 void FloorPlanStore::queueDeletionOf(const QString& fileName, const GroupManger* group)

@@ -71,7 +71,6 @@ void GroupManger::addScenes(const QList<SceneManage*>& scenes)
             m_lstScenes.append(scene);
         scene->setOwner(this);
     }
-    ProjectManger::instance()->m_modified = true;
 }
 
 void GroupManger::resetGroup()

@@ -1,5 +1,7 @@
 #include "projectfilestamp.h"
 
+#include "savedtextdigest.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +40,7 @@ ProjectFileStamp ProjectFileStamp::ofWritten(const QString& path, const char* da
     stamp.m_present = true;
     stamp.m_size = size;
     stamp.m_modified = info.lastModified();
-    stamp.m_checksum = QCryptographicHash::hash(QByteArray::fromRawData(data, int(size)), QCryptographicHash::Sha1);
+    stamp.m_checksum = SavedTextDigest::of(data, size);
     return stamp;
 }
 

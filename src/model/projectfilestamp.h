@@ -23,6 +23,8 @@ public:
     static ProjectFileStamp unknown(const QString& path);
 
     QString path() const { return m_path; }
+    // The SHA-1 of the file's bytes (SavedTextDigest); empty when not known.
+    QByteArray checksum() const { return m_checksum; }
     // True when this stamp describes the file at path (another spelling of
     // the same file included).
     bool isFor(const QString& path) const;

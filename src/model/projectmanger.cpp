@@ -12,6 +12,7 @@
 #include "mapdata.h"
 #include "mapholder.h"
 #include "projectcontentdoor.h"
+#include "projecttextbuilder.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "siblingprojectfiles.h"
@@ -111,7 +112,7 @@ void ProjectManger::clearProject()
     m_projectDir.clear();
     m_projectName.clear();
     m_projectFilePath.clear();
-    m_modified = false;
+    m_savedText.forget();
     m_fileStamp = ProjectFileStamp();
     m_changedFileStamp = ProjectFileStamp();
 
@@ -189,8 +190,25 @@ QString ProjectManger::switchToCopyBeside()
     SiblingProjectFiles::setOpenProjectFile(m_projectFilePath);
     m_fileStamp = ProjectFileStamp::absent(m_projectFilePath);
     m_deletePaths.clear();
-    m_modified = true;
+    m_savedText.forget();
     return m_projectFilePath;
+}
+
+bool ProjectManger::isModified() const
+{
+    return !m_savedText.matches(textDigest());
+}
+
+QByteArray ProjectManger::textDigest() const
+{
+    ProjectTextBuilder builder(*this, m_projectName);
+    builder.build();
+    return SavedTextDigest::of(builder.takeText());
+}
+
+void ProjectManger::takeTextAsRead()
+{
+    m_savedText.record(textDigest());
 }
 
 ProjectFileStamp ProjectManger::expectedFileStamp(const QString& path) const
@@ -441,7 +459,6 @@ void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& project
     // Only the project that queued the deletions gets them back.
     if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
         m_deletePaths = keptDeletions + m_deletePaths;
-        m_modified = true;
     }
     emit sigSaveFailed(path, cause);
 }
@@ -452,7 +469,6 @@ void ProjectManger::handleSaveRefused(quint64 saveTicket, const QString& project
     endSaveDeletions(saveTicket);
     if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
         m_deletePaths = keptDeletions + m_deletePaths;
-        m_modified = true;
         m_changedFileStamp = found;
     }
     emit sigFileChangedOnDisk(projectFile);
@@ -490,7 +506,6 @@ bool ProjectManger::deleteGroup(GroupManger* group, bool deleteFiles)
                 qInfo() << "delete group: a scene folder stays, the project still uses it:" << folder;
         }
     }
-    m_modified = true;
     return true;
 }
 
@@ -499,7 +514,6 @@ bool ProjectManger::dissolveGroup(GroupManger* group)
     if (!group || !m_groups.contains(group))
         return false;
     getRootGroup()->addScenes(group->getScenes());
-    m_modified = true;
     return m_groups.removeOne(group);
 }
 

@@ -3,6 +3,7 @@
 
 #include "abstractmanger.h"
 #include "projectfilestamp.h"
+#include "savedtextdigest.h"
 
 #include <json/value.h>
 
@@ -103,6 +104,17 @@ public:
     QString getVideoPath() const { return m_videoPath; }
     void setVideoPath(const QString& path) { m_videoPath = path; }
     bool isProjectOpen() const { return !m_projectDir.isEmpty(); }
+    // True while the open project's file text, as a save would write it now,
+    // differs from the text this program last read or wrote there (always
+    // for a project it never read or wrote). Every edit counts. Builds
+    // the whole text: tens of milliseconds for thousands of scenes.
+    bool isModified() const;
+    // The digest of the text a save would write now.
+    QByteArray textDigest() const;
+    // Takes the text the project would write now for the file's text as
+    // read: the project just installed from its file is unmodified, even
+    // when the file was laid out by another version.
+    void takeTextAsRead();
 
     // Groups
     void addGroup(GroupManger* group);
@@ -182,7 +194,6 @@ public:
     QString m_projectVersion;
     // "/Scene", "/Map", "/Sound", "/Output", "/Video", "/PDF", "/Config", "/HotPoint", "/Photo"
     QStringList m_subDirs;
-    bool m_modified = false;
     MapHolder* m_earthMap = nullptr; // owned
     QList<GroupManger*> m_groups;    // owned, root group first
     // Folders the file dialogs start in.
@@ -212,12 +223,12 @@ signals:
     // What went wrong in one import, or was only partly right, gathered for
     // one message once the import has ended; not sent when all went well.
     void sigImportProblems(QStringList problems);
-    // The project file could not be written; the project stays modified and
-    // the queued deletions wait for the next save.
+    // The project file could not be written; the queued deletions wait for
+    // the next save.
     void sigSaveFailed(QString path, QString cause);
     // A save found the project file changed by another program since this
-    // program last read or wrote it, and wrote nothing; the project stays
-    // modified and the queued deletions wait.
+    // program last read or wrote it, and wrote nothing; the queued deletions
+    // wait.
     void sigFileChangedOnDisk(QString path);
     // Folders of the project were moved to the desktop's trash; the message
     // tells the user how many and where.
@@ -285,6 +296,8 @@ private:
     // last save refused for another program's change found it.
     ProjectFileStamp m_fileStamp;
     ProjectFileStamp m_changedFileStamp;
+    // The project file's text as this program last read or wrote it.
+    SavedTextDigest m_savedText;
 };
 
 #endif // PROJECTMANGER_H

@@ -28,8 +28,8 @@ class SceneManage;
 // when a group, a scene or a hotspot has come, gone or moved since the last
 // call, the pass starts again from the first group (the text never mixes
 // two shapes of the project). Other changes to scenes already written are
-// not seen here; whoever drives the builder watches the project's modified
-// flag for them. Each call writes at least one scene.
+// not seen here: the project's text then differs from the one written, so
+// the project stays modified. Each call writes at least one scene.
 class ProjectTextBuilder
 {
 public:

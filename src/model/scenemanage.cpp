@@ -69,7 +69,6 @@ bool SceneManage::setSceneName(const QString& name)
     if (!m_pData || m_pData->sceneName == name)
         return false;
     m_pData->sceneName = name;
-    ProjectManger::instance()->m_modified = true;
     emit sigSceneNameChanged(name);
     return true;
 }

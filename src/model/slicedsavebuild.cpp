@@ -1,12 +1,12 @@
 #include "slicedsavebuild.h"
 
 #include "projectmanger.h"
+#include "savedtextdigest.h"
 
 #include <QTimer>
 
 SlicedSaveBuild::SlicedSaveBuild(ProjectManger* project, QObject* parent)
     : QObject(parent)
-    , m_project(project)
     , m_builder(*project, project->m_projectName)
 {
 }
@@ -18,7 +18,8 @@ void SlicedSaveBuild::start()
 
 void SlicedSaveBuild::finishNow()
 {
-    buildUntil(QDeadlineTimer(QDeadlineTimer::Forever));
+    while (!m_built)
+        buildUntil(QDeadlineTimer(QDeadlineTimer::Forever));
 }
 
 void SlicedSaveBuild::buildSlice()
@@ -28,21 +29,29 @@ void SlicedSaveBuild::buildSlice()
 
 void SlicedSaveBuild::buildUntil(QDeadlineTimer deadline)
 {
-    if (isBuilt())
+    if (m_built)
         return;
-    if (m_builder.passes() == 0 || m_project->m_modified) {
-        if (m_builder.passes() > 0)
-            m_builder.restart();
-        m_project->m_modified = false;
-    }
+    const int passesBefore = m_builder.passes();
     bool complete = m_builder.build(deadline);
-    // Passes begin here after a change, and in the builder when scenes came or went.
+    // The builder begins a new pass when scenes came, went or moved.
     if (!complete && m_builder.passes() > kMaxSlicedPasses)
         complete = m_builder.build();
     if (!complete) {
         scheduleSlice();
         return;
     }
+    std::vector<std::string> text = m_builder.takeText();
+    // No event came between the start of a pass begun here and its end.
+    const bool builtInOneGo = m_builder.passes() > passesBefore;
+    const QByteArray digest = SavedTextDigest::of(text);
+    if (!builtInOneGo && digest != m_lastPassDigest && m_builder.passes() <= kMaxSlicedPasses) {
+        m_lastPassDigest = digest;
+        m_builder.restart();
+        scheduleSlice();
+        return;
+    }
+    m_text = std::move(text);
+    m_built = true;
     emit built();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QObject>
 
 class ProjectManger;
@@ -14,11 +15,13 @@ class ProjectManger;
 // few milliseconds between the thread's events, and reports when it is
 // complete; the file is written elsewhere.
 //
-// The text shows the project as it is when the build completes. A pass
-// clears the project's modified flag when it begins; a change made while it
-// runs sets the flag again and the next slice begins a new pass. A pass
-// after kMaxSlicedPasses is built in one go, so that a user who keeps
-// changing the project still gets a save.
+// The text shows the project as it is when the build completes. It never
+// mixes two shapes of the project: when scenes come, go or move while it is
+// built, a new pass begins. An edit of a scene a pass had already written
+// is found by the next pass: a pass built across the thread's events is
+// taken only when the pass after it gives the same text (or when it was
+// built in one go). A pass after kMaxSlicedPasses is built in one go, so
+// that a user who keeps changing the project still gets a save.
 class SlicedSaveBuild : public QObject
 {
     Q_OBJECT
@@ -33,9 +36,9 @@ public:
     void start();
     // Builds the rest now (nothing when already built).
     void finishNow();
-    bool isBuilt() const { return m_builder.isComplete(); }
+    bool isBuilt() const { return m_built; }
     // The complete text in parts to be joined in order (none before built()).
-    std::vector<std::string> takeText() { return m_builder.takeText(); }
+    std::vector<std::string> takeText() { return std::move(m_text); }
 
 signals:
     // Emitted once, on the GUI thread, as soon as the text is complete.
@@ -46,9 +49,12 @@ private:
     void buildUntil(QDeadlineTimer deadline);
     void scheduleSlice();
 
-    ProjectManger* m_project;
     ProjectTextBuilder m_builder;
     bool m_scheduled = false;
+    bool m_built = false;
+    std::vector<std::string> m_text;
+    QByteArray m_lastPassDigest; // of the last pass built across events
+
 };
 
 #endif // SLICEDSAVEBUILD_H

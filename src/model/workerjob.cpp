@@ -10,6 +10,7 @@
 #include "projecttextbuilder.h"
 #include "scenefileformat.h"
 #include "sceneidcensus.h"
+#include "savedtextdigest.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -149,7 +150,8 @@ void WorkerJob::takeOverSaveState()
     m_snapshotProject = project->m_projectFilePath;
     m_snapshotDir = project->m_projectDir;
     m_expectedStamp = m_overwriteChanged ? project->m_changedFileStamp : project->expectedFileStamp(m_savePath);
-    project->m_modified = false;
+    if (project->m_fileStamp.isFor(m_savePath))
+        m_savedDigest = project->m_savedText.digest();
     m_prepared = true;
 }
 
@@ -209,6 +211,7 @@ void WorkerJob::onLoadProject()
         auto install = [project, root, path, stamp]() {
             ProjectFileReader::install(project, *root, path);
             project->m_fileStamp = stamp;
+            project->takeTextAsRead();
         };
         if (QThread::currentThread() == project->thread())
             install();
@@ -237,8 +240,14 @@ void WorkerJob::onSaveProject()
 
     QString cause;
     ProjectFileStamp found;
+    const std::string text = takeText();
+    const QByteArray digest = SavedTextDigest::of(text);
+    // The text as last read or written, still on disk: there is nothing to write.
+    const bool unchanged =
+        !m_overwriteChanged && !m_savedDigest.isEmpty() && digest == m_savedDigest && m_expectedStamp.stillOnDisk();
     const ProjectFileWriter::Outcome outcome =
-        ProjectFileWriter::writeOwnFile(m_savePath, takeText(), m_ticket, m_expectedStamp, &found, &cause);
+        unchanged ? ProjectFileWriter::Outcome::Written
+                  : ProjectFileWriter::writeOwnFile(m_savePath, text, m_ticket, m_expectedStamp, &found, &cause);
     ProjectManger* project = ProjectManger::instance();
     const Qt::ConnectionType toModel =
         QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
@@ -246,10 +255,13 @@ void WorkerJob::onSaveProject()
     if (outcome == ProjectFileWriter::Outcome::Written) {
         ProjectManger::removePaths(m_deletions, m_snapshotDir, m_usedPaths);
         // Posted before the signal, so its receivers no longer see them pending.
+        // The text on disk may be a newer save's: the stamp's checksum tells.
         QMetaObject::invokeMethod(project, [project, ticket, found]() {
             project->endSaveDeletions(ticket);
-            if (found.isFor(project->m_projectFilePath))
+            if (found.isFor(project->m_projectFilePath)) {
                 project->m_fileStamp = found;
+                project->m_savedText.record(found.checksum());
+            }
         }, toModel);
         emit project->sigSaveSuccess();
     } else if (outcome == ProjectFileWriter::Outcome::ChangedOnDisk) {

@@ -41,8 +41,9 @@ public:
 
     // Snapshot of the open project for onSaveProject / onSaveAsProject, taken
     // on the GUI thread from m_savePath. prepareSave also takes over the
-    // project's queued deletions and clears its modified flag (a failed
-    // write gives both back).
+    // project's queued deletions (a failed write gives them back). A save
+    // whose text is the one last read or written, still on disk, writes
+    // nothing and succeeds.
     void prepareSave();
     void prepareSaveAs();
     // prepareSave with the file text already made of the project as it is
@@ -112,6 +113,7 @@ private:
     QString m_snapshotDir;       // project folder when the snapshot was taken
     QString m_saveAsTarget;      // cleaned save-as target folder
     ProjectFileStamp m_expectedStamp; // the file a save may write over
+    QByteArray m_savedDigest;         // the file's text as last read or written there
     quint64 m_ticket = 0;
 };
 

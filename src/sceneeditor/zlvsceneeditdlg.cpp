@@ -1162,16 +1162,6 @@ void ZLVSceneEditDlg::onHotspotDeleted(int sceneId, int hpId)
     emit sigHpChanged(scene);
 }
 
-// ---------------------------------------------------------------- done
-
-void ZLVSceneEditDlg::done(int result)
-{
-    ProjectManger* project = ProjectManger::instance();
-    if (result != Accepted && project->isProjectOpen())
-        project->m_modified = true;
-    QDialog::done(result);
-}
-
 void ZLVSceneEditDlg::on_pbOver_clicked()
 {
     ProjectManger* project = ProjectManger::instance();

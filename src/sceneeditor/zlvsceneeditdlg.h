@@ -103,9 +103,6 @@ protected:
     // Return and Enter end the edit of the field that has them; they never
     // close the window (only "Done" does, or Escape without saving).
     void keyPressEvent(QKeyEvent* event) override;
-    // A window closed without "Done" leaves its edits in the model only: the
-    // project counts as changed, so that closing the program asks to save.
-    void done(int result) override;
 
 private:
     void buildForm();

@@ -221,7 +221,6 @@ void ListItemAbs::cancelRenameOnEscape(QLineEdit* field)
 void ListItemAbs::rememberNameBeforeRename(const QString& name)
 {
     m_nameBeforeRename = name;
-    m_modifiedBeforeRename = ProjectManger::instance()->m_modified;
 }
 
 bool ListItemAbs::eventFilter(QObject* watched, QEvent* event)
@@ -229,7 +228,6 @@ bool ListItemAbs::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_renameField && m_bRenaming && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         restoreName(m_nameBeforeRename);
-        ProjectManger::instance()->m_modified = m_modifiedBeforeRename;
         setRenaming(false);
         return true;
     }

@@ -130,7 +130,6 @@ protected:
     bool m_bRenaming = false;
     QLineEdit* m_renameField = nullptr;
     QString m_nameBeforeRename;
-    bool m_modifiedBeforeRename = false;
     SceneListWidget* m_pList = nullptr;
 
     bool m_bDropArmed = false;

@@ -328,8 +328,6 @@ void ListItemGroup::on_leName_textEdited(const QString& text)
     if (!g || !g->getData() || text.isEmpty() || text == g->getData()->group_name)
         return;
     g->getData()->group_name = text;
-    // A new name must reach the next save.
-    ProjectManger::instance()->m_modified = true;
 }
 
 void ListItemGroup::on_pbDel_clicked()

@@ -233,7 +233,6 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
         ThumbnailLoader::showOn(label, scene);
         m_pLayout->addWidget(label);
         m_mapThumbs.insert(scene->getSceneId(), label);
-        markModified();
         return nullptr;
     }
 
@@ -260,7 +259,6 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
             onSceneItemDblClick(tile);
     });
     connect(scene, &SceneManage::sigHPCountChange, this, &SceneListWidget::sigHpCountChange);
-    markModified();
     return tile;
 }
 
@@ -277,7 +275,6 @@ ListItemGroup* SceneListWidget::addGroupItem(GroupManger* group, int index, bool
     connect(tile, &ListItemGroup::sigMergeToGroup, this, &SceneListWidget::onMergeToGroup);
     connect(tile, &ListItemAbs::sigItemDblClick, this, [this, tile]() { onGroupItemDblClick(tile); });
     tile->onListTypeChanged(m_listType);
-    markModified();
     return tile;
 }
 
@@ -322,7 +319,6 @@ void SceneListWidget::deleteTileData(ListItemAbs* item)
         project->deleteGroup(group, true);
         emit sigSceneCountChanged();
     }
-    markModified();
 }
 
 void SceneListWidget::removeItem(ListItemAbs* item, bool deleteData)
@@ -370,11 +366,6 @@ int SceneListWidget::layoutIndexOf(const ListItemAbs* item) const
     return m_pLayout ? m_pLayout->indexOfWidget(item) : -1;
 }
 
-void SceneListWidget::markModified()
-{
-    ProjectManger::instance()->m_modified = true;
-}
-
 void SceneListWidget::moveItem(int from, int to)
 {
     if (!m_pLayout || from == to)
@@ -385,7 +376,6 @@ void SceneListWidget::moveItem(int from, int to)
     if (m_listType == LT_GroupEdit)
         emit sigMoveItem(from, to);
     updateInsertLocal();
-    markModified();
 }
 
 void SceneListWidget::updateInsertLocal()
@@ -439,7 +429,6 @@ void SceneListWidget::sortByName(bool ascending)
     m_pLayout->sortByName(ascending);
     m_pLayout->invalidate();
     updateInsertLocal();
-    markModified();
 }
 
 // ---------------------------------------------------------------- queries
@@ -1038,7 +1027,6 @@ void SceneListWidget::onTopItems()
         if (m_listType == LT_GroupEdit)
             emit sigMoveItem(a, 1);
         updateInsertLocal();
-        markModified();
     }
 }
 
@@ -1100,7 +1088,6 @@ void SceneListWidget::establishGroup(QList<ListItemAbs*> lstScene, QList<ListIte
     addGroupItem(group, position);
     updateInsertLocal();
     forgetTileRefs();
-    markModified();
 }
 
 void SceneListWidget::establishSister(QList<ListItemAbs*> lstScene)
@@ -1132,7 +1119,6 @@ void SceneListWidget::establishSister(QList<ListItemAbs*> lstScene)
         takeOutTile(tile);
     }
     updateInsertLocal();
-    markModified();
 }
 
 void SceneListWidget::dissolveSister(QList<ListItemAbs*> lstSister)
@@ -1155,7 +1141,6 @@ void SceneListWidget::dissolveSister(QList<ListItemAbs*> lstSister)
     endAddingTiles();
     updateInsertLocal();
     emit sigDissolveSister();
-    markModified();
 }
 
 void SceneListWidget::dissolveGroup(QList<ListItemAbs*> lstGroup)
@@ -1181,7 +1166,6 @@ void SceneListWidget::dissolveGroup(QList<ListItemAbs*> lstGroup)
     }
     endAddingTiles();
     updateInsertLocal();
-    markModified();
 }
 
 void SceneListWidget::onDissolveGroup(ListItemAbs* pItem)
@@ -1198,7 +1182,6 @@ void SceneListWidget::onSceneToRoot(ListItemAbs* pSceneItem)
     SceneManage* scene = tile->scene();
     GroupManger* owner = scene->getOwner();
     if (!owner) {
-        markModified();
         return;
     }
     // With this tile gone at most one would be left: the whole group goes.
@@ -1216,7 +1199,6 @@ void SceneListWidget::onSceneToRoot(ListItemAbs* pSceneItem)
     }
     takeOutTile(tile);
     emit sigSceneToRoot(sceneId);
-    markModified();
 }
 
 void SceneListWidget::onSceneItemDblClick(ListItemScene* pItem)
@@ -1444,7 +1426,6 @@ void SceneListWidget::dropEvent(QDropEvent* event)
             if (m_listType == LT_GroupEdit)
                 emit sigMoveItem(a, i);
             updateInsertLocal();
-            markModified();
         }
     }
     m_nInsertIndex = -1;
@@ -1501,5 +1482,4 @@ void SceneListWidget::onMergeToGroup(ListItemAbs* pItemTgt, QList<ListItemAbs*>&
     }
     updateInsertLocal();
     forgetTileRefs();
-    markModified();
 }

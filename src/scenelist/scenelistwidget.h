@@ -178,7 +178,6 @@ private:
     void takeOutTile(ListItemAbs* item);
     void forgetTileRefs();
     void applyPressedRule();
-    void markModified();
     bool confirm(const QString& text, const QString& centre, const QString& right);
     void deleteTileData(ListItemAbs* item);
     void hideDragHelpers();

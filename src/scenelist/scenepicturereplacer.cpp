@@ -190,7 +190,6 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     d->width = reader.storedSize().width();
     d->height = reader.storedSize().height();
     d->sliced = false;
-    ProjectManger::instance()->m_modified = true;
     return true;
 }
 

@@ -222,7 +222,6 @@ void ZLVSceneManage::onDataLoaded()
     m_pList->sortByInsertLocal();
     m_pList->endAddingTiles();
     onSceneCount();
-    project->m_modified = false;
 }
 
 void ZLVSceneManage::changeEvent(QEvent* event)

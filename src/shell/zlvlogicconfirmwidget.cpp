@@ -104,7 +104,6 @@ void ZLVLogicConfirmWidget::setHotspotTitle(int sceneId, int hotIndex, const QSt
     // the scene it leads to.
     if (hotspot->getType() == HotspotTurnScene && target != sceneId)
         project->retargetSceneSwitch(static_cast<TrunsSceneHotspot*>(hotspot), target);
-    project->m_modified = true;
 }
 
 void ZLVLogicConfirmWidget::onEditEventCallback(int id)

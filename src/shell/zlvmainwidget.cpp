@@ -862,7 +862,28 @@ bool ZLVMainWidget::openWithDesktop(const QUrl& url)
 
 void ZLVMainWidget::loadUIConfig()
 {
-    MainDlgConfig::instance()->loadConfig();
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->loadConfig();
+    m_toldSettingsChanged = false;
+    // The pages show the settings as they would write them back: that is
+    // what was read.
+    copyPagesToTourSettings();
+    store->takeTextAsRead();
+}
+
+void ZLVMainWidget::copyPagesToTourSettings()
+{
+    m_skinPage->saveToConfig();
+    m_setIssuePage->saveToConfig();
+}
+
+bool ZLVMainWidget::hasUnsavedChanges()
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (!project->isProjectOpen())
+        return false;
+    copyPagesToTourSettings();
+    return MainDlgConfig::instance()->isModified() || project->isModified();
 }
 
 void ZLVMainWidget::saveUIConfig()
@@ -872,17 +893,56 @@ void ZLVMainWidget::saveUIConfig()
     (void)saveTourSettings();
 }
 
-bool ZLVMainWidget::saveTourSettings()
+bool ZLVMainWidget::saveTourSettings(bool autosave)
 {
     if (!ProjectManger::instance()->isProjectOpen())
         return true;
     MainDlgConfig* store = MainDlgConfig::instance();
-    m_skinPage->saveToConfig();
-    m_setIssuePage->saveToConfig();
+    copyPagesToTourSettings();
     if (store->saveConfig())
         return true;
+    if (store->changedOnDisk())
+        return settleChangedTourSettings(autosave);
     showMessage(tr("waring"),
                 tr("The tour settings \"%1\" could not be written: %2").arg(store->settingsFilePath(), store->saveError()),
+                tr("sure"));
+    return false;
+}
+
+bool ZLVMainWidget::settleChangedTourSettings(bool autosave)
+{
+    MainDlgConfig* store = MainDlgConfig::instance();
+    const QString name = QFileInfo(store->settingsFilePath()).fileName();
+    if (autosave) {
+        if (!m_toldSettingsChanged) {
+            m_toldSettingsChanged = true;
+            showMessage(tr("waring"),
+                        tr("Another program changed the tour settings file \"%1\" since it was opened or saved "
+                           "here. The autosave does not write over it; your changes are kept here until you save "
+                           "and choose what happens to them.")
+                            .arg(name),
+                        tr("sure"));
+        }
+        return false;
+    }
+    const int answer =
+        showMessage(tr("hint"),
+                    tr("Another program changed the tour settings file \"%1\" since it was opened or saved here. "
+                       "Load its version (your changes to the tour settings here are lost) or write yours over it?")
+                        .arg(name),
+                    tr("Load theirs"), tr("Overwrite"));
+    if (answer == CommonalityMessageDlg::ResultCenter) {
+        loadUIConfig();
+        return true;
+    }
+    if (answer != CommonalityMessageDlg::ResultRight)
+        return false;
+    if (store->overwriteChangedConfig()) {
+        m_toldSettingsChanged = false;
+        return true;
+    }
+    const QString why = store->changedOnDisk() ? tr("another program changed it again") : store->saveError();
+    showMessage(tr("waring"), tr("The tour settings \"%1\" could not be written: %2").arg(store->settingsFilePath(), why),
                 tr("sure"));
     return false;
 }
@@ -902,7 +962,7 @@ void ZLVMainWidget::startSave(bool autosave)
         return;
     m_saving = true;
     m_autosaving = autosave;
-    m_savingSettingsFailed = !saveTourSettings();
+    m_savingSettingsFailed = !saveTourSettings(autosave);
     project->save(project->m_projectFilePath);
 }
 
@@ -991,8 +1051,7 @@ void ZLVMainWidget::waitForRunningSave()
 
 bool ZLVMainWidget::settleModifiedProject()
 {
-    ProjectManger* project = ProjectManger::instance();
-    if (!project->isProjectOpen() || !project->m_modified)
+    if (!hasUnsavedChanges())
         return true;
     const int answer =
         showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"), tr("cancel"));
@@ -1008,8 +1067,7 @@ bool ZLVMainWidget::settleModifiedProject()
 
 void ZLVMainWidget::slotNewProject()
 {
-    ProjectManger* project = ProjectManger::instance();
-    if (project->isProjectOpen() && project->m_modified) {
+    if (hasUnsavedChanges()) {
         const int answer =
             showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"), tr("cancel"));
         // A failed save leaves the project modified; the start dialog asks again
@@ -1188,8 +1246,7 @@ void ZLVMainWidget::onError(QString error)
 
 void ZLVMainWidget::closeEvent(QCloseEvent* event)
 {
-    ProjectManger* project = ProjectManger::instance();
-    if (project->isProjectOpen() && project->m_modified) {
+    if (hasUnsavedChanges()) {
         const int answer = showMessage(tr("waring"), tr("do you wanna save thr project?"), tr("yes"), tr("no"));
         if (answer == CommonalityMessageDlg::ResultClose) {
             event->ignore();
@@ -1199,16 +1256,20 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
             // An autosave may be writing: let it end, then write what the
             // project holds now, before the run can end.
             waitForRunningSave();
+            if (!saveTourSettings()) {
+                event->ignore();
+                return;
+            }
             if (!saveProjectNow()) {
                 showMessage(tr("waring"), m_lastSaveFailure, tr("sure"));
                 event->ignore();
                 return;
             }
         }
+        // "No" leaves the files as they were last read or written.
     }
     // The run must not end while a save is still writing.
     waitForRunningSave();
-    saveUIConfig();
     rememberProject();
     QWidget::closeEvent(event);
     if (!event->isAccepted())

@@ -211,8 +211,17 @@ private:
     void waitForRunningSave();
     bool checkPublishSettings();
     // Copies the skin and publish pages into the tour settings and writes
-    // them; false (after showing why) when the file could not be written.
-    [[nodiscard]] bool saveTourSettings();
+    // them when they changed; false (after showing why) when the file could
+    // not be written or another program's change to it was kept.
+    [[nodiscard]] bool saveTourSettings(bool autosave = false);
+    // Another program changed the tour settings file: an autosave tells it
+    // once; a save the user asked for asks whether to load theirs or write
+    // over it. True when the settings are settled (loaded or written).
+    [[nodiscard]] bool settleChangedTourSettings(bool autosave);
+    // True when the open project's file or its tour settings (as the pages
+    // show them) differ from what was last read or written.
+    bool hasUnsavedChanges();
+    void copyPagesToTourSettings();
 
     // What a publish run is given, from the publish settings.
     struct PublishSettings
@@ -281,6 +290,7 @@ private:
     bool m_autosaving = false; // the running save is an autosave
     bool m_savingSettingsFailed = false; // the tour settings of the running save were not written
     bool m_toldFileChanged = false;
+    bool m_toldSettingsChanged = false;
     bool m_followsScreen = false;
     // The cause of the last failed save shown, and the message of the last
     // failed save run on this thread.

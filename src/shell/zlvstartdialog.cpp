@@ -322,7 +322,8 @@ void ZLVStartDialog::recordRecentProject(const QString& path)
 
 bool ZLVStartDialog::settleModifiedProject()
 {
-    if (!ProjectManger::instance()->m_modified)
+    // The main window writes the tour settings before it shows this dialog.
+    if (!ProjectManger::instance()->isProjectOpen() || !ProjectManger::instance()->isModified())
         return true;
     const int answer = showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"),
                                    tr("cancel"));

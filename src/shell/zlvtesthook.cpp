@@ -269,7 +269,6 @@ void ZLVTestHook::runCommand(const QString& line)
     } else if (command == QLatin1String("modify-project")) {
         ProjectManger* project = ProjectManger::instance();
         project->m_guideSetting.loop = false;
-        project->m_modified = true;
     } else if (command == QLatin1String("close-main-window")) {
         if (ZLVMainWidget* window = visibleWindow<ZLVMainWidget>())
             pressButton(window, "pbClose");

@@ -1,6 +1,6 @@
 #include "maindlgconfig.h"
 
-#include "checkedfilewriter.h"
+#include "projectfilewriter.h"
 #include "jsonfield.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
@@ -119,14 +119,15 @@ void MainDlgConfig::loadConfig()
     resetDefaults();
     const QString configDir = ProjectFolders::getProjectConfigPath();
     QString path = configDir + QLatin1String(kSettingsFile);
+    // Taken before the read: a change while it is read then shows as one.
+    const ProjectFileStamp stamp = ProjectFileStamp::ofFile(path);
     bool legacy = false;
     if (!QFile::exists(path)) {
         path = configDir + QLatin1String(kLegacySkinFile);
         legacy = true;
     }
     if (!QFile::exists(path)) {
-        m_loaded = false;
-        emit sigLoadEnd();
+        endLoad(false, stamp);
         return;
     }
 
@@ -135,8 +136,7 @@ void MainDlgConfig::loadConfig()
         readSkinSettings(root);
         if (!legacy) {
             readPublishSettings(root);
-            m_loaded = true;
-            emit sigLoadEnd();
+            endLoad(true, stamp);
             return;
         }
     }
@@ -145,13 +145,37 @@ void MainDlgConfig::loadConfig()
         Json::Value publish;
         if (readJsonFile(configDir + QLatin1String(kLegacyPublishFile), &publish)) {
             readLegacyPublishSettings(publish);
-            m_loaded = true;
-            emit sigLoadEnd();
+            endLoad(true, stamp);
             return;
         }
     }
-    m_loaded = false;
+    endLoad(false, stamp);
+}
+
+void MainDlgConfig::endLoad(bool loaded, const ProjectFileStamp& stamp)
+{
+    m_loaded = loaded;
+    m_fileStamp = stamp.sizeAndTimeStillOnDisk() || stamp.stillOnDisk() ? stamp
+                                                                       : ProjectFileStamp::unknown(stamp.path());
+    m_changedFileStamp = ProjectFileStamp();
+    m_changedOnDisk = false;
+    takeTextAsRead();
     emit sigLoadEnd();
+}
+
+void MainDlgConfig::takeTextAsRead()
+{
+    m_savedText.record(SavedTextDigest::of(settingsText()));
+}
+
+bool MainDlgConfig::isModified() const
+{
+    return !m_savedText.matches(SavedTextDigest::of(settingsText()));
+}
+
+QByteArray MainDlgConfig::settingsText() const
+{
+    return ZLVJson::toStyledBytes(toJson(), ZLVJson::Indent::ThreeSpaces);
 }
 
 void MainDlgConfig::readSkinSettings(const Json::Value& root)
@@ -392,13 +416,43 @@ Json::Value MainDlgConfig::toJson() const
 
 bool MainDlgConfig::saveConfig()
 {
-    const QString path = settingsFilePath();
     m_saveError.clear();
-    const QByteArray bytes = ZLVJson::toStyledBytes(toJson(), ZLVJson::Indent::ThreeSpaces);
-    if (!CheckedFileWriter::write(path, bytes, &m_saveError)) {
+    m_changedOnDisk = false;
+    // Unchanged settings are on disk already; a project without the file
+    // (new, or of an older version) gets it.
+    const QFileInfo onDisk(settingsFilePath());
+    if (!isModified() && onDisk.exists())
+        return true;
+    return writeConfig(m_fileStamp.isFor(onDisk.filePath()) ? m_fileStamp
+                                                            : ProjectFileStamp::absent(onDisk.filePath()));
+}
+
+bool MainDlgConfig::overwriteChangedConfig()
+{
+    m_saveError.clear();
+    m_changedOnDisk = false;
+    return writeConfig(m_changedFileStamp.isFor(settingsFilePath()) ? m_changedFileStamp
+                                                                    : ProjectFileStamp::unknown(settingsFilePath()));
+}
+
+bool MainDlgConfig::writeConfig(const ProjectFileStamp& expected)
+{
+    const QString path = settingsFilePath();
+    const QByteArray bytes = settingsText();
+    ProjectFileStamp found;
+    const ProjectFileWriter::Outcome outcome = ProjectFileWriter::writeOwnFile(
+        path, bytes.toStdString(), ProjectFileWriter::nextTicket(), expected, &found, &m_saveError);
+    if (outcome == ProjectFileWriter::Outcome::ChangedOnDisk) {
+        m_changedOnDisk = true;
+        m_changedFileStamp = found;
+        return false;
+    }
+    if (outcome == ProjectFileWriter::Outcome::Failed) {
         qCritical() << "tour settings: cannot write" << path << m_saveError;
         emit sigSaveFailed(path);
         return false;
     }
+    m_fileStamp = found;
+    m_savedText.record(found.checksum());
     return true;
 }

@@ -1,6 +1,9 @@
 #ifndef MAINDLGCONFIG_H
 #define MAINDLGCONFIG_H
 
+#include "projectfilestamp.h"
+#include "savedtextdigest.h"
+
 #include <json/value.h>
 
 #include <QObject>
@@ -68,11 +71,24 @@ public:
     void resetDefaults();
     // Reads the open project's settings; always ends with sigLoadEnd.
     void loadConfig();
-    // Writes <project>/Config/MainDlg_config.json as a whole or not at all.
-    // False (and sigSaveFailed) when it could not be written; saveError()
-    // then names the cause.
+    // Writes <project>/Config/MainDlg_config.json as a whole or not at all,
+    // and only when the settings differ from the file's text as last read or
+    // written (true then without writing). False when it could not be written
+    // (sigSaveFailed; saveError() names the cause), or when another program
+    // changed the file since it was read or written here (changedOnDisk();
+    // nothing is written: overwriteChangedConfig() writes over that change).
     [[nodiscard]] bool saveConfig();
+    // saveConfig over the file as the last refused save found it; a file
+    // changed again since is not written over.
+    [[nodiscard]] bool overwriteChangedConfig();
     QString saveError() const { return m_saveError; }
+    bool changedOnDisk() const { return m_changedOnDisk; }
+    // True while the text saveConfig would write differs from the file's
+    // text as this program last read or wrote it.
+    bool isModified() const;
+    // Takes the settings as they are now for the file's text as read: the
+    // pages that show them may have set them the way they would write them.
+    void takeTextAsRead();
 
     // The menu of four entries that old projects and new skins start with
     // (four strings per entry, as in m_menuList).
@@ -131,12 +147,21 @@ private:
     Q_DISABLE_COPY(MainDlgConfig)
 
     static bool readJsonFile(const QString& path, Json::Value* root);
+    void endLoad(bool loaded, const ProjectFileStamp& stamp);
+    bool writeConfig(const ProjectFileStamp& expected);
+    QByteArray settingsText() const;
     void readSkinSettings(const Json::Value& root);
     void readPublishSettings(const Json::Value& root);
     void readLegacyPublishSettings(const Json::Value& root);
 
     static MainDlgConfig* s_instance;
     QString m_saveError;
+    bool m_changedOnDisk = false;
+    // The settings file as this program last read or wrote it, and as the
+    // last save refused for another program's change found it.
+    SavedTextDigest m_savedText;
+    ProjectFileStamp m_fileStamp;
+    ProjectFileStamp m_changedFileStamp;
 };
 
 #endif // MAINDLGCONFIG_H
