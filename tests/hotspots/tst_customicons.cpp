@@ -240,7 +240,7 @@ private slots:
             QVERIFY(!video->getNormalIconPath(HotspotVideoLink, video->getHotspotData()->style, true).contains("v.png"));
         }
         QCOMPARE(other->getHotspotData()->style, -1);
-        QVERIFY(ProjectManger::instance()->m_modified);
+        QVERIFY(ProjectManger::instance()->isModified());
         delete icon;
     }
 

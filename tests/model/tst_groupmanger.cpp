@@ -131,14 +131,14 @@ void TestGroupManger::addScenesKeepsTheRecordsGroupIds()
     SceneManage* b = makeScene("b");
     dissolved->addScene(a);
     dissolved->addScene(b);
-    project->m_modified = false;
+    project->takeTextAsRead();
 
     QSignalSpy count(root, &GroupManger::sigCountChange);
     root->addScenes({a, b, a});
     QCOMPARE(root->getScenes(), (QList<SceneManage*>{a, b}));
     QCOMPARE(a->getOwner(), root);
     QCOMPARE(a->getData()->groupId, dissolved->getGroupId());
-    QVERIFY(project->m_modified);
+    QVERIFY(project->isModified());
     QCOMPARE(count.count(), 0);
 
     // addScene of a scene already listed changes nothing and says nothing.

@@ -78,7 +78,7 @@ void TestProjectFile::roundTripKeepsTheWholeProject()
 
     const QString file = m_project->m_projectFilePath;
     QVERIFY(saveAndWait(file));
-    QVERIFY(!m_project->m_modified);
+    QVERIFY(!m_project->isModified());
 
     resetProject();
     QVERIFY(loadAndWait(file));

@@ -111,7 +111,6 @@ void TestProjectFileSave::init()
     QVERIFY(QDir().mkpath(m_queued));
     m_project->addDeletePath(m_queued);
     m_project->m_uuid = QStringLiteral("{changed here}");
-    m_project->m_modified = true;
 }
 
 void TestProjectFileSave::cleanup()
@@ -146,7 +145,7 @@ void TestProjectFileSave::fullDiskKeepsTheProjectFile()
         job.prepareSave();
         job.onSaveProject();
         // Told as a failure with its reason; the project keeps its changes.
-        return saved || cause.isEmpty() || !m_project->m_modified;
+        return saved || cause.isEmpty() || !m_project->isModified();
     });
     QCOMPARE(exitCode, 1);
     QCOMPARE(readAll(m_file), before);
@@ -176,7 +175,7 @@ void TestProjectFileSave::changedFileIsNotWrittenOver()
     QCOMPARE(saved.count(), 0);
     QCOMPARE(readAll(m_file), theirs);
     // Nothing of this instance's is given up: the changes and the queued deletion wait.
-    QVERIFY(m_project->m_modified);
+    QVERIFY(m_project->isModified());
     QVERIFY(QDir(m_queued).exists());
     QCOMPARE(m_project->pendingDeletePaths(), QStringList{m_queued});
 }

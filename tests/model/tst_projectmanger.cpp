@@ -170,7 +170,7 @@ void TestProjectManger::newProjectMakesFolderFileAndLoadsIt()
     QCOMPARE(ZLVJson::toQString(root["uuid"]), m_project->m_uuid);
     QCOMPARE(m_project->m_projectVersion, ProjectFileReader::runningAppVersion());
     QCOMPARE(m_project->m_groups.size(), 1);
-    QVERIFY(!m_project->m_modified);
+    QVERIFY(!m_project->isModified());
     rootData = m_project->getRootGroup()->getData();
     QCOMPARE(rootData->id, 101);
     QCOMPARE(rootData->group_name, QString("root"));
@@ -291,7 +291,7 @@ void TestProjectManger::clearProjectKeepsWhatBelongsToTheRun()
     m_project->m_projectDir = "/p";
     m_project->m_uuid = "{u}";
     m_project->m_imageNaming = ProjectManger::ImageNamingOld;
-    m_project->m_modified = true;
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
     m_project->m_guideSetting.loop = false;
     m_project->addIssuePath("/p", "/Scene/1001");
     m_project->addDeletePath("/p/Scene/1002");
@@ -303,7 +303,7 @@ void TestProjectManger::clearProjectKeepsWhatBelongsToTheRun()
     QVERIFY(m_project->m_guidePoints.isEmpty());
     QVERIFY(m_project->m_guideSetting.loop);
     QVERIFY(m_project->m_projectDir.isEmpty());
-    QVERIFY(!m_project->m_modified);
+    QVERIFY(!m_project->isModified());
     QCOMPARE(m_project->m_uuid, QString("{u}"));
     QCOMPARE(m_project->m_imageNaming, int(ProjectManger::ImageNamingOld));
     QCOMPARE(m_project->m_issueSrcPaths, QStringList{"/p/Scene/1001"});
@@ -496,7 +496,7 @@ void TestProjectManger::deleteGroupQueuesFoldersButKeepsSwitches()
 
     QVERIFY(m_project->deleteGroup(group, true));
     QVERIFY(!m_project->m_groups.contains(group));
-    QVERIFY(m_project->m_modified);
+    QVERIFY(m_project->isModified());
     QCOMPARE(m_project->pendingDeletePaths(),
              (QStringList{"/projects/p/Scene/" + QString::number(s1->getSceneId()),
                           "/projects/p/Scene/" + QString::number(s2->getSceneId())}));

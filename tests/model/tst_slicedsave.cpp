@@ -235,7 +235,7 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
     QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failure(m_project, &ProjectManger::sigSaveFailed);
 
-    m_project->m_modified = true;
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
     m_project->save(file);
     QVERIFY(m_project->isSaveBeingBuilt());
     apply(change);
@@ -245,7 +245,7 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
     QVERIFY(!m_project->isSaveBeingBuilt());
     QCOMPARE(readAll(file), QByteArray::fromStdString(expected));
     // Everything is in the file: nothing is left to save.
-    QVERIFY(!m_project->m_modified);
+    QVERIFY(!m_project->isModified());
     QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end
 }
 
@@ -265,7 +265,7 @@ void TestSlicedSave::aUserWhoKeepsChangingTheProjectStillGetsTheSave()
     QVERIFY(edits > 1);
     // The last edits came after the text was complete.
     const std::string written = readAll(m_project->m_projectFilePath).toStdString();
-    QVERIFY(written == writerText() || m_project->m_modified);
+    QVERIFY(written == writerText() || m_project->isModified());
     QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end
 }
 
@@ -287,7 +287,7 @@ void TestSlicedSave::aFailedWriteAfterASlicedBuildKeepsEverythingForTheNextSave(
     QTRY_VERIFY_WITH_TIMEOUT(!failure.isEmpty(), zlvtest::kEventWaitMs);
     QVERIFY(success.isEmpty());
     QCOMPARE(failure.first().at(0).toString(), blocked);
-    QVERIFY(m_project->m_modified);
+    QVERIFY(m_project->isModified());
     QCOMPARE(m_project->pendingDeletePaths(), QStringList{doomed});
     QVERIFY(QDir(doomed).exists());
     QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end

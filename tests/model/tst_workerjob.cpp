@@ -137,7 +137,7 @@ void TestWorkerJob::saveAsCopiesTheProject()
     QFETCH(bool, snapshotFirst);
     QTemporaryDir dir;
     makeProject(dir.path() + "/tour");
-    m_project->m_modified = true;
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
     const QString projectFile = m_project->m_projectFilePath;
     const QString name = QString(target).remove('/');
 
@@ -164,7 +164,7 @@ void TestWorkerJob::saveAsCopiesTheProject()
 
     // The open project stays the open project.
     QCOMPARE(m_project->m_projectFilePath, projectFile);
-    QVERIFY(m_project->m_modified);
+    QVERIFY(m_project->isModified());
     QCOMPARE(readAll(projectFile), QByteArray("{}"));
 }
 
@@ -453,7 +453,7 @@ void TestWorkerJob::failedSaveIsReportedAndKeepsState()
     makeProject(dir.path() + "/tour");
     const QString queued = dir.path() + "/tour/Scene/1001";
     m_project->addDeletePath(queued);
-    m_project->m_modified = true;
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
     // A folder where the file should be: the file cannot be written.
     const QString path = dir.path() + "/tour/blocked.zlv";
     QVERIFY(QDir().mkpath(path));
@@ -465,7 +465,7 @@ void TestWorkerJob::failedSaveIsReportedAndKeepsState()
     QVERIFY(failed.wait(zlvtest::kEventWaitMs));
     QCOMPARE(failed.first().first().toString(), path);
     QCOMPARE(success.count(), 0);
-    QVERIFY(m_project->m_modified);
+    QVERIFY(m_project->isModified());
     QVERIFY(QDir(queued).exists());
     QCOMPARE(m_project->pendingDeletePaths(), QStringList{queued});
 }
@@ -477,10 +477,10 @@ void TestWorkerJob::successfulSaveRunsTheQueuedDeletions()
     QVERIFY(QDir().mkpath(dir.path() + "/elsewhere"));
     m_project->addDeletePath(dir.path() + "/tour/Scene/1001");
     m_project->addDeletePath(dir.path() + "/elsewhere");
-    m_project->m_modified = true;
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
 
     QVERIFY(saveAndWait(m_project->m_projectFilePath));
-    QVERIFY(!m_project->m_modified);
+    QVERIFY(!m_project->isModified());
     QVERIFY(!QDir(dir.path() + "/tour/Scene/1001").exists());
     QVERIFY(QDir(dir.path() + "/elsewhere").exists());
     QVERIFY(m_project->pendingDeletePaths().isEmpty());
@@ -530,7 +530,7 @@ void TestWorkerJob::directSaveOnTheGuiThread()
 {
     QTemporaryDir dir;
     makeProject(dir.path() + "/tour");
-    m_project->m_modified = true;
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
     QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
     {
         WorkerJob job;
@@ -538,7 +538,7 @@ void TestWorkerJob::directSaveOnTheGuiThread()
         job.onSaveProject();
     }
     QCOMPARE(success.count(), 1);
-    QVERIFY(!m_project->m_modified);
+    QVERIFY(!m_project->isModified());
     QCOMPARE(ZLVJson::toQString(parseFile(m_project->m_projectFilePath)["uuid"]), m_project->m_uuid);
 }
 
@@ -564,12 +564,12 @@ void TestWorkerJob::editsDuringASaveKeepTheProjectModified()
     QTemporaryDir dir;
     makeProject(dir.path() + "/tour");
     QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
-    m_project->m_modified = true;
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
     m_project->save(m_project->m_projectFilePath);
-    m_project->m_modified = true; // an edit after the snapshot was taken
+    m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit after the snapshot was taken
     QVERIFY(success.wait(zlvtest::kEventWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!m_project->hasJobsRunning(), zlvtest::kEventWaitMs); // the job and its thread end
-    QVERIFY(m_project->m_modified);
+    QVERIFY(m_project->isModified());
 }
 
 void TestWorkerJob::staleSceneFolders_data()

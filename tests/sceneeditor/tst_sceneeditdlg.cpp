@@ -355,16 +355,17 @@ void TestSceneEditDlg::placeAndTurnASceneOnTheMap()
 void TestSceneEditDlg::escapeClosesWithoutSaving()
 {
     ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::GuidePage);
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
     QSignalSpy closed(dlg, &ZLVSceneEditDlg::sigClose);
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    m_hall->setSceneName(QStringLiteral("edited in the window"));
     QTest::keyClick(dlg, Qt::Key_Escape);
     QTRY_VERIFY(m_dlg.isNull());
     QCOMPARE(closed.count(), 0);
     QVERIFY(!saved.wait(500));
     QVERIFY(!QFile::exists(ProjectManger::instance()->m_projectFilePath));
     // The edits are in the model only: closing the program asks to save them.
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
 }
 
 void TestSceneEditDlg::lastTabCarriesOverToTheNextWindow()

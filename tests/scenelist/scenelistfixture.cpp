@@ -32,7 +32,7 @@ void closeProject()
     project->m_issueSrcPaths.clear();
     project->m_issueDstPaths.clear();
     project->m_imageNaming = ProjectManger::ImageNamingNew;
-    project->m_modified = false;
+    project->takeTextAsRead();
 }
 
 void openProject(const QString& folder)

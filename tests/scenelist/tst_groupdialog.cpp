@@ -230,7 +230,7 @@ void TestGroupDialog::sceneBackToTheRootGroup()
     QCOMPARE(m_scenes[2]->getOwner(), ProjectManger::instance()->getRootGroup());
     QVERIFY(tileNames(m_page.data()).contains("g2"));
     QCOMPARE(m_groupTile->thumbList()->thumbnails().size(), 2);
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
 }
 
 void TestGroupDialog::sceneWhoseMoveFailsKeepsItsTile()

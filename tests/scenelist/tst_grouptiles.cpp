@@ -206,7 +206,7 @@ void TestGroupTiles::renamingATileWithoutFormCommits()
     ListItemGroup* tile = addGroupTile("Hall");
     ListItemGroup* other = addGroupTile("Yard");
     showList();
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
 
     // A click selects the tile; a click on the selected tile renames it.
     click(tile);
@@ -228,7 +228,7 @@ void TestGroupTiles::renamingATileWithoutFormCommits()
     QVERIFY(!tile->isRenaming());
     QVERIFY(!edit->isEnabled());
     QCOMPARE(tile->group()->getData()->group_name, expected);
-    QCOMPARE(ProjectManger::instance()->m_modified, ending != "escape");
+    QCOMPARE(ProjectManger::instance()->isModified(), ending != "escape");
     if (expected.size() < 20)
         QCOMPARE(tile->itemName(), expected);
 }

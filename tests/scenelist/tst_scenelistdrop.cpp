@@ -191,13 +191,13 @@ void TestSceneListDrop::reorderOnTheScenesPage()
     QPoint at = cellPoint(m_list.data(), qMin(cell, 5), columns);
     if (cell == 6) // below the last row
         at = cellPoint(m_list.data(), 8, columns);
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
     dropOn(m_list.data(), {}, at);
     QCOMPARE(tileNames(m_list.data()), expected);
     QCOMPARE(m_list->insertionIndex(), -1);
     QVERIFY(m_list->dropIndicator()->isHidden());
-    QCOMPARE(ProjectManger::instance()->m_modified, expected != QStringList({"s1", "s2", "s3", "s4", "s5"}));
-    if (ProjectManger::instance()->m_modified)
+    QCOMPARE(ProjectManger::instance()->isModified(), expected != QStringList({"s1", "s2", "s3", "s4", "s5"}));
+    if (ProjectManger::instance()->isModified())
         QCOMPARE(localsOf(m_list.data()), (QList<int>{1, 2, 3, 4, 5}));
 }
 

@@ -392,11 +392,11 @@ void TestSceneListWidget::topBringsSelectionToTheFront()
 {
     fillRoot(5);
     const QList<ListItemAbs*> t = m_list->allItems();
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
     m_list->setItemSelected(t[0], true);
     m_list->onTopItems();
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2", "s3", "s4", "s5"}));
-    QVERIFY(!ProjectManger::instance()->m_modified);
+    QVERIFY(!ProjectManger::instance()->isModified());
 
     m_list->selectOnly(t[2]);
     m_list->setItemSelected(t[4], true);
@@ -404,7 +404,7 @@ void TestSceneListWidget::topBringsSelectionToTheFront()
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s3", "s5", "s1", "s2", "s4"}));
     QCOMPARE(orderIndexesOf({m_scenes[2], m_scenes[4], m_scenes[0], m_scenes[1], m_scenes[3]}),
              (QList<int>{1, 2, 3, 4, 5}));
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
 }
 
 void TestSceneListWidget::deleteAsksAndRemovesScenes()
@@ -622,18 +622,18 @@ void TestSceneListWidget::renamingMarksTheProjectModified()
     auto* groupTile = m_list->addGroupItem(group, -1);
     auto* sceneTile = static_cast<ListItemScene*>(m_list->allItems().first());
 
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
     sceneTile->startRename();
     auto* edit = sceneTile->findChild<QLineEdit*>("leName");
     QTest::keyClicks(edit, "X");
     QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("X"));
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
 
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
     groupTile->startRename();
     QTest::keyClicks(groupTile->findChild<QLineEdit*>("leName"), "Z");
     QCOMPARE(group->getData()->group_name, QStringLiteral("Z"));
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
 }
 
 void TestSceneListWidget::emptyNameNeverBecomesTheName()
@@ -656,7 +656,7 @@ void TestSceneListWidget::escapeRestoresTheOldName()
     GroupManger* group = addGroup("old group", 2);
     auto* groupTile = m_list->addGroupItem(group, -1);
     auto* sceneTile = static_cast<ListItemScene*>(m_list->allItems().first());
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
 
     sceneTile->startRename();
     auto* edit = sceneTile->findChild<QLineEdit*>("leName");
@@ -666,7 +666,7 @@ void TestSceneListWidget::escapeRestoresTheOldName()
     QCOMPARE(m_scenes[0]->getSceneName(), QStringLiteral("s1"));
     QCOMPARE(sceneTile->itemName(), QStringLiteral("s1"));
     QVERIFY(!sceneTile->isRenaming());
-    QVERIFY(!ProjectManger::instance()->m_modified);
+    QVERIFY(!ProjectManger::instance()->isModified());
 
     groupTile->startRename();
     auto* groupEdit = groupTile->findChild<QLineEdit*>("leName");
@@ -674,7 +674,7 @@ void TestSceneListWidget::escapeRestoresTheOldName()
     QTest::keyClick(groupEdit, Qt::Key_Escape);
     QCOMPARE(group->getData()->group_name, QStringLiteral("old group"));
     QVERIFY(!groupTile->isRenaming());
-    QVERIFY(!ProjectManger::instance()->m_modified);
+    QVERIFY(!ProjectManger::instance()->isModified());
 }
 
 namespace {

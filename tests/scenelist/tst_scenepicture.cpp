@@ -71,7 +71,7 @@ void TestScenePicture::init()
     m_tile = m_list->addSceneItem(m_scene, -1);
     // Left over from an earlier publish.
     QDir().mkpath(m_scene->sceneFolder() + "/1/l1");
-    ProjectManger::instance()->m_modified = false;
+    ProjectManger::instance()->takeTextAsRead();
 }
 
 void TestScenePicture::cleanup()
@@ -99,7 +99,7 @@ void TestScenePicture::replacesFilesAndRecordsTheNewSize()
     QCOMPARE(m_tile->itemName(), QStringLiteral("garden"));
     QCOMPARE(m_scene->getSceneName(), QStringLiteral("hall"));
     QCOMPARE(ProjectManger::instance()->m_imagePath, picture);
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
     QVERIFY(QFile::exists(picture)); // the chosen file stays where it was
 }
 
@@ -131,7 +131,7 @@ void TestScenePicture::unreadablePictureChangesNothing()
     QCOMPARE(m_scene->getData()->imageName, QStringLiteral("hall.jpg"));
     QCOMPARE(m_scene->getData()->width, 400);
     QVERIFY(m_scene->getData()->sliced);
-    QVERIFY(!ProjectManger::instance()->m_modified);
+    QVERIFY(!ProjectManger::instance()->isModified());
 }
 
 void TestScenePicture::pictureFromTheSceneFolderIsKept()
@@ -186,7 +186,7 @@ void TestScenePicture::linkedFolderKeepsTheUsersFiles()
 
     QCOMPARE(folderEntries(m_scene->sceneFolder()), before);
     QCOMPARE(m_scene->getData()->imageName, QStringLiteral("hall.jpg"));
-    QVERIFY(!ProjectManger::instance()->m_modified);
+    QVERIFY(!ProjectManger::instance()->isModified());
 }
 
 void TestScenePicture::widePictureIsPreviewedAt4096()

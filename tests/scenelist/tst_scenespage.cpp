@@ -202,7 +202,7 @@ void TestScenesPage::refillsAfterALoad()
     QCOMPARE(progress.last().at(0).toInt(), 5);
     QCOMPARE(progress.last().at(1).toInt(), 5);
     QVERIFY(m_page->titleText().startsWith("5 scenes are added successfully"));
-    QVERIFY(!ProjectManger::instance()->m_modified);
+    QVERIFY(!ProjectManger::instance()->isModified());
     Q_UNUSED(r2)
 }
 

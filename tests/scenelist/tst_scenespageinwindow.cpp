@@ -113,7 +113,7 @@ void TestScenesPageInWindow::droppedProjectOffersToSaveTheOpenOne()
     QTemporaryDir otherDir;
     const QString other = otherDir.path() + "/other.zlv";
     QVERIFY(QFile::copy(openFile, other));
-    ProjectManger::instance()->m_modified = true;
+    ProjectManger::instance()->m_guideSetting.loop = !ProjectManger::instance()->m_guideSetting.loop; // an edit
 
     BoxAnswerer box(answer);
     QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
@@ -124,7 +124,7 @@ void TestScenesPageInWindow::droppedProjectOffersToSaveTheOpenOne()
         QTest::qWait(100);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, openFile);
-        QVERIFY(ProjectManger::instance()->m_modified);
+        QVERIFY(ProjectManger::instance()->isModified());
     } else {
         QVERIFY(loaded.count() > 0 || loaded.wait(zlvtest::kEventWaitMs));
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, other);

@@ -206,7 +206,7 @@ void TestLogicMap::drawsTheProjectsLinks()
 void TestLogicMap::titleAndTargetChangedOnThePage()
 {
     ProjectManger* project = ProjectManger::instance();
-    project->m_modified = false;
+    project->takeTextAsRead();
     auto* up = static_cast<TrunsSceneHotspot*>(scene("Hall")->getHotspots().at(1));
     click(map(), QStringLiteral(".zlv-edge[data-from=\"%1\"][data-to=\"%2\"]").arg(hall).arg(roof));
     evaluate(map(), QStringLiteral("const f = document.querySelector('#side form[data-hotspot-id=\"%1\"]');"
@@ -217,7 +217,7 @@ void TestLogicMap::titleAndTargetChangedOnThePage()
                         .arg(cellar));
     QTRY_COMPARE_WITH_TIMEOUT(up->getHotspotData()->title, QStringLiteral("Down \"below\""), kPageTimeoutMs);
     QCOMPARE(up->getData()->targetId, cellar);
-    QVERIFY(project->m_modified);
+    QVERIFY(project->isModified());
     QVERIFY(project->hotspotsToScene(cellar).contains(up));
     QVERIFY(!project->hotspotsToScene(roof).contains(up));
     QVERIFY(links(map()).contains(QStringLiteral("%1>%2").arg(hall).arg(cellar)));

@@ -29,7 +29,6 @@ void modifyProject()
 {
     ProjectManger* project = ProjectManger::instance();
     project->m_guideSetting.loop = false;
-    project->m_modified = true;
 }
 
 QByteArray readFile(const QString& path)
@@ -225,7 +224,7 @@ void TestProjectCommands::closeYesWithFailedSaveKeepsWindowOpen()
     QVERIFY2(texts.size() == 2 && texts.last().startsWith(QStringLiteral("The project current.zlv could not be saved: ")),
              qPrintable(texts.join('|')));
     QVERIFY2(texts.last().contains(QString::fromLocal8Bit(strerror(ENOENT))), qPrintable(texts.last()));
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
 }
 
 void TestProjectCommands::saveQuestionWaitsForRunningSave()
@@ -316,7 +315,7 @@ void TestProjectCommands::autosaveNeverWritesOverAnotherInstancesSave()
 
     QCOMPARE(saved.count(), 0);
     QCOMPARE(readFile(m_projectFile), theirs);
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
     // Told once, asked nothing.
     QCOMPARE(m_window->messageTexts().size(), 1);
     QVERIFY2(m_window->messageTexts().first().contains(QStringLiteral("Another program changed the project file")),
@@ -357,7 +356,7 @@ void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks()
     if (outcome == QLatin1String("theirs loaded")) {
         QTRY_COMPARE(loaded.count(), 1);
         QVERIFY(project->m_guideSetting.loop);
-        QVERIFY(!project->m_modified);
+        QVERIFY(!project->isModified());
         QCOMPARE(readFile(m_projectFile), theirs);
     } else if (outcome == QLatin1String("copy")) {
         QCOMPARE(readFile(m_projectFile), theirs);
@@ -373,7 +372,7 @@ void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks()
         QVERIFY(!QFile::exists(copy));
     } else {
         QCOMPARE(readFile(m_projectFile), theirs);
-        QVERIFY(project->m_modified);
+        QVERIFY(project->isModified());
         QVERIFY(!QFile::exists(copy));
     }
 }
@@ -444,7 +443,7 @@ void TestProjectCommands::openRefusals()
     QVERIFY2(m_window->messageTexts().first().startsWith(message), qPrintable(m_window->messageTexts().first()));
     QCOMPARE(ProjectManger::instance()->getAllScenes(false).size(), sceneCount);
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
     if (which == QLatin1String("missing") && entry == QLatin1String("recent")) {
         // The entry of a deleted project stays in the list.
         QVERIFY(ConfigData::instance()->getRecentProjects().contains(path));
@@ -494,7 +493,7 @@ void TestProjectCommands::openAsksToSaveModifiedProject()
         QTest::qWait(100);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, m_projectFile);
-        QVERIFY(ProjectManger::instance()->m_modified);
+        QVERIFY(ProjectManger::instance()->isModified());
     }
 }
 

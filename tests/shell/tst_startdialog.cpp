@@ -373,7 +373,6 @@ void TestStartDialog::modifiedProjectQuestion()
     project->m_projectVersion.clear();
     // A change only the saved file can show.
     project->m_initNotRotate = true;
-    project->m_modified = true;
 
     ScriptedStartDialog dialog;
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
@@ -400,7 +399,7 @@ void TestStartDialog::failedSaveKeepsModifiedProject()
     // A folder where the project file belongs: the file cannot be written.
     QVERIFY(QFile::remove(oldFile));
     QVERIFY(QDir().mkdir(oldFile));
-    ProjectManger::instance()->m_modified = true;
+    ProjectManger::instance()->m_guideSetting.loop = !ProjectManger::instance()->m_guideSetting.loop; // an edit
 
     ScriptedStartDialog dialog;
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
@@ -410,7 +409,7 @@ void TestStartDialog::failedSaveKeepsModifiedProject()
 
     QCOMPARE(shown.count(), 0);
     QCOMPARE(ProjectManger::instance()->m_projectFilePath, oldFile);
-    QVERIFY(ProjectManger::instance()->m_modified);
+    QVERIFY(ProjectManger::instance()->isModified());
     // The user hears that the project was not saved.
     QVERIFY(dialog.messageTexts().last().contains(QStringLiteral("was not saved")));
     QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/fresh")));
