@@ -170,7 +170,8 @@ void MainDlgConfig::takeTextAsRead()
 
 bool MainDlgConfig::isModified() const
 {
-    return !m_savedText.matches(SavedTextDigest::of(settingsText()));
+    // Settings never read for the open project are not its changes.
+    return m_fileStamp.isFor(settingsFilePath()) && !m_savedText.matches(SavedTextDigest::of(settingsText()));
 }
 
 QByteArray MainDlgConfig::settingsText() const
@@ -421,7 +422,7 @@ bool MainDlgConfig::saveConfig()
     // Unchanged settings are on disk already; a project without the file
     // (new, or of an older version) gets it.
     const QFileInfo onDisk(settingsFilePath());
-    if (!isModified() && onDisk.exists())
+    if (!isModified() && onDisk.isFile())
         return true;
     return writeConfig(m_fileStamp.isFor(onDisk.filePath()) ? m_fileStamp
                                                             : ProjectFileStamp::absent(onDisk.filePath()));

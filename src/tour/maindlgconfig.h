@@ -84,7 +84,8 @@ public:
     QString saveError() const { return m_saveError; }
     bool changedOnDisk() const { return m_changedOnDisk; }
     // True while the text saveConfig would write differs from the file's
-    // text as this program last read or wrote it.
+    // text as this program last read or wrote it (false when the open
+    // project's settings were never read).
     bool isModified() const;
     // Takes the settings as they are now for the file's text as read: the
     // pages that show them may have set them the way they would write them.
