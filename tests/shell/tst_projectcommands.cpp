@@ -6,6 +6,7 @@
 #include "zlvstartdialog.h"
 #include "zlvtestmain.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -65,6 +66,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void closeUnmodifiedAsksNothing();
+    void guideModeChosenOnThePublishPageIsSavedAtClose();
     void closeYesWaitsForRunningSaveAndSavesLatest();
     void closeYesWithFailedSaveKeepsWindowOpen();
     void saveQuestionWaitsForRunningSave();
@@ -185,6 +187,20 @@ void TestProjectCommands::closeQuestion()
     QCOMPARE(closed.count(), closes ? 1 : 0);
     QCOMPARE(m_window->isVisible(), !closes);
     QCOMPARE(shelltest::fileSaysLoop(m_projectFile), !saves);
+}
+
+void TestProjectCommands::guideModeChosenOnThePublishPageIsSavedAtClose()
+{
+    const QByteArray before = readFile(m_projectFile);
+    auto* mode = m_window->setIssuePage()->findChild<QComboBox*>(QStringLiteral("comboPubMode"));
+    QVERIFY(mode);
+    mode->setCurrentIndex(mode->currentIndex() == 0 ? 1 : 0);
+    m_window->answers = {1};
+
+    QVERIFY(m_window->close());
+    QCOMPARE(m_window->messageTexts(), QStringList{"do you wanna save thr project?"});
+    QVERIFY(readFile(m_projectFile) != before);
+    QVERIFY(!ProjectManger::instance()->isModified());
 }
 
 void TestProjectCommands::closeUnmodifiedAsksNothing()
