@@ -112,7 +112,6 @@ void ProjectManger::clearProject()
     m_projectDir.clear();
     m_projectName.clear();
     m_projectFilePath.clear();
-    m_savedText.forget();
     m_fileStamp = ProjectFileStamp();
     m_changedFileStamp = ProjectFileStamp();
 
@@ -130,6 +129,8 @@ void ProjectManger::clearProject()
     m_tgtSceneHps.clear();
     // Queued deletions belong to the project that queued them.
     m_deletePaths.clear();
+    // With nothing open there is nothing unsaved; an edit from here on is.
+    takeTextAsRead();
 }
 
 bool ProjectManger::createProjectDirs(const QString& folder)

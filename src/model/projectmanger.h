@@ -106,7 +106,8 @@ public:
     bool isProjectOpen() const { return !m_projectDir.isEmpty(); }
     // True while the open project's file text, as a save would write it now,
     // differs from the text this program last read or wrote there (always
-    // for a project it never read or wrote). Every edit counts. Builds
+    // for a project it never read or wrote; never right after clearProject,
+    // when nothing is open). Every edit counts. Builds
     // the whole text: tens of milliseconds for thousands of scenes.
     bool isModified() const;
     // The digest of the text a save would write now.

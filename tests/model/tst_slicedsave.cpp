@@ -231,11 +231,11 @@ void TestSlicedSave::changesWhileTheSaveIsBuiltReachTheFile()
     QFETCH(Change, change);
     populateLarge();
     const QString file = m_project->m_projectFilePath;
-    const std::string before = writerText();
     QSignalSpy success(m_project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failure(m_project, &ProjectManger::sigSaveFailed);
 
     m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
+    const std::string before = writerText();
     m_project->save(file);
     QVERIFY(m_project->isSaveBeingBuilt());
     apply(change);
