@@ -254,7 +254,7 @@ void WorkerJob::onSaveProject()
     const quint64 ticket = m_ticket;
     if (outcome == ProjectFileWriter::Outcome::Written) {
         ProjectManger::removePaths(m_deletions, m_snapshotDir, m_usedPaths);
-        // Posted before the signal, so its receivers no longer see them pending.
+        // Before the signal, so its receivers no longer see them pending.
         // The text on disk may be a newer save's: the stamp's checksum tells.
         QMetaObject::invokeMethod(project, [project, ticket, found]() {
             project->endSaveDeletions(ticket);
@@ -262,8 +262,10 @@ void WorkerJob::onSaveProject()
                 project->m_fileStamp = found;
                 project->m_savedText.record(found.checksum());
             }
+            // Emitted here: a receiver, whatever its connection, finds the
+            // written text recorded.
+            emit project->sigSaveSuccess();
         }, toModel);
-        emit project->sigSaveSuccess();
     } else if (outcome == ProjectFileWriter::Outcome::ChangedOnDisk) {
         const QString projectFile = m_snapshotProject;
         const QStringList kept = m_deletions;
