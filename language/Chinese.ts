@@ -690,7 +690,7 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="+277"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+302"/>
         <source>Contact Us</source>
         <translation>联系我们</translation>
     </message>
@@ -1133,7 +1133,7 @@ switching into the current scene.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+182"/>
+        <location filename="../src/model/projectmanger.cpp" line="+184"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (副本).zlv</translation>
     </message>
@@ -1143,12 +1143,12 @@ switching into the current scene.</source>
         <translation>%1 (副本 %2).zlv</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+130"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+551"/>
+        <location line="+547"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -1158,7 +1158,7 @@ switching into the current scene.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-606"/>
         <source> scene already exist</source>
         <translation> 场景已存在</translation>
     </message>
@@ -1266,7 +1266,7 @@ switching into the current scene.</source>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+610"/>
+        <location line="+599"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -1318,15 +1318,15 @@ switching into the current scene.</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>删除场景将同时删除相关的热点、
 雷达和导览点。确定要删除吗？</translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+287"/>
+        <location line="-284"/>
+        <location line="+286"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
@@ -1336,7 +1336,7 @@ radars and guide points. Are you sure you want to delete it?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>执行此命令将清除所有热点。
@@ -1356,7 +1356,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+188"/>
+        <location filename="../src/model/scenemanage.cpp" line="+187"/>
         <source>Sister Scene Switching</source>
         <translation>姊妹场景切换</translation>
     </message>
@@ -2152,12 +2152,12 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+330"/>
+        <location filename="../src/model/workerjob.cpp" line="+344"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>该文件夹中已有文件；请选择一个新的或空的文件夹</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-123"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>项目文件“%1”已损坏：%2。未删除任何场景文件夹；其中描述不正确的场景可能不显示图片。</translation>
     </message>
@@ -2167,7 +2167,7 @@ during tour guide.</source>
         <translation>项目文件“%1”中有 %2 个名称超过 %3 个字符。它们已被截短为前 %3 个字符；保存时将保留截短后的名称。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</source>
         <translation>“%1”是不指向任何文件夹的链接；请选择新的或空的文件夹</translation>
     </message>
@@ -2341,7 +2341,7 @@ during tour guide.</source>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1154"/>
+        <location line="+1215"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2349,8 +2349,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1350"/>
-        <location line="+1156"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1411"/>
+        <location line="+1217"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2387,42 +2387,45 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-984"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1045"/>
         <location line="+10"/>
         <location line="+96"/>
         <location line="+123"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+193"/>
-        <location line="+16"/>
+        <location line="+124"/>
+        <location line="+128"/>
+        <location line="+15"/>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+79"/>
-        <location line="+389"/>
+        <location line="+392"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-1062"/>
+        <location line="-1123"/>
         <location line="+23"/>
         <location line="+151"/>
         <location line="+105"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+92"/>
-        <location line="+117"/>
-        <location line="+136"/>
+        <location line="+114"/>
+        <location line="+16"/>
+        <location line="+22"/>
+        <location line="+116"/>
+        <location line="+135"/>
         <location line="+2"/>
         <location line="+45"/>
-        <location line="+17"/>
+        <location line="+20"/>
         <location line="+60"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-476"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -2432,7 +2435,8 @@ during tour guide.</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+54"/>
+        <location line="+38"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游设置“%1”：%2</translation>
     </message>
@@ -2442,52 +2446,54 @@ during tour guide.</source>
         <translation>项目 %1 未保存：另一个程序更改了其文件。</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+16"/>
+        <location line="+49"/>
+        <location line="+15"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-15"/>
+        <location line="+15"/>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+470"/>
+        <location line="+473"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-542"/>
-        <location line="+16"/>
+        <location line="-544"/>
+        <location line="+15"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-597"/>
         <location line="+18"/>
         <location line="+156"/>
         <location line="+96"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+122"/>
-        <location line="+119"/>
-        <location line="+134"/>
+        <location line="+144"/>
+        <location line="+13"/>
+        <location line="+26"/>
+        <location line="+117"/>
+        <location line="+133"/>
         <location line="+49"/>
-        <location line="+7"/>
-        <location line="+10"/>
+        <location line="+6"/>
+        <location line="+14"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-1078"/>
-        <location line="+1373"/>
+        <location line="-1139"/>
+        <location line="+1434"/>
         <source>The current content is saved</source>
         <translation>当前内容已保存</translation>
     </message>
     <message>
-        <location line="-1004"/>
+        <location line="-1065"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。自动保存不会覆盖它；您的更改会保留在这里，直到您保存并选择如何处理它们。</translation>
     </message>
@@ -2498,11 +2504,12 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+404"/>
         <source>Load theirs</source>
         <translation>加载对方版本</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-404"/>
         <source>Keep mine</source>
         <translation>保留我的版本</translation>
     </message>
@@ -2518,11 +2525,12 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+394"/>
         <source>Overwrite</source>
         <translation>覆盖</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-377"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>项目 %1 无法保存：%2</translation>
     </message>
@@ -2572,7 +2580,22 @@ during tour guide.</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+115"/>
+        <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
+        <translation>自从在这里打开或保存以来，另一个程序修改了漫游设置文件“%1”。自动保存不会覆盖它；您的更改保留在这里，直到您保存并选择如何处理。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</source>
+        <translation>自从在这里打开或保存以来，另一个程序修改了漫游设置文件“%1”。要载入它的版本（您在这里对漫游设置所做的更改将丢失），还是用您的版本覆盖它？</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>another program changed it again</source>
+        <translation>另一个程序再次修改了它</translation>
+    </message>
+    <message>
+        <location line="+166"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
@@ -2607,7 +2630,7 @@ during tour guide.</source>
         <translation>项目的副本已保存到 %1。</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>do you wanna save thr project?</source>
         <translation>是否保存项目？</translation>
     </message>
@@ -2622,7 +2645,7 @@ during tour guide.</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -3408,7 +3431,7 @@ during tour guide.</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="+66"/>
-        <location line="+449"/>
+        <location line="+450"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -3424,8 +3447,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-240"/>
-        <location line="+108"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-241"/>
+        <location line="+109"/>
         <location line="+24"/>
         <location line="+6"/>
         <location line="+31"/>
@@ -3448,7 +3471,7 @@ during tour guide.</source>
         <translation>最近的项目</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-222"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-223"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>项目名称不能为空，请重新输入</translation>
     </message>
@@ -3476,14 +3499,14 @@ during tour guide.</source>
         <location line="-51"/>
         <location line="+79"/>
         <location line="+15"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+32"/>
         <location line="+10"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-100"/>
         <source>project path is already exist!</source>
         <translation>项目路径已存在！</translation>
     </message>
@@ -3501,7 +3524,7 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <location line="+24"/>
         <location line="+6"/>
         <location line="+31"/>
@@ -3509,19 +3532,19 @@ during tour guide.</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+138"/>
+        <location line="-170"/>
+        <location line="+139"/>
         <location line="+31"/>
         <source>Version Exceptions!</source>
         <translation>版本不符！</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-160"/>
         <source>No write permission for project path!</source>
         <translation>没有项目路径的写入权限！</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
     </message>
@@ -3580,7 +3603,7 @@ during tour guide.</source>
         <translation>打开项目</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>new project%1</source>
         <translation>新建项目%1</translation>
     </message>

@@ -692,7 +692,7 @@ switching into the current scene.</translation>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="+277"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+302"/>
         <source>Contact Us</source>
         <translation>Contact Us</translation>
     </message>
@@ -1137,7 +1137,7 @@ switching into the current scene.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+182"/>
+        <location filename="../src/model/projectmanger.cpp" line="+184"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (copy).zlv</translation>
     </message>
@@ -1147,12 +1147,12 @@ switching into the current scene.</translation>
         <translation>%1 (copy %2).zlv</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+130"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+551"/>
+        <location line="+547"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -1162,7 +1162,7 @@ switching into the current scene.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-606"/>
         <source> scene already exist</source>
         <translation> scene already exists</translation>
     </message>
@@ -1270,7 +1270,7 @@ switching into the current scene.</translation>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+610"/>
+        <location line="+599"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1322,15 +1322,15 @@ switching into the current scene.</translation>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>Deleting the scene will also delete the related hotspots, 
 radars and guide points. Are you sure you want to delete it?</translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+287"/>
+        <location line="-284"/>
+        <location line="+286"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
@@ -1340,7 +1340,7 @@ radars and guide points. Are you sure you want to delete it?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>Executing this command will clear all hotspots.
@@ -1360,7 +1360,7 @@ Do you want to continue?</translation>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+188"/>
+        <location filename="../src/model/scenemanage.cpp" line="+187"/>
         <source>Sister Scene Switching</source>
         <translation>Sister Scene Switching</translation>
     </message>
@@ -2157,12 +2157,12 @@ during tour guide.</translation>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+330"/>
+        <location filename="../src/model/workerjob.cpp" line="+344"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>the folder already holds files; choose a new or empty folder</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-123"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</translation>
     </message>
@@ -2172,7 +2172,7 @@ during tour guide.</translation>
         <translation>The project file &quot;%1&quot; holds %2 names longer than %3 characters. They are shortened to their first %3 characters; saving keeps the shortened names.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</source>
         <translation>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</translation>
     </message>
@@ -2347,7 +2347,7 @@ during tour guide.</translation>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1154"/>
+        <location line="+1215"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2355,8 +2355,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1350"/>
-        <location line="+1156"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1411"/>
+        <location line="+1217"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2393,42 +2393,45 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-984"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1045"/>
         <location line="+10"/>
         <location line="+96"/>
         <location line="+123"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+193"/>
-        <location line="+16"/>
+        <location line="+124"/>
+        <location line="+128"/>
+        <location line="+15"/>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+79"/>
-        <location line="+389"/>
+        <location line="+392"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-1062"/>
+        <location line="-1123"/>
         <location line="+23"/>
         <location line="+151"/>
         <location line="+105"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+92"/>
-        <location line="+117"/>
-        <location line="+136"/>
+        <location line="+114"/>
+        <location line="+16"/>
+        <location line="+22"/>
+        <location line="+116"/>
+        <location line="+135"/>
         <location line="+2"/>
         <location line="+45"/>
-        <location line="+17"/>
+        <location line="+20"/>
         <location line="+60"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-476"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
@@ -2438,7 +2441,8 @@ during tour guide.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+54"/>
+        <location line="+38"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>The tour settings &quot;%1&quot; could not be written: %2</translation>
     </message>
@@ -2448,52 +2452,54 @@ during tour guide.</translation>
         <translation>The project %1 was not saved: another program changed its file.</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+16"/>
+        <location line="+49"/>
+        <location line="+15"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-15"/>
+        <location line="+15"/>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+470"/>
+        <location line="+473"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-542"/>
-        <location line="+16"/>
+        <location line="-544"/>
+        <location line="+15"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-597"/>
         <location line="+18"/>
         <location line="+156"/>
         <location line="+96"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+122"/>
-        <location line="+119"/>
-        <location line="+134"/>
+        <location line="+144"/>
+        <location line="+13"/>
+        <location line="+26"/>
+        <location line="+117"/>
+        <location line="+133"/>
         <location line="+49"/>
-        <location line="+7"/>
-        <location line="+10"/>
+        <location line="+6"/>
+        <location line="+14"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-1078"/>
-        <location line="+1373"/>
+        <location line="-1139"/>
+        <location line="+1434"/>
         <source>The current content is saved</source>
         <translation>The current content is saved</translation>
     </message>
     <message>
-        <location line="-1004"/>
+        <location line="-1065"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
     </message>
@@ -2504,11 +2510,12 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+404"/>
         <source>Load theirs</source>
         <translation>Load theirs</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-404"/>
         <source>Keep mine</source>
         <translation>Keep mine</translation>
     </message>
@@ -2524,11 +2531,12 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+394"/>
         <source>Overwrite</source>
         <translation>Overwrite</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-377"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>The project %1 could not be saved: %2</translation>
     </message>
@@ -2578,7 +2586,22 @@ during tour guide.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+115"/>
+        <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
+        <translation>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</source>
+        <translation>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>another program changed it again</source>
+        <translation>another program changed it again</translation>
+    </message>
+    <message>
+        <location line="+166"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
@@ -2613,7 +2636,7 @@ during tour guide.</translation>
         <translation>The copy of the project is saved in %1.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>do you wanna save thr project?</source>
         <translation>Do you want to save the project?</translation>
     </message>
@@ -2628,7 +2651,7 @@ during tour guide.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -3414,7 +3437,7 @@ during tour guide.</translation>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="+66"/>
-        <location line="+449"/>
+        <location line="+450"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -3430,8 +3453,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-240"/>
-        <location line="+108"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-241"/>
+        <location line="+109"/>
         <location line="+24"/>
         <location line="+6"/>
         <location line="+31"/>
@@ -3454,7 +3477,7 @@ during tour guide.</translation>
         <translation>Recent Projects</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-222"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-223"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>The project name cannot be empty, please re-enter</translation>
     </message>
@@ -3482,14 +3505,14 @@ during tour guide.</translation>
         <location line="-51"/>
         <location line="+79"/>
         <location line="+15"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+32"/>
         <location line="+10"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-100"/>
         <source>project path is already exist!</source>
         <translation>The project path already exists!</translation>
     </message>
@@ -3507,7 +3530,7 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <location line="+24"/>
         <location line="+6"/>
         <location line="+31"/>
@@ -3515,19 +3538,19 @@ during tour guide.</translation>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+138"/>
+        <location line="-170"/>
+        <location line="+139"/>
         <location line="+31"/>
         <source>Version Exceptions!</source>
         <translation>Version mismatch!</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-160"/>
         <source>No write permission for project path!</source>
         <translation>No write permission for the project path!</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
     </message>
@@ -3586,7 +3609,7 @@ during tour guide.</translation>
         <translation>Open Project</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>new project%1</source>
         <translation>new project%1</translation>
     </message>

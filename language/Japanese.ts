@@ -691,7 +691,7 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
-        <location filename="../src/tour/maindlgconfig.cpp" line="+277"/>
+        <location filename="../src/tour/maindlgconfig.cpp" line="+302"/>
         <source>Contact Us</source>
         <translation>お問い合わせ</translation>
     </message>
@@ -1134,7 +1134,7 @@ switching into the current scene.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+182"/>
+        <location filename="../src/model/projectmanger.cpp" line="+184"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (コピー).zlv</translation>
     </message>
@@ -1144,12 +1144,12 @@ switching into the current scene.</source>
         <translation>%1 (コピー %2).zlv</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+130"/>
         <source>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+551"/>
+        <location line="+547"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -1159,7 +1159,7 @@ switching into the current scene.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-610"/>
+        <location line="-606"/>
         <source> scene already exist</source>
         <translation> シーンは既に存在します</translation>
     </message>
@@ -1267,7 +1267,7 @@ switching into the current scene.</source>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+610"/>
+        <location line="+599"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -1319,15 +1319,15 @@ switching into the current scene.</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Deleting the scene will also delete the relevant hotspots, 
 radars and guide points. Are you sure you want to delete it?</source>
         <translation>シーンを削除すると、関連するホットスポット、
 レーダー、ガイドポイントも削除されます。削除してもよろしいですか？</translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+287"/>
+        <location line="-284"/>
+        <location line="+286"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
@@ -1337,7 +1337,7 @@ radars and guide points. Are you sure you want to delete it?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+64"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>このコマンドを実行すると、すべてのホットスポットが削除されます。
@@ -1357,7 +1357,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+188"/>
+        <location filename="../src/model/scenemanage.cpp" line="+187"/>
         <source>Sister Scene Switching</source>
         <translation>姉妹シーン切り替え</translation>
     </message>
@@ -2153,12 +2153,12 @@ during tour guide.</source>
 <context>
     <name>WorkerJob</name>
     <message>
-        <location filename="../src/model/workerjob.cpp" line="+330"/>
+        <location filename="../src/model/workerjob.cpp" line="+344"/>
         <source>the folder already holds files; choose a new or empty folder</source>
         <translation>フォルダーにはすでにファイルがあります。新しいフォルダーか空のフォルダーを選んでください</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-123"/>
         <source>The project file &quot;%1&quot; is damaged: %2. No scene folder was removed; scenes it does not describe correctly may show no picture.</source>
         <translation>プロジェクトファイル「%1」は壊れています：%2。シーンフォルダーは削除していません。正しく記述されていないシーンは画像が表示されないことがあります。</translation>
     </message>
@@ -2168,7 +2168,7 @@ during tour guide.</source>
         <translation>プロジェクトファイル「%1」には %3 文字を超える名前が %2 個あります。先頭の %3 文字に短縮しました。保存すると短縮された名前が保たれます。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>&quot;%1&quot; is a link that leads to no folder; choose a new or empty folder</source>
         <translation>「%1」はどのフォルダーも指していないリンクです。新しいフォルダーか空のフォルダーを選択してください</translation>
     </message>
@@ -2342,7 +2342,7 @@ during tour guide.</source>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1154"/>
+        <location line="+1215"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2350,8 +2350,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1350"/>
-        <location line="+1156"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1411"/>
+        <location line="+1217"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2388,42 +2388,45 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-984"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1045"/>
         <location line="+10"/>
         <location line="+96"/>
         <location line="+123"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+193"/>
-        <location line="+16"/>
+        <location line="+124"/>
+        <location line="+128"/>
+        <location line="+15"/>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+79"/>
-        <location line="+389"/>
+        <location line="+392"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-1062"/>
+        <location line="-1123"/>
         <location line="+23"/>
         <location line="+151"/>
         <location line="+105"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+92"/>
-        <location line="+117"/>
-        <location line="+136"/>
+        <location line="+114"/>
+        <location line="+16"/>
+        <location line="+22"/>
+        <location line="+116"/>
+        <location line="+135"/>
         <location line="+2"/>
         <location line="+45"/>
-        <location line="+17"/>
+        <location line="+20"/>
         <location line="+60"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-476"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -2433,7 +2436,8 @@ during tour guide.</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+54"/>
+        <location line="+38"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定「%1」を書き込めませんでした：%2</translation>
     </message>
@@ -2443,52 +2447,54 @@ during tour guide.</source>
         <translation>プロジェクト %1 は保存されませんでした：別のプログラムがそのファイルを変更しました。</translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+16"/>
+        <location line="+49"/>
+        <location line="+15"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+16"/>
+        <location line="-15"/>
+        <location line="+15"/>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+470"/>
+        <location line="+473"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-542"/>
-        <location line="+16"/>
+        <location line="-544"/>
+        <location line="+15"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-539"/>
+        <location line="-597"/>
         <location line="+18"/>
         <location line="+156"/>
         <location line="+96"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+122"/>
-        <location line="+119"/>
-        <location line="+134"/>
+        <location line="+144"/>
+        <location line="+13"/>
+        <location line="+26"/>
+        <location line="+117"/>
+        <location line="+133"/>
         <location line="+49"/>
-        <location line="+7"/>
-        <location line="+10"/>
+        <location line="+6"/>
+        <location line="+14"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-1078"/>
-        <location line="+1373"/>
+        <location line="-1139"/>
+        <location line="+1434"/>
         <source>The current content is saved</source>
         <translation>現在の内容を保存しました</translation>
     </message>
     <message>
-        <location line="-1004"/>
+        <location line="-1065"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。自動保存では上書きしません。保存してどうするかを選ぶまで、変更内容はここに保持されます。</translation>
     </message>
@@ -2499,11 +2505,12 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+404"/>
         <source>Load theirs</source>
         <translation>相手のバージョンを読み込む</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-404"/>
         <source>Keep mine</source>
         <translation>自分のバージョンを残す</translation>
     </message>
@@ -2519,11 +2526,12 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+394"/>
         <source>Overwrite</source>
         <translation>上書き</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-377"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>プロジェクト %1 を保存できませんでした：%2</translation>
     </message>
@@ -2573,7 +2581,22 @@ during tour guide.</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+247"/>
+        <location line="+115"/>
+        <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
+        <translation>ここで開くか保存した後に、別のプログラムがツアー設定ファイル「%1」を変更しました。自動保存では上書きしません。保存して扱いを選ぶまで、変更内容はここに残ります。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</source>
+        <translation>ここで開くか保存した後に、別のプログラムがツアー設定ファイル「%1」を変更しました。その版を読み込みますか（ここでのツアー設定の変更は失われます）、それとも自分の版で上書きしますか？</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>another program changed it again</source>
+        <translation>別のプログラムが再び変更しました</translation>
+    </message>
+    <message>
+        <location line="+166"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
@@ -2608,7 +2631,7 @@ during tour guide.</source>
         <translation>プロジェクトのコピーを %1 に保存しました。</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>do you wanna save thr project?</source>
         <translation>プロジェクトを保存しますか？</translation>
     </message>
@@ -2623,7 +2646,7 @@ during tour guide.</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -3409,7 +3432,7 @@ during tour guide.</source>
     <message>
         <location filename="../src/shell/zlvstartdialog.ui" line="+26"/>
         <location filename="../src/shell/zlvstartdialog.cpp" line="+66"/>
-        <location line="+449"/>
+        <location line="+450"/>
         <source>Start</source>
         <translation>スタート</translation>
     </message>
@@ -3425,8 +3448,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-240"/>
-        <location line="+108"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-241"/>
+        <location line="+109"/>
         <location line="+24"/>
         <location line="+6"/>
         <location line="+31"/>
@@ -3449,7 +3472,7 @@ during tour guide.</source>
         <translation>最近のプロジェクト</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvstartdialog.cpp" line="-222"/>
+        <location filename="../src/shell/zlvstartdialog.cpp" line="-223"/>
         <source>The project name cannot be empty, please re-enter</source>
         <translation>プロジェクト名は空にできません。再入力してください</translation>
     </message>
@@ -3477,14 +3500,14 @@ during tour guide.</source>
         <location line="-51"/>
         <location line="+79"/>
         <location line="+15"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <location line="+32"/>
         <location line="+10"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-100"/>
         <source>project path is already exist!</source>
         <translation>プロジェクトのパスは既に存在します！</translation>
     </message>
@@ -3502,7 +3525,7 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+161"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <location line="+24"/>
         <location line="+6"/>
         <location line="+31"/>
@@ -3510,19 +3533,19 @@ during tour guide.</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+138"/>
+        <location line="-170"/>
+        <location line="+139"/>
         <location line="+31"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-160"/>
         <source>No write permission for project path!</source>
         <translation>プロジェクトのパスに書き込み権限がありません！</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
@@ -3581,7 +3604,7 @@ during tour guide.</source>
         <translation>プロジェクトを開く</translation>
     </message>
     <message>
-        <location line="-353"/>
+        <location line="-354"/>
         <source>new project%1</source>
         <translation>新規プロジェクト%1</translation>
     </message>

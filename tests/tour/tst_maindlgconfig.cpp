@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -24,6 +26,16 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Which file is at path, and when it was last written to the nanosecond: a
+// rewrite with the same bytes still changes one of them.
+QPair<quint64, qint64> identityOf(const QString& path)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {0, 0};
+    return {quint64(info.st_ino), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 } // namespace
@@ -51,6 +63,8 @@ private slots:
     void unwritableFileIsReported();
     void fullDiskKeepsTheSettingsFile_data();
     void fullDiskKeepsTheSettingsFile();
+    void anotherWritersSettingsAreNotWrittenOver();
+    void unchangedSettingsAreNotWrittenAgain();
 
 private:
     QString configDir() const { return m_dir->path() + QStringLiteral("/Config/"); }
@@ -391,6 +405,50 @@ void TestMainDlgConfig::fullDiskKeepsTheSettingsFile()
     });
     QCOMPARE(exitCode, 1);
     QCOMPARE(readFile(path), before);
+}
+
+// A second instance of the program, idle on the same project, saves its
+// settings at every autosave: it must never put back what it read over what
+// the other one wrote since.
+void TestMainDlgConfig::anotherWritersSettingsAreNotWrittenOver()
+{
+    const QString path = m_config->settingsFilePath();
+    QVERIFY(m_config->saveConfig());
+    QByteArray theirs = readFile(path);
+    theirs.replace("\"lazyTime\" : 3", "\"lazyTime\" : 12");
+    QVERIFY(theirs != readFile(path));
+    writeFile(path, theirs + "\n");
+
+    m_config->m_changeSceneTime = 55; // this instance's own change
+    QVERIFY(!m_config->saveConfig());
+    QVERIFY(m_config->changedOnDisk());
+    QCOMPARE(readFile(path), theirs + "\n");
+    // Nothing changed here either: still nothing is written over theirs.
+    QVERIFY(!m_config->saveConfig());
+    QCOMPARE(readFile(path), theirs + "\n");
+
+    // The user chose to keep theirs... or, as here, to write over it.
+    QVERIFY(m_config->overwriteChangedConfig());
+    QVERIFY(readFile(path).contains("\"changeSceneTime\" : 55"));
+    QVERIFY(!m_config->changedOnDisk());
+    QVERIFY(!m_config->isModified());
+}
+
+void TestMainDlgConfig::unchangedSettingsAreNotWrittenAgain()
+{
+    const QString path = m_config->settingsFilePath();
+    QVERIFY(m_config->saveConfig());
+    const auto written = identityOf(path);
+    QVERIFY(written.first != 0);
+    QVERIFY(!m_config->isModified());
+    QVERIFY(m_config->saveConfig());
+    QCOMPARE(identityOf(path), written);
+
+    m_config->m_lazyTime = 8;
+    QVERIFY(m_config->isModified());
+    QVERIFY(m_config->saveConfig());
+    QVERIFY(identityOf(path) != written);
+    QVERIFY(!m_config->isModified());
 }
 
 ZLV_TEST_GUILESS_MAIN(TestMainDlgConfig)
