@@ -95,8 +95,9 @@ struct LoopSave
 };
 
 // Runs start() from the event loop while a 1 ms timer ticks, until the
-// project reports the save written.
-LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& start)
+// project sends done (by default: it reports the save written).
+LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& start,
+                           void (ProjectManger::*done)() = &ProjectManger::sigSaveSuccess)
 {
     LoopSave result;
     // Each road starts from a heap with nothing left to tidy up.
@@ -116,7 +117,7 @@ LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& 
     });
     bool written = false;
     // Reported on this thread, as the window hears it.
-    const QMetaObject::Connection done = QObject::connect(project, &ProjectManger::sigSaveSuccess, &ticker, [&]() {
+    const QMetaObject::Connection reported = QObject::connect(project, done, &ticker, [&]() {
         result.totalMs = (clock.nsecsElapsed() - started) / 1e6;
         written = true;
     });
@@ -131,7 +132,7 @@ LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& 
         std::fprintf(stderr, "the save did not end\n");
     // Until the job's thread has gone and freed what it held.
     benchmark::waitUntil([&]() { return clock.nsecsElapsed() - started > result.totalMs * 1e6 + 200e6; }, 1000);
-    QObject::disconnect(done);
+    QObject::disconnect(reported);
     QElapsedTimer leftover;
     leftover.start();
     void* block = std::malloc(4096);
@@ -299,6 +300,14 @@ int main(int argc, char** argv)
         builder.build();
         builder.takeText();
     });
+    // The question the window asks on close, on New and at the start dialog,
+    // and the record taken after each open and save: the whole text is laid
+    // out again on the GUI thread and compared by digest.
+    double modifiedQuestionCpu = 0;
+    const double modifiedQuestion = bestOf(runs, [&]() {
+        if (project->isModified() == project->isModified())
+            project->takeTextAsRead();
+    }, &modifiedQuestionCpu);
     // The model's save as the program runs it when it cannot wait: text, then QSaveFile.
     double modelTextSaveCpu = 0;
     const double modelTextSave = bestOf(runs, [&]() {
@@ -417,6 +426,19 @@ int main(int argc, char** argv)
     }, &checkedOpenCpu);
     if (project->getSceneCount() != scenes)
         std::fprintf(stderr, "load gave %d scenes instead of %d\n", project->getSceneCount(), scenes);
+    // The open as the window runs it: read and parsed on the job's thread,
+    // installed and its text recorded as read on the event loop.
+    std::vector<double> openPause, openTotal;
+    for (int i = 0; i < loopRuns; ++i) {
+        discardProject(project);
+        const LoopSave open = saveOnRunningLoop(project, [&]() { project->load(file); },
+                                                &ProjectManger::sigLoadFinish);
+        openPause.push_back(open.longestPauseMs);
+        openTotal.push_back(open.totalMs);
+        if (project->getSceneCount() != scenes || project->isModified())
+            std::fprintf(stderr, "the open gave %d scenes%s\n", project->getSceneCount(),
+                         project->isModified() ? ", seen as modified" : "");
+    }
 
     std::printf("project: %d scenes, %d groups, %d guide points (fixture built in %.1f ms)\n", scenes,
                 int(project->m_groups.size()), int(project->m_guidePoints.size()), fixtureMs);
@@ -433,6 +455,9 @@ int main(int argc, char** argv)
                 "  %.1f ms, same bytes: %s), QSaveFile write (temporary file, disk sync, rename) %.1f ms\n",
                 buildOnly, styleOnly, libraryStyleOnly, sameBytes ? "yes" : "NO", safeWriteOnly);
     std::printf("  the text laid out scene by scene as each is built, at once: %.1f ms\n", sceneByScene);
+    std::printf("unsaved-work question:  %8.1f ms  (CPU %.1f ms; two questions and one record of the text as\n"
+                "                        read, i.e. %.1f ms per question on the GUI thread)\n",
+                modifiedQuestion, modifiedQuestionCpu, modifiedQuestion / 3);
     std::printf("save on a running event loop, median of %d runs (longest pause of a 1 ms timer / start to written):\n",
                 loopRuns);
     std::printf("  no save (the machine's own noise, 300 ms): %.1f ms  (worst of the runs %.1f ms)\n",
@@ -455,6 +480,9 @@ int main(int argc, char** argv)
     std::printf("load, model:            %8.1f ms  (read + parse + model build)\n", modelLoad);
     std::printf("open, checks + load:    %8.1f ms  (CPU %.1f ms; the checks' parse is reused by the load)\n",
                 checkedOpen, checkedOpenCpu);
+    std::printf("open on a running event loop, median of %d runs: longest pause %.1f ms, start to loaded %.1f ms\n"
+                "  (of the pause, %.1f ms is the text recorded as read)\n",
+                loopRuns, benchmark::median(openPause), benchmark::median(openTotal), modifiedQuestion / 3);
     std::printf("load, bare JsonCpp:     %8.1f ms  (read + parse)\n", bareParse);
     std::printf("load ratio model/bare:  %8.2f  (CPU time: %.1f / %.1f ms = %.2f)\n", modelLoad / bareParse,
                 modelLoadCpu, bareParseCpu, modelLoadCpu / bareParseCpu);

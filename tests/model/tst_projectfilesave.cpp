@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,27 @@ QByteArray sameSizeOtherVersion(const QByteArray& bytes)
     return other;
 }
 
+// What tells one written file from another: a save writes a new file and
+// renames it over the old one.
+struct FileIdentity
+{
+    ino_t inode = 0;
+    timespec modified {};
+    bool operator==(const FileIdentity& other) const
+    {
+        return inode == other.inode && modified.tv_sec == other.modified.tv_sec
+            && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileIdentity identityOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {info.st_ino, info.st_mtim};
+}
+
 } // namespace
 
 // A save writes the project file whole or not at all, and only over the file
@@ -74,6 +96,7 @@ private slots:
     void fullDiskKeepsTheProjectFile();
     void changedFileIsNotWrittenOver_data();
     void removedFileIsWrittenAgain();
+    void unchangedProjectIsNotWrittenAgain();
     void changedFileIsNotWrittenOver();
     void overwriteWritesOnlyOverTheVersionFound();
     void copyBesideLeavesTheirFileAlone();
@@ -88,6 +111,7 @@ private:
     QScopedPointer<QTemporaryDir> m_dir;
     QString m_file;
     QString m_queued; // a folder queued for deletion at the next save
+    QString m_uuidAsRead;
 };
 
 void TestProjectFileSave::init()
@@ -110,6 +134,7 @@ void TestProjectFileSave::init()
     m_queued = folder + "/Scene/99999";
     QVERIFY(QDir().mkpath(m_queued));
     m_project->addDeletePath(m_queued);
+    m_uuidAsRead = m_project->m_uuid;
     m_project->m_uuid = QStringLiteral("{changed here}");
 }
 
@@ -189,6 +214,27 @@ void TestProjectFileSave::removedFileIsWrittenAgain()
     m_project->save(m_file);
     QVERIFY(saved.wait(zlvtest::kEventWaitMs));
     QVERIFY(parseFile(m_file).isObject());
+}
+
+void TestProjectFileSave::unchangedProjectIsNotWrittenAgain()
+{
+    // Changed and changed back: the text is the one read, so an autosave or
+    // a save of it leaves the file as it was, yet does the queued removal.
+    m_project->m_uuid = m_uuidAsRead;
+    QVERIFY(!m_project->isModified());
+    const FileIdentity asRead = identityOf(m_file);
+    QVERIFY(asRead.inode != 0);
+    QVERIFY(saveAndWait(m_file));
+    QVERIFY(identityOf(m_file) == asRead);
+    QVERIFY(!QDir(m_queued).exists());
+
+    // A real change is written.
+    m_project->m_uuid = QStringLiteral("{changed here}");
+    QVERIFY(m_project->isModified());
+    QVERIFY(saveAndWait(m_file));
+    QVERIFY(!(identityOf(m_file) == asRead));
+    QCOMPARE(ZLVJson::toQString(parseFile(m_file)["uuid"]), QStringLiteral("{changed here}"));
+    QVERIFY(!m_project->isModified());
 }
 
 void TestProjectFileSave::refusedAfterOtherSave()

@@ -1,5 +1,6 @@
 #include "configdata.h"
 #include "guidepoint.h"
+#include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
@@ -11,6 +12,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -79,6 +81,8 @@ private slots:
     void saveOfAFileAnotherInstanceChangedAsks_data();
     void saveOfAFileAnotherInstanceChangedAsks();
     void closingWithAFileAnotherInstanceChangedAsks();
+    void tourSettingsAnotherProgramChangedAsk_data();
+    void tourSettingsAnotherProgramChangedAsk();
 
     void openRefusals_data();
     void openRefusals();
@@ -402,6 +406,60 @@ void TestProjectCommands::closingWithAFileAnotherInstanceChangedAsks()
     QVERIFY(m_window->close());
     QCOMPARE(m_window->messages.size(), 3);
     QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
+}
+
+void TestProjectCommands::tourSettingsAnotherProgramChangedAsk_data()
+{
+    QTest::addColumn<bool>("autosave");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("onPage");
+    QTest::newRow("load theirs") << false << QList<int>{1} << "theirs" << "theirs";
+    QTest::newRow("overwrite") << false << QList<int>{0} << "mine" << "mine";
+    QTest::newRow("question closed") << false << QList<int>{-1} << "theirs" << "mine";
+    QTest::newRow("autosave tells and keeps both") << true << QList<int>{} << "theirs" << "mine";
+}
+
+void TestProjectCommands::tourSettingsAnotherProgramChangedAsk()
+{
+    QFETCH(bool, autosave);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, onDisk);
+    QFETCH(QString, onPage);
+    auto* unitName = m_window->setIssuePage()->findChild<QLineEdit*>(QStringLiteral("leUnitName"));
+    QVERIFY(unitName);
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    const auto writtenName = [&settings]() {
+        return QString::fromUtf8(readFile(settings)).contains(QStringLiteral("\"unit_name\" : \"theirs\""))
+                   ? QStringLiteral("theirs")
+               : QString::fromUtf8(readFile(settings)).contains(QStringLiteral("\"unit_name\" : \"mine\""))
+                   ? QStringLiteral("mine")
+                   : QStringLiteral("neither");
+    };
+    unitName->setText(QStringLiteral("first"));
+    m_window->slotSaveProject();
+    QTRY_VERIFY(!m_window->isSaving());
+    QVERIFY(readFile(settings).contains("\"unit_name\" : \"first\""));
+
+    // Another program writes its version; this window's author types on.
+    QVERIFY(otherInstanceSaves(settings, readFile(settings).replace("\"first\"", "\"theirs\"")));
+    unitName->setText(QStringLiteral("mine"));
+    m_window->answers = answers;
+    QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+    if (autosave) {
+        m_window->setAutosaveInterval(1);
+        QTRY_VERIFY(saved.count() >= 2);
+        m_window->setAutosaveInterval(3600 * 1000);
+        QTRY_VERIFY(!m_window->isSaving());
+    } else {
+        m_window->slotSaveProject();
+        QTRY_VERIFY(!m_window->isSaving());
+    }
+
+    QCOMPARE(m_window->messages.size(), 1); // an autosave tells it once
+    QVERIFY(m_window->messages.first().text.contains(QStringLiteral("Another program changed the tour settings")));
+    QCOMPARE(writtenName(), onDisk);
+    QCOMPARE(unitName->text(), onPage);
 }
 
 // ---------------------------------------------------------------- open, recent, drop
