@@ -130,7 +130,9 @@ test('a hotspot\'s click does what its kind asks', () => {
         ['a door of one picture slides open', { type: 'slideDoor', data: [{ src: 'a.png' }] },
             { kind: 'door', pictures: ['a.png'], cyclic: false }],
         ['a door without pictures', { type: 'slideDoor', data: [] }, null],
-        ['a picture map', { type: 'pictureMap', data: [{ src: 'a.png' }, { src: 'b.png' }] }, null],
+        ['a picture map is seen up close', { type: 'pictureMap', data: [{ src: 'a.png' }, { src: '../b.png' }] },
+            { kind: 'album', pictures: ['a.png'] }],
+        ['a picture map without pictures', { type: 'pictureMap', data: [] }, null],
     ];
     for (const [name, hot, action] of cases) {
         assert.deepEqual(hotspotAction(hot), action, name);

@@ -6,7 +6,8 @@
 //
 // A click on a door (its picture or its icon) slides its next picture in;
 // after the last the first comes back when the door cycles. A door of one
-// picture slides open and shut. The door's element carries data-hot and
+// picture slides open and shut. A click on a picture map shows its picture
+// up close. The door's element carries data-hot and
 // data-door-picture (the index shown; a door of one picture shows 1 while
 // open); the body's data-door-picture says "<id>:<index>" of the last slide.
 
@@ -116,7 +117,7 @@ export class DoorLayer {
             element.appendChild(frame);
             return frame;
         });
-        if (isDoor) {
+        if (hotspot.action) {
             element.classList.add('zlv-door-active');
             if (hotspot.title.trim() !== '') {
                 element.title = hotspot.title;
@@ -127,7 +128,7 @@ export class DoorLayer {
                 const moved = pressed ? Math.hypot(event.clientX - pressed.x, event.clientY - pressed.y) : 0;
                 pressed = null;
                 if (moved <= CLICK_SLOP) {
-                    this.slide(hotspot.id);
+                    this.page.onHotspot(hotspot);
                 }
             });
         }

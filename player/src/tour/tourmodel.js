@@ -262,13 +262,14 @@ function addressAction(value) {
 //   { kind: 'text', title, text }          show a text
 //   { kind: 'link', url, newWindow }       open an address
 //   { kind: 'code', html }                 show embedded code
-//   { kind: 'album', pictures }            a gallery of pictures
+//   { kind: 'album', pictures }            a gallery of pictures (an album's,
+//                                          or a picture map's seen up close)
 //   { kind: 'object', pictures }           an object turned by dragging
 //   { kind: 'video', url }                 a video file
 //   { kind: 'panoVideo', url }             a panoramic video
 //   { kind: 'door', pictures, cyclic }     the next picture of a sliding door
 //                                          (a door of one picture slides open)
-//   null                                   nothing (picture maps, broken entries)
+//   null                                   nothing (broken entries)
 export function hotspotAction(hot) {
     if (!hot || typeof hot !== 'object') {
         return null;
@@ -293,6 +294,12 @@ export function hotspotAction(hot) {
         }
         const url = safeLink(hot.value);
         return url ? { kind: 'link', url, newWindow: hot.url_target === true } : null;
+    }
+    if (hot.type === 'pictureMap') {
+        // The picture lies on the panorama, slanted as the wall it covers;
+        // a click shows it whole and straight, as its hint promises.
+        const pictures = picturesOf(hot.data);
+        return pictures.length > 0 ? { kind: 'album', pictures } : null;
     }
     if (hot.type === 'pic' || hot.type === 'model') {
         const pictures = picturesOf(hot.value);
