@@ -57,6 +57,8 @@ export class DoorLayer {
         this.doors = new Map(); // hotspot id -> { element, slides, cyclic, shown, hotspot }
         page.doors = this;
         page.events.addEventListener('tour-read', () => this.attach());
+        // The doors go with their scene's other hotspots, not over the next scene.
+        page.events.addEventListener('scene-leaving', () => this.clear());
         page.events.addEventListener('scene-shown', ({ detail }) => this.showScene(detail.scene));
     }
 
@@ -77,12 +79,18 @@ export class DoorLayer {
         viewer.addEventListener('render', () => this.place());
     }
 
+    clear() {
+        if (this.layer) {
+            this.layer.textContent = '';
+        }
+        this.doors.clear();
+    }
+
     showScene(scene) {
         if (!this.layer) {
             return;
         }
-        this.layer.textContent = '';
-        this.doors.clear();
+        this.clear();
         for (const hotspot of scene.hotspots) {
             if (hotspot.door && hotspot.door.pictures.length > 0) {
                 this.add(hotspot);
