@@ -37,6 +37,7 @@ import { openGallery } from './gallery.js';
 import {
     isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError, panoramicVideoAdvice,
 } from './localfiles.js';
+import { NoWebGLError, noWebGLAdvice } from './nowebgl.js';
 import { scenePanorama } from './scenepanorama.js';
 import { deviceForm } from './deviceform.js';
 import { MAX_FOV, MIN_FOV, readTour, sisterScene } from './tourmodel.js';
@@ -93,8 +94,14 @@ export class TourPage {
         this.body.setAttribute('data-error', reason);
         const local = error instanceof LocalFilesError;
         this.body.toggleAttribute('data-local-files', local);
-        this.errorBox.textContent = local ? localFilesAdvice(this.body.ownerDocument.documentElement.lang)
-            : `The tour cannot be shown: ${reason}`;
+        const language = this.body.ownerDocument.documentElement.lang;
+        if (local) {
+            this.errorBox.textContent = localFilesAdvice(language);
+        } else if (error instanceof NoWebGLError) {
+            this.errorBox.textContent = noWebGLAdvice(language);
+        } else {
+            this.errorBox.textContent = `The tour cannot be shown: ${reason}`;
+        }
         this.errorBox.hidden = false;
     }
 
@@ -304,7 +311,10 @@ export class TourPage {
             defaultZoomLvl: zoomOfFov(first.view.fov),
         });
         if (!this.viewer.renderer) {
-            throw new Error('WebGL is not available');
+            // The page says it in the tour's language instead of the
+            // viewer's own English words.
+            this.viewer.hideError();
+            throw new NoWebGLError();
         }
         // The viewer follows its box in the same frame. Its own follow-up
         // waits for a timer, and until then the light background behind the
