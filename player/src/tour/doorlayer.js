@@ -7,9 +7,9 @@
 // A click on a door (its picture or its icon) slides its next picture in;
 // after the last the first comes back when the door cycles. A door of one
 // picture slides open and shut. A click on a picture map shows its picture
-// up close. The door's element carries data-hot and
-// data-door-picture (the index shown; a door of one picture shows 1 while
-// open); the body's data-door-picture says "<id>:<index>" of the last slide.
+// up close. The door's element carries data-hot and data-door-picture (the
+// index shown; a door of one picture shows 1 while open); the body's
+// data-door-picture says "<id>:<index>" of the last slide.
 
 import { positionOf } from '../angles.js';
 
