@@ -2,9 +2,11 @@
 // browser, one generated tour, tools/testtour.js writeVisitorTour; other
 // skins by handing the page another configuration): the scene's and the
 // group's introduction on entering a scene, sliding doors and picture maps
-// over http and from the disk, every navigation button inside small windows
-// and readable texts (tourmenus.test.js: the menu; tourtimers.test.js: idle
-// rotation's timers).
+// over http and from the disk, a picture map's click, the sister switches
+// of the program's configuration (sistertour.js), a scene change over a
+// slow picture, a browser without WebGL, every navigation button inside
+// small windows and readable texts (tourmenus.test.js: the menu;
+// tourtimers.test.js: idle rotation's timers).
 //   node e2e/tourvisitor.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
