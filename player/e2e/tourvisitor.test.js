@@ -2,23 +2,28 @@
 // browser, one generated tour, tools/testtour.js writeVisitorTour; other
 // skins by handing the page another configuration): the scene's and the
 // group's introduction on entering a scene, sliding doors and picture maps
-// over http and from the disk, every navigation button inside small windows
-// and readable texts (tourmenus.test.js: the menu; tourtimers.test.js: idle
-// rotation's timers).
+// over http and from the disk, a picture map's click, the sister switches
+// of the program's configuration (sistertour.js), a scene change over a
+// slow picture, a browser without WebGL, every navigation button inside
+// small windows and readable texts (tourmenus.test.js: the menu;
+// tourtimers.test.js: idle rotation's timers).
 //   node e2e/tourvisitor.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
+import { encodeConfigText } from '../src/configcodec.js';
+import { noWebGLAdvice } from '../src/tour/nowebgl.js';
 import { decodePng } from '../tools/png.js';
 import {
     DOOR_COLOURS, VISITOR_COLOURS, VISITOR_INTRODUCTIONS, visitorTourConfig,
 } from '../tools/testtour.js';
+import { SISTER_TOUR, sisterTourConfig } from './sistertour.js';
 import {
     box, DESKTOP, inside, openVisitorTour, overlaps, sceneShown, useVisitorTour,
 } from './visitortour.js';
-import { near } from './tourchecks.js';
+import { markerCentre, near } from './tourchecks.js';
 
 const WAIT_MS = 60000;
 
@@ -134,6 +139,137 @@ for (const [where, url] of [['over http', undefined], ['from the disk', () => pa
         }
     });
 }
+
+test('a click on a picture map shows its picture up close, as its hint says', async () => {
+    const page = await openTour();
+    try {
+        await page.click('.zlv-intro-close');
+        const map = await doorCentre(page, 20003);
+        const galleryPictures = () => page.evaluate(() => [...document.querySelectorAll('.pswp__img:not(.pswp__img--placeholder)')]
+            .filter((i) => i.complete && i.naturalWidth > 0).map((i) => new URL(i.src).pathname));
+        await page.mouse.click(map.x, map.y);
+        await page.waitForFunction(() => document.body.dataset.gallery === 'open', null, { timeout: WAIT_MS });
+        await page.waitForFunction(() => document.querySelector('.pswp__img:not(.pswp__img--placeholder)')?.complete);
+        assert.deepEqual(await galleryPictures(), ['/Photo/20003/map.png']);
+        assert.equal(await page.evaluate(() => document.querySelector('.zlv-door[data-hot="20003"]').title),
+            'Please try to click.', 'the hint on the picture');
+        await page.click('.pswp__button--close');
+        await page.waitForFunction(() => !document.body.hasAttribute('data-gallery') && !document.querySelector('.pswp'),
+            null, { timeout: WAIT_MS });
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
+    }
+});
+
+const sisterButtons = (page) => page.evaluate(() => {
+    const bar = document.querySelector('.zlv-sisters');
+    return bar && !bar.hidden ? [...bar.querySelectorAll('.zlv-sister')].map((b) => Number(b.dataset.scene)) : null;
+});
+
+test('sister pictures as the program writes them: each head shows its switch, which switches', async () => {
+    const { rootHead, rootSister, groupHead, groupSister, groupScene, groupHotspot } = SISTER_TOUR;
+    const page = await openTour({ configText: encodeConfigText(JSON.stringify(sisterTourConfig())) });
+    try {
+        assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.zlv-strip-item')]
+            .map((i) => Number(i.dataset.scene))), [rootHead, groupHead, groupScene], 'the sisters have no thumbnails');
+        const middle = { x: DESKTOP.width / 2, y: DESKTOP.height / 2 };
+        for (const [head, sister] of [[rootHead, rootSister], [groupHead, groupSister]]) {
+            if (head !== rootHead) {
+                await goTo(page, head);
+            }
+            assert.deepEqual(await sisterButtons(page), [head, sister], `scene ${head} shows its switch`);
+            await page.click(`.zlv-sister[data-scene="${sister}"]`);
+            await sceneShown(page, sister);
+            await expectColour(page, middle.x, middle.y, VISITOR_COLOURS[sister], `the sister of ${head}`);
+            assert.deepEqual(await sisterButtons(page), [head, sister], 'the switch stays');
+            assert.equal(await page.evaluate(() => document.querySelector('.zlv-sister.zlv-current')?.dataset.scene),
+                String(sister));
+        }
+        assert.ok(await page.evaluate(`document.getElementById('psv-marker-${groupHotspot}') !== null`),
+            'the sister shows its head\'s hotspots');
+        await page.click(`.zlv-sister[data-scene="${groupHead}"]`);
+        await sceneShown(page, groupHead);
+        await expectColour(page, middle.x, middle.y, VISITOR_COLOURS[groupHead], 'back to the head');
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
+    }
+});
+
+// A response held until release() is called; arrived resolves once it was asked for.
+function holdResponses(page, pattern) {
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    let arrive;
+    const arrived = new Promise((resolve) => { arrive = resolve; });
+    return page.route(pattern, async (route) => {
+        arrive();
+        await released;
+        await route.continue();
+    }).then(() => ({ arrived, release }));
+}
+
+test('a scene change keeps the scene before until the next one can be drawn, then its hotspots come with it',
+    async () => {
+        const page = await openTour();
+        try {
+            await page.click('.zlv-intro-close');
+            const middle = { x: DESKTOP.width / 2, y: DESKTOP.height / 2 };
+            await expectColour(page, middle.x, middle.y, VISITOR_COLOURS[1001], 'the hall');
+            const held = await holdResponses(page, '**/Scene/1004/1/1_1.jpg');
+            await page.evaluate(() => document.querySelector('.zlv-strip-item[data-scene="1004"]').click());
+            await held.arrived;
+            // What the visitor sees while the cellar's picture is on its way.
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))));
+            const shot = decodePng(await page.screenshot());
+            // The middle, above it and to its left, clear of doors and panels.
+            for (const [x, y] of [[0.5, 0.5], [0.5, 0.35], [0.3, 0.5]]) {
+                const seen = shot.pixel(Math.round(DESKTOP.width * x), Math.round(DESKTOP.height * y));
+                assert.ok(near(seen, VISITOR_COLOURS[1001]), `the hall stays in view at ${x}, ${y}, seen ${seen}`);
+            }
+            assert.equal(await page.evaluate(() => document.getElementById('psv-marker-20004')), null,
+                'the cellar\'s hotspot waits for the cellar');
+            assert.equal(await page.evaluate(() => document.body.dataset.scene), '1001');
+
+            held.release();
+            await sceneShown(page, 1004);
+            await expectColour(page, middle.x, middle.y, VISITOR_COLOURS[1004], 'the cellar');
+            assert.notEqual(await page.evaluate(markerCentre(20004)), null, 'the cellar\'s hotspot with it');
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
+        }
+    });
+
+test('without WebGL the tour says so once, in its language', async () => {
+    for (const language of ['en', 'zh-CN', 'ja']) {
+        const context = await tour.browser.newContext({ viewport: DESKTOP });
+        const page = await context.newPage();
+        try {
+            await page.addInitScript(() => {
+                const getContext = HTMLCanvasElement.prototype.getContext;
+                HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+                    return /webgl/i.test(kind) ? null : getContext.call(this, kind, ...rest);
+                };
+            });
+            await page.route('**/tour.html', async (route) => {
+                const response = await route.fetch();
+                const html = (await response.text()).replace('<html lang="en">', `<html lang="${language}">`);
+                await route.fulfill({ response, body: html });
+            });
+            await page.goto(`${tour.server.url}tour.html`);
+            await page.waitForFunction(() => document.body.dataset.state === 'error', null, { timeout: WAIT_MS });
+            const shown = await page.evaluate(() => [...document.querySelectorAll('body *')]
+                .filter((e) => e.checkVisibility() && e.children.length === 0 && e.textContent.trim() !== '')
+                .map((e) => e.textContent.trim()));
+            assert.deepEqual(shown.filter((text) => text.includes('WebGL')), [noWebGLAdvice(language)],
+                `${language}: one message about WebGL, in the tour's language`);
+        } finally {
+            await context.close();
+        }
+    }
+});
 
 const SIZES = [
     { width: 1280, height: 720 }, { width: 1366, height: 768 },

@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
+import { SISTER_TOUR, sisterTourConfig } from '../e2e/sistertour.js';
 import { hotspotAction, pathInsideTour, readTour, safeLink, tileLayout, viewOf } from '../src/tour/tourmodel.js';
 
 const blockModel = (id, width, height) => ({
@@ -129,7 +130,9 @@ test('a hotspot\'s click does what its kind asks', () => {
         ['a door of one picture slides open', { type: 'slideDoor', data: [{ src: 'a.png' }] },
             { kind: 'door', pictures: ['a.png'], cyclic: false }],
         ['a door without pictures', { type: 'slideDoor', data: [] }, null],
-        ['a picture map', { type: 'pictureMap', data: [{ src: 'a.png' }, { src: 'b.png' }] }, null],
+        ['a picture map is seen up close', { type: 'pictureMap', data: [{ src: 'a.png' }, { src: '../b.png' }] },
+            { kind: 'album', pictures: ['a.png'] }],
+        ['a picture map without pictures', { type: 'pictureMap', data: [] }, null],
     ];
     for (const [name, hot, action] of cases) {
         assert.deepEqual(hotspotAction(hot), action, name);
@@ -242,8 +245,23 @@ test('groups that hold scenes and sister pictures of a scene are read', () => {
     assert.deepEqual([first.group, second.group], [102, 101]);
     assert.deepEqual([first.sisters.label, first.sisters.normalName], ['When', 'Day']);
     assert.deepEqual(first.sisters.list.map((s) => [s.id, s.name, s.tiles.dir]), [[1004, 'Night', 'Scene/1004/1/']],
-        'itself, repeats and scenes of the list are no sisters');
+        'itself, repeats and heads of their own are no sisters');
     assert.equal(second.sisters, null);
+});
+
+test('sister pictures as the program writes them: each head has its switch, the sisters no place in the list', () => {
+    const { rootHead, rootSister, groupHead, groupSister, groupScene } = SISTER_TOUR;
+    const tour = readTour(sisterTourConfig());
+    assert.deepEqual(tour.scenes.map((s) => s.id), [rootHead, groupHead, groupScene],
+        'a sister is reached through its head, in a group too');
+    assert.deepEqual(tour.groups, [{ id: 102, name: 'Cellar' }]);
+    const sistersOf = (id) => tour.scenes.find((s) => s.id === id).sisters;
+    for (const [head, sister, name] of [[rootHead, rootSister, 'Hall at dusk'], [groupHead, groupSister, 'Cellar at night']]) {
+        const sisters = sistersOf(head);
+        assert.ok(sisters, `scene ${head} has its switch`);
+        assert.deepEqual(sisters.list.map((s) => [s.id, s.name, s.tiles.dir]), [[sister, name, `Scene/${sister}/1/`]]);
+    }
+    assert.equal(sistersOf(groupScene), null);
 });
 
 test('introductions: the scene\'s own text, or its group\'s when the group shares one', () => {

@@ -6,9 +6,10 @@
 //
 // A click on a door (its picture or its icon) slides its next picture in;
 // after the last the first comes back when the door cycles. A door of one
-// picture slides open and shut. The door's element carries data-hot and
-// data-door-picture (the index shown; a door of one picture shows 1 while
-// open); the body's data-door-picture says "<id>:<index>" of the last slide.
+// picture slides open and shut. A click on a picture map shows its picture
+// up close. The door's element carries data-hot and data-door-picture (the
+// index shown; a door of one picture shows 1 while open); the body's
+// data-door-picture says "<id>:<index>" of the last slide.
 
 import { positionOf } from '../angles.js';
 
@@ -56,6 +57,8 @@ export class DoorLayer {
         this.doors = new Map(); // hotspot id -> { element, slides, cyclic, shown, hotspot }
         page.doors = this;
         page.events.addEventListener('tour-read', () => this.attach());
+        // The doors go with their scene's other hotspots, not over the next scene.
+        page.events.addEventListener('scene-leaving', () => this.clear());
         page.events.addEventListener('scene-shown', ({ detail }) => this.showScene(detail.scene));
     }
 
@@ -76,12 +79,18 @@ export class DoorLayer {
         viewer.addEventListener('render', () => this.place());
     }
 
+    clear() {
+        if (this.layer) {
+            this.layer.textContent = '';
+        }
+        this.doors.clear();
+    }
+
     showScene(scene) {
         if (!this.layer) {
             return;
         }
-        this.layer.textContent = '';
-        this.doors.clear();
+        this.clear();
         for (const hotspot of scene.hotspots) {
             if (hotspot.door && hotspot.door.pictures.length > 0) {
                 this.add(hotspot);
@@ -116,7 +125,7 @@ export class DoorLayer {
             element.appendChild(frame);
             return frame;
         });
-        if (isDoor) {
+        if (hotspot.action) {
             element.classList.add('zlv-door-active');
             if (hotspot.title.trim() !== '') {
                 element.title = hotspot.title;
@@ -127,7 +136,7 @@ export class DoorLayer {
                 const moved = pressed ? Math.hypot(event.clientX - pressed.x, event.clientY - pressed.y) : 0;
                 pressed = null;
                 if (moved <= CLICK_SLOP) {
-                    this.slide(hotspot.id);
+                    this.page.onHotspot(hotspot);
                 }
             });
         }

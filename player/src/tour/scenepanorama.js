@@ -2,9 +2,17 @@
 // Tiles in a grid the viewer understands are loaded one by one as they come
 // into view; any other layout (a panorama that is not 2:1 or not a whole
 // number of tiles wide) is first put together into one picture.
+//
+// Every picture of the scene is loaded before the panorama is handed over,
+// and a small whole picture of it (the base) is drawn from them: the viewer
+// shows the base at once, fading from the scene before, so the visitor never
+// sees an empty sphere while the tiles come.
 
 import { tilesPanorama } from '../panoramasource.js';
 import { isOpenedFromDisk, localTiles } from './localfiles.js';
+
+// The base's width; its height is half of it, as the viewer's sphere wants.
+const BASE_WIDTH = 2048;
 
 function loadImage(url) {
     return new Promise((resolve) => {
@@ -15,9 +23,9 @@ function loadImage(url) {
     });
 }
 
-// Draws the tiles in place on one canvas; a missing tile stays dark. Rejects
-// when no tile loads at all.
-async function composeTiles(layout, folderUrl, tileFile) {
+// [{ image, col, row, url }] of every tile; image null for one that did not
+// load. Rejects when no tile loads at all.
+async function loadTiles(layout, folderUrl, tileFile) {
     const jobs = [];
     for (let row = 0; row < layout.rows; ++row) {
         for (let col = 0; col < layout.cols; ++col) {
@@ -29,63 +37,117 @@ async function composeTiles(layout, folderUrl, tileFile) {
     if (!tiles.some((t) => t.image)) {
         throw new Error(`no tile of ${folderUrl} could be loaded`);
     }
-    const canvas = document.createElement('canvas');
-    canvas.width = layout.width;
-    canvas.height = layout.height;
-    const context = canvas.getContext('2d');
-    context.fillStyle = '#000';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    for (const { image, col, row, url } of tiles) {
-        if (image) {
-            context.drawImage(image, col * layout.tileWidth, row * layout.tileHeight);
-        } else {
+    for (const { image, url } of tiles) {
+        if (!image) {
             console.warn(`tile ${url} is missing`);
         }
     }
-    const blob = await new Promise((resolve) => canvas.toBlob(resolve, 'image/jpeg', 0.92));
+    return tiles;
+}
+
+function canvasBlob(canvas) {
+    return new Promise((resolve) => canvas.toBlob(resolve, 'image/jpeg', 0.9));
+}
+
+// The tiles drawn in place on a canvas of width x height (scaled from the
+// layout's size); a missing tile stays dark.
+function drawTiles(tiles, layout, width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, width, height);
+    const scaleX = width / layout.width;
+    const scaleY = height / layout.height;
+    for (const { image, col, row } of tiles) {
+        if (image) {
+            const tileWidth = layout.single ? layout.width : layout.tileWidth;
+            const tileHeight = layout.single ? layout.height : layout.tileHeight;
+            context.drawImage(image, col * tileWidth * scaleX, row * tileHeight * scaleY,
+                image.naturalWidth * scaleX, image.naturalHeight * scaleY);
+        }
+    }
+    return canvas;
+}
+
+// The base's address (an object URL), or null where the pictures may not be
+// read back (a picture of another origin): the scene then shows its tiles
+// as they come, as the viewer does without a base.
+async function basePicture(tiles, layout) {
+    const width = Math.min(BASE_WIDTH, Math.max(2, layout.width));
+    try {
+        const blob = await canvasBlob(drawTiles(tiles, layout, width, Math.round(width / 2)));
+        return blob ? URL.createObjectURL(blob) : null;
+    } catch (error) {
+        console.warn(`no base picture for ${tiles[0].url}: ${error.message || error}`);
+        return null;
+    }
+}
+
+// The tiles put together into one picture of the layout's size.
+async function composedPicture(tiles, layout, folderUrl) {
+    const blob = await canvasBlob(drawTiles(tiles, layout, layout.width, layout.height));
     if (!blob) {
         throw new Error(`the tiles of ${folderUrl} could not be put together`);
     }
     return URL.createObjectURL(blob);
 }
 
-// A scene's one picture (tourmodel.js pictureLayout) as one tile of its own
-// size, which is known once the picture has loaded.
-async function picturePanorama(layout, folderUrl) {
-    const pictureUrl = new URL(layout.file(0, 0), folderUrl).href;
-    const image = await loadImage(pictureUrl);
+// A scene's one picture (tourmodel.js pictureLayout), whose size is known
+// once it has loaded, as one tile.
+async function loadPicture(layout, folderUrl) {
+    const url = new URL(layout.file(0, 0), folderUrl).href;
+    const image = await loadImage(url);
     if (!image || image.naturalWidth === 0) {
-        throw new Error(`the picture ${pictureUrl} could not be loaded`);
+        throw new Error(`the picture ${url} could not be loaded`);
     }
-    const level = { width: image.naturalWidth, cols: 1, rows: 1, tileUrl: () => pictureUrl };
-    return tilesPanorama({ baseUrl: folderUrl, level });
+    const sized = { ...layout, width: image.naturalWidth, height: image.naturalHeight };
+    return { layout: sized, tiles: [{ image, col: 0, row: 0, url }] };
 }
 
 // Resolves with { panorama, release() }: the tiles adapter's description,
-// and what frees the picture put together for it, if any.
+// and what frees the pictures made for it. Rejects when the scene has no
+// picture that loads.
 export async function scenePanorama(layout, pageUrl) {
     if (!layout) {
         throw new Error('the scene has no tiles');
     }
     const folderUrl = new URL(layout.dir, pageUrl).href;
+    let loaded;
     if (layout.picture) {
-        return { panorama: await picturePanorama(layout, folderUrl), release: () => {} };
+        loaded = await loadPicture(layout, folderUrl);
+    } else {
+        // From the disk the tiles come as data addresses: pictures read from
+        // files may not be drawn by WebGL there.
+        const table = isOpenedFromDisk(pageUrl) ? await localTiles(folderUrl) : null;
+        const tileFile = table ? (col, row) => table[layout.file(col, row)] || layout.file(col, row) : layout.file;
+        loaded = { layout: { ...layout, tileFile }, tiles: await loadTiles(layout, folderUrl, tileFile) };
     }
-    // From the disk the tiles come as data addresses: pictures read from
-    // files may not be drawn by WebGL there.
-    const table = isOpenedFromDisk(pageUrl) ? await localTiles(folderUrl) : null;
-    const tileFile = table ? (col, row) => table[layout.file(col, row)] || layout.file(col, row) : layout.file;
-    if (layout.grid) {
-        const level = { width: layout.width, cols: layout.cols, rows: layout.rows, tileUrl: tileFile };
-        return { panorama: tilesPanorama({ baseUrl: folderUrl, level }), release: () => {} };
+    const made = [];
+    const base = await basePicture(loaded.tiles, loaded.layout);
+    if (base) {
+        made.push(base);
     }
-    // One tile covering the whole sphere: the single picture, or the tiles
-    // put together.
-    const pictureUrl = layout.single ? new URL(tileFile(0, 0), folderUrl).href
-        : await composeTiles(layout, folderUrl, tileFile);
-    const level = { width: layout.width, cols: 1, rows: 1, tileUrl: () => pictureUrl };
-    return {
-        panorama: tilesPanorama({ baseUrl: folderUrl, level }),
-        release: layout.single ? () => {} : () => URL.revokeObjectURL(pictureUrl),
-    };
+    const release = () => made.forEach((url) => URL.revokeObjectURL(url));
+    try {
+        let level;
+        if (loaded.layout.grid) {
+            const { width, cols, rows, tileFile } = loaded.layout;
+            level = { width, cols, rows, tileUrl: tileFile };
+        } else {
+            // One tile covering the whole sphere: the single picture, or the
+            // tiles put together.
+            const pictureUrl = loaded.tiles.length === 1 ? loaded.tiles[0].url
+                : await composedPicture(loaded.tiles, loaded.layout, folderUrl);
+            if (loaded.tiles.length > 1) {
+                made.push(pictureUrl);
+            }
+            level = { width: loaded.layout.width, cols: 1, rows: 1, tileUrl: () => pictureUrl };
+        }
+        return { panorama: tilesPanorama({ baseUrl: folderUrl, previewUrl: base, level }), release };
+    } catch (error) {
+        release();
+        throw error;
+    }
 }

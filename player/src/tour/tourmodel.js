@@ -262,13 +262,14 @@ function addressAction(value) {
 //   { kind: 'text', title, text }          show a text
 //   { kind: 'link', url, newWindow }       open an address
 //   { kind: 'code', html }                 show embedded code
-//   { kind: 'album', pictures }            a gallery of pictures
+//   { kind: 'album', pictures }            a gallery of pictures (an album's,
+//                                          or a picture map's seen up close)
 //   { kind: 'object', pictures }           an object turned by dragging
 //   { kind: 'video', url }                 a video file
 //   { kind: 'panoVideo', url }             a panoramic video
 //   { kind: 'door', pictures, cyclic }     the next picture of a sliding door
 //                                          (a door of one picture slides open)
-//   null                                   nothing (picture maps, broken entries)
+//   null                                   nothing (broken entries)
 export function hotspotAction(hot) {
     if (!hot || typeof hot !== 'object') {
         return null;
@@ -293,6 +294,12 @@ export function hotspotAction(hot) {
         }
         const url = safeLink(hot.value);
         return url ? { kind: 'link', url, newWindow: hot.url_target === true } : null;
+    }
+    if (hot.type === 'pictureMap') {
+        // The picture lies on the panorama, slanted as the wall it covers;
+        // a click shows it whole and straight, as its hint promises.
+        const pictures = picturesOf(hot.data);
+        return pictures.length > 0 ? { kind: 'album', pictures } : null;
     }
     if (hot.type === 'pic' || hot.type === 'model') {
         const pictures = picturesOf(hot.value);
@@ -441,29 +448,42 @@ function sharedIntroductions(params) {
     return shared;
 }
 
+// A sister picture is reached through its head scene's switch, as the
+// scene list shows the author only the head: the program also writes a
+// grouped sister as a scene of its group, and that entry is left out. A
+// scene with sisters of its own is a head, never another scene's sister.
+function withoutListedSisters(scenes) {
+    const heads = new Set(scenes.filter((s) => s.sisters).map((s) => s.id));
+    for (const scene of scenes) {
+        if (scene.sisters) {
+            scene.sisters.list = scene.sisters.list.filter((sister) => !heads.has(sister.id));
+            scene.sisters = scene.sisters.list.length > 0 ? scene.sisters : null;
+        }
+    }
+    const sisters = new Set(scenes.flatMap((s) => (s.sisters ? s.sisters.list.map((sister) => sister.id) : [])));
+    return scenes.filter((s) => !sisters.has(s.id));
+}
+
 // { title, scenes, groups } of a decoded configuration; scenes keep the
-// order of "scenesArr", entries that are not scenes are left out; a sister
-// picture that is also a scene of the list is left to the list.
+// order of "scenesArr", entries that are not scenes, and sister pictures,
+// are left out.
 export function readTour(config) {
     const params = config && typeof config.params === 'object' && config.params ? config.params : {};
     const entries = Array.isArray(params.scenesArr) ? params.scenesArr : [];
-    const scenes = [];
+    const read = [];
     const seen = new Set();
     for (const entry of entries) {
         const scene = readScene(entry);
         if (scene && !seen.has(scene.id)) {
             seen.add(scene.id);
-            scenes.push(scene);
+            read.push(scene);
         }
     }
+    const scenes = withoutListedSisters(read);
     const shared = sharedIntroductions(params);
     for (const scene of scenes) {
         if (shared.has(scene.group)) {
             scene.introduction = { text: shared.get(scene.group), group: scene.group };
-        }
-        if (scene.sisters) {
-            scene.sisters.list = scene.sisters.list.filter((sister) => !seen.has(sister.id));
-            scene.sisters = scene.sisters.list.length > 0 ? scene.sisters : null;
         }
     }
     return { title: typeof config?.title === 'string' ? config.title : '', scenes, groups: groupsOf(params, scenes) };

@@ -18,6 +18,9 @@
 // through page.events:
 //   "tour-read"    detail { tour, config }    the configuration was read
 //                                             (config: as decoded)
+//   "scene-leaving" detail { scene }          the scene shown (null at the
+//                                             start) gives way: the next
+//                                             one's pictures have loaded
 //   "scene-shown"  detail { scene }           a scene is shown at its view
 //   "view-changed" detail { pan, tilt, fov }  the view turned or zoomed
 
@@ -34,6 +37,7 @@ import { openGallery } from './gallery.js';
 import {
     isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError, panoramicVideoAdvice,
 } from './localfiles.js';
+import { NoWebGLError, noWebGLAdvice } from './nowebgl.js';
 import { scenePanorama } from './scenepanorama.js';
 import { deviceForm } from './deviceform.js';
 import { MAX_FOV, MIN_FOV, readTour, sisterScene } from './tourmodel.js';
@@ -51,6 +55,8 @@ const LITTLE_PLANET_SPEED = '4rpm';
 const ZOOM_STEP = 10;
 const TURN_STEP = 30;
 const BUTTON_SPEED = 500;
+// How long a new scene takes to fade in over the one before (ms).
+const SCENE_FADE_MS = 500;
 
 export class TourPage {
     constructor(root) {
@@ -88,8 +94,14 @@ export class TourPage {
         this.body.setAttribute('data-error', reason);
         const local = error instanceof LocalFilesError;
         this.body.toggleAttribute('data-local-files', local);
-        this.errorBox.textContent = local ? localFilesAdvice(this.body.ownerDocument.documentElement.lang)
-            : `The tour cannot be shown: ${reason}`;
+        const language = this.body.ownerDocument.documentElement.lang;
+        if (local) {
+            this.errorBox.textContent = localFilesAdvice(language);
+        } else if (error instanceof NoWebGLError) {
+            this.errorBox.textContent = noWebGLAdvice(language);
+        } else {
+            this.errorBox.textContent = `The tour cannot be shown: ${reason}`;
+        }
         this.errorBox.hidden = false;
     }
 
@@ -299,7 +311,10 @@ export class TourPage {
             defaultZoomLvl: zoomOfFov(first.view.fov),
         });
         if (!this.viewer.renderer) {
-            throw new Error('WebGL is not available');
+            // The page says it in the tour's language instead of the
+            // viewer's own English words.
+            this.viewer.hideError();
+            throw new NoWebGLError();
         }
         // The viewer follows its box in the same frame. Its own follow-up
         // waits for a timer, and until then the light background behind the
@@ -361,6 +376,9 @@ export class TourPage {
         return this.switching;
     }
 
+    // The scene shown before stays, hotspots and all, until the new one's
+    // pictures have loaded; then the new one fades in, and its hotspots come
+    // with it.
     async showScene(sceneId, view) {
         const scene = this.sceneById(sceneId);
         if (!scene) {
@@ -368,23 +386,37 @@ export class TourPage {
         }
         this.body.setAttribute('data-state', 'loading');
         const { panorama, release } = await scenePanorama(scene.tiles, this.pageUrl);
-        this.limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
-        this.limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
+        // The scene before keeps its limits while it fades out.
+        const limits = new ViewLimits();
+        limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
+        limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
         const asked = view || scene.view;
-        const target = { ...asked, ...this.limits.clamp(asked) };
+        const target = { ...asked, ...limits.clamp(asked) };
+        const fading = this.scene !== null;
         this.markers.clearMarkers();
+        this.announce('scene-leaving', { scene: this.scene });
         this.littlePlanetExit = target;
         this.setLittlePlanet(scene.littlePlanet);
         const start = scene.littlePlanet ? { pan: target.pan, tilt: -90 } : target;
-        const shown = await this.viewer.setPanorama(panorama, {
-            position: positionOf(start.pan, start.tilt),
-            zoom: scene.littlePlanet ? 0 : zoomOfFov(target.fov),
-            transition: false,
-        });
+        let shown;
+        try {
+            shown = await this.viewer.setPanorama(panorama, {
+                position: positionOf(start.pan, start.tilt),
+                zoom: scene.littlePlanet ? 0 : zoomOfFov(target.fov),
+                transition: fading ? 'fade-only' : false,
+                speed: SCENE_FADE_MS,
+                // Its pictures are there already: no loader over the scene before.
+                showLoader: !fading,
+            });
+        } catch (error) {
+            release();
+            throw error;
+        }
         if (shown === false) {
             release();
             return; // another scene was asked for meanwhile
         }
+        this.limits = limits;
         this.releasePanorama();
         this.releasePanorama = release;
         this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl)));
