@@ -28,9 +28,52 @@ export const DETAIL_MIN_ZOOM = 5;
 // Read while the bundle runs, when its own script tag is the current one.
 const BUNDLE_URL = typeof document !== 'undefined' && document.currentScript ? document.currentScript.src : null;
 
+// Natural Earth's rings that cross the antimeridian jump from 180 to -180
+// degrees, and drawn as they are their edges run across the whole map. Each
+// line is made continuous (beyond 180 degrees where it crosses), so that it
+// is drawn where it lies.
+function continuousLine(line) {
+    let shift = 0;
+    let previous = null;
+    return line.map(([lng, lat]) => {
+        if (previous !== null) {
+            const step = lng + shift - previous;
+            shift += step > 180 ? -360 : step < -180 ? 360 : 0;
+        }
+        previous = lng + shift;
+        return [previous, lat];
+    });
+}
+
+function continuousGeometry(geometry) {
+    switch (geometry.type) {
+    case 'LineString':
+        return { ...geometry, coordinates: continuousLine(geometry.coordinates) };
+    case 'Polygon':
+    case 'MultiLineString':
+        return { ...geometry, coordinates: geometry.coordinates.map(continuousLine) };
+    case 'MultiPolygon':
+        return { ...geometry, coordinates: geometry.coordinates.map((polygon) => polygon.map(continuousLine)) };
+    case 'GeometryCollection':
+        return { ...geometry, geometries: geometry.geometries.map(continuousGeometry) };
+    default:
+        return geometry;
+    }
+}
+
+function continuous(geoJson) {
+    if (geoJson.type === 'FeatureCollection') {
+        return { ...geoJson, features: geoJson.features.map(continuous) };
+    }
+    if (geoJson.type === 'Feature') {
+        return { ...geoJson, geometry: geoJson.geometry && continuousGeometry(geoJson.geometry) };
+    }
+    return continuousGeometry(geoJson);
+}
+
 function worldLayers(topology) {
-    const land = feature(topology, topology.objects.land);
-    const borders = mesh(topology, topology.objects.countries, (a, b) => a !== b);
+    const land = continuous(feature(topology, topology.objects.land));
+    const borders = continuous(mesh(topology, topology.objects.countries, (a, b) => a !== b));
     return [
         geoJSON(land, {
             interactive: false,
