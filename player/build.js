@@ -97,7 +97,14 @@ for (const page of EDITOR_PAGES) {
 }
 // The foreign edition's earth-map page is the same page.
 writeFile(join(outdir, 'googlemap.html'), readFileSync(join(here, 'map.html')));
-// The world map's data and its converter travel with the bundle.
+// The world map's data and its converter travel with the bundle; the 1:10m
+// world, for the map close in, is a script of its own beside the editor's
+// map and the tour's (JSON.parse reads so large a text faster than a
+// script's literal).
+const worldDetail = `window.zlvWorldDetail = JSON.parse(${JSON.stringify(
+    JSON.stringify(JSON.parse(readFileSync(join(here, 'node_modules/world-atlas/countries-10m.json'), 'utf8'))))});\n`;
+writeFile(join(outdir, 'js', 'zlvworld10m.js'), worldDetail);
+writeFile(join(outdir, 'assets', 'zlvworld10m.js'), worldDetail);
 writeFile(join(outdir, 'js', 'zlvmap.data-licenses.txt'), [
     'Coastlines and countries: Natural Earth (naturalearthdata.com), public domain,',
     'as TopoJSON from the world-atlas package:',

@@ -150,6 +150,89 @@ describe('the earth map', () => {
     });
 });
 
+// World pixels of a place at a zoom (Web Mercator).
+const worldPixel = (lng, lat, zoom) => {
+    const world = 256 * 2 ** zoom;
+    const s = Math.sin((lat * Math.PI) / 180);
+    return { x: ((lng + 180) / 360) * world, y: (0.5 - Math.log((1 + s) / (1 - s)) / (4 * Math.PI)) * world };
+};
+const MIDDLE = { x: 400, y: 300 };
+const VENICE = { lng: 12.335, lat: 45.438 };
+
+describe('the earth map close in and far out', () => {
+    let page;
+    before(async () => { page = await openMap('map.html'); });
+
+    test('is detailed enough to place a scene at a town: Venice stands on its islands, beside the sea', async () => {
+        await runScripts(page, [`changeMapCenter('${VENICE.lng}','${VENICE.lat}','11')`]);
+        await page.waitForFunction(() => {
+            const map = document.getElementById('map');
+            return map.hasAttribute('data-detail') && map.getAttribute('data-detail') !== 'loading';
+        }, null, { timeout: 60000 });
+        assert.equal(await page.evaluate(() => document.getElementById('map').getAttribute('data-detail')), 'shown');
+        const image = await settledScreenshot(page);
+        const colourAt = (lng, lat) => {
+            const at = worldPixel(lng, lat, 11);
+            const middle = worldPixel(VENICE.lng, VENICE.lat, 11);
+            return image.pixel(Math.round(MIDDLE.x + at.x - middle.x), Math.round(MIDDLE.y + at.y - middle.y)).slice(0, 3);
+        };
+        for (const [lng, lat] of [[12.335, 45.438], [12.33, 45.435], [12.34, 45.44]]) {
+            assert.ok(colourNear(colourAt(lng, lat), LAND, 6), `land at ${lng}, ${lat}: ${colourAt(lng, lat)}`);
+        }
+        assert.ok(colourNear(colourAt(12.36, 45.40), SEA, 6), `the lagoon at 12.36, 45.40: ${colourAt(12.36, 45.40)}`);
+        assert.deepEqual(page.refused, [], 'the detailed world comes with the page');
+    });
+
+    test('back out, the world shows whole, lands across the antimeridian where they lie', async () => {
+        await clearCalls(page);
+        await runScripts(page, ["changeMapCenter('0','20','2')"]);
+        await waitForCalls(page, 'onChangeMapCenter');
+        const world = await settledScreenshot(page);
+        const middle = worldPixel(0, 20, 2);
+        const worldColour = (lng, lat) => {
+            const p = worldPixel(lng, lat, 2);
+            return world.pixel(Math.round(MIDDLE.x + p.x - middle.x), Math.round(MIDDLE.y + p.y - middle.y)).slice(0, 3);
+        };
+        assert.ok(colourNear(worldColour(3, 28), LAND, 6), `the Sahara: ${worldColour(3, 28)}`);
+        assert.ok(colourNear(worldColour(-30, 20), SEA, 6), `the Atlantic: ${worldColour(-30, 20)}`);
+        // Not bands across the whole map at the latitudes of those lands.
+        for (const [lng, lat] of [[0, 68], [-5, 66], [-60, 68]]) {
+            assert.ok(colourNear(worldColour(lng, lat), SEA, 6), `the sea at ${lng}, ${lat}: ${worldColour(lng, lat)}`);
+        }
+        assert.deepEqual(page.errors, []);
+    });
+
+    // Each wheel turn keeps the place under the pointer where it is: a scene
+    // placed there by the program stays under it.
+    const WHEELS = [
+        { name: 'in, right of and above the middle', at: { x: 610, y: 170 }, deltaY: -100 },
+        { name: 'in, a small step at the lower left', at: { x: 130, y: 470 }, deltaY: -10 },
+        { name: 'out, at the lower right', at: { x: 700, y: 520 }, deltaY: 100 },
+    ];
+    WHEELS.forEach(({ name, at, deltaY }, index) => {
+        test(`the wheel zooms about the place under the pointer: ${name}`, async () => {
+            await clearCalls(page);
+            await runScripts(page, [`changeMapCenter('${VENICE.lng}','${VENICE.lat}','8')`]);
+            await waitForCalls(page, 'onChangeMapCenter');
+            const id = 2001 + index;
+            await runScripts(page, [`createMarker('${id}','${at.x}','${at.y}', 0)`]);
+            await waitForCalls(page, 'onAddMarkerChangeLoacl');
+
+            await clearCalls(page);
+            await page.mouse.move(at.x, at.y);
+            await page.mouse.wheel(0, deltaY);
+            await page.waitForFunction(() => window.programCalls.some((c) => c[0] === 'onChangeMapCenter' && c[3] !== 8),
+                null, { timeout: 30000 });
+            const reports = await programCalls(page, 'onChangeMapCenter');
+            const zoom = reports[reports.length - 1][3];
+            assert.ok(deltaY < 0 ? zoom > 8 : zoom < 8, `zoomed from 8 to ${zoom}`);
+            const now = await centreOf(sceneMarker(page, id));
+            assert.ok(near(now.x, at.x, 1.5) && near(now.y, at.y, 1.5),
+                `the place under the pointer at ${at.x}, ${at.y} is now at ${now.x}, ${now.y}`);
+        });
+    });
+});
+
 describe('the map of the other edition and of a tile server', () => {
     test('googlemap.html is the same page', async () => {
         const page = await openMap('googlemap.html');

@@ -8,12 +8,16 @@
 //   node e2e/tourmaps.test.js --root <application folder>/player
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
-import { PLACES, PLAN, RADARS, writeMapTestTour } from '../tools/maptesttour.js';
+import { PLACES, PLAN, RADARS, SCENE_COLOURS, writeMapTestTour } from '../tools/maptesttour.js';
+import { decodePng } from '../tools/png.js';
+import { solid, write } from '../tools/testtour.js';
 import { drag, launchChromium, VIEWPORT } from './editorpages.js';
+import { colourNear } from './pictures.js';
 import { serveFolder } from './staticserver.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 import { sceneSettled } from './tourchecks.js';
@@ -161,6 +165,39 @@ const earthShown = (page) => page.evaluate(() => Object.fromEntries(
     }]),
 ));
 
+// The colours of the offline world map.
+const LAND = [242, 239, 233];
+const SEA = [170, 211, 223];
+
+// Each place's name as it reads on the map: shown, and inside the map.
+const placeNames = (page) => page.evaluate(() => {
+    const map = document.querySelector('.zlv-earth').getBoundingClientRect();
+    return Object.fromEntries([...document.querySelectorAll('.zlv-earth-place')].map((place) => {
+        const name = place.querySelector('.zlv-earth-name');
+        const box = name && name.getBoundingClientRect();
+        const readable = !!box && box.width > 0 && box.height > 0 && box.left >= map.left && box.right <= map.right
+            && box.top >= map.top && box.bottom <= map.bottom && getComputedStyle(name).visibility === 'visible';
+        return [place.getAttribute('data-scene'), readable ? name.textContent : null];
+    }));
+});
+
+// The earth map's picture, and the share of its pixels in land and in sea colour.
+async function earthPicture(page) {
+    const image = decodePng(await page.locator('.zlv-earth').screenshot({ animations: 'disabled' }));
+    let land = 0;
+    let sea = 0;
+    let all = 0;
+    for (let y = 0; y < image.height; y += 3) {
+        for (let x = 0; x < image.width; x += 3) {
+            const colour = image.pixel(x, y).slice(0, 3);
+            land += colourNear(colour, LAND, 6) ? 1 : 0;
+            sea += colourNear(colour, SEA, 6) ? 1 : 0;
+            ++all;
+        }
+    }
+    return { image, land: land / all, sea: sea / all };
+}
+
 test('the earth map: the scenes\' places, the current one with its cone, a click goes to its scene', async () => {
     await withTour('earth', {}, async (page, server) => {
         await page.click('.zlv-maps-tab[data-view="earth"]');
@@ -174,6 +211,11 @@ test('the earth map: the scenes\' places, the current one with its cone, a click
         assert.ok(await page.evaluate(() => document.querySelector('.zlv-earth canvas') !== null), 'the world drawn');
         await page.waitForFunction(() => [...document.querySelectorAll('.zlv-earth-dot, .zlv-earth-cone')]
             .every((picture) => picture.complete && picture.naturalWidth > 0), null, { timeout: 10000 });
+        // Western Europe: coasts, land and sea, not an empty background.
+        const world = await earthPicture(page);
+        assert.ok(world.land > 0.25 && world.sea > 0.1, `land ${world.land} and sea ${world.sea} of the map`);
+        assert.deepEqual(await placeNames(page), { 1001: 'Scene 1001', 1002: 'Scene 1002', 1003: 'Scene 1003' },
+            'each place shows its scene\'s name');
 
         await page.locator('.zlv-earth-place[data-scene="1002"]').click();
         await page.waitForFunction(sceneSettled(1002));
@@ -191,6 +233,103 @@ test('the earth map: the scenes\' places, the current one with its cone, a click
         await page.waitForFunction(sceneSettled(1003));
         assert.equal((await earthShown(page))[1003].current, true);
     });
+});
+
+// Scenes around Venice, placed as the program writes them (no title of
+// their own), on a map kept close in on the town's centre: 1:50m coasts
+// put it in the sea, 1:10m ones on its islands.
+const VENICE = { lng: 12.335, lat: 45.438 };
+const VENICE_PLACES = {
+    1001: { lng: 12.2375, lat: 45.4905 },
+    1002: { lng: 12.36, lat: 45.40 },
+    1003: { lng: 12.255, lat: 45.42 },
+};
+const ADRIATIC = { lng: 12.5, lat: 45.35 };
+
+function townMap() {
+    return {
+        type: 'baidu', name: 'baiduMap', zoom: 10, lng: VENICE.lng, lat: VENICE.lat, sceneMapId: 'baiduMap1',
+        data: Object.entries(VENICE_PLACES).map(([id, p]) => ({
+            sceneId: Number(id), title: '', pan: p.lng, tilt: p.lat, angle: 0, scenePan: 180, sceneTilt: 0, sceneFov: 120,
+            icon: { src: './HotPoint/map_02.png', width: 28, height: 41 },
+        })),
+    };
+}
+
+// What publishing adds for a tour opened from the disk: the configuration
+// and the tiles as scripts.
+function writeDiskScripts(root) {
+    const text = readFileSync(join(root, 'Config', 'config.txt'), 'utf8');
+    write(root, 'Config/config.js', `window.zlvTourConfig = ${JSON.stringify(text)};\n`);
+    for (const [id, colour] of Object.entries(SCENE_COLOURS)) {
+        const tile = Buffer.from(solid(1600, 800, colour)).toString('base64');
+        write(root, `Scene/${id}/1/tiles.js`, '(window.zlvTourTiles = window.zlvTourTiles || {})[document.currentScript.src] = '
+            + `{ "1_1.jpg": "data:image/png;base64,${tile}" };\n`);
+    }
+}
+
+// Web Mercator: the page pixel of a place on the map around a centre.
+function pixelOf({ lng, lat }, centre, zoom, middle) {
+    const world = 256 * 2 ** zoom;
+    const x = (l) => ((l + 180) / 360) * world;
+    const y = (a) => {
+        const s = Math.sin((a * Math.PI) / 180);
+        return (0.5 - Math.log((1 + s) / (1 - s)) / (4 * Math.PI)) * world;
+    };
+    return { x: middle.x + x(lng) - x(centre.lng), y: middle.y + y(lat) - y(centre.lat) };
+}
+
+test('the earth map opened from the disk: the tour\'s own world map, detailed close in, with the scenes\' names', async () => {
+    const root = join(folder, 'disk-earth');
+    // The earth map alone: it shows at start.
+    writeMapTestTour(root, playerDir, { params: { sceneMap: [townMap()] } });
+    writeDiskScripts(root);
+    const page = await browser.newPage({ viewport: VIEWPORT });
+    const errors = [];
+    const outside = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('request', (request) => {
+        if (!request.url().startsWith(pathToFileURL(root).href) && !request.url().startsWith('data:')) {
+            outside.push(request.url());
+        }
+    });
+    page.setDefaultTimeout(PAGE_TIMEOUT_MS);
+    try {
+        await page.goto(pathToFileURL(join(root, 'tour.html')).href);
+        await page.waitForFunction(sceneSettled(1001));
+        assert.equal(await page.evaluate(() => document.body.getAttribute('data-error')), null);
+        await page.waitForFunction(() => document.querySelector('.zlv-maps').getAttribute('data-earth') !== 'loading'
+            && document.querySelector('.zlv-maps').hasAttribute('data-earth'));
+        assert.equal(await page.evaluate(() => document.querySelector('.zlv-maps').getAttribute('data-earth')), 'shown');
+        await page.waitForFunction(() => {
+            const map = document.querySelector('.zlv-earth');
+            return map.hasAttribute('data-detail') && map.getAttribute('data-detail') !== 'loading';
+        }, null, { timeout: 60000 });
+        assert.equal(await page.evaluate(() => document.querySelector('.zlv-earth').getAttribute('data-detail')), 'shown',
+            'the detailed world read from the tour\'s own folder');
+        await page.waitForFunction(() => [...document.querySelectorAll('.zlv-earth-dot')]
+            .every((picture) => picture.complete && picture.naturalWidth > 0), null, { timeout: 10000 });
+
+        assert.deepEqual(await placeNames(page), { 1001: 'Scene 1001', 1002: 'Scene 1002', 1003: 'Scene 1003' },
+            'each place shows its scene\'s name');
+        const box = await page.locator('.zlv-earth').boundingBox();
+        const middle = { x: box.width / 2, y: box.height / 2 };
+        const { image, land, sea } = await earthPicture(page);
+        assert.ok(land > 0.05 && sea > 0.05, `land ${land} and sea ${sea} of the map`);
+        const colourAt = (place) => {
+            const at = pixelOf(place, VENICE, 10, middle);
+            return image.pixel(Math.round(at.x), Math.round(at.y)).slice(0, 3);
+        };
+        assert.ok(colourNear(colourAt(VENICE), LAND, 6), `the town stands on land: ${colourAt(VENICE)}`);
+        assert.ok(colourNear(colourAt(ADRIATIC), SEA, 6), `the sea beside it: ${colourAt(ADRIATIC)}`);
+
+        await page.locator('.zlv-earth-place[data-scene="1002"]').click();
+        await page.waitForFunction(sceneSettled(1002));
+        assert.deepEqual(errors, [], 'no script error');
+        assert.deepEqual(outside, [], 'nothing asked for outside the tour');
+    } finally {
+        await page.close();
+    }
 });
 
 const GUIDE = [

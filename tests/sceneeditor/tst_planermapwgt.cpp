@@ -76,6 +76,8 @@ private slots:
     void aReplacementThatCannotBeReadKeepsThePlan();
     void deleteThePlan();
     void wheelZoomsAndADoubleClickResets();
+    void wheelZoomsAboutThePointUnderThePointer_data();
+    void wheelZoomsAboutThePointUnderThePointer();
 
 private:
     PlanerMapWgt* openPage(const QSize& viewSize);
@@ -347,6 +349,36 @@ void TestPlanerMapWgt::wheelZoomsAndADoubleClickResets()
     QVERIFY(qAbs(view->transform().m22() - 1 / 1.125) < 1e-9);
     QTest::mouseDClick(page, Qt::LeftButton);
     QVERIFY(view->transform().isIdentity());
+}
+
+void TestPlanerMapWgt::wheelZoomsAboutThePointUnderThePointer_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QList<int>>("notches");
+
+    QTest::newRow("in, upper left") << QPoint(150, 120) << QList<int>{120};
+    QTest::newRow("in twice, lower right") << QPoint(880, 690) << QList<int>{120, 240};
+    QTest::newRow("out, near the left edge") << QPoint(20, 400) << QList<int>{-120};
+    QTest::newRow("in then out, off the middle") << QPoint(640, 260) << QList<int>{360, -120};
+}
+
+void TestPlanerMapWgt::wheelZoomsAboutThePointUnderThePointer()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QList<int>, notches);
+    preparePlanWithRadar();
+    PlanerMapWgt* page = openPage(QSize(1000, 800));
+    RadarMapView* view = page->mapView();
+    const QPointF underPointer = view->mapToScene(pointer);
+    for (int delta : notches) {
+        QWheelEvent event(pointer, view->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+        const QPoint now = view->mapFromScene(underPointer);
+        QVERIFY2((now - pointer).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("the point under the pointer moved to %1, %2").arg(now.x()).arg(now.y())));
+    }
+    QVERIFY(!view->transform().isIdentity());
 }
 
 ZLV_TEST_MAIN(TestPlanerMapWgt)

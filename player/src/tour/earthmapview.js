@@ -5,7 +5,8 @@
 // turned with the view; a click on a place asks for its scene.
 //
 // A place is a marker holding div.zlv-earth-place with data-scene, and
-// data-angle on the current one: the angle its cone shows.
+// data-angle on the current one: the angle its cone shows; its name
+// (.zlv-earth-name) stands under its dot.
 
 import 'leaflet/dist/leaflet.css';
 import './earthmapview.css';
@@ -26,14 +27,15 @@ function iconOf(place, dotSrc, coneSrc) {
         className: 'zlv-earth-marker',
         iconSize: [SIZE, SIZE],
         iconAnchor: [SIZE / 2, SIZE / 2],
-        html: `<div class="zlv-earth-place" data-scene="${place.sceneId}" title="${escapeHtml(place.title)}">`
+        html: `<div class="zlv-earth-place" data-scene="${place.sceneId}">`
             + `<img class="zlv-earth-cone" src="${escapeHtml(coneSrc)}" alt="">`
-            + `<img class="zlv-earth-dot" src="${escapeHtml(dotSrc)}" alt=""></div>`,
+            + `<img class="zlv-earth-dot" src="${escapeHtml(dotSrc)}" alt="">`
+            + `<span class="zlv-earth-name">${escapeHtml(place.title)}</span></div>`,
     });
 }
 
-// earth: the map read from the configuration; pictures.dot and
-// pictures.cone(place) give picture addresses.
+// earth: the map read from the configuration, each place's title the name
+// shown; pictures.dot and pictures.cone(place) give picture addresses.
 export function createEarthMap(container, { search, earth, pictures, onPick }) {
     container.style.background = SEA_COLOUR;
     const map = makeWorldMap(container, search);

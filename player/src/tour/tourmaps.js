@@ -46,6 +46,16 @@ function loadStyle(doc, url) {
     doc.head.appendChild(link);
 }
 
+// The program writes the earth map's places without titles: a place is
+// called by its scene's name unless it has a title of its own.
+function namedPlaces(earth, scenes) {
+    if (!earth) {
+        return null;
+    }
+    const names = new Map(scenes.map((scene) => [scene.id, scene.name]));
+    return { ...earth, places: earth.places.map((place) => ({ ...place, title: place.title || names.get(place.sceneId) || '' })) };
+}
+
 class TourMaps {
     constructor(page, scriptUrl) {
         this.page = page;
@@ -122,7 +132,7 @@ class TourMaps {
                 this.groups.delete(id);
             }
         }
-        this.earth = readEarthMap(config, ids);
+        this.earth = namedPlaces(readEarthMap(config, ids), tour.scenes);
         this.plans = readFloorPlans(config, this.groups);
         if (this.earth || this.plans.length > 0) {
             this.makePanel();
