@@ -288,9 +288,12 @@ test('the earth map opened from the disk: the tour\'s own world map, detailed cl
     const errors = [];
     const outside = [];
     page.on('pageerror', (error) => errors.push(String(error)));
+    // data: and blob: address what the page itself holds, such as the next
+    // scene's picture drawn from its tiles.
     page.on('request', (request) => {
-        if (!request.url().startsWith(pathToFileURL(root).href) && !request.url().startsWith('data:')) {
-            outside.push(request.url());
+        const url = request.url();
+        if (!url.startsWith(pathToFileURL(root).href) && !url.startsWith('data:') && !url.startsWith('blob:')) {
+            outside.push(url);
         }
     });
     page.setDefaultTimeout(PAGE_TIMEOUT_MS);
