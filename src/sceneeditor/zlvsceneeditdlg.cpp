@@ -52,6 +52,7 @@ namespace {
 int s_lastPage = ZLVSceneEditDlg::PropertyPage;
 
 constexpr int kCaptionHeight = 50;
+constexpr int kStripWidth = 278;
 constexpr int kSidePanelWidth = 340;
 constexpr int kStripTileStep = 192;
 constexpr int kStripTopMargin = 18;
@@ -227,7 +228,7 @@ void ZLVSceneEditDlg::resizeEvent(QResizeEvent* event)
     m_frameTabBtn->setGeometry(kBarLeft, kBarTop, 416, kBarHeight);
     m_lbTabBtnBg->setGeometry(m_frameTabBtn->geometry());
     layoutTypeBar();
-    m_frameLst->setGeometry(0, kCaptionHeight, 278, h - kCaptionHeight);
+    m_frameLst->setGeometry(0, kCaptionHeight, kStripWidth, h - kCaptionHeight);
     layoutPropertyPanel();
     layoutHotspotPanel();
     layoutGuidePanel();
@@ -277,6 +278,11 @@ QWidget* ZLVSceneEditDlg::shownPage() const
 
 void ZLVSceneEditDlg::showPage(QWidget* page)
 {
+    // The strip stays over the pages' left side: a page drawn under it would
+    // hide its own controls and hotspots there. The floor plan leaves that
+    // room itself.
+    const int left = page == m_planPage ? 0 : kStripWidth;
+    m_stackedWidget->setContentsMargins(left, 0, 0, 0);
     m_stackedWidget->setCurrentWidget(page);
 }
 
