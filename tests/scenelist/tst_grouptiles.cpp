@@ -10,6 +10,7 @@
 
 #include "zlvtestmain.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -317,6 +318,17 @@ void TestGroupTiles::aGroupsScenesShowSideBySide()
                                 .arg(thumb->x())
                                 .arg(area->viewport()->width())));
     }
+    auto allPictured = [mosaic]() {
+        for (QLabel* thumb : mosaic->scrollContents()->findChildren<QLabel*>()) {
+            if (thumb->isVisibleTo(mosaic) && thumb->pixmap(Qt::ReturnByValue).isNull())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(allPictured());
+    const QString shot = qEnvironmentVariable("ZLV_SHOT_DIR");
+    if (!shot.isEmpty())
+        tile->grab().save(QDir(shot).filePath(QStringLiteral("group-tile-%1-scenes.png").arg(scenes)));
     QCOMPARE(shown, scenes);
     QCOMPARE(lefts.size(), columns);
     QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
