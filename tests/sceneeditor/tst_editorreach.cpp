@@ -186,18 +186,34 @@ bool isOrHolds(const QWidget* control, const QWidget* hit)
     return hit && (hit == control || control->isAncestorOf(hit));
 }
 
-// The page's own controls that are shown: their boxes in page pixels and
-// whether the page itself puts something else over their middle.
+// The points of a control that show whether it is whole in sight: its
+// middle and, a little inside, its corners.
+QList<QPoint> probesOf(const QRect& box)
+{
+    const int dx = qMin(3, box.width() / 4);
+    const int dy = qMin(3, box.height() / 4);
+    const QRect inner = box.adjusted(dx, dy, -dx, -dy);
+    return {box.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()};
+}
+
+// The page's own controls that are shown: their names and boxes in page
+// pixels, and whether the page itself puts something else over any of the
+// points that probesOf names (in the same order).
 QVariantList pageControls(QWebEngineView* page)
 {
     return evaluate(page, QStringLiteral(
                               "[...document.querySelectorAll('input, button, select, textarea, a[href]')]"
                               ".filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden')"
                               ".map((e) => { const r = e.getBoundingClientRect();"
-                              " const x = r.left + r.width / 2, y = r.top + r.height / 2;"
-                              " const top = document.elementFromPoint(x, y);"
-                              " return [e.name || e.id || e.className || e.tagName, x, y,"
-                              "  !!top && (top === e || e.contains(top) || (top.control === e))]; })"))
+                              " const b = { l: Math.round(r.left), t: Math.round(r.top), w: Math.round(r.width),"
+                              "  h: Math.round(r.height) };"
+                              " const dx = Math.min(3, Math.floor(b.w / 4)), dy = Math.min(3, Math.floor(b.h / 4));"
+                              " const points = [[b.l + Math.floor((b.w - 1) / 2), b.t + Math.floor((b.h - 1) / 2)],"
+                              "  [b.l + dx, b.t + dy], [b.l + b.w - 1 - dx, b.t + dy], [b.l + dx, b.t + b.h - 1 - dy],"
+                              "  [b.l + b.w - 1 - dx, b.t + b.h - 1 - dy]];"
+                              " const clear = points.every(([x, y]) => { const top = document.elementFromPoint(x, y);"
+                              "  return !!top && (top === e || e.contains(top) || top.control === e); });"
+                              " return [e.name || e.id || e.className || e.tagName, b.l, b.t, b.w, b.h, clear]; })"))
         .toList();
 }
 
@@ -620,13 +636,15 @@ void TestEditorReach::everyControlOfEveryPageCanBeReached()
         scrollToSight(control);
         const QString name = nameOf(control) + QLatin1Char(' ')
             + QString::fromLatin1(control->metaObject()->className());
-        const QPoint middle = control->mapTo(dlg, control->rect().center());
-        QVERIFY2(window.contains(middle) && control->visibleRegion().contains(control->rect().center()),
-                 qPrintable(name + QStringLiteral(" out of sight")));
-        QWidget* onTop = dlg->childAt(middle);
-        QVERIFY2(isOrHolds(control, onTop), qPrintable(name + QStringLiteral(" under ") + (onTop ? nameOf(onTop)
-                                                                                                  : QString())));
-        QVERIFY2(isOrHolds(control, pressAt(dlg, middle)), qPrintable(name + QStringLiteral(" not reached")));
+        const QList<QPoint> probes = probesOf(QRect(control->mapTo(dlg, QPoint()), control->size()));
+        for (const QPoint& at : probes) {
+            QVERIFY2(window.contains(at) && control->visibleRegion().contains(control->mapFrom(dlg, at)),
+                     qPrintable(name + QStringLiteral(" out of sight")));
+            QWidget* onTop = dlg->childAt(at);
+            QVERIFY2(isOrHolds(control, onTop), qPrintable(name + QStringLiteral(" under ")
+                                                           + (onTop ? nameOf(onTop) : QString())));
+        }
+        QVERIFY2(isOrHolds(control, pressAt(dlg, probes.first())), qPrintable(name + QStringLiteral(" not reached")));
     }
 
     if (!web)
@@ -638,15 +656,18 @@ void TestEditorReach::everyControlOfEveryPageCanBeReached()
         QVERIFY2(inPage.size() >= 4, qPrintable(webtest::describe(inPage)));
     for (const QVariant& entry : inPage) {
         const QVariantList c = entry.toList();
-        QCOMPARE(c.size(), 4);
+        QCOMPARE(c.size(), 6);
         const QString name = c.at(0).toString();
-        const QPoint middle = web->mapTo(dlg, QPoint(c.at(1).toInt(), c.at(2).toInt()));
-        QVERIFY2(window.contains(middle), qPrintable(name + QStringLiteral(" out of the window")));
-        QVERIFY2(c.at(3).toBool(), qPrintable(name + QStringLiteral(" covered in the page")));
-        QWidget* onTop = dlg->childAt(middle);
-        QVERIFY2(isOrHolds(web, onTop), qPrintable(name + QStringLiteral(" under ") + (onTop ? nameOf(onTop)
-                                                                                              : QString())));
-        QVERIFY2(isOrHolds(web, pressAt(dlg, middle)), qPrintable(name + QStringLiteral(" not reached")));
+        QVERIFY2(c.at(5).toBool(), qPrintable(name + QStringLiteral(" covered in the page")));
+        const QRect box(web->mapTo(dlg, QPoint(c.at(1).toInt(), c.at(2).toInt())), QSize(c.at(3).toInt(), c.at(4).toInt()));
+        const QList<QPoint> probes = probesOf(box);
+        for (const QPoint& at : probes) {
+            QVERIFY2(window.contains(at), qPrintable(name + QStringLiteral(" out of the window")));
+            QWidget* onTop = dlg->childAt(at);
+            QVERIFY2(isOrHolds(web, onTop), qPrintable(name + QStringLiteral(" under ")
+                                                       + (onTop ? nameOf(onTop) : QString())));
+        }
+        QVERIFY2(isOrHolds(web, pressAt(dlg, probes.first())), qPrintable(name + QStringLiteral(" not reached")));
     }
     // What the page shows near its left edge, hotspots and their titles too.
     const QRect pageRect(web->mapTo(dlg, QPoint()), web->size());
