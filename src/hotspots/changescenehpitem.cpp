@@ -60,6 +60,25 @@ int ChangeSceneHpItem::styleOf(int group, int entry)
     return c > 23 ? c - 23 : c + 30;
 }
 
+void ChangeSceneHpItem::bindHotspot(AbstractHotspot* hotspot)
+{
+    HotspotItemWidget::bindHotspot(hotspot);
+    showTarget();
+}
+
+void ChangeSceneHpItem::showTarget()
+{
+    disconnect(m_targetRenamed);
+    SceneManage* target = m_hotspot ? ProjectManger::instance()->findScene(switchHotspot()->getData()->targetId)
+                                    : nullptr;
+    if (!target) {
+        setDetail(tr("Leads to no scene"));
+        return;
+    }
+    setDetail(tr("To %1").arg(target->getSceneName()));
+    m_targetRenamed = connect(target, &SceneManage::sigSceneNameChanged, this, [this] { showTarget(); });
+}
+
 TrunsSceneHotspot* ChangeSceneHpItem::switchHotspot() const
 {
     return static_cast<TrunsSceneHotspot*>(m_hotspot);
@@ -247,6 +266,7 @@ void ChangeSceneHpItem::onCurrentIndexChange(int idex)
     const int oldTarget = data->targetId;
     data->targetId = id;
     ProjectManger::instance()->changeHpTgtScene(oldTarget, switchHotspot());
+    showTarget();
     emit sigSetTgtWebView();
     m_checkBox->setChecked(data->littlePlanet);
     m_lineEdit->setText(tr("go to ") + scene->getSceneName());

@@ -21,6 +21,7 @@ public:
     explicit ChangeSceneHpItem(QWidget* parent = nullptr);
 
     void refreshCustomIcon() override;
+    void bindHotspot(AbstractHotspot* hotspot) override;
 
     QComboBox* targetBox() const { return m_comboBox; }
     QLineEdit* hintEdit() const { return m_lineEdit; }
@@ -48,6 +49,8 @@ private:
     void buildStyleMenus();
     void chooseStyle(int style, const QString& normalPicture);
     void fillTargets();
+    // The header names the scene the switch leads to, and follows its name.
+    void showTarget();
 
     QFrame* m_frameStyle = nullptr;
     QComboBox* m_comboBox = nullptr;
@@ -56,6 +59,7 @@ private:
     QCheckBox* m_checkBox = nullptr;
     QCheckBox* m_checkBoxShowLine = nullptr;
     SceneManage* m_targetScene = nullptr;
+    QMetaObject::Connection m_targetRenamed;
 };
 
 #endif // CHANGESCENEHPITEM_H

@@ -3,6 +3,7 @@
 #include "abstracthotspot.h"
 #include "commonalitymessagedlg.h"
 #include "hotspotfilechooser.h"
+#include "hotspotkinds.h"
 #include "hotspotmedia.h"
 #include "picturecheck.h"
 #include "projectmanger.h"
@@ -37,18 +38,34 @@ HotspotItemWidget::HotspotItemWidget(int type, const QString& qssName, QWidget* 
     auto* headerLayout = new QHBoxLayout(m_frameTitle);
     headerLayout->setSpacing(10);
     headerLayout->setContentsMargins(16, 0, 12, 0);
+    // Styles of several kinds share pictures: the kind's own picture tells
+    // the rows apart, the style's shows how the hotspot looks.
+    m_lbKind = new QLabel(m_frameTitle);
+    m_lbKind->setObjectName(QStringLiteral("lbKind"));
+    m_lbKind->setFixedSize(24, 24);
+    m_lbKind->setPixmap(ZLVSkin::pixmap(HotspotKinds::kindPicture(type)));
     m_lbIcon = new QLabel(m_frameTitle);
     m_lbIcon->setObjectName(QStringLiteral("lbIcon"));
     m_lbIcon->setFixedSize(28, 28);
     m_lbTitle = new QLabel(QStringLiteral("TextLabel"), m_frameTitle);
     m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
     m_lbTitle->setTextFormat(Qt::PlainText);
+    m_lbDetail = new QLabel(m_frameTitle);
+    m_lbDetail->setObjectName(QStringLiteral("lbDetail"));
+    m_lbDetail->setTextFormat(Qt::PlainText);
+    m_lbDetail->hide();
+    auto* captions = new QVBoxLayout;
+    captions->setSpacing(2);
+    captions->addStretch(1);
+    captions->addWidget(m_lbTitle);
+    captions->addWidget(m_lbDetail);
+    captions->addStretch(1);
     m_pbDel = new QPushButton(m_frameTitle);
     m_pbDel->setObjectName(QStringLiteral("pbDel"));
     m_pbDel->setToolTip(tr("Delete"));
+    headerLayout->addWidget(m_lbKind);
+    headerLayout->addLayout(captions, 1);
     headerLayout->addWidget(m_lbIcon);
-    headerLayout->addWidget(m_lbTitle);
-    headerLayout->addStretch(1);
     headerLayout->addWidget(m_pbDel);
     outer->addWidget(m_frameTitle);
 
@@ -139,6 +156,15 @@ void HotspotItemWidget::showIconPicture(const QString& path)
 void HotspotItemWidget::showPlainIcon(const QString& path)
 {
     m_lbIcon->setPixmap(QPixmap(path));
+}
+
+void HotspotItemWidget::setDetail(const QString& text)
+{
+    // The header is as wide as the panel: a long name is cut, and told whole
+    // by its tip.
+    m_lbDetail->setText(m_lbDetail->fontMetrics().elidedText(text, Qt::ElideRight, 200));
+    m_lbDetail->setToolTip(text);
+    m_lbDetail->setVisible(!text.isEmpty());
 }
 
 void HotspotItemWidget::requestDeletion(const QStringList& mediaToDelete)

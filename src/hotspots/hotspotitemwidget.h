@@ -37,6 +37,10 @@ public:
     bool isReady() const { return m_ready; }
     QLabel* iconLabel() const { return m_lbIcon; }
     QLabel* captionLabel() const { return m_lbTitle; }
+    // The kind's picture, and the line under the caption that says more
+    // (hidden while empty).
+    QLabel* kindLabel() const { return m_lbKind; }
+    QLabel* detailLabel() const { return m_lbDetail; }
     QFrame* header() const { return m_frameTitle; }
 
     // The row's height when unfolded.
@@ -71,6 +75,7 @@ protected:
     // lbIcon := the picture scaled to the label.
     void showIconPicture(const QString& path);
     void showPlainIcon(const QString& path);
+    void setDetail(const QString& text);
     void requestDeletion(const QStringList& mediaToDelete);
     // Replaces the hotspot's pictures with copies of files; a failure is
     // shown and keeps the pictures the hotspot had.
@@ -88,6 +93,8 @@ private:
     QFrame* m_frameTitle = nullptr;
     QLabel* m_lbIcon = nullptr;
     QLabel* m_lbTitle = nullptr;
+    QLabel* m_lbKind = nullptr;
+    QLabel* m_lbDetail = nullptr;
     QPushButton* m_pbDel = nullptr;
     QFrame* m_frameHide = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;

@@ -35,4 +35,13 @@ void saveDefaultIcon(int type, IconCustomData* icon)
     }
 }
 
+QString kindPicture(int type)
+{
+    static const char* const names[] = {"scene",   "photo", "text", "video", "model",  "custom",
+                                        "streetview", "web", "pdf",  "door",  "picmap"};
+    if (type < HotspotTurnScene || type > HotspotPicMap)
+        return QString();
+    return QStringLiteral("skin/image/sceneedit/hp_%1.png").arg(QLatin1String(names[type]));
+}
+
 } // namespace HotspotKinds

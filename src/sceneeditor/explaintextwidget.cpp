@@ -217,7 +217,12 @@ void ExplainTextWidget::buildForm()
     m_pbBlurBrush = named(new QPushButton(effectFrame), "pbBlurBrush");
     m_pbBlurBrush->setCheckable(true);
     effects->addWidget(m_pbBlurBrush);
-    effects->addWidget(named(new QLabel(tr("Vertical angle limitation:"), effectFrame), "lbVerAngleLimit"));
+    auto* tiltTitle = new QHBoxLayout;
+    tiltTitle->addWidget(named(new QLabel(tr("Vertical angle limitation:"), effectFrame), "lbVerAngleLimit"));
+    tiltTitle->addStretch();
+    m_lbTiltLimit = named(new QLabel(effectFrame), "lbTiltLimitValue");
+    tiltTitle->addWidget(m_lbTiltLimit);
+    effects->addLayout(tiltTitle);
     auto* tiltRow = new QHBoxLayout;
     tiltRow->setSpacing(2);
     tiltRow->addWidget(named(new QLabel(QStringLiteral("-90"), effectFrame), "label"));
@@ -225,7 +230,12 @@ void ExplainTextWidget::buildForm()
     tiltRow->addWidget(m_sliderAngleLimitVer, 1);
     tiltRow->addWidget(named(new QLabel(QStringLiteral("+90"), effectFrame), "label_4"));
     effects->addLayout(tiltRow);
-    effects->addWidget(named(new QLabel(tr("Horizontal angle limitation:"), effectFrame), "lbHorAngleLimit"));
+    auto* panTitle = new QHBoxLayout;
+    panTitle->addWidget(named(new QLabel(tr("Horizontal angle limitation:"), effectFrame), "lbHorAngleLimit"));
+    panTitle->addStretch();
+    m_lbPanLimit = named(new QLabel(effectFrame), "lbPanLimitValue");
+    panTitle->addWidget(m_lbPanLimit);
+    effects->addLayout(panTitle);
     m_frameCircleSlider = named(new QFrame(effectFrame), "frameCircleSlider");
     m_frameCircleSlider->setMinimumHeight(300);
     effects->addWidget(m_frameCircleSlider);
@@ -300,6 +310,8 @@ void ExplainTextWidget::updateFromScene()
     m_circleSlider->setLowerValue(d->miPan);
     m_circleSlider->setUpperValue(d->maPan);
     m_circleSlider->update();
+    m_lbTiltLimit->setText(degreesText(m_sliderAngleLimitVer->lowerValue(), m_sliderAngleLimitVer->upperValue()));
+    m_lbPanLimit->setText(degreesText(qRound(m_circleSlider->getLowerValue()), qRound(m_circleSlider->getUpperValue())));
     showLimitNote();
     showNoRotate();
     initViewArgs(m_scene);
@@ -445,12 +457,18 @@ void ExplainTextWidget::showAudio(bool present)
     m_frameCurAudio->setVisible(present);
 }
 
+QString ExplainTextWidget::degreesText(int lower, int upper)
+{
+    return tr("%1° to %2°").arg(lower).arg(upper);
+}
+
 void ExplainTextWidget::onTiltSpanChanged(int lower, int upper)
 {
-    if (m_filling)
-        return;
     const int min = qMin(lower, upper);
     const int max = qMax(lower, upper);
+    m_lbTiltLimit->setText(degreesText(min, max));
+    if (m_filling)
+        return;
     emit sigTiltRangeChanged(min, max);
     if (m_scene && m_scene->getData()) {
         m_scene->getData()->miTilt = min;
@@ -461,6 +479,7 @@ void ExplainTextWidget::onTiltSpanChanged(int lower, int upper)
 
 void ExplainTextWidget::onPanSpanChanged(int lower, int upper)
 {
+    m_lbPanLimit->setText(degreesText(lower, upper));
     if (m_filling)
         return;
     emit sigPanRangeChanged(lower, upper);

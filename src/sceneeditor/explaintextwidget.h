@@ -69,6 +69,7 @@ private:
     void buildForm();
     void onTiltSpanChanged(int lower, int upper);
     void onPanSpanChanged(int lower, int upper);
+    static QString degreesText(int lower, int upper);
     void showLimitNote();
     QString askAudioFile();
     void showAudio(bool present);
@@ -104,6 +105,9 @@ private:
     CircleSlider* m_circleSlider = nullptr;
     QFrame* m_frameCircleSlider = nullptr;
     QLabel* m_lbLimitNote = nullptr;
+    // The limits' values in degrees, beside their sliders.
+    QLabel* m_lbTiltLimit = nullptr;
+    QLabel* m_lbPanLimit = nullptr;
     QCheckBox* m_chbNoRotateInitScene = nullptr;
     QComboBox* m_comboScope = nullptr;
     QLabel* m_lbPan = nullptr;

@@ -52,12 +52,14 @@ namespace {
 int s_lastPage = ZLVSceneEditDlg::PropertyPage;
 
 constexpr int kCaptionHeight = 50;
+constexpr int kStripWidth = 278;
 constexpr int kSidePanelWidth = 340;
 constexpr int kStripTileStep = 192;
 constexpr int kStripTopMargin = 18;
 // The bars over the pages, and the right-hand panels' distance from the
-// window's right edge.
-constexpr int kBarLeft = 308;
+// window's right edge. The bars leave the pages' top left corner free,
+// where the earth map has its zoom buttons.
+constexpr int kBarLeft = kStripWidth + 60;
 constexpr int kBarTop = 70;
 constexpr int kBarHeight = 42;
 constexpr int kBarGap = 10;
@@ -222,12 +224,17 @@ void ZLVSceneEditDlg::resizeEvent(QResizeEvent* event)
     const int w = width();
     const int h = height();
     m_captionFrame->setGeometry(0, 0, w, kCaptionHeight);
-    m_frameSceneEdit->setGeometry(w / 2 - 414 / 2, kCaptionHeight / 2 - 32 / 2, 414, 32);
+    // As tall as the sheet makes the tab buttons: a lower frame would cut
+    // off their bottom edge, where the current tab shows its mark.
+    const int tabsHeight = qBound(32, m_frameSceneEdit->sizeHint().height(), kCaptionHeight);
+    m_frameSceneEdit->setGeometry(w / 2 - 414 / 2, (kCaptionHeight - tabsHeight) / 2, 414, tabsHeight);
     m_stackedWidget->setGeometry(0, kCaptionHeight, w, h - kCaptionHeight);
-    m_frameTabBtn->setGeometry(kBarLeft, kBarTop, 416, kBarHeight);
+    // Never narrower than its buttons: squeezed, they would lie over one another.
+    const QSize subTabs = m_frameTabBtn->sizeHint().expandedTo(QSize(416, kBarHeight));
+    m_frameTabBtn->setGeometry(kBarLeft, kBarTop, subTabs.width(), subTabs.height());
     m_lbTabBtnBg->setGeometry(m_frameTabBtn->geometry());
     layoutTypeBar();
-    m_frameLst->setGeometry(0, kCaptionHeight, 278, h - kCaptionHeight);
+    m_frameLst->setGeometry(0, kCaptionHeight, kStripWidth, h - kCaptionHeight);
     layoutPropertyPanel();
     layoutHotspotPanel();
     layoutGuidePanel();
@@ -277,6 +284,11 @@ QWidget* ZLVSceneEditDlg::shownPage() const
 
 void ZLVSceneEditDlg::showPage(QWidget* page)
 {
+    // The strip stays over the pages' left side: a page drawn under it would
+    // hide its own controls and hotspots there. The floor plan leaves that
+    // room itself.
+    const int left = page == m_planPage ? 0 : kStripWidth;
+    m_stackedWidget->setContentsMargins(left, 0, 0, 0);
     m_stackedWidget->setCurrentWidget(page);
 }
 

@@ -162,8 +162,10 @@ void SceneListWidget::initList()
                       + ListItemAbs::allTileStyleSheets() + ListItemAbs::lookStyleSheet());
         break;
     case LT_GroupThumb:
+        // A bar thin enough to leave two columns of thumbnails their room.
         setStyleSheet(QStringLiteral("SceneListWidget #scrollArea{border: none;}"
-                                     "SceneListWidget #scrollAreaWidgetContents{background: #15171b;}"));
+                                     "SceneListWidget #scrollAreaWidgetContents{background: #15171b;}"
+                                     "SceneListWidget QScrollBar:vertical{width: 6px;}"));
         break;
     case LT_SceneEdit:
         m_pScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));
@@ -233,6 +235,7 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
         ThumbnailLoader::showOn(label, scene);
         m_pLayout->addWidget(label);
         m_mapThumbs.insert(scene->getSceneId(), label);
+        fitMosaicScrollBar();
         return nullptr;
     }
 
@@ -685,6 +688,12 @@ void SceneListWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void SceneListWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitMosaicScrollBar();
+}
+
 void SceneListWidget::showEvent(QShowEvent* event)
 {
     if (m_pLayout)
@@ -838,6 +847,19 @@ void SceneListWidget::delSceneInGroupItem(int sceneID)
         delete m_pLayout->takeAt(index);
     label->hide();
     m_mapThumbs.remove(sceneID);
+    fitMosaicScrollBar();
+}
+
+void SceneListWidget::fitMosaicScrollBar()
+{
+    if (m_listType != LT_GroupThumb || !m_pLayout)
+        return;
+    // Left to itself, the scroll area keeps a bar it once showed (while the
+    // mosaic was still small): the bar's width leaves room for one column,
+    // which then needs the bar.
+    const QSize room = m_pScrollArea->maximumViewportSize();
+    const bool needed = m_pLayout->heightForWidth(room.width()) > room.height();
+    m_pScrollArea->setVerticalScrollBarPolicy(needed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 GroupBkgWgt* SceneListWidget::createGroupBkg()

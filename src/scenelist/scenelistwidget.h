@@ -165,12 +165,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A group's mosaic shows its scroll bar only when its thumbnails do not
+    // fit at the mosaic's whole width.
+    void fitMosaicScrollBar();
     void insertTile(ListItemAbs* tile, int index);
     void connectCommonTileSignals(ListItemAbs* tile);
     // Takes the tile out of the layout (destroyed later) and forgets it as

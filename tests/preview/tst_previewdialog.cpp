@@ -113,6 +113,7 @@ private slots:
     void opensOnTheComputerForm();
     void handheldFormsShowTheTourInTwoShrunkViews_data();
     void handheldFormsShowTheTourInTwoShrunkViews();
+    void aPhoneOnItsSideGivesTheSceneMostOfTheScreen();
     void returningToAFormLoadsNothingAgain();
     void aReloadInsideThePageGetsNoSecondCall();
     void aFailedLoadStillGetsTheCall();
@@ -247,6 +248,47 @@ void TestPreviewDialog::handheldFormsShowTheTourInTwoShrunkViews()
     }
     QVERIFY(page->landscapeView()->isVisible());
     QVERIFY(page->portraitView()->isVisible());
+}
+
+void TestPreviewDialog::aPhoneOnItsSideGivesTheSceneMostOfTheScreen()
+{
+    QTest::mouseClick(button("pbPhone"), Qt::LeftButton);
+    PhoneWidget* phone = m_dialog->phonePage();
+    QVERIFY(phone);
+    // The share of the screen's height the scene strip takes, and whether
+    // its pictures show whole.
+    const QString script = QStringLiteral(
+        "(() => { const s = document.querySelector('.zlv-strip');"
+        "  if (!s || getComputedStyle(s).display === 'none') return [0, false];"
+        "  const pictures = [...s.querySelectorAll('.zlv-strip-item:not([hidden]) img')];"
+        "  const whole = pictures.length > 0 && pictures.every((p) => { const r = p.getBoundingClientRect();"
+        "    return r.width >= 40 && r.height >= 20 && r.top >= 0 && r.bottom <= innerHeight; });"
+        "  const r = s.getBoundingClientRect();"
+        "  return [r.height / innerHeight, whole, (innerHeight - r.top) / innerHeight]; })()");
+    for (PreviewWebView* view : {phone->landscapeView(), phone->portraitView()}) {
+        QVERIFY(sceneeditorfixture::showsScene(view, m_hall));
+        // A phone starts with the strip folded: its button opens it.
+        if (evaluate(view, QStringLiteral("document.body.hasAttribute('data-strip-folded')")).toBool())
+            evaluate(view, QStringLiteral("document.querySelector('.zlv-nav-button[data-key=\"thumbnail\"]').click(); true"));
+        QTRY_VERIFY_WITH_TIMEOUT(!evaluate(view, QStringLiteral("document.body.hasAttribute('data-strip-folded')")).toBool(),
+                                 kPageTimeoutMs);
+        const QVariantList strip = evaluate(view, script).toList();
+        QCOMPARE(strip.size(), 3);
+        const double share = strip.at(0).toDouble();
+        // With the room below it, where the navigation bar stands.
+        const double band = strip.at(2).toDouble();
+        QVERIFY2(strip.at(1).toBool(), qPrintable(QStringLiteral("the strip's pictures are cut (%1)").arg(share)));
+        if (view == phone->landscapeView()) {
+            // As a tour on a phone held sideways: the scene has the screen.
+            QVERIFY2(share > 0 && share <= 0.15 && band <= 0.35,
+                     qPrintable(QStringLiteral("on its side: %1, with the bar %2").arg(share).arg(band)));
+        } else {
+            QVERIFY2(share > 0 && share <= 0.25, qPrintable(QStringLiteral("upright: %1").arg(share)));
+        }
+    }
+    const QString shot = qEnvironmentVariable("ZLV_SHOT_DIR");
+    if (!shot.isEmpty())
+        phone->grab().save(QDir(shot).filePath(QStringLiteral("phone-preview.png")));
 }
 
 void TestPreviewDialog::returningToAFormLoadsNothingAgain()

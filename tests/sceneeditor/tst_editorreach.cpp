@@ -10,6 +10,7 @@
 #include "abstracthotspotitem.h"
 #include "hotspotcreator.h"
 #include "hpinscenewidget.h"
+#include "initanglewidget.h"
 #include "newhotspotplacement.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -18,8 +19,19 @@
 #include "zlveditgroupdialog.h"
 #include "zlvsceneeditdlg.h"
 #include "zlvwebviewscene.h"
+#include "planermapwgt.h"
+#include "scenelistwidget.h"
+#include "tourwebview.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTextEdit>
+#include <QWebEngineView>
+#include <QWindow>
 #include <QDir>
 #include <QScreen>
 #include <QImage>
@@ -97,6 +109,114 @@ QString nameOf(QWidget* widget)
                                                                              : QString());
 }
 
+// What a user can press, type into or drag: the controls of a window that
+// are shown, enabled and take the pointer.
+QList<QWidget*> controlsOf(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || w->window() != window)
+            continue;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QSlider*>(w)
+            || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || qobject_cast<QTextEdit*>(w) || w->inherits("CircleSlider");
+        // A box's own field is reached through the box.
+        const bool part = qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        bool transparent = false;
+        for (QWidget* p = w; p && !transparent; p = p->parentWidget())
+            transparent = p->testAttribute(Qt::WA_TransparentForMouseEvents);
+        if (control && !part && !transparent)
+            controls << w;
+    }
+    return controls;
+}
+
+// Scrolls each list or scroll area around the control so that its middle
+// is in sight, as a user scrolls to it.
+void scrollToSight(QWidget* control)
+{
+    for (QWidget* p = control->parentWidget(); p; p = p->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(p);
+        if (!area || !area->viewport()->isAncestorOf(control))
+            continue;
+        const QPoint middle = control->mapTo(area->viewport(), control->rect().center());
+        if (!area->viewport()->rect().contains(middle)) {
+            QScrollBar* bar = area->verticalScrollBar();
+            bar->setValue(bar->value() + middle.y() - area->viewport()->height() / 2);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// The first widget a press lands on; the press and its release go no
+// further, so that reaching a control sets nothing off.
+class PressCatcher : public QObject
+{
+public:
+    QPointer<QWidget> pressed;
+    bool armed = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type t = event->type();
+        if (!armed || !watched->isWidgetType()
+            || (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseButtonDblClick))
+            return false;
+        if (t == QEvent::MouseButtonPress && !pressed)
+            pressed = static_cast<QWidget*>(watched);
+        return true;
+    }
+};
+
+// Where the window's point is pressed, the widget that gets the press.
+QWidget* pressAt(QWidget* window, const QPoint& at)
+{
+    PressCatcher catcher;
+    catcher.armed = true;
+    qApp->installEventFilter(&catcher);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&catcher);
+    return catcher.pressed;
+}
+
+bool isOrHolds(const QWidget* control, const QWidget* hit)
+{
+    return hit && (hit == control || control->isAncestorOf(hit));
+}
+
+// The points of a control that show whether it is whole in sight: its
+// middle and, a little inside, its corners.
+QList<QPoint> probesOf(const QRect& box)
+{
+    const int dx = qMin(3, box.width() / 4);
+    const int dy = qMin(3, box.height() / 4);
+    const QRect inner = box.adjusted(dx, dy, -dx, -dy);
+    return {box.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()};
+}
+
+// The page's own controls that are shown: their names and boxes in page
+// pixels, and whether the page itself puts something else over any of the
+// points that probesOf names (in the same order).
+QVariantList pageControls(QWebEngineView* page)
+{
+    return evaluate(page, QStringLiteral(
+                              "[...document.querySelectorAll('input, button, select, textarea, a[href]')]"
+                              ".filter((e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden')"
+                              ".map((e) => { const r = e.getBoundingClientRect();"
+                              " const b = { l: Math.round(r.left), t: Math.round(r.top), w: Math.round(r.width),"
+                              "  h: Math.round(r.height) };"
+                              " const dx = Math.min(3, Math.floor(b.w / 4)), dy = Math.min(3, Math.floor(b.h / 4));"
+                              " const points = [[b.l + Math.floor((b.w - 1) / 2), b.t + Math.floor((b.h - 1) / 2)],"
+                              "  [b.l + dx, b.t + dy], [b.l + b.w - 1 - dx, b.t + dy], [b.l + dx, b.t + b.h - 1 - dy],"
+                              "  [b.l + b.w - 1 - dx, b.t + b.h - 1 - dy]];"
+                              " const clear = points.every(([x, y]) => { const top = document.elementFromPoint(x, y);"
+                              "  return !!top && (top === e || e.contains(top) || top.control === e); });"
+                              " return [e.name || e.id || e.className || e.tagName, b.l, b.t, b.w, b.h, clear]; })"))
+        .toList();
+}
+
 } // namespace
 
 class TestEditorReach : public QObject
@@ -117,6 +237,8 @@ private slots:
     void windowsFitASmallScreen();
     void theTypeBarStaysAboveAHotspotNearTheTop();
     void aNewDoorOrPictureMapStandsClearOfTheHotspotThere();
+    void everyControlOfEveryPageCanBeReached_data();
+    void everyControlOfEveryPageCanBeReached();
 
 private:
     ZLVSceneEditDlg* openEditor(SceneManage* scene, int page);
@@ -451,6 +573,107 @@ void TestEditorReach::aNewDoorOrPictureMapStandsClearOfTheHotspotThere()
         }
     }
     shownOnScreen(dlg, QRect(0, 0, 1280, 720), QStringLiteral("editor-with-new-door-and-picture-map"));
+}
+
+void TestEditorReach::everyControlOfEveryPageCanBeReached_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QSize>("size");
+    for (const QSize& size : {QSize(1280, 720), QSize(1920, 1080)}) {
+        for (const char* page : {"initial view and limits", "earth map", "floor plan", "hotspots", "guide"}) {
+            QTest::addRow("%s %dx%d", page, size.width(), size.height()) << QString::fromLatin1(page) << size;
+        }
+    }
+}
+
+void TestEditorReach::everyControlOfEveryPageCanBeReached()
+{
+    QFETCH(QString, page);
+    QFETCH(QSize, size);
+    // A scene with a sister: the initial-view page shows the names to edit.
+    SceneManage* upstairs = addScene(QStringLiteral("Hall upstairs"), 3);
+    makeSisters(m_hall, {upstairs});
+
+    const bool hotspots = page == QLatin1String("hotspots");
+    const bool guide = page == QLatin1String("guide");
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, hotspots ? ZLVSceneEditDlg::HotspotsPage
+                                              : guide  ? ZLVSceneEditDlg::GuidePage
+                                                       : ZLVSceneEditDlg::PropertyPage);
+    dlg->showNormal();
+    dlg->resize(size);
+    QTRY_COMPARE(dlg->size(), size);
+    if (page == QLatin1String("earth map"))
+        QTest::mouseClick(dlg->findChild<QPushButton*>("pbBdMap"), Qt::LeftButton);
+    else if (page == QLatin1String("floor plan"))
+        QTest::mouseClick(dlg->findChild<QPushButton*>("pbPlanerMap"), Qt::LeftButton);
+
+    QWebEngineView* web = nullptr;
+    if (page == QLatin1String("initial view and limits")) {
+        web = dlg->initialViewPage();
+        QVERIFY(showsScene(web, m_hall->getSceneId()));
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(web, QStringLiteral("document.querySelectorAll('#panel input').length"))
+                                         .toInt() >= 4,
+                                 zlvtest::kEventWaitMs);
+    } else if (page == QLatin1String("earth map")) {
+        web = dlg->mapPage();
+        QVERIFY(pageShown(web));
+    } else if (hotspots) {
+        web = dlg->panoramaPage();
+        QVERIFY(showsScene(web, m_hall->getSceneId()));
+    } else if (guide) {
+        web = dlg->guidePage();
+        QVERIFY(showsScene(web, m_hall->getSceneId()));
+    }
+    QCOMPARE(dlg->shownPage(), web ? static_cast<QWidget*>(web) : static_cast<QWidget*>(dlg->planPage()));
+    const QString shot = qEnvironmentVariable("ZLV_SHOT_DIR");
+    if (!shot.isEmpty())
+        dlg->grab().save(QDir(shot).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".png"));
+
+    const QRect window = dlg->rect();
+    const QList<QWidget*> controls = controlsOf(dlg);
+    QVERIFY(controls.size() > 5);
+    for (QWidget* control : controls) {
+        scrollToSight(control);
+        const QString name = nameOf(control) + QLatin1Char(' ')
+            + QString::fromLatin1(control->metaObject()->className());
+        const QList<QPoint> probes = probesOf(QRect(control->mapTo(dlg, QPoint()), control->size()));
+        for (const QPoint& at : probes) {
+            QVERIFY2(window.contains(at) && control->visibleRegion().contains(control->mapFrom(dlg, at)),
+                     qPrintable(name + QStringLiteral(" out of sight")));
+            QWidget* onTop = dlg->childAt(at);
+            QVERIFY2(isOrHolds(control, onTop), qPrintable(name + QStringLiteral(" under ")
+                                                           + (onTop ? nameOf(onTop) : QString())));
+        }
+        QVERIFY2(isOrHolds(control, pressAt(dlg, probes.first())), qPrintable(name + QStringLiteral(" not reached")));
+    }
+
+    if (!web)
+        return;
+    // The page's own controls, and then the page itself, stay clear of what
+    // the window lays over it.
+    const QVariantList inPage = pageControls(web);
+    if (page == QLatin1String("initial view and limits"))
+        QVERIFY2(inPage.size() >= 4, qPrintable(webtest::describe(inPage)));
+    for (const QVariant& entry : inPage) {
+        const QVariantList c = entry.toList();
+        QCOMPARE(c.size(), 6);
+        const QString name = c.at(0).toString();
+        QVERIFY2(c.at(5).toBool(), qPrintable(name + QStringLiteral(" covered in the page")));
+        const QRect box(web->mapTo(dlg, QPoint(c.at(1).toInt(), c.at(2).toInt())), QSize(c.at(3).toInt(), c.at(4).toInt()));
+        const QList<QPoint> probes = probesOf(box);
+        for (const QPoint& at : probes) {
+            QVERIFY2(window.contains(at), qPrintable(name + QStringLiteral(" out of the window")));
+            QWidget* onTop = dlg->childAt(at);
+            QVERIFY2(isOrHolds(web, onTop), qPrintable(name + QStringLiteral(" under ")
+                                                       + (onTop ? nameOf(onTop) : QString())));
+        }
+        QVERIFY2(isOrHolds(web, pressAt(dlg, probes.first())), qPrintable(name + QStringLiteral(" not reached")));
+    }
+    // What the page shows near its left edge, hotspots and their titles too.
+    const QRect pageRect(web->mapTo(dlg, QPoint()), web->size());
+    const QRect strip(dlg->sceneStrip()->mapTo(dlg, QPoint()), dlg->sceneStrip()->size());
+    QVERIFY2(!pageRect.intersects(strip), qPrintable(QStringLiteral("the page runs under the strip to x %1")
+                                                         .arg(pageRect.left())));
 }
 
 ZLV_WEB_TEST_MAIN(TestEditorReach)

@@ -18,6 +18,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -57,6 +59,7 @@ private slots:
     void introductionAtSceneAndGroupLevel();
     void refreshWritesNoLimitsOrFlagsBack();
     void limitsAreStoredAsTheUserSetsThem();
+    void limitSlidersShowTheirDegreesWhileDragged();
     void aLimitThatLeavesTheViewOrHotspotsOutSaysSo_data();
     void aLimitThatLeavesTheViewOrHotspotsOutSaysSo();
     void noRotateAtSceneGroupAndProjectLevel();
@@ -287,6 +290,65 @@ void TestExplainTextWidget::limitsAreStoredAsTheUserSetsThem()
     QCOMPARE(pan.last(), (QList<QVariant>{300, 60}));
     QCOMPARE(m_a->getData()->miPan, 300);
     QCOMPARE(m_a->getData()->maPan, 60);
+}
+
+namespace {
+
+void sendMouse(QWidget* widget, QEvent::Type type, const QPointF& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at.toPoint()), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+void TestExplainTextWidget::limitSlidersShowTheirDegreesWhileDragged()
+{
+    m_a->getData()->miTilt = -45;
+    m_a->getData()->miPan = 30;
+    m_a->getData()->maPan = 300;
+    showPanelOn(m_a);
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel));
+    auto* tiltValue = child<QLabel>("lbTiltLimitValue");
+    auto* panValue = child<QLabel>("lbPanLimitValue");
+    QVERIFY(tiltValue && panValue);
+    QCOMPARE(tiltValue->text(), QStringLiteral("-45° to 90°"));
+    QCOMPARE(panValue->text(), QStringLiteral("30° to 300°"));
+    // Beside their sliders, where the panel shows them.
+    auto* tilt = child<QxtSpanSlider>("sliderAngleLimitVer");
+    auto* circle = m_panel->findChild<CircleSlider*>();
+    m_panel->findChild<QScrollArea*>()->ensureWidgetVisible(tiltValue);
+    QVERIFY(tiltValue->isVisible() && !tiltValue->visibleRegion().isEmpty());
+    QVERIFY(qAbs(tiltValue->mapTo(m_panel, QPoint()).y() - tilt->mapTo(m_panel, QPoint()).y()) < 60);
+    QVERIFY(qAbs(panValue->mapTo(m_panel, QPoint()).y() - circle->mapTo(m_panel, QPoint()).y()) < 60);
+
+    // The tilt's upper handle dragged to the middle: the value follows
+    // before the button is let go.
+    const QPointF upperHandle(tilt->width() - 4, tilt->height() / 2.0);
+    sendMouse(tilt, QEvent::MouseButtonPress, upperHandle);
+    sendMouse(tilt, QEvent::MouseMove, upperHandle - QPointF(tilt->width() / 4.0, 0));
+    sendMouse(tilt, QEvent::MouseMove, QPointF(tilt->width() / 2.0 + 8, tilt->height() / 2.0));
+    const int upper = tilt->upperValue();
+    QVERIFY2(upper < 45 && upper > -45, qPrintable(QString::number(upper)));
+    QCOMPARE(tiltValue->text(), QStringLiteral("-45° to %1°").arg(upper));
+    sendMouse(tilt, QEvent::MouseButtonRelease, QPointF(tilt->width() / 2.0 + 8, tilt->height() / 2.0));
+    QCOMPARE(tiltValue->text(), QStringLiteral("-45° to %1°").arg(m_a->getData()->maTilt));
+
+    // The dial's inner handle turned from 30 to 90 degrees.
+    const QPointF from = circle->pointForValue(30, 45);
+    QCOMPARE(circle->handleAt(from), int(CircleSlider::PressedLower));
+    sendMouse(circle, QEvent::MouseButtonPress, from);
+    sendMouse(circle, QEvent::MouseMove, circle->pointForValue(60, 45));
+    sendMouse(circle, QEvent::MouseMove, circle->pointForValue(90, 45));
+    QCOMPARE(panValue->text(), QStringLiteral("%1° to 300°").arg(int(circle->getLowerValue())));
+    QVERIFY2(qAbs(circle->getLowerValue() - 90) < 2, qPrintable(panValue->text()));
+    sendMouse(circle, QEvent::MouseButtonRelease, circle->pointForValue(90, 45));
+
+    // Another scene shows its own.
+    showPanelOn(m_b);
+    QCOMPARE(tiltValue->text(), QStringLiteral("-90° to 90°"));
+    QCOMPARE(panValue->text(), QStringLiteral("0° to 360°"));
 }
 
 void TestExplainTextWidget::aLimitThatLeavesTheViewOrHotspotsOutSaysSo_data()

@@ -10,10 +10,15 @@
 
 #include "zlvtestmain.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QScopedPointer>
 #include <QUrl>
 
@@ -63,6 +68,8 @@ private slots:
     void renamingATileWithoutFormCommits_data();
     void renamingATileWithoutFormCommits();
     void hoverButtonsAppearAndWork();
+    void aGroupsScenesShowSideBySide_data();
+    void aGroupsScenesShowSideBySide();
 
 private:
     ListItemGroup* addGroupTile(const QString& name);
@@ -262,3 +269,67 @@ void TestGroupTiles::hoverButtonsAppearAndWork()
 
 ZLV_TEST_MAIN(TestGroupTiles)
 #include "tst_grouptiles.moc"
+
+void TestGroupTiles::aGroupsScenesShowSideBySide_data()
+{
+    QTest::addColumn<int>("scenes");
+    QTest::addColumn<bool>("addedWhenShown");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("two") << 2 << false << 2 << false;
+    QTest::newRow("three") << 3 << false << 2 << false;
+    QTest::newRow("three, joining the shown tile") << 3 << true << 2 << false;
+    QTest::newRow("four") << 4 << false << 2 << false;
+    // More than the mosaic can show: it scrolls.
+    QTest::newRow("seven") << 7 << false << 2 << true;
+}
+
+void TestGroupTiles::aGroupsScenesShowSideBySide()
+{
+    QFETCH(int, scenes);
+    QFETCH(bool, addedWhenShown);
+    QFETCH(int, columns);
+    QFETCH(bool, scrolls);
+    GroupManger* group = addGroup(QStringLiteral("House"), m_nextIndex++);
+    const int before = addedWhenShown ? 1 : scenes;
+    for (int i = 0; i < before; ++i)
+        addScene(QStringLiteral("Room %1").arg(i + 1), 10 + i, group);
+    ListItemGroup* tile = m_list->addGroupItem(group, -1);
+    QVERIFY(tile);
+    showList();
+    for (int i = before; i < scenes; ++i)
+        tile->addSceneThumb(addScene(QStringLiteral("Room %1").arg(i + 1), 10 + i, group));
+    SceneListWidget* mosaic = tile->thumbList();
+    QVERIFY(mosaic);
+    QTRY_VERIFY(mosaic->isVisible());
+    auto* area = mosaic->findChild<QScrollArea*>();
+    QVERIFY(area);
+    QCoreApplication::processEvents();
+    QSet<int> lefts;
+    int shown = 0;
+    for (QLabel* thumb : mosaic->scrollContents()->findChildren<QLabel*>()) {
+        if (!thumb->isVisibleTo(mosaic))
+            continue;
+        ++shown;
+        lefts.insert(thumb->x());
+        // Whole across: no thumbnail is cut at the side.
+        QVERIFY2(thumb->x() >= 0 && thumb->x() + thumb->width() <= area->viewport()->width(),
+                 qPrintable(QStringLiteral("a thumbnail at %1 in a view %2 wide")
+                                .arg(thumb->x())
+                                .arg(area->viewport()->width())));
+    }
+    auto allPictured = [mosaic]() {
+        for (QLabel* thumb : mosaic->scrollContents()->findChildren<QLabel*>()) {
+            if (thumb->isVisibleTo(mosaic) && thumb->pixmap(Qt::ReturnByValue).isNull())
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(allPictured());
+    const QString shot = qEnvironmentVariable("ZLV_SHOT_DIR");
+    if (!shot.isEmpty())
+        tile->grab().save(QDir(shot).filePath(QStringLiteral("group-tile-%1-scenes.png").arg(scenes)));
+    QCOMPARE(shown, scenes);
+    QCOMPARE(lefts.size(), columns);
+    QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+}
