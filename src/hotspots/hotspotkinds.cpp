@@ -37,11 +37,17 @@ void saveDefaultIcon(int type, IconCustomData* icon)
 
 QString kindPicture(int type)
 {
-    static const char* const names[] = {"scene",   "photo", "text", "video", "model",  "custom",
-                                        "streetview", "web", "pdf",  "door",  "picmap"};
+    // Whole names, so that the check of the skin finds each one built.
+    static const char* const pictures[] = {
+        "skin/image/sceneedit/hp_scene.png",  "skin/image/sceneedit/hp_photo.png",
+        "skin/image/sceneedit/hp_text.png",   "skin/image/sceneedit/hp_video.png",
+        "skin/image/sceneedit/hp_model.png",  "skin/image/sceneedit/hp_custom.png",
+        "skin/image/sceneedit/hp_streetview.png", "skin/image/sceneedit/hp_web.png",
+        "skin/image/sceneedit/hp_pdf.png",    "skin/image/sceneedit/hp_door.png",
+        "skin/image/sceneedit/hp_picmap.png"};
     if (type < HotspotTurnScene || type > HotspotPicMap)
         return QString();
-    return QStringLiteral("skin/image/sceneedit/hp_%1.png").arg(QLatin1String(names[type]));
+    return QLatin1String(pictures[type]);
 }
 
 } // namespace HotspotKinds
