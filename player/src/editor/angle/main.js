@@ -63,6 +63,17 @@ function viewChanged() {
 viewer.addEventListener('position-updated', viewChanged);
 viewer.addEventListener('zoom-updated', viewChanged);
 
+// The target view never shows the target before the latest: while the
+// latest loads it shows the viewer's loading word on an empty view. The
+// scenes asked for in between are skipped.
+let latestScene = null;
+function showLoading() {
+    view.body.setAttribute('data-state', 'loading');
+    view.body.removeAttribute('data-scene');
+    viewer.renderer.hide();
+    viewer.loader.show();
+}
+
 let queue = Promise.resolve();
 function showScene(json) {
     const scene = view.sceneOf(json);
@@ -85,7 +96,21 @@ function showScene(json) {
     }
     limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
     limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
-    queue = queue.then(() => view.show(scene)).catch((error) => console.error(error)).then(() => {
+    latestScene = scene;
+    if (targetForm) {
+        showLoading();
+    }
+    queue = queue.then(() => {
+        if (!targetForm) {
+            return view.show(scene);
+        }
+        if (scene !== latestScene) {
+            return false;
+        }
+        // A target loaded before this one came in may have been shown meanwhile.
+        showLoading();
+        return view.show(scene);
+    }).catch((error) => console.error(error)).then(() => {
         scenesPending -= 1;
     });
 }
