@@ -22,8 +22,9 @@ const view = new SceneView(document.getElementById('pano'), { mousewheelCtrlKey:
 const viewer = view.viewer;
 const limits = new ViewLimits();
 const panel = targetForm ? null : new ViewPanel(document.getElementById('panel'));
+let mark = null;
 if (targetForm) {
-    const mark = document.createElement('div');
+    mark = document.createElement('div');
     mark.className = 'zlv-crosshair';
     document.body.appendChild(mark);
 }
@@ -72,6 +73,8 @@ function showLoading() {
     view.body.removeAttribute('data-scene');
     viewer.renderer.hide();
     viewer.loader.show();
+    // The centre mark would cross the loading word.
+    mark.hidden = true;
 }
 
 let queue = Promise.resolve();
@@ -100,7 +103,7 @@ function showScene(json) {
     if (targetForm) {
         showLoading();
     }
-    queue = queue.then(() => {
+    queue = queue.then(async () => {
         if (!targetForm) {
             return view.show(scene);
         }
@@ -109,7 +112,9 @@ function showScene(json) {
         }
         // A target loaded before this one came in may have been shown meanwhile.
         showLoading();
-        return view.show(scene);
+        const shown = await view.show(scene);
+        mark.hidden = !shown;
+        return shown;
     }).catch((error) => console.error(error)).then(() => {
         scenesPending -= 1;
     });
