@@ -109,6 +109,37 @@ describe('the target view (?tgt=true)', () => {
         await page.context().close();
     });
 
+    test('a new target never shows the one before, however slowly its picture comes', async () => {
+        const before = { ...sisterScene(session.pictureUrl), initPan: 90, initTilt: 0 };
+        const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(before)});`);
+        await runScripts(page, ["setLanguage('en');"]);
+        assert.ok(colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'the first target shows');
+        // The next target's picture is held back until the test lets it come.
+        const slowUrl = `${session.pictureUrl}?next`;
+        let release;
+        const released = new Promise((resolve) => { release = resolve; });
+        await page.route('**/pano.png?next', async (route) => {
+            await released;
+            await route.continue();
+        });
+        const next = { ...sisterScene(slowUrl), sceneId: 1020, initPan: 270, initTilt: 0 };
+        await runScripts(page, [`changeScene(${styled(next)});`]);
+        assert.equal(await page.getAttribute('body', 'data-state'), 'loading');
+        for (const [x, y] of [[400, 150], [100, 100], [700, 400]]) {
+            const pixel = await pixelAt(page, x, y);
+            assert.ok(!BAND_COLOURS.some((band) => colourNear(pixel, band)), `no panorama at ${x},${y}: ${pixel}`);
+        }
+        assert.equal(await page.textContent('.psv-loader-text'), 'Loading...');
+        assert.equal(await page.isVisible('.psv-loader-container'), true);
+        release();
+        await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown', null, { timeout: 120000 });
+        assert.equal(await page.getAttribute('body', 'data-scene'), '1020');
+        assert.ok(!colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'the new target at its own view');
+        assert.equal(await page.isVisible('.psv-loader-container'), false);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
     test('a turn not reported yet goes out before the next scene is taken, and none while it loads', async () => {
         const scene = { ...sisterScene(session.pictureUrl), initPan: 45.5, initTilt: -10, initFov: 89 };
         const page = await openShown('angle.html?tgt=true', TARGET_CALLBACKS, `changeScene(${styled(scene)});`);

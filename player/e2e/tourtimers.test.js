@@ -1,6 +1,7 @@
 // The tour's timers on playwright's fake clock, in headless chromium: when
-// idle rotation moves on to the next scene (tools/testtour.js
-// writeVisitorTour, other idle settings handed to the page).
+// idle rotation moves on to the next scene, and how long the guided tour's
+// last key point stays (tools/testtour.js writeVisitorTour, other settings
+// handed to the page).
 //   node e2e/tourtimers.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -80,6 +81,67 @@ test('the next scene comes after the visitor has been idle for its time, not ove
                 await page.clock.resume();
                 await sceneShown(page, Number(afterTen));
             }
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
+        }
+    }
+});
+
+// The guided tour of two key points, the last in another scene: the
+// configuration as the program writes it, looping. lastSpan undefined: a
+// file of an earlier version, without a time for the last point.
+function guideConfig(lastSpan) {
+    const last = { name: 'Terrace', id: -20001, sceneId: '1002', pos: { pan: 90, tilt: 10, fov: 90 } };
+    if (lastSpan !== undefined) {
+        last.duration = lastSpan;
+    }
+    return visitorTourConfig({ guide: [
+        { name: 'Hall', id: -20000, sceneId: '1001', pos: { pan: 180, tilt: 0, fov: 90 }, duration: 2 },
+        last,
+    ] }, { guide: { type: true, initPlay: false, hideUI: false, loop: true, closeAudio: false } });
+}
+
+const guidePoint = (page) => page.evaluate(() => document.body.dataset.guidePoint ?? null);
+// The last point's view shown: its scene, at its pan and tilt.
+const lastPointShown = () => document.body.dataset.guidePoint === '1' && document.body.dataset.state === 'shown'
+    && document.body.dataset.scene === '1002' && Math.abs(Number(document.body.dataset.pan) - 90) < 0.5
+    && Math.abs(Number(document.body.dataset.tilt) - 10) < 0.5;
+
+// [time stored for the last point, seconds it stays, its scene held back for
+// seconds (0: not)]
+const LAST_POINT_CASES = [
+    [7, 7, 0],
+    [undefined, 5, 0],
+    [7, 7, 12],
+];
+
+test('the last key point stays its own time after its view is shown, however long its scene loads, then the tour starts over', async () => {
+    for (const [stored, span, heldSeconds] of LAST_POINT_CASES) {
+        const what = `last point of ${stored ?? 'no'} s, scene held ${heldSeconds} s`;
+        const page = await openTour({ viewport: { width: 640, height: 400 }, configText: guideConfig(stored) });
+        try {
+            let release = () => {};
+            if (heldSeconds > 0) {
+                const released = new Promise((resolve) => { release = resolve; });
+                await page.route('**/Scene/1002/**', async (route) => {
+                    await released;
+                    await route.continue();
+                });
+            }
+            await page.click('.zlv-guide-button');
+            await stepClockUntil(page, () => document.body.dataset.guidePoint === '1', `${what}: the last point`);
+            if (heldSeconds > 0) {
+                // Its scene still loading: the time it waits is not the point's.
+                await page.clock.runFor(heldSeconds * 1000);
+                assert.equal(await guidePoint(page), '1', `${what}: on the last point while its scene loads`);
+                release();
+            }
+            await stepClockUntil(page, lastPointShown, `${what}: the last point's view`);
+            await page.clock.runFor(span * 1000 - 100);
+            assert.equal(await page.evaluate(lastPointShown), true, `${what}: still shown just before its time is up`);
+            await stepClockUntil(page, () => document.body.dataset.guidePoint === '0', `${what}: the tour starts over`);
+            assert.equal(await page.evaluate(() => document.body.dataset.guide), 'playing');
             assert.deepEqual(page.errors, []);
         } finally {
             await page.context().close();

@@ -18,7 +18,8 @@ GuidePoint* GuideFileFormat::readPoint(const Json::Value& object)
     const Json::Value& pos = JsonField::member(object, "pos");
     point->pos = {JsonField::toDouble(pos, "pan"), JsonField::toDouble(pos, "tilt"),
                   JsonField::toDouble(pos, "fov")};
-    point->duration = JsonField::toInt(object, "duration", 0);
+    // Files of earlier versions may leave a point's time out: it stays the default.
+    point->duration = JsonField::toInt(object, "duration", point->duration);
     return point;
 }
 

@@ -122,7 +122,8 @@ TourKeyPointWgt* TourKeyPointsList::makeRow(GuidePoint* point)
 TourProcessWgt* TourKeyPointsList::makeProcessRow(GuidePoint* point)
 {
     auto* process = new TourProcessWgt;
-    connect(process, &TourProcessWgt::sigInsert, this, &TourKeyPointsList::insertKeyPoint);
+    // The process row of point k lies between points k and k + 1.
+    connect(process, &TourProcessWgt::sigInsert, this, [this](int number) { insertKeyPoint(number + 1); });
     process->setTimeSpan(point->duration);
     const int id = point->id;
     connect(process, &TourProcessWgt::sigTimeSpanChanged, this, [id](int seconds) {
@@ -149,21 +150,16 @@ void TourKeyPointsList::addKeyPoint(GuidePoint* point)
     TourKeyPointWgt* row = makeRow(point);
     const int count = m_keyPointLayout->count();
     const int number = count / 2 + 1;
-    TourProcessWgt* process = nullptr;
-    if (number == 1) {
+    if (number == 1)
         ensureButtonGroup();
-    } else {
-        process = makeProcessRow(point);
-        row->setProcessWgt(process);
-    }
+    TourProcessWgt* process = makeProcessRow(point);
+    row->setProcessWgt(process);
     row->setNumber(number);
-    if (m_numberButtons) {
-        m_numberButtons->addButton(row->numberButton(), number);
-        row->numberButton()->setChecked(true);
-    }
+    m_numberButtons->addButton(row->numberButton(), number);
+    row->numberButton()->setChecked(true);
+    m_keyPointLayout->insertWidget(count - 1, process);
     m_keyPointLayout->insertWidget(count - 1, row);
-    if (process)
-        m_keyPointLayout->insertWidget(count - 1, process);
+    showInsertButtons();
 }
 
 void TourKeyPointsList::insertKeyPoint(int number)
@@ -183,9 +179,10 @@ void TourKeyPointsList::insertKeyPoint(int number)
     row->setNumber(number);
     m_numberButtons->addButton(row->numberButton(), number);
     row->numberButton()->setChecked(true);
-    m_keyPointLayout->insertWidget(2 * number - 3, row);
-    m_keyPointLayout->insertWidget(2 * number - 3, process);
+    m_keyPointLayout->insertWidget(2 * number - 2, process);
+    m_keyPointLayout->insertWidget(2 * number - 2, row);
     ProjectManger::instance()->insertGuidePoint(number - 1, point);
+    showInsertButtons();
 
     emit sigGuideArrChanged();
     emit sigChangeFocus(point->id);
@@ -199,19 +196,12 @@ void TourKeyPointsList::deleteKeyPoint(TourKeyPointWgt* pKeyPoint)
     const int number = pKeyPoint->number();
     m_numberButtons->removeButton(pKeyPoint->numberButton());
 
-    if (number == 1 && size > 1) {
-        TourKeyPointWgt* next = rowOfButton(m_numberButtons->button(2));
-        if (next && next->processWgt()) {
-            TourProcessWgt* process = next->processWgt();
-            next->setProcessWgt(nullptr);
-            removeFromLayout(process);
-        }
-    }
     if (TourProcessWgt* own = pKeyPoint->processWgt())
         removeFromLayout(own);
     removeFromLayout(pKeyPoint);
     for (int k = number + 1; k <= size; ++k)
         renumber(m_numberButtons->button(k), k - 1);
+    showInsertButtons();
 
     // No row stays checked.
     m_numberButtons->setExclusive(false);
@@ -224,6 +214,15 @@ void TourKeyPointsList::deleteKeyPoint(TourKeyPointWgt* pKeyPoint)
     project->removeGuidePoint(number);
     delete point;
     emit sigGuideArrChanged();
+}
+
+void TourKeyPointsList::showInsertButtons()
+{
+    const QList<TourKeyPointWgt*> all = rows();
+    for (int i = 0; i < all.size(); ++i) {
+        if (TourProcessWgt* process = all.at(i)->processWgt())
+            process->insertButton()->setVisible(i + 1 < all.size());
+    }
 }
 
 void TourKeyPointsList::removeFromLayout(QWidget* widget)

@@ -17,13 +17,13 @@ class TourProcessWgt;
 
 // The key points of the guided tour, floating at the right of the Guide
 // tab: one numbered row per point of the project's guide list, in its order,
-// and between two rows a process row with the time span of the lower point
-// and a button that inserts a point there. Its header plays the tour, opens
-// the guide settings and folds the list. Rows and the project's guide list
-// change together.
+// each followed by its process row: the time the tour stays on the point,
+// the last point's too, and between two points a button that inserts a
+// point there. Its header plays the tour, opens the guide settings and folds
+// the list. Rows and the project's guide list change together.
 //
-// Layout of the body with n points: row 1, then process row k and row k for
-// k = 2..n, then a stretch (row k at index 2k - 2, process row k at 2k - 3).
+// Layout of the body with n points: row k and process row k for k = 1..n,
+// then a stretch (row k at index 2k - 2, process row k at 2k - 1).
 class TourKeyPointsList : public QWidget
 {
     Q_OBJECT
@@ -75,6 +75,8 @@ private:
     TourKeyPointWgt* rowOfButton(QAbstractButton* button) const;
     void removeFromLayout(QWidget* widget);
     void onKeyPointClicked(int number);
+    // Only a process row with a point below it offers to insert one.
+    void showInsertButtons();
 
     QFrame* m_frameHeader = nullptr;
     QLabel* m_lbTourLine = nullptr;

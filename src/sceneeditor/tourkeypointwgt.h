@@ -8,8 +8,8 @@ class QPushButton;
 class TourProcessWgt;
 
 // One row of the key-point list: the point's number (a button that focuses
-// it), its name and a delete button. The process row above it, when it has
-// one, shows its time span and carries its number too.
+// it), its name and a delete button. The process row below it shows the
+// point's time span and carries its number too.
 class TourKeyPointWgt : public QWidget
 {
     Q_OBJECT

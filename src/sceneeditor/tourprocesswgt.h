@@ -8,8 +8,8 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-// The row between two key points: the time span of the point below it, and
-// a button on its line that inserts a new point there.
+// The row below a key point: the time the tour stays on that point, and a
+// button on its line that inserts a new point after it.
 class TourProcessWgt : public QWidget
 {
     Q_OBJECT
@@ -24,7 +24,8 @@ public:
     QSpinBox* spinBox() const { return m_spinTimeSpan; }
 
 signals:
-    void sigInsert(int nInsertNo);
+    // A new point is to follow point number.
+    void sigInsert(int number);
     void sigEdit(TourProcessWgt* pProcess);
     void sigTimeSpanChanged(int nTimeSpan);
 

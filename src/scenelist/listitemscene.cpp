@@ -437,8 +437,8 @@ bool ListItemScene::replaceImgWith(const QString& file)
         return false;
     }
     ThumbnailLoader::showOn(m_lbImage, s);
-    const QString baseName = QFileInfo(file).fileName().section(QLatin1Char('.'), 0, 0);
-    m_leName->setText(m_leName->fontMetrics().elidedText(baseName, Qt::ElideRight, m_leName->width() - 4));
+    // The scene keeps the name its author gave it: only the picture changes.
+    showStoredName();
     updateHpMarks();
     return true;
 }

@@ -1341,11 +1341,12 @@ void ZLVMainWidget::showUpdateDialog(const QString& version, const QString& note
 
 bool ZLVMainWidget::offerUpdateCheckAgain(const QString& problem)
 {
-    UpdataDialog dialog;
-    dialog.showCheckFailed(problem);
+    // The dialog deletes itself when it closes, so it never lives on the stack.
+    auto* dialog = new UpdataDialog;
+    dialog->showCheckFailed(problem);
     bool again = false;
-    connect(&dialog, &UpdataDialog::sigRetry, this, [&again]() { again = true; });
-    dialog.exec();
+    connect(dialog, &UpdataDialog::sigRetry, this, [&again]() { again = true; });
+    dialog->exec();
     return again;
 }
 

@@ -38,6 +38,11 @@ ZLVSetIssueWidget::ZLVSetIssueWidget(QWidget* parent)
     connect(ui->leUnitLink, &QLineEdit::textChanged, this, [this](const QString& link) {
         ui->lbUnitLinkNotPublished->setVisible(PlaceholderAddress::leadsNowhere(link));
     });
+    // The note keeps its room while hidden: it comes and goes as the author
+    // types an address, and the fields below must not move under the mouse.
+    QSizePolicy notePolicy = ui->lbUnitLinkNotPublished->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    ui->lbUnitLinkNotPublished->setSizePolicy(notePolicy);
     ui->lbUnitLinkNotPublished->hide();
     ui->leUnitLink->setText(QString::fromLatin1(kMakerSite));
     ui->leLink->setText(QString::fromLatin1(kMakerSite));

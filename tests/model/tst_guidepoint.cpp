@@ -102,11 +102,11 @@ void TestGuidePoint::storedPointReadsBackWithThreeViewNumbers_data()
                                         R"("pos":{"pan":1.5,"tilt":2,"fov":70},"duration":9})")
                           << -20007 << "1002" << QList<double>{1.5, 2, 70} << 9;
     QTest::newRow("no pos") << QByteArray(R"({"id":-20008,"sceneId":"1003"})")
-                            << -20008 << "1003" << QList<double>{0, 0, 0} << 0;
+                            << -20008 << "1003" << QList<double>{0, 0, 0} << 5;
     QTest::newRow("partial pos") << QByteArray(R"({"id":-1,"pos":{"tilt":4}})")
-                                 << -1 << "" << QList<double>{0, 4, 0} << 0;
+                                 << -1 << "" << QList<double>{0, 4, 0} << 5;
     QTest::newRow("wrong types") << QByteArray(R"({"id":"x","pos":[1,2,3],"duration":"long"})")
-                                 << 0 << "" << QList<double>{0, 0, 0} << 0;
+                                 << 0 << "" << QList<double>{0, 0, 0} << 5;
 }
 
 void TestGuidePoint::storedPointReadsBackWithThreeViewNumbers()

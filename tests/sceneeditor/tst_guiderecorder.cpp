@@ -116,6 +116,7 @@ private slots:
     void cleanup();
 
     void recordTimeRenameInsertDeleteAndSave();
+    void everyPointTheLastTooHasItsOwnTime();
     void pageCallsAreCheckedAndSettingsAreWritten();
     void playWritesTheConfigurationAndPauseReturnsToEditing();
 
@@ -190,7 +191,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     }
     QCOMPARE(ids.size(), 3);
     QCOMPARE(rowNumbers(list), (QList<int>{1, 2, 3}));
-    QCOMPARE(processNumbers(list), (QList<int>{0, 2, 3}));
+    QCOMPARE(processNumbers(list), (QList<int>{1, 2, 3}));
     QCOMPARE(list->rows().at(1)->processWgt()->spinBox()->value(), 5);
     QCOMPARE(list->checkedNumber(), 3);
 
@@ -211,7 +212,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     // Insert before the second point: a constructed point of this scene
     // whose view the page gives.
     const GuidePoint* oldSecond = guide().at(1);
-    list->rows().at(1)->processWgt()->insertButton()->click();
+    list->rows().at(0)->processWgt()->insertButton()->click();
     QCOMPARE(guide().size(), 4);
     GuidePoint* inserted = guide().at(1);
     QCOMPARE(guide().at(2), oldSecond);
@@ -219,18 +220,18 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     QVERIFY2(inserted->id <= -20000 && inserted->id > -30000, "the program's counter");
     QCOMPARE(inserted->sceneId, QString::number(m_attic->getSceneId()));
     QCOMPARE(rowNumbers(list), (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(processNumbers(list), (QList<int>{0, 2, 3, 4}));
+    QCOMPARE(processNumbers(list), (QList<int>{1, 2, 3, 4}));
     QCOMPARE(list->rows().at(1)->name(), QStringLiteral("Key Point"));
     QCOMPARE(list->rows().at(2)->processWgt()->spinBox()->value(), 12);
     QTRY_COMPARE_WITH_TIMEOUT(inserted->pos.size(), 3, zlvtest::kEventWaitMs);
 
-    // Delete the first row: the next point becomes row 1 without a process row.
+    // Delete the first row: the next point becomes row 1 with its own process row.
     list->rows().at(0)->on_pbDel_clicked();
     QCOMPARE(guide().size(), 3);
     QCOMPARE(guide().at(0), inserted);
     QTRY_COMPARE(list->rows().size(), 3);
     QCOMPARE(rowNumbers(list), (QList<int>{1, 2, 3}));
-    QCOMPARE(processNumbers(list), (QList<int>{0, 2, 3}));
+    QCOMPARE(processNumbers(list), (QList<int>{1, 2, 3}));
     QCOMPARE(list->checkedNumber(), 0);
     QVERIFY(s_guideScripts.last().startsWith(QStringLiteral("\"changeGuideArr(")));
 
@@ -259,6 +260,54 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
         QCOMPARE(QString::fromStdString(saved[i]["title"].asString()), expected.at(i)->title);
         QCOMPARE(saved[i]["pos"]["fov"].asDouble(), expected.at(i)->pos.at(2));
     }
+}
+
+// Below each point's row, the last one's too, lies its time span; only
+// between two points is there a button that inserts one.
+void TestGuideRecorder::everyPointTheLastTooHasItsOwnTime()
+{
+    const QList<int> spans{3, 8, 1};
+    for (int i = 0; i < spans.size(); ++i) {
+        GuidePoint* point = addGuidePointOn(i < 2 ? m_attic : m_hall);
+        point->pos = {10.0 * i, 0, 90};
+        point->duration = spans.at(i);
+    }
+    ZLVSceneEditDlg* dlg = openGuide(m_attic);
+    TourKeyPointsList* list = dlg->guideList();
+    QVERIFY(showsScene(dlg->guidePage(), m_attic->getSceneId()));
+    QTRY_COMPARE(list->rows().size(), spans.size());
+
+    const QList<TourKeyPointWgt*> rows = list->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        TourProcessWgt* process = rows.at(i)->processWgt();
+        QVERIFY2(process, qPrintable(QStringLiteral("point %1 has no time").arg(i + 1)));
+        QVERIFY(process->isVisible());
+        QCOMPARE(process->spinBox()->value(), spans.at(i));
+        const int top = process->mapTo(list, QPoint(0, 0)).y();
+        QVERIFY(top >= rows.at(i)->mapTo(list, QPoint(0, rows.at(i)->height())).y());
+        if (i + 1 < rows.size())
+            QVERIFY(top + process->height() <= rows.at(i + 1)->mapTo(list, QPoint(0, 0)).y());
+        QCOMPARE(process->insertButton()->isVisible(), i + 1 < rows.size());
+    }
+
+    // The last point's time, typed into its own box, is the point's.
+    QSpinBox* lastSpan = rows.last()->processWgt()->spinBox();
+    lastSpan->setFocus();
+    lastSpan->selectAll();
+    QTest::keyClicks(lastSpan, QStringLiteral("9"));
+    QCOMPARE(guide().last()->duration, 9);
+    QCOMPARE(guide().first()->duration, 3);
+
+    // A point appended below: the former last one offers to insert after it.
+    recordOnPage(dlg->guidePage());
+    QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), 4, zlvtest::kEventWaitMs);
+    QVERIFY(list->rows().at(2)->processWgt()->insertButton()->isVisible());
+    QVERIFY(!list->rows().at(3)->processWgt()->insertButton()->isVisible());
+
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
+    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(readProjectFile()["guide"].size() == 4u, zlvtest::kEventWaitMs);
+    QCOMPARE(readProjectFile()["guide"][2]["duration"].asInt(), 9);
 }
 
 void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
@@ -315,7 +364,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     QTRY_VERIFY(list->rows().isEmpty());
     recordOnPage(page);
     QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), 1, zlvtest::kEventWaitMs);
-    QCOMPARE(processNumbers(list), QList<int>{0});
+    QCOMPARE(processNumbers(list), QList<int>{1});
     QCOMPARE(list->checkedNumber(), 1);
 
     // The settings dialog writes each setting at once.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QLineEdit>
 #include <QMap>
 #include <QScopedPointer>
 
@@ -43,6 +44,8 @@ private slots:
     void init();
     void cleanup();
     void replacesFilesAndRecordsTheNewSize();
+    void theAuthorsNameStaysWithTheNewPicture_data();
+    void theAuthorsNameStaysWithTheNewPicture();
     void unreadablePictureChangesNothing_data();
     void unreadablePictureChangesNothing();
     void pictureFromTheSceneFolderIsKept();
@@ -96,11 +99,43 @@ void TestScenePicture::replacesFilesAndRecordsTheNewSize()
     QVERIFY(!d->sliced);
     QCOMPARE(QImage(m_scene->sceneFolder() + "/thumbnail.jpg").size(), QSize(232, 116));
     QCOMPARE(QImage(m_scene->sceneFolder() + "/preview.jpg").size(), QSize(1000, 500));
-    QCOMPARE(m_tile->itemName(), QStringLiteral("garden"));
+    QCOMPARE(m_tile->itemName(), QStringLiteral("hall"));
     QCOMPARE(m_scene->getSceneName(), QStringLiteral("hall"));
     QCOMPARE(ProjectManger::instance()->m_imagePath, picture);
     QVERIFY(ProjectManger::instance()->isModified());
     QVERIFY(QFile::exists(picture)); // the chosen file stays where it was
+}
+
+void TestScenePicture::theAuthorsNameStaysWithTheNewPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pictureName");
+    QTest::newRow("name unlike the file's") << "Main hall" << "IMG_0042.jpg";
+    QTest::newRow("file named like another scene") << "Library" << "porch.jpg";
+    QTest::newRow("file with dots") << "Entrance" << "garden.v2.png";
+}
+
+void TestScenePicture::theAuthorsNameStaysWithTheNewPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pictureName);
+    auto* nameField = m_tile->findChild<QLineEdit*>(QStringLiteral("leName"));
+    QVERIFY(nameField);
+    m_tile->startRename();
+    nameField->selectAll();
+    QTest::keyClicks(nameField, name);
+    QTest::keyClick(nameField, Qt::Key_Return);
+    QCOMPARE(m_scene->getSceneName(), name);
+
+    const QString picture = m_dir->path() + "/" + pictureName;
+    QVERIFY(writePicture(picture, 1000, 500, Qt::red));
+    QVERIFY(m_tile->replaceImgWith(picture));
+    QCOMPARE(m_scene->getData()->imageName, pictureName);
+    QCOMPARE(m_scene->getSceneName(), name);
+    QCOMPARE(nameField->text(), name);
+    QCOMPARE(m_tile->itemName(), name);
+    const QString saved = QString::fromStdString(saveAndRead().toStyledString());
+    QVERIFY2(saved.contains(QStringLiteral("\"%1\"").arg(name)), qPrintable(saved.left(400)));
 }
 
 void TestScenePicture::unreadablePictureChangesNothing_data()

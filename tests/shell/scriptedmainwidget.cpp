@@ -33,6 +33,8 @@ bool ScriptedMainWidget::openWithDesktop(const QUrl& url)
 
 bool ScriptedMainWidget::offerUpdateCheckAgain(const QString& problem)
 {
+    if (realUpdateFailureDialog)
+        return ZLVMainWidget::offerUpdateCheckAgain(problem);
     messages.append({QStringLiteral("update check failed"), problem});
     return !answers.isEmpty() && answers.takeFirst() == 1;
 }

@@ -26,6 +26,7 @@ public:
     QString saveAsPath;       // the save dialog's choice
     int openChooserCalls = 0;
     QList<QUrl> openedUrls;
+    bool realUpdateFailureDialog = false; // the program's own report of a failed update check
 
     QStringList messageTexts() const;
     // Hands a drop to the window as if it had followed a drag onto it.

@@ -52,6 +52,36 @@ private:
     const char* m_button;
 };
 
+// Answers each report of a failed check in turn: presses the named button,
+// or closes the report as the window manager does ("close").
+class FailureReportAnswerer : public QObject
+{
+public:
+    explicit FailureReportAnswerer(QStringList steps)
+        : m_steps(std::move(steps))
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &FailureReportAnswerer::poll);
+        timer->start(20);
+    }
+    QStringList problems;
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<UpdataDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !dialog->isCheckFailedReport() || m_steps.isEmpty())
+            return;
+        problems << dialog->notesText();
+        const QString step = m_steps.takeFirst();
+        if (step == QLatin1String("close"))
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton*>(step), Qt::LeftButton);
+    }
+    QStringList m_steps;
+};
+
 // Records the web pages the program hands to the desktop.
 class PageCatcher : public QObject
 {
@@ -93,6 +123,8 @@ private slots:
     void failedCheckOffersToTryAgain();
     void silentServerEndsTheCheckTheUserAsked_data();
     void silentServerEndsTheCheckTheUserAsked();
+    void failureReportClosesAndTriesAgainInTheProgram_data();
+    void failureReportClosesAndTriesAgainInTheProgram();
 
 private:
     // Starts a check and waits until the reply has been handled.
@@ -347,6 +379,39 @@ void TestUpdateCheck::silentServerEndsTheCheckTheUserAsked()
     } else {
         QVERIFY(m_window->messages.isEmpty());
     }
+    m_server->setSilent(false);
+    HTTPManger::setDefaultTimeoutMs(0);
+}
+
+void TestUpdateCheck::failureReportClosesAndTriesAgainInTheProgram_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("close button") << QStringList{"pbClose"};
+    QTest::newRow("window closed") << QStringList{"close"};
+    QTest::newRow("tried again, then closed") << QStringList{"pbDown", "close"};
+    QTest::newRow("tried again twice") << QStringList{"pbDown", "pbDown", "pbClose"};
+}
+
+// The window's own report of a failed check, closed or answered with
+// "Try again", leaves the program running.
+void TestUpdateCheck::failureReportClosesAndTriesAgainInTheProgram()
+{
+    QFETCH(QStringList, steps);
+    HTTPManger::setDefaultTimeoutMs(2000);
+    m_server->setSilent(true);
+    m_window->realUpdateFailureDialog = true;
+    m_window->show();
+    FailureReportAnswerer answerer(steps);
+    const int before = m_server->requests().size();
+    m_window->slotUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.problems.size(), steps.size(), 3 * zlvtest::kEventWaitMs);
+    waitForChecksToEnd();
+    QCOMPARE(m_server->requests().size(), before + steps.size());
+    for (const QString& problem : answerer.problems)
+        QVERIFY2(problem.contains(QStringLiteral("did not answer")), qPrintable(problem));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->messages.isEmpty());
     m_server->setSilent(false);
     HTTPManger::setDefaultTimeoutMs(0);
 }

@@ -22,8 +22,9 @@ const view = new SceneView(document.getElementById('pano'), { mousewheelCtrlKey:
 const viewer = view.viewer;
 const limits = new ViewLimits();
 const panel = targetForm ? null : new ViewPanel(document.getElementById('panel'));
+let mark = null;
 if (targetForm) {
-    const mark = document.createElement('div');
+    mark = document.createElement('div');
     mark.className = 'zlv-crosshair';
     document.body.appendChild(mark);
 }
@@ -63,6 +64,19 @@ function viewChanged() {
 viewer.addEventListener('position-updated', viewChanged);
 viewer.addEventListener('zoom-updated', viewChanged);
 
+// The target view never shows the target before the latest: while the
+// latest loads it shows the viewer's loading word on an empty view. The
+// scenes asked for in between are skipped.
+let latestScene = null;
+function showLoading() {
+    view.body.setAttribute('data-state', 'loading');
+    view.body.removeAttribute('data-scene');
+    viewer.renderer.hide();
+    viewer.loader.show();
+    // The centre mark would cross the loading word.
+    mark.hidden = true;
+}
+
 let queue = Promise.resolve();
 function showScene(json) {
     const scene = view.sceneOf(json);
@@ -85,7 +99,23 @@ function showScene(json) {
     }
     limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
     limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
-    queue = queue.then(() => view.show(scene)).catch((error) => console.error(error)).then(() => {
+    latestScene = scene;
+    if (targetForm) {
+        showLoading();
+    }
+    queue = queue.then(async () => {
+        if (!targetForm) {
+            return view.show(scene);
+        }
+        if (scene !== latestScene) {
+            return false;
+        }
+        // A target loaded before this one came in may have been shown meanwhile.
+        showLoading();
+        const shown = await view.show(scene);
+        mark.hidden = !shown;
+        return shown;
+    }).catch((error) => console.error(error)).then(() => {
         scenesPending -= 1;
     });
 }
