@@ -70,7 +70,17 @@
         <translation>场景切换热点</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
+        <source>Leads to no scene</source>
+        <translation>未指向任何场景</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To %1</source>
+        <translation>前往 %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Style:</source>
         <translation>样式：</translation>
     </message>
@@ -103,12 +113,12 @@ switching into the current scene.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>go to </source>
         <translation>前往 </translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-49"/>
         <source>Draw as an area</source>
         <translation>绘制为区域</translation>
     </message>
@@ -342,17 +352,17 @@ switching into the current scene.</source>
         <translation>图片模糊工具：</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Vertical angle limitation:</source>
         <translation>垂直视角限制：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Horizontal angle limitation:</source>
         <translation>水平视角限制：</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The scene does not rotate initially</source>
         <translation>场景初始不旋转</translation>
     </message>
@@ -377,7 +387,7 @@ switching into the current scene.</source>
         <translation>视野：</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Pan: %1</source>
         <translation>水平：%1</translation>
     </message>
@@ -395,6 +405,11 @@ switching into the current scene.</source>
         <location line="+42"/>
         <source>select a song</source>
         <translation>选择歌曲</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>%1° to %2°</source>
+        <translation>%1° 至 %2°</translation>
     </message>
 </context>
 <context>
@@ -483,12 +498,12 @@ switching into the current scene.</source>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+48"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+65"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+133"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
@@ -1266,12 +1281,12 @@ switching into the current scene.</source>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+599"/>
+        <location line="+602"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="+309"/>
         <source>Dissolve Group</source>
         <translation>解散分组</translation>
     </message>
@@ -1311,9 +1326,9 @@ switching into the current scene.</source>
         <translation>解除姊妹场景</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-241"/>
         <location line="+6"/>
-        <location line="+255"/>
+        <location line="+268"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
@@ -1325,8 +1340,8 @@ radars and guide points. Are you sure you want to delete it?</source>
 雷达和导览点。确定要删除吗？</translation>
     </message>
     <message>
-        <location line="-284"/>
-        <location line="+286"/>
+        <location line="-297"/>
+        <location line="+299"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
@@ -1816,22 +1831,22 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+257"/>
+        <location line="+256"/>
         <source>Preview the guide</source>
         <translation>预览导览</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-253"/>
         <source>Settings</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+103"/>
         <source>Key Point</source>
         <translation>关键点</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+147"/>
         <source>Pause the preview</source>
         <translation>暂停预览</translation>
     </message>
@@ -2341,7 +2356,7 @@ during tour guide.</source>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1215"/>
+        <location line="+1216"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2349,8 +2364,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1411"/>
-        <location line="+1217"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1412"/>
+        <location line="+1218"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2387,7 +2402,7 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1045"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1046"/>
         <location line="+10"/>
         <location line="+96"/>
         <location line="+123"/>
@@ -2400,13 +2415,13 @@ during tour guide.</source>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+79"/>
-        <location line="+392"/>
+        <location line="+393"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-1123"/>
+        <location line="-1124"/>
         <location line="+23"/>
         <location line="+151"/>
         <location line="+105"/>
@@ -2457,13 +2472,13 @@ during tour guide.</source>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+473"/>
+        <location line="+474"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-544"/>
+        <location line="-545"/>
         <location line="+15"/>
         <source>cancel</source>
         <translation>取消</translation>
@@ -2488,12 +2503,12 @@ during tour guide.</source>
     </message>
     <message>
         <location line="-1139"/>
-        <location line="+1434"/>
+        <location line="+1435"/>
         <source>The current content is saved</source>
         <translation>当前内容已保存</translation>
     </message>
     <message>
-        <location line="-1065"/>
+        <location line="-1066"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。自动保存不会覆盖它；您的更改会保留在这里，直到您保存并选择如何处理它们。</translation>
     </message>
@@ -2655,7 +2670,7 @@ during tour guide.</source>
         <translation>已是最新版本</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <location line="+209"/>
         <source>New Project</source>
         <translation>新建项目</translation>
@@ -3062,7 +3077,7 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+151"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+153"/>
         <source>Scence info editing</source>
         <translation>场景信息编辑</translation>
     </message>
@@ -3157,7 +3172,7 @@ during tour guide.</source>
         <translation>平面图</translation>
     </message>
     <message>
-        <location line="+581"/>
+        <location line="+591"/>
         <source>Pause the preview</source>
         <translation>暂停预览</translation>
     </message>
@@ -3335,7 +3350,7 @@ during tour guide.</source>
         <translation>Orlavi 团队</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+100"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+105"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>

@@ -70,7 +70,17 @@
         <translation>Scene Transfer Hotspot</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
+        <source>Leads to no scene</source>
+        <translation>Leads to no scene</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To %1</source>
+        <translation>To %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Style:</source>
         <translation>Style:</translation>
     </message>
@@ -103,12 +113,12 @@ switching into the current scene.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>go to </source>
         <translation>go to </translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-49"/>
         <source>Draw as an area</source>
         <translation>Draw as an area</translation>
     </message>
@@ -343,17 +353,17 @@ switching into the current scene.</translation>
         <translation>Picture blurring tool:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Vertical angle limitation:</source>
         <translation>Vertical angle limits:</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Horizontal angle limitation:</source>
         <translation>Horizontal angle limits:</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The scene does not rotate initially</source>
         <translation>The scene does not rotate initially</translation>
     </message>
@@ -378,7 +388,7 @@ switching into the current scene.</translation>
         <translation>Fov:</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Pan: %1</source>
         <translation>Pan: %1</translation>
     </message>
@@ -396,6 +406,11 @@ switching into the current scene.</translation>
         <location line="+42"/>
         <source>select a song</source>
         <translation>Select a song</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>%1° to %2°</source>
+        <translation>%1° to %2°</translation>
     </message>
 </context>
 <context>
@@ -485,12 +500,12 @@ switching into the current scene.</translation>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+48"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+65"/>
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+133"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
@@ -1270,12 +1285,12 @@ switching into the current scene.</translation>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+599"/>
+        <location line="+602"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="+309"/>
         <source>Dissolve Group</source>
         <translation>Dissolve Group</translation>
     </message>
@@ -1315,9 +1330,9 @@ switching into the current scene.</translation>
         <translation>Dissolve Sister Scenes</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-241"/>
         <location line="+6"/>
-        <location line="+255"/>
+        <location line="+268"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
@@ -1329,8 +1344,8 @@ radars and guide points. Are you sure you want to delete it?</source>
 radars and guide points. Are you sure you want to delete it?</translation>
     </message>
     <message>
-        <location line="-284"/>
-        <location line="+286"/>
+        <location line="-297"/>
+        <location line="+299"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
@@ -1821,22 +1836,22 @@ Do you want to continue?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+257"/>
+        <location line="+256"/>
         <source>Preview the guide</source>
         <translation>Preview the guide</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-253"/>
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+103"/>
         <source>Key Point</source>
         <translation>Key Point</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+147"/>
         <source>Pause the preview</source>
         <translation>Pause the preview</translation>
     </message>
@@ -2347,7 +2362,7 @@ during tour guide.</translation>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1215"/>
+        <location line="+1216"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2355,8 +2370,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1411"/>
-        <location line="+1217"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1412"/>
+        <location line="+1218"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2393,7 +2408,7 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1045"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1046"/>
         <location line="+10"/>
         <location line="+96"/>
         <location line="+123"/>
@@ -2406,13 +2421,13 @@ during tour guide.</translation>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+79"/>
-        <location line="+392"/>
+        <location line="+393"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-1123"/>
+        <location line="-1124"/>
         <location line="+23"/>
         <location line="+151"/>
         <location line="+105"/>
@@ -2463,13 +2478,13 @@ during tour guide.</translation>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+473"/>
+        <location line="+474"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-544"/>
+        <location line="-545"/>
         <location line="+15"/>
         <source>cancel</source>
         <translation>Cancel</translation>
@@ -2494,12 +2509,12 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="-1139"/>
-        <location line="+1434"/>
+        <location line="+1435"/>
         <source>The current content is saved</source>
         <translation>The current content is saved</translation>
     </message>
     <message>
-        <location line="-1065"/>
+        <location line="-1066"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
     </message>
@@ -2661,7 +2676,7 @@ during tour guide.</translation>
         <translation>It&apos;s the latest version</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <location line="+209"/>
         <source>New Project</source>
         <translation>New Project</translation>
@@ -3068,7 +3083,7 @@ during tour guide.</translation>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+151"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+153"/>
         <source>Scence info editing</source>
         <translation>Scene info editing</translation>
     </message>
@@ -3163,7 +3178,7 @@ during tour guide.</translation>
         <translation>Floor Plan</translation>
     </message>
     <message>
-        <location line="+581"/>
+        <location line="+591"/>
         <source>Pause the preview</source>
         <translation>Pause the preview</translation>
     </message>
@@ -3341,7 +3356,7 @@ during tour guide.</translation>
         <translation>Orlavi Team</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+100"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+105"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>

@@ -70,7 +70,17 @@
         <translation>シーン切替ホットスポット</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+21"/>
+        <source>Leads to no scene</source>
+        <translation>どのシーンにも移動しません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>To %1</source>
+        <translation>%1 へ</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Style:</source>
         <translation>スタイル：</translation>
     </message>
@@ -103,12 +113,12 @@ switching into the current scene.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <source>go to </source>
         <translation>移動：</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-49"/>
         <source>Draw as an area</source>
         <translation>エリアとして描く</translation>
     </message>
@@ -343,17 +353,17 @@ switching into the current scene.</source>
         <translation>画像ぼかしツール：</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Vertical angle limitation:</source>
         <translation>垂直角度の制限：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>Horizontal angle limitation:</source>
         <translation>水平角度の制限：</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>The scene does not rotate initially</source>
         <translation>シーンを最初に回転させない</translation>
     </message>
@@ -378,7 +388,7 @@ switching into the current scene.</source>
         <translation>視野：</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Pan: %1</source>
         <translation>パン：%1</translation>
     </message>
@@ -396,6 +406,11 @@ switching into the current scene.</source>
         <location line="+42"/>
         <source>select a song</source>
         <translation>曲を選択</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>%1° to %2°</source>
+        <translation>%1°〜%2°</translation>
     </message>
 </context>
 <context>
@@ -484,12 +499,12 @@ switching into the current scene.</source>
 <context>
     <name>HotspotItemWidget</name>
     <message>
-        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+48"/>
+        <location filename="../src/hotspots/hotspotitemwidget.cpp" line="+65"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+133"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
@@ -1267,12 +1282,12 @@ switching into the current scene.</source>
     <name>SceneListWidget</name>
     <message>
         <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+599"/>
+        <location line="+602"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
     <message>
-        <location line="+290"/>
+        <location line="+309"/>
         <source>Dissolve Group</source>
         <translation>グループを解除</translation>
     </message>
@@ -1312,9 +1327,9 @@ switching into the current scene.</source>
         <translation>姉妹シーンを解除</translation>
     </message>
     <message>
-        <location line="-228"/>
+        <location line="-241"/>
         <location line="+6"/>
-        <location line="+255"/>
+        <location line="+268"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
@@ -1326,8 +1341,8 @@ radars and guide points. Are you sure you want to delete it?</source>
 レーダー、ガイドポイントも削除されます。削除してもよろしいですか？</translation>
     </message>
     <message>
-        <location line="-284"/>
-        <location line="+286"/>
+        <location line="-297"/>
+        <location line="+299"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
@@ -1817,22 +1832,22 @@ Do you want to continue?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+257"/>
+        <location line="+256"/>
         <source>Preview the guide</source>
         <translation>ガイドをプレビュー</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-253"/>
         <source>Settings</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+103"/>
         <source>Key Point</source>
         <translation>キーポイント</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+147"/>
         <source>Pause the preview</source>
         <translation>プレビューを一時停止</translation>
     </message>
@@ -2342,7 +2357,7 @@ during tour guide.</source>
     <message>
         <location line="+45"/>
         <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1215"/>
+        <location line="+1216"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2350,8 +2365,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1411"/>
-        <location line="+1217"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1412"/>
+        <location line="+1218"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2388,7 +2403,7 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1045"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-1046"/>
         <location line="+10"/>
         <location line="+96"/>
         <location line="+123"/>
@@ -2401,13 +2416,13 @@ during tour guide.</source>
         <location line="+4"/>
         <location line="+6"/>
         <location line="+79"/>
-        <location line="+392"/>
+        <location line="+393"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-1123"/>
+        <location line="-1124"/>
         <location line="+23"/>
         <location line="+151"/>
         <location line="+105"/>
@@ -2458,13 +2473,13 @@ during tour guide.</source>
         <location line="+38"/>
         <location line="+4"/>
         <location line="+6"/>
-        <location line="+473"/>
+        <location line="+474"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-544"/>
+        <location line="-545"/>
         <location line="+15"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
@@ -2489,12 +2504,12 @@ during tour guide.</source>
     </message>
     <message>
         <location line="-1139"/>
-        <location line="+1434"/>
+        <location line="+1435"/>
         <source>The current content is saved</source>
         <translation>現在の内容を保存しました</translation>
     </message>
     <message>
-        <location line="-1065"/>
+        <location line="-1066"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。自動保存では上書きしません。保存してどうするかを選ぶまで、変更内容はここに保持されます。</translation>
     </message>
@@ -2656,7 +2671,7 @@ during tour guide.</source>
         <translation>最新バージョンです</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <location line="+209"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
@@ -3063,7 +3078,7 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+151"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+153"/>
         <source>Scence info editing</source>
         <translation>シーン情報の編集</translation>
     </message>
@@ -3158,7 +3173,7 @@ during tour guide.</source>
         <translation>フロアプラン</translation>
     </message>
     <message>
-        <location line="+581"/>
+        <location line="+591"/>
         <source>Pause the preview</source>
         <translation>プレビューを一時停止</translation>
     </message>
@@ -3336,7 +3351,7 @@ during tour guide.</source>
         <translation>Orlavi チーム</translation>
     </message>
     <message>
-        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+100"/>
+        <location filename="../src/tour/zlvsetissuewidget.cpp" line="+105"/>
         <source>Orlavi</source>
         <translation>Orlavi</translation>
     </message>
