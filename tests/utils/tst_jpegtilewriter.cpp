@@ -108,7 +108,9 @@ void TestJpegTileWriter::lastBytesOnAFullDiskAreAFailure()
     QFETCH(int, format);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QImage image = gradient(QSize(300, 200), QImage::Format(format));
+    // Small enough that no conversion is split over the thread pool: the
+    // write runs in a forked child, which must not need other threads.
+    const QImage image = gradient(QSize(150, 100), QImage::Format(format));
     QVERIFY(JpegTileWriter::write(image, dir.filePath("whole.jpg")));
     const qint64 size = QFileInfo(dir.filePath("whole.jpg")).size();
     QVERIFY(size > 1000);
