@@ -15,6 +15,7 @@
 import { geoJSON, map as leafletMap, tileLayer } from 'leaflet/dist/leaflet-src.esm.js';
 import { feature, mesh } from 'topojson-client';
 import world from 'world-atlas/countries-50m.json';
+import { loadScript } from './loadscript.js';
 
 export const LAND_COLOUR = '#f2efe9';
 export const BORDER_COLOUR = '#b9aea5';
@@ -81,16 +82,6 @@ function worldLayers(topology) {
         }),
         geoJSON(borders, { interactive: false, style: { color: BORDER_COLOUR, weight: 1, fill: false } }),
     ];
-}
-
-function loadScript(doc, url) {
-    return new Promise((resolve, reject) => {
-        const script = doc.createElement('script');
-        script.src = url;
-        script.onload = resolve;
-        script.onerror = () => reject(new Error(`${url} could not be loaded`));
-        doc.head.appendChild(script);
-    });
 }
 
 // The detailed world, loaded the first time the map is close in, then shown

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "sourcecode.h"
 #include "zlvtestmain.h"
 
 namespace {
@@ -45,55 +46,11 @@ const QHash<QString, QString>& allowedFiles()
     return allowed;
 }
 
-QString blankedOut(const QString& text, int from, int to)
-{
-    QString blank;
-    for (int i = from; i < to; ++i)
-        blank += text.at(i) == QLatin1Char('\n') ? QLatin1Char('\n') : QLatin1Char(' ');
-    return blank;
-}
-
-// The code alone: comments and the text inside string and character
-// literals become blanks, lines stay where they are. A literal's first
-// character is kept, so that an open mode such as "w" can still be seen.
+// A literal keeps its first character, so that an open mode such as "w"
+// can still be seen.
 QString codeOnly(const QString& source)
 {
-    QString out;
-    out.reserve(source.size());
-    int i = 0;
-    const int n = source.size();
-    while (i < n) {
-        const QChar c = source.at(i);
-        const QChar next = i + 1 < n ? source.at(i + 1) : QChar();
-        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
-            const int end = source.indexOf(QLatin1Char('\n'), i);
-            const int stop = end < 0 ? n : end;
-            out += blankedOut(source, i, stop);
-            i = stop;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            const int end = source.indexOf(QStringLiteral("*/"), i + 2);
-            const int stop = end < 0 ? n : end + 2;
-            out += blankedOut(source, i, stop);
-            i = stop;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            int j = i + 1;
-            while (j < n && source.at(j) != c && source.at(j) != QLatin1Char('\n'))
-                j += source.at(j) == QLatin1Char('\\') ? 2 : 1;
-            const int stop = qMin(j + 1, n);
-            out += c;
-            if (i + 1 < stop - 1) {
-                out += source.at(i + 1);
-                out += blankedOut(source, i + 2, stop - 1);
-            }
-            if (stop - 1 > i)
-                out += source.at(stop - 1);
-            i = stop;
-        } else {
-            out += c;
-            ++i;
-        }
-    }
-    return out;
+    return zlvtest::codeOnly(source, zlvtest::LiteralText::FirstCharacterKept);
 }
 
 QStringList variablesOfType(const QString& code, const QString& types)

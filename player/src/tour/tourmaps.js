@@ -18,6 +18,7 @@ import {
     CONE_PICTURE, PLACE_PICTURE, planOfScene, readEarthMap, readFloorPlans, sceneGroups,
 } from './mapguideconfig.js';
 import { inLanguage } from './localfiles.js';
+import { loadScript } from '../loadscript.js';
 
 const OPEN_AT_START_MIN_WIDTH = 800;
 const EARTH_SCRIPT = 'zlvearthmap.js';
@@ -28,16 +29,6 @@ const TEXTS = {
     zh: { plan: '平面图', earth: '地图', close: '关闭', failed: '地图无法加载。' },
     ja: { plan: 'フロアプラン', earth: '地図', close: '閉じる', failed: '地図を読み込めませんでした。' },
 };
-
-function loadScript(doc, url) {
-    return new Promise((resolve, reject) => {
-        const script = doc.createElement('script');
-        script.src = url;
-        script.onload = resolve;
-        script.onerror = () => reject(new Error(`${url} could not be loaded`));
-        doc.head.appendChild(script);
-    });
-}
 
 function loadStyle(doc, url) {
     const link = doc.createElement('link');
