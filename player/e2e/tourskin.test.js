@@ -234,16 +234,18 @@ test('a phone shows the phone\'s buttons, from an imported set', async () => {
         for (const b of buttons) {
             assert.match(b.src, /\/custom\/Custom\/btn\/btn09\/\w+\.jpg$/, `${b.key}: the set's own picture, under its suffix`);
         }
+
+        // Once the device reports its orientation, the gyroscope and VR
+        // show; VR splits the view in two, turning with the device. The
+        // viewer takes a device that reports nothing for 10 s for one without
+        // sensors, so the orientation comes before anything slow.
+        const devtools = await page.context().newCDPSession(page);
+        await devtools.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 30, beta: 80, gamma: 0 });
+        await waitFor(page, `${navButtons}.map((b) => b.key).join() === 'previousScene,VRModel,gyroscope,littlePlanet,thumbnail,nextScene'`);
         await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
         await waitFor(page, "document.body.hasAttribute('data-little-planet')");
         await clickOn(page, '.zlv-nav-button[data-key="littlePlanet"]');
         await waitFor(page, "!document.body.hasAttribute('data-little-planet')");
-
-        // Once the device reports its orientation, the gyroscope and VR
-        // show; VR splits the view in two, turning with the device.
-        const devtools = await page.context().newCDPSession(page);
-        await devtools.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 30, beta: 80, gamma: 0 });
-        await waitFor(page, `${navButtons}.map((b) => b.key).join() === 'previousScene,VRModel,gyroscope,littlePlanet,thumbnail,nextScene'`);
         await clickOn(page, '.zlv-nav-button[data-key="VRModel"]');
         await waitFor(page, "document.body.hasAttribute('data-vr')");
     });
