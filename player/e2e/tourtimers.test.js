@@ -6,6 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
+import { decodeConfig, encodeConfig } from '../src/configcodec.js';
 import { visitorTourConfig } from '../tools/testtour.js';
 import { sceneShown, useVisitorTour } from './visitortour.js';
 
@@ -142,6 +143,56 @@ test('the last key point stays its own time after its view is shown, however lon
             assert.equal(await page.evaluate(lastPointShown), true, `${what}: still shown just before its time is up`);
             await stepClockUntil(page, () => document.body.dataset.guidePoint === '0', `${what}: the tour starts over`);
             assert.equal(await page.evaluate(() => document.body.dataset.guide), 'playing');
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
+        }
+    }
+});
+
+// guideConfig's tour with the last point's scene opening as a little planet,
+// every scene with the view limits the program writes (tilt: [min, max]).
+function littlePlanetGuideConfig([miTilt, maTilt]) {
+    const config = decodeConfig(guideConfig(7));
+    for (const scene of config.params.scenesArr) {
+        Object.assign(scene, { miPan: 0, maPan: 360, miTilt, maTilt, isLittlePlanetEffect: scene.sceneId === 1002 });
+    }
+    return encodeConfig(config);
+}
+
+// [the scenes' tilt range]: unlimited, and one the little planet (seen from
+// straight down) lies outside of.
+const LITTLE_PLANET_CASES = [
+    [[-90, 90]],
+    [[-45, 60]],
+];
+
+test('a key point whose scene opens as a little planet stays its time after the turn out of the little planet', async () => {
+    for (const [tilts] of LITTLE_PLANET_CASES) {
+        const what = `tilt range ${tilts}`;
+        const page = await openTour({ viewport: { width: 640, height: 400 }, configText: littlePlanetGuideConfig(tilts) });
+        try {
+            // The tilts the last point's scene is seen at.
+            await page.evaluate(() => {
+                window.zlvSceneTilts = [];
+                new MutationObserver(() => {
+                    if (document.body.dataset.scene === '1002') {
+                        window.zlvSceneTilts.push(Number(document.body.dataset.tilt));
+                    }
+                }).observe(document.body, { attributes: true });
+            });
+            await page.click('.zlv-guide-button');
+            await stepClockUntil(page, lastPointShown, `${what}: the last point's view`);
+            const tilts = await page.evaluate(() => window.zlvSceneTilts);
+            assert.ok(tilts[0] < -89, `${what}: its scene first seen as a little planet, from ${tilts[0]}`);
+            // Frame by frame the turn moves a degree or less; a leap is a
+            // turn cut short.
+            const leap = Math.max(...tilts.slice(1).map((tilt, i) => Math.abs(tilt - tilts[i])));
+            assert.ok(leap < 10, `${what}: the turn out of the little planet leaps ${leap} degrees`);
+            assert.equal(await page.evaluate(() => document.body.hasAttribute('data-little-planet')), false, what);
+            await page.clock.runFor(7000 - 100);
+            assert.equal(await page.evaluate(lastPointShown), true, `${what}: still shown just before its time is up`);
+            await stepClockUntil(page, () => document.body.dataset.guidePoint === '0', `${what}: the tour starts over`);
             assert.deepEqual(page.errors, []);
         } finally {
             await page.context().close();
