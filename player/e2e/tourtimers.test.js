@@ -1,7 +1,7 @@
 // The tour's timers on playwright's fake clock, in headless chromium: when
-// idle rotation moves on to the next scene, and how long the guided tour's
-// last key point stays (tools/testtour.js writeVisitorTour, other settings
-// handed to the page).
+// idle rotation moves on to the next scene, how long the guided tour's last
+// key point stays, and VR on a phone whose sensors report late
+// (tools/testtour.js writeVisitorTour, other settings handed to the page).
 //   node e2e/tourtimers.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -25,10 +25,15 @@ async function stepClockUntil(page, predicate, what) {
 }
 
 // The tour with that configuration, its time standing still (fake clock)
-// except where the test moves it on; its first scene shown.
-async function openTour({ viewport, configText }) {
-    const context = await tour.browser.newContext({ viewport });
+// except where the test moves it on; its first scene shown. contextOptions
+// are playwright's (isMobile, hasTouch...); initScript runs in the page
+// before the tour's scripts.
+async function openTour({ viewport, configText, contextOptions = {}, initScript = null }) {
+    const context = await tour.browser.newContext({ viewport, ...contextOptions });
     const page = await context.newPage();
+    if (initScript) {
+        await page.addInitScript(initScript);
+    }
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(String(error)));
     await page.route('**/Config/config.txt', (route) => route.fulfill({ status: 200, contentType: 'text/plain',
@@ -197,5 +202,47 @@ test('a key point whose scene opens as a little planet stays its time after the 
         } finally {
             await page.context().close();
         }
+    }
+});
+
+// The visitor tour with the phone's VR button.
+function phoneVrConfig() {
+    const config = decodeConfig(visitorTourConfig());
+    config.button.phone.VRModel = true;
+    return encodeConfig(config);
+}
+
+const PHONE = { screen: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+// A phone's browser that reads the sensors without asking the visitor, as
+// most do; the viewer trusts one that asks at once.
+const WITHOUT_ASKING = () => {
+    delete DeviceOrientationEvent.requestPermission;
+};
+
+const vrButtonShown = () => {
+    const button = document.querySelector('.zlv-nav-button[data-key="VRModel"]');
+    return button !== null && !button.hidden;
+};
+
+test('on a phone whose orientation first comes after the viewer stopped waiting for it, VR starts', async () => {
+    const page = await openTour({ viewport: { width: 390, height: 844 }, configText: phoneVrConfig(),
+        contextOptions: PHONE, initScript: WITHOUT_ASKING });
+    try {
+        assert.equal(await page.evaluate(() => document.body.dataset.device), 'phone');
+        assert.equal(await page.evaluate(() => typeof DeviceOrientationEvent.requestPermission), 'undefined');
+        if (await introduction(page) !== null) {
+            await page.click('.zlv-intro-close');
+        }
+        // The viewer takes a device silent for 10 s for one without sensors.
+        await page.clock.runFor(11000);
+        assert.equal(await page.evaluate(vrButtonShown), false, 'no VR before the device reports');
+        const devtools = await page.context().newCDPSession(page);
+        await devtools.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 30, beta: 80, gamma: 0 });
+        await stepClockUntil(page, vrButtonShown, 'the VR button');
+        await page.click('.zlv-nav-button[data-key="VRModel"]');
+        await stepClockUntil(page, () => document.body.hasAttribute('data-vr'), 'the stereo view');
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
     }
 });

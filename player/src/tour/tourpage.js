@@ -26,7 +26,6 @@
 
 import { Viewer } from '@photo-sphere-viewer/core';
 import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
-import { GyroscopePlugin } from '@photo-sphere-viewer/gyroscope-plugin';
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 import { StereoPlugin } from '@photo-sphere-viewer/stereo-plugin';
 
@@ -40,6 +39,7 @@ import {
 import { NoWebGLError, noWebGLAdvice } from './nowebgl.js';
 import { scenePanorama } from './scenepanorama.js';
 import { deviceForm } from './deviceform.js';
+import { TourGyroscopePlugin } from './gyroscope.js';
 import { MAX_FOV, MIN_FOV, readTour, sisterScene } from './tourmodel.js';
 import { readSkin } from './tourskin.js';
 import { tourMarkers } from './tourmarkers.js';
@@ -302,7 +302,7 @@ export class TourPage {
             adapter: [EquirectangularTilesAdapter, { showErrorTile: true, baseBlur: false }],
             // The stereo view (the VR button) turns with the device through the
             // gyroscope plugin.
-            plugins: [[MarkersPlugin, {}], [GyroscopePlugin, {}], [StereoPlugin, {}]],
+            plugins: [[MarkersPlugin, {}], [TourGyroscopePlugin, {}], [StereoPlugin, {}]],
             navbar: false,
             // An empty text would show the viewer's English default to
             // visitors in every language; null shows no words at all.
