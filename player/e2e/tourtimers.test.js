@@ -1,11 +1,12 @@
 // The tour's timers on playwright's fake clock, in headless chromium: when
-// idle rotation moves on to the next scene, and how long the guided tour's
-// last key point stays (tools/testtour.js writeVisitorTour, other settings
-// handed to the page).
+// idle rotation moves on to the next scene, how long the guided tour's last
+// key point stays, and VR on a phone whose sensors report late
+// (tools/testtour.js writeVisitorTour, other settings handed to the page).
 //   node e2e/tourtimers.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
+import { decodeConfig, encodeConfig } from '../src/configcodec.js';
 import { visitorTourConfig } from '../tools/testtour.js';
 import { sceneShown, useVisitorTour } from './visitortour.js';
 
@@ -24,10 +25,15 @@ async function stepClockUntil(page, predicate, what) {
 }
 
 // The tour with that configuration, its time standing still (fake clock)
-// except where the test moves it on; its first scene shown.
-async function openTour({ viewport, configText }) {
-    const context = await tour.browser.newContext({ viewport });
+// except where the test moves it on; its first scene shown. contextOptions
+// are playwright's (isMobile, hasTouch...); initScript runs in the page
+// before the tour's scripts.
+async function openTour({ viewport, configText, contextOptions = {}, initScript = null }) {
+    const context = await tour.browser.newContext({ viewport, ...contextOptions });
     const page = await context.newPage();
+    if (initScript) {
+        await page.addInitScript(initScript);
+    }
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(String(error)));
     await page.route('**/Config/config.txt', (route) => route.fulfill({ status: 200, contentType: 'text/plain',
@@ -146,5 +152,97 @@ test('the last key point stays its own time after its view is shown, however lon
         } finally {
             await page.context().close();
         }
+    }
+});
+
+// guideConfig's tour with the last point's scene opening as a little planet,
+// every scene with the view limits the program writes (tilt: [min, max]).
+function littlePlanetGuideConfig([miTilt, maTilt]) {
+    const config = decodeConfig(guideConfig(7));
+    for (const scene of config.params.scenesArr) {
+        Object.assign(scene, { miPan: 0, maPan: 360, miTilt, maTilt, isLittlePlanetEffect: scene.sceneId === 1002 });
+    }
+    return encodeConfig(config);
+}
+
+// [the scenes' tilt range]: unlimited, and one the little planet (seen from
+// straight down) lies outside of.
+const LITTLE_PLANET_CASES = [
+    [[-90, 90]],
+    [[-45, 60]],
+];
+
+test('a key point whose scene opens as a little planet stays its time after the turn out of the little planet', async () => {
+    for (const [tilts] of LITTLE_PLANET_CASES) {
+        const what = `tilt range ${tilts}`;
+        const page = await openTour({ viewport: { width: 640, height: 400 }, configText: littlePlanetGuideConfig(tilts) });
+        try {
+            // The tilts the last point's scene is seen at.
+            await page.evaluate(() => {
+                window.zlvSceneTilts = [];
+                new MutationObserver(() => {
+                    if (document.body.dataset.scene === '1002') {
+                        window.zlvSceneTilts.push(Number(document.body.dataset.tilt));
+                    }
+                }).observe(document.body, { attributes: true });
+            });
+            await page.click('.zlv-guide-button');
+            await stepClockUntil(page, lastPointShown, `${what}: the last point's view`);
+            const tilts = await page.evaluate(() => window.zlvSceneTilts);
+            assert.ok(tilts[0] < -89, `${what}: its scene first seen as a little planet, from ${tilts[0]}`);
+            // Frame by frame the turn moves a degree or less; a leap is a
+            // turn cut short.
+            const leap = Math.max(...tilts.slice(1).map((tilt, i) => Math.abs(tilt - tilts[i])));
+            assert.ok(leap < 10, `${what}: the turn out of the little planet leaps ${leap} degrees`);
+            assert.equal(await page.evaluate(() => document.body.hasAttribute('data-little-planet')), false, what);
+            await page.clock.runFor(7000 - 100);
+            assert.equal(await page.evaluate(lastPointShown), true, `${what}: still shown just before its time is up`);
+            await stepClockUntil(page, () => document.body.dataset.guidePoint === '0', `${what}: the tour starts over`);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
+        }
+    }
+});
+
+// The visitor tour with the phone's VR button.
+function phoneVrConfig() {
+    const config = decodeConfig(visitorTourConfig());
+    config.button.phone.VRModel = true;
+    return encodeConfig(config);
+}
+
+const PHONE = { screen: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+// A phone's browser that reads the sensors without asking the visitor, as
+// most do; the viewer trusts one that asks at once.
+const WITHOUT_ASKING = () => {
+    delete DeviceOrientationEvent.requestPermission;
+};
+
+const vrButtonShown = () => {
+    const button = document.querySelector('.zlv-nav-button[data-key="VRModel"]');
+    return button !== null && !button.hidden;
+};
+
+test('on a phone whose orientation first comes after the viewer stopped waiting for it, VR starts', async () => {
+    const page = await openTour({ viewport: { width: 390, height: 844 }, configText: phoneVrConfig(),
+        contextOptions: PHONE, initScript: WITHOUT_ASKING });
+    try {
+        assert.equal(await page.evaluate(() => document.body.dataset.device), 'phone');
+        assert.equal(await page.evaluate(() => typeof DeviceOrientationEvent.requestPermission), 'undefined');
+        if (await introduction(page) !== null) {
+            await page.click('.zlv-intro-close');
+        }
+        // The viewer takes a device silent for 10 s for one without sensors.
+        await page.clock.runFor(11000);
+        assert.equal(await page.evaluate(vrButtonShown), false, 'no VR before the device reports');
+        const devtools = await page.context().newCDPSession(page);
+        await devtools.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 30, beta: 80, gamma: 0 });
+        await stepClockUntil(page, vrButtonShown, 'the VR button');
+        await page.click('.zlv-nav-button[data-key="VRModel"]');
+        await stepClockUntil(page, () => document.body.hasAttribute('data-vr'), 'the stereo view');
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
     }
 });

@@ -150,9 +150,9 @@ class GuidedTour {
         const page = this.page;
         if (this.sceneId !== point.sceneId) {
             await page.goToScene(point.sceneId, point.view || undefined);
-            if (page.littlePlanet) {
-                page.leaveLittlePlanet();
-            }
+            // A scene that opens as a little planet reaches the point's view
+            // only when the turn out of it ends.
+            await page.leaveLittlePlanet();
             return;
         }
         if (page.littlePlanet) {

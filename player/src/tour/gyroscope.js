@@ -2,7 +2,20 @@
 // The button shows only once the device has reported an orientation, so a
 // computer never offers it.
 
+import { GyroscopePlugin } from '@photo-sphere-viewer/gyroscope-plugin';
+
 import { positionOf } from '../angles.js';
+
+// The viewer's gyroscope, which the stereo view (the VR button) turns with.
+// It decides once whether the device has orientation sensors and takes one
+// that reports nothing for its first 10 s for one without; a slow phone that
+// reports later would then show a VR button that does nothing. The page
+// confirms the sensors when it sees them report.
+export class TourGyroscopePlugin extends GyroscopePlugin {
+    confirmSupport() {
+        this.state.isSupported = Promise.resolve(true);
+    }
+}
 
 export class Gyroscope {
     constructor(page) {
@@ -17,10 +30,20 @@ export class Gyroscope {
             if (event.alpha !== null && event.beta !== null) {
                 this.available = true;
                 this.window.removeEventListener('deviceorientation', probe);
+                this.confirmToViewer();
                 this.events.dispatchEvent(new Event('available'));
             }
         };
         this.window.addEventListener('deviceorientation', probe);
+        // The device may report before the viewer is made.
+        page.events.addEventListener('tour-read', () => this.confirmToViewer());
+    }
+
+    confirmToViewer() {
+        const plugin = this.available && this.page.viewer ? this.page.viewer.getPlugin(TourGyroscopePlugin) : null;
+        if (plugin) {
+            plugin.confirmSupport();
+        }
     }
 
     toggle() {

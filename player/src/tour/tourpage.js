@@ -26,7 +26,6 @@
 
 import { Viewer } from '@photo-sphere-viewer/core';
 import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
-import { GyroscopePlugin } from '@photo-sphere-viewer/gyroscope-plugin';
 import { MarkersPlugin } from '@photo-sphere-viewer/markers-plugin';
 import { StereoPlugin } from '@photo-sphere-viewer/stereo-plugin';
 
@@ -40,6 +39,7 @@ import {
 import { NoWebGLError, noWebGLAdvice } from './nowebgl.js';
 import { scenePanorama } from './scenepanorama.js';
 import { deviceForm } from './deviceform.js';
+import { TourGyroscopePlugin } from './gyroscope.js';
 import { MAX_FOV, MIN_FOV, readTour, sisterScene } from './tourmodel.js';
 import { readSkin } from './tourskin.js';
 import { tourMarkers } from './tourmarkers.js';
@@ -74,6 +74,9 @@ export class TourPage {
         this.limits = new ViewLimits();
         this.littlePlanet = false;
         this.littlePlanetExit = null;
+        // The turn out of the little planet while it runs: it starts from
+        // straight down, outside most limits, so they apply once it ends.
+        this.turningOut = null;
         this.releasePanorama = () => {};
         this.switching = Promise.resolve();
         this.root = root;
@@ -299,7 +302,7 @@ export class TourPage {
             adapter: [EquirectangularTilesAdapter, { showErrorTile: true, baseBlur: false }],
             // The stereo view (the VR button) turns with the device through the
             // gyroscope plugin.
-            plugins: [[MarkersPlugin, {}], [GyroscopePlugin, {}], [StereoPlugin, {}]],
+            plugins: [[MarkersPlugin, {}], [TourGyroscopePlugin, {}], [StereoPlugin, {}]],
             navbar: false,
             // An empty text would show the viewer's English default to
             // visitors in every language; null shows no words at all.
@@ -340,7 +343,7 @@ export class TourPage {
     // Keeps the view within the scene's limits, and says on the body what
     // is shown.
     viewChanged() {
-        if (!this.littlePlanet) {
+        if (!this.littlePlanet && !this.turningOut) {
             const allowed = this.limits.correction(panTiltOf(this.viewer.getPosition()));
             if (allowed) {
                 this.viewer.rotate(positionOf(allowed.pan, allowed.tilt));
@@ -361,13 +364,28 @@ export class TourPage {
         this.viewer.setOptions(on ? LITTLE_PLANET : { fisheye: false, maxFov: MAX_FOV });
     }
 
+    // Turns from the little planet to the view it was entered at (or the
+    // scene's); resolves once that turn has ended or was cut short.
     leaveLittlePlanet() {
         if (!this.littlePlanet) {
-            return;
+            return this.turningOut ?? Promise.resolve();
         }
         const view = this.littlePlanetExit;
+        let ended;
+        const turn = new Promise((resolve) => { ended = resolve; });
+        // Marked before the lens changes, as that already reports the view.
+        this.turningOut = turn;
         this.setLittlePlanet(false);
-        this.viewer.animate({ ...positionOf(view.pan, view.tilt), zoom: zoomOfFov(view.fov), speed: LITTLE_PLANET_SPEED });
+        const animation = this.viewer.animate({ ...positionOf(view.pan, view.tilt), zoom: zoomOfFov(view.fov),
+            speed: LITTLE_PLANET_SPEED });
+        Promise.resolve(animation).then(() => {
+            if (this.turningOut === turn) {
+                this.turningOut = null;
+                this.viewChanged();
+            }
+            ended();
+        });
+        return turn;
     }
 
     // Scene switches are carried out one after the other.
