@@ -148,15 +148,13 @@ export async function scenePanorama(layout, pageUrl) {
         throw new Error('the scene has no tiles');
     }
     const folderUrl = new URL(layout.dir, pageUrl).href;
-    const fromPreview = layout.picture ? null : await previewBase(layout, pageUrl);
+    const fromPreview = await previewBase(layout, pageUrl);
     if (fromPreview) {
         const release = () => URL.revokeObjectURL(fromPreview);
         const { width, cols, rows, file } = layout;
         try {
-            return {
-                panorama: tilesPanorama({ baseUrl: folderUrl, previewUrl: fromPreview, level: { width, cols, rows, tileUrl: file } }),
-                release,
-            };
+            const level = { width, cols, rows, tileUrl: file };
+            return { panorama: tilesPanorama({ baseUrl: folderUrl, previewUrl: fromPreview, level }), release };
         } catch (error) {
             release();
             throw error;
