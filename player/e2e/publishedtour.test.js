@@ -61,8 +61,8 @@ let server;
 before(async () => { server = await serveFolder(root); });
 after(async () => { await server.close(); });
 
-// The middle of the window shows the scene's colour once its tiles are drawn
-// (they arrive one by one, after the scene is set).
+// The middle of the window shows the scene's colour once the scene is drawn
+// (its tiles arrive one by one, after the scene is set).
 async function expectScene(page, { scene, colour }, deadline, { served = true } = {}) {
     await waitFor(page, sceneSettled(scene));
     const error = await page.evaluate("document.body.getAttribute('data-error')");
@@ -73,6 +73,10 @@ async function expectScene(page, { scene, colour }, deadline, { served = true } 
     if (!served) {
         return;
     }
+    // A scene of tiles the viewer loads one by one shows from its preview
+    // first; its tiles in view follow.
+    await waitFor(page, `performance.getEntriesByType('resource')
+        .some((e) => new URL(e.name).pathname.startsWith('/Scene/${scene}/1/') && e.responseEnd > 0)`);
     const tiles = server.requests.filter((r) => r.path.startsWith(`/Scene/${scene}/1/`));
     assert.ok(tiles.length > 0, `tiles of scene ${scene} were requested`);
     assert.deepEqual(tiles.filter((r) => r.status !== 200), [], `every tile of scene ${scene} was served`);

@@ -12,6 +12,7 @@ import { Viewer } from '@photo-sphere-viewer/core';
 import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
 import '@photo-sphere-viewer/core/index.css';
 
+import { noWebGLLang } from './editor/nowebgl.js';
 import { panoramaOf } from './panoramasource.js';
 
 // Returns { viewer, loaded }: loaded resolves with the viewer once the
@@ -28,7 +29,7 @@ export function showPanorama(container, source, viewerOptions = {}) {
 
     // null, not '': an empty text falls back to the viewer's English one,
     // which visitors in other languages would see while a scene loads.
-    const config = { loadingTxt: null, ...viewerOptions, container };
+    const config = { loadingTxt: null, lang: noWebGLLang(), ...viewerOptions, container };
     if (source.tiles) {
         config.adapter = [EquirectangularTilesAdapter, { showErrorTile: true, baseBlur: true }];
     }

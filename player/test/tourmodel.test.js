@@ -26,6 +26,19 @@ test('tile layouts of level 1 follow the cutting rules', () => {
     }
 });
 
+test('a tile layout names the scene\'s preview only inside the tour', () => {
+    const cases = [
+        ['as publishing writes it', './Scene/1001/preview.jpg', 'Scene/1001/preview.jpg'],
+        ['none', undefined, null],
+        ['outside the tour', '../elsewhere/preview.jpg', null],
+        ['on another host', 'http://example.org/preview.jpg', null],
+    ];
+    for (const [name, path, preview] of cases) {
+        assert.equal(tileLayout(blockModel(1001, 4096, 2048), path).preview, preview, name);
+        assert.equal(tileLayout(blockModel(1001, 1600, 800), path).preview, preview, `${name}, one picture`);
+    }
+});
+
 test('tile layouts that cannot be used are refused', () => {
     const cases = [
         ['no description', undefined],

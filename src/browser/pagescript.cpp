@@ -1,5 +1,6 @@
 #include "pagescript.h"
 
+#include "runtimeinfo.h"
 #include "zlvjson.h"
 
 #include <QDir>
@@ -80,6 +81,12 @@ QString PageScript::playerPageUrl(const QString& page)
     if (query >= 0)
         url.setQuery(page.mid(query + 1));
     return url.toString();
+}
+
+QString PageScript::panoramaPageUrl(const QString& page)
+{
+    const QLatin1Char separator(page.contains(QLatin1Char('?')) ? '&' : '?');
+    return playerPageUrl(page + separator + QStringLiteral("lang=") + RunTimeInfo::instance()->getLanguageCode());
 }
 
 QString PageScript::g6(double value)

@@ -34,6 +34,10 @@ public:
     // The URL of a page of the player in the current (application) folder,
     // e.g. "pic.html" or "angle.html?tgt=true".
     static QString playerPageUrl(const QString& page);
+    // The same for a page with a panorama (pic.html, angle.html, guide.html),
+    // with the program's language as "lang": without WebGL the page says so
+    // before the program can tell it anything.
+    static QString panoramaPageUrl(const QString& page);
     // Hands the player's preview page (preview.html) the tour configuration
     // of the project in projectFolder: its Config/config.txt as a file URL.
     static QString tourConfigurationCall(const QString& projectFolder);

@@ -33,7 +33,7 @@ RadarView::RadarView(QWidget* parent)
     auto* row = new QHBoxLayout(m_frameScene);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_view);
-    m_view->loadUrl(PageScript::playerPageUrl(QStringLiteral("angle.html?tgt=true")));
+    m_view->loadUrl(PageScript::panoramaPageUrl(QStringLiteral("angle.html?tgt=true")));
 
     connect(m_view, &CefWebView::sigLoadEnd, this, &RadarView::sigLoadEnd);
     connect(m_view, &ChangeSceneTargetView::sigSceneAngle, this, &RadarView::sigSceneAngle);

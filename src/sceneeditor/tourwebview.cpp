@@ -27,7 +27,7 @@ TourWebView::TourWebView(QWidget* parent)
 
 QString TourWebView::editPageUrl()
 {
-    return PageScript::playerPageUrl(QStringLiteral("guide.html"));
+    return PageScript::panoramaPageUrl(QStringLiteral("guide.html"));
 }
 
 QString TourWebView::playPageUrl()

@@ -448,7 +448,7 @@ void ZLVSceneEditDlg::on_pbInitAngle_clicked()
     m_pbInitAngle->setChecked(true);
     if (!m_initAnglePage) {
         m_initAnglePage = new InitAngleWidget(InitAngleWidget::InitialView, this);
-        m_initAnglePage->loadUrl(PageScript::playerPageUrl(QStringLiteral("angle.html")));
+        m_initAnglePage->loadUrl(PageScript::panoramaPageUrl(QStringLiteral("angle.html")));
         m_stackedWidget->addWidget(m_initAnglePage);
     }
     if (!m_propertyPanel)
@@ -682,7 +682,7 @@ void ZLVSceneEditDlg::createPanoramaPage(bool onOpenedHotspot)
     }
     connect(m_webScene, &ZLVWebViewScene::sigHPClicked, this, &ZLVSceneEditDlg::onHotspotReported);
     connect(m_webScene, &ZLVWebViewScene::sigAddHP, this, &ZLVSceneEditDlg::addDroppedSceneSwitch);
-    m_webScene->loadUrl(PageScript::playerPageUrl(QStringLiteral("pic.html")));
+    m_webScene->loadUrl(PageScript::panoramaPageUrl(QStringLiteral("pic.html")));
     m_stackedWidget->addWidget(m_webScene);
 }
 
@@ -1086,7 +1086,7 @@ void ZLVSceneEditDlg::createHotspotPanel()
             connect(view, &CefWebView::sigLoadEnd, m_hotspotPanel, &HPInSceneWidget::onTargetViewLoaded);
             connect(view, &ChangeSceneTargetView::sigHotspotAngle, m_hotspotPanel,
                     &HPInSceneWidget::onTargetHotspotAngle);
-            view->loadUrl(PageScript::playerPageUrl(QStringLiteral("angle.html?tgt=true")));
+            view->loadUrl(PageScript::panoramaPageUrl(QStringLiteral("angle.html?tgt=true")));
             return view;
         },
         [](QWidget* view, AbstractHotspot* hotspot) {

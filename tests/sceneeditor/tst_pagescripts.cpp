@@ -4,6 +4,7 @@
 #include "pagescript.h"
 #include "picpagescript.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "scenelistfixture.h"
 #include "scenemanage.h"
 #include "trunsscenehotspot.h"
@@ -50,6 +51,8 @@ private slots:
     void targetViewShowsTheSwitchTargetAtWholeNumbers();
     void radarViewReplacesOnlyTheShownView();
     void earthMapPageOfTheEditionOnTheSettingsTiles();
+    void panoramaPagesCarryTheProgramsLanguage_data();
+    void panoramaPagesCarryTheProgramsLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -227,6 +230,38 @@ void TestPageScripts::earthMapPageOfTheEditionOnTheSettingsTiles()
     QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("tiles"), QUrl::FullyDecoded),
              QStringLiteral("https://tiles.example.org/{z}/{x}/{y}.png?key=a&b"));
     qunsetenv("ZLV_MAP_TILE_URL");
+}
+
+void TestPageScripts::panoramaPagesCarryTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("hotspots page, Japanese") << "pic.html" << 3 << "/player/pic.html" << "jp" << QString();
+    QTest::newRow("view page, Chinese") << "angle.html" << 1 << "/player/angle.html" << "cn" << QString();
+    QTest::newRow("target view, English") << "angle.html?tgt=true" << 2 << "/player/angle.html" << "en" << "true";
+    QTest::newRow("guide page, Japanese") << "guide.html" << 3 << "/player/guide.html" << "jp" << QString();
+}
+
+void TestPageScripts::panoramaPagesCarryTheProgramsLanguage()
+{
+    QFETCH(QString, page);
+    QFETCH(int, language);
+    QFETCH(QString, path);
+    QFETCH(QString, code);
+    QFETCH(QString, target);
+    RunTimeInfo* info = RunTimeInfo::instance();
+    const int before = info->getLanguage();
+    info->setLanguage(language);
+    const QUrl url(PageScript::panoramaPageUrl(page));
+    info->setLanguage(before);
+    QVERIFY(url.isLocalFile());
+    QVERIFY2(url.path().endsWith(path), qPrintable(url.toString()));
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(QStringLiteral("lang")), code);
+    QCOMPARE(query.queryItemValue(QStringLiteral("tgt")), target);
 }
 
 ZLV_TEST_MAIN(TestPageScripts)

@@ -62,7 +62,8 @@ bool savePanorama(SceneManage* scene, const QSize& size, const QColor& left, con
     data->width = size.width();
     data->height = size.height();
     const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/%1/").arg(data->id);
-    return image.save(folder + data->imageName, "JPG", 95)
+    // Beside the panorama, its preview and thumbnail, as an import writes them.
+    return image.save(folder + data->imageName, "JPG", 95) && image.save(folder + QStringLiteral("preview.jpg"), "JPG")
         && image.scaled(200, 100).save(folder + QStringLiteral("thumbnail.jpg"), "JPG");
 }
 

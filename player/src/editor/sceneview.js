@@ -7,6 +7,7 @@ import { Viewer } from '@photo-sphere-viewer/core';
 import '@photo-sphere-viewer/core/index.css';
 
 import { MAX_FOV, MIN_FOV, fovOfZoom, panTiltOf, positionOf, zoomOfFov } from '../angles.js';
+import { noWebGLLang } from './nowebgl.js';
 import { renderOnDemand } from './ondemandframes.js';
 import { readScene } from './scenejson.js';
 
@@ -27,6 +28,7 @@ export class SceneView {
             // view: reading a whole picture again as text to look for
             // panorama metadata only slows every scene down.
             useXmpData: false,
+            lang: noWebGLLang(),
             ...viewerOptions,
             container,
         });

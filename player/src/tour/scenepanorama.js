@@ -3,10 +3,14 @@
 // into view; any other layout (a panorama that is not 2:1 or not a whole
 // number of tiles wide) is first put together into one picture.
 //
-// Every picture of the scene is loaded before the panorama is handed over,
-// and a small whole picture of it (the base) is drawn from them: the viewer
-// shows the base at once, fading from the scene before, so the visitor never
-// sees an empty sphere while the tiles come.
+// A small whole picture of the scene (the base) is drawn before the panorama
+// is handed over: the viewer shows the base at once, fading from the scene
+// before, so the visitor never sees an empty sphere while the tiles come.
+// Tiles the viewer loads one by one need only the base: it is drawn from the
+// scene's preview, a few pictures' worth where a whole level of a large
+// panorama is dozens, and the viewer then brings the tiles in view at full
+// resolution. Without a preview that loads, and for tiles the page puts
+// together, every tile is loaded first and the base drawn from them.
 
 import { tilesPanorama } from '../panoramasource.js';
 import { isOpenedFromDisk, localTiles } from './localfiles.js';
@@ -71,18 +75,48 @@ function drawTiles(tiles, layout, width, height) {
     return canvas;
 }
 
-// The base's address (an object URL), or null where the pictures may not be
-// read back (a picture of another origin): the scene then shows its tiles
-// as they come, as the viewer does without a base.
-async function basePicture(tiles, layout) {
-    const width = Math.min(BASE_WIDTH, Math.max(2, layout.width));
+// The whole picture stretched over a canvas of width x height.
+function drawPicture(image, width, height) {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.getContext('2d').drawImage(image, 0, 0, width, height);
+    return canvas;
+}
+
+const baseWidth = (layout) => Math.min(BASE_WIDTH, Math.max(2, layout.width));
+
+// The base's address (an object URL) from what draw(width, height) draws,
+// or null where the pictures may not be read back (a picture of another
+// origin).
+async function basePicture(draw, layout, what) {
+    const width = baseWidth(layout);
     try {
-        const blob = await canvasBlob(drawTiles(tiles, layout, width, Math.round(width / 2)));
+        const blob = await canvasBlob(draw(width, Math.round(width / 2)));
         return blob ? URL.createObjectURL(blob) : null;
     } catch (error) {
-        console.warn(`no base picture for ${tiles[0].url}: ${error.message || error}`);
+        console.warn(`no base picture for ${what}: ${error.message || error}`);
         return null;
     }
+}
+
+const tilesBase = (tiles, layout) => basePicture((w, h) => drawTiles(tiles, layout, w, h), layout, tiles[0].url);
+
+// The base drawn from the scene's preview, or null when the preview does
+// not load or may not be read back. Only over the web: a tour opened from
+// the disk may not draw a picture read from a file, and has its tiles as
+// data addresses instead.
+async function previewBase(layout, pageUrl) {
+    if (!layout.grid || !layout.preview || isOpenedFromDisk(pageUrl)) {
+        return null;
+    }
+    const url = new URL(layout.preview, pageUrl).href;
+    const image = await loadImage(url);
+    if (!image || image.naturalWidth === 0) {
+        console.warn(`the preview ${url} is missing: the scene waits for its tiles`);
+        return null;
+    }
+    return basePicture((w, h) => drawPicture(image, w, h), layout, url);
 }
 
 // The tiles put together into one picture of the layout's size.
@@ -114,6 +148,18 @@ export async function scenePanorama(layout, pageUrl) {
         throw new Error('the scene has no tiles');
     }
     const folderUrl = new URL(layout.dir, pageUrl).href;
+    const fromPreview = await previewBase(layout, pageUrl);
+    if (fromPreview) {
+        const release = () => URL.revokeObjectURL(fromPreview);
+        const { width, cols, rows, file } = layout;
+        try {
+            const level = { width, cols, rows, tileUrl: file };
+            return { panorama: tilesPanorama({ baseUrl: folderUrl, previewUrl: fromPreview, level }), release };
+        } catch (error) {
+            release();
+            throw error;
+        }
+    }
     let loaded;
     if (layout.picture) {
         loaded = await loadPicture(layout, folderUrl);
@@ -125,7 +171,7 @@ export async function scenePanorama(layout, pageUrl) {
         loaded = { layout: { ...layout, tileFile }, tiles: await loadTiles(layout, folderUrl, tileFile) };
     }
     const made = [];
-    const base = await basePicture(loaded.tiles, loaded.layout);
+    const base = await tilesBase(loaded.tiles, loaded.layout);
     if (base) {
         made.push(base);
     }

@@ -121,11 +121,12 @@ export function safeLink(link) {
 // Level 1 of a scene's tiles ("sceneBlockModel"): files <row>_<col>.jpg of
 // 1024 x 512 pixels in fileBlockDir, the last row and column taking what is
 // left, or one picture "1_1.jpg" for a panorama narrower than two tiles.
-//   { dir, width, height, cols, rows, single, grid, file(col, row) }
+//   { dir, width, height, cols, rows, single, grid, file(col, row), preview }
+// preview: the scene's small whole picture ("sceneFilePath"), or null.
 // grid is true when the viewer can load the tiles one by one (a 2:1 picture
 // cut into a power-of-two grid of whole tiles); otherwise the page puts them
 // together first. Returns null when the description is unusable.
-export function tileLayout(blockModel) {
+export function tileLayout(blockModel, previewPath) {
     if (!blockModel || typeof blockModel !== 'object') {
         return null;
     }
@@ -139,8 +140,9 @@ export function tileLayout(blockModel) {
         return null;
     }
     const folder = dir.endsWith('/') || dir === '' ? dir : dir + '/';
+    const preview = pathInsideTour(previewPath);
     if (width < 2 * tileWidth) {
-        return { dir: folder, width, height, cols: 1, rows: 1, single: true, grid: false, file: () => '1_1.jpg' };
+        return { dir: folder, width, height, cols: 1, rows: 1, single: true, grid: false, file: () => '1_1.jpg', preview };
     }
     const cols = Math.ceil(width / tileWidth);
     const rows = Math.ceil(height / tileHeight);
@@ -150,6 +152,7 @@ export function tileLayout(blockModel) {
         dir: folder, width, height, cols, rows, single: false, grid,
         tileWidth, tileHeight,
         file: (col, row) => `${row}_${col}.jpg`,
+        preview,
     };
 }
 
@@ -380,7 +383,7 @@ function sistersOf(entry) {
             id: scene.sceneId,
             name: String(item.sceneName || scene.sceneName || ''),
             thumbnail: pathInsideTour(scene.thumbnail),
-            tiles: tileLayout(scene.sceneBlockModel),
+            tiles: tileLayout(scene.sceneBlockModel, scene.sceneFilePath),
         });
     }
     return list.length > 0
@@ -396,7 +399,7 @@ function readScene(entry) {
         name: String(entry.sceneName ?? ''),
         group: Number.isInteger(entry.group) ? entry.group : null,
         thumbnail: pathInsideTour(entry.thumbnail),
-        tiles: entry.sceneBlockModel === undefined ? pictureLayout(entry.sceneFilePath) : tileLayout(entry.sceneBlockModel),
+        tiles: entry.sceneBlockModel === undefined ? pictureLayout(entry.sceneFilePath) : tileLayout(entry.sceneBlockModel, entry.sceneFilePath),
         view: degreesOf(entry.initPan, entry.initTilt, entry.initFov),
         limits: limitsOf(entry),
         littlePlanet: entry.isLittlePlanetEffect === true,
