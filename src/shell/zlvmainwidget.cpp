@@ -15,8 +15,8 @@
 #include "problemlistdialog.h"
 #include "plaintexttip.h"
 #include "progressdialog.h"
-#include "projectfilereader.h"
 #include "projectmanger.h"
+#include "projectsession.h"
 #include "publishpathrules.h"
 #include "qttranslations.h"
 #include "runtimeinfo.h"
@@ -27,7 +27,6 @@
 #include "tourconfigwriter.h"
 #include "updatadialog.h"
 #include "updatereply.h"
-#include "workerjob.h"
 #include "zelvanodialog.h"
 #include "zlvapplook.h"
 #include "zlvfileutils.h"
@@ -40,13 +39,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,7 +57,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
@@ -68,27 +64,15 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <memory>
-
 namespace {
 
 const char* const kSavedNoticeStyle = "background: rgba(0,255,127, 10%);padding: 2px;";
 const int kSavedNoticeMsec = 3000;
 const char* const kCompanyName = "Orlavi";
 
-QString recentTimeText()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-}
-
 bool isHomeEdition()
 {
     return RunTimeInfo::instance()->getEdition() == 1;
-}
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 // A plain page; the widget it holds is made when it is first needed.
@@ -126,14 +110,9 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     m_savedNotice->hide();
 
     ProjectManger* project = ProjectManger::instance();
-    connect(project, &ProjectManger::sigSaveSuccess, this, &ZLVMainWidget::onSaveSucceeded, Qt::QueuedConnection);
-    // A failed write ends the save as well; it shows no saved notice.
-    connect(project, &ProjectManger::sigSaveFailed, this, &ZLVMainWidget::onSaveFailed, Qt::QueuedConnection);
-    connect(project, &ProjectManger::sigFileChangedOnDisk, this, &ZLVMainWidget::onProjectFileChanged,
-            Qt::QueuedConnection);
-
-    m_autosaveTimerId = startTimer(m_autosaveInterval, Qt::CoarseTimer);
-    m_saving = false;
+    m_session = new ProjectSession(this, [this]() { copyPagesToTourSettings(); }, this);
+    connect(m_session, &ProjectSession::saved, this, &ZLVMainWidget::showSavedNotice);
+    connect(m_session, &ProjectSession::projectFileSwitched, this, &ZLVMainWidget::updateCaption);
 
     connect(m_resizer, &COMResizer::sigNormalWidget, this, &ZLVMainWidget::onNormalStateChanged,
             Qt::DirectConnection);
@@ -243,8 +222,7 @@ ZLVMainWidget::~ZLVMainWidget()
     }
     MainDlgConfig::destroyInstance();
     m_mainDlgConfig = nullptr;
-    if (m_autosaveTimerId)
-        killTimer(m_autosaveTimerId);
+    m_session->stopAutosave();
 }
 
 // ---------------------------------------------------------------- frame
@@ -443,117 +421,11 @@ void ZLVMainWidget::resizeEvent(QResizeEvent* event)
     layoutCaption();
 }
 
-void ZLVMainWidget::onSaveSucceeded()
+void ZLVMainWidget::showSavedNotice()
 {
-    m_saving = false;
-    m_autosaving = false;
-    m_shownSaveFailure.clear();
-    m_toldFileChanged = false;
-    if (m_saveWaitLoop)
-        m_saveWaitLoop->quit();
-    // Part of the content is not on disk when the tour settings were not written.
-    if (m_savingSettingsFailed)
-        return;
     m_savedNotice->show();
     m_savedNotice->raise();
     QTimer::singleShot(kSavedNoticeMsec, m_savedNotice, &QWidget::hide);
-}
-
-void ZLVMainWidget::onSaveFailed(const QString& path, const QString& cause)
-{
-    // Saves run on this thread (saveProjectNow) report through their caller.
-    const bool started = m_saving;
-    m_saving = false;
-    m_autosaving = false;
-    if (m_saveWaitLoop)
-        m_saveWaitLoop->quit();
-    qWarning() << "main window: the project could not be saved:" << cause;
-    // An autosave that keeps failing for the same cause is told once.
-    if (!started || cause == m_shownSaveFailure)
-        return;
-    m_shownSaveFailure = cause;
-    showMessage(tr("waring"), saveFailureText(path, cause), tr("sure"));
-}
-
-void ZLVMainWidget::onProjectFileChanged(const QString& path)
-{
-    const bool started = m_saving;
-    const bool autosave = m_autosaving;
-    m_saving = false;
-    m_autosaving = false;
-    if (m_saveWaitLoop)
-        m_saveWaitLoop->quit();
-    // Saves run on this thread (saveProjectNow) ask through their caller.
-    if (!started)
-        return;
-    if (autosave) {
-        if (m_toldFileChanged)
-            return;
-        m_toldFileChanged = true;
-        showMessage(tr("waring"),
-                    tr("Another program changed the project file \"%1\" since it was opened or saved here. "
-                       "The autosave does not write over it; your changes are kept here until you save "
-                       "and choose what happens to them.")
-                        .arg(QFileInfo(path).fileName()),
-                    tr("sure"));
-        return;
-    }
-    ProjectManger* project = ProjectManger::instance();
-    switch (askAboutChangedFile(path)) {
-    case ChangedFileChoice::ReloadTheirs:
-        loadProject(path);
-        break;
-    case ChangedFileChoice::SaveMineAsCopy:
-        m_saving = true;
-        rememberProjectFile(project->switchToCopyBeside());
-        updateCaption();
-        project->save(project->m_projectFilePath);
-        break;
-    case ChangedFileChoice::Overwrite:
-        m_saving = true;
-        project->saveOverwritingChange(path);
-        break;
-    case ChangedFileChoice::Keep:
-        break;
-    }
-}
-
-ZLVMainWidget::ChangedFileChoice ZLVMainWidget::askAboutChangedFile(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const int theirsOrMine =
-        showMessage(tr("hint"),
-                    tr("Another program changed the project file \"%1\" since it was opened or saved here. "
-                       "Load its version (your changes here are lost) or keep yours?")
-                        .arg(name),
-                    tr("Load theirs"), tr("Keep mine"));
-    if (theirsOrMine == CommonalityMessageDlg::ResultCenter)
-        return ChangedFileChoice::ReloadTheirs;
-    if (theirsOrMine != CommonalityMessageDlg::ResultRight)
-        return ChangedFileChoice::Keep;
-    const int copyOrOverwrite =
-        showMessage(tr("hint"),
-                    tr("Save your version as a copy beside \"%1\", which stays as the other program left it, "
-                       "or write your version over it?")
-                        .arg(name),
-                    tr("Save mine as a copy"), tr("Overwrite"));
-    if (copyOrOverwrite == CommonalityMessageDlg::ResultCenter)
-        return ChangedFileChoice::SaveMineAsCopy;
-    if (copyOrOverwrite == CommonalityMessageDlg::ResultRight)
-        return ChangedFileChoice::Overwrite;
-    return ChangedFileChoice::Keep;
-}
-
-void ZLVMainWidget::rememberProjectFile(const QString& path)
-{
-    const QString forwardPath = QDir::fromNativeSeparators(path);
-    m_config->m_lastProjectPath = forwardPath;
-    m_config->addRecentProject(forwardPath, recentTimeText());
-}
-
-QString ZLVMainWidget::saveFailureText(const QString& path, const QString& cause) const
-{
-    return tr("The project %1 could not be saved: %2").arg(QFileInfo(path).fileName(), cause);
 }
 
 void ZLVMainWidget::onProgressStep(int count, int numCount)
@@ -843,6 +715,12 @@ int ZLVMainWidget::showMessage(const QString& title, const QString& text, const 
     return box->exec();
 }
 
+int ZLVMainWidget::ask(const QString& title, const QString& text, const QString& centerText,
+                       const QString& rightText)
+{
+    return showMessage(title, text, centerText, rightText);
+}
+
 QString ZLVMainWidget::chooseProjectFile(const QString& startFolder)
 {
     return QFileDialog::getOpenFileName(this, tr("open project"), startFolder, QStringLiteral("*.zlv"));
@@ -862,13 +740,7 @@ bool ZLVMainWidget::openWithDesktop(const QUrl& url)
 
 void ZLVMainWidget::loadUIConfig()
 {
-    MainDlgConfig* store = MainDlgConfig::instance();
-    store->loadConfig();
-    m_toldSettingsChanged = false;
-    // The pages show the settings as they would write them back: that is
-    // what was read.
-    copyPagesToTourSettings();
-    store->takeTextAsRead();
+    m_session->loadTourSettings();
 }
 
 void ZLVMainWidget::copyPagesToTourSettings()
@@ -877,205 +749,36 @@ void ZLVMainWidget::copyPagesToTourSettings()
     m_setIssuePage->saveToConfig();
 }
 
-bool ZLVMainWidget::hasUnsavedChanges()
-{
-    ProjectManger* project = ProjectManger::instance();
-    if (!project->isProjectOpen())
-        return false;
-    copyPagesToTourSettings();
-    return MainDlgConfig::instance()->isModified() || project->isModified();
-}
-
 void ZLVMainWidget::saveUIConfig()
 {
     // A failure has been shown to the user; the settings stay in memory and
     // the next save writes them again.
-    (void)saveTourSettings();
-}
-
-bool ZLVMainWidget::saveTourSettings(bool autosave)
-{
-    if (!ProjectManger::instance()->isProjectOpen())
-        return true;
-    MainDlgConfig* store = MainDlgConfig::instance();
-    copyPagesToTourSettings();
-    if (store->saveConfig())
-        return true;
-    if (store->changedOnDisk())
-        return settleChangedTourSettings(autosave);
-    showMessage(tr("waring"),
-                tr("The tour settings \"%1\" could not be written: %2").arg(store->settingsFilePath(), store->saveError()),
-                tr("sure"));
-    return false;
-}
-
-bool ZLVMainWidget::settleChangedTourSettings(bool autosave)
-{
-    MainDlgConfig* store = MainDlgConfig::instance();
-    const QString name = QFileInfo(store->settingsFilePath()).fileName();
-    if (autosave) {
-        if (!m_toldSettingsChanged) {
-            m_toldSettingsChanged = true;
-            showMessage(tr("waring"),
-                        tr("Another program changed the tour settings file \"%1\" since it was opened or saved "
-                           "here. The autosave does not write over it; your changes are kept here until you save "
-                           "and choose what happens to them.")
-                            .arg(name),
-                        tr("sure"));
-        }
-        return false;
-    }
-    const int answer =
-        showMessage(tr("hint"),
-                    tr("Another program changed the tour settings file \"%1\" since it was opened or saved here. "
-                       "Load its version (your changes to the tour settings here are lost) or write yours over it?")
-                        .arg(name),
-                    tr("Load theirs"), tr("Overwrite"));
-    if (answer == CommonalityMessageDlg::ResultCenter) {
-        loadUIConfig();
-        return true;
-    }
-    if (answer != CommonalityMessageDlg::ResultRight)
-        return false;
-    if (store->overwriteChangedConfig()) {
-        m_toldSettingsChanged = false;
-        return true;
-    }
-    const QString why = store->changedOnDisk() ? tr("another program changed it again") : store->saveError();
-    showMessage(tr("waring"), tr("The tour settings \"%1\" could not be written: %2").arg(store->settingsFilePath(), why),
-                tr("sure"));
-    return false;
+    (void)m_session->saveTourSettings();
 }
 
 void ZLVMainWidget::slotSaveProject()
 {
-    startSave(false);
-}
-
-void ZLVMainWidget::startSave(bool autosave)
-{
-    if (m_saving)
-        return;
-    ProjectManger* project = ProjectManger::instance();
-    // Without a project there is no file to write.
-    if (!project->isProjectOpen())
-        return;
-    m_saving = true;
-    m_autosaving = autosave;
-    m_savingSettingsFailed = !saveTourSettings(autosave);
-    project->save(project->m_projectFilePath);
-}
-
-void ZLVMainWidget::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_autosaveTimerId)
-        startSave(true);
-    QWidget::timerEvent(event);
+    m_session->save();
 }
 
 void ZLVMainWidget::setAutosaveInterval(int msec)
 {
-    if (m_autosaveTimerId)
-        killTimer(m_autosaveTimerId);
-    m_autosaveInterval = msec;
-    m_autosaveTimerId = startTimer(m_autosaveInterval, Qt::CoarseTimer);
+    m_session->setAutosaveInterval(msec);
 }
 
-bool ZLVMainWidget::saveProjectNow()
+int ZLVMainWidget::autosaveInterval() const
 {
-    // One save at a time: a running save ends first, so that its end is not
-    // taken for this one's.
-    waitForRunningSave();
-    ProjectManger* project = ProjectManger::instance();
-    bool changed = false;
-    if (runSaveHere(false, &changed))
-        return true;
-    if (!changed)
-        return false;
-    switch (askAboutChangedFile(project->m_projectFilePath)) {
-    case ChangedFileChoice::ReloadTheirs:
-        // Their file stays as it is; what replaces or closes the project goes on.
-        return true;
-    case ChangedFileChoice::SaveMineAsCopy:
-        rememberProjectFile(project->switchToCopyBeside());
-        updateCaption();
-        return runSaveHere(false, &changed);
-    case ChangedFileChoice::Overwrite:
-        return runSaveHere(true, &changed);
-    case ChangedFileChoice::Keep:
-        break;
-    }
-    m_lastSaveFailure = tr("The project %1 was not saved: another program changed its file.")
-                            .arg(QFileInfo(project->m_projectFilePath).fileName());
-    return false;
+    return m_session->autosaveInterval();
 }
 
-bool ZLVMainWidget::runSaveHere(bool overwriteChanged, bool* changed)
+bool ZLVMainWidget::isSaving() const
 {
-    ProjectManger* project = ProjectManger::instance();
-    bool failed = false;
-    *changed = false;
-    const QMetaObject::Connection failWatch = connect(
-        project, &ProjectManger::sigSaveFailed, this,
-        [this, &failed](const QString& path, const QString& cause) {
-            failed = true;
-            m_lastSaveFailure = saveFailureText(path, cause);
-        },
-        Qt::DirectConnection);
-    const QMetaObject::Connection changeWatch = connect(
-        project, &ProjectManger::sigFileChangedOnDisk, this, [changed](const QString&) { *changed = true; },
-        Qt::DirectConnection);
-    // Without a thread the job runs here and is done when onSaveProject returns.
-    WorkerJob job;
-    job.m_savePath = project->m_projectFilePath;
-    job.m_overwriteChanged = overwriteChanged;
-    job.prepareSave();
-    job.onSaveProject();
-    disconnect(failWatch);
-    disconnect(changeWatch);
-    if (failed || *changed)
-        qWarning() << "main window: the open project could not be saved:" << project->m_projectFilePath;
-    return !failed && !*changed;
-}
-
-void ZLVMainWidget::waitForRunningSave()
-{
-    if (!m_saving)
-        return;
-    QEventLoop loop;
-    m_saveWaitLoop = &loop;
-    while (m_saving)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    m_saveWaitLoop = nullptr;
-}
-
-bool ZLVMainWidget::settleModifiedProject()
-{
-    if (!hasUnsavedChanges())
-        return true;
-    const int answer =
-        showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"), tr("cancel"));
-    if (answer == CommonalityMessageDlg::ResultClose)
-        return false;
-    if (answer == CommonalityMessageDlg::ResultCenter && !saveProjectNow()) {
-        // The user asked to keep the changes: the project is not replaced.
-        showMessage(tr("waring"), m_lastSaveFailure, tr("sure"));
-        return false;
-    }
-    return true;
+    return m_session->isSaving();
 }
 
 void ZLVMainWidget::slotNewProject()
 {
-    if (hasUnsavedChanges()) {
-        const int answer =
-            showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"), tr("cancel"));
-        // A failed save leaves the project modified; the start dialog asks again
-        // before it replaces it.
-        if (answer == CommonalityMessageDlg::ResultCenter)
-            (void)saveProjectNow();
-    }
-    saveUIConfig();
+    m_session->offerSaveBeforeNewProject();
     auto* dialog = new ZLVStartDialog(this);
     dialog->setModal(true);
     dialog->showMaximized();
@@ -1100,51 +803,14 @@ void ZLVMainWidget::slotOpenProject(QAction* action)
     openProject(path);
 }
 
-void ZLVMainWidget::openProject(const QString& chosenPath)
+void ZLVMainWidget::openProject(const QString& path)
 {
-    const QString path = ProjectFileReader::realPath(chosenPath);
-    if (path.isEmpty())
-        return;
-    ProjectManger* project = ProjectManger::instance();
-    if (path == project->m_projectFilePath) {
-        showMessage(tr("hint"), tr("project already open"), tr("confrim"));
-        return;
-    }
-    if (!ZLVFileUtils::isFile(path)) {
-        showMessage(tr("hint"), tr("project not exist!"), tr("confrim"));
-        return;
-    }
-    // Checked before anything is closed: the open project stays as it is.
-    const QString refusal = project->openRefusal(path);
-    if (!refusal.isEmpty()) {
-        showMessage(tr("hint"), refusal, tr("confrim"));
-        return;
-    }
-    if (!project->isSameEdition(path)) {
-        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"));
-        return;
-    }
-    if (!settleModifiedProject())
-        return;
-    saveUIConfig();
-    loadProject(path);
+    m_session->openProject(path);
 }
 
 void ZLVMainWidget::loadProject(const QString& path)
 {
-    if (!ZLVFileUtils::isFile(path))
-        return;
-    ProjectManger* project = ProjectManger::instance();
-    project->clearProject();
-    m_toldFileChanged = false;
-    project->load(path);
-    const QString forwardPath = QDir::fromNativeSeparators(path);
-    if (!forwardPath.isEmpty()) {
-        m_config->m_lastProjectPath = forwardPath;
-        m_config->addRecentProject(forwardPath, recentTimeText());
-    }
-    // The reader tells the old picture names from the new ones by the files present.
-    project->m_imageNaming = ProjectManger::ImageNamingUnknown;
+    m_session->loadProject(path);
 }
 
 void ZLVMainWidget::slotSaveAsProject()
@@ -1158,75 +824,31 @@ void ZLVMainWidget::slotSaveAsProject()
 
 void ZLVMainWidget::saveProjectAs(const QString& path)
 {
-    // The chosen name becomes a folder holding "<name>.zlv"; a name typed with
-    // the extension must not give "<name>.zlv/<name>.zlv.zlv".
-    QString target = QDir::fromNativeSeparators(path);
-    if (target.endsWith(QLatin1String(".zlv"), Qt::CaseInsensitive))
-        target.chop(4);
-    if (target.isEmpty())
-        return;
+    m_session->saveProjectAs(path);
+}
 
+void ZLVMainWidget::waitForCopy()
+{
     auto* loading = new LoadingDialog;
     loading->setGif(ZLVFileUtils::getSkinImagePath() + QStringLiteral("Saving.gif"));
-
-    auto* thread = new QThread;
-    auto* job = new WorkerJob;
-    job->m_savePath = target;
-    // The snapshot is taken here, on the model's thread.
-    job->prepareSaveAs();
-    job->moveToThread(thread);
-    connect(thread, &QThread::started, job, &WorkerJob::onSaveAsProject);
-    auto errors = std::make_shared<QStringList>();
-    connect(job, &WorkerJob::error, this, [errors](const QString& error) {
-        qWarning() << "save as:" << error;
-        *errors << error;
-    });
-    connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
-    connect(job, &WorkerJob::finished, loading, &LoadingDialog::onStop);
-    connect(job, &WorkerJob::finished, thread, &QThread::quit);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::InheritPriority);
+    connect(m_session, &ProjectSession::copyFinished, loading, &LoadingDialog::onStop);
     loading->exec();
-    // A link to an empty folder takes the copy into the folder it leads to.
-    const QFileInfo chosen(target);
-    const QString where =
-        QDir::toNativeSeparators(chosen.isSymLink() && errors->isEmpty() ? chosen.canonicalFilePath() : target);
-    if (!errors->isEmpty())
-        showMessage(tr("waring"),
-                    tr("The project could not be saved as \"%1\": %2").arg(where, errors->join(QStringLiteral("; "))),
-                    tr("sure"));
-    else
-        showMessage(tr("hint"), tr("The copy of the project is saved in %1.").arg(where), tr("sure"));
 }
 
 void ZLVMainWidget::loadRecentProjects()
 {
-    ProjectManger* project = ProjectManger::instance();
-    project->m_imagePath = m_config->getImagePath().isEmpty() ? documentsFolder() : m_config->getImagePath();
-    project->m_musicPath = m_config->getMusicPath().isEmpty() ? documentsFolder() : m_config->getMusicPath();
-    project->setVideoPath(m_config->getVideoPath().isEmpty() ? documentsFolder() : m_config->getVideoPath());
-
-    const QStringList recent = m_config->getRecentProjects();
+    m_session->applyUserSettings();
+    const QStringList recent = m_session->recentProjects();
     for (int i = recent.size() - 1; i >= 0; --i) {
         QAction* entry = m_recentMenu->addAction(recent.at(i));
         entry->setData(recent.at(i));
     }
-
-    RunTimeInfo::instance()->setLanguage(m_config->m_language);
     connect(m_recentMenu, &QMenu::triggered, this, &ZLVMainWidget::slotOpenProject, Qt::UniqueConnection);
 }
 
 void ZLVMainWidget::rememberProject()
 {
-    ProjectManger* project = ProjectManger::instance();
-    m_config->setImagePath(project->m_imagePath);
-    m_config->setMusicPath(project->m_musicPath);
-    m_config->m_language = RunTimeInfo::instance()->getLanguage();
-    // Without an open project there is nothing to remember as recent.
-    if (!project->isProjectOpen())
-        return;
-    m_config->m_lastProjectPath = project->m_projectDir;
-    m_config->addRecentProject(project->m_projectFilePath, recentTimeText());
+    m_session->rememberProject();
 }
 
 void ZLVMainWidget::onLoadFinished()
@@ -1246,38 +868,14 @@ void ZLVMainWidget::onError(QString error)
 
 void ZLVMainWidget::closeEvent(QCloseEvent* event)
 {
-    if (hasUnsavedChanges()) {
-        const int answer = showMessage(tr("waring"), tr("do you wanna save thr project?"), tr("yes"), tr("no"));
-        if (answer == CommonalityMessageDlg::ResultClose) {
-            event->ignore();
-            return;
-        }
-        if (answer == CommonalityMessageDlg::ResultCenter) {
-            // An autosave may be writing: let it end, then write what the
-            // project holds now, before the run can end.
-            waitForRunningSave();
-            if (!saveTourSettings()) {
-                event->ignore();
-                return;
-            }
-            if (!saveProjectNow()) {
-                showMessage(tr("waring"), m_lastSaveFailure, tr("sure"));
-                event->ignore();
-                return;
-            }
-        }
-        // "No" leaves the files as they were last read or written.
+    if (!m_session->settleBeforeClose()) {
+        event->ignore();
+        return;
     }
-    // The run must not end while a save is still writing.
-    waitForRunningSave();
-    rememberProject();
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
-    if (m_autosaveTimerId) {
-        killTimer(m_autosaveTimerId);
-        m_autosaveTimerId = 0;
-    }
+    m_session->stopAutosave();
     emit sigClose();
 }
 

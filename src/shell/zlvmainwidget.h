@@ -1,6 +1,8 @@
 #ifndef ZLVMAINWIDGET_H
 #define ZLVMAINWIDGET_H
 
+#include "projectsessionuser.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -11,8 +13,8 @@ class MainDlgConfig;
 class ZLVMakeXconfig;
 class MaskWidget;
 class ProgressDialog;
+class ProjectSession;
 class QAction;
-class QEventLoop;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -30,10 +32,11 @@ class ZLVMainWidget;
 
 // The program's main window: a frameless window with its own caption (logo
 // button with the program menu, Preview, Publish, window buttons, caption
-// text), a column of page buttons and the stack of pages. It carries the
-// commands on the project as a whole: new, open, recent, save, save as,
-// autosave and the close with its save question.
-class ZLVMainWidget : public QWidget
+// text), a column of page buttons and the stack of pages. Its commands on
+// the project as a whole (new, open, recent, save, save as, autosave and the
+// close with its save question) are run by its ProjectSession, whose
+// questions it answers with its dialogs.
+class ZLVMainWidget : public QWidget, private ProjectSessionUser
 {
     Q_OBJECT
 public:
@@ -78,9 +81,9 @@ public:
 
     // Autosave interval in milliseconds (60000 by default).
     void setAutosaveInterval(int msec);
-    int autosaveInterval() const { return m_autosaveInterval; }
+    int autosaveInterval() const;
     // True from the start of a save until the project manager reports its end.
-    bool isSaving() const { return m_saving; }
+    bool isSaving() const;
 
     QMenu* programMenu() const { return m_popupMenu; }
     QMenu* recentProjectsMenu() const { return m_recentMenu; }
@@ -135,7 +138,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -184,44 +186,20 @@ private:
     void setScenesMode(int mode);
     int firstSceneId() const;
 
-    void onSaveSucceeded();
-    void onSaveFailed(const QString& path, const QString& cause);
-    // A save found the project file changed by another program: an autosave
-    // tells it once, a save the user asked for asks what to do.
-    void onProjectFileChanged(const QString& path);
-    enum class ChangedFileChoice { Keep, ReloadTheirs, SaveMineAsCopy, Overwrite };
-    ChangedFileChoice askAboutChangedFile(const QString& path);
-    void startSave(bool autosave);
-    // The open project's file is now the copy at path.
-    void rememberProjectFile(const QString& path);
-    // One save of the open project on this thread; *changed tells a save
-    // refused because another program changed the file.
-    [[nodiscard]] bool runSaveHere(bool overwriteChanged, bool* changed);
-    QString saveFailureText(const QString& path, const QString& cause) const;
     void onProgressStep(int count, int numCount);
     void onNormalStateChanged(bool bNormal);
     void reloadLogicPage();
 
-    // Writes the open project on this thread; false when the file could not be written.
-    [[nodiscard]] bool saveProjectNow();
-    // Asks whether the modified open project is saved before it is replaced.
-    // False when the user keeps it (closed the question) or its save failed.
-    bool settleModifiedProject();
-    // Returns once the save this window started has ended.
-    void waitForRunningSave();
     bool checkPublishSettings();
-    // Copies the skin and publish pages into the tour settings and writes
-    // them when they changed; false (after showing why) when the file could
-    // not be written or another program's change to it was kept.
-    [[nodiscard]] bool saveTourSettings(bool autosave = false);
-    // Another program changed the tour settings file: an autosave tells it
-    // once; a save the user asked for asks whether to load theirs or write
-    // over it. True when the settings are settled (loaded or written).
-    [[nodiscard]] bool settleChangedTourSettings(bool autosave);
-    // True when the open project's file or its tour settings (as the pages
-    // show them) differ from what was last read or written.
-    bool hasUnsavedChanges();
+    // Copies the skin and publish pages into the tour settings.
     void copyPagesToTourSettings();
+    void showSavedNotice();
+
+    // The project session's questions, through this window's message box.
+    int ask(const QString& title, const QString& text, const QString& centerText,
+            const QString& rightText) override;
+    // The loading dialog, until the session's copy has ended.
+    void waitForCopy() override;
 
     // What a publish run is given, from the publish settings.
     struct PublishSettings
@@ -244,6 +222,7 @@ private:
     ConfigData* m_config = nullptr;
     MainDlgConfig* m_mainDlgConfig = nullptr;
     QTranslator* m_translator = nullptr;
+    ProjectSession* m_session = nullptr;
 
     QWidget* m_sceneManage = nullptr;
     QWidget* m_logicPage = nullptr;
@@ -284,19 +263,7 @@ private:
     QAction* m_updateAct = nullptr;
     QAction* m_helpAct = nullptr;
 
-    int m_autosaveInterval = 60000;
-    int m_autosaveTimerId = 0;
-    bool m_saving = false;
-    bool m_autosaving = false; // the running save is an autosave
-    bool m_savingSettingsFailed = false; // the tour settings of the running save were not written
-    bool m_toldFileChanged = false;
-    bool m_toldSettingsChanged = false;
     bool m_followsScreen = false;
-    // The cause of the last failed save shown, and the message of the last
-    // failed save run on this thread.
-    QString m_shownSaveFailure;
-    QString m_lastSaveFailure;
-    QEventLoop* m_saveWaitLoop = nullptr;
 };
 
 #endif // ZLVMAINWIDGET_H

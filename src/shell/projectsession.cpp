@@ -1,0 +1,563 @@
+#include "projectsession.h"
+
+#include "configdata.h"
+#include "maindlgconfig.h"
+#include "projectfilereader.h"
+#include "projectmanger.h"
+#include "projectsessionuser.h"
+#include "runtimeinfo.h"
+#include "workerjob.h"
+#include "zlvfileutils.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <memory>
+
+// The texts below were written, and translated, as the main window's: they
+// keep its translation context, so every language shows them as before.
+
+namespace {
+
+const int kDefaultAutosaveMsec = 60000;
+
+QString recentTimeText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+} // namespace
+
+ProjectSession::ProjectSession(ProjectSessionUser* user, std::function<void()> copyPagesToTourSettings,
+                               QObject* parent)
+    : QObject(parent)
+    , m_user(user)
+    , m_copyPagesToTourSettings(std::move(copyPagesToTourSettings))
+    , m_config(ConfigData::instance())
+{
+    ProjectManger* project = ProjectManger::instance();
+    connect(project, &ProjectManger::sigSaveSuccess, this, &ProjectSession::onSaveSucceeded, Qt::QueuedConnection);
+    // A failed write ends the save as well; it shows no saved notice.
+    connect(project, &ProjectManger::sigSaveFailed, this, &ProjectSession::onSaveFailed, Qt::QueuedConnection);
+    connect(project, &ProjectManger::sigFileChangedOnDisk, this, &ProjectSession::onProjectFileChanged,
+            Qt::QueuedConnection);
+
+    m_autosaveTimer.setTimerType(Qt::CoarseTimer);
+    connect(&m_autosaveTimer, &QTimer::timeout, this, [this]() { startSave(true); });
+    m_autosaveTimer.start(kDefaultAutosaveMsec);
+}
+
+// ---------------------------------------------------------------- open and load
+
+void ProjectSession::openProject(const QString& chosenPath)
+{
+    const QString path = ProjectFileReader::realPath(chosenPath);
+    if (path.isEmpty())
+        return;
+    ProjectManger* project = ProjectManger::instance();
+    if (path == project->m_projectFilePath) {
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
+                    QCoreApplication::translate("ZLVMainWidget", "project already open"),
+                    QCoreApplication::translate("ZLVMainWidget", "confrim"));
+        return;
+    }
+    if (!ZLVFileUtils::isFile(path)) {
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
+                    QCoreApplication::translate("ZLVMainWidget", "project not exist!"),
+                    QCoreApplication::translate("ZLVMainWidget", "confrim"));
+        return;
+    }
+    // Checked before anything is closed: the open project stays as it is.
+    const QString refusal = project->openRefusal(path);
+    if (!refusal.isEmpty()) {
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"), refusal,
+                    QCoreApplication::translate("ZLVMainWidget", "confrim"));
+        return;
+    }
+    if (!project->isSameEdition(path)) {
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "Hint"),
+                    QCoreApplication::translate("ZLVMainWidget", "Version Exceptions!"),
+                    QCoreApplication::translate("ZLVMainWidget", "Confirm"));
+        return;
+    }
+    if (!settleModifiedProject())
+        return;
+    // A failure has been shown to the user; the settings stay in memory and
+    // the next save writes them again.
+    (void)saveTourSettings();
+    loadProject(path);
+}
+
+void ProjectSession::loadProject(const QString& path)
+{
+    if (!ZLVFileUtils::isFile(path))
+        return;
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    m_toldFileChanged = false;
+    project->load(path);
+    const QString forwardPath = QDir::fromNativeSeparators(path);
+    if (!forwardPath.isEmpty()) {
+        m_config->m_lastProjectPath = forwardPath;
+        m_config->addRecentProject(forwardPath, recentTimeText());
+    }
+    // The reader tells the old picture names from the new ones by the files present.
+    project->m_imageNaming = ProjectManger::ImageNamingUnknown;
+}
+
+// ---------------------------------------------------------------- tour settings
+
+void ProjectSession::loadTourSettings()
+{
+    MainDlgConfig* store = MainDlgConfig::instance();
+    store->loadConfig();
+    m_toldSettingsChanged = false;
+    // The pages show the settings as they would write them back: that is
+    // what was read.
+    m_copyPagesToTourSettings();
+    store->takeTextAsRead();
+}
+
+bool ProjectSession::saveTourSettings(bool autosave)
+{
+    if (!ProjectManger::instance()->isProjectOpen())
+        return true;
+    MainDlgConfig* store = MainDlgConfig::instance();
+    m_copyPagesToTourSettings();
+    if (store->saveConfig())
+        return true;
+    if (store->changedOnDisk())
+        return settleChangedTourSettings(autosave);
+    m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"),
+                QCoreApplication::translate("ZLVMainWidget", "The tour settings \"%1\" could not be written: %2")
+                    .arg(store->settingsFilePath(), store->saveError()),
+                QCoreApplication::translate("ZLVMainWidget", "sure"));
+    return false;
+}
+
+bool ProjectSession::settleChangedTourSettings(bool autosave)
+{
+    MainDlgConfig* store = MainDlgConfig::instance();
+    const QString name = QFileInfo(store->settingsFilePath()).fileName();
+    if (autosave) {
+        if (!m_toldSettingsChanged) {
+            m_toldSettingsChanged = true;
+            m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"),
+                        QCoreApplication::translate(
+                            "ZLVMainWidget",
+                            "Another program changed the tour settings file \"%1\" since it was opened or saved "
+                            "here. The autosave does not write over it; your changes are kept here until you save "
+                            "and choose what happens to them.")
+                            .arg(name),
+                        QCoreApplication::translate("ZLVMainWidget", "sure"));
+        }
+        return false;
+    }
+    const int answer = m_user->ask(
+        QCoreApplication::translate("ZLVMainWidget", "hint"),
+        QCoreApplication::translate(
+            "ZLVMainWidget",
+            "Another program changed the tour settings file \"%1\" since it was opened or saved here. "
+            "Load its version (your changes to the tour settings here are lost) or write yours over it?")
+            .arg(name),
+        QCoreApplication::translate("ZLVMainWidget", "Load theirs"),
+        QCoreApplication::translate("ZLVMainWidget", "Overwrite"));
+    if (answer == ProjectSessionUser::CenterButton) {
+        loadTourSettings();
+        return true;
+    }
+    if (answer != ProjectSessionUser::RightButton)
+        return false;
+    if (store->overwriteChangedConfig()) {
+        m_toldSettingsChanged = false;
+        return true;
+    }
+    const QString why = store->changedOnDisk()
+        ? QCoreApplication::translate("ZLVMainWidget", "another program changed it again")
+        : store->saveError();
+    m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"),
+                QCoreApplication::translate("ZLVMainWidget", "The tour settings \"%1\" could not be written: %2")
+                    .arg(store->settingsFilePath(), why),
+                QCoreApplication::translate("ZLVMainWidget", "sure"));
+    return false;
+}
+
+// ---------------------------------------------------------------- save and autosave
+
+void ProjectSession::save()
+{
+    startSave(false);
+}
+
+void ProjectSession::startSave(bool autosave)
+{
+    if (m_saving)
+        return;
+    ProjectManger* project = ProjectManger::instance();
+    // Without a project there is no file to write.
+    if (!project->isProjectOpen())
+        return;
+    m_saving = true;
+    m_autosaving = autosave;
+    m_savingSettingsFailed = !saveTourSettings(autosave);
+    project->save(project->m_projectFilePath);
+}
+
+void ProjectSession::setAutosaveInterval(int msec)
+{
+    m_autosaveTimer.start(msec);
+}
+
+void ProjectSession::onSaveSucceeded()
+{
+    m_saving = false;
+    m_autosaving = false;
+    m_shownSaveFailure.clear();
+    m_toldFileChanged = false;
+    if (m_saveWaitLoop)
+        m_saveWaitLoop->quit();
+    // Part of the content is not on disk when the tour settings were not written.
+    if (m_savingSettingsFailed)
+        return;
+    emit saved();
+}
+
+void ProjectSession::onSaveFailed(const QString& path, const QString& cause)
+{
+    // Saves run on this thread (saveProjectNow) report through their caller.
+    const bool started = m_saving;
+    m_saving = false;
+    m_autosaving = false;
+    if (m_saveWaitLoop)
+        m_saveWaitLoop->quit();
+    qWarning() << "main window: the project could not be saved:" << cause;
+    // An autosave that keeps failing for the same cause is told once.
+    if (!started || cause == m_shownSaveFailure)
+        return;
+    m_shownSaveFailure = cause;
+    m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"), saveFailureText(path, cause),
+                QCoreApplication::translate("ZLVMainWidget", "sure"));
+}
+
+void ProjectSession::onProjectFileChanged(const QString& path)
+{
+    const bool started = m_saving;
+    const bool autosave = m_autosaving;
+    m_saving = false;
+    m_autosaving = false;
+    if (m_saveWaitLoop)
+        m_saveWaitLoop->quit();
+    // Saves run on this thread (saveProjectNow) ask through their caller.
+    if (!started)
+        return;
+    if (autosave) {
+        if (m_toldFileChanged)
+            return;
+        m_toldFileChanged = true;
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"),
+                    QCoreApplication::translate(
+                        "ZLVMainWidget",
+                        "Another program changed the project file \"%1\" since it was opened or saved here. "
+                        "The autosave does not write over it; your changes are kept here until you save "
+                        "and choose what happens to them.")
+                        .arg(QFileInfo(path).fileName()),
+                    QCoreApplication::translate("ZLVMainWidget", "sure"));
+        return;
+    }
+    ProjectManger* project = ProjectManger::instance();
+    switch (askAboutChangedFile(path)) {
+    case ChangedFileChoice::ReloadTheirs:
+        loadProject(path);
+        break;
+    case ChangedFileChoice::SaveMineAsCopy:
+        m_saving = true;
+        rememberProjectFile(project->switchToCopyBeside());
+        emit projectFileSwitched();
+        project->save(project->m_projectFilePath);
+        break;
+    case ChangedFileChoice::Overwrite:
+        m_saving = true;
+        project->saveOverwritingChange(path);
+        break;
+    case ChangedFileChoice::Keep:
+        break;
+    }
+}
+
+ProjectSession::ChangedFileChoice ProjectSession::askAboutChangedFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const int theirsOrMine = m_user->ask(
+        QCoreApplication::translate("ZLVMainWidget", "hint"),
+        QCoreApplication::translate(
+            "ZLVMainWidget",
+            "Another program changed the project file \"%1\" since it was opened or saved here. "
+            "Load its version (your changes here are lost) or keep yours?")
+            .arg(name),
+        QCoreApplication::translate("ZLVMainWidget", "Load theirs"),
+        QCoreApplication::translate("ZLVMainWidget", "Keep mine"));
+    if (theirsOrMine == ProjectSessionUser::CenterButton)
+        return ChangedFileChoice::ReloadTheirs;
+    if (theirsOrMine != ProjectSessionUser::RightButton)
+        return ChangedFileChoice::Keep;
+    const int copyOrOverwrite = m_user->ask(
+        QCoreApplication::translate("ZLVMainWidget", "hint"),
+        QCoreApplication::translate(
+            "ZLVMainWidget",
+            "Save your version as a copy beside \"%1\", which stays as the other program left it, "
+            "or write your version over it?")
+            .arg(name),
+        QCoreApplication::translate("ZLVMainWidget", "Save mine as a copy"),
+        QCoreApplication::translate("ZLVMainWidget", "Overwrite"));
+    if (copyOrOverwrite == ProjectSessionUser::CenterButton)
+        return ChangedFileChoice::SaveMineAsCopy;
+    if (copyOrOverwrite == ProjectSessionUser::RightButton)
+        return ChangedFileChoice::Overwrite;
+    return ChangedFileChoice::Keep;
+}
+
+void ProjectSession::rememberProjectFile(const QString& path)
+{
+    const QString forwardPath = QDir::fromNativeSeparators(path);
+    m_config->m_lastProjectPath = forwardPath;
+    m_config->addRecentProject(forwardPath, recentTimeText());
+}
+
+QString ProjectSession::saveFailureText(const QString& path, const QString& cause) const
+{
+    return QCoreApplication::translate("ZLVMainWidget", "The project %1 could not be saved: %2")
+        .arg(QFileInfo(path).fileName(), cause);
+}
+
+bool ProjectSession::saveProjectNow()
+{
+    // One save at a time: a running save ends first, so that its end is not
+    // taken for this one's.
+    waitForRunningSave();
+    ProjectManger* project = ProjectManger::instance();
+    bool changed = false;
+    if (runSaveHere(false, &changed))
+        return true;
+    if (!changed)
+        return false;
+    switch (askAboutChangedFile(project->m_projectFilePath)) {
+    case ChangedFileChoice::ReloadTheirs:
+        // Their file stays as it is; what replaces or closes the project goes on.
+        return true;
+    case ChangedFileChoice::SaveMineAsCopy:
+        rememberProjectFile(project->switchToCopyBeside());
+        emit projectFileSwitched();
+        return runSaveHere(false, &changed);
+    case ChangedFileChoice::Overwrite:
+        return runSaveHere(true, &changed);
+    case ChangedFileChoice::Keep:
+        break;
+    }
+    m_lastSaveFailure =
+        QCoreApplication::translate("ZLVMainWidget", "The project %1 was not saved: another program changed its file.")
+            .arg(QFileInfo(project->m_projectFilePath).fileName());
+    return false;
+}
+
+bool ProjectSession::runSaveHere(bool overwriteChanged, bool* changed)
+{
+    ProjectManger* project = ProjectManger::instance();
+    bool failed = false;
+    *changed = false;
+    const QMetaObject::Connection failWatch = connect(
+        project, &ProjectManger::sigSaveFailed, this,
+        [this, &failed](const QString& path, const QString& cause) {
+            failed = true;
+            m_lastSaveFailure = saveFailureText(path, cause);
+        },
+        Qt::DirectConnection);
+    const QMetaObject::Connection changeWatch = connect(
+        project, &ProjectManger::sigFileChangedOnDisk, this, [changed](const QString&) { *changed = true; },
+        Qt::DirectConnection);
+    // Without a thread the job runs here and is done when onSaveProject returns.
+    WorkerJob job;
+    job.m_savePath = project->m_projectFilePath;
+    job.m_overwriteChanged = overwriteChanged;
+    job.prepareSave();
+    job.onSaveProject();
+    disconnect(failWatch);
+    disconnect(changeWatch);
+    if (failed || *changed)
+        qWarning() << "main window: the open project could not be saved:" << project->m_projectFilePath;
+    return !failed && !*changed;
+}
+
+void ProjectSession::waitForRunningSave()
+{
+    if (!m_saving)
+        return;
+    QEventLoop loop;
+    m_saveWaitLoop = &loop;
+    while (m_saving)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    m_saveWaitLoop = nullptr;
+}
+
+// ---------------------------------------------------------------- save as
+
+void ProjectSession::saveProjectAs(const QString& path)
+{
+    // The chosen name becomes a folder holding "<name>.zlv"; a name typed with
+    // the extension must not give "<name>.zlv/<name>.zlv.zlv".
+    QString target = QDir::fromNativeSeparators(path);
+    if (target.endsWith(QLatin1String(".zlv"), Qt::CaseInsensitive))
+        target.chop(4);
+    if (target.isEmpty())
+        return;
+
+    auto* thread = new QThread;
+    auto* job = new WorkerJob;
+    job->m_savePath = target;
+    // The snapshot is taken here, on the model's thread.
+    job->prepareSaveAs();
+    job->moveToThread(thread);
+    connect(thread, &QThread::started, job, &WorkerJob::onSaveAsProject);
+    auto errors = std::make_shared<QStringList>();
+    connect(job, &WorkerJob::error, this, [errors](const QString& error) {
+        qWarning() << "save as:" << error;
+        *errors << error;
+    });
+    connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
+    connect(job, &WorkerJob::finished, this, &ProjectSession::copyFinished);
+    connect(job, &WorkerJob::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+    // The job's end reaches this thread only through its event loop, which
+    // runs inside the wait: the end cannot pass before the wait has begun.
+    m_user->waitForCopy();
+    // A link to an empty folder takes the copy into the folder it leads to.
+    const QFileInfo chosen(target);
+    const QString where =
+        QDir::toNativeSeparators(chosen.isSymLink() && errors->isEmpty() ? chosen.canonicalFilePath() : target);
+    if (!errors->isEmpty())
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"),
+                    QCoreApplication::translate("ZLVMainWidget", "The project could not be saved as \"%1\": %2")
+                        .arg(where, errors->join(QStringLiteral("; "))),
+                    QCoreApplication::translate("ZLVMainWidget", "sure"));
+    else
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
+                    QCoreApplication::translate("ZLVMainWidget", "The copy of the project is saved in %1.").arg(where),
+                    QCoreApplication::translate("ZLVMainWidget", "sure"));
+}
+
+// ---------------------------------------------------------------- unsaved changes
+
+bool ProjectSession::hasUnsavedChanges()
+{
+    ProjectManger* project = ProjectManger::instance();
+    if (!project->isProjectOpen())
+        return false;
+    m_copyPagesToTourSettings();
+    return MainDlgConfig::instance()->isModified() || project->isModified();
+}
+
+bool ProjectSession::settleModifiedProject()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    const int answer = m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
+                                   QCoreApplication::translate("ZLVMainWidget", "project is updata, do you wana save?"),
+                                   QCoreApplication::translate("ZLVMainWidget", "confrim"),
+                                   QCoreApplication::translate("ZLVMainWidget", "cancel"));
+    if (answer == ProjectSessionUser::Closed)
+        return false;
+    if (answer == ProjectSessionUser::CenterButton && !saveProjectNow()) {
+        // The user asked to keep the changes: the project is not replaced.
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"), m_lastSaveFailure,
+                    QCoreApplication::translate("ZLVMainWidget", "sure"));
+        return false;
+    }
+    return true;
+}
+
+void ProjectSession::offerSaveBeforeNewProject()
+{
+    if (hasUnsavedChanges()) {
+        const int answer =
+            m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
+                        QCoreApplication::translate("ZLVMainWidget", "project is updata, do you wana save?"),
+                        QCoreApplication::translate("ZLVMainWidget", "confrim"),
+                        QCoreApplication::translate("ZLVMainWidget", "cancel"));
+        // A failed save leaves the project modified; the start dialog asks again
+        // before it replaces it.
+        if (answer == ProjectSessionUser::CenterButton)
+            (void)saveProjectNow();
+    }
+    // A failure has been shown to the user; the settings stay in memory and
+    // the next save writes them again.
+    (void)saveTourSettings();
+}
+
+bool ProjectSession::settleBeforeClose()
+{
+    if (hasUnsavedChanges()) {
+        const int answer = m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"),
+                                       QCoreApplication::translate("ZLVMainWidget", "do you wanna save thr project?"),
+                                       QCoreApplication::translate("ZLVMainWidget", "yes"),
+                                       QCoreApplication::translate("ZLVMainWidget", "no"));
+        if (answer == ProjectSessionUser::Closed)
+            return false;
+        if (answer == ProjectSessionUser::CenterButton) {
+            // An autosave may be writing: let it end, then write what the
+            // project holds now, before the run can end.
+            waitForRunningSave();
+            if (!saveTourSettings())
+                return false;
+            if (!saveProjectNow()) {
+                m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"), m_lastSaveFailure,
+                            QCoreApplication::translate("ZLVMainWidget", "sure"));
+                return false;
+            }
+        }
+        // "No" leaves the files as they were last read or written.
+    }
+    // The run must not end while a save is still writing.
+    waitForRunningSave();
+    rememberProject();
+    return true;
+}
+
+// ---------------------------------------------------------------- user settings and recent projects
+
+void ProjectSession::applyUserSettings()
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->m_imagePath = m_config->getImagePath().isEmpty() ? documentsFolder() : m_config->getImagePath();
+    project->m_musicPath = m_config->getMusicPath().isEmpty() ? documentsFolder() : m_config->getMusicPath();
+    project->setVideoPath(m_config->getVideoPath().isEmpty() ? documentsFolder() : m_config->getVideoPath());
+    RunTimeInfo::instance()->setLanguage(m_config->m_language);
+}
+
+QStringList ProjectSession::recentProjects() const
+{
+    return m_config->getRecentProjects();
+}
+
+void ProjectSession::rememberProject()
+{
+    ProjectManger* project = ProjectManger::instance();
+    m_config->setImagePath(project->m_imagePath);
+    m_config->setMusicPath(project->m_musicPath);
+    m_config->m_language = RunTimeInfo::instance()->getLanguage();
+    // Without an open project there is nothing to remember as recent.
+    if (!project->isProjectOpen())
+        return;
+    m_config->m_lastProjectPath = project->m_projectDir;
+    m_config->addRecentProject(project->m_projectFilePath, recentTimeText());
+}

@@ -1,0 +1,125 @@
+#ifndef PROJECTSESSION_H
+#define PROJECTSESSION_H
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class ConfigData;
+class ProjectSessionUser;
+class QEventLoop;
+
+// The life of the open project: open, load, save, autosave, save as, the
+// project file or the tour settings changed by another program, the unsaved
+// changes offered for saving before the project is replaced or the program
+// ends, and the recent projects. It asks the user through a
+// ProjectSessionUser; what the pages show reaches the tour settings through
+// the callback it is given.
+class ProjectSession : public QObject
+{
+    Q_OBJECT
+public:
+    ProjectSession(ProjectSessionUser* user, std::function<void()> copyPagesToTourSettings,
+                   QObject* parent = nullptr);
+
+    // Opens a project file the way every command does: an already open
+    // project, a missing file or a project of the other edition is reported;
+    // a modified open project is offered for saving first.
+    void openProject(const QString& path);
+    // Loads an existing project file into the model and records it as recent.
+    void loadProject(const QString& path);
+    // Copies the open project to a new folder while the user waits.
+    void saveProjectAs(const QString& path);
+    // Saves the open project unless a save is running; the end arrives from
+    // the project manager.
+    void save();
+
+    // Autosave interval in milliseconds (60000 by default).
+    void setAutosaveInterval(int msec);
+    int autosaveInterval() const { return m_autosaveTimer.interval(); }
+    void stopAutosave() { m_autosaveTimer.stop(); }
+    // True from the start of a save until the project manager reports its end.
+    bool isSaving() const { return m_saving; }
+
+    // Reads the open project's tour settings and takes them, as the pages
+    // show them, for what was read.
+    void loadTourSettings();
+    // Copies the pages into the tour settings and writes them when they
+    // changed; false (after showing why) when the file could not be written
+    // or another program's change to it was kept.
+    [[nodiscard]] bool saveTourSettings(bool autosave = false);
+
+    // True when the open project's file or its tour settings (as the pages
+    // show them) differ from what was last read or written.
+    bool hasUnsavedChanges();
+    // Before a new project: offers the unsaved changes for saving.
+    void offerSaveBeforeNewProject();
+    // Before the program ends: asks whether the unsaved changes are saved,
+    // saves them when asked, waits for a running save and remembers the
+    // project. False when the user keeps the program open, or the save failed.
+    bool settleBeforeClose();
+
+    // Default folders and the interface language from the user settings.
+    void applyUserSettings();
+    // The recent projects, newest last.
+    QStringList recentProjects() const;
+    // Stores the folders, the language and the open project in the settings.
+    void rememberProject();
+
+signals:
+    // A save wrote the whole content, tour settings included.
+    void saved();
+    // The open project's file is now another one (a copy beside it).
+    void projectFileSwitched();
+    // The copy of a save as has ended, whether or not it was whole.
+    void copyFinished();
+
+private:
+    enum class ChangedFileChoice { Keep, ReloadTheirs, SaveMineAsCopy, Overwrite };
+
+    void startSave(bool autosave);
+    void onSaveSucceeded();
+    void onSaveFailed(const QString& path, const QString& cause);
+    // A save found the project file changed by another program: an autosave
+    // tells it once, a save the user asked for asks what to do.
+    void onProjectFileChanged(const QString& path);
+    ChangedFileChoice askAboutChangedFile(const QString& path);
+    // Another program changed the tour settings file: an autosave tells it
+    // once; a save the user asked for asks whether to load theirs or write
+    // over it. True when the settings are settled (loaded or written).
+    [[nodiscard]] bool settleChangedTourSettings(bool autosave);
+    // The open project's file is now the copy at path.
+    void rememberProjectFile(const QString& path);
+    // Writes the open project on this thread; false when the file could not be written.
+    [[nodiscard]] bool saveProjectNow();
+    // One save of the open project on this thread; *changed tells a save
+    // refused because another program changed the file.
+    [[nodiscard]] bool runSaveHere(bool overwriteChanged, bool* changed);
+    QString saveFailureText(const QString& path, const QString& cause) const;
+    // Asks whether the modified open project is saved before it is replaced.
+    // False when the user keeps it (closed the question) or its save failed.
+    bool settleModifiedProject();
+    // Returns once the save this session started has ended.
+    void waitForRunningSave();
+
+    ProjectSessionUser* m_user;
+    std::function<void()> m_copyPagesToTourSettings;
+    ConfigData* m_config;
+    QTimer m_autosaveTimer;
+
+    bool m_saving = false;
+    bool m_autosaving = false; // the running save is an autosave
+    bool m_savingSettingsFailed = false; // the tour settings of the running save were not written
+    bool m_toldFileChanged = false;
+    bool m_toldSettingsChanged = false;
+    // The cause of the last failed save shown, and the message of the last
+    // failed save run on this thread.
+    QString m_shownSaveFailure;
+    QString m_lastSaveFailure;
+    QEventLoop* m_saveWaitLoop = nullptr;
+};
+
+#endif // PROJECTSESSION_H
