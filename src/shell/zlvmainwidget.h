@@ -1,6 +1,8 @@
 #ifndef ZLVMAINWIDGET_H
 #define ZLVMAINWIDGET_H
 
+#include "updatecheck.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -20,6 +22,7 @@ class QShortcut;
 class QThread;
 class QTranslator;
 class ThreadObject;
+class UpdateCheck;
 class ZLVLogicConfirmWidget;
 class ZLVSceneManage;
 class ZLVSetIssueWidget;
@@ -33,7 +36,7 @@ class ZLVMainWidget;
 // text), a column of page buttons and the stack of pages. It carries the
 // commands on the project as a whole: new, open, recent, save, save as,
 // autosave and the close with its save question.
-class ZLVMainWidget : public QWidget
+class ZLVMainWidget : public QWidget, private UpdateCheckAnswers
 {
     Q_OBJECT
 public:
@@ -166,9 +169,10 @@ protected:
     // Shows the address of an uploaded tour.
     virtual void showPublishSuccess(QString url);
     // Announces a newer version in the update dialog, modally.
-    virtual void showUpdateDialog(const QString& version, const QString& notes);
+    void showUpdateDialog(const QString& version, const QString& notes) override;
     // Tells why a check the user asked for failed; true when the user wants to try again.
-    virtual bool offerUpdateCheckAgain(const QString& problem);
+    bool offerUpdateCheckAgain(const QString& problem) override;
+    void showLatestVersionNotice() override;
 
 private:
     void fitMinimumSizeToScreen();
@@ -297,6 +301,7 @@ private:
     QString m_shownSaveFailure;
     QString m_lastSaveFailure;
     QEventLoop* m_saveWaitLoop = nullptr;
+    UpdateCheck* m_updateCheck = nullptr;
 };
 
 #endif // ZLVMAINWIDGET_H
