@@ -16,7 +16,6 @@
 #include "scenemanage.h"
 #include "thumbnailloader.h"
 #include "zlveditgroupdialog.h"
-#include "zlvsceneeditdlg.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 #include "zlvtrace.h"
@@ -1169,13 +1168,13 @@ void SceneListWidget::onSceneItemDblClick(ListItemScene* pItem)
 {
     if (!pItem || !pItem->scene())
         return;
-    auto* editor = new ZLVSceneEditDlg(this);
-    connect(editor, &ZLVSceneEditDlg::sigHpChanged, this, [this](SceneManage* scene) {
-        if (ListItemScene* tile = findSceneItem(scene))
-            tile->updateHpMarks();
-    });
-    editor->setScene(pItem->scene());
-    editor->show();
+    emit editRequested(this, pItem->scene());
+}
+
+void SceneListWidget::refreshHotspotMarks(SceneManage* scene)
+{
+    if (ListItemScene* tile = findSceneItem(scene))
+        tile->updateHpMarks();
 }
 
 void SceneListWidget::onGroupItemDblClick(ListItemGroup* pItem)
@@ -1183,6 +1182,7 @@ void SceneListWidget::onGroupItemDblClick(ListItemGroup* pItem)
     if (!m_role->editsGroupOnDoubleClick() || !pItem || !pItem->group())
         return;
     auto* dialog = new ZLVEditGroupDialog(0, this);
+    connect(dialog->sceneList(), &SceneListWidget::editRequested, this, &SceneListWidget::editRequested);
     QPointer<ListItemGroup> tile(pItem);
     connect(dialog, &ZLVEditGroupDialog::sigSceneToRoot, this, [this, tile](int sceneId) {
         SceneManage* scene = ProjectManger::instance()->findScene(sceneId);

@@ -121,6 +121,9 @@ public:
     // The scene-list fragment of the tour configuration; null without tiles.
     Json::Value sceneListJson(bool publish);
 
+    // The scene's tile shows its hotspots anew (after an edit elsewhere).
+    void refreshHotspotMarks(SceneManage* scene);
+
     // The tile most recently selected; the scene editor sets it directly.
     ListItemAbs* m_pCurrentItem = nullptr;
 
@@ -139,6 +142,9 @@ signals:
     void sigSisterSceneToGroup(SceneManage* pScene, int nInsertIdx);
     void sigRangeChanged();
     void sigChangeLanguage();
+    // The user asked to edit the scene (a double-click on its tile in list).
+    // The list opens no editor itself: whoever owns the editor answers.
+    void editRequested(SceneListWidget* list, SceneManage* scene);
 
 public slots:
     void onAddItemClicked();

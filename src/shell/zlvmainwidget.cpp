@@ -19,6 +19,7 @@
 #include "publishpathrules.h"
 #include "qttranslations.h"
 #include "runtimeinfo.h"
+#include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "serviceendpoints.h"
 #include "storetourconfigsources.h"
@@ -33,6 +34,7 @@
 #include "zlvscenemanage.h"
 #include "zlvsetissuewidget.h"
 #include "zlvmakexconfig.h"
+#include "zlvsceneeditdlg.h"
 #include "zlvskin.h"
 #include "zlvstartdialog.h"
 
@@ -142,6 +144,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     // Pages.
     auto* scenesPage = new ZLVSceneManage(0, this);
     connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
+    connect(scenesPage->sceneList(), &SceneListWidget::editRequested, this, &ZLVMainWidget::openSceneEditor);
     m_sceneManage = scenesPage;
     // The map's browser starts when the map is first shown with a project.
     m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
@@ -1278,6 +1281,16 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
         m_autosaveTimerId = 0;
     }
     emit sigClose();
+}
+
+void ZLVMainWidget::openSceneEditor(SceneListWidget* list, SceneManage* scene)
+{
+    // A child of the list, so it opens on the list's screen above the
+    // list's own window (the group dialog, when asked there).
+    auto* editor = new ZLVSceneEditDlg(list);
+    connect(editor, &ZLVSceneEditDlg::sigHpChanged, list, &SceneListWidget::refreshHotspotMarks);
+    editor->setScene(scene);
+    editor->show();
 }
 
 void ZLVMainWidget::checkForUpdate(bool bAuto)
