@@ -33,11 +33,11 @@ GroupManger* createGroup();
 // Deletes the group with all its scenes, heads first so each takes its
 // sisters along, and with them their files, the switches aimed at them and
 // their guide points. False when a scene or the group could not be deleted.
-bool deleteGroupWithScenes(GroupManger* group);
+[[nodiscard]] bool deleteGroupWithScenes(GroupManger* group);
 
 // Moves the group's scenes to the root group and drops the group; false
 // when the project does not hold the group.
-bool dissolveGroup(GroupManger* group);
+[[nodiscard]] bool dissolveGroup(GroupManger* group);
 
 // Makes the others sisters of head; every one of them loses its hotspots.
 void makeSisters(SceneManage* head, const QList<SceneManage*>& others);
