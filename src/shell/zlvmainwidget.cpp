@@ -19,7 +19,7 @@
 #include "publishpathrules.h"
 #include "qttranslations.h"
 #include "runtimeinfo.h"
-#include "scenelistwidget.h"
+#include "sceneeditoropener.h"
 #include "scenemanage.h"
 #include "serviceendpoints.h"
 #include "storetourconfigsources.h"
@@ -34,7 +34,6 @@
 #include "zlvscenemanage.h"
 #include "zlvsetissuewidget.h"
 #include "zlvmakexconfig.h"
-#include "zlvsceneeditdlg.h"
 #include "zlvskin.h"
 #include "zlvstartdialog.h"
 
@@ -144,7 +143,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     // Pages.
     auto* scenesPage = new ZLVSceneManage(0, this);
     connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
-    connect(scenesPage->sceneList(), &SceneListWidget::editRequested, this, &ZLVMainWidget::openSceneEditor);
+    SceneEditorOpener::serve(scenesPage->sceneList());
     m_sceneManage = scenesPage;
     // The map's browser starts when the map is first shown with a project.
     m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
@@ -1281,16 +1280,6 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
         m_autosaveTimerId = 0;
     }
     emit sigClose();
-}
-
-void ZLVMainWidget::openSceneEditor(SceneListWidget* list, SceneManage* scene)
-{
-    // A child of the list, so it opens on the list's screen above the
-    // list's own window (the group dialog, when asked there).
-    auto* editor = new ZLVSceneEditDlg(list);
-    connect(editor, &ZLVSceneEditDlg::sigHpChanged, list, &SceneListWidget::refreshHotspotMarks);
-    editor->setScene(scene);
-    editor->show();
 }
 
 void ZLVMainWidget::checkForUpdate(bool bAuto)

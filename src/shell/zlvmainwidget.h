@@ -21,8 +21,6 @@ class QScrollArea;
 class QShortcut;
 class QThread;
 class QTranslator;
-class SceneListWidget;
-class SceneManage;
 class ThreadObject;
 class UpdateCheck;
 class ZLVLogicConfirmWidget;
@@ -207,9 +205,6 @@ private:
     void onProgressStep(int count, int numCount);
     void onNormalStateChanged(bool bNormal);
     void reloadLogicPage();
-    // Edits the scene the user asked for in list; the list's tile then
-    // shows the scene's hotspots as edited.
-    void openSceneEditor(SceneListWidget* list, SceneManage* scene);
 
     // Writes the open project on this thread; false when the file could not be written.
     [[nodiscard]] bool saveProjectNow();
