@@ -4,7 +4,7 @@
 #include "scenelistrole.h"
 
 // The scene editor's strip: every scene of the project in the project's
-// order, the edited one selected; a tile dragged out is a switch target.
+// order, the edited one selected; a tile is dragged out alone.
 class EditorStripRole : public SceneListRole
 {
 public:

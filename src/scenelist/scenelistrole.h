@@ -36,8 +36,9 @@ public:
     // The list shows the scenes of one group: moves and removals are
     // reported, and the group ends when too few scenes are left.
     virtual bool showsOneGroup() const { return false; }
-    // The list follows the scene being edited: the scene is selected by a
-    // press, a press on no tile keeps it, and scroll range changes are told.
+    // The list follows the scene being edited: setCurrentScene selects its
+    // tile, a press on no tile keeps the selection, and changes of the
+    // scroll range are told.
     virtual bool followsEditedScene() const { return false; }
     // Scene tiles show whether their scene is on a map, and a group's tiles
     // stand in a frame.
