@@ -11,10 +11,11 @@
 #include "picturecheck.h"
 #include "problemlistdialog.h"
 #include "projectmanger.h"
+#include "scenearrangement.h"
+#include "scenelistrole.h"
 #include "scenemanage.h"
 #include "thumbnailloader.h"
 #include "zlveditgroupdialog.h"
-#include "zlvsceneeditdlg.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 #include "zlvtrace.h"
@@ -77,6 +78,7 @@ SceneManage* firstByOrderIndex(const GroupManger* group)
 
 SceneListWidget::SceneListWidget(QWidget* parent)
     : QWidget(parent)
+    , m_role(SceneListRole::forType(LT_None))
 {
     setObjectName(QStringLiteral("SceneListWidget"));
     resize(400, 300);
@@ -98,7 +100,7 @@ SceneListWidget::SceneListWidget(QWidget* parent)
 
     QScrollBar* bar = m_pScrollArea->verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int) {
-        if (m_listType == LT_SceneEdit)
+        if (m_role->followsEditedScene())
             emit sigRangeChanged();
     });
     connect(bar, &QScrollBar::valueChanged, this, [](int value) {
@@ -143,60 +145,40 @@ void SceneListWidget::initFlowLayout(int margin, int hSpacing, int vSpacing)
 
 void SceneListWidget::setListType(ListType listType)
 {
-    m_listType = listType;
+    m_role = SceneListRole::forType(listType);
     emit sigListTypeChanged(listType);
+}
+
+ListType SceneListWidget::listType() const
+{
+    return m_role->type();
 }
 
 void SceneListWidget::initList()
 {
-    if (m_listType == LT_None)
+    if (m_role->type() == LT_None)
         return;
-    // The tiles' own sheets are given once to the widget that holds them:
-    // Qt builds a style object for every widget that carries a sheet, which
-    // a list of thousands of tiles cannot afford tile by tile.
-    switch (m_listType) {
-    case LT_Manage:
-    case LT_GroupEdit:
-        setStyleSheet(QStringLiteral("SceneListWidget #scrollArea{border: none;}"
-                                     "SceneListWidget #scrollAreaWidgetContents{background: #1c1f24;}")
-                      + ListItemAbs::allTileStyleSheets() + ListItemAbs::lookStyleSheet());
-        break;
-    case LT_GroupThumb:
-        // A bar thin enough to leave two columns of thumbnails their room.
-        setStyleSheet(QStringLiteral("SceneListWidget #scrollArea{border: none;}"
-                                     "SceneListWidget #scrollAreaWidgetContents{background: #15171b;}"
-                                     "SceneListWidget QScrollBar:vertical{width: 6px;}"));
-        break;
-    case LT_SceneEdit:
-        m_pScrollArea->setStyleSheet(QStringLiteral("border:none; background: transparent;"));
-        m_pScrollContents->setStyleSheet(QStringLiteral("*{border:none; background: rgba(35,35,36,60%);}")
-                                         + ListItemAbs::allTileStyleSheets() + ListItemAbs::lookStyleSheet());
-        setAcceptDrops(false);
-        break;
-    default:
-        break;
-    }
+    m_role->styleList(*this, m_pScrollArea, m_pScrollContents);
     forgetTileRefs();
     m_bDragArmed = false;
     if (!m_pLayout)
         m_pLayout = new FlowLayout(m_nDropMargin, m_nDropHSpacing, m_nDropVSpacing);
 
     m_pAddItem = new ListItemAdd();
-    if (m_listType == LT_GroupThumb)
-        m_pAddItem->setFixedSize(112, 56);
+    m_role->shapeAddTile(m_pAddItem);
     m_pAddItem->setList(this);
     m_pLayout->addWidget(m_pAddItem);
     m_pScrollContents->setLayout(m_pLayout);
-    m_pAddItem->onListTypeChanged(m_listType);
+    m_pAddItem->onListTypeChanged(m_role->type());
 
-    if (m_listType == LT_Manage) {
+    if (m_role->importsPanoramas()) {
         connect(m_pAddItem, &ListItemAdd::sigClicked, this, &SceneListWidget::onAddItemClicked);
         connect(this, &SceneListWidget::sigListTypeChanged, m_pAddItem, &ListItemAdd::onListTypeChanged);
         connect(ProjectManger::instance(), &ProjectManger::sigAddScene, this, &SceneListWidget::onSceneImported);
         connect(ProjectManger::instance(), &ProjectManger::sigImportProblems, this,
                 &SceneListWidget::onImportProblems);
     }
-    if (m_listType == LT_Manage || m_listType == LT_GroupEdit) {
+    if (m_role->arrangesByHand()) {
         m_pDropIndicator = new QLabel(this);
         m_pDropIndicator->setFixedSize(16, 152);
         m_pDropIndicator->setStyleSheet(indicatorStyle());
@@ -228,7 +210,7 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
     Q_UNUSED(exact)
     if (!scene || !m_pLayout)
         return nullptr;
-    if (m_listType == LT_GroupThumb) {
+    if (m_role->showsThumbnailsOnly()) {
         auto* label = new QLabel(m_pScrollContents);
         label->setScaledContents(true);
         label->setFixedSize(112, 56);
@@ -245,8 +227,8 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
     tile->setList(this);
     tile->initUI(scene);
     insertTile(tile, index);
-    tile->onListTypeChanged(m_listType);
-    if (m_listType == LT_SceneEdit) {
+    tile->onListTypeChanged(m_role->type());
+    if (m_role->showsMapMarksAndGroupFrames()) {
         tile->setMapMark(scene->getData() && scene->getData()->exist_map);
         connect(scene, &SceneManage::sigMapFlag, tile, [tile, scene]() {
             tile->setMapMark(scene->getData() && scene->getData()->exist_map);
@@ -258,7 +240,7 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
     connect(tile, &ListItemScene::sigSceneToRoot, this, &SceneListWidget::onSceneToRoot);
     connect(tile, &ListItemScene::sigPictureNotReplaced, this, &SceneListWidget::onPictureNotReplaced);
     connect(tile, &ListItemAbs::sigItemDblClick, this, [this, tile]() {
-        if (m_listType == LT_Manage || m_listType == LT_GroupEdit)
+        if (m_role->editsSceneOnDoubleClick())
             onSceneItemDblClick(tile);
     });
     connect(scene, &SceneManage::sigHPCountChange, this, &SceneListWidget::sigHpCountChange);
@@ -277,7 +259,7 @@ ListItemGroup* SceneListWidget::addGroupItem(GroupManger* group, int index, bool
     connectCommonTileSignals(tile);
     connect(tile, &ListItemGroup::sigMergeToGroup, this, &SceneListWidget::onMergeToGroup);
     connect(tile, &ListItemAbs::sigItemDblClick, this, [this, tile]() { onGroupItemDblClick(tile); });
-    tile->onListTypeChanged(m_listType);
+    tile->onListTypeChanged(m_role->type());
     return tile;
 }
 
@@ -299,27 +281,16 @@ void SceneListWidget::endAddingTiles()
 
 void SceneListWidget::deleteTileData(ListItemAbs* item)
 {
-    ProjectManger* project = ProjectManger::instance();
     if (ListItemScene* sceneTile = asScene(item)) {
         SceneManage* scene = sceneTile->scene();
-        if (scene && scene->getOwner())
-            scene->getOwner()->deleteScene(scene, true, true);
+        if (scene && scene->getOwner() && !scene->getOwner()->deleteScene(scene, true, true))
+            qWarning() << "SceneListWidget: scene" << scene->getSceneId() << "could not be deleted";
     } else if (ListItemGroup* groupTile = asGroup(item)) {
         GroupManger* group = groupTile->group();
         if (!group)
             return;
-        // Every scene goes through the scene delete, so the switches aimed at
-        // it and its guide points go with it; a head takes its sisters along.
-        const QList<SceneManage*> scenes = group->getScenes();
-        for (SceneManage* scene : scenes) {
-            if (scene->isMainScene() && group->containsScene(scene))
-                group->deleteScene(scene, true, true);
-        }
-        while (!group->getScenes().isEmpty()) {
-            if (!group->deleteScene(group->getScenes().first(), true, true))
-                break;
-        }
-        project->deleteGroup(group, true);
+        if (!SceneArrangement::deleteGroupWithScenes(group))
+            qWarning() << "SceneListWidget: group" << group->getGroupId() << "was not deleted whole";
         emit sigSceneCountChanged();
     }
 }
@@ -342,7 +313,7 @@ void SceneListWidget::takeOutTile(ListItemAbs* item)
     item->hide();
     item->setSelectedFlag(false);
     forgetTileRefs();
-    if (m_listType == LT_GroupEdit)
+    if (m_role->showsOneGroup())
         emit sigDelScene(item->itemId());
 }
 
@@ -376,7 +347,7 @@ void SceneListWidget::moveItem(int from, int to)
     if (from < 0 || to < 0 || from >= m_pLayout->count() || to >= m_pLayout->count())
         return;
     m_pLayout->moveItem(from, to);
-    if (m_listType == LT_GroupEdit)
+    if (m_role->showsOneGroup())
         emit sigMoveItem(from, to);
     updateInsertLocal();
 }
@@ -385,36 +356,7 @@ void SceneListWidget::updateInsertLocal()
 {
     if (!m_pLayout)
         return;
-    const QList<ListItemAbs*> items = allItems();
-    if (m_listType == LT_Manage || m_listType == LT_SceneEdit) {
-        int n = 1;
-        for (ListItemAbs* item : items) {
-            if (ListItemGroup* groupTile = asGroup(item)) {
-                groupTile->setInsertLocal(n);
-                if (GroupManger* group = groupTile->group()) {
-                    const QList<SceneManage*> scenes = group->getSortedScenes();
-                    for (SceneManage* scene : scenes)
-                        scene->getData()->scene_insert_local = n++;
-                }
-            } else if (ListItemScene* sceneTile = asScene(item)) {
-                sceneTile->setInsertLocal(n++);
-                SceneManage* scene = sceneTile->scene();
-                if (item->itemType() == IT_SisterScene && scene) {
-                    for (int i = 0; i < scene->getSisterCount(); ++i) {
-                        if (SceneManage* sister = scene->getSisterScene(i))
-                            sister->getData()->scene_insert_local = n++;
-                    }
-                }
-            }
-        }
-    } else if (m_listType == LT_GroupEdit) {
-        QList<int> locals;
-        for (ListItemAbs* item : items)
-            locals.append(item->getInsertLocal());
-        std::sort(locals.begin(), locals.end());
-        for (int i = 0; i < items.size(); ++i)
-            items.at(i)->setInsertLocal(locals.at(i));
-    }
+    m_role->renumber(allItems());
 }
 
 void SceneListWidget::sortByInsertLocal()
@@ -556,7 +498,7 @@ void SceneListWidget::setItemSelected(ListItemAbs* item, bool selected)
 
 void SceneListWidget::setCurrentScene(SceneManage* scene)
 {
-    if (m_listType != LT_SceneEdit)
+    if (!m_role->followsEditedScene())
         return;
     ListItemAbs* found = nullptr;
     const QList<ListItemAbs*> items = allItems();
@@ -599,7 +541,7 @@ void SceneListWidget::setScrollPosition(int position)
 
 void SceneListWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (m_listType != LT_SceneEdit && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+    if (!m_role->followsEditedScene() && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
         selectOnly(nullptr);
         m_ptPress = event->pos();
         m_bDragArmed = false;
@@ -620,7 +562,7 @@ void SceneListWidget::mouseMoveEvent(QMouseEvent* event)
         startDrag();
         return;
     }
-    if (m_listType == LT_Manage || m_listType == LT_GroupEdit)
+    if (m_role->arrangesByHand())
         updateRubberBand(event->pos());
 }
 
@@ -643,7 +585,7 @@ void SceneListWidget::updateRubberBand(const QPoint& pos)
 
 void SceneListWidget::hideDragHelpers()
 {
-    if (m_listType == LT_Manage || m_listType == LT_GroupEdit) {
+    if (m_role->arrangesByHand()) {
         if (m_pRubberBand) {
             m_pRubberBand->hide();
             m_pRubberBand->deleteLater();
@@ -669,7 +611,7 @@ void SceneListWidget::leaveEvent(QEvent* event)
 
 void SceneListWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (m_listType == LT_Manage || m_listType == LT_GroupEdit) {
+    if (m_role->arrangesByHand()) {
         const bool ctrl = event->modifiers() & Qt::ControlModifier;
         if (event->key() == Qt::Key_Delete || (ctrl && event->key() == Qt::Key_D))
             onDeleteItems();
@@ -837,7 +779,7 @@ Json::Value SceneListWidget::sceneListJson(bool publish)
 
 void SceneListWidget::delSceneInGroupItem(int sceneID)
 {
-    if (m_listType != LT_GroupThumb)
+    if (!m_role->showsThumbnailsOnly())
         return;
     QLabel* label = m_mapThumbs.value(sceneID, nullptr);
     if (!label)
@@ -852,7 +794,7 @@ void SceneListWidget::delSceneInGroupItem(int sceneID)
 
 void SceneListWidget::fitMosaicScrollBar()
 {
-    if (m_listType != LT_GroupThumb || !m_pLayout)
+    if (!m_role->showsThumbnailsOnly() || !m_pLayout)
         return;
     // Left to itself, the scroll area keeps a bar it once showed (while the
     // mosaic was still small): the bar's width leaves room for one column,
@@ -864,7 +806,7 @@ void SceneListWidget::fitMosaicScrollBar()
 
 GroupBkgWgt* SceneListWidget::createGroupBkg()
 {
-    if (m_listType != LT_SceneEdit)
+    if (!m_role->showsMapMarksAndGroupFrames())
         return nullptr;
     return new GroupBkgWgt(m_pScrollContents);
 }
@@ -1015,7 +957,7 @@ void SceneListWidget::updateMenuActions()
     m_actRename->setVisible(t == 1);
     m_actDissolveGroup->setVisible(g > 0);
     m_actReplace->setVisible(s == 1 && h == 0);
-    m_actAddGroup->setVisible(s + h > 0 && m_listType == LT_Manage);
+    m_actAddGroup->setVisible(s + h > 0 && m_role->offersNewGroup());
     if (s >= 2 && h == 0)
         m_actEstablishSister->setVisible(true);
     else if (h > 0)
@@ -1046,7 +988,7 @@ void SceneListWidget::onTopItems()
         if (a == 1 || a < 0)
             continue;
         m_pLayout->moveItem(a, 1);
-        if (m_listType == LT_GroupEdit)
+        if (m_role->showsOneGroup())
             emit sigMoveItem(a, 1);
         updateInsertLocal();
     }
@@ -1064,14 +1006,14 @@ void SceneListWidget::onDeleteItems()
                     "Are you sure you want to delete it?"),
                  tr("sure"), tr("cancel")))
         return;
-    if (m_listType == LT_GroupEdit && m_pLayout->count() == selected.size() + 1) {
+    if (m_role->showsOneGroup() && m_pLayout->count() == selected.size() + 1) {
         emit sigDelGroup();
         return;
     }
     for (ListItemAbs* item : selected) {
         deleteTileData(item);
         takeOutTile(item);
-        if (m_listType == LT_GroupEdit && m_pLayout->count() == 2) {
+        if (m_role->showsOneGroup() && m_pLayout->count() == 2) {
             clearItems(false);
             emit sigDissolveGroup();
             return;
@@ -1084,8 +1026,7 @@ void SceneListWidget::establishGroup(QList<ListItemAbs*> lstScene, QList<ListIte
 {
     if (lstScene.isEmpty() && lstSister.isEmpty())
         return;
-    auto* group = new GroupManger;
-    ProjectManger::instance()->addGroup(group);
+    GroupManger* group = SceneArrangement::createGroup();
     int position = 0;
     for (ListItemAbs* item : qAsConst(lstScene)) {
         ListItemScene* tile = asScene(item);
@@ -1130,15 +1071,18 @@ void SceneListWidget::establishSister(QList<ListItemAbs*> lstScene)
                                  tr("yes"), tr("no")))
         return;
     ListItemScene* head = tiles.first();
+    QList<SceneManage*> sisters;
     for (ListItemScene* tile : qAsConst(tiles)) {
-        tile->scene()->clearHotspots();
+        if (tile != head)
+            sisters.append(tile->scene());
+    }
+    SceneArrangement::makeSisters(head->scene(), sisters);
+    for (ListItemScene* tile : qAsConst(tiles)) {
         tile->updateHpMarks();
-        if (tile == head) {
+        if (tile == head)
             tile->setSisterMark(true);
-            continue;
-        }
-        head->scene()->addSister(tile->scene(), false);
-        takeOutTile(tile);
+        else
+            takeOutTile(tile);
     }
     updateInsertLocal();
 }
@@ -1167,7 +1111,6 @@ void SceneListWidget::dissolveSister(QList<ListItemAbs*> lstSister)
 
 void SceneListWidget::dissolveGroup(QList<ListItemAbs*> lstGroup)
 {
-    ProjectManger* project = ProjectManger::instance();
     beginAddingTiles();
     for (ListItemAbs* item : qAsConst(lstGroup)) {
         ListItemGroup* tile = asGroup(item);
@@ -1181,10 +1124,8 @@ void SceneListWidget::dissolveGroup(QList<ListItemAbs*> lstGroup)
             if (scene->isMainScene())
                 addSceneItem(scene, position++);
         }
-        if (project->dissolveGroup(group)) {
-            for (SceneManage* scene : scenes)
-                scene->getData()->groupId = GROUP_DATA::RootGroupId;
-        }
+        if (!SceneArrangement::dissolveGroup(group))
+            qWarning() << "SceneListWidget::dissolveGroup: the project holds no group" << group->getGroupId();
     }
     endAddingTiles();
     updateInsertLocal();
@@ -1227,20 +1168,21 @@ void SceneListWidget::onSceneItemDblClick(ListItemScene* pItem)
 {
     if (!pItem || !pItem->scene())
         return;
-    auto* editor = new ZLVSceneEditDlg(this);
-    connect(editor, &ZLVSceneEditDlg::sigHpChanged, this, [this](SceneManage* scene) {
-        if (ListItemScene* tile = findSceneItem(scene))
-            tile->updateHpMarks();
-    });
-    editor->setScene(pItem->scene());
-    editor->show();
+    emit editRequested(this, pItem->scene());
+}
+
+void SceneListWidget::refreshHotspotMarks(SceneManage* scene)
+{
+    if (ListItemScene* tile = findSceneItem(scene))
+        tile->updateHpMarks();
 }
 
 void SceneListWidget::onGroupItemDblClick(ListItemGroup* pItem)
 {
-    if (m_listType != LT_Manage || !pItem || !pItem->group())
+    if (!m_role->editsGroupOnDoubleClick() || !pItem || !pItem->group())
         return;
     auto* dialog = new ZLVEditGroupDialog(0, this);
+    connect(dialog->sceneList(), &SceneListWidget::editRequested, this, &SceneListWidget::editRequested);
     QPointer<ListItemGroup> tile(pItem);
     connect(dialog, &ZLVEditGroupDialog::sigSceneToRoot, this, [this, tile](int sceneId) {
         SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
@@ -1345,13 +1287,7 @@ QImage SceneListWidget::buildDragImage(const QList<ListItemAbs*>& items)
 
 void SceneListWidget::startDrag()
 {
-    QList<ListItemAbs*> tiles;
-    if (m_listType == LT_Manage || m_listType == LT_GroupEdit) {
-        tiles = selectedItems(IT_All);
-    } else if (m_listType == LT_SceneEdit) {
-        if (m_pPressedItem)
-            tiles.append(m_pPressedItem);
-    }
+    const QList<ListItemAbs*> tiles = m_role->tilesToDrag(*this);
     m_bDragArmed = false;
     if (tiles.isEmpty())
         return;
@@ -1375,10 +1311,7 @@ int SceneListWidget::computeInsertIndex(const QPoint& listPos)
     int columns = (width() + m_nDropHSpacing - 2 * m_nDropMargin) / cellW;
     if (columns < 1)
         columns = 1;
-    const int count = m_pLayout->count();
-    int index = qMin(row * columns + column, count);
-    if (m_listType == LT_GroupEdit)
-        index = qMin(index + 1, count);
+    int index = m_role->dropIndexForCell(row * columns + column, m_pLayout->count());
     if (index < 1)
         index = 1;
     return index;
@@ -1399,7 +1332,7 @@ void SceneListWidget::dragMoveEvent(QDragMoveEvent* event)
         return;
     }
     event->acceptProposedAction();
-    if (m_listType != LT_Manage && m_listType != LT_GroupEdit)
+    if (!m_role->arrangesByHand())
         return;
     m_nInsertIndex = computeInsertIndex(event->pos());
     const int count = m_pLayout->count();
@@ -1432,7 +1365,7 @@ void SceneListWidget::dropEvent(QDropEvent* event)
         return;
     }
     event->acceptProposedAction();
-    if ((m_listType != LT_Manage && m_listType != LT_GroupEdit) || m_nInsertIndex == -1)
+    if (!m_role->arrangesByHand() || m_nInsertIndex == -1)
         return;
     applyPressedRule();
     const QList<ListItemAbs*> selected = m_pLayout->selectedItemsOfType(IT_All);
@@ -1445,7 +1378,7 @@ void SceneListWidget::dropEvent(QDropEvent* event)
             --i;
         if (a != i) {
             m_pLayout->moveItem(a, i);
-            if (m_listType == LT_GroupEdit)
+            if (m_role->showsOneGroup())
                 emit sigMoveItem(a, i);
             updateInsertLocal();
         }
@@ -1460,13 +1393,11 @@ void SceneListWidget::onMergeToGroup(ListItemAbs* pItemTgt, QList<ListItemAbs*>&
 {
     if (!pItemTgt)
         return;
-    ProjectManger* project = ProjectManger::instance();
     if (ListItemScene* target = asScene(pItemTgt)) {
         QList<ListItemAbs*> tiles = scenesToMerge;
         if (!tiles.contains(target))
             tiles.prepend(target);
-        auto* group = new GroupManger;
-        project->addGroup(group);
+        GroupManger* group = SceneArrangement::createGroup();
         int position = layoutIndexOf(target);
         for (ListItemAbs* item : qAsConst(tiles)) {
             const int a = layoutIndexOf(item);

@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <memory>
+
 class FlowLayout;
 class GroupBkgWgt;
 class GroupManger;
@@ -23,12 +25,14 @@ class QMenu;
 class QAction;
 class QScrollArea;
 class SCENE_DATA;
+class SceneListRole;
 class SceneManage;
 
 // The scrolling panel of tiles through which the user sees and arranges the
-// project's scenes and groups. One class serves four roles (ListType): the
-// scenes page, the group dialog, the scene editor's strip and the mosaic
-// inside a group tile. The list changes the project model in place.
+// project's scenes and groups. It serves four roles (ListType): the scenes
+// page, the group dialog, the scene editor's strip and the mosaic inside a
+// group tile; what a role does its own way its SceneListRole tells. What the
+// user arranges the model carries out (SceneArrangement); the list shows it.
 class SceneListWidget : public QWidget
 {
     Q_OBJECT
@@ -40,7 +44,7 @@ public:
     // Set-up, in this order: initFlowLayout, setListType, initList.
     void initFlowLayout(int margin, int hSpacing, int vSpacing);
     void setListType(ListType listType);
-    ListType listType() const { return m_listType; }
+    ListType listType() const;
     void initList();
 
     // Contents. Indexes are layout positions (the add tile is position 0);
@@ -117,6 +121,9 @@ public:
     // The scene-list fragment of the tour configuration; null without tiles.
     Json::Value sceneListJson(bool publish);
 
+    // The scene's tile shows its hotspots anew (after an edit elsewhere).
+    void refreshHotspotMarks(SceneManage* scene);
+
     // The tile most recently selected; the scene editor sets it directly.
     ListItemAbs* m_pCurrentItem = nullptr;
 
@@ -135,6 +142,9 @@ signals:
     void sigSisterSceneToGroup(SceneManage* pScene, int nInsertIdx);
     void sigRangeChanged();
     void sigChangeLanguage();
+    // The user asked to edit the scene (a double-click on its tile in list).
+    // The list opens no editor itself: whoever owns the editor answers.
+    void editRequested(SceneListWidget* list, SceneManage* scene);
 
 public slots:
     void onAddItemClicked();
@@ -196,7 +206,7 @@ private:
     QLabel* m_pDropIndicator = nullptr;
     QPoint m_ptPress;
     QMenu* m_pMenu = nullptr;
-    ListType m_listType = LT_None;
+    std::unique_ptr<SceneListRole> m_role;
     int m_nDropMargin = 50;
     int m_nDropHSpacing = 25;
     int m_nDropVSpacing = 25;

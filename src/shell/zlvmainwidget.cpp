@@ -5,7 +5,6 @@
 #include "commonalitymessagedlg.h"
 #include "comresizer.h"
 #include "configdata.h"
-#include "httpmanger.h"
 #include "loadingdialog.h"
 #include "issuesuccessdlg.h"
 #include "maindlgconfig.h"
@@ -20,13 +19,13 @@
 #include "publishpathrules.h"
 #include "qttranslations.h"
 #include "runtimeinfo.h"
+#include "sceneeditoropener.h"
 #include "scenemanage.h"
 #include "serviceendpoints.h"
 #include "storetourconfigsources.h"
 #include "threadobject.h"
 #include "tourconfigwriter.h"
 #include "updatadialog.h"
-#include "updatereply.h"
 #include "zelvanodialog.h"
 #include "zlvapplook.h"
 #include "zlvfileutils.h"
@@ -118,10 +117,12 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
             Qt::DirectConnection);
 
     m_config = ConfigData::instance();
+    m_updateCheck = new UpdateCheck(this, m_config, this);
 
     // Pages.
     auto* scenesPage = new ZLVSceneManage(0, this);
     connect(scenesPage, &ZLVSceneManage::sigOpenProjectFile, this, &ZLVMainWidget::openProject);
+    SceneEditorOpener::serve(scenesPage->sceneList());
     m_sceneManage = scenesPage;
     // The map's browser starts when the map is first shown with a project.
     m_logicPage = emptyPage(QStringLiteral("pageLogic"), this);
@@ -881,21 +882,7 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
 
 void ZLVMainWidget::checkForUpdate(bool bAuto)
 {
-    if (RunTimeInfo::instance()->getEdition() != 0)
-        return;
-    auto* client = new HTTPManger(this, bAuto);
-    connect(client, &HTTPManger::readFinished, this, [this, client](QString body) {
-        onUpdateFeedback(body, client->m_bAuto);
-        client->deleteLater();
-    }, Qt::QueuedConnection);
-    // A failed check at start shows nothing; one the user asked for says why.
-    connect(client, &HTTPManger::sigHTTPError, this, [this, client](QString problem) {
-        const bool asked = !client->m_bAuto;
-        client->deleteLater();
-        if (asked && offerUpdateCheckAgain(problem))
-            checkForUpdate(false);
-    }, Qt::QueuedConnection);
-    client->checkUpdate(RunTimeInfo::instance()->getAppVersion());
+    m_updateCheck->check(bAuto);
 }
 
 void ZLVMainWidget::slotUpdate()
@@ -905,28 +892,12 @@ void ZLVMainWidget::slotUpdate()
 
 void ZLVMainWidget::onUpdateFeedback(QString str, bool bAuto)
 {
-    if (str.isEmpty())
-        return;
-    const UpdateReply reply = UpdateReply::parse(str);
-    switch (reply.status()) {
-    case UpdateReply::Malformed:
-        qWarning() << "update check: malformed reply (" << reply.problem() << "):" << str.left(200);
-        break;
-    case UpdateReply::NewVersion:
-        if (bAuto && m_config->m_ignoreUpdateDlg)
-            break;
-        showUpdateDialog(reply.version(), reply.notes());
-        break;
-    case UpdateReply::Latest:
-        if (!bAuto)
-            showMessage(tr("tishi"), tr("It's the latest version"), tr("sure"));
-        break;
-    case UpdateReply::NoParameters:
-        qCritical() << "error:No parameter in Request!";
-        break;
-    default:
-        break;
-    }
+    m_updateCheck->handleReply(str, bAuto);
+}
+
+void ZLVMainWidget::showLatestVersionNotice()
+{
+    showMessage(tr("tishi"), tr("It's the latest version"), tr("sure"));
 }
 
 void ZLVMainWidget::showUpdateDialog(const QString& version, const QString& notes)

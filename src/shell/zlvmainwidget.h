@@ -2,6 +2,7 @@
 #define ZLVMAINWIDGET_H
 
 #include "projectsessionuser.h"
+#include "updatecheck.h"
 
 #include <QPointer>
 #include <QString>
@@ -22,6 +23,7 @@ class QShortcut;
 class QThread;
 class QTranslator;
 class ThreadObject;
+class UpdateCheck;
 class ZLVLogicConfirmWidget;
 class ZLVSceneManage;
 class ZLVSetIssueWidget;
@@ -36,7 +38,7 @@ class ZLVMainWidget;
 // the project as a whole (new, open, recent, save, save as, autosave and the
 // close with its save question) are run by its ProjectSession, whose
 // questions it answers with its dialogs.
-class ZLVMainWidget : public QWidget, private ProjectSessionUser
+class ZLVMainWidget : public QWidget, private ProjectSessionUser, private UpdateCheckAnswers
 {
     Q_OBJECT
 public:
@@ -168,9 +170,10 @@ protected:
     // Shows the address of an uploaded tour.
     virtual void showPublishSuccess(QString url);
     // Announces a newer version in the update dialog, modally.
-    virtual void showUpdateDialog(const QString& version, const QString& notes);
+    void showUpdateDialog(const QString& version, const QString& notes) override;
     // Tells why a check the user asked for failed; true when the user wants to try again.
-    virtual bool offerUpdateCheckAgain(const QString& problem);
+    bool offerUpdateCheckAgain(const QString& problem) override;
+    void showLatestVersionNotice() override;
 
 private:
     void fitMinimumSizeToScreen();
@@ -264,6 +267,7 @@ private:
     QAction* m_helpAct = nullptr;
 
     bool m_followsScreen = false;
+    UpdateCheck* m_updateCheck = nullptr;
 };
 
 #endif // ZLVMAINWIDGET_H

@@ -16,6 +16,7 @@
 #include "projectmanger.h"
 #include "qxtspanslider.h"
 #include "radarview.h"
+#include "sceneeditoropener.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "textexplainhotspot.h"
@@ -438,6 +439,7 @@ void TestSceneEditDlg::doneWritesAfterASaveInFlight()
 void TestSceneEditDlg::doubleClickOnASceneTileOpensTheEditor()
 {
     QScopedPointer<SceneListWidget> list(makeList(LT_Manage));
+    SceneEditorOpener::serve(list.data());
     ListItemScene* hallTile = list->addSceneItem(m_hall, -1);
     list->show();
     QTest::mouseDClick(hallTile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));

@@ -47,6 +47,7 @@ private slots:
     void groupNamesShowAsLiteralText();
     void enterInATileRenameKeepsTheWindowOpen_data();
     void enterInATileRenameKeepsTheWindowOpen();
+    void doubleClickInTheDialogAsksThePagesOwnerToEdit();
 
 private:
     ZLVEditGroupDialog* openDialog();
@@ -346,6 +347,21 @@ void TestGroupDialog::enterInATileRenameKeepsTheWindowOpen()
     QCoreApplication::sendPostedEvents();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(closed.count(), 0);
+}
+
+// The dialog's list opens no editor: the request goes up through the page's
+// list, naming the dialog's list, whose tile is the one to follow the edit.
+void TestGroupDialog::doubleClickInTheDialogAsksThePagesOwnerToEdit()
+{
+    ZLVEditGroupDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    qRegisterMetaType<SceneManage*>();
+    QSignalSpy requests(m_page.data(), &SceneListWidget::editRequested);
+    ListItemAbs* tile = dialog->sceneList()->allItems().first();
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QTRY_COMPARE(requests.count(), 1);
+    QCOMPARE(requests.first().at(0).value<SceneListWidget*>(), dialog->sceneList());
+    QCOMPARE(requests.first().at(1).value<SceneManage*>(), m_scenes.first());
 }
 
 ZLV_TEST_MAIN(TestGroupDialog)

@@ -102,6 +102,8 @@ private slots:
     void hotspotDotsFollowTheHotspots();
     void savedFileFollowsTheCommands();
     void savedFileFollowsSistersSortAndDelete();
+    void doubleClickAsksTheOwnerToEdit_data();
+    void doubleClickAsksTheOwnerToEdit();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -896,6 +898,42 @@ void TestSceneListWidget::savedFileFollowsSistersSortAndDelete()
     QVERIFY(savedScene(saved, a).isNull());
     QCOMPARE(savedScene(saved, b)["scene_insert_local"].asInt(), 1);
     QCOMPARE(savedScene(saved, d)["scene_insert_local"].asInt(), 3);
+}
+
+void TestSceneListWidget::doubleClickAsksTheOwnerToEdit_data()
+{
+    QTest::addColumn<int>("listType");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("scenes page") << int(LT_Manage) << true;
+    QTest::newRow("group dialog") << int(LT_GroupEdit) << true;
+    QTest::newRow("scene editor") << int(LT_SceneEdit) << false;
+}
+
+// The list opens no editor itself; whoever owns the editor answers the
+// request, and the tile follows the hotspots the editor changed.
+void TestSceneListWidget::doubleClickAsksTheOwnerToEdit()
+{
+    QFETCH(int, listType);
+    QFETCH(bool, asks);
+    QScopedPointer<SceneListWidget> list(makeList(listType));
+    SceneManage* scene = addScene(QStringLiteral("hall"), 1);
+    ListItemScene* tile = list->addSceneItem(scene, -1);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.data()));
+    qRegisterMetaType<SceneManage*>();
+    QSignalSpy requests(list.data(), &SceneListWidget::editRequested);
+    QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QCOMPARE(requests.count(), asks ? 1 : 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    if (!asks)
+        return;
+    QCOMPARE(requests.first().at(0).value<SceneListWidget*>(), list.data());
+    QCOMPARE(requests.first().at(1).value<SceneManage*>(), scene);
+
+    addHotspotAt(scene, 180, 0);
+    QCOMPARE(tile->hpMarkCount(), 0);
+    list->refreshHotspotMarks(scene);
+    QCOMPARE(tile->hpMarkCount(), 1);
 }
 
 ZLV_TEST_MAIN(TestSceneListWidget)
