@@ -3,6 +3,7 @@
 #include "abstracthotspot.h"
 #include "automaploc.h"
 #include "changescenetargetview.h"
+#include "commonalitymessagedlg.h"
 #include "configdata.h"
 #include "explaintextwidget.h"
 #include "gpsmatcher.h"
@@ -14,6 +15,7 @@
 #include "initanglewidget.h"
 #include "listitemgroup.h"
 #include "listitemscene.h"
+#include "maindlgconfig.h"
 #include "newhotspotplacement.h"
 #include "pagescript.h"
 #include "planermapwgt.h"
@@ -23,13 +25,13 @@
 #include "runtimeinfo.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "storetourconfigsources.h"
+#include "tourconfigwriter.h"
 #include "tourkeypointslist.h"
 #include "toursettingsdlg.h"
 #include "tourwebview.h"
 #include "trunsscenehotspot.h"
 #include "zlvfileutils.h"
-#include "zlvmainwidget.h"
-#include "zlvruntime.h"
 #include "zlvwebviewscene.h"
 
 #include <QApplication>
@@ -839,9 +841,12 @@ void ZLVSceneEditDlg::onTourWebLoadEnd()
         return;
     }
     // The tour plays from the configuration as the project holds it now.
-    ZLVMainWidget* main = ZLVRunTime::instance()->mainWidget();
-    if (!main || !main->writeTourConfig(false, true)) {
+    StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
+    TourConfigWriter writer;
+    if (!writer.write(sources, false, true)) {
         qWarning() << "scene editor: the tour configuration could not be written; the guide does not play";
+        auto* box = new CommonalityMessageDlg(tr("waring"), writer.errorString(), tr("sure"), this);
+        box->exec();
         return;
     }
     m_tourWeb->loadTourConfig();

@@ -1,7 +1,6 @@
 #include "zlvmainwidget.h"
 #include "ui_zlvmainwidget.h"
 
-#include "checkedfilewriter.h"
 #include "commonalitymessagedlg.h"
 #include "comresizer.h"
 #include "configdata.h"
@@ -9,7 +8,6 @@
 #include "issuesuccessdlg.h"
 #include "maindlgconfig.h"
 #include "maskwidget.h"
-#include "picturecheck.h"
 #include "previewdialog.h"
 #include "problemlistdialog.h"
 #include "plaintexttip.h"
@@ -23,8 +21,8 @@
 #include "scenemanage.h"
 #include "serviceendpoints.h"
 #include "storetourconfigsources.h"
-#include "threadobject.h"
 #include "tourconfigwriter.h"
+#include "tourpublisher.h"
 #include "updatadialog.h"
 #include "zelvanodialog.h"
 #include "zlvapplook.h"
@@ -47,7 +45,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -130,6 +127,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     m_logicPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_skinPage = new ZLVMakeXconfig;
     m_setIssuePage = new ZLVSetIssueWidget(this);
+    m_publisher = new TourPublisher(this);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPreviewClicked, this, &ZLVMainWidget::slotPreviewProject);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPublishClicked, this, &ZLVMainWidget::slotIssueProject);
 
@@ -158,6 +156,9 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->stackedWidget->addWidget(m_skinScrollArea);
     ui->stackedWidget->addWidget(m_setIssuePage);
     ui->stackedWidget->setCurrentWidget(m_sceneManage);
+    // The store follows the skin and publish pages whenever the user leaves
+    // one: the scene editor writes the tour configuration from the store.
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &ZLVMainWidget::copyPagesToTourSettings);
     setScenesMode(0);
 
     ui->progressLoadScene->setTextVisible(false);
@@ -214,13 +215,8 @@ ZLVMainWidget::~ZLVMainWidget()
     ui->captionFrame->removeEventFilter(this);
     delete ui;
     ui = nullptr;
-    if (m_publishThread) {
-        // A run waiting for the folder answer must not hold the end of the program.
-        if (m_publishWorker)
-            m_publishWorker->requestStop();
-        m_publishThread->quit();
-        m_publishThread->wait();
-    }
+    // A run waiting for the folder answer must not hold the end of the program.
+    m_publisher->stopAndWait();
     MainDlgConfig::destroyInstance();
     m_mainDlgConfig = nullptr;
     m_session->stopAutosave();
@@ -510,12 +506,9 @@ bool ZLVMainWidget::checkPublishSettings()
 bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
 {
     // The configuration takes the publish settings and the skin as the pages show them.
-    m_setIssuePage->saveToConfig();
-    auto* scenes = qobject_cast<ZLVSceneManage*>(m_sceneManage);
-    StoreTourConfigSources sources(
-        MainDlgConfig::instance(),
-        [scenes](bool publishing) { return scenes ? scenes->sceneListJson(publishing) : Json::Value(); },
-        m_skinPage->skinFragments());
+    copyPagesToTourSettings();
+    StoreTourConfigSources sources =
+        StoreTourConfigSources::forOpenProject(MainDlgConfig::instance(), m_skinPage->workingFolder());
     TourConfigWriter writer;
     if (writer.write(sources, publish, initPlay))
         return true;
@@ -523,7 +516,7 @@ bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
     return false;
 }
 
-ZLVMainWidget::PublishSettings ZLVMainWidget::publishSettings() const
+PublishSettings ZLVMainWidget::publishSettings() const
 {
     PublishSettings settings;
     settings.title = m_setIssuePage->tourTitle();
@@ -538,92 +531,53 @@ ZLVMainWidget::PublishSettings ZLVMainWidget::publishSettings() const
 
 bool ZLVMainWidget::isPublishRunning() const
 {
-    return m_publishThread && m_publishThread->isRunning();
+    return m_publisher->isRunning();
 }
 
 void ZLVMainWidget::startPublishThread()
 {
     // No earlier run is going: each ends before this function returns.
     const PublishSettings settings = publishSettings();
-    const QString folder = PublishPathRules::publishFolder(settings.folder, ProjectManger::instance()->m_projectDir);
-
     QPointer<ProgressDialog> dialog = new ProgressDialog;
     dialog->setLabelText(tr("The publish path is being configured."));
-
-    auto* thread = new QThread;
-    auto* worker = new ThreadObject;
-    m_publishThread = thread;
-    m_publishWorker = worker;
-    worker->setTitle(settings.title);
-    worker->setOutputDir(folder);
-    worker->setFileName(settings.fileName);
-    worker->setUpload(settings.upload);
-    worker->setAccountId(settings.accountId);
-    worker->setAccountKey(settings.accountKey);
-    worker->moveToThread(thread);
-
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater, Qt::DirectConnection);
-    connect(worker, &ThreadObject::finished, worker, &QObject::deleteLater, Qt::DirectConnection);
-    connect(thread, &QThread::started, worker, &ThreadObject::onIssueFile);
-    connect(worker, &ThreadObject::progress, dialog, &ProgressDialog::onProgressValue, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::sigProgress, dialog, &ProgressDialog::onProgress, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::message, dialog, &ProgressDialog::setLabelText, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::finished, dialog, &ProgressDialog::onFinished, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::sigOverride, this, &ZLVMainWidget::onIssuePathOverride, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::sigIssueUrl, this, &ZLVMainWidget::showPublishSuccess, Qt::QueuedConnection);
-    bool uploaded = false;
-    // What the run comes to is shown once its dialog has closed: its
-    // problems in one list, then where the tour is.
-    QStringList problems;
-    QString publishedFolder;
-    bool publishedComplete = false;
-    bool uploadMayBeRetried = false;
-    QObject outcome;
+    QObject run; // the connections of this run
+    connect(m_publisher, &TourPublisher::progress, dialog, &ProgressDialog::onProgressValue);
+    connect(m_publisher, &TourPublisher::bytesSent, dialog, &ProgressDialog::onProgress);
+    connect(m_publisher, &TourPublisher::message, dialog, &ProgressDialog::setLabelText);
+    connect(m_publisher, &TourPublisher::finished, dialog, &ProgressDialog::onFinished);
+    connect(m_publisher, &TourPublisher::folderQuestion, &run,
+            [this](const QString& folder, const QString& question) { onIssuePathOverride(folder, question); });
+    connect(m_publisher, &TourPublisher::uploaded, &run, [this](const QString& url) { showPublishSuccess(url); });
     // The dialog stays until the run has ended: a stopped run still reads
-    // the project and writes its folders until its next step. Its problems
-    // are then not news to the user who stopped it; a tour it still
-    // finished writing is.
-    bool stopped = false;
-    connect(dialog, &ProgressDialog::sigStop, &outcome, [this, &stopped]() {
-        stopped = true;
-        if (m_publishWorker)
-            m_publishWorker->requestStop();
-    });
-    connect(worker, &ThreadObject::sigIssueUrl, &outcome, [&uploaded]() { uploaded = true; }, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::sigUploadMayBeRetried, &outcome,
-            [&uploadMayBeRetried]() { uploadMayBeRetried = true; }, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::sigProblems, &outcome,
-            [&problems](const QStringList& reported) { problems << reported; }, Qt::QueuedConnection);
-    connect(worker, &ThreadObject::sigPublished, &outcome,
-            [&publishedFolder, &publishedComplete](const QString& out, bool complete) {
-                publishedFolder = out;
-                publishedComplete = complete;
-            },
-            Qt::QueuedConnection);
-    connect(worker, &ThreadObject::finished, thread, &QThread::quit, Qt::DirectConnection);
+    // the project and writes its folders until its next step.
+    connect(dialog, &ProgressDialog::sigStop, m_publisher, &TourPublisher::stop);
 
-    thread->start(QThread::InheritPriority);
+    m_publisher->start(settings);
     runPublishProgress(dialog);
     // The dialog closes on the run's last word; what the thread still has
     // to do after it is short. The project is the user's again only then.
-    if (m_publishThread)
-        m_publishThread->wait();
-    if (stopped) {
-        problems.clear();
-        uploadMayBeRetried = false;
+    m_publisher->waitForEnd();
+    m_publisher->disconnect(&run);
+    if (dialog) {
+        m_publisher->disconnect(dialog);
+        dialog->disconnect(m_publisher);
     }
 
-    if (uploadMayBeRetried) {
+    // What the run comes to is shown once its dialog has closed: its
+    // problems in one list, then where the tour is.
+    const PublishOutcome outcome = m_publisher->outcome();
+    const QString folder = m_publisher->publishFolder();
+    if (outcome.uploadMayBeRetried) {
         // The archive is made anew by a new run.
-        if (showMessage(tr("waring"), problems.join(QLatin1Char('\n')), tr("Try again"), tr("Close")) == 1)
+        if (showMessage(tr("waring"), outcome.problems.join(QLatin1Char('\n')), tr("Try again"), tr("Close")) == 1)
             startPublishThread();
         return;
     }
-    if (!problems.isEmpty())
-        showPublishProblems(problems);
-    if (!publishedFolder.isEmpty())
-        showPublishedFolder(publishedFolder, publishedComplete, settings.openOutput);
-    if (uploaded && settings.openOutput && !openWithDesktop(QUrl::fromLocalFile(folder)))
+    if (!outcome.problems.isEmpty())
+        showPublishProblems(outcome.problems);
+    if (!outcome.publishedFolder.isEmpty())
+        showPublishedFolder(outcome.publishedFolder, outcome.publishedComplete, settings.openOutput);
+    if (outcome.uploaded && settings.openOutput && !openWithDesktop(QUrl::fromLocalFile(folder)))
         showMessage(tr("hint"), folderNotOpenedText(folder), tr("sure"));
 }
 
@@ -676,33 +630,12 @@ QString ZLVMainWidget::folderNotOpenedText(const QString& folder) const
 void ZLVMainWidget::onIssuePathOverride(QString, QString question)
 {
     const int answer = showMessage(tr("hint"), question, tr("Yes"), tr("No"));
-    if (m_publishWorker)
-        m_publishWorker->answerFolderQuestion(answer == CommonalityMessageDlg::ResultCenter);
+    m_publisher->answerFolderQuestion(answer == CommonalityMessageDlg::ResultCenter);
 }
 
 bool ZLVMainWidget::writeCoverPicture(int sceneId)
 {
-    ProjectManger* project = ProjectManger::instance();
-    if (!project->findScene(sceneId))
-        return false;
-    const QString sceneFolder = project->m_projectDir + QStringLiteral("/Scene");
-    const QString cover = sceneFolder + QStringLiteral("/upload.jpg");
-    // Through a linked Scene folder the cover would replace a file of the user's.
-    if (!project->makeRoomFor(cover)) {
-        qWarning() << "publish: no cover picture, its place is not the project's:" << cover;
-        return false;
-    }
-    const QString preview = project->m_imageNaming == ProjectManger::ImageNamingOld ? QStringLiteral("/priview.jpg")
-                                                                                      : QStringLiteral("/preview.jpg");
-    const QImage image =
-        PictureCheck::read(sceneFolder + QLatin1Char('/') + QString::number(sceneId) + preview, nullptr, QSize(640, 320));
-    // Only a cover that exists is copied into the tour.
-    if (image.isNull() || !CheckedFileWriter::writeImage(cover, image, "JPG")) {
-        qDebug() << "publish: no cover picture from scene" << sceneId;
-        return false;
-    }
-    project->addIssuePath(project->m_projectDir, QStringLiteral("/Scene/upload.jpg"));
-    return true;
+    return TourPublisher::writeCoverPicture(sceneId);
 }
 
 // ---------------------------------------------------------------- user side

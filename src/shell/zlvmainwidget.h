@@ -22,7 +22,8 @@ class QScrollArea;
 class QShortcut;
 class QThread;
 class QTranslator;
-class ThreadObject;
+class TourPublisher;
+struct PublishSettings;
 class UpdateCheck;
 class ZLVLogicConfirmWidget;
 class ZLVSceneManage;
@@ -204,17 +205,7 @@ private:
     // The loading dialog, until the session's copy has ended.
     void waitForCopy() override;
 
-    // What a publish run is given, from the publish settings.
-    struct PublishSettings
-    {
-        QString title;
-        QString folder; // as typed; empty: <project>/Output
-        QString fileName;
-        bool upload = false;
-        bool openOutput = true;
-        QString accountId;
-        QString accountKey;
-    };
+    // What a publish run is given, from the publish settings page.
     PublishSettings publishSettings() const;
 
     Ui::ZLVMainWidget* ui;
@@ -234,9 +225,7 @@ private:
     QScrollArea* m_skinScrollArea = nullptr;
     ZLVSetIssueWidget* m_setIssuePage = nullptr;
 
-    // The run of the last publish; both clear themselves when deleted.
-    QPointer<ThreadObject> m_publishWorker;
-    QPointer<QThread> m_publishThread;
+    TourPublisher* m_publisher = nullptr;
     // True from a publish request until its run and its closing messages are
     // over: a request meanwhile starts no second run.
     bool m_publishRequested = false;

@@ -3,6 +3,7 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "tourpublishfragments.h"
+#include "tourscenelist.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,13 @@ StoreTourConfigSources::StoreTourConfigSources(const MainDlgConfig* store, Scene
     , m_sceneList(std::move(sceneList))
     , m_skin(skin)
 {
+}
+
+StoreTourConfigSources StoreTourConfigSources::forOpenProject(const MainDlgConfig* store, const QString& workingFolder)
+{
+    return StoreTourConfigSources(
+        store, [](bool publish) { return TourSceneList::json(*ProjectManger::instance(), publish); },
+        TourSkinFragments(TourSkinState::fromStoredValues(*store), workingFolder));
 }
 
 QString StoreTourConfigSources::projectName()

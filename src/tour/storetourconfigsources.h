@@ -8,10 +8,11 @@
 
 class MainDlgConfig;
 
-// The tour configuration's fragments taken from the tour settings store, for
-// callers that have no skin or publish settings page; the scene list comes
-// from the given function (the scenes page's sceneListJson). A store that
-// read no settings file gives what the pages show for a new project.
+// The tour configuration's fragments taken from the tour settings store and
+// the project model. forOpenProject() gives the sources the program writes
+// from; the constructors take the scene list from the given function and,
+// for a store that read no settings file, the skin a new project's page
+// shows.
 class StoreTourConfigSources : public TourConfigSources
 {
 public:
@@ -20,6 +21,14 @@ public:
     StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList);
     // The skin fragments come from the skin page's choices.
     StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList, const TourSkinFragments& skin);
+
+    // The open project's sources: the scene list from the model (in the scenes
+    // page's order) and the skin and publish settings as the store holds
+    // them, where the pages copy what they show (the main window copies them
+    // before it writes and whenever the user leaves a page). workingFolder:
+    // where the custom button sets lie, the current folder when empty.
+    static StoreTourConfigSources forOpenProject(const MainDlgConfig* store,
+                                                 const QString& workingFolder = QString());
 
     Json::Value sceneListJson(bool publish) override;
     QString tourTitle() override;

@@ -14,15 +14,15 @@ class TourConfigSources;
 //
 // Use, with the open project in ProjectManger:
 //
-//     StoreTourConfigSources sources(MainDlgConfig::instance(),
-//         [list](bool publish) { return list->sceneListJson(publish); });
+//     StoreTourConfigSources sources =
+//         StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
 //     TourConfigWriter writer;
 //     if (!writer.write(sources, publish, initPlay))
 //         report(writer.errorString());
 //
-// StoreTourConfigSources (storetourconfigsources.h) takes every fragment but
-// the scene list from the tour settings store; the main window passes its
-// pages instead. In publish mode write() first resets the project's issue
+// StoreTourConfigSources (storetourconfigsources.h) takes the scene list from
+// the model and every other fragment from the tour settings store, where the
+// skin and publish pages copy what they show. In publish mode write() first resets the project's issue
 // path list to config.txt and the two radar pictures of the application's
 // HotPoint folder, and the builders append what they refer to; the publish
 // worker (ThreadObject) copies those entries into the output folder.

@@ -109,8 +109,11 @@ TourSkinState TourSkinState::pageDefaults()
 
 TourSkinState TourSkinState::fromStore(const MainDlgConfig& store)
 {
-    if (!store.m_loaded)
-        return pageDefaults();
+    return store.m_loaded ? fromStoredValues(store) : pageDefaults();
+}
+
+TourSkinState TourSkinState::fromStoredValues(const MainDlgConfig& store)
+{
     TourSkinState state;
     state.pc = store.m_pc;
     state.phone = store.m_phone;

@@ -29,6 +29,10 @@ struct TourSkinState
     // name no choice become 0 and at most five phone buttons stay checked.
     // A store that read no settings file gives pageDefaults().
     static TourSkinState fromStore(const MainDlgConfig& store);
+    // As fromStore(), also for a store that read no settings file: the skin
+    // page copies its choices into the store when a project is loaded, so
+    // in the running program the store always holds what the page shows.
+    static TourSkinState fromStoredValues(const MainDlgConfig& store);
 };
 
 // The skin fragments of the tour configuration: "button", "icons",

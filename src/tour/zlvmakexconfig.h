@@ -52,6 +52,7 @@ public:
     // Where the custom button sets live (<folder>/Custom/btn): the program's
     // working folder unless set.
     void setWorkingFolder(const QString& folder) { m_workingFolder = folder; }
+    QString workingFolder() const;
     QString customSetFolder(int setId) const;
     QString customSetPreview(int setId) const;
 
@@ -102,7 +103,6 @@ private:
     void loadDefaultMenuContent();
     void ensureMenuList();
     int nextCustomSetId() const;
-    QString workingFolder() const;
     QString buttonSetRoot() const;
 
     MainDlgConfig* m_store = nullptr;

@@ -1,0 +1,107 @@
+#include "tourscenelist.h"
+
+#include "groupmanger.h"
+#include "projectmanger.h"
+#include "scenemanage.h"
+#include "zlvfileutils.h"
+#include "zlvjson.h"
+
+#include <QUrl>
+#include <QtDebug>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One tile of the scenes page: a group, or a main scene of the root group.
+struct ListEntry
+{
+    int insertLocal;
+    GroupManger* group;
+    SceneManage* scene;
+};
+
+// The page lists the groups and root scenes in the project's order and then
+// sorts them, stably, by insert local; it keeps insert locals in its order.
+std::vector<ListEntry> listOrder(const ProjectManger& project)
+{
+    std::vector<ListEntry> entries;
+    for (GroupManger* group : project.m_groups) {
+        if (!group->isRoot()) {
+            entries.push_back({group->getData() ? group->getData()->group_insert_local : 0, group, nullptr});
+            continue;
+        }
+        const QList<SceneManage*> scenes = group->getScenes();
+        for (SceneManage* scene : scenes) {
+            if (scene->isMainScene())
+                entries.push_back({scene->getData() ? scene->getData()->scene_insert_local : 0, nullptr, scene});
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const ListEntry& a, const ListEntry& b) { return a.insertLocal < b.insertLocal; });
+    return entries;
+}
+
+Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMusic, const QString& music, bool publish)
+{
+    Json::Value entry = scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode);
+    if (!entry.isObject())
+        entry = Json::Value(Json::objectValue);
+    QString path;
+    if (!music.isEmpty()) {
+        if (!ZLVFileUtils::isBareFileName(music)) {
+            qWarning() << "tour configuration: music name refused" << music;
+        } else if (publish) {
+            path = QStringLiteral("./Sound/") + music;
+            project.addIssuePath(project.m_projectDir, QStringLiteral("/Sound/") + music);
+        } else {
+            path = QUrl::fromLocalFile(project.m_projectDir + QStringLiteral("/Sound/")).toString() + music;
+        }
+    }
+    Json::Value bgMusic(Json::objectValue);
+    bgMusic["audioFilePath"] = ZLVJson::fromQString(path);
+    bgMusic["global"] = globalMusic;
+    entry["bgMusic"] = bgMusic;
+    return entry;
+}
+
+} // namespace
+
+Json::Value TourSceneList::json(ProjectManger& project, bool publish)
+{
+    Json::Value fragment; // null until the first entry
+    auto ensureObject = [&fragment]() {
+        if (!fragment.isObject()) {
+            fragment = Json::Value(Json::objectValue);
+            fragment["scenesArr"] = Json::Value(Json::arrayValue);
+            fragment["groups"] = Json::Value(Json::arrayValue);
+        }
+    };
+    for (const ListEntry& entry : listOrder(project)) {
+        if (SceneManage* scene = entry.scene) {
+            if (!scene->getData())
+                continue;
+            ensureObject();
+            fragment["scenesArr"].append(sceneEntry(project, scene, false, scene->getData()->back_music, publish));
+            continue;
+        }
+        GroupManger* group = entry.group;
+        if (!group->getData())
+            continue;
+        const GROUP_DATA* g = group->getData();
+        ensureObject();
+        Json::Value groupJson(Json::objectValue);
+        groupJson["groupId"] = g->id;
+        groupJson["groupName"] = ZLVJson::fromQString(g->group_name);
+        groupJson["isGlobalIntroduction"] = g->isGlobalIntroduction;
+        groupJson["introduction"] = ZLVJson::fromQString(g->introduction);
+        fragment["groups"].append(groupJson);
+        const QList<SceneManage*> scenes = group->getSortedScenes();
+        for (SceneManage* scene : scenes) {
+            const QString music = g->is_group_music ? g->back_music : scene->getData()->back_music;
+            fragment["scenesArr"].append(sceneEntry(project, scene, g->is_group_music, music, publish));
+        }
+    }
+    return fragment;
+}
