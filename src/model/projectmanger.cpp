@@ -4,7 +4,6 @@
 #include "projectfilereader.h"
 
 #include "abstracthotspot.h"
-#include "commonalitymessagedlg.h"
 #include "groupmanger.h"
 #include "guidejson.h"
 #include "guidepoint.h"
@@ -24,7 +23,6 @@
 #include "zlvjson.h"
 #include "zlvtrace.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -62,8 +60,8 @@ ProjectManger::ProjectManger()
               << QStringLiteral("/Output") << QStringLiteral("/Video") << QStringLiteral("/PDF")
               << QStringLiteral("/Config") << QStringLiteral("/HotPoint") << QStringLiteral("/Photo");
     // Told once the model that moved them is in place: the message may open a window.
-    connect(this, &ProjectManger::sigMovedToTrash, this, &ProjectManger::showError, Qt::QueuedConnection);
-    connect(this, &ProjectManger::sigStaleFoldersKept, this, &ProjectManger::showError, Qt::QueuedConnection);
+    connect(this, &ProjectManger::sigMovedToTrash, this, &ProjectManger::reportToUser, Qt::QueuedConnection);
+    connect(this, &ProjectManger::sigStaleFoldersKept, this, &ProjectManger::reportToUser, Qt::QueuedConnection);
 }
 
 ProjectManger::~ProjectManger() = default; // never destroyed
@@ -162,7 +160,7 @@ void ProjectManger::load(const QString& path)
     WorkerJob* job = new WorkerJob;
     // Opened through a link, the project still lives where its file does.
     job->m_projectFile = ProjectFileReader::realPath(path);
-    connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::showError);
+    connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::reportToUser);
     connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
     startJob(job, SLOT(onLoadProject()));
 }
@@ -858,13 +856,9 @@ Json::Value ProjectManger::webMapJson(bool publish) const
 
 // ---------------------------------------------------------------- messages
 
-void ProjectManger::showError(QString filename)
+void ProjectManger::reportToUser(QString message)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        CommonalityMessageDlg* dlg = new CommonalityMessageDlg(tr("tishi"), filename, tr("sure"),
-                                                               QApplication::activeWindow());
-        dlg->exec();
-    }
-    qCritical() << filename;
+    qCritical() << message;
+    emit sigReportToUser(message);
 }
 

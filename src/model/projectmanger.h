@@ -237,9 +237,13 @@ signals:
     // Stale scene folders of the project stay in place because the trash did
     // not take them; the message tells the user which ones and why.
     void sigStaleFoldersKept(QString message);
+    // A message for the user: the project file is damaged, or folders went to
+    // the trash or stayed. The model only logs it; the window shows it.
+    void sigReportToUser(QString message);
 
 public slots:
-    void showError(QString filename);
+    // Logs the message and passes it on as sigReportToUser.
+    void reportToUser(QString message);
 
 private:
     friend class WorkerJob;

@@ -1,6 +1,7 @@
 #include "scenelistwidget.h"
 
 #include "commonalitymessagedlg.h"
+#include "filedialogs.h"
 #include "flowlayout.h"
 #include "groupbkgwgt.h"
 #include "groupmanger.h"
@@ -651,7 +652,7 @@ void SceneListWidget::onAddItemClicked()
         qWarning() << "SceneListWidget::onAddItemClicked: no project is open, nothing to import into";
         return;
     }
-    const QStringList files = ZLVFileUtils::openImageFiles(parentWidget(), ProjectManger::instance()->m_imagePath);
+    const QStringList files = FileDialogs::openImageFiles(parentWidget(), ProjectManger::instance()->m_imagePath);
     importImages(files);
 }
 

@@ -2,6 +2,7 @@
 #include "configdata.h"
 #include "fileassociationregistrar.h"
 #include "monitorlauncher.h"
+#include "projectmessagebox.h"
 #include "qttranslations.h"
 #include "runtimeinfo.h"
 #include "singleinstanceguard.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
 
     ZLVLogHandler::install(ZLVLogHandler::defaultLogFilePath());
     ZLVTestHook::installIfRequested();
+    ProjectMessageBox::install();
 
     info->setLanguage(ConfigData::instance()->m_language);
     if (translator.load(info->getQmFileName()))

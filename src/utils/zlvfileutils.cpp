@@ -1,22 +1,16 @@
 #include "zlvfileutils.h"
 #include "checkedfilewriter.h"
 
-#include "loadingdialog.h"
 #include "runtimeinfo.h"
-#include "workerjob.h"
 #include "zlvskin.h"
-#include "zlvtrace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QImage>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -541,17 +535,6 @@ bool ZLVFileUtils::removeInside(const QString& path, const QString& folder)
     return removeFile(cleanPath);
 }
 
-// ---------------------------------------------------------------- image dialogs and image read
-
-namespace {
-
-QString imageFilter()
-{
-    return QObject::tr("Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)");
-}
-
-} // namespace
-
 QString ZLVFileUtils::dialogStartFolder(const QString& lastUsed)
 {
     if (!lastUsed.trimmed().isEmpty()) {
@@ -571,54 +554,4 @@ QString ZLVFileUtils::dialogStartFolder(const QString& lastUsed)
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();
-}
-
-QStringList ZLVFileUtils::openImageFiles(QWidget* parent, const QString& lastUsed)
-{
-    return QFileDialog::getOpenFileNames(parent, QObject::tr("open Image"), dialogStartFolder(lastUsed),
-                                         imageFilter());
-}
-
-QString ZLVFileUtils::openImageFile(QWidget* parent, const QString& lastUsed)
-{
-    return QFileDialog::getOpenFileName(parent, QObject::tr("open Image"), dialogStartFolder(lastUsed),
-                                        imageFilter());
-}
-
-QString ZLVFileUtils::openDirectory(QWidget* parent, const QString& startFolder)
-{
-    return QFileDialog::getExistingDirectory(parent, QObject::tr("open Directory"), dialogStartFolder(startFolder),
-                                             QFileDialog::ShowDirsOnly);
-}
-
-QImage* ZLVFileUtils::readImage(const QString& path)
-{
-    if (path.isEmpty()) {
-        qWarning() << "waring: image path is empty!";
-        return nullptr;
-    }
-
-    LoadingDialog* dialog = new LoadingDialog;
-    dialog->setGif(getSkinImagePath() + QStringLiteral("loading.gif"));
-
-    QThread* thread = new QThread;
-    WorkerJob* job = new WorkerJob;
-    job->m_imagePath = path;
-    job->moveToThread(thread);
-
-    // Written on the job's thread before its finished() is posted here.
-    QImage* result = nullptr;
-    QObject::connect(thread, &QThread::started, job, &WorkerJob::onReadImage);
-    QObject::connect(job, &WorkerJob::finished, job, &QObject::deleteLater);
-    QObject::connect(job, &WorkerJob::finished, thread, &QThread::quit);
-    QObject::connect(job, &WorkerJob::finished, dialog, &LoadingDialog::onStop);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    QObject::connect(job, &WorkerJob::sigReadImageFinished, job, [&result](QImage* image) {
-        qCDebug(zlvTrace) << "mesg: readImageFinished...........";
-        result = image;
-    }, Qt::DirectConnection);
-
-    thread->start(QThread::InheritPriority);
-    dialog->onStart(); // modal until the job's finished() stops it; deletes itself
-    return result;
 }

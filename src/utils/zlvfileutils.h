@@ -5,9 +5,6 @@
 #include <QStringList>
 #include <QVector>
 
-class QImage;
-class QWidget;
-
 // Static path and file helpers; never instantiated.
 //
 // Every function that builds a path inside the application folder first makes
@@ -97,21 +94,11 @@ public:
     // and left alone: false. True when deleted or when there is nothing.
     [[nodiscard]] static bool removeInside(const QString& path, const QString& folder);
 
-    // Modal dialogs asking for image files (starting where lastUsed leads,
-    // see dialogStartFolder) or a folder; empty when cancelled.
     // Where a file dialog opens: the folder last used for its purpose (the
     // folder of a file, the nearest existing parent of a folder since gone),
     // else the user's Documents, else the home folder; never the program's
     // own folder.
     static QString dialogStartFolder(const QString& lastUsed);
-    static QStringList openImageFiles(QWidget* parent, const QString& lastUsed);
-    static QString openImageFile(QWidget* parent, const QString& lastUsed);
-    static QString openDirectory(QWidget* parent, const QString& startFolder);
-
-    // Decodes the image on a worker thread while a modal loading dialog
-    // shows. A newly allocated image that the caller owns and deletes, or
-    // null when the path is empty or the file cannot be read.
-    static QImage* readImage(const QString& path);
 };
 
 #endif // ZLVFILEUTILS_H

@@ -197,6 +197,7 @@ void TestProjectOpen::staleFolderTheTrashRefusesStaysAndIsTold()
 
     QSignalSpy moved(m_project, &ProjectManger::sigMovedToTrash);
     QSignalSpy kept(m_project, &ProjectManger::sigStaleFoldersKept);
+    QSignalSpy reported(m_project, &ProjectManger::sigReportToUser);
     QVERIFY(loadAndWait(project + "/alpha.zlv"));
 
     QCOMPARE(sceneFolders(project), (QStringList{"1001", "1002", "1003"}));
@@ -208,6 +209,9 @@ void TestProjectOpen::staleFolderTheTrashRefusesStaysAndIsTold()
     QVERIFY2(message.contains("1002, 1003") && message.contains(QDir::toNativeSeparators(project + "/Scene"))
                  && message.contains("trash did not take them"),
              qPrintable(message));
+    // The model tells the user through the window: it shows no dialog itself.
+    QTRY_COMPARE(reported.count(), 1);
+    QCOMPARE(reported.first().first().toString(), message);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectOpen)

@@ -1,3 +1,4 @@
+#include "filedialogs.h"
 #include "loadingdialog.h"
 #include "zlvfileutils.h"
 #include "zlvtestmain.h"
@@ -112,9 +113,9 @@ void TestImageDialogs::imageDialogsStartInTheImageFolder()
     });
     QStringList chosen;
     if (several)
-        chosen = ZLVFileUtils::openImageFiles(nullptr, lastUsed);
+        chosen = FileDialogs::openImageFiles(nullptr, lastUsed);
     else
-        chosen << ZLVFileUtils::openImageFile(nullptr, lastUsed);
+        chosen << FileDialogs::openImageFile(nullptr, lastUsed);
     QVERIFY(m_dialogSeen);
     QCOMPARE(title, QString("open Image"));
     QCOMPARE(filters, QStringList({ "Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)" }));
@@ -139,7 +140,7 @@ void TestImageDialogs::directoryDialogShowsFoldersOnly()
         dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
         dialog->reject();
     });
-    QCOMPARE(ZLVFileUtils::openDirectory(nullptr, start), QString());
+    QCOMPARE(FileDialogs::openDirectory(nullptr, start), QString());
     QCOMPARE(title, QString("open Directory"));
     QVERIFY(mode == QFileDialog::Directory || mode == QFileDialog::DirectoryOnly);
     QVERIFY(dirsOnly);
@@ -164,7 +165,7 @@ void TestImageDialogs::readImageGivesTheWholePicture()
     const QString path = m_dir->path() + "/" + fileName;
     QVERIFY(picture.save(path, fileName.startsWith("wide") ? "JPG" : "PNG"));
 
-    QScopedPointer<QImage> image(ZLVFileUtils::readImage(path));
+    QScopedPointer<QImage> image(FileDialogs::readImage(path));
     QVERIFY(image);
     QCOMPARE(image->size(), size);
     const QColor centre = image->pixelColor(size.width() / 2, size.height() / 2);
@@ -190,7 +191,7 @@ void TestImageDialogs::readImageOfUnreadableFileGivesNull()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    QCOMPARE(ZLVFileUtils::readImage(path), static_cast<QImage*>(nullptr));
+    QCOMPARE(FileDialogs::readImage(path), static_cast<QImage*>(nullptr));
     QVERIFY(!loadingDialogsLeft());
 }
 
@@ -199,7 +200,7 @@ void TestImageDialogs::readImageWithEmptyPathShowsNoDialog()
     bool dialogShown = false;
     QTimer::singleShot(0, this, [&dialogShown]() { dialogShown = QApplication::activeModalWidget() != nullptr; });
     QTest::ignoreMessage(QtWarningMsg, "waring: image path is empty!");
-    QCOMPARE(ZLVFileUtils::readImage(QString()), static_cast<QImage*>(nullptr));
+    QCOMPARE(FileDialogs::readImage(QString()), static_cast<QImage*>(nullptr));
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
     QVERIFY(!loadingDialogsLeft());
