@@ -2,6 +2,7 @@
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
 #include "scenemanage.h"
+#include "serialisedtestlog.h"
 #include "zlvjson.h"
 #include "zlvtestmain.h"
 
@@ -66,6 +67,7 @@ class TestProjectOpen : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void projectOpenedThroughALinkLivesWhereItsFileIs_data();
     void projectOpenedThroughALinkLivesWhereItsFileIs();
@@ -77,8 +79,14 @@ private:
     ProjectManger* m_project = ProjectManger::instance();
 };
 
+void TestProjectOpen::initTestCase()
+{
+    zlvtest::SerialisedTestLog::install();
+}
+
 void TestProjectOpen::init()
 {
+    zlvtest::SerialisedTestLog::settle();
     resetProject();
 }
 

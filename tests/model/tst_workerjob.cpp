@@ -13,6 +13,7 @@
 #include "filesizelimit.h"
 #include "plainuser.h"
 #include "zlvjson.h"
+#include "serialisedtestlog.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ class TestWorkerJob : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void loadOfMissingFileReportsAndEnds();
     void saveAsCopiesTheProject_data();
@@ -66,8 +68,14 @@ private:
     ProjectManger* m_project = ProjectManger::instance();
 };
 
+void TestWorkerJob::initTestCase()
+{
+    zlvtest::SerialisedTestLog::install();
+}
+
 void TestWorkerJob::init()
 {
+    zlvtest::SerialisedTestLog::settle();
     resetProject();
 }
 

@@ -12,20 +12,6 @@
 
 namespace {
 
-// An include that crosses the layers until the work under way removes it.
-struct TemporaryUse
-{
-    QString file; // relative to src/
-    QString folder;
-};
-
-const QList<TemporaryUse> kTemporaryUses{
-    // The scene editor still reaches the main window and the run; goes when it reports through signals.
-    {QStringLiteral("sceneeditor/zlvsceneeditdlg.cpp"), QStringLiteral("shell")},
-    // The scene list still opens the scene editor itself; goes when it asks through a signal.
-    {QStringLiteral("scenelist/scenelistwidget.cpp"), QStringLiteral("sceneeditor")},
-};
-
 QString readText(const QString& path)
 {
     QFile file(path);
@@ -71,15 +57,6 @@ LayerTable readTable(const QString& srcRoot, QStringList* problems)
     return table;
 }
 
-bool isTemporary(const QString& file, const QString& folder)
-{
-    for (const TemporaryUse& use : kTemporaryUses) {
-        if (use.file == file && use.folder == folder)
-            return true;
-    }
-    return false;
-}
-
 // Every include from a folder to a folder it may not use, every folder the
 // table leaves out and every header name two folders share (an include by
 // plain name would be ambiguous), as "src/<file>:<line>: <what>".
@@ -123,8 +100,7 @@ QStringList layerProblems(const QString& srcRoot)
             const QString header = found.captured(1).section(QLatin1Char('/'), -1);
             // Generated headers and headers from outside src/ are no folder's.
             const QString used = folderOfHeader.value(header);
-            if (used.isEmpty() || used == folder || table.uses.value(folder).contains(used)
-                || isTemporary(relative, used))
+            if (used.isEmpty() || used == folder || table.uses.value(folder).contains(used))
                 continue;
             const int line = text.leftRef(found.capturedStart()).count(QLatin1Char('\n')) + 1;
             problems << QStringLiteral("src/%1:%2: %3 may not use %4 (%5)")
