@@ -154,7 +154,7 @@ switching into the current scene.</source>
 <context>
     <name>CircleSlider</name>
     <message>
-        <location filename="../src/utils/circleslider.cpp" line="+339"/>
+        <location filename="../src/widgets/circleslider.cpp" line="+339"/>
         <location line="+16"/>
         <source>重置</source>
         <translation>重置</translation>
@@ -163,7 +163,7 @@ switching into the current scene.</source>
 <context>
     <name>CommonalityMessageDlg</name>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="+9"/>
+        <location filename="../src/widgets/commonalitymessagedlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -477,7 +477,7 @@ switching into the current scene.</source>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+117"/>
+        <location filename="../src/platform/httpmanger.cpp" line="+117"/>
         <location line="+35"/>
         <source>service address not allowed</source>
         <translation>不允许的服务地址</translation>
@@ -697,7 +697,7 @@ switching into the current scene.</source>
 <context>
     <name>LoadingDialog</name>
     <message>
-        <location filename="../src/utils/loadingdialog.ui" line="+9"/>
+        <location filename="../src/widgets/loadingdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
@@ -1087,7 +1087,7 @@ switching into the current scene.</source>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/utils/problemlistdialog.cpp" line="+45"/>
+        <location filename="../src/widgets/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>遇到 %1 个问题：</translation>
     </message>
@@ -1105,13 +1105,13 @@ switching into the current scene.</source>
 <context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="+9"/>
+        <location filename="../src/widgets/progressdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>对话框</translation>
     </message>
     <message>
         <location line="+62"/>
-        <location filename="../src/utils/progressdialog.cpp" line="+18"/>
+        <location filename="../src/widgets/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>正在发布...</translation>
     </message>
@@ -1121,7 +1121,7 @@ switching into the current scene.</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="+31"/>
+        <location filename="../src/widgets/progressdialog.cpp" line="+31"/>
         <source>VR uploading...</source>
         <translation>VR 上传中...</translation>
     </message>
@@ -1148,7 +1148,7 @@ switching into the current scene.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+184"/>
+        <location filename="../src/model/projectmanger.cpp" line="+182"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (副本).zlv</translation>
     </message>
@@ -1163,7 +1163,7 @@ switching into the current scene.</source>
         <translation>无法打开“%1”：它不是项目文件，或已损坏（%2）。</translation>
     </message>
     <message>
-        <location line="+547"/>
+        <location filename="../src/shell/projectmessagebox.cpp" line="+17"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -1173,7 +1173,7 @@ switching into the current scene.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-606"/>
+        <location filename="../src/model/projectmanger.cpp" line="-59"/>
         <source> scene already exist</source>
         <translation> 场景已存在</translation>
     </message>
@@ -1229,12 +1229,12 @@ switching into the current scene.</source>
         <translation>谷歌地图</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+550"/>
+        <location filename="../src/widgets/filedialogs.cpp" line="+17"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>图片文件 (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
         <location line="+6"/>
         <source>open Image</source>
         <translation>打开图片</translation>
@@ -1280,8 +1280,8 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+602"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+86"/>
+        <location line="+542"/>
         <source>Form</source>
         <translation>窗体</translation>
     </message>
@@ -1351,7 +1351,7 @@ radars and guide points. Are you sure you want to delete it?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>执行此命令将清除所有热点。
@@ -2291,7 +2291,7 @@ during tour guide.</source>
 <context>
     <name>ZLVFileUtils</name>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="-559"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+25"/>
         <source>something else is already there</source>
         <translation>该位置已有其他内容</translation>
     </message>
@@ -2355,8 +2355,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1216"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+135"/>
+        <location line="+740"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2364,8 +2364,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1412"/>
-        <location line="+1218"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-936"/>
+        <location line="+742"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2402,45 +2402,45 @@ during tour guide.</source>
         <translation>按钮</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1046"/>
-        <location line="+10"/>
-        <location line="+96"/>
-        <location line="+123"/>
+        <location filename="../src/shell/projectsession.cpp" line="+70"/>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+84"/>
+        <location line="+134"/>
+        <location line="+13"/>
+        <location line="+139"/>
+        <location line="+20"/>
+        <location line="+19"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-573"/>
+        <location line="+81"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+124"/>
-        <location line="+128"/>
-        <location line="+15"/>
-        <location line="+38"/>
-        <location line="+4"/>
-        <location line="+6"/>
-        <location line="+79"/>
-        <location line="+393"/>
+        <location line="+462"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="-1124"/>
-        <location line="+23"/>
-        <location line="+151"/>
-        <location line="+105"/>
+        <location line="-348"/>
+        <location line="+18"/>
+        <location line="+29"/>
+        <location line="+58"/>
+        <location line="+25"/>
+        <location line="+177"/>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+41"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-586"/>
+        <location line="+66"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+114"/>
-        <location line="+16"/>
-        <location line="+22"/>
-        <location line="+116"/>
-        <location line="+135"/>
-        <location line="+2"/>
-        <location line="+45"/>
-        <location line="+20"/>
-        <location line="+60"/>
+        <location line="+179"/>
+        <location line="+33"/>
         <source>sure</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-173"/>
         <source>open project</source>
         <translation>打开项目</translation>
     </message>
@@ -2450,81 +2450,81 @@ during tour guide.</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+38"/>
+        <location filename="../src/shell/projectsession.cpp" line="-381"/>
+        <location line="+47"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>无法写入漫游设置“%1”：%2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+178"/>
         <source>The project %1 was not saved: another program changed its file.</source>
         <translation>项目 %1 未保存：另一个程序更改了其文件。</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+15"/>
+        <location line="+107"/>
+        <location line="+19"/>
         <source>project is updata, do you wana save?</source>
         <translation>项目已修改，是否保存？</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+15"/>
-        <location line="+38"/>
-        <location line="+4"/>
+        <location line="-422"/>
         <location line="+6"/>
-        <location line="+474"/>
+        <location line="+7"/>
+        <location line="+391"/>
+        <location line="+19"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+431"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="-545"/>
-        <location line="+15"/>
+        <location line="-18"/>
+        <location line="+19"/>
         <source>cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+18"/>
-        <location line="+156"/>
-        <location line="+96"/>
+        <location line="-354"/>
+        <location line="+14"/>
+        <location line="+33"/>
+        <location line="+60"/>
+        <location line="+19"/>
+        <location line="+181"/>
+        <location line="+33"/>
+        <location line="+28"/>
+        <location line="+13"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-589"/>
+        <location line="+57"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+144"/>
-        <location line="+13"/>
-        <location line="+26"/>
-        <location line="+117"/>
-        <location line="+133"/>
-        <location line="+49"/>
-        <location line="+6"/>
-        <location line="+14"/>
+        <location line="+211"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-1139"/>
-        <location line="+1435"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-695"/>
+        <location line="+957"/>
         <source>The current content is saved</source>
         <translation>当前内容已保存</translation>
     </message>
     <message>
-        <location line="-1066"/>
+        <location filename="../src/shell/projectsession.cpp" line="-254"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。自动保存不会覆盖它；您的更改会保留在这里，直到您保存并选择如何处理它们。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
         <translation>自从在此打开或保存以来，另一个程序更改了项目文件“%1”。要加载它的版本（您在此处的更改将丢失），还是保留您的版本？</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+404"/>
+        <location line="-129"/>
+        <location line="+134"/>
         <source>Load theirs</source>
         <translation>加载对方版本</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="+1"/>
         <source>Keep mine</source>
         <translation>保留我的版本</translation>
     </message>
@@ -2534,33 +2534,33 @@ during tour guide.</source>
         <translation>要将您的版本另存为副本放在“%1”旁边（该文件保持另一个程序留下的状态），还是用您的版本覆盖它？</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Save mine as a copy</source>
         <translation>将我的版本另存为副本</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+394"/>
+        <location line="-146"/>
+        <location line="+147"/>
         <source>Overwrite</source>
         <translation>覆盖</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="+17"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>项目 %1 无法保存：%2</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-562"/>
         <source>confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>The publish path is being configured.</source>
         <translation>正在配置发布路径。</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+30"/>
         <source>Try again</source>
         <translation>重试</translation>
     </message>
@@ -2595,72 +2595,72 @@ during tour guide.</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../src/shell/projectsession.cpp" line="-182"/>
         <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>自从在这里打开或保存以来，另一个程序修改了漫游设置文件“%1”。自动保存不会覆盖它；您的更改保留在这里，直到您保存并选择如何处理。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</source>
         <translation>自从在这里打开或保存以来，另一个程序修改了漫游设置文件“%1”。要载入它的版本（您在这里对漫游设置所做的更改将丢失），还是用您的版本覆盖它？</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>another program changed it again</source>
         <translation>另一个程序再次修改了它</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="-116"/>
         <source>project already open</source>
         <translation>项目已经打开</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>project not exist!</source>
         <translation>项目不存在！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Version Exceptions!</source>
         <translation>版本不符！</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+359"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>项目无法另存为“%1”：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The copy of the project is saved in %1.</source>
         <translation>项目的副本已保存到 %1。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>do you wanna save thr project?</source>
         <translation>是否保存项目？</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>yes</source>
         <translation>是</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>no</source>
         <translation>否</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+201"/>
         <source>tishi</source>
         <translation>提示</translation>
     </message>
@@ -2670,7 +2670,7 @@ during tour guide.</source>
         <translation>已是最新版本</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+26"/>
         <location line="+209"/>
         <source>New Project</source>
         <translation>新建项目</translation>
@@ -2875,7 +2875,7 @@ during tour guide.</source>
         <translation>放大</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+167"/>
         <source>Menu Button</source>
         <translation>菜单</translation>
     </message>
@@ -3077,7 +3077,7 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+153"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+155"/>
         <source>Scence info editing</source>
         <translation>场景信息编辑</translation>
     </message>
@@ -3175,6 +3175,16 @@ during tour guide.</source>
         <location line="+591"/>
         <source>Pause the preview</source>
         <translation>暂停预览</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -3649,7 +3659,7 @@ during tour guide.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="+84"/>
+        <location filename="../src/shell/main.cpp" line="+86"/>
         <source>You have already run this application on your computer.</source>
         <translation>您已经在这台电脑上运行了本程序。</translation>
     </message>

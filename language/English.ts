@@ -154,7 +154,7 @@ switching into the current scene.</translation>
 <context>
     <name>CircleSlider</name>
     <message>
-        <location filename="../src/utils/circleslider.cpp" line="+339"/>
+        <location filename="../src/widgets/circleslider.cpp" line="+339"/>
         <location line="+16"/>
         <source>重置</source>
         <translation>Reset</translation>
@@ -163,7 +163,7 @@ switching into the current scene.</translation>
 <context>
     <name>CommonalityMessageDlg</name>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="+9"/>
+        <location filename="../src/widgets/commonalitymessagedlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -478,7 +478,7 @@ switching into the current scene.</translation>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+117"/>
+        <location filename="../src/platform/httpmanger.cpp" line="+117"/>
         <location line="+35"/>
         <source>service address not allowed</source>
         <translation>Service address not allowed</translation>
@@ -699,7 +699,7 @@ switching into the current scene.</translation>
 <context>
     <name>LoadingDialog</name>
     <message>
-        <location filename="../src/utils/loadingdialog.ui" line="+9"/>
+        <location filename="../src/widgets/loadingdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -1089,7 +1089,7 @@ switching into the current scene.</translation>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/utils/problemlistdialog.cpp" line="+45"/>
+        <location filename="../src/widgets/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>%1 problems were met:</translation>
     </message>
@@ -1107,13 +1107,13 @@ switching into the current scene.</translation>
 <context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="+9"/>
+        <location filename="../src/widgets/progressdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
     <message>
         <location line="+62"/>
-        <location filename="../src/utils/progressdialog.cpp" line="+18"/>
+        <location filename="../src/widgets/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>Publishing...</translation>
     </message>
@@ -1123,7 +1123,7 @@ switching into the current scene.</translation>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="+31"/>
+        <location filename="../src/widgets/progressdialog.cpp" line="+31"/>
         <source>VR uploading...</source>
         <translation>Uploading the VR tour...</translation>
     </message>
@@ -1152,7 +1152,7 @@ switching into the current scene.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+184"/>
+        <location filename="../src/model/projectmanger.cpp" line="+182"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (copy).zlv</translation>
     </message>
@@ -1167,7 +1167,7 @@ switching into the current scene.</translation>
         <translation>&quot;%1&quot; cannot be opened: it is not a project file, or it is damaged (%2).</translation>
     </message>
     <message>
-        <location line="+547"/>
+        <location filename="../src/shell/projectmessagebox.cpp" line="+17"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -1177,7 +1177,7 @@ switching into the current scene.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-606"/>
+        <location filename="../src/model/projectmanger.cpp" line="-59"/>
         <source> scene already exist</source>
         <translation> scene already exists</translation>
     </message>
@@ -1233,12 +1233,12 @@ switching into the current scene.</translation>
         <translation>Google Map</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+550"/>
+        <location filename="../src/widgets/filedialogs.cpp" line="+17"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
         <location line="+6"/>
         <source>open Image</source>
         <translation>Open Image</translation>
@@ -1284,8 +1284,8 @@ switching into the current scene.</translation>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+602"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+86"/>
+        <location line="+542"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -1355,7 +1355,7 @@ radars and guide points. Are you sure you want to delete it?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>Executing this command will clear all hotspots.
@@ -2297,7 +2297,7 @@ during tour guide.</translation>
 <context>
     <name>ZLVFileUtils</name>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="-559"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+25"/>
         <source>something else is already there</source>
         <translation>something else is already there</translation>
     </message>
@@ -2361,8 +2361,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1216"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+135"/>
+        <location line="+740"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2370,8 +2370,8 @@ during tour guide.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1412"/>
-        <location line="+1218"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-936"/>
+        <location line="+742"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2408,45 +2408,45 @@ during tour guide.</translation>
         <translation>PushButton</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1046"/>
-        <location line="+10"/>
-        <location line="+96"/>
-        <location line="+123"/>
+        <location filename="../src/shell/projectsession.cpp" line="+70"/>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+84"/>
+        <location line="+134"/>
+        <location line="+13"/>
+        <location line="+139"/>
+        <location line="+20"/>
+        <location line="+19"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-573"/>
+        <location line="+81"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+124"/>
-        <location line="+128"/>
-        <location line="+15"/>
-        <location line="+38"/>
-        <location line="+4"/>
-        <location line="+6"/>
-        <location line="+79"/>
-        <location line="+393"/>
+        <location line="+462"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="-1124"/>
-        <location line="+23"/>
-        <location line="+151"/>
-        <location line="+105"/>
+        <location line="-348"/>
+        <location line="+18"/>
+        <location line="+29"/>
+        <location line="+58"/>
+        <location line="+25"/>
+        <location line="+177"/>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+41"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-586"/>
+        <location line="+66"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+114"/>
-        <location line="+16"/>
-        <location line="+22"/>
-        <location line="+116"/>
-        <location line="+135"/>
-        <location line="+2"/>
-        <location line="+45"/>
-        <location line="+20"/>
-        <location line="+60"/>
+        <location line="+179"/>
+        <location line="+33"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-173"/>
         <source>open project</source>
         <translation>Open project</translation>
     </message>
@@ -2456,81 +2456,81 @@ during tour guide.</translation>
         <translation>Save as</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+38"/>
+        <location filename="../src/shell/projectsession.cpp" line="-381"/>
+        <location line="+47"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>The tour settings &quot;%1&quot; could not be written: %2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+178"/>
         <source>The project %1 was not saved: another program changed its file.</source>
         <translation>The project %1 was not saved: another program changed its file.</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+15"/>
+        <location line="+107"/>
+        <location line="+19"/>
         <source>project is updata, do you wana save?</source>
         <translation>The project has changed. Do you want to save it?</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+15"/>
-        <location line="+38"/>
-        <location line="+4"/>
+        <location line="-422"/>
         <location line="+6"/>
-        <location line="+474"/>
+        <location line="+7"/>
+        <location line="+391"/>
+        <location line="+19"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+431"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="-545"/>
-        <location line="+15"/>
+        <location line="-18"/>
+        <location line="+19"/>
         <source>cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+18"/>
-        <location line="+156"/>
-        <location line="+96"/>
+        <location line="-354"/>
+        <location line="+14"/>
+        <location line="+33"/>
+        <location line="+60"/>
+        <location line="+19"/>
+        <location line="+181"/>
+        <location line="+33"/>
+        <location line="+28"/>
+        <location line="+13"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-589"/>
+        <location line="+57"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+144"/>
-        <location line="+13"/>
-        <location line="+26"/>
-        <location line="+117"/>
-        <location line="+133"/>
-        <location line="+49"/>
-        <location line="+6"/>
-        <location line="+14"/>
+        <location line="+211"/>
         <source>waring</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-1139"/>
-        <location line="+1435"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-695"/>
+        <location line="+957"/>
         <source>The current content is saved</source>
         <translation>The current content is saved</translation>
     </message>
     <message>
-        <location line="-1066"/>
+        <location filename="../src/shell/projectsession.cpp" line="-254"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
         <translation>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+404"/>
+        <location line="-129"/>
+        <location line="+134"/>
         <source>Load theirs</source>
         <translation>Load theirs</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="+1"/>
         <source>Keep mine</source>
         <translation>Keep mine</translation>
     </message>
@@ -2540,33 +2540,33 @@ during tour guide.</translation>
         <translation>Save your version as a copy beside &quot;%1&quot;, which stays as the other program left it, or write your version over it?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Save mine as a copy</source>
         <translation>Save mine as a copy</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+394"/>
+        <location line="-146"/>
+        <location line="+147"/>
         <source>Overwrite</source>
         <translation>Overwrite</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="+17"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>The project %1 could not be saved: %2</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-562"/>
         <source>confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>The publish path is being configured.</source>
         <translation>The publish path is being configured.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+30"/>
         <source>Try again</source>
         <translation>Try again</translation>
     </message>
@@ -2601,72 +2601,72 @@ during tour guide.</translation>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../src/shell/projectsession.cpp" line="-182"/>
         <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</source>
         <translation>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>another program changed it again</source>
         <translation>another program changed it again</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="-116"/>
         <source>project already open</source>
         <translation>The project is already open</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>project not exist!</source>
         <translation>The project does not exist!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Version Exceptions!</source>
         <translation>The project belongs to another edition!</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+359"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>The project could not be saved as &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The copy of the project is saved in %1.</source>
         <translation>The copy of the project is saved in %1.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>do you wanna save thr project?</source>
         <translation>Do you want to save the project?</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>yes</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>no</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+201"/>
         <source>tishi</source>
         <translation>Hint</translation>
     </message>
@@ -2676,7 +2676,7 @@ during tour guide.</translation>
         <translation>It&apos;s the latest version</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+26"/>
         <location line="+209"/>
         <source>New Project</source>
         <translation>New Project</translation>
@@ -2881,7 +2881,7 @@ during tour guide.</translation>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+167"/>
         <source>Menu Button</source>
         <translation>Menu</translation>
     </message>
@@ -3083,7 +3083,7 @@ during tour guide.</translation>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+153"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+155"/>
         <source>Scence info editing</source>
         <translation>Scene info editing</translation>
     </message>
@@ -3181,6 +3181,16 @@ during tour guide.</translation>
         <location line="+591"/>
         <source>Pause the preview</source>
         <translation>Pause the preview</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>waring</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3655,7 +3665,7 @@ during tour guide.</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="+84"/>
+        <location filename="../src/shell/main.cpp" line="+86"/>
         <source>You have already run this application on your computer.</source>
         <translation>You have already run this application on your computer.</translation>
     </message>

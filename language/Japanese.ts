@@ -154,7 +154,7 @@ switching into the current scene.</source>
 <context>
     <name>CircleSlider</name>
     <message>
-        <location filename="../src/utils/circleslider.cpp" line="+339"/>
+        <location filename="../src/widgets/circleslider.cpp" line="+339"/>
         <location line="+16"/>
         <source>重置</source>
         <translation>リセット</translation>
@@ -163,7 +163,7 @@ switching into the current scene.</source>
 <context>
     <name>CommonalityMessageDlg</name>
     <message>
-        <location filename="../src/utils/commonalitymessagedlg.ui" line="+9"/>
+        <location filename="../src/widgets/commonalitymessagedlg.ui" line="+9"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
@@ -478,7 +478,7 @@ switching into the current scene.</source>
 <context>
     <name>HTTPManger</name>
     <message>
-        <location filename="../src/utils/httpmanger.cpp" line="+117"/>
+        <location filename="../src/platform/httpmanger.cpp" line="+117"/>
         <location line="+35"/>
         <source>service address not allowed</source>
         <translation>許可されていないサービスアドレスです</translation>
@@ -698,7 +698,7 @@ switching into the current scene.</source>
 <context>
     <name>LoadingDialog</name>
     <message>
-        <location filename="../src/utils/loadingdialog.ui" line="+9"/>
+        <location filename="../src/widgets/loadingdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
@@ -1088,7 +1088,7 @@ switching into the current scene.</source>
 <context>
     <name>ProblemListDialog</name>
     <message>
-        <location filename="../src/utils/problemlistdialog.cpp" line="+45"/>
+        <location filename="../src/widgets/problemlistdialog.cpp" line="+45"/>
         <source>%1 problems were met:</source>
         <translation>%1 件の問題がありました：</translation>
     </message>
@@ -1106,13 +1106,13 @@ switching into the current scene.</source>
 <context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../src/utils/progressdialog.ui" line="+9"/>
+        <location filename="../src/widgets/progressdialog.ui" line="+9"/>
         <source>Dialog</source>
         <translation>ダイアログ</translation>
     </message>
     <message>
         <location line="+62"/>
-        <location filename="../src/utils/progressdialog.cpp" line="+18"/>
+        <location filename="../src/widgets/progressdialog.cpp" line="+18"/>
         <source>Publishing...</source>
         <translation>公開中...</translation>
     </message>
@@ -1122,7 +1122,7 @@ switching into the current scene.</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../src/utils/progressdialog.cpp" line="+31"/>
+        <location filename="../src/widgets/progressdialog.cpp" line="+31"/>
         <source>VR uploading...</source>
         <translation>VR をアップロード中...</translation>
     </message>
@@ -1149,7 +1149,7 @@ switching into the current scene.</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/model/projectmanger.cpp" line="+184"/>
+        <location filename="../src/model/projectmanger.cpp" line="+182"/>
         <source>%1 (copy).zlv</source>
         <translation>%1 (コピー).zlv</translation>
     </message>
@@ -1164,7 +1164,7 @@ switching into the current scene.</source>
         <translation>「%1」を開けません：プロジェクトファイルではないか、壊れています（%2）。</translation>
     </message>
     <message>
-        <location line="+547"/>
+        <location filename="../src/shell/projectmessagebox.cpp" line="+17"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -1174,7 +1174,7 @@ switching into the current scene.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-606"/>
+        <location filename="../src/model/projectmanger.cpp" line="-59"/>
         <source> scene already exist</source>
         <translation> シーンは既に存在します</translation>
     </message>
@@ -1230,12 +1230,12 @@ switching into the current scene.</source>
         <translation>Google マップ</translation>
     </message>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="+550"/>
+        <location filename="../src/widgets/filedialogs.cpp" line="+17"/>
         <source>Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</source>
         <translation>画像ファイル (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+7"/>
         <location line="+6"/>
         <source>open Image</source>
         <translation>画像を開く</translation>
@@ -1281,8 +1281,8 @@ switching into the current scene.</source>
 <context>
     <name>SceneListWidget</name>
     <message>
-        <location filename="../src/scenelist/scenelistwidget.cpp" line="+83"/>
-        <location line="+602"/>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+86"/>
+        <location line="+542"/>
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
@@ -1352,7 +1352,7 @@ radars and guide points. Are you sure you want to delete it?</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>Executing this command will clear all hotspots.
 Do you want to continue?</source>
         <translation>このコマンドを実行すると、すべてのホットスポットが削除されます。
@@ -2292,7 +2292,7 @@ during tour guide.</source>
 <context>
     <name>ZLVFileUtils</name>
     <message>
-        <location filename="../src/utils/zlvfileutils.cpp" line="-559"/>
+        <location filename="../src/utils/zlvfileutils.cpp" line="+25"/>
         <source>something else is already there</source>
         <translation>そこには既に別のものがあります</translation>
     </message>
@@ -2356,8 +2356,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+45"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="+157"/>
-        <location line="+1216"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+135"/>
+        <location line="+740"/>
         <location line="+190"/>
         <location line="+7"/>
         <source>Preview</source>
@@ -2365,8 +2365,8 @@ during tour guide.</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1412"/>
-        <location line="+1218"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-936"/>
+        <location line="+742"/>
         <location line="+188"/>
         <location line="+7"/>
         <source>Publish</source>
@@ -2403,45 +2403,45 @@ during tour guide.</source>
         <translation>ボタン</translation>
     </message>
     <message>
-        <location filename="../src/shell/zlvmainwidget.cpp" line="-1046"/>
-        <location line="+10"/>
-        <location line="+96"/>
-        <location line="+123"/>
+        <location filename="../src/shell/projectsession.cpp" line="+70"/>
+        <location line="+6"/>
+        <location line="+8"/>
+        <location line="+84"/>
+        <location line="+134"/>
+        <location line="+13"/>
+        <location line="+139"/>
+        <location line="+20"/>
+        <location line="+19"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-573"/>
+        <location line="+81"/>
         <location line="+40"/>
         <location line="+11"/>
-        <location line="+124"/>
-        <location line="+128"/>
-        <location line="+15"/>
-        <location line="+38"/>
-        <location line="+4"/>
-        <location line="+6"/>
-        <location line="+79"/>
-        <location line="+393"/>
+        <location line="+462"/>
         <location line="+7"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="-1124"/>
-        <location line="+23"/>
-        <location line="+151"/>
-        <location line="+105"/>
+        <location line="-348"/>
+        <location line="+18"/>
+        <location line="+29"/>
+        <location line="+58"/>
+        <location line="+25"/>
+        <location line="+177"/>
+        <location line="+4"/>
+        <location line="+27"/>
+        <location line="+41"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-586"/>
+        <location line="+66"/>
         <location line="+6"/>
         <location line="+34"/>
-        <location line="+114"/>
-        <location line="+16"/>
-        <location line="+22"/>
-        <location line="+116"/>
-        <location line="+135"/>
-        <location line="+2"/>
-        <location line="+45"/>
-        <location line="+20"/>
-        <location line="+60"/>
+        <location line="+179"/>
+        <location line="+33"/>
         <source>sure</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-173"/>
         <source>open project</source>
         <translation>プロジェクトを開く</translation>
     </message>
@@ -2451,81 +2451,81 @@ during tour guide.</source>
         <translation>名前を付けて保存</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+38"/>
+        <location filename="../src/shell/projectsession.cpp" line="-381"/>
+        <location line="+47"/>
         <source>The tour settings &quot;%1&quot; could not be written: %2</source>
         <translation>ツアー設定「%1」を書き込めませんでした：%2</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+178"/>
         <source>The project %1 was not saved: another program changed its file.</source>
         <translation>プロジェクト %1 は保存されませんでした：別のプログラムがそのファイルを変更しました。</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <location line="+15"/>
+        <location line="+107"/>
+        <location line="+19"/>
         <source>project is updata, do you wana save?</source>
         <translation>プロジェクトが変更されました。保存しますか？</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+15"/>
-        <location line="+38"/>
-        <location line="+4"/>
+        <location line="-422"/>
         <location line="+6"/>
-        <location line="+474"/>
+        <location line="+7"/>
+        <location line="+391"/>
+        <location line="+19"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+431"/>
         <location line="+8"/>
         <source>confrim</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="-545"/>
-        <location line="+15"/>
+        <location line="-18"/>
+        <location line="+19"/>
         <source>cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-597"/>
-        <location line="+18"/>
-        <location line="+156"/>
-        <location line="+96"/>
+        <location line="-354"/>
+        <location line="+14"/>
+        <location line="+33"/>
+        <location line="+60"/>
+        <location line="+19"/>
+        <location line="+181"/>
+        <location line="+33"/>
+        <location line="+28"/>
+        <location line="+13"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-589"/>
+        <location line="+57"/>
         <location line="+15"/>
         <location line="+2"/>
-        <location line="+144"/>
-        <location line="+13"/>
-        <location line="+26"/>
-        <location line="+117"/>
-        <location line="+133"/>
-        <location line="+49"/>
-        <location line="+6"/>
-        <location line="+14"/>
+        <location line="+211"/>
         <source>waring</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="-1139"/>
-        <location line="+1435"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-695"/>
+        <location line="+957"/>
         <source>The current content is saved</source>
         <translation>現在の内容を保存しました</translation>
     </message>
     <message>
-        <location line="-1066"/>
+        <location filename="../src/shell/projectsession.cpp" line="-254"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。自動保存では上書きしません。保存してどうするかを選ぶまで、変更内容はここに保持されます。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>Another program changed the project file &quot;%1&quot; since it was opened or saved here. Load its version (your changes here are lost) or keep yours?</source>
         <translation>プロジェクトファイル「%1」は、ここで開いたか保存した後に別のプログラムによって変更されました。そちらのバージョンを読み込みますか（ここでの変更は失われます）、それとも自分のバージョンを残しますか？</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+404"/>
+        <location line="-129"/>
+        <location line="+134"/>
         <source>Load theirs</source>
         <translation>相手のバージョンを読み込む</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="+1"/>
         <source>Keep mine</source>
         <translation>自分のバージョンを残す</translation>
     </message>
@@ -2535,33 +2535,33 @@ during tour guide.</source>
         <translation>自分のバージョンをコピーとして「%1」と同じ場所に保存しますか（元のファイルは別のプログラムが残したままになります）、それとも自分のバージョンで上書きしますか？</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Save mine as a copy</source>
         <translation>自分のバージョンをコピーとして保存</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+394"/>
+        <location line="-146"/>
+        <location line="+147"/>
         <source>Overwrite</source>
         <translation>上書き</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="+17"/>
         <source>The project %1 could not be saved: %2</source>
         <translation>プロジェクト %1 を保存できませんでした：%2</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="-562"/>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+42"/>
         <source>The publish path is being configured.</source>
         <translation>公開先を設定しています。</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+30"/>
         <source>Try again</source>
         <translation>再試行</translation>
     </message>
@@ -2596,72 +2596,72 @@ during tour guide.</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../src/shell/projectsession.cpp" line="-182"/>
         <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. The autosave does not write over it; your changes are kept here until you save and choose what happens to them.</source>
         <translation>ここで開くか保存した後に、別のプログラムがツアー設定ファイル「%1」を変更しました。自動保存では上書きしません。保存して扱いを選ぶまで、変更内容はここに残ります。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Another program changed the tour settings file &quot;%1&quot; since it was opened or saved here. Load its version (your changes to the tour settings here are lost) or write yours over it?</source>
         <translation>ここで開くか保存した後に、別のプログラムがツアー設定ファイル「%1」を変更しました。その版を読み込みますか（ここでのツアー設定の変更は失われます）、それとも自分の版で上書きしますか？</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>another program changed it again</source>
         <translation>別のプログラムが再び変更しました</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="-116"/>
         <source>project already open</source>
         <translation>プロジェクトは既に開いています</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>project not exist!</source>
         <translation>プロジェクトが存在しません！</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Version Exceptions!</source>
         <translation>バージョンが一致しません！</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+359"/>
         <source>The project could not be saved as &quot;%1&quot;: %2</source>
         <translation>プロジェクトを「%1」として保存できませんでした：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The copy of the project is saved in %1.</source>
         <translation>プロジェクトのコピーを %1 に保存しました。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>do you wanna save thr project?</source>
         <translation>プロジェクトを保存しますか？</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>no</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location filename="../src/shell/zlvmainwidget.cpp" line="+201"/>
         <source>tishi</source>
         <translation>ヒント</translation>
     </message>
@@ -2671,7 +2671,7 @@ during tour guide.</source>
         <translation>最新バージョンです</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+26"/>
         <location line="+209"/>
         <source>New Project</source>
         <translation>新規プロジェクト</translation>
@@ -2876,7 +2876,7 @@ during tour guide.</source>
         <translation>ズームイン</translation>
     </message>
     <message>
-        <location line="+164"/>
+        <location line="+167"/>
         <source>Menu Button</source>
         <translation>メニュー</translation>
     </message>
@@ -3078,7 +3078,7 @@ during tour guide.</source>
 <context>
     <name>ZLVSceneEditDlg</name>
     <message>
-        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+153"/>
+        <location filename="../src/sceneeditor/zlvsceneeditdlg.cpp" line="+155"/>
         <source>Scence info editing</source>
         <translation>シーン情報の編集</translation>
     </message>
@@ -3176,6 +3176,16 @@ during tour guide.</source>
         <location line="+591"/>
         <source>Pause the preview</source>
         <translation>プレビューを一時停止</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>waring</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>sure</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3650,7 +3660,7 @@ during tour guide.</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/shell/main.cpp" line="+84"/>
+        <location filename="../src/shell/main.cpp" line="+86"/>
         <source>You have already run this application on your computer.</source>
         <translation>このアプリケーションは既にこのコンピューターで実行されています。</translation>
     </message>
