@@ -41,9 +41,10 @@ struct GuideSetting
 
 // The open project: where it lives, its groups (root group first), earth map,
 // guided tour, the switch-target index and the lists of paths to delete at
-// the next save and to copy when publishing. Lives on the GUI thread; the
-// background jobs never touch it from their own threads (saves take a
-// snapshot here, loads are installed here).
+// the next save and to copy when publishing. Lives on the GUI thread: saves
+// take a snapshot here and loads are installed here. The one exception is
+// the publish worker, which reads the scene records from its thread and sets
+// a scene's `sliced` mark once its tiles are cut.
 class ProjectManger : public AbstractManger
 {
     Q_OBJECT

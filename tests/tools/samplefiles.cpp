@@ -1,6 +1,7 @@
 #include "samplefiles.h"
 
 #include "abstracthotspot.h"
+#include "configdata.h"
 #include "groupmanger.h"
 #include "mapdata.h"
 #include "mapholder.h"
@@ -81,6 +82,13 @@ QStringList writeTourFiles(ProjectManger* project)
             check(writeSilence(music), music);
         }
         for (AbstractHotspot* hotspot : scene->getHotspots()) {
+            // A custom icon's two pictures, in the project's own icon folder.
+            if (const IconCustomData* icon = hotspot->getHotspotData()->customIcon) {
+                for (const QString& name : {icon->pic, icon->active}) {
+                    const QString path = root + QStringLiteral("/HotPoint/") + name;
+                    check(writePicture(path, projectfixture::scenePicture(64, 64, scene->getSceneId())), path);
+                }
+            }
             const QString photos = AbstractHotspot::photoFolderOf(hotspot->getHotspotData()->id);
             int n = 0;
             for (const QString& name : hotspot->getPhotoList()) {
