@@ -5,6 +5,7 @@
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
 #include "zlvstartdialog.h"
+#include "otherinstance.h"
 #include "zlvtestmain.h"
 
 #include <QComboBox>
@@ -22,8 +23,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,21 +37,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Another instance of the program saves its version of the project file, from
-// a process of its own.
-bool otherInstanceSaves(const QString& path, const QByteArray& bytes)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        QFile file(path);
-        _exit(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? 0 : 1);
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -325,7 +309,7 @@ void TestProjectCommands::autosaveNeverWritesOverAnotherInstancesSave()
 {
     modifyProject();
     const QByteArray theirs = readFile(m_projectFile) + "\n";
-    QVERIFY(otherInstanceSaves(m_projectFile, theirs));
+    QVERIFY(zlvtest::otherInstanceSaves(m_projectFile, theirs));
     QSignalSpy refused(ProjectManger::instance(), &ProjectManger::sigFileChangedOnDisk);
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_window->setAutosaveInterval(30);
@@ -361,7 +345,7 @@ void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks()
     ProjectManger* project = ProjectManger::instance();
     modifyProject(); // this instance's change: "loop" off
     const QByteArray theirs = readFile(m_projectFile) + "\n"; // theirs: "loop" on
-    QVERIFY(otherInstanceSaves(m_projectFile, theirs));
+    QVERIFY(zlvtest::otherInstanceSaves(m_projectFile, theirs));
     QSignalSpy refused(project, &ProjectManger::sigFileChangedOnDisk);
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
     m_window->answers = answers;
@@ -400,7 +384,7 @@ void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks()
 void TestProjectCommands::closingWithAFileAnotherInstanceChangedAsks()
 {
     modifyProject();
-    QVERIFY(otherInstanceSaves(m_projectFile, readFile(m_projectFile) + "\n"));
+    QVERIFY(zlvtest::otherInstanceSaves(m_projectFile, readFile(m_projectFile) + "\n"));
     // Save before closing: yes; then keep mine and write over theirs.
     m_window->answers = {1, 0, 0};
     QVERIFY(m_window->close());
@@ -442,7 +426,7 @@ void TestProjectCommands::tourSettingsAnotherProgramChangedAsk()
     QVERIFY(readFile(settings).contains("\"unit_name\" : \"first\""));
 
     // Another program writes its version; this window's author types on.
-    QVERIFY(otherInstanceSaves(settings, readFile(settings).replace("\"first\"", "\"theirs\"")));
+    QVERIFY(zlvtest::otherInstanceSaves(settings, readFile(settings).replace("\"first\"", "\"theirs\"")));
     unitName->setText(QStringLiteral("mine"));
     m_window->answers = answers;
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);

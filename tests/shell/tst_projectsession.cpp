@@ -4,6 +4,7 @@
 #include "projectsession.h"
 #include "projectsessionuser.h"
 #include "shelltesthelpers.h"
+#include "otherinstance.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -13,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 // The life of a project driven without any window: the program runs on a
 // QCoreApplication, on which no widget can be made.
@@ -25,21 +24,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Another instance of the program saves its version of a file, from a
-// process of its own.
-bool otherInstanceSaves(const QString& path, const QByteArray& bytes)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        QFile file(path);
-        _exit(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() ? 0 : 1);
-    }
-    int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The user, answering from a script, and the pages, holding one tour setting.
@@ -219,7 +203,7 @@ void TestProjectSession::projectFileChangedByAnotherProgram()
     ProjectManger* project = ProjectManger::instance();
     modifyProject(); // this session's change: "loop" off
     const QByteArray theirs = readFile(m_projectFile) + "\n"; // theirs: "loop" on
-    QVERIFY(otherInstanceSaves(m_projectFile, theirs));
+    QVERIFY(zlvtest::otherInstanceSaves(m_projectFile, theirs));
     QSignalSpy refused(project, &ProjectManger::sigFileChangedOnDisk);
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
     QSignalSpy switched(m_session.data(), &ProjectSession::projectFileSwitched);
