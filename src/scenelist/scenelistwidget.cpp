@@ -671,28 +671,10 @@ void SceneListWidget::importImages(const QStringList& files)
     project->importScenes(files);
 }
 
-void SceneListWidget::onSceneImported(SCENE_DATA* data, QImage image)
+void SceneListWidget::onSceneImported(SCENE_DATA* data)
 {
-    if (!data)
-        return;
-    if (image.isNull()) {
-        delete data; // the record was handed to us and gets no scene
-        return;
-    }
-    GroupManger* root = ProjectManger::instance()->getRootGroup();
-    if (!root) {
-        delete data;
-        return;
-    }
-    auto* scene = new SceneManage;
-    scene->setData(data);
-    root->addScene(scene);
-    addSceneItem(scene, -1);
-    int shown = 0;
-    const QList<ListItemAbs*> items = allItems();
-    for (ListItemAbs* item : items)
-        shown += item->sceneCount();
-    data->scene_insert_local = shown;
+    if (SceneManage* scene = data ? ProjectManger::instance()->findScene(data->id) : nullptr)
+        addSceneItem(scene, -1);
 }
 
 void SceneListWidget::onImportProblems(QStringList problems)

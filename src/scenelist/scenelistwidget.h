@@ -158,7 +158,7 @@ public slots:
     void establishGroup(QList<ListItemAbs*> lstScene, QList<ListItemAbs*> lstSister);
 
 private slots:
-    void onSceneImported(SCENE_DATA* data, QImage image);
+    void onSceneImported(SCENE_DATA* data);
     void onImportProblems(QStringList problems);
     void onPictureNotReplaced(const QString& message);
 
