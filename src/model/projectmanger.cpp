@@ -13,6 +13,7 @@
 #include "projectcontentdoor.h"
 #include "projecttextbuilder.h"
 #include "runtimeinfo.h"
+#include "scenearrangement.h"
 #include "scenemanage.h"
 #include "siblingprojectfiles.h"
 #include "slicedsavebuild.h"
@@ -255,12 +256,23 @@ void ProjectManger::importScenes(const QStringList& images)
     connect(job, &WorkerJob::sigFileExist, this,
             [problems](QString fileName) { *problems << fileName + tr(" scene already exist"); });
     connect(job, &WorkerJob::sigProgressStepOnly, this, &ProjectManger::sigProgressStepOnly);
-    connect(job, &WorkerJob::sigLoadSceneEnd, this, &ProjectManger::sigAddScene, Qt::QueuedConnection);
+    connect(job, &WorkerJob::sigLoadSceneEnd, this, &ProjectManger::adoptImportedScene, Qt::QueuedConnection);
     connect(job, &WorkerJob::finished, this, [this, problems]() {
         if (!problems->isEmpty())
             emit sigImportProblems(*problems);
     });
     startJob(job, SLOT(loadScene()));
+}
+
+void ProjectManger::adoptImportedScene(SCENE_DATA* data, const QImage& image)
+{
+    if (!data)
+        return;
+    if (image.isNull() || !SceneArrangement::addImportedScene(data)) {
+        delete data; // no scene takes the record
+        return;
+    }
+    emit sigAddScene(data, image);
 }
 
 void ProjectManger::startJob(WorkerJob* job, const char* slot)

@@ -80,6 +80,8 @@ public:
     bool isSaveBeingBuilt() const { return !m_saveBuild.isNull(); }
     // True while a load, save or import job's thread has not yet ended.
     bool hasJobsRunning() const;
+    // Imports the pictures as scenes of the root group on a job thread;
+    // sigAddScene reports each scene once the project holds it.
     void importScenes(const QStringList& images);
     bool isOlderVersion(const QString& version) const;
     // Empty when the file can be opened as a project; otherwise the message
@@ -221,6 +223,8 @@ signals:
     void sigProgressStepOnly(int count, int numCount);
     void sigAddGroup(GroupManger* group);
     void sigSaveSuccess();
+    // An imported scene has joined the root group; data is its record, which
+    // the scene owns. image is the thumbnail the import made.
     void sigAddScene(SCENE_DATA* data, QImage image);
     // What went wrong in one import, or was only partly right, gathered for
     // one message once the import has ended; not sent when all went well.
@@ -257,6 +261,9 @@ private:
     // Starts a job by the worker-thread pattern; the job and its thread
     // delete themselves when the job finishes.
     void startJob(WorkerJob* job, const char* slot);
+    // An import job's record becomes a scene of the root group; a record
+    // without a thumbnail (the picture was not imported) gets none.
+    void adoptImportedScene(SCENE_DATA* data, const QImage& image);
     // Called on the GUI thread once a save job could not write its file.
     void handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
                            const QStringList& keptDeletions, const QString& cause);

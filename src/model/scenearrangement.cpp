@@ -42,6 +42,19 @@ void keepOrderIndexes(const QList<SceneManage*>& scenesInNewOrder)
     }
 }
 
+SceneManage* addImportedScene(SCENE_DATA* data)
+{
+    ProjectManger* project = ProjectManger::instance();
+    GroupManger* root = project->getRootGroup();
+    if (!root)
+        return nullptr;
+    auto* scene = new SceneManage;
+    scene->setData(data);
+    root->addScene(scene);
+    data->scene_insert_local = project->getSceneCount();
+    return scene;
+}
+
 GroupManger* createGroup()
 {
     auto* group = new GroupManger;

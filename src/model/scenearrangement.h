@@ -4,6 +4,7 @@
 #include <QList>
 
 class GroupManger;
+class SCENE_DATA;
 class SceneManage;
 
 // How the user arranges the project's scenes in the scene lists: the order
@@ -26,6 +27,11 @@ void numberInOrder(const QList<OrderPlace>& places);
 // Gives the scenes, in their new order, the order indexes they held among
 // themselves, lowest first.
 void keepOrderIndexes(const QList<SceneManage*>& scenesInNewOrder);
+
+// A scene for an imported record in the open project's root group, after
+// every scene the lists show. Null (the record left to the caller) when the
+// project has no root group.
+SceneManage* addImportedScene(SCENE_DATA* data);
 
 // A new empty group registered with the open project.
 GroupManger* createGroup();

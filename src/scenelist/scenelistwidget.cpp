@@ -18,7 +18,6 @@
 #include "thumbnailloader.h"
 #include "zlveditgroupdialog.h"
 #include "zlvfileutils.h"
-#include "zlvjson.h"
 #include "zlvtrace.h"
 
 #include <QApplication>
@@ -36,7 +35,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QUrl>
 
 namespace {
 
@@ -427,7 +425,7 @@ int SceneListWidget::firstSceneId() const
             if (sceneTile->scene())
                 return sceneTile->scene()->getSceneId();
         } else if (ListItemGroup* groupTile = asGroup(item)) {
-            // The group's scene the tour lists first (see sceneListJson).
+            // The group's scene the tour lists first (see TourSceneList).
             if (SceneManage* first = firstByOrderIndex(groupTile->group()))
                 return first->getSceneId();
         }
@@ -673,28 +671,10 @@ void SceneListWidget::importImages(const QStringList& files)
     project->importScenes(files);
 }
 
-void SceneListWidget::onSceneImported(SCENE_DATA* data, QImage image)
+void SceneListWidget::onSceneImported(SCENE_DATA* data)
 {
-    if (!data)
-        return;
-    if (image.isNull()) {
-        delete data; // the record was handed to us and gets no scene
-        return;
-    }
-    GroupManger* root = ProjectManger::instance()->getRootGroup();
-    if (!root) {
-        delete data;
-        return;
-    }
-    auto* scene = new SceneManage;
-    scene->setData(data);
-    root->addScene(scene);
-    addSceneItem(scene, -1);
-    int shown = 0;
-    const QList<ListItemAbs*> items = allItems();
-    for (ListItemAbs* item : items)
-        shown += item->sceneCount();
-    data->scene_insert_local = shown;
+    if (SceneManage* scene = data ? ProjectManger::instance()->findScene(data->id) : nullptr)
+        addSceneItem(scene, -1);
 }
 
 void SceneListWidget::onImportProblems(QStringList problems)
@@ -708,72 +688,6 @@ void SceneListWidget::onPictureNotReplaced(const QString& message)
 {
     auto* box = new CommonalityMessageDlg(tr("hint"), message, tr("sure"), this);
     box->exec();
-}
-
-// ---------------------------------------------------------------- tour configuration
-
-Json::Value SceneListWidget::sceneEntry(SceneManage* scene, bool globalMusic, const QString& music, bool publish)
-{
-    ProjectManger* project = ProjectManger::instance();
-    Json::Value entry = scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode);
-    if (!entry.isObject())
-        entry = Json::Value(Json::objectValue);
-    QString path;
-    if (!music.isEmpty()) {
-        if (!ZLVFileUtils::isBareFileName(music)) {
-            qWarning() << "SceneListWidget::sceneListJson: music name refused" << music;
-        } else if (publish) {
-            path = QStringLiteral("./Sound/") + music;
-            project->addIssuePath(project->m_projectDir, QStringLiteral("/Sound/") + music);
-        } else {
-            path = QUrl::fromLocalFile(project->m_projectDir + QStringLiteral("/Sound/")).toString() + music;
-        }
-    }
-    Json::Value bgMusic(Json::objectValue);
-    bgMusic["audioFilePath"] = ZLVJson::fromQString(path);
-    bgMusic["global"] = globalMusic;
-    entry["bgMusic"] = bgMusic;
-    return entry;
-}
-
-Json::Value SceneListWidget::sceneListJson(bool publish)
-{
-    Json::Value fragment; // null until the first entry
-    auto ensureObject = [&fragment]() {
-        if (!fragment.isObject()) {
-            fragment = Json::Value(Json::objectValue);
-            fragment["scenesArr"] = Json::Value(Json::arrayValue);
-            fragment["groups"] = Json::Value(Json::arrayValue);
-        }
-    };
-    const QList<ListItemAbs*> items = allItems();
-    for (ListItemAbs* item : items) {
-        if (ListItemScene* sceneTile = asScene(item)) {
-            SceneManage* scene = sceneTile->scene();
-            if (!scene || !scene->getData())
-                continue;
-            ensureObject();
-            fragment["scenesArr"].append(sceneEntry(scene, false, scene->getData()->back_music, publish));
-        } else if (ListItemGroup* groupTile = asGroup(item)) {
-            GroupManger* group = groupTile->group();
-            if (!group || !group->getData())
-                continue;
-            const GROUP_DATA* g = group->getData();
-            ensureObject();
-            Json::Value groupJson(Json::objectValue);
-            groupJson["groupId"] = g->id;
-            groupJson["groupName"] = ZLVJson::fromQString(g->group_name);
-            groupJson["isGlobalIntroduction"] = g->isGlobalIntroduction;
-            groupJson["introduction"] = ZLVJson::fromQString(g->introduction);
-            fragment["groups"].append(groupJson);
-            const QList<SceneManage*> scenes = group->getSortedScenes();
-            for (SceneManage* scene : scenes) {
-                const QString music = g->is_group_music ? g->back_music : scene->getData()->back_music;
-                fragment["scenesArr"].append(sceneEntry(scene, g->is_group_music, music, publish));
-            }
-        }
-    }
-    return fragment;
 }
 
 // ---------------------------------------------------------------- mosaic and strip frames

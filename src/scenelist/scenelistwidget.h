@@ -3,8 +3,6 @@
 
 #include "listitemabs.h"
 
-#include <json/value.h>
-
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -118,9 +116,6 @@ public:
     // Import of panoramas into the open project's root group.
     void importImages(const QStringList& files);
 
-    // The scene-list fragment of the tour configuration; null without tiles.
-    Json::Value sceneListJson(bool publish);
-
     // The scene's tile shows its hotspots anew (after an edit elsewhere).
     void refreshHotspotMarks(SceneManage* scene);
 
@@ -163,7 +158,7 @@ public slots:
     void establishGroup(QList<ListItemAbs*> lstScene, QList<ListItemAbs*> lstSister);
 
 private slots:
-    void onSceneImported(SCENE_DATA* data, QImage image);
+    void onSceneImported(SCENE_DATA* data);
     void onImportProblems(QStringList problems);
     void onPictureNotReplaced(const QString& message);
 
@@ -197,7 +192,6 @@ private:
     void hideDragHelpers();
     void retranslateMenu();
     void updateRubberBand(const QPoint& pos);
-    Json::Value sceneEntry(SceneManage* scene, bool globalMusic, const QString& music, bool publish);
 
     QScrollArea* m_pScrollArea = nullptr;
     QWidget* m_pScrollContents = nullptr;

@@ -153,11 +153,6 @@ void ZLVSceneManage::setMode(int mode)
     m_pList->setFocus();
 }
 
-Json::Value ZLVSceneManage::sceneListJson(bool publish)
-{
-    return m_pList ? m_pList->sceneListJson(publish) : Json::Value();
-}
-
 int ZLVSceneManage::firstSceneId() const
 {
     return m_pList ? m_pList->firstSceneId() : -1;

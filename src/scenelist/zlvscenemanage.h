@@ -3,8 +3,6 @@
 
 #include <QWidget>
 
-#include <json/value.h>
-
 class QAction;
 class QFrame;
 class QLabel;
@@ -28,8 +26,6 @@ public:
     void setMode(int mode);
     int mode() const { return m_nMode; }
 
-    // The scene-list fragment of the tour configuration (null without tiles).
-    Json::Value sceneListJson(bool publish);
     // The first scene in tile order, -1 when the list has none.
     int firstSceneId() const;
 

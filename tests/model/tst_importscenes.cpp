@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -541,6 +542,8 @@ void TestImportScenes::importJobRelaysThroughTheProject()
     connect(project, &ProjectManger::sigProgressStepOnly, m_recorder, [this](int count, int total) {
         m_recorder->events << QStringLiteral("progress:%1/%2").arg(count).arg(total);
     });
+    // The project's scenes own the records it reports.
+    const auto handBack = qScopeGuard([this]() { m_recorder->records.clear(); });
     project->importScenes(paths);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->records.size(), 2, zlvtest::kEventWaitMs);
@@ -550,6 +553,13 @@ void TestImportScenes::importJobRelaysThroughTheProject()
     QCOMPARE(m_recorder->records.at(1)->width, 5000);
     QCOMPARE(QImageReader(sceneFolder(m_recorder->records.at(1)->id) + "/preview.jpg").size(), QSize(4096, 2048));
     QCOMPARE(project->m_imagePath, paths.last());
+    // With no scene list to show them, the scenes join the root group, each after the last.
+    for (int i = 0; i < 2; ++i) {
+        const SceneManage* scene = project->findScene(m_recorder->records.at(i)->id);
+        QVERIFY(scene);
+        QCOMPARE(scene->getOwner(), project->getRootGroup());
+        QCOMPARE(scene->getData()->scene_insert_local, i + 1);
+    }
 }
 
 void TestImportScenes::unwrittenPreviewIsAProblemOfTheImport()
@@ -579,9 +589,8 @@ void TestImportScenes::unwrittenPreviewIsAProblemOfTheImport()
         ProjectManger* project = ProjectManger::instance();
         QSignalSpy problems(project, &ProjectManger::sigImportProblems);
         int added = 0;
-        connect(project, &ProjectManger::sigAddScene, m_recorder, [&added](SCENE_DATA* data, QImage) {
+        connect(project, &ProjectManger::sigAddScene, m_recorder, [&added](SCENE_DATA*, QImage) {
             ++added;
-            delete data;
         });
         project->importScenes({source});
         // The scenes come before the problems, queued on this thread.

@@ -11,6 +11,7 @@
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "thumbnailloader.h"
+#include "tourscenelist.h"
 
 #include "zlvtestmain.h"
 
@@ -153,7 +154,7 @@ void TestSceneListWidget::freshTilesAndTheAddTile()
 
     QVERIFY(m_list->allItems().isEmpty());
     QCOMPARE(m_list->firstSceneId(), -1);
-    QVERIFY(m_list->sceneListJson(false).isNull());
+    QVERIFY(TourSceneList::json(*ProjectManger::instance(), false).isNull());
 }
 
 void TestSceneListWidget::addTileShowsOnlyOnTheScenesPage_data()

@@ -6,6 +6,7 @@
 #include "projectmanger.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "tourscenelist.h"
 #include "zlvscenemanage.h"
 
 #include "zlvtestmain.h"
@@ -19,6 +20,12 @@
 using namespace scenelistfixture;
 
 namespace {
+
+// The tour's scene list, built from the model the page numbers.
+Json::Value sceneListJson(bool publish)
+{
+    return TourSceneList::json(*ProjectManger::instance(), publish);
+}
 
 QString str(const Json::Value& v)
 {
@@ -96,8 +103,8 @@ void TestScenesPage::cleanup()
 
 void TestScenesPage::emptyProjectGivesANullFragment()
 {
-    QVERIFY(m_page->sceneListJson(false).isNull());
-    QVERIFY(m_page->sceneListJson(true).isNull());
+    QVERIFY(sceneListJson(false).isNull());
+    QVERIFY(sceneListJson(true).isNull());
     QCOMPARE(m_page->firstSceneId(), -1);
     QCOMPARE(m_page->mode(), 0);
 }
@@ -124,8 +131,9 @@ void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
     list->addGroupItem(group, -1);
     list->addSceneItem(root, -1);
     list->addSceneItem(head, -1);
+    list->updateInsertLocal(); // as a move on the page does: the project takes the tile order
 
-    Json::Value fragment = m_page->sceneListJson(false);
+    Json::Value fragment = sceneListJson(false);
     QVERIFY(fragment.isObject());
     const Json::Value& scenes = fragment["scenesArr"];
     QCOMPARE(scenes.size(), 4u);
@@ -146,7 +154,7 @@ void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
     QCOMPARE(m_page->firstSceneId(), g2->getSceneId()); // the first scene the fragment lists
 
     // Publishing: relative music path.
-    fragment = m_page->sceneListJson(true);
+    fragment = sceneListJson(true);
     QCOMPARE(str(fragment["scenesArr"][2]["bgMusic"]["audioFilePath"]), QStringLiteral("./Sound/wind.mp3"));
     QVERIFY(ProjectManger::instance()->m_issueDstPaths.contains("/Sound/wind.mp3"));
 }
@@ -161,7 +169,7 @@ void TestScenesPage::groupMusicIsGlobalAndRegisteredPerScene()
     addScene("b", 2, group);
     m_page->sceneList()->addGroupItem(group, -1);
     ProjectManger::instance()->m_issueDstPaths.clear();
-    const Json::Value fragment = m_page->sceneListJson(true);
+    const Json::Value fragment = sceneListJson(true);
     for (const Json::Value& scene : fragment["scenesArr"]) {
         QCOMPARE(str(scene["bgMusic"]["audioFilePath"]), QStringLiteral("./Sound/theme.ogg"));
         QCOMPARE(scene["bgMusic"]["global"].asBool(), true);

@@ -15,10 +15,10 @@
 #include "threadobject.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
+#include "tourscenelist.h"
 #include "trunsscenehotspot.h"
 #include "vediolinkhotspot.h"
 #include "webhotspot.h"
-#include "zlvscenemanage.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -281,16 +281,12 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     const SlidingDoorHotspot* door = addDoor(first, 225, 0, {215, 10, 235, 10, 235, -10, 215, -10});
     QVERIFY(door);
 
-    // The scenes page lists the project once it has loaded.
-    ZLVSceneManage scenesPage;
-    emit ProjectManger::instance()->sigLoadFinish();
-
     MainDlgConfig* store = MainDlgConfig::instance();
     store->m_roamingTitle = kTitle;
     store->m_fileName = kOutputName;
     // The view must stay where the test turns it: no rotation when left alone.
     store->m_lazyType = false;
-    StoreTourConfigSources sources(store, [&scenesPage](bool publish) { return scenesPage.sceneListJson(publish); });
+    StoreTourConfigSources sources(store, [](bool publish) { return TourSceneList::json(*ProjectManger::instance(), publish); });
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));
     QVERIFY(useAppIcons());
