@@ -2,21 +2,21 @@
 #include "ui_zlvmainwidget.h"
 
 #include "commonalitymessagedlg.h"
-#include "comresizer.h"
 #include "configdata.h"
 #include "loadingdialog.h"
 #include "issuesuccessdlg.h"
+#include "languageswitch.h"
 #include "maindlgconfig.h"
 #include "maskwidget.h"
 #include "previewdialog.h"
 #include "problemlistdialog.h"
-#include "plaintexttip.h"
+#include "programmenu.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
 #include "projectsession.h"
-#include "publishpathrules.h"
-#include "qttranslations.h"
+#include "publishrunner.h"
 #include "runtimeinfo.h"
+#include "savednotice.h"
 #include "sceneeditoropener.h"
 #include "scenemanage.h"
 #include "serviceendpoints.h"
@@ -24,8 +24,8 @@
 #include "tourconfigwriter.h"
 #include "tourpublisher.h"
 #include "updatadialog.h"
+#include "windowframe.h"
 #include "zelvanodialog.h"
-#include "zlvapplook.h"
 #include "zlvfileutils.h"
 #include "zlvlogicconfirmwidget.h"
 #include "zlvscenemanage.h"
@@ -34,37 +34,23 @@
 #include "zlvskin.h"
 #include "zlvstartdialog.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QScopedValueRollback>
-#include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
-#include <QThread>
-#include <QTimer>
-#include <QTranslator>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
-
-const char* const kSavedNoticeStyle = "background: rgba(0,255,127, 10%);padding: 2px;";
-const int kSavedNoticeMsec = 3000;
-const char* const kCompanyName = "Orlavi";
 
 bool isHomeEdition()
 {
@@ -88,30 +74,14 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->setupUi(this);
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("MainWidget.qss")));
 
-    m_resizer = new COMResizer(this);
-    m_resizer->setResizable(true, true);
+    m_frame = new WindowFrame(this, ui->captionFrame, ui->pbMaximized, ui->pbYulan);
 
-    m_captionLabel = new QLabel(ui->captionFrame);
-    m_captionLabel->setObjectName(QStringLiteral("lbCaption"));
-    m_captionLabel->setAlignment(Qt::AlignCenter);
-    m_captionLabel->setTextFormat(Qt::PlainText);
-    m_captionLabel->setWordWrap(true);
-    // The label lies over the caption's spacer; clicks go to the caption.
-    m_captionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    m_savedNotice = new QLabel(this);
-    m_savedNotice->setObjectName(QStringLiteral("lbSavedNotice"));
-    m_savedNotice->setStyleSheet(QLatin1String(kSavedNoticeStyle));
-    m_savedNotice->setText(tr("The current content is saved"));
-    m_savedNotice->hide();
+    m_savedNotice = std::make_unique<SavedNotice>(this);
 
     ProjectManger* project = ProjectManger::instance();
     m_session = new ProjectSession(this, [this]() { copyPagesToTourSettings(); }, this);
-    connect(m_session, &ProjectSession::saved, this, &ZLVMainWidget::showSavedNotice);
-    connect(m_session, &ProjectSession::projectFileSwitched, this, &ZLVMainWidget::updateCaption);
-
-    connect(m_resizer, &COMResizer::sigNormalWidget, this, &ZLVMainWidget::onNormalStateChanged,
-            Qt::DirectConnection);
+    connect(m_session, &ProjectSession::saved, this, [this]() { m_savedNotice->show(); });
+    connect(m_session, &ProjectSession::projectFileSwitched, m_frame, &WindowFrame::updateCaption);
 
     m_config = ConfigData::instance();
     m_updateCheck = new UpdateCheck(this, m_config, this);
@@ -127,11 +97,10 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     m_logicPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_skinPage = new ZLVMakeXconfig;
     m_setIssuePage = new ZLVSetIssueWidget(this);
-    m_publisher = new TourPublisher(this);
+    m_publishRunner.reset(new PublishRunner(this, m_setIssuePage));
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPreviewClicked, this, &ZLVMainWidget::slotPreviewProject);
     connect(m_setIssuePage, &ZLVSetIssueWidget::sigPublishClicked, this, &ZLVMainWidget::slotIssueProject);
 
-    ui->pbMaximized->setCheckable(true);
     ui->pbYulan->setToolTip(tr("Preview"));
     ui->pbFabu->setToolTip(tr("Publish"));
     // Top-bar commands act on a click only: kept focus would let a later
@@ -139,8 +108,8 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->pbYulan->setFocusPolicy(Qt::NoFocus);
     ui->pbFabu->setFocusPolicy(Qt::NoFocus);
 
-    createActions();
-    createMenus();
+    m_programMenu = std::make_unique<ProgramMenu>(this);
+    m_language = std::make_unique<LanguageSwitch>();
 
     selectPageButton(ui->pbManageScene);
     setAcceptDrops(true);
@@ -170,8 +139,6 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     connect(project, &ProjectManger::sigProgressStepOnly, this, &ZLVMainWidget::onProgressStep,
             Qt::DirectConnection);
 
-    ui->captionFrame->installEventFilter(this);
-
     m_mask = new MaskWidget;
     m_mask->setMainWidget(this);
     m_mask->setDialogNames(QStringList{QStringLiteral("CommonalityMessageDlg"), QStringLiteral("CompanyDialog"),
@@ -190,33 +157,19 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->pbTest->hide();
     setSkinIcons();
 
-    fitMinimumSizeToScreen();
-}
-
-void ZLVMainWidget::fitMinimumSizeToScreen()
-{
-    // The designed minimum, but never more than the screen can show: a
-    // window larger than a small laptop screen hides its own buttons.
-    const QSize designed(1376, 860);
-    QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!where) {
-        setMinimumSize(designed);
-        return;
-    }
-    setMinimumSize(designed.boundedTo(where->availableGeometry().size()));
+    m_frame->fitMinimumSizeToScreen();
 }
 
 ZLVMainWidget::~ZLVMainWidget()
 {
-    delete m_resizer;
-    m_resizer = nullptr;
+    delete m_frame;
+    m_frame = nullptr;
     delete m_mask;
     m_mask = nullptr;
-    ui->captionFrame->removeEventFilter(this);
     delete ui;
     ui = nullptr;
     // A run waiting for the folder answer must not hold the end of the program.
-    m_publisher->stopAndWait();
+    m_publishRunner->stopAndWait();
     MainDlgConfig::destroyInstance();
     m_mainDlgConfig = nullptr;
     m_session->stopAutosave();
@@ -226,31 +179,13 @@ ZLVMainWidget::~ZLVMainWidget()
 
 QString ZLVMainWidget::captionText()
 {
-    const ProjectManger* project = ProjectManger::instance();
-    if (project->m_projectName.isEmpty())
-        return QString();
-    const RunTimeInfo* info = RunTimeInfo::instance();
-    return info->getProductName() + QLatin1Char('-') + info->getAppVersion() + QLatin1Char('-')
-        + project->m_projectName;
-}
-
-void ZLVMainWidget::updateCaption()
-{
-    m_captionLabel->setText(captionText());
-    m_captionLabel->setToolTip(PlainTextTip::of(ProjectManger::instance()->m_projectFilePath));
+    return WindowFrame::captionText();
 }
 
 void ZLVMainWidget::layoutCaption()
 {
-    const int frameWidth = ui->captionFrame->width();
-    int side = frameWidth - ui->pbYulan->mapTo(ui->captionFrame, QPoint(0, 0)).x();
-    if (side < 60)
-        side = 60;
-    m_captionLabel->setGeometry(side, 0, frameWidth - 2 * side, ui->captionFrame->height());
-
-    const int buttonsWidth = ui->btnFram->width();
-    m_savedNotice->setGeometry(buttonsWidth, height() - m_savedNotice->height(), width() - buttonsWidth,
-                               m_savedNotice->height());
+    m_frame->layoutCaption();
+    m_savedNotice->place(ui->btnFram->width());
 }
 
 void ZLVMainWidget::setSkinIcons()
@@ -293,6 +228,16 @@ QWidget* ZLVMainWidget::setIssuePage() const
 QWidget* ZLVMainWidget::currentPage() const
 {
     return ui->stackedWidget->currentWidget();
+}
+
+QMenu* ZLVMainWidget::programMenu() const
+{
+    return m_programMenu->menu();
+}
+
+QMenu* ZLVMainWidget::recentProjectsMenu() const
+{
+    return m_programMenu->recentMenu();
 }
 
 void ZLVMainWidget::setScenesMode(int mode)
@@ -365,10 +310,7 @@ void ZLVMainWidget::on_pbMinimal_clicked()
 
 void ZLVMainWidget::on_pbMaximized_clicked(bool checked)
 {
-    if (checked)
-        showNormal();
-    else
-        showMaximized();
+    m_frame->onMaximizeClicked(checked);
 }
 
 void ZLVMainWidget::on_pbClose_clicked()
@@ -381,32 +323,9 @@ void ZLVMainWidget::slotExit()
     close();
 }
 
-void ZLVMainWidget::onNormalStateChanged(bool bNormal)
-{
-    ui->pbMaximized->setChecked(bNormal);
-}
-
-bool ZLVMainWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (ui && watched == ui->captionFrame && event->type() == QEvent::MouseButtonDblClick) {
-        if (ui->pbMaximized->isChecked()) {
-            ui->pbMaximized->setChecked(false);
-            showMaximized();
-        } else {
-            ui->pbMaximized->setChecked(true);
-            showNormal();
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void ZLVMainWidget::showEvent(QShowEvent* event)
 {
-    if (windowHandle() && !m_followsScreen) {
-        m_followsScreen = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, &ZLVMainWidget::fitMinimumSizeToScreen);
-    }
-    fitMinimumSizeToScreen();
+    m_frame->onShown();
     setAttribute(Qt::WA_Mapped);
     layoutCaption();
     QWidget::showEvent(event);
@@ -416,13 +335,6 @@ void ZLVMainWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutCaption();
-}
-
-void ZLVMainWidget::showSavedNotice()
-{
-    m_savedNotice->show();
-    m_savedNotice->raise();
-    QTimer::singleShot(kSavedNoticeMsec, m_savedNotice, &QWidget::hide);
 }
 
 void ZLVMainWidget::onProgressStep(int count, int numCount)
@@ -471,36 +383,12 @@ void ZLVMainWidget::on_pbYulan_clicked()
 
 void ZLVMainWidget::slotIssueProject()
 {
-    // The progress and message boxes run event loops of their own, in which
-    // a queued click or key would otherwise start the run again.
-    if (m_publishRequested)
-        return;
-    const QScopedValueRollback<bool> requested(m_publishRequested, true);
-    if (!checkPublishSettings())
-        return;
-    if (!writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode))
-        return;
-    if (!writeCoverPicture(firstSceneId()))
-        qInfo() << "publish: the tour goes without a cover picture";
-    startPublishThread();
+    m_publishRunner->request();
 }
 
 void ZLVMainWidget::on_pbFabu_clicked()
 {
     slotIssueProject();
-}
-
-bool ZLVMainWidget::checkPublishSettings()
-{
-    if (!ProjectManger::instance()->isProjectOpen())
-        return false;
-    // The page's own check, with its message shown through this window.
-    const QString refusal = m_setIssuePage->publishSettingsProblem();
-    if (!refusal.isEmpty()) {
-        showMessage(tr("hint"), refusal, tr("confirm"));
-        return false;
-    }
-    return true;
 }
 
 bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
@@ -516,77 +404,24 @@ bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
     return false;
 }
 
-PublishSettings ZLVMainWidget::publishSettings() const
+bool ZLVMainWidget::writeTourConfigForPublish()
 {
-    PublishSettings settings;
-    settings.title = m_setIssuePage->tourTitle();
-    settings.folder = m_setIssuePage->publishDir();
-    settings.fileName = m_setIssuePage->fileName();
-    settings.upload = m_setIssuePage->isUploadChecked();
-    settings.openOutput = m_setIssuePage->isOpenOutputChecked();
-    settings.accountId = m_setIssuePage->accountId();
-    settings.accountKey = m_setIssuePage->accountKey();
-    return settings;
+    return writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
 }
 
 bool ZLVMainWidget::isPublishRunning() const
 {
-    return m_publisher->isRunning();
+    return m_publishRunner->isRunning();
 }
 
 void ZLVMainWidget::startPublishThread()
 {
-    // No earlier run is going: each ends before this function returns.
-    const PublishSettings settings = publishSettings();
-    QPointer<ProgressDialog> dialog = new ProgressDialog;
-    dialog->setLabelText(tr("The publish path is being configured."));
-    QObject run; // the connections of this run
-    connect(m_publisher, &TourPublisher::progress, dialog, &ProgressDialog::onProgressValue);
-    connect(m_publisher, &TourPublisher::bytesSent, dialog, &ProgressDialog::onProgress);
-    connect(m_publisher, &TourPublisher::message, dialog, &ProgressDialog::setLabelText);
-    connect(m_publisher, &TourPublisher::finished, dialog, &ProgressDialog::onFinished);
-    connect(m_publisher, &TourPublisher::folderQuestion, &run,
-            [this](const QString& folder, const QString& question) { onIssuePathOverride(folder, question); });
-    connect(m_publisher, &TourPublisher::uploaded, &run, [this](const QString& url) { showPublishSuccess(url); });
-    // The dialog stays until the run has ended: a stopped run still reads
-    // the project and writes its folders until its next step.
-    connect(dialog, &ProgressDialog::sigStop, m_publisher, &TourPublisher::stop);
-
-    m_publisher->start(settings);
-    runPublishProgress(dialog);
-    // The dialog closes on the run's last word; what the thread still has
-    // to do after it is short. The project is the user's again only then.
-    m_publisher->waitForEnd();
-    m_publisher->disconnect(&run);
-    if (dialog) {
-        m_publisher->disconnect(dialog);
-        dialog->disconnect(m_publisher);
-    }
-
-    // What the run comes to is shown once its dialog has closed: its
-    // problems in one list, then where the tour is.
-    const PublishOutcome outcome = m_publisher->outcome();
-    const QString folder = m_publisher->publishFolder();
-    if (outcome.uploadMayBeRetried) {
-        // The archive is made anew by a new run.
-        if (showMessage(tr("waring"), outcome.problems.join(QLatin1Char('\n')), tr("Try again"), tr("Close")) == 1)
-            startPublishThread();
-        return;
-    }
-    if (!outcome.problems.isEmpty())
-        showPublishProblems(outcome.problems);
-    if (!outcome.publishedFolder.isEmpty())
-        showPublishedFolder(outcome.publishedFolder, outcome.publishedComplete, settings.openOutput);
-    if (outcome.uploaded && settings.openOutput && !openWithDesktop(QUrl::fromLocalFile(folder)))
-        showMessage(tr("hint"), folderNotOpenedText(folder), tr("sure"));
+    m_publishRunner->run();
 }
 
 void ZLVMainWidget::showPublishProblems(const QStringList& problems)
 {
-    if (problems.size() == 1)
-        showMessage(tr("waring"), problems.first(), tr("sure"));
-    else
-        showProblemList(tr("waring"), problems);
+    m_publishRunner->showProblems(problems);
 }
 
 void ZLVMainWidget::showProblemList(const QString& title, const QStringList& problems)
@@ -609,28 +444,17 @@ void ZLVMainWidget::showPublishSuccess(QString url)
 
 void ZLVMainWidget::showPublishedFolder(const QString& folder, bool complete, bool openFolder)
 {
-    // The run is said to be done whether or not the folder opens.
-    const bool openFailed = complete && openFolder && !openWithDesktop(QUrl::fromLocalFile(folder));
-    const QString where = QDir::toNativeSeparators(folder);
-    QString text = complete
-        ? tr("The tour is published in %1. Open %2 there in a web browser to see it.")
-              .arg(where, QFileInfo(folder).fileName() + QStringLiteral(".html"))
-        : tr("The tour is written to %1, but with the problems reported before.").arg(where);
-    if (openFailed)
-        text += QLatin1Char('\n') + folderNotOpenedText(folder);
-    showMessage(tr("hint"), text, tr("sure"));
+    m_publishRunner->showPublishedFolder(folder, complete, openFolder);
 }
 
 QString ZLVMainWidget::folderNotOpenedText(const QString& folder) const
 {
-    return tr("The folder %1 could not be opened: no program to show folders answered.")
-        .arg(QDir::toNativeSeparators(folder));
+    return m_publishRunner->folderNotOpenedText(folder);
 }
 
 void ZLVMainWidget::onIssuePathOverride(QString, QString question)
 {
-    const int answer = showMessage(tr("hint"), question, tr("Yes"), tr("No"));
-    m_publisher->answerFolderQuestion(answer == CommonalityMessageDlg::ResultCenter);
+    m_publishRunner->askAboutFolder(question);
 }
 
 bool ZLVMainWidget::writeCoverPicture(int sceneId)
@@ -772,12 +596,8 @@ void ZLVMainWidget::waitForCopy()
 void ZLVMainWidget::loadRecentProjects()
 {
     m_session->applyUserSettings();
-    const QStringList recent = m_session->recentProjects();
-    for (int i = recent.size() - 1; i >= 0; --i) {
-        QAction* entry = m_recentMenu->addAction(recent.at(i));
-        entry->setData(recent.at(i));
-    }
-    connect(m_recentMenu, &QMenu::triggered, this, &ZLVMainWidget::slotOpenProject, Qt::UniqueConnection);
+    m_programMenu->addRecentProjects(m_session->recentProjects());
+    connect(recentProjectsMenu(), &QMenu::triggered, this, &ZLVMainWidget::slotOpenProject, Qt::UniqueConnection);
 }
 
 void ZLVMainWidget::rememberProject()
@@ -787,7 +607,7 @@ void ZLVMainWidget::rememberProject()
 
 void ZLVMainWidget::onLoadFinished()
 {
-    updateCaption();
+    m_frame->updateCaption();
     selectPageButton(ui->pbManageScene);
     showPage(m_sceneManage);
     setScenesMode(0);
@@ -854,119 +674,14 @@ bool ZLVMainWidget::offerUpdateCheckAgain(const QString& problem)
 
 // ---------------------------------------------------------------- program menu
 
-void ZLVMainWidget::createActions()
-{
-    m_newAct = new QAction(tr("New Project"), this);
-    m_newAct->setShortcut(QKeySequence::New);
-    connect(m_newAct, &QAction::triggered, this, &ZLVMainWidget::slotNewProject);
-
-    m_openAct = new QAction(tr("Open Project"), this);
-    m_openAct->setShortcut(QKeySequence::Open);
-    connect(m_openAct, &QAction::triggered, this, &ZLVMainWidget::slotOpenAct);
-
-    m_saveAct = new QAction(tr("Save Project"), this);
-    m_saveAct->setShortcut(QKeySequence::Save);
-    connect(m_saveAct, &QAction::triggered, this, &ZLVMainWidget::slotSaveProject);
-
-    m_saveAsAct = new QAction(tr("Save Project as..."), this);
-    m_saveAsAct->setShortcut(QKeySequence::SaveAs);
-    connect(m_saveAsAct, &QAction::triggered, this, &ZLVMainWidget::slotSaveAsProject);
-
-    m_previewAct = new QAction(tr("Preview"), this);
-    connect(m_previewAct, &QAction::triggered, this, &ZLVMainWidget::slotPreviewProject);
-
-    m_publishAct = new QAction(tr("Publish"), this);
-    connect(m_publishAct, &QAction::triggered, this, &ZLVMainWidget::slotIssueProject);
-
-    m_exitAct = new QAction(tr("Exit"), this);
-    m_exitAct->setShortcut(QKeySequence::Quit);
-    connect(m_exitAct, &QAction::triggered, this, &ZLVMainWidget::slotExit, Qt::QueuedConnection);
-
-    // The window's key handler takes Ctrl+S, Ctrl+N and Ctrl+O; these two keys
-    // work through their actions, also while the menu is closed.
-    addAction(m_saveAsAct);
-    addAction(m_exitAct);
-
-    // Each language is named in its own language: the user looking for it
-    // may not read the one shown now.
-    m_chineseAct = new QAction(QString::fromUtf8("中文"), this);
-    connect(m_chineseAct, &QAction::triggered, this, &ZLVMainWidget::slotChinese);
-    m_englishAct = new QAction(QStringLiteral("English"), this);
-    connect(m_englishAct, &QAction::triggered, this, &ZLVMainWidget::slotEnglish);
-    m_japaneseAct = new QAction(QString::fromUtf8("日本語"), this);
-    connect(m_japaneseAct, &QAction::triggered, this, &ZLVMainWidget::slotJapanese);
-    m_germanAct = new QAction(QStringLiteral("Deutsch"), this);
-    connect(m_germanAct, &QAction::triggered, this, &ZLVMainWidget::slotGerman);
-    m_spanishAct = new QAction(QString::fromUtf8("Español"), this);
-    connect(m_spanishAct, &QAction::triggered, this, &ZLVMainWidget::slotSpanish);
-    m_frenchAct = new QAction(QString::fromUtf8("Français"), this);
-    connect(m_frenchAct, &QAction::triggered, this, &ZLVMainWidget::slotFrench);
-
-    m_aboutAct = new QAction(tr("About Orlavi Zelvano"), this);
-    connect(m_aboutAct, &QAction::triggered, this, &ZLVMainWidget::slotSoft);
-
-    m_companyAct = new QAction(tr("About ") + QLatin1String(kCompanyName), this);
-    connect(m_companyAct, &QAction::triggered, this, &ZLVMainWidget::slotCompany);
-
-    m_updateAct = new QAction(tr("Check for Update..."), this);
-    connect(m_updateAct, &QAction::triggered, this, &ZLVMainWidget::slotUpdate);
-
-    m_helpAct = new QAction(tr("Help Topics..."), this);
-    m_helpAct->setShortcut(QKeySequence::HelpContents);
-    connect(m_helpAct, &QAction::triggered, this, &ZLVMainWidget::slotHelp);
-
-    m_saveShortcut = new QShortcut(QKeySequence::Save, this);
-    m_saveShortcut->setAutoRepeat(false);
-    connect(m_saveShortcut, &QShortcut::activated, this, &ZLVMainWidget::slotSaveProject);
-}
-
-void ZLVMainWidget::createMenus()
-{
-    const bool foreign = !isHomeEdition();
-    m_fileMenu = new QMenu(tr("File"), this);
-    m_fileMenu->addAction(m_newAct);
-    m_fileMenu->addAction(m_openAct);
-    m_fileMenu->addAction(m_saveAct);
-    m_fileMenu->addAction(m_saveAsAct);
-    m_fileMenu->addSeparator();
-    m_fileMenu->addAction(m_previewAct);
-    m_fileMenu->addAction(m_publishAct);
-    m_fileMenu->addSeparator();
-    m_recentMenu = m_fileMenu->addMenu(tr("Recent Projects"));
-    m_recentMenu->setObjectName(QStringLiteral("menuRecentProjects"));
-    m_fileMenu->addSeparator();
-    if (foreign) {
-        m_languageMenu = m_fileMenu->addMenu(tr("Language"));
-        m_languageMenu->setObjectName(QStringLiteral("menuLanguage"));
-        m_languageMenu->addAction(m_englishAct);
-        m_languageMenu->addAction(m_japaneseAct);
-    }
-    m_helpMenu = m_fileMenu->addMenu(tr("help"));
-    m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
-    m_helpMenu->addAction(m_helpAct);
-    m_helpMenu->addSeparator();
-    // The maker's site only where a real address is configured.
-    if (ServiceEndpoints::isConfigured())
-        m_helpMenu->addAction(m_companyAct);
-    if (foreign)
-        m_helpMenu->addAction(m_updateAct);
-    m_helpMenu->addSeparator();
-    m_helpMenu->addAction(m_aboutAct);
-    m_fileMenu->addAction(m_exitAct);
-
-    m_popupMenu = new QMenu(tr("File"), this);
-    m_popupMenu->setObjectName(QStringLiteral("menuProgram"));
-    m_popupMenu->addActions(m_fileMenu->actions());
-}
-
 void ZLVMainWidget::on_pbLogo_clicked()
 {
     const QPoint where = ui->pbLogo->mapToGlobal(QPoint(0, 0)) + QPoint(0, 30);
-    if (disconnect(m_recentMenu, nullptr, this, nullptr)) {
-        m_recentMenu->clear();
+    if (disconnect(recentProjectsMenu(), nullptr, this, nullptr)) {
+        recentProjectsMenu()->clear();
         loadRecentProjects();
     }
-    m_popupMenu->popup(where);
+    programMenu()->popup(where);
 }
 
 void ZLVMainWidget::keyPressEvent(QKeyEvent* event)
@@ -993,53 +708,38 @@ void ZLVMainWidget::keyPressEvent(QKeyEvent* event)
 
 void ZLVMainWidget::slotChinese()
 {
-    RunTimeInfo::instance()->setLanguage(1);
-    changeLanguage();
+    switchLanguage(1);
 }
 
 void ZLVMainWidget::slotEnglish()
 {
-    RunTimeInfo::instance()->setLanguage(2);
-    changeLanguage();
+    switchLanguage(2);
 }
 
 void ZLVMainWidget::slotJapanese()
 {
-    RunTimeInfo::instance()->setLanguage(3);
-    changeLanguage();
+    switchLanguage(3);
 }
 
 void ZLVMainWidget::slotGerman()
 {
-    RunTimeInfo::instance()->setLanguage(4);
-    changeLanguage();
+    switchLanguage(4);
 }
 
 void ZLVMainWidget::slotSpanish()
 {
-    RunTimeInfo::instance()->setLanguage(5);
-    changeLanguage();
+    switchLanguage(5);
 }
 
 void ZLVMainWidget::slotFrench()
 {
-    RunTimeInfo::instance()->setLanguage(6);
-    changeLanguage();
+    switchLanguage(6);
 }
 
-void ZLVMainWidget::changeLanguage()
+void ZLVMainWidget::switchLanguage(int language)
 {
-    if (isHomeEdition())
+    if (!m_language->switchTo(language))
         return;
-    if (!m_translator)
-        m_translator = new QTranslator(this);
-    const QString file = RunTimeInfo::instance()->getQmFileName();
-    if (m_translator->load(file))
-        QCoreApplication::installTranslator(m_translator);
-    else
-        qDebug() << "language: cannot load" << file;
-    QtTranslations::install(RunTimeInfo::instance()->getLanguageCode());
-    ZLVAppLook::applyFont(RunTimeInfo::instance()->getLanguage());
     rememberProject();
     if (currentPage() == m_logicPage)
         reloadLogicPage();
@@ -1052,34 +752,20 @@ void ZLVMainWidget::changeEvent(QEvent* event)
         setWindowTitle(RunTimeInfo::instance()->getProductName());
         retranslateActions();
     }
-    if (ui && event->type() == QEvent::WindowStateChange)
-        ui->pbMaximized->setChecked(!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
+    if (m_frame && event->type() == QEvent::WindowStateChange)
+        m_frame->onWindowStateChanged();
     QWidget::changeEvent(event);
 }
 
 void ZLVMainWidget::retranslateActions()
 {
-    m_savedNotice->setText(tr("The current content is saved"));
+    m_savedNotice->retranslate();
     if (isHomeEdition())
         return;
     ui->pbYulan->setToolTip(tr("Preview"));
     ui->pbFabu->setToolTip(tr("Publish"));
-    updateCaption();
-    m_newAct->setText(tr("New Project"));
-    m_openAct->setText(tr("Open Project"));
-    m_saveAct->setText(tr("Save Project"));
-    m_saveAsAct->setText(tr("Save Project as..."));
-    m_previewAct->setText(tr("Preview"));
-    m_publishAct->setText(tr("Publish"));
-    m_recentMenu->setTitle(tr("Recent Projects"));
-    if (m_languageMenu)
-        m_languageMenu->setTitle(tr("Language"));
-    m_helpMenu->setTitle(tr("help"));
-    m_aboutAct->setText(tr("About Zelvano"));
-    m_companyAct->setText(tr("About ") + QLatin1String(kCompanyName));
-    m_updateAct->setText(tr("Check for Update"));
-    m_helpAct->setText(tr("Help Center"));
-    m_exitAct->setText(tr("Exit"));
+    m_frame->updateCaption();
+    m_programMenu->retranslate();
 }
 
 void ZLVMainWidget::slotHelp()

@@ -2,29 +2,29 @@
 #define ZLVMAINWIDGET_H
 
 #include "projectsessionuser.h"
+#include "publishrunuser.h"
 #include "updatecheck.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class COMResizer;
+#include <memory>
+
 class ConfigData;
+class LanguageSwitch;
 class MainDlgConfig;
 class ZLVMakeXconfig;
 class MaskWidget;
 class ProgressDialog;
+class ProgramMenu;
 class ProjectSession;
+class PublishRunner;
 class QAction;
-class QLabel;
 class QMenu;
 class QScrollArea;
-class QShortcut;
-class QThread;
-class QTranslator;
-class TourPublisher;
-struct PublishSettings;
+class SavedNotice;
 class UpdateCheck;
+class WindowFrame;
 class ZLVLogicConfirmWidget;
 class ZLVSceneManage;
 class ZLVSetIssueWidget;
@@ -35,11 +35,17 @@ class ZLVMainWidget;
 
 // The program's main window: a frameless window with its own caption (logo
 // button with the program menu, Preview, Publish, window buttons, caption
-// text), a column of page buttons and the stack of pages. Its commands on
-// the project as a whole (new, open, recent, save, save as, autosave and the
-// close with its save question) are run by its ProjectSession, whose
-// questions it answers with its dialogs.
-class ZLVMainWidget : public QWidget, private ProjectSessionUser, private UpdateCheckAnswers
+// text), a column of page buttons and the stack of pages. It owns them and
+// hands each job to a class of its own, answering their questions with its
+// dialogs: the frame and caption to WindowFrame, the note of a save to
+// SavedNotice, the building of the menu to ProgramMenu, a language change
+// to LanguageSwitch, the project as a whole (new, open, recent, save, save
+// as, autosave and the close with its save question) to ProjectSession, and
+// the Publish command to PublishRunner.
+class ZLVMainWidget : public QWidget,
+                      private ProjectSessionUser,
+                      private PublishRunUser,
+                      private UpdateCheckAnswers
 {
     Q_OBJECT
 public:
@@ -88,8 +94,8 @@ public:
     // True from the start of a save until the project manager reports its end.
     bool isSaving() const;
 
-    QMenu* programMenu() const { return m_popupMenu; }
-    QMenu* recentProjectsMenu() const { return m_recentMenu; }
+    QMenu* programMenu() const;
+    QMenu* recentProjectsMenu() const;
     QWidget* currentPage() const;
     QWidget* sceneManagePage() const { return m_sceneManage; }
     QWidget* logicPage() const { return m_logicPage; }
@@ -140,7 +146,6 @@ public slots:
     void on_pbTest_clicked();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -157,19 +162,19 @@ protected:
     virtual QString chooseProjectFile(const QString& startFolder);
     virtual QString chooseSaveAsPath(const QString& startFolder);
     // Opens a local file or a web page with the desktop's handler.
-    virtual bool openWithDesktop(const QUrl& url);
+    bool openWithDesktop(const QUrl& url) override;
     // Opens the folder of a tour published without upload; where that
     // cannot be done, or problems were reported, the user is told where it is.
     void showPublishedFolder(const QString& folder, bool complete, bool openFolder);
     QString folderNotOpenedText(const QString& folder) const;
     // Holds the caller in the publish run's modal progress dialog until it closes.
-    virtual void runPublishProgress(ProgressDialog* dialog);
+    void runPublishProgress(ProgressDialog* dialog) override;
     // The problems of one publish run: one in a message box, more in one list.
     void showPublishProblems(const QStringList& problems);
     // Shows several problems at once, in a list the user can copy.
-    virtual void showProblemList(const QString& title, const QStringList& problems);
+    void showProblemList(const QString& title, const QStringList& problems) override;
     // Shows the address of an uploaded tour.
-    virtual void showPublishSuccess(QString url);
+    void showPublishSuccess(QString url) override;
     // Announces a newer version in the update dialog, modally.
     void showUpdateDialog(const QString& version, const QString& notes) override;
     // Tells why a check the user asked for failed; true when the user wants to try again.
@@ -177,46 +182,37 @@ protected:
     void showLatestVersionNotice() override;
 
 private:
-    void fitMinimumSizeToScreen();
-    void createActions();
-    void createMenus();
     void retranslateActions();
-    void changeLanguage();
+    void switchLanguage(int language);
     void layoutCaption();
     void setSkinIcons();
     void selectPageButton(QWidget* button);
     void showPage(QWidget* page);
-    void updateCaption();
     void setScenesMode(int mode);
-    int firstSceneId() const;
+    int firstSceneId() const override;
 
     void onProgressStep(int count, int numCount);
-    void onNormalStateChanged(bool bNormal);
     void reloadLogicPage();
 
-    bool checkPublishSettings();
+    bool writeTourConfigForPublish() override;
     // Copies the skin and publish pages into the tour settings.
     void copyPagesToTourSettings();
-    void showSavedNotice();
 
-    // The project session's questions, through this window's message box.
+    // The questions of the project session and the publish run, through this window's message box.
     int ask(const QString& title, const QString& text, const QString& centerText,
             const QString& rightText) override;
     // The loading dialog, until the session's copy has ended.
     void waitForCopy() override;
 
-    // What a publish run is given, from the publish settings page.
-    PublishSettings publishSettings() const;
-
     Ui::ZLVMainWidget* ui;
-    COMResizer* m_resizer = nullptr;
-    QLabel* m_captionLabel = nullptr;
-    QLabel* m_savedNotice = nullptr;
+    WindowFrame* m_frame = nullptr;
+    std::unique_ptr<SavedNotice> m_savedNotice;
     MaskWidget* m_mask = nullptr;
     ConfigData* m_config = nullptr;
     MainDlgConfig* m_mainDlgConfig = nullptr;
-    QTranslator* m_translator = nullptr;
     ProjectSession* m_session = nullptr;
+    std::unique_ptr<ProgramMenu> m_programMenu;
+    std::unique_ptr<LanguageSwitch> m_language;
 
     QWidget* m_sceneManage = nullptr;
     QWidget* m_logicPage = nullptr;
@@ -225,37 +221,7 @@ private:
     QScrollArea* m_skinScrollArea = nullptr;
     ZLVSetIssueWidget* m_setIssuePage = nullptr;
 
-    TourPublisher* m_publisher = nullptr;
-    // True from a publish request until its run and its closing messages are
-    // over: a request meanwhile starts no second run.
-    bool m_publishRequested = false;
-
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_popupMenu = nullptr;
-    QMenu* m_recentMenu = nullptr;
-    QMenu* m_languageMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
-    QShortcut* m_saveShortcut = nullptr;
-
-    QAction* m_newAct = nullptr;
-    QAction* m_openAct = nullptr;
-    QAction* m_saveAct = nullptr;
-    QAction* m_saveAsAct = nullptr;
-    QAction* m_previewAct = nullptr;
-    QAction* m_publishAct = nullptr;
-    QAction* m_exitAct = nullptr;
-    QAction* m_chineseAct = nullptr;
-    QAction* m_englishAct = nullptr;
-    QAction* m_japaneseAct = nullptr;
-    QAction* m_germanAct = nullptr;
-    QAction* m_spanishAct = nullptr;
-    QAction* m_frenchAct = nullptr;
-    QAction* m_aboutAct = nullptr;
-    QAction* m_companyAct = nullptr;
-    QAction* m_updateAct = nullptr;
-    QAction* m_helpAct = nullptr;
-
-    bool m_followsScreen = false;
+    std::unique_ptr<PublishRunner> m_publishRunner;
     UpdateCheck* m_updateCheck = nullptr;
 };
 
