@@ -21,8 +21,21 @@ export const CHROMIUM_ARGS = [
 
 export const VIEWPORT = { width: 800, height: 600 };
 
-export function launchChromium(executablePath, extraArgs = []) {
-    return chromium.launch({ executablePath, args: [...CHROMIUM_ARGS, ...extraArgs], timeout: 60000 });
+// How long a page's wait may take by default, in real time: the suite runs
+// many browsers at once on the software rasteriser, where a page only gets
+// slower, it does not fail. A test may still set a wait of its own.
+export const BUSY_MACHINE_WAIT_MS = 180000;
+
+// A chromium whose every context waits up to BUSY_MACHINE_WAIT_MS by default.
+export async function launchChromium(executablePath, extraArgs = []) {
+    const browser = await chromium.launch({ executablePath, args: [...CHROMIUM_ARGS, ...extraArgs], timeout: 60000 });
+    const newContext = browser.newContext.bind(browser);
+    browser.newContext = async (options) => {
+        const context = await newContext(options);
+        context.setDefaultTimeout(BUSY_MACHINE_WAIT_MS);
+        return context;
+    };
+    return browser;
 }
 
 function solidPng(size, colour) {

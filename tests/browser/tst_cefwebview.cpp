@@ -199,19 +199,35 @@ void TestCefWebView::callsBeforeChannelArriveInOrder()
     }
 }
 
+namespace {
+
+// Takes one call of its own, "probe", also while hidden: the page's calls
+// arrive in order, so once the probe is in, every call before it has been
+// delivered or dropped.
+class ProbedView : public CefWebView
+{
+protected:
+    bool takesHiddenCall(const QString& method) const override { return method == QLatin1String("probe"); }
+};
+
+} // namespace
+
 void TestCefWebView::callsReachOnlyVisibleViews()
 {
-    QSignalSpy calls(m_view.get(), &CefWebView::sigInvokeMethodNotify);
-    m_view->hide();
-    m_view->executeJsScript(QStringLiteral("QCefClient.invokeMethod('whileHidden', 1)"));
-    // The call is to be dropped, which shows nothing: time for the page to
-    // make it while the view is still hidden (the call after the show below
-    // would bring along one that was only held back).
-    QTest::qWait(1000);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    ProbedView view;
+    view.resize(480, 320);
+    view.show();
+    QVERIFY(webtest::loadAndWait(&view, webtest::fixtureUrl(QStringLiteral("bridge.html"))));
+    QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
+    view.hide();
+    const PageCall probe = webtest::runAndWaitForCall(
+        &view, QStringLiteral("QCefClient.invokeMethod('whileHidden', 1); QCefClient.invokeMethod('probe')"),
+        QStringLiteral("probe"));
+    QCOMPARE(probe.method, QStringLiteral("probe"));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     const PageCall call = webtest::runAndWaitForCall(
-        m_view.get(), QStringLiteral("QCefClient.invokeMethod('whileShown', 2)"), QStringLiteral("whileShown"));
+        &view, QStringLiteral("QCefClient.invokeMethod('whileShown', 2)"), QStringLiteral("whileShown"));
     QCOMPARE(call.arguments, QVariantList{2});
     for (int i = 0; i < calls.count(); ++i)
         QVERIFY(webtest::callAt(calls, i).method != QLatin1String("whileHidden"));
