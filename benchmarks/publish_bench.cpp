@@ -19,6 +19,7 @@
 
 #include "benchmarkhelpers.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "publishrun.h"
 #include "scenemanage.h"
 #include "threadobject.h"
@@ -74,8 +75,8 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
         if (!linkFile(jpeg, folder + QStringLiteral("/pano.jpg")))
             return 1;
         // What the configuration writer lists for a published scene: its folder, copied into the tour.
-        ProjectManger::instance()->addIssuePath(ProjectManger::instance()->m_projectDir,
-                                                QStringLiteral("/Scene/%1").arg(scene->getSceneId()));
+        tourfixture::publishFiles().add(ProjectManger::instance()->m_projectDir,
+                                        QStringLiteral("/Scene/%1").arg(scene->getSceneId()));
     }
     if (!publishOnce(workFolder, playerFolder))
         return 2;

@@ -4,6 +4,7 @@
 #include "picturecheck.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -210,7 +211,7 @@ int AbstractHotspot::effectiveStyle(int style) const
     return 1;
 }
 
-QString AbstractHotspot::iconPath(int type, int style, bool publish, bool active)
+QString AbstractHotspot::iconPath(int type, int style, PublishFiles* publish, bool active)
 {
     const QString prefix = publish ? QStringLiteral("./HotPoint/") : QStringLiteral("../HotPoint/");
     QString name;
@@ -230,25 +231,23 @@ QString AbstractHotspot::iconPath(int type, int style, bool publish, bool active
         const QString file = ProjectFolders::hotPointFile(name);
         if (!file.isEmpty() && !file.startsWith(QLatin1String("./"))) {
             if (publish) {
-                ProjectManger* project = ProjectManger::instance();
-                project->m_issueSrcPaths.append(file);
-                project->m_issueDstPaths.append(QStringLiteral("/HotPoint/") + name);
+                publish->addFile(file, QStringLiteral("/HotPoint/") + name);
                 return prefix + name;
             }
             return localFileUrl(file);
         }
     }
     if (publish)
-        ProjectManger::instance()->addIssuePath(QDir::currentPath(), QStringLiteral("/HotPoint/") + name);
+        publish->add(QDir::currentPath(), QStringLiteral("/HotPoint/") + name);
     return prefix + name;
 }
 
-QString AbstractHotspot::getNormalIconPath(int type, int style, bool publish)
+QString AbstractHotspot::getNormalIconPath(int type, int style, PublishFiles* publish)
 {
     return iconPath(type, style, publish, false);
 }
 
-QString AbstractHotspot::getActiveIconPath(int type, int style, bool publish)
+QString AbstractHotspot::getActiveIconPath(int type, int style, PublishFiles* publish)
 {
     return iconPath(type, style, publish, true);
 }
@@ -363,10 +362,10 @@ QString AbstractHotspot::editorJson()
 
     Json::Value out(Json::objectValue);
     out["id"] = ZLVJson::fromQString(QString::number(d->id));
-    out["path"] = ZLVJson::fromQString(getNormalIconPath(d->type, d->style, false));
+    out["path"] = ZLVJson::fromQString(getNormalIconPath(d->type, d->style, nullptr));
     out["pan"] = ZLVJson::fromQString(fixed15(d->pan));
     out["tilt"] = ZLVJson::fromQString(fixed15(d->tilt));
-    out["active"] = ZLVJson::fromQString(getActiveIconPath(d->type, d->style, false));
+    out["active"] = ZLVJson::fromQString(getActiveIconPath(d->type, d->style, nullptr));
     out["title"] = ZLVJson::fromQString(cleanEditorTitle(d->title));
     out["dynamic"] = d->dynamic ? 1 : 0;
     out["noPic"] = d->noPic ? 1 : 0;
@@ -374,7 +373,7 @@ QString AbstractHotspot::editorJson()
     return QString::fromStdString(ZLVJson::toCompactString(out));
 }
 
-Json::Value AbstractHotspot::hotJson(bool publish)
+Json::Value AbstractHotspot::hotJson(PublishFiles* publish)
 {
     Q_UNUSED(publish)
     qDebug() << "AbstractHotspot::hotJson" << "output is null";
@@ -386,7 +385,7 @@ QString AbstractHotspot::editorDoorJson()
     return QString();
 }
 
-void AbstractHotspot::writeIconKeys(Json::Value& out, bool publish)
+void AbstractHotspot::writeIconKeys(Json::Value& out, PublishFiles* publish)
 {
     const AbstractHotspotData* d = m_data;
     out["id"] = d->id;
@@ -398,7 +397,7 @@ void AbstractHotspot::writeIconKeys(Json::Value& out, bool publish)
     out["tilt"] = d->tilt;
 }
 
-void AbstractHotspot::writeCommonKeys(Json::Value& out, bool publish)
+void AbstractHotspot::writeCommonKeys(Json::Value& out, PublishFiles* publish)
 {
     writeIconKeys(out, publish);
     out["dynamic"] = m_data->dynamic;
@@ -458,13 +457,13 @@ QString AbstractHotspot::photoFolder(bool publish) const
     return localFileUrl(photoFolderOf(m_data->id) + QLatin1Char('/'));
 }
 
-Json::Value AbstractHotspot::photoArray(const QStringList& photos, bool publish)
+Json::Value AbstractHotspot::photoArray(const QStringList& photos, PublishFiles* publish)
 {
     if (photos.isEmpty())
         return Json::Value();
     if (publish)
-        ProjectManger::instance()->addIssuePath(projectFolder(), QStringLiteral("/Photo/") + QString::number(m_data->id));
-    const QString folder = photoFolder(publish);
+        publish->add(projectFolder(), QStringLiteral("/Photo/") + QString::number(m_data->id));
+    const QString folder = photoFolder(publish != nullptr);
     Json::Value array(Json::arrayValue);
     for (const QString& name : photos) {
         Json::Value picture(Json::objectValue);

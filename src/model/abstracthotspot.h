@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class PublishFiles;
+
 struct IconCustomData;
 
 // Hotspot type codes; the same numbers are used in the project file, by the
@@ -80,12 +82,13 @@ public:
     // One-line JSON text for the web editor; empty for sliding doors and
     // picture maps.
     virtual QString editorJson();
-    // The hotspot for the tour player. With publish true, paths are relative
-    // to the published tour and the files used are queued for copying.
-    virtual Json::Value hotJson(bool publish);
+    // The hotspot for the tour player. With a publish list, paths are relative
+    // to the published tour and the files used are added to the list; null
+    // builds it for the preview.
+    virtual Json::Value hotJson(PublishFiles* publish);
     virtual QString editorDoorJson();
-    virtual QString getNormalIconPath(int type, int style, bool publish);
-    virtual QString getActiveIconPath(int type, int style, bool publish);
+    virtual QString getNormalIconPath(int type, int style, PublishFiles* publish);
+    virtual QString getActiveIconPath(int type, int style, PublishFiles* publish);
     // Preview picture of an icon style of this hotspot's kind.
     virtual QPixmap getStylePixmap(int style);
     virtual int getDefaultStyle() = 0;
@@ -139,15 +142,15 @@ protected:
     int effectiveStyle(int style) const;
 
     // "id", "type", "pic", "active", "title", "pan" and "tilt".
-    void writeIconKeys(Json::Value& out, bool publish);
+    void writeIconKeys(Json::Value& out, PublishFiles* publish);
     // Keys shared by most kinds' player JSON.
-    void writeCommonKeys(Json::Value& out, bool publish);
+    void writeCommonKeys(Json::Value& out, PublishFiles* publish);
     void writeAreaKeys(Json::Value& out) const;
     void writeIndicatorKeys(Json::Value& out) const;
     // "./Photo/<id>/" or the file URL of the project's picture folder.
     QString photoFolder(bool publish) const;
-    // [{"src": folder + name}, ...]; queues the folder when publishing.
-    Json::Value photoArray(const QStringList& photos, bool publish);
+    // [{"src": folder + name}, ...]; adds the folder to the publish list.
+    Json::Value photoArray(const QStringList& photos, PublishFiles* publish);
     // Where the kinds with pictures keep their list; null for the others.
     virtual QStringList* photoStore();
 
@@ -160,7 +163,7 @@ private:
     static bool idInUse(int id);
     // Appends name to photos when it is a bare file name.
     bool appendPhoto(QStringList& photos, const QString& name) const;
-    QString iconPath(int type, int style, bool publish, bool active);
+    QString iconPath(int type, int style, PublishFiles* publish, bool active);
 
     AbstractHotspotData* m_data;
 };

@@ -20,7 +20,7 @@ AlbumPhotoData* AlbumPhotoHotspot::getData() const
     return static_cast<AlbumPhotoData*>(getHotspotData());
 }
 
-Json::Value AlbumPhotoHotspot::hotJson(bool publish)
+Json::Value AlbumPhotoHotspot::hotJson(PublishFiles* publish)
 {
     Json::Value out(Json::objectValue);
     writeCommonKeys(out, publish);

@@ -19,7 +19,7 @@ class AlbumPhotoHotspot : public AbstractHotspot
 public:
     AlbumPhotoHotspot();
 
-    Json::Value hotJson(bool publish) override;
+    Json::Value hotJson(PublishFiles* publish) override;
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;

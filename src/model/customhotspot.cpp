@@ -25,7 +25,7 @@ CustomHotspotData* CustomHotspot::getData() const
     return static_cast<CustomHotspotData*>(getHotspotData());
 }
 
-Json::Value CustomHotspot::hotJson(bool publish)
+Json::Value CustomHotspot::hotJson(PublishFiles* publish)
 {
     const CustomHotspotData* d = getData();
     Json::Value out(Json::objectValue);

@@ -3,6 +3,7 @@
 #include "mapdata.h"
 #include "mapholder.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 #include "zlvjson.h"
 
@@ -308,7 +309,7 @@ void GroupManger::clearMusic()
     }
 }
 
-Json::Value GroupManger::planeMapJson(bool publish) const
+Json::Value GroupManger::planeMapJson(PublishFiles* publish) const
 {
     const MapData* plan = m_pPlanMap->getMapData();
     ProjectManger* project = ProjectManger::instance();
@@ -325,7 +326,7 @@ Json::Value GroupManger::planeMapJson(bool publish) const
     if (publish) {
         out["src"] = ZLVJson::fromQString(QStringLiteral(".") + relative);
         if (!plan->file.isEmpty())
-            project->addIssuePath(project->m_projectDir, relative);
+            publish->add(project->m_projectDir, relative);
     } else {
         out["src"] = ZLVJson::fromQString(QUrl::fromLocalFile(project->m_projectDir + relative).toString());
     }
@@ -336,7 +337,7 @@ Json::Value GroupManger::planeMapJson(bool publish) const
     Json::Value markers(Json::arrayValue);
     for (const SceneManage* scene : m_lstScenes) {
         if (scene->getData() && scene->getData()->exit_flag)
-            markers.append(scene->planeMapJson(int(plan->width), int(plan->height), publish));
+            markers.append(scene->planeMapJson(int(plan->width), int(plan->height), publish != nullptr));
     }
     if (!markers.empty())
         out["data"] = markers;

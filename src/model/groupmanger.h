@@ -10,6 +10,7 @@
 #include <QString>
 
 class MapHolder;
+class PublishFiles;
 class SceneManage;
 
 // The record of one scene group.
@@ -94,7 +95,8 @@ public:
     void keepSceneMusic(int sceneId);
     void clearMusic();
 
-    Json::Value planeMapJson(bool publish) const;
+    // With a publish list the plan's picture is added to it.
+    Json::Value planeMapJson(PublishFiles* publish) const;
     QString gpsPointsText() const;
 
 signals:

@@ -20,7 +20,7 @@ ModelShowHotspotData* ModelShowHotspot::getData() const
     return static_cast<ModelShowHotspotData*>(getHotspotData());
 }
 
-Json::Value ModelShowHotspot::hotJson(bool publish)
+Json::Value ModelShowHotspot::hotJson(PublishFiles* publish)
 {
     Json::Value out(Json::objectValue);
     writeCommonKeys(out, publish);

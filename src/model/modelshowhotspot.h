@@ -17,7 +17,7 @@ class ModelShowHotspot : public AbstractHotspot
 public:
     ModelShowHotspot();
 
-    Json::Value hotJson(bool publish) override;
+    Json::Value hotJson(PublishFiles* publish) override;
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;

@@ -2,6 +2,7 @@
 
 #include "projectfolders.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -13,7 +14,7 @@ PdfHotspot::PdfHotspot()
     becomeKind(HotspotPdf);
 }
 
-Json::Value PdfHotspot::hotJson(bool publish)
+Json::Value PdfHotspot::hotJson(PublishFiles* publish)
 {
     Json::Value out = CustomHotspot::hotJson(publish);
     const CustomHotspotData* d = getData();
@@ -39,8 +40,7 @@ Json::Value PdfHotspot::hotJson(bool publish)
         qWarning() << "PdfHotspot::hotJson" << "refuses PDF name" << name << "(not a bare file name)";
         out["value"] = "";
     } else {
-        ProjectManger* project = ProjectManger::instance();
-        project->addIssuePath(project->m_projectDir, QStringLiteral("/PDF/") + name);
+        publish->add(ProjectManger::instance()->m_projectDir, QStringLiteral("/PDF/") + name);
         out["value"] = ZLVJson::fromQString(QStringLiteral("./PDF/") + name);
     }
     return out;

@@ -10,7 +10,7 @@ class PdfHotspot : public CustomHotspot
 public:
     PdfHotspot();
 
-    Json::Value hotJson(bool publish) override;
+    Json::Value hotJson(PublishFiles* publish) override;
     QStringList projectMedia() override;
 
     // The local PDF a link names: the file itself, or one of its name in

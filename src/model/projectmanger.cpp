@@ -345,12 +345,6 @@ bool ProjectManger::isSameEdition(const QString& projectFile) const
     return same;
 }
 
-void ProjectManger::addIssuePath(QString base, QString relative)
-{
-    m_issueSrcPaths.append(base + relative);
-    m_issueDstPaths.append(relative);
-}
-
 void ProjectManger::addDeletePath(QString path)
 {
     m_deletePaths.append(path);
@@ -859,7 +853,7 @@ Json::Value ProjectManger::guideSettingJson(bool initPlay) const
                                   m_guideSetting.closeAudio);
 }
 
-Json::Value ProjectManger::webMapJson(bool publish) const
+Json::Value ProjectManger::webMapJson(PublishFiles* publish) const
 {
     const Json::Value map = WebMapJson::build(m_earthMap, getAllScenes(false), publish);
     qCDebug(zlvTrace) << "ProjectManger::webMapJson" << QString::fromStdString(ZLVJson::toStyledString(map));

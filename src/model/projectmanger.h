@@ -22,6 +22,7 @@ class AbstractHotspotData;
 class GroupManger;
 class GuidePoint;
 class MapHolder;
+class PublishFiles;
 class SceneManage;
 class ProjectContentDoor;
 class QThread;
@@ -40,8 +41,8 @@ struct GuideSetting
 };
 
 // The open project: where it lives, its groups (root group first), earth map,
-// guided tour, the switch-target index and the lists of paths to delete at
-// the next save and to copy when publishing. Lives on the GUI thread: saves
+// guided tour, the switch-target index and the list of paths to delete at
+// the next save. Lives on the GUI thread: saves
 // take a snapshot here and loads are installed here. The one exception is
 // the publish worker, which reads the scene records from its thread and sets
 // a scene's `sliced` mark once its tiles are cut.
@@ -88,7 +89,6 @@ public:
     // that tells the user why not (by the file's name).
     QString openRefusal(const QString& projectFile) const;
     bool isSameEdition(const QString& projectFile) const;
-    void addIssuePath(QString base, QString relative);
     void addDeletePath(QString path);
     // Queues path unless a scene or hotspot of the project still uses it
     // (usedContentPaths); false when it was left off.
@@ -177,7 +177,7 @@ public:
     Json::Value guideJson() const;
     Json::Value guidePointJson(GuidePoint* point) const;
     Json::Value guideSettingJson(bool initPlay) const;
-    Json::Value webMapJson(bool publish) const;
+    Json::Value webMapJson(PublishFiles* publish) const;
 
     // Paths that are to be deleted: those a running save is about to delete
     // (oldest save first), then those queued for the next save (a copy).
@@ -205,9 +205,6 @@ public:
     QString m_musicPath;
     QString m_pdfPath;
     int m_imageNaming = ImageNamingUnknown;
-    // Issue path list: source paths and their paths relative to the output folder.
-    QStringList m_issueSrcPaths;
-    QStringList m_issueDstPaths;
     QString m_uuid;
     QList<GuidePoint*> m_guidePoints; // owned, in playing order
     GuideSetting m_guideSetting;

@@ -4,6 +4,7 @@
 #include "groupmanger.h"
 #include "picturecheck.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "trunsscenehotspot.h"
 
 #include <QDebug>
@@ -230,10 +231,9 @@ bool SceneManage::moveToGroup(GroupManger* target)
 
 // ---- player JSON ----
 
-void SceneManage::registerSceneFolder(int sceneId) const
+void SceneManage::registerSceneFolder(int sceneId, PublishFiles& publish)
 {
-    ProjectManger* project = ProjectManger::instance();
-    project->addIssuePath(project->m_projectDir, QStringLiteral("/Scene/%1").arg(sceneId));
+    publish.add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Scene/%1").arg(sceneId));
 }
 
 Json::Value SceneManage::tileJson() const
@@ -251,9 +251,8 @@ Json::Value SceneManage::tileJson() const
     return out;
 }
 
-Json::Value SceneManage::sisterJson(int mode)
+Json::Value SceneManage::sisterJson(PublishFiles* publish)
 {
-    const bool publish = (mode == PublishMode);
     Json::Value out(Json::objectValue);
     out["listName"] = ZLVJson::fromQString(m_strSisterSwitch);
     out["normalName"] = ZLVJson::fromQString(m_strSisterItem);
@@ -263,7 +262,7 @@ Json::Value SceneManage::sisterJson(int mode)
         if (!sister->m_pData)
             continue;
         if (publish)
-            registerSceneFolder(sister->getSceneId());
+            registerSceneFolder(sister->getSceneId(), *publish);
         Json::Value scene(Json::objectValue);
         scene["sceneId"] = sister->getSceneId();
         scene["sceneName"] = ZLVJson::fromQString(sister->getSceneName());
@@ -281,16 +280,17 @@ Json::Value SceneManage::sisterJson(int mode)
     return out;
 }
 
-Json::Value SceneManage::playerJson(int mode)
+Json::Value SceneManage::playerJson(int mode, PublishFiles* publishFiles)
 {
     if (!m_pData) {
         qWarning() << "SceneManage::playerJson: the scene has no record";
         return Json::Value();
     }
-    const bool publish = (mode == PublishMode);
+    PublishFiles unlisted;
+    PublishFiles* publish = mode != PublishMode ? nullptr : publishFiles ? publishFiles : &unlisted;
     const SCENE_DATA* d = m_pData;
     if (publish)
-        registerSceneFolder(d->id);
+        registerSceneFolder(d->id, *publish);
 
     Json::Value out(Json::objectValue);
     out["sceneId"] = d->id;
@@ -314,7 +314,7 @@ Json::Value SceneManage::playerJson(int mode)
     if (publish)
         out["sceneBlockModel"] = tileJson();
     if (hasSisters())
-        out["sisters"] = sisterJson(mode);
+        out["sisters"] = sisterJson(publish);
     if (!m_lstHotspots.isEmpty()) {
         Json::Value hots(Json::arrayValue);
         for (AbstractHotspot* hp : qAsConst(m_lstHotspots))
@@ -324,7 +324,7 @@ Json::Value SceneManage::playerJson(int mode)
     return out;
 }
 
-Json::Value SceneManage::editorJson(int mode, int pan, int tilt, int fov)
+Json::Value SceneManage::editorJson(int mode, int pan, int tilt, int fov, PublishFiles* publishFiles)
 {
     if (!m_pData) {
         qWarning() << "SceneManage::editorJson: the scene has no record";
@@ -332,8 +332,8 @@ Json::Value SceneManage::editorJson(int mode, int pan, int tilt, int fov)
     }
     const bool publish = (mode == PublishMode);
     const SCENE_DATA* d = m_pData;
-    if (publish)
-        registerSceneFolder(d->id);
+    if (publish && publishFiles)
+        registerSceneFolder(d->id, *publishFiles);
 
     Json::Value out(Json::objectValue);
     out["sceneId"] = d->id;
@@ -357,7 +357,7 @@ Json::Value SceneManage::editorJson(int mode, int pan, int tilt, int fov)
     return out;
 }
 
-Json::Value SceneManage::webMapPointJson(bool publish) const
+Json::Value SceneManage::webMapPointJson(PublishFiles* publish) const
 {
     if (!m_pData || !m_pData->exist_map)
         return Json::Value();
@@ -378,7 +378,7 @@ Json::Value SceneManage::webMapPointJson(bool publish) const
     icon["height"] = 41;
     out["icon"] = icon;
     if (publish)
-        ProjectManger::instance()->addIssuePath(QDir::currentPath(), relative);
+        publish->add(QDir::currentPath(), relative);
     return out;
 }
 

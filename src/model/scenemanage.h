@@ -12,6 +12,7 @@
 
 class AbstractHotspot;
 class GroupManger;
+class PublishFiles;
 
 // Everything the project file and the player know of one scene.
 class SCENE_DATA : public AbstractData
@@ -151,11 +152,13 @@ public:
     // keeps the hotspots aimed at the scene and its guide points.
     bool moveToGroup(GroupManger* target);
 
-    // Player JSON.
-    Json::Value playerJson(int mode);
-    Json::Value editorJson(int mode, int pan, int tilt, int fov);
+    // Player JSON. In PublishMode the files it names are added to
+    // publishFiles when one is given.
+    Json::Value playerJson(int mode, PublishFiles* publishFiles = nullptr);
+    Json::Value editorJson(int mode, int pan, int tilt, int fov, PublishFiles* publishFiles = nullptr);
     Json::Value tileJson() const;
-    Json::Value webMapPointJson(bool publish) const;
+    // With a publish list the marker icon is added to it.
+    Json::Value webMapPointJson(PublishFiles* publish) const;
     Json::Value planeMapJson(int width, int height, bool publish) const;
 
     // Preview and thumbnail files of the scene, following the project's image naming.
@@ -170,8 +173,8 @@ signals:
 
 private:
     void leaveSwitchIndex(AbstractHotspot* hp);
-    Json::Value sisterJson(int mode);
-    void registerSceneFolder(int sceneId) const;
+    Json::Value sisterJson(PublishFiles* publish);
+    static void registerSceneFolder(int sceneId, PublishFiles& publish);
 
     SCENE_DATA* m_pData = nullptr;
     QList<AbstractHotspot*> m_lstHotspots;

@@ -42,7 +42,7 @@ Json::Value positionArray(const SlidingDoorHotspotData* d)
 
 } // namespace
 
-Json::Value SlidingDoorHotspot::hotJson(bool publish)
+Json::Value SlidingDoorHotspot::hotJson(PublishFiles* publish)
 {
     const SlidingDoorHotspotData* d = getData();
     Json::Value out(Json::objectValue);

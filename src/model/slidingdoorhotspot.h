@@ -26,7 +26,7 @@ class SlidingDoorHotspot : public AbstractHotspot
 public:
     SlidingDoorHotspot();
 
-    Json::Value hotJson(bool publish) override;
+    Json::Value hotJson(PublishFiles* publish) override;
     QString editorDoorJson() override;
     // Always 1; the kind has no other style and no custom icon.
     int getDefaultStyle() override;

@@ -20,7 +20,7 @@ TextExplainHotspotData* TextExplainHotspot::getData() const
     return static_cast<TextExplainHotspotData*>(getHotspotData());
 }
 
-Json::Value TextExplainHotspot::hotJson(bool publish)
+Json::Value TextExplainHotspot::hotJson(PublishFiles* publish)
 {
     const TextExplainHotspotData* d = getData();
     Json::Value out(Json::objectValue);

@@ -18,7 +18,7 @@ class TextExplainHotspot : public AbstractHotspot
 public:
     TextExplainHotspot();
 
-    Json::Value hotJson(bool publish) override;
+    Json::Value hotJson(PublishFiles* publish) override;
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;

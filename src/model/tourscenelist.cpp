@@ -2,6 +2,7 @@
 
 #include "groupmanger.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -43,9 +44,9 @@ std::vector<ListEntry> listOrder(const ProjectManger& project)
     return entries;
 }
 
-Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMusic, const QString& music, bool publish)
+Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMusic, const QString& music, PublishFiles* publish)
 {
-    Json::Value entry = scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode);
+    Json::Value entry = scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode, publish);
     if (!entry.isObject())
         entry = Json::Value(Json::objectValue);
     QString path;
@@ -54,7 +55,7 @@ Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMu
             qWarning() << "tour configuration: music name refused" << music;
         } else if (publish) {
             path = QStringLiteral("./Sound/") + music;
-            project.addIssuePath(project.m_projectDir, QStringLiteral("/Sound/") + music);
+            publish->add(project.m_projectDir, QStringLiteral("/Sound/") + music);
         } else {
             path = QUrl::fromLocalFile(project.m_projectDir + QStringLiteral("/Sound/")).toString() + music;
         }
@@ -68,7 +69,7 @@ Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMu
 
 } // namespace
 
-Json::Value TourSceneList::json(ProjectManger& project, bool publish)
+Json::Value TourSceneList::json(ProjectManger& project, PublishFiles* publish)
 {
     Json::Value fragment; // null until the first entry
     auto ensureObject = [&fragment]() {

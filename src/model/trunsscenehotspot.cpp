@@ -26,7 +26,7 @@ TrunsSceneHotspotData* TrunsSceneHotspot::getData() const
     return static_cast<TrunsSceneHotspotData*>(getHotspotData());
 }
 
-Json::Value TrunsSceneHotspot::hotJson(bool publish)
+Json::Value TrunsSceneHotspot::hotJson(PublishFiles* publish)
 {
     Json::Value out(Json::objectValue);
     writeCommonKeys(out, publish);

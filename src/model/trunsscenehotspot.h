@@ -24,7 +24,7 @@ public:
     TrunsSceneHotspot();
     ~TrunsSceneHotspot() override;
 
-    Json::Value hotJson(bool publish) override;
+    Json::Value hotJson(PublishFiles* publish) override;
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;

@@ -2,6 +2,7 @@
 
 #include "localvideocode.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -25,16 +26,15 @@ QString homeVideoId(const QString& link)
     return link.mid(start, end >= start ? end - start : -1);
 }
 
-// Queues a video of the project's Video folder for publishing. False (and
-// nothing queued) when the name would reach outside that folder.
-bool registerVideo(const QString& name)
+// Adds a video of the project's Video folder to the publish list. False
+// (and nothing added) when the name would reach outside that folder.
+bool registerVideo(const QString& name, PublishFiles& publish)
 {
     if (!ZLVFileUtils::isBareFileName(name)) {
         qWarning() << "VedioLinkHotspot::hotJson" << "refuses video name" << name << "(not a bare file name)";
         return false;
     }
-    ProjectManger* project = ProjectManger::instance();
-    project->addIssuePath(project->m_projectDir, QStringLiteral("/Video/") + name + kMp4);
+    publish.add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Video/") + name + kMp4);
     return true;
 }
 
@@ -55,7 +55,7 @@ VedioLinkHotspotData* VedioLinkHotspot::getData() const
     return static_cast<VedioLinkHotspotData*>(getHotspotData());
 }
 
-Json::Value VedioLinkHotspot::localVideoValue()
+Json::Value VedioLinkHotspot::localVideoValue(PublishFiles& publish)
 {
     const QString& code = getData()->code;
     if (getData()->isPanoVideo) {
@@ -69,7 +69,7 @@ Json::Value VedioLinkHotspot::localVideoValue()
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         if (name.isEmpty())
             return ZLVJson::fromQString(code);
-        if (!registerVideo(name))
+        if (!registerVideo(name, publish))
             return Json::Value("");
         return ZLVJson::fromQString(QStringLiteral("./Video/") + name + kMp4);
     }
@@ -80,7 +80,7 @@ Json::Value VedioLinkHotspot::localVideoValue()
     if (a >= 0 && b > a) {
         const QString source = code.mid(a, b - a);
         const QString name = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!name.isEmpty() && !registerVideo(name))
+        if (!name.isEmpty() && !registerVideo(name, publish))
             return Json::Value("");
     }
     QString relative = code;
@@ -100,7 +100,7 @@ QStringList VedioLinkHotspot::projectMedia()
     return {QDir::cleanPath(path)};
 }
 
-Json::Value VedioLinkHotspot::hotJson(bool publish)
+Json::Value VedioLinkHotspot::hotJson(PublishFiles* publish)
 {
     const VedioLinkHotspotData* d = getData();
     const bool homeEdition = RunTimeInfo::instance()->getEdition() == 1;
@@ -112,7 +112,7 @@ Json::Value VedioLinkHotspot::hotJson(bool publish)
         out[editionFlag] = true;
     } else {
         out[editionFlag] = false;
-        out["value"] = (publish && d->localVideo) ? localVideoValue() : ZLVJson::fromQString(d->code);
+        out["value"] = (publish && d->localVideo) ? localVideoValue(*publish) : ZLVJson::fromQString(d->code);
     }
     writeCommonKeys(out, publish);
     out["isPanoVideo"] = d->isPanoVideo;

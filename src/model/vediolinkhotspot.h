@@ -23,7 +23,7 @@ class VedioLinkHotspot : public AbstractHotspot
 public:
     VedioLinkHotspot();
 
-    Json::Value hotJson(bool publish) override;
+    Json::Value hotJson(PublishFiles* publish) override;
     QStringList projectMedia() override;
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
@@ -35,7 +35,7 @@ public:
     static void saveDefaultCustomIcon(IconCustomData* icon);
 
 private:
-    Json::Value localVideoValue();
+    Json::Value localVideoValue(PublishFiles& publish);
 
     static int s_defaultStyle;
     static IconCustomData* s_defaultCustomIcon;

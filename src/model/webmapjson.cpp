@@ -6,7 +6,7 @@
 #include "zlvjson.h"
 
 
-Json::Value WebMapJson::build(const MapHolder* earthMap, const QList<SceneManage*>& scenes, bool publish)
+Json::Value WebMapJson::build(const MapHolder* earthMap, const QList<SceneManage*>& scenes, PublishFiles* publish)
 {
     Json::Value markers(Json::arrayValue);
     for (const SceneManage* scene : scenes) {

@@ -1160,8 +1160,8 @@ void ZLVSceneEditDlg::changeHotspotStyle(int hpId, int style)
     const bool dynamic = style == -1 && d->customIcon ? d->customIcon->dynamic
                                                       : AbstractHotspot::isDynamicStyle(d->type, style);
     if (m_webScene) {
-        m_webScene->changeHotPic(hpId, hotspot->getNormalIconPath(d->type, style, false),
-                                 hotspot->getActiveIconPath(d->type, style, false), dynamic);
+        m_webScene->changeHotPic(hpId, hotspot->getNormalIconPath(d->type, style, nullptr),
+                                 hotspot->getActiveIconPath(d->type, style, nullptr), dynamic);
     }
     hotspot->setStyle(style);
     d->dynamic = dynamic;

@@ -113,8 +113,8 @@ void ZLVWebViewScene::addHotspotAt(AbstractHotspot* hp, const QPointF& at)
     if (!hp)
         return;
     const AbstractHotspotData* d = hp->getHotspotData();
-    const QString icon = hp->getNormalIconPath(d->type, d->style, false);
-    const QString activeIcon = hp->getActiveIconPath(d->type, d->style, false);
+    const QString icon = hp->getNormalIconPath(d->type, d->style, nullptr);
+    const QString activeIcon = hp->getActiveIconPath(d->type, d->style, nullptr);
     if (d->type == HotspotSlidingDoor || d->type == HotspotPicMap)
         executeJsScript(PicPageScript::addSlideDoorHotByDrag(d->id, icon, at.x(), at.y()));
     else

@@ -25,10 +25,12 @@ void PublishRunner::request()
     const QScopedValueRollback<bool> requested(m_requested, true);
     if (!pageAllowsPublishing())
         return;
-    if (!m_user->writeTourConfigForPublish())
+    PublishFiles files;
+    if (!m_user->writeTourConfigForPublish(files))
         return;
-    if (!TourPublisher::writeCoverPicture(m_user->firstSceneId()))
+    if (!TourPublisher::writeCoverPicture(m_user->firstSceneId(), files))
         qInfo() << "publish: the tour goes without a cover picture";
+    m_publisher.setFiles(files);
     run();
 }
 

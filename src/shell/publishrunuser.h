@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class ProgressDialog;
+class PublishFiles;
 class QUrl;
 
 // What a publish run needs of the window: its message box (1 centre button,
@@ -15,8 +16,9 @@ class PublishRunUser
 public:
     virtual int ask(const QString& title, const QString& text, const QString& centerText,
                     const QString& rightText = QString()) = 0;
-    // False (after showing why) when the tour configuration could not be written.
-    virtual bool writeTourConfigForPublish() = 0;
+    // False (after showing why) when the tour configuration could not be
+    // written; files: the files the publish build listed.
+    virtual bool writeTourConfigForPublish(PublishFiles& files) = 0;
     // The first scene of the scenes page: its preview is the tour's cover.
     virtual int firstSceneId() const = 0;
     // Holds the caller in the run's modal progress dialog until it closes.

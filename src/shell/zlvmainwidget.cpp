@@ -391,22 +391,25 @@ void ZLVMainWidget::on_pbFabu_clicked()
     slotIssueProject();
 }
 
-bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay)
+bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay, PublishFiles* listed)
 {
     // The configuration takes the publish settings and the skin as the pages show them.
     copyPagesToTourSettings();
     StoreTourConfigSources sources =
         StoreTourConfigSources::forOpenProject(MainDlgConfig::instance(), m_skinPage->workingFolder());
     TourConfigWriter writer;
-    if (writer.write(sources, publish, initPlay))
+    if (writer.write(sources, publish, initPlay)) {
+        if (listed)
+            *listed = writer.publishFiles();
         return true;
+    }
     showMessage(tr("waring"), writer.errorString(), tr("sure"));
     return false;
 }
 
-bool ZLVMainWidget::writeTourConfigForPublish()
+bool ZLVMainWidget::writeTourConfigForPublish(PublishFiles& files)
 {
-    return writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+    return writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode, &files);
 }
 
 bool ZLVMainWidget::isPublishRunning() const
@@ -457,9 +460,9 @@ void ZLVMainWidget::onIssuePathOverride(QString, QString question)
     m_publishRunner->askAboutFolder(question);
 }
 
-bool ZLVMainWidget::writeCoverPicture(int sceneId)
+bool ZLVMainWidget::writeCoverPicture(int sceneId, PublishFiles& files)
 {
-    return TourPublisher::writeCoverPicture(sceneId);
+    return TourPublisher::writeCoverPicture(sceneId, files);
 }
 
 // ---------------------------------------------------------------- user side

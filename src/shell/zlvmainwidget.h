@@ -18,6 +18,7 @@ class MaskWidget;
 class ProgressDialog;
 class ProgramMenu;
 class ProjectSession;
+class PublishFiles;
 class PublishRunner;
 class QAction;
 class QMenu;
@@ -73,16 +74,17 @@ public:
     // Builds the tour configuration ("Config/config.txt") of the open project.
     // False (after showing why) when it could not be written: the caller
     // must not go on to the preview, the publish run or the player pages.
-    [[nodiscard]] bool writeTourConfig(bool publish, bool initPlay);
+    // listed: where a publish write's list of files to copy goes.
+    [[nodiscard]] bool writeTourConfig(bool publish, bool initPlay, PublishFiles* listed = nullptr);
     // Runs the publish worker behind its progress dialog; returns once the
     // run has ended, also after a stop.
     void startPublishThread();
     bool isPublishRunning() const;
 
     // Writes the published tour's cover, "Scene/upload.jpg" (640 x 320), from
-    // the preview picture of the scene and registers it for publishing.
-    // False when the scene or its picture is missing.
-    [[nodiscard]] static bool writeCoverPicture(int sceneId);
+    // the preview picture of the scene and adds it to files. False when the
+    // scene or its picture is missing.
+    [[nodiscard]] static bool writeCoverPicture(int sceneId, PublishFiles& files);
 
     // The caption text: product name, version and project file name joined
     // by hyphens; empty while no project is open.
@@ -180,6 +182,8 @@ protected:
     // Tells why a check the user asked for failed; true when the user wants to try again.
     bool offerUpdateCheckAgain(const QString& problem) override;
     void showLatestVersionNotice() override;
+    // The publish build of the configuration, with its list of files.
+    bool writeTourConfigForPublish(PublishFiles& files) override;
 
 private:
     void retranslateActions();
@@ -194,7 +198,6 @@ private:
     void onProgressStep(int count, int numCount);
     void reloadLogicPage();
 
-    bool writeTourConfigForPublish() override;
     // Copies the skin and publish pages into the tour settings.
     void copyPagesToTourSettings();
 

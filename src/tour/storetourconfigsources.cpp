@@ -23,7 +23,7 @@ StoreTourConfigSources::StoreTourConfigSources(const MainDlgConfig* store, Scene
 StoreTourConfigSources StoreTourConfigSources::forOpenProject(const MainDlgConfig* store, const QString& workingFolder)
 {
     return StoreTourConfigSources(
-        store, [](bool publish) { return TourSceneList::json(*ProjectManger::instance(), publish); },
+        store, [](PublishFiles* publish) { return TourSceneList::json(*ProjectManger::instance(), publish); },
         TourSkinFragments(TourSkinState::fromStoredValues(*store), workingFolder));
 }
 
@@ -32,7 +32,7 @@ QString StoreTourConfigSources::projectName()
     return QFileInfo(ProjectManger::instance()->m_projectName).completeBaseName();
 }
 
-Json::Value StoreTourConfigSources::sceneListJson(bool publish)
+Json::Value StoreTourConfigSources::sceneListJson(PublishFiles* publish)
 {
     return m_sceneList ? m_sceneList(publish) : Json::Value();
 }
@@ -42,7 +42,7 @@ QString StoreTourConfigSources::tourTitle()
     return m_store->m_roamingTitle.isEmpty() ? projectName() : m_store->m_roamingTitle;
 }
 
-Json::Value StoreTourConfigSources::bgMusicJson(bool publish)
+Json::Value StoreTourConfigSources::bgMusicJson(PublishFiles* publish)
 {
     return TourPublishFragments::bgMusicJson(m_store->m_bgMusicSrc, m_store->m_bgMusicLoop, publish);
 }
@@ -64,7 +64,7 @@ Json::Value StoreTourConfigSources::buttonJson()
     return m_skin.buttonJson();
 }
 
-Json::Value StoreTourConfigSources::iconsJson(bool publish)
+Json::Value StoreTourConfigSources::iconsJson(PublishFiles* publish)
 {
     return m_skin.iconsJson(publish);
 }
@@ -74,7 +74,7 @@ int StoreTourConfigSources::uiLayoutIndex()
     return m_skin.uiLayoutIndex();
 }
 
-Json::Value StoreTourConfigSources::menuJson(bool publish)
+Json::Value StoreTourConfigSources::menuJson(PublishFiles* publish)
 {
     return m_skin.menuJson(publish);
 }

@@ -16,7 +16,7 @@ class MainDlgConfig;
 class StoreTourConfigSources : public TourConfigSources
 {
 public:
-    using SceneListFunction = std::function<Json::Value(bool publish)>;
+    using SceneListFunction = std::function<Json::Value(PublishFiles* publish)>;
 
     StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList);
     // The skin fragments come from the skin page's choices.
@@ -30,15 +30,15 @@ public:
     static StoreTourConfigSources forOpenProject(const MainDlgConfig* store,
                                                  const QString& workingFolder = QString());
 
-    Json::Value sceneListJson(bool publish) override;
+    Json::Value sceneListJson(PublishFiles* publish) override;
     QString tourTitle() override;
-    Json::Value bgMusicJson(bool publish) override;
+    Json::Value bgMusicJson(PublishFiles* publish) override;
     Json::Value lazyAutoRotateJson() override;
     Json::Value rightClickJson() override;
     Json::Value buttonJson() override;
-    Json::Value iconsJson(bool publish) override;
+    Json::Value iconsJson(PublishFiles* publish) override;
     int uiLayoutIndex() override;
-    Json::Value menuJson(bool publish) override;
+    Json::Value menuJson(PublishFiles* publish) override;
     bool pcNavVisible() override;
     bool phoneNavVisible() override;
     bool padNavVisible() override;

@@ -34,8 +34,6 @@ ThreadObject::ThreadObject()
     , m_projectDir(ProjectManger::instance()->m_projectDir)
     , m_projectId(ProjectManger::instance()->m_uuid)
     , m_usedContentPaths(ProjectManger::instance()->usedContentPaths())
-    , m_issueSources(ProjectManger::instance()->m_issueSrcPaths)
-    , m_issueTargets(ProjectManger::instance()->m_issueDstPaths)
 {
     // Two scenes may show one picture through a link; the run must know
     // that before it deletes one of them. Kept as paths below the project
@@ -164,7 +162,7 @@ bool ThreadObject::checkProjectFoldersStayInside(const QString& projectDir)
     // Copied files of the program's own folder lie outside by right; a
     // project file must not lead out of it.
     const QString projectPrefix = QDir::cleanPath(projectDir) + QLatin1Char('/');
-    for (const QString& source : qAsConst(m_issueSources)) {
+    for (const QString& source : m_files.sources()) {
         if (QDir::cleanPath(source).startsWith(projectPrefix))
             folders << source;
     }
@@ -482,7 +480,7 @@ bool ThreadObject::writeTour(const QString& folder)
 
 bool ThreadObject::copyIssuePaths(const QString& outDir)
 {
-    const auto problems = IssuePathCopier::copy(m_issueSources, m_issueTargets, outDir, m_projectDir,
+    const auto problems = IssuePathCopier::copy(m_files.sources(), m_files.targets(), outDir, m_projectDir,
                                                 [this](int done, int total) { emit progress(100 * done / (total + 1)); });
     bool whole = true;
     for (const IssuePathCopier::Problem& problem : problems) {

@@ -3,6 +3,7 @@
 
 #include <QMutex>
 #include "panoramatiler.h"
+#include "publishfiles.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,7 +19,7 @@ class HTTPManger;
 class SceneManage;
 
 // One publish run, on a thread of its own: cuts every scene's panorama into
-// tiles inside the project, writes the tour from the issue path list and the
+// tiles inside the project, writes the tour from its list of files and the
 // player beside <publish folder>/<name> and puts it in place of the old tour
 // once it is whole, and optionally zips and uploads it. Reports by signals
 // only (the GUI connects them queued) and ends every run with exactly one
@@ -38,6 +39,9 @@ public:
     // Empty: <project folder>/Output.
     void setOutputDir(const QString& folder) { m_publishFolder = folder; }
     void setFileName(const QString& name) { m_fileName = name; }
+    // The files the tour takes from the project and the program
+    // (TourConfigWriter::publishFiles(), and the cover).
+    void setFiles(const PublishFiles& files) { m_files = files; }
     void setUpload(bool upload) { m_upload = upload; }
     void setAccountId(const QString& id) { m_accountId = id; }
     // The key is masked in every text shown or logged from now on.
@@ -165,11 +169,9 @@ private:
     // (by scene id), as the project had it when the worker was made.
     QStringList m_usedContentPaths;
     QHash<int, QString> m_resolvedPanoramas;
-    // The files the tour takes from the project and the program, and where
-    // each goes in the tour: the next run's configuration may already be
-    // gathering its own while this run winds down.
-    QStringList m_issueSources;
-    QStringList m_issueTargets;
+    // A copy: the next run's configuration may already be gathering its own
+    // while this run winds down.
+    PublishFiles m_files;
     HTTPManger* m_http = nullptr;
     std::unique_ptr<QTemporaryDir> m_archiveFolder;
 };

@@ -39,7 +39,7 @@ Json::Value typeFlag(bool value)
 }
 
 // The earth map, then the floor plan of every group that has a picture and scenes.
-Json::Value sceneMaps(const ProjectManger& project, bool publish)
+Json::Value sceneMaps(const ProjectManger& project, PublishFiles* publish)
 {
     Json::Value maps(Json::arrayValue);
     const Json::Value earth = project.webMapJson(publish);
@@ -96,14 +96,12 @@ void writeVideoAddresses(Json::Value& params, const ProjectManger& project, bool
     }
 }
 
-void resetIssuePaths(ProjectManger* project)
+void listConfigAndRadar(const ProjectManger& project, PublishFiles& publish)
 {
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
-    project->addIssuePath(project->m_projectDir, QStringLiteral("/Config/config.txt"));
+    publish.add(project.m_projectDir, QStringLiteral("/Config/config.txt"));
     const QString appDir = ZLVFileUtils::getAppPath();
-    project->addIssuePath(appDir, QStringLiteral("/HotPoint/map_01.png"));
-    project->addIssuePath(appDir, QStringLiteral("/HotPoint/map_02.png"));
+    publish.add(appDir, QStringLiteral("/HotPoint/map_01.png"));
+    publish.add(appDir, QStringLiteral("/HotPoint/map_02.png"));
 }
 
 } // namespace
@@ -113,14 +111,13 @@ QString TourConfigWriter::configFilePath()
     return ProjectFolders::getProjectConfigPath() + QStringLiteral("config.txt");
 }
 
-Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, bool publish, bool initPlay)
+Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, PublishFiles* publish, bool initPlay)
 {
     ProjectManger* project = ProjectManger::instance();
     if (publish)
-        resetIssuePaths(project);
+        listConfigAndRadar(*project, *publish);
 
-    // The builders are called in this order because those with a publish
-    // argument append to the issue path list.
+    // The publish list follows the order of the builders' calls.
     Json::Value nav(Json::objectValue);
     nav["phone"] = navBar(50, 30, sources.phoneNavVisible());
     nav["pad"] = navBar(60, 40, sources.padNavVisible());
@@ -167,12 +164,13 @@ Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, bool pub
 bool TourConfigWriter::write(TourConfigSources& sources, bool publish, bool initPlay)
 {
     m_error.clear();
+    m_publishFiles = PublishFiles();
     if (!ProjectManger::instance()->isProjectOpen()) {
         m_error = tr("No project is open.");
         return false;
     }
 
-    const Json::Value root = buildDocument(sources, publish, initPlay);
+    const Json::Value root = buildDocument(sources, publish ? &m_publishFiles : nullptr, initPlay);
     QByteArray text = ZLVJson::toStyledBytes(root);
     const QByteArray encoded = encodeTourConfig(text);
 

@@ -1,6 +1,8 @@
 #ifndef TOURCONFIGWRITER_H
 #define TOURCONFIGWRITER_H
 
+#include "publishfiles.h"
+
 #include <json/value.h>
 
 #include <QCoreApplication>
@@ -22,10 +24,11 @@ class TourConfigSources;
 //
 // StoreTourConfigSources (storetourconfigsources.h) takes the scene list from
 // the model and every other fragment from the tour settings store, where the
-// skin and publish pages copy what they show. In publish mode write() first resets the project's issue
-// path list to config.txt and the two radar pictures of the application's
-// HotPoint folder, and the builders append what they refer to; the publish
-// worker (ThreadObject) copies those entries into the output folder.
+// skin and publish pages copy what they show. A publish build also lists the
+// files the tour needs (publishFiles()): config.txt and the two radar
+// pictures of the application's HotPoint folder, then what the builders
+// refer to; the publish worker (ThreadObject) copies them into the output
+// folder. Building changes nothing in the model.
 class TourConfigWriter
 {
     Q_DECLARE_TR_FUNCTIONS(TourConfigWriter)
@@ -34,14 +37,20 @@ public:
     // not be written; the previous file is then left as it was.
     [[nodiscard]] bool write(TourConfigSources& sources, bool publish, bool initPlay);
     QString errorString() const { return m_error; }
+    // The files the last publish write named, config.txt first; empty after
+    // a preview write.
+    const PublishFiles& publishFiles() const { return m_publishFiles; }
 
-    // The unencoded document (also used by write()).
-    static Json::Value buildDocument(TourConfigSources& sources, bool publish, bool initPlay);
+    // The unencoded document (also used by write()). With a publish list it
+    // is built for the published tour and the files it needs are added to
+    // the list; with null it is built for the preview.
+    static Json::Value buildDocument(TourConfigSources& sources, PublishFiles* publish, bool initPlay);
     // <project>/Config/config.txt
     static QString configFilePath();
 
 private:
     QString m_error;
+    PublishFiles m_publishFiles;
 };
 
 #endif // TOURCONFIGWRITER_H

@@ -32,6 +32,7 @@ void TourPublisher::start(const PublishSettings& settings)
     worker->setTitle(settings.title);
     worker->setOutputDir(m_publishFolder);
     worker->setFileName(settings.fileName);
+    worker->setFiles(m_files);
     worker->setUpload(settings.upload);
     worker->setAccountId(settings.accountId);
     worker->setAccountKey(settings.accountKey);
@@ -112,7 +113,7 @@ PublishOutcome TourPublisher::outcome() const
     return outcome;
 }
 
-bool TourPublisher::writeCoverPicture(int sceneId)
+bool TourPublisher::writeCoverPicture(int sceneId, PublishFiles& files)
 {
     ProjectManger* project = ProjectManger::instance();
     if (!project->findScene(sceneId))
@@ -133,6 +134,6 @@ bool TourPublisher::writeCoverPicture(int sceneId)
         qDebug() << "publish: no cover picture from scene" << sceneId;
         return false;
     }
-    project->addIssuePath(project->m_projectDir, QStringLiteral("/Scene/upload.jpg"));
+    files.add(project->m_projectDir, QStringLiteral("/Scene/upload.jpg"));
     return true;
 }

@@ -1,6 +1,8 @@
 #ifndef TOURPUBLISHER_H
 #define TOURPUBLISHER_H
 
+#include "publishfiles.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -37,7 +39,8 @@ struct PublishOutcome
 // worker (ThreadObject) on a thread of its own. The window starts it, shows
 // its progress and answers its question through the signals, all sent on
 // the thread that owns the publisher, and shows the outcome once the run
-// has ended. The tour configuration and the cover are written before.
+// has ended. The tour configuration and the cover are written before, and
+// the files they name handed to the publisher.
 class TourPublisher : public QObject
 {
     Q_OBJECT
@@ -46,6 +49,9 @@ public:
     // Stops a running run and waits for its end.
     ~TourPublisher() override;
 
+    // The files the runs copy into the tour: the publish build's list
+    // (TourConfigWriter::publishFiles()), then the cover.
+    void setFiles(const PublishFiles& files) { m_files = files; }
     // Starts a run into <folder>/<file name>, the folder as the publish
     // rules take it from the settings. No run may be going.
     void start(const PublishSettings& settings);
@@ -69,9 +75,9 @@ public:
     PublishOutcome outcome() const;
 
     // Writes the published tour's cover, "Scene/upload.jpg" (640 x 320), from
-    // the preview picture of the scene and registers it for publishing.
-    // False when the scene or its picture is missing.
-    [[nodiscard]] static bool writeCoverPicture(int sceneId);
+    // the preview picture of the scene and adds it to files. False when the
+    // scene or its picture is missing.
+    [[nodiscard]] static bool writeCoverPicture(int sceneId, PublishFiles& files);
 
 signals:
     void message(QString text);
@@ -88,6 +94,7 @@ private:
     QPointer<QThread> m_thread;
     QString m_publishFolder;
     PublishOutcome m_outcome;
+    PublishFiles m_files;
 };
 
 #endif // TOURPUBLISHER_H

@@ -2,6 +2,7 @@
 
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -26,7 +27,7 @@ Json::Value link(const QString& name, const QString& url)
 
 } // namespace
 
-Json::Value TourPublishFragments::bgMusicJson(const QString& musicFile, bool loop, bool publish)
+Json::Value TourPublishFragments::bgMusicJson(const QString& musicFile, bool loop, PublishFiles* publish)
 {
     Json::Value out(Json::objectValue);
     if (!musicFile.isEmpty()) {
@@ -35,7 +36,7 @@ Json::Value TourPublishFragments::bgMusicJson(const QString& musicFile, bool loo
             qWarning() << "tour configuration: music outside the Sound folder ignored:" << musicFile;
         } else if (publish) {
             out["src"] = ZLVJson::fromQString(QStringLiteral("./Sound/") + musicFile);
-            project->addIssuePath(project->m_projectDir, QStringLiteral("/Sound/") + musicFile);
+            publish->add(project->m_projectDir, QStringLiteral("/Sound/") + musicFile);
         } else {
             const QString path = project->m_projectDir + QStringLiteral("/Sound/") + musicFile;
             out["src"] = ZLVJson::fromQString(QUrl::fromLocalFile(path).toString());

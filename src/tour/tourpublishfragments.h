@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class PublishFiles;
+
 // The publish settings' fragments of the tour configuration, built from the
 // values the publish settings page holds.
 class TourPublishFragments
@@ -15,9 +17,8 @@ public:
     TourPublishFragments() = delete;
 
     // {"src", "loop"}: the tour's music from the project's Sound folder
-    // ("src" only with a file). In publish mode the file goes onto the issue
-    // path list.
-    static Json::Value bgMusicJson(const QString& musicFile, bool loop, bool publish);
+    // ("src" only with a file). With a publish list the file is added to it.
+    static Json::Value bgMusicJson(const QString& musicFile, bool loop, PublishFiles* publish);
     static Json::Value lazyAutoRotateJson(bool lazyType, int lazyTime, bool changeTilt, bool changeFov,
                                           bool changeScene, int changeSceneTime);
     static Json::Value rightClickJson(const QString& unitName, const QString& unitLink);

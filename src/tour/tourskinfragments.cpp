@@ -4,6 +4,7 @@
 #include "menulogofile.h"
 #include "placeholderaddress.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -181,7 +182,7 @@ Json::Value TourSkinFragments::buttonJson() const
     return out;
 }
 
-QString TourSkinFragments::buttonStyleFolder(bool publish) const
+QString TourSkinFragments::buttonStyleFolder(PublishFiles* publish) const
 {
     const QString number = QString::number(m_state.buttonStyle + 1);
     if (m_state.buttonStyle < kBuiltInButtonStyles)
@@ -190,13 +191,13 @@ QString TourSkinFragments::buttonStyleFolder(bool publish) const
     const QString workingFolder = m_workingFolder.isEmpty() ? QDir::currentPath() : m_workingFolder;
     if (publish) {
         // The publish run copies the set into the tour, beside its page.
-        ProjectManger::instance()->addIssuePath(workingFolder, relative);
+        publish->add(workingFolder, relative);
         return QLatin1Char('.') + relative;
     }
     return QUrl::fromLocalFile(workingFolder + relative).toString();
 }
 
-Json::Value TourSkinFragments::iconsJson(bool publish) const
+Json::Value TourSkinFragments::iconsJson(PublishFiles* publish) const
 {
     const QString style = buttonStyleFolder(publish);
     const QString tool = QLatin1String(kToolFolder);
@@ -233,7 +234,7 @@ Json::Value TourSkinFragments::iconsJson(bool publish) const
     return out;
 }
 
-Json::Value TourSkinFragments::menuEntryJson(int index, bool publish) const
+Json::Value TourSkinFragments::menuEntryJson(int index, PublishFiles* publish) const
 {
     const QStringList& list = m_state.menuList;
     const QString link = list.at(index + 2).trimmed();
@@ -253,7 +254,7 @@ Json::Value TourSkinFragments::menuEntryJson(int index, bool publish) const
         }
         ProjectManger* project = ProjectManger::instance();
         if (publish)
-            project->addIssuePath(project->m_projectDir, QStringLiteral("/Logo/") + fileName);
+            publish->add(project->m_projectDir, QStringLiteral("/Logo/") + fileName);
         else
             title = QUrl::fromLocalFile(project->m_projectDir + QStringLiteral("/Logo/") + fileName).toString();
         title.replace(QLatin1Char(' '), QLatin1String("%20"));
@@ -265,7 +266,7 @@ Json::Value TourSkinFragments::menuEntryJson(int index, bool publish) const
     return out;
 }
 
-Json::Value TourSkinFragments::menuJson(bool publish) const
+Json::Value TourSkinFragments::menuJson(PublishFiles* publish) const
 {
     Json::Value out(Json::objectValue);
     out["styleIndex"] = m_state.menuStyle + 1;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class PublishFiles;
+
 // What the skin page decides for the player: navigation buttons per device,
 // button style, UI layout, menu location and style, and the menu entries
 // (four strings each, as the tour settings store keeps them).
@@ -52,18 +54,18 @@ public:
     explicit TourSkinFragments(const TourSkinState& state, const QString& workingFolder = QString());
 
     Json::Value buttonJson() const;
-    // In publish mode a custom button set's folder goes onto the issue path list.
-    Json::Value iconsJson(bool publish) const;
-    // In publish mode the menu's pictures go onto the issue path list.
-    Json::Value menuJson(bool publish) const;
+    // With a publish list a custom button set's folder is added to it.
+    Json::Value iconsJson(PublishFiles* publish) const;
+    // With a publish list the menu's pictures are added to it.
+    Json::Value menuJson(PublishFiles* publish) const;
     int uiLayoutIndex() const { return m_state.uiLayout; }
     bool pcNavVisible() const;
     bool phoneNavVisible() const;
     bool padNavVisible() const;
 
 private:
-    QString buttonStyleFolder(bool publish) const;
-    Json::Value menuEntryJson(int index, bool publish) const;
+    QString buttonStyleFolder(PublishFiles* publish) const;
+    Json::Value menuEntryJson(int index, PublishFiles* publish) const;
 
     TourSkinState m_state;
     QString m_workingFolder;

@@ -800,12 +800,12 @@ Json::Value ZLVMakeXconfig::buttonJson() const
     return skinFragments().buttonJson();
 }
 
-Json::Value ZLVMakeXconfig::iconsJson(bool publish) const
+Json::Value ZLVMakeXconfig::iconsJson(PublishFiles* publish) const
 {
     return skinFragments().iconsJson(publish);
 }
 
-Json::Value ZLVMakeXconfig::menuJson(bool publish) const
+Json::Value ZLVMakeXconfig::menuJson(PublishFiles* publish) const
 {
     return skinFragments().menuJson(publish);
 }

@@ -9,6 +9,7 @@
 #include <json/value.h>
 
 class MainDlgConfig;
+class PublishFiles;
 class MenuContentList;
 class QAbstractButton;
 class QButtonGroup;
@@ -38,8 +39,8 @@ public:
 
     // Fragments of the tour configuration.
     Json::Value buttonJson() const;
-    Json::Value iconsJson(bool publish) const;
-    Json::Value menuJson(bool publish) const;
+    Json::Value iconsJson(PublishFiles* publish) const;
+    Json::Value menuJson(PublishFiles* publish) const;
     int uiLayoutIndex() const;
     bool pcNavVisible() const;
     bool phoneNavVisible() const;

@@ -221,7 +221,7 @@ QString ZLVSetIssueWidget::publishFolderProblem(const QString& folder) const
 
 // ---------------------------------------------------------------- fragments
 
-Json::Value ZLVSetIssueWidget::bgMusicJson(bool publish) const
+Json::Value ZLVSetIssueWidget::bgMusicJson(PublishFiles* publish) const
 {
     return TourPublishFragments::bgMusicJson(ui->leBackgroundMusic->text(), ui->chbBackMusic->isChecked(), publish);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class MainDlgConfig;
+class PublishFiles;
 
 namespace Ui {
 class ZLVSetIssueWidget;
@@ -46,7 +47,7 @@ public:
     void saveToConfig();
 
     // Fragments of the tour configuration.
-    Json::Value bgMusicJson(bool publish) const;
+    Json::Value bgMusicJson(PublishFiles* publish) const;
     Json::Value lazyAutoRotateJson() const;
     Json::Value rightClickJson() const;
 

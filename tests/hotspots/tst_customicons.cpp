@@ -1,6 +1,7 @@
 // label: gui
 #include "hotspotfixture.h"
 #include "projectfolders.h"
+#include "publishfiles.h"
 #include "scenelistfixture.h"
 
 #include "albumphotohotspot.h"
@@ -191,13 +192,11 @@ private slots:
         video->getData()->customIcon = icon;
         video->getData()->style = -1;
         QVERIFY(!video->getStylePixmap(-1).isNull());
-        ProjectManger* project = ProjectManger::instance();
-        project->m_issueSrcPaths.clear();
-        project->m_issueDstPaths.clear();
-        QCOMPARE(video->getNormalIconPath(HotspotVideoLink, -1, true), QStringLiteral("./HotPoint/") + icon->pic);
-        QCOMPARE(video->getActiveIconPath(HotspotVideoLink, -1, true), QStringLiteral("./HotPoint/") + icon->active);
-        QCOMPARE(project->m_issueSrcPaths.size(), 2);
-        for (const QString& source : qAsConst(project->m_issueSrcPaths))
+        PublishFiles files;
+        QCOMPARE(video->getNormalIconPath(HotspotVideoLink, -1, &files), QStringLiteral("./HotPoint/") + icon->pic);
+        QCOMPARE(video->getActiveIconPath(HotspotVideoLink, -1, &files), QStringLiteral("./HotPoint/") + icon->active);
+        QCOMPARE(files.sources().size(), 2);
+        for (const QString& source : qAsConst(files.sources()))
             QVERIFY2(QFileInfo(source).isFile(), qPrintable(source));
     }
 
@@ -237,7 +236,8 @@ private slots:
         for (VedioLinkHotspot* video : qAsConst(users)) {
             QCOMPARE(video->getHotspotData()->style, 1);
             QCOMPARE(video->getData()->dynamic, AbstractHotspot::isDynamicStyle(HotspotVideoLink, 1));
-            QVERIFY(!video->getNormalIconPath(HotspotVideoLink, video->getHotspotData()->style, true).contains("v.png"));
+            PublishFiles files;
+            QVERIFY(!video->getNormalIconPath(HotspotVideoLink, video->getHotspotData()->style, &files).contains("v.png"));
         }
         QCOMPARE(other->getHotspotData()->style, -1);
         QVERIFY(ProjectManger::instance()->isModified());
@@ -312,7 +312,7 @@ private slots:
         auto* hotspot = addHotspot<CustomHotspot>(m_scene);
         hotspot->getData()->customIcon = icon;
         hotspot->getData()->style = -1;
-        QCOMPARE(hotspot->getActiveIconPath(HotspotCustom, -1, false), hotspot->getNormalIconPath(HotspotCustom, -1, false));
+        QCOMPARE(hotspot->getActiveIconPath(HotspotCustom, -1, nullptr), hotspot->getNormalIconPath(HotspotCustom, -1, nullptr));
 
         choose(row->activeLabel());
         const QString ownActive = icon->active;
@@ -347,12 +347,10 @@ private slots:
         hotspot->getData()->customIcon = addIcon(1, QStringLiteral("mine.png"));
         hotspot->getData()->style = -1;
         QVERIFY(!hotspot->getStylePixmap(-1).isNull());
-        ProjectManger* project = ProjectManger::instance();
-        project->m_issueSrcPaths.clear();
-        project->m_issueDstPaths.clear();
-        QCOMPARE(hotspot->getNormalIconPath(1, -1, true), QStringLiteral("./HotPoint/mine.png"));
-        QCOMPARE(project->m_issueSrcPaths, QStringList(ZLVFileUtils::getUserHotPointPath() + "/mine.png"));
-        QCOMPARE(project->m_issueDstPaths, QStringList("/HotPoint/mine.png"));
+        PublishFiles files;
+        QCOMPARE(hotspot->getNormalIconPath(1, -1, &files), QStringLiteral("./HotPoint/mine.png"));
+        QCOMPARE(files.sources(), QStringList(ZLVFileUtils::getUserHotPointPath() + "/mine.png"));
+        QCOMPARE(files.targets(), QStringList("/HotPoint/mine.png"));
     }
 
     void itemsOfferTheirCategorysIcons()

@@ -1,5 +1,6 @@
 // label: gui
 #include "hotspotfixture.h"
+#include "publishfiles.h"
 #include "scenelistfixture.h"
 
 #include "albumphotohotspot.h"
@@ -362,7 +363,8 @@ private slots:
         QCOMPARE(link->hintEdit()->text(), hint);
         QCOMPARE(link->hintEdit()->placeholderText(), placeholder);
         // What the tour shows as the hotspot's tooltip.
-        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["title"].asString()), hint);
+        PublishFiles files;
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(&files)["title"].asString()), hint);
         // The kind's height, or more where the form needs more: nothing is cut off.
         const int rowHeight = item->QListWidgetItem::sizeHint().height();
         QCOMPARE(rowHeight, qMax(height, item->layout()->sizeHint().height()));
@@ -472,17 +474,15 @@ private slots:
         QCOMPARE(pdf->sourceBox()->currentIndex(), 0);
         QCOMPARE(pdf->localFileLabel()->toolTip(), file);
 
-        ProjectManger* project = ProjectManger::instance();
-        project->m_issueSrcPaths.clear();
-        project->m_issueDstPaths.clear();
-        const Json::Value published = hotspot->hotJson(true);
+        PublishFiles files;
+        const Json::Value published = hotspot->hotJson(&files);
         QCOMPARE(QString::fromStdString(published["value"].asString()), QStringLiteral("./PDF/guide.pdf"));
-        QVERIFY(project->m_issueSrcPaths.contains(file));
-        QVERIFY(project->m_issueDstPaths.contains(QStringLiteral("/PDF/guide.pdf")));
+        QVERIFY(files.sources().contains(file));
+        QVERIFY(files.targets().contains(QStringLiteral("/PDF/guide.pdf")));
 
         // An online address stays online.
         hotspot->getData()->link = QStringLiteral("https://example.org/PDF/guide.pdf");
-        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["value"].asString()), hotspot->getData()->link);
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(&files)["value"].asString()), hotspot->getData()->link);
     }
 
     void savedFileCarriesTheEdits()
@@ -543,7 +543,8 @@ private slots:
         const QString address = QStringLiteral("https://example.org/tour");
         QCOMPARE(hotspot->getData()->link, address);
         QVERIFY(hotspot->getData()->isUrl);
-        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["value"].asString()), address);
+        PublishFiles files;
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(&files)["value"].asString()), address);
         const Json::Value saved = scenelistfixture::saveAndRead();
         const Json::Value hots = scenelistfixture::savedScene(saved, m_scene->getSceneId())["hots"];
         QCOMPARE(int(hots.size()), 1);
@@ -565,14 +566,15 @@ private slots:
         QVERIFY(hotspot);
         const QString address = QStringLiteral("https://example.org/tour");
         QCOMPARE(hotspot->getData()->link, address);
-        QCOMPARE(QString::fromStdString(hotspot->hotJson(true)["value"].asString()), address);
+        PublishFiles files;
+        QCOMPARE(QString::fromStdString(hotspot->hotJson(&files)["value"].asString()), address);
         QCOMPARE(QString::fromStdString(HotspotFileFormat::write(hotspot)["hotpint_vedio_link"].asString()), address);
 
         // A break that reached the model by another road still stays out of
         // the tour; the PDF kind writes its value from its own rules.
         if (type != HotspotPdf) {
             hotspot->getData()->link = QStringLiteral("https://example.org/tour\n");
-            QCOMPARE(QString::fromStdString(hotspot->hotJson(false)["value"].asString()), address);
+            QCOMPARE(QString::fromStdString(hotspot->hotJson(nullptr)["value"].asString()), address);
         }
     }
 

@@ -1,5 +1,6 @@
 // label: gui
 #include "hotspotfixture.h"
+#include "publishfiles.h"
 #include "scenelistfixture.h"
 
 #include "albumphotohotspot.h"
@@ -102,7 +103,8 @@ private slots:
         QCOMPARE(album->getPhotoList(), (QStringList{"c.png", "d.png", "e.bmp"}));
         QCOMPARE(filesIn(folder), (QStringList{"c.png", "d.png", "e.bmp"}));
         QCOMPARE(photos->pictureList()->count(), 3);
-        const Json::Value published = album->hotJson(true);
+        PublishFiles files;
+        const Json::Value published = album->hotJson(&files);
         QVERIFY(QString::fromStdString(published.toStyledString()).contains(
             QStringLiteral("./Photo/%1/e.bmp").arg(album->getId())));
 
@@ -486,12 +488,10 @@ private slots:
         QCOMPARE(ProjectManger::instance()->getVideoPath(), film);
 
         // The published tour takes the copy from the tour's own Video folder.
-        ProjectManger* project = ProjectManger::instance();
-        project->m_issueSrcPaths.clear();
-        project->m_issueDstPaths.clear();
-        const QString published = QString::fromStdString(video->hotJson(true)["value"].asString());
+        PublishFiles files;
+        const QString published = QString::fromStdString(video->hotJson(&files)["value"].asString());
         QCOMPARE(published, LocalVideoCode::build(QStringLiteral("./Video/my film.mp4"), false));
-        QVERIFY(project->m_issueSrcPaths.contains(target));
+        QVERIFY(files.sources().contains(target));
 
         // Panoramic: the file's URL with %20 for blanks; and back.
         videoItem->panoramicBox()->setChecked(true);

@@ -21,8 +21,6 @@ void resetProject()
     project->m_projectVersion.clear();
     project->m_initNotRotate = false;
     project->setAutoGPSScope(0);
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
 }
 
 bool saveAndWait(const QString& path)

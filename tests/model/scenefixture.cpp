@@ -35,8 +35,6 @@ void resetProject(const QString& projectDir)
 {
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
     project->m_initNotRotate = false;
     project->m_imageNaming = ProjectManger::ImageNamingNew;
     project->m_projectDir = projectDir;

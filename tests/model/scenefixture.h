@@ -13,8 +13,7 @@ class GuidePoint;
 // Small builders for tests of groups, scenes and their JSON.
 namespace scenefixture {
 
-// Empties the open project (only the root group stays) and forgets the
-// issue path list.
+// Empties the open project (only the root group stays).
 void resetProject(const QString& projectDir = QString());
 
 // A scene with a fresh record named name. Scenes and groups made here are

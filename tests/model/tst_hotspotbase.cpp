@@ -7,6 +7,7 @@
 #include "pdfhotspot.h"
 #include "picmaphotspot.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"
 #include "streetviewhotspot.h"
@@ -107,6 +108,7 @@ private slots:
 private:
     QTemporaryDir m_project;
     QStringList m_createdFiles;
+    PublishFiles m_files; // what the publish builds list, emptied before each test
 };
 
 void TestHotspotBase::initTestCase()
@@ -117,8 +119,7 @@ void TestHotspotBase::initTestCase()
 
 void TestHotspotBase::init()
 {
-    ProjectManger::instance()->m_issueSrcPaths.clear();
-    ProjectManger::instance()->m_issueDstPaths.clear();
+    m_files = PublishFiles();
 }
 
 void TestHotspotBase::cleanupTestCase()
@@ -181,7 +182,7 @@ void TestHotspotBase::kindWordsAndTypes()
     QCOMPARE(AbstractHotspot::kindName(type), word);
     auto hotspot = makeHotspot(type);
     QCOMPARE(hotspot->getType(), type);
-    const Json::Value json = hotspot->hotJson(false);
+    const Json::Value json = hotspot->hotJson(nullptr);
     QCOMPARE(ZLVJson::toQString(json["type"]), word);
     QCOMPARE(json["id"].asInt(), hotspot->getId());
     const AbstractHotspotData* d = hotspot->getHotspotData();
@@ -256,9 +257,9 @@ void TestHotspotBase::builtInIconPaths()
     QFETCH(int, style);
     QFETCH(QString, normal);
     auto hotspot = makeHotspot(type);
-    QCOMPARE(hotspot->getNormalIconPath(type, style, false), "../HotPoint/" + normal + "_normal.png");
-    QCOMPARE(hotspot->getActiveIconPath(type, style, false), "../HotPoint/" + normal + "_active.png");
-    QCOMPARE(hotspot->getActiveIconPath(type, style, true), "./HotPoint/" + normal + "_active.png");
+    QCOMPARE(hotspot->getNormalIconPath(type, style, nullptr), "../HotPoint/" + normal + "_normal.png");
+    QCOMPARE(hotspot->getActiveIconPath(type, style, nullptr), "../HotPoint/" + normal + "_active.png");
+    QCOMPARE(hotspot->getActiveIconPath(type, style, &m_files), "./HotPoint/" + normal + "_active.png");
     // The style argument counts, not the hotspot's own style.
     QCOMPARE(hotspot->getHotspotData()->style, 1);
 }
@@ -266,13 +267,12 @@ void TestHotspotBase::builtInIconPaths()
 void TestHotspotBase::publishingRegistersIcons()
 {
     TrunsSceneHotspot hotspot;
-    ProjectManger* project = ProjectManger::instance();
-    hotspot.getNormalIconPath(0, 50, false);
-    QVERIFY(project->m_issueDstPaths.isEmpty());
+    hotspot.getNormalIconPath(0, 50, nullptr);
+    QVERIFY(m_files.targets().isEmpty());
 
-    QCOMPARE(hotspot.getActiveIconPath(0, 50, true), QString("./HotPoint/dynamic/common_2_active.png"));
-    QCOMPARE(project->m_issueDstPaths, QStringList{"/HotPoint/dynamic/common_2_active.png"});
-    QCOMPARE(project->m_issueSrcPaths, QStringList{QDir::currentPath() + "/HotPoint/dynamic/common_2_active.png"});
+    QCOMPARE(hotspot.getActiveIconPath(0, 50, &m_files), QString("./HotPoint/dynamic/common_2_active.png"));
+    QCOMPARE(m_files.targets(), QStringList{"/HotPoint/dynamic/common_2_active.png"});
+    QCOMPARE(m_files.sources(), QStringList{QDir::currentPath() + "/HotPoint/dynamic/common_2_active.png"});
 }
 
 void TestHotspotBase::customIconPaths()
@@ -283,12 +283,12 @@ void TestHotspotBase::customIconPaths()
     hotspot.setStyle(-1);
     QCOMPARE(hotspot.getHotspotData()->style, -1);
 
-    QCOMPARE(hotspot.getNormalIconPath(1, -1, false), QString("../HotPoint/IconCustom_1.png"));
-    QCOMPARE(hotspot.getActiveIconPath(1, -1, false), QString("../HotPoint/IconCustom_1_on.png"));
-    QCOMPARE(hotspot.getNormalIconPath(1, -1, true), QString("./HotPoint/IconCustom_1.png"));
-    QCOMPARE(ProjectManger::instance()->m_issueDstPaths, QStringList{"/HotPoint/IconCustom_1.png"});
+    QCOMPARE(hotspot.getNormalIconPath(1, -1, nullptr), QString("../HotPoint/IconCustom_1.png"));
+    QCOMPARE(hotspot.getActiveIconPath(1, -1, nullptr), QString("../HotPoint/IconCustom_1_on.png"));
+    QCOMPARE(hotspot.getNormalIconPath(1, -1, &m_files), QString("./HotPoint/IconCustom_1.png"));
+    QCOMPARE(m_files.targets(), QStringList{"/HotPoint/IconCustom_1.png"});
 
-    const Json::Value json = hotspot.hotJson(false);
+    const Json::Value json = hotspot.hotJson(nullptr);
     QCOMPARE(ZLVJson::toQString(json["pic"]), QString("../HotPoint/IconCustom_1.png"));
     QCOMPARE(ZLVJson::toQString(json["active"]), QString("../HotPoint/IconCustom_1_on.png"));
 }
@@ -300,9 +300,9 @@ void TestHotspotBase::customStyleWithoutIconFallsBackToStyle1()
     VedioLinkHotspot hotspot;
     hotspot.setStyle(-1);
     QVERIFY(!hotspot.getHotspotData()->customIcon);
-    QCOMPARE(hotspot.getNormalIconPath(3, -1, false), QString("../HotPoint/static/video_1_normal.png"));
-    QCOMPARE(hotspot.getActiveIconPath(3, -1, true), QString("./HotPoint/static/video_1_active.png"));
-    QCOMPARE(ProjectManger::instance()->m_issueDstPaths, QStringList{"/HotPoint/static/video_1_active.png"});
+    QCOMPARE(hotspot.getNormalIconPath(3, -1, nullptr), QString("../HotPoint/static/video_1_normal.png"));
+    QCOMPARE(hotspot.getActiveIconPath(3, -1, &m_files), QString("./HotPoint/static/video_1_active.png"));
+    QCOMPARE(m_files.targets(), QStringList{"/HotPoint/static/video_1_active.png"});
 
     const Json::Value json = parsed(hotspot.editorJson());
     QCOMPARE(ZLVJson::toQString(json["path"]), QString("../HotPoint/static/video_1_normal.png"));
@@ -317,8 +317,8 @@ void TestHotspotBase::customIconWithPathInNameIsNotUsed()
     CustomHotspot hotspot;
     hotspot.getHotspotData()->customIcon = &icon;
     hotspot.setStyle(-1);
-    QCOMPARE(hotspot.getNormalIconPath(5, -1, true), QString("./HotPoint/static/custom_1_normal.png"));
-    for (const QString& path : ProjectManger::instance()->m_issueDstPaths)
+    QCOMPARE(hotspot.getNormalIconPath(5, -1, &m_files), QString("./HotPoint/static/custom_1_normal.png"));
+    for (const QString& path : m_files.targets())
         QVERIFY2(!path.contains(".."), qPrintable(path));
 }
 
@@ -405,7 +405,7 @@ void TestHotspotBase::editorJson()
     QCOMPARE(json["dynamic"].asInt(), 1);
     QCOMPARE(json["noPic"].asInt(), 1);
     QCOMPARE(json["normalWidth"].asInt(), 66);
-    QVERIFY(ProjectManger::instance()->m_issueDstPaths.isEmpty());
+    QVERIFY(m_files.targets().isEmpty());
 }
 
 void TestHotspotBase::editorJsonTitles_data()
@@ -458,7 +458,7 @@ void TestHotspotBase::commonPlayerKeys()
     d->dynamic = false;
     d->noPic = true;  // only the text kind carries it to the player
 
-    const Json::Value json = hotspot.hotJson(true);
+    const Json::Value json = hotspot.hotJson(&m_files);
     QCOMPARE(ZLVJson::toQString(json["pic"]), QString("./HotPoint/static/text_3_normal.png"));
     QCOMPARE(ZLVJson::toQString(json["active"]), QString("./HotPoint/static/text_3_active.png"));
     QCOMPARE(ZLVJson::toQString(json["title"]), QString::fromUtf8("Café"));
@@ -475,7 +475,7 @@ void TestHotspotBase::commonPlayerKeys()
     QCOMPARE(json["indicator"].asBool(), false);
     for (const char* key : {"areaData", "index", "drawArray", "uv", "indicatorPos"})
         QVERIFY2(!json.isMember(key), key);
-    QCOMPARE(ProjectManger::instance()->m_issueDstPaths.size(), 2);
+    QCOMPARE(m_files.targets().size(), 2);
 }
 
 void TestHotspotBase::areaAndIndicatorKeys()
@@ -491,7 +491,7 @@ void TestHotspotBase::areaAndIndicatorKeys()
     d->indicatorPos = QPoint(30, -10);
     d->offset = QPoint(4, 5);
 
-    const Json::Value json = hotspot.hotJson(false);
+    const Json::Value json = hotspot.hotJson(nullptr);
     QCOMPARE(json["area"].asBool(), true);
     QCOMPARE(json["areaData"].size(), 1u);
     QCOMPARE(json["areaData"][0].asDouble(), 0.0);

@@ -5,6 +5,7 @@
 #include "pdfhotspot.h"
 #include "picmaphotspot.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"
@@ -80,6 +81,7 @@ private:
     ProjectManger* project() const { return ProjectManger::instance(); }
     QTemporaryDir m_base;
     QString m_folder;  // project folder, with a blank in its name
+    PublishFiles m_files; // what the publish builds list, emptied before each test
 };
 
 void TestHotspotKinds::initTestCase()
@@ -92,8 +94,7 @@ void TestHotspotKinds::initTestCase()
 
 void TestHotspotKinds::init()
 {
-    project()->m_issueSrcPaths.clear();
-    project()->m_issueDstPaths.clear();
+    m_files = PublishFiles();
     RunTimeInfo::instance()->setEdition(1);
 }
 
@@ -107,7 +108,7 @@ void TestHotspotKinds::sceneSwitchTarget()
     QCOMPARE(d->targetFov, 120.0);
     QVERIFY(!d->littlePlanet);
     QVERIFY(!hotspot.getOwnerScene());
-    QVERIFY(!hotspot.hotJson(false).isMember("target"));
+    QVERIFY(!hotspot.hotJson(nullptr).isMember("target"));
 
     auto* scene = new SceneManage;
     auto* record = new SCENE_DATA;
@@ -118,7 +119,7 @@ void TestHotspotKinds::sceneSwitchTarget()
     d->targetTilt = -5;
     d->targetFov = 90;
     d->littlePlanet = true;
-    const Json::Value target = hotspot.hotJson(true)["target"];
+    const Json::Value target = hotspot.hotJson(&m_files)["target"];
     QCOMPARE(target["sceneId"].asInt(), record->id);
     QCOMPARE(target["pan"].asDouble(), 30.0);
     QCOMPARE(target["tilt"].asDouble(), -5.0);
@@ -126,7 +127,7 @@ void TestHotspotKinds::sceneSwitchTarget()
     QCOMPARE(target["littlePlanet"].asBool(), true);
 
     d->targetId = record->id + 100;  // a scene that does not exist
-    QVERIFY(!hotspot.hotJson(false).isMember("target"));
+    QVERIFY(!hotspot.hotJson(nullptr).isMember("target"));
 }
 
 void TestHotspotKinds::pictureKindsPublish_data()
@@ -152,21 +153,20 @@ void TestHotspotKinds::pictureKindsPublish()
     }
     const QString id = QString::number(hotspot->getId());
 
-    const Json::Value empty = hotspot->hotJson(true);
+    const Json::Value empty = hotspot->hotJson(&m_files);
     QVERIFY(!empty.isMember(key.toStdString()));
-    QVERIFY(!project()->m_issueDstPaths.contains("/Photo/" + id));
+    QVERIFY(!m_files.targets().contains("/Photo/" + id));
 
     hotspot->addPhoto("a.jpg");
     hotspot->addPhoto("b.jpg");
     QCOMPARE(hotspot->getPhotoList(), QStringList({"a.jpg", "b.jpg"}));
-    project()->m_issueDstPaths.clear();
-    project()->m_issueSrcPaths.clear();
-    const Json::Value json = hotspot->hotJson(true);
+    m_files = PublishFiles();
+    const Json::Value json = hotspot->hotJson(&m_files);
     QCOMPARE(sources(json[key.toStdString()]),
              QStringList({"./Photo/" + id + "/a.jpg", "./Photo/" + id + "/b.jpg"}));
-    QCOMPARE(project()->m_issueDstPaths.count("/Photo/" + id), 1);
-    const int at = project()->m_issueDstPaths.indexOf("/Photo/" + id);
-    QCOMPARE(project()->m_issueSrcPaths.at(at), m_folder + "/Photo/" + id);
+    QCOMPARE(m_files.targets().count("/Photo/" + id), 1);
+    const int at = m_files.targets().indexOf("/Photo/" + id);
+    QCOMPARE(m_files.sources().at(at), m_folder + "/Photo/" + id);
 }
 
 void TestHotspotKinds::pictureKindsPreview()
@@ -174,11 +174,11 @@ void TestHotspotKinds::pictureKindsPreview()
     AlbumPhotoHotspot hotspot;
     hotspot.addPhoto("a.jpg");
     const QString id = QString::number(hotspot.getId());
-    const QString src = str(hotspot.hotJson(false)["value"][0]["src"]);
+    const QString src = str(hotspot.hotJson(nullptr)["value"][0]["src"]);
     QCOMPARE(src, QUrl::fromLocalFile(m_folder + "/Photo/" + id + "/a.jpg").toString());
     QVERIFY(src.startsWith("file:///"));
     QVERIFY(src.contains("/my tour/"));
-    QVERIFY(project()->m_issueDstPaths.filter("/Photo/").isEmpty());
+    QVERIFY(m_files.targets().filter("/Photo/").isEmpty());
 }
 
 void TestHotspotKinds::pictureNamesMustBeBare_data()
@@ -214,7 +214,7 @@ void TestHotspotKinds::textKind()
     d->area = true;
     d->areaData = "1,2";
 
-    Json::Value json = hotspot.hotJson(false);
+    Json::Value json = hotspot.hotJson(nullptr);
     QCOMPARE(str(json["value"]), d->describe);
     QCOMPARE(json["NoAlert"].asBool(), false);
     QCOMPARE(json["noPic"].asBool(), true);
@@ -225,7 +225,7 @@ void TestHotspotKinds::textKind()
         QVERIFY2(!json.isMember(key), key);
 
     d->PopupMoreInfo = false;
-    QCOMPARE(hotspot.hotJson(false)["NoAlert"].asBool(), true);
+    QCOMPARE(hotspot.hotJson(nullptr)["NoAlert"].asBool(), true);
 }
 
 void TestHotspotKinds::linkKinds_data()
@@ -253,14 +253,14 @@ void TestHotspotKinds::linkKinds()
     d->code = "<iframe src=\"x\"></iframe>";
     d->url_target = true;
 
-    Json::Value json = hotspot->hotJson(false);
+    Json::Value json = hotspot->hotJson(nullptr);
     QCOMPARE(str(json["value"]), d->link);
     QCOMPARE(json["isUrl"].asBool(), true);
     QCOMPARE(json["url_target"].asBool(), true);
     QCOMPARE(json["fov"].asInt(), 90);
 
     d->isUrl = false;
-    json = hotspot->hotJson(true);
+    json = hotspot->hotJson(&m_files);
     QCOMPARE(str(json["value"]), d->code);
     QCOMPARE(json["isUrl"].asBool(), false);
 }
@@ -295,7 +295,7 @@ void TestHotspotKinds::onlineVideo()
     hotspot.getData()->code = code;
     hotspot.getData()->isPanoVideo = true;
 
-    const Json::Value json = hotspot.hotJson(true);
+    const Json::Value json = hotspot.hotJson(&m_files);
     QCOMPARE(str(json["value"]), value);
     QVERIFY(json.isMember(flag.toStdString()));
     QCOMPARE(json[flag.toStdString()].asBool(), flagValue);
@@ -312,16 +312,16 @@ void TestHotspotKinds::localPanoramicVideo()
     d->isPanoVideo = true;
     d->code = "file:///" + QString(m_folder).replace(' ', "%20") + "/Video/my%20clip.mp4";
 
-    QCOMPARE(str(hotspot.hotJson(false)["value"]), d->code);  // preview keeps the address
-    QVERIFY(project()->m_issueDstPaths.filter("/Video/").isEmpty());
+    QCOMPARE(str(hotspot.hotJson(nullptr)["value"]), d->code);  // preview keeps the address
+    QVERIFY(m_files.targets().filter("/Video/").isEmpty());
 
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), QString("./Video/my clip.mp4"));
-    const int at = project()->m_issueDstPaths.indexOf("/Video/my clip.mp4");
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString("./Video/my clip.mp4"));
+    const int at = m_files.targets().indexOf("/Video/my clip.mp4");
     QVERIFY(at >= 0);
-    QCOMPARE(project()->m_issueSrcPaths.at(at), m_folder + "/Video/my clip.mp4");
+    QCOMPARE(m_files.sources().at(at), m_folder + "/Video/my clip.mp4");
 
     d->code = "no address here";
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), d->code);
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), d->code);
 }
 
 void TestHotspotKinds::localFramedVideo()
@@ -331,12 +331,12 @@ void TestHotspotKinds::localFramedVideo()
     d->localVideo = true;
     d->code = "<iframe src=\"" + m_folder + "/Video/clip.mp4\" poster=\"" + m_folder + "/Video/p.jpg\"></iframe>";
 
-    const QString value = str(hotspot.hotJson(true)["value"]);
+    const QString value = str(hotspot.hotJson(&m_files)["value"]);
     QCOMPARE(value, QString("<iframe src=\"./Video/clip.mp4\" poster=\"./Video/p.jpg\"></iframe>"));
-    QVERIFY(project()->m_issueDstPaths.contains("/Video/clip.mp4"));
+    QVERIFY(m_files.targets().contains("/Video/clip.mp4"));
 
     d->localVideo = false;  // an online embed code is passed on unchanged
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), d->code);
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), d->code);
 }
 
 void TestHotspotKinds::localVideoNamesMustBeBare_data()
@@ -358,8 +358,8 @@ void TestHotspotKinds::localVideoNamesMustBeBare()
     hotspot.getData()->localVideo = true;
     hotspot.getData()->isPanoVideo = panoramic;
     hotspot.getData()->code = code;
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), QString());
-    QVERIFY(project()->m_issueDstPaths.filter("/Video/").isEmpty());
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString());
+    QVERIFY(m_files.targets().filter("/Video/").isEmpty());
 }
 
 void TestHotspotKinds::pdf()
@@ -370,25 +370,25 @@ void TestHotspotKinds::pdf()
     CustomHotspotData* d = hotspot.getData();
     QCOMPARE(d->type, 8);
     QVERIFY(d->isUrl);
-    QCOMPARE(str(hotspot.hotJson(false)["type"]), QString("pdf"));
+    QCOMPARE(str(hotspot.hotJson(nullptr)["type"]), QString("pdf"));
 
     d->link = local;
-    QCOMPARE(str(hotspot.hotJson(false)["value"]), QString("file://" + local).replace(QLatin1Char(' '), "%20"));
-    QVERIFY(project()->m_issueDstPaths.filter("/PDF/").isEmpty());
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), QString("./PDF/guide book.pdf"));
-    const int at = project()->m_issueDstPaths.indexOf("/PDF/guide book.pdf");
+    QCOMPARE(str(hotspot.hotJson(nullptr)["value"]), QString("file://" + local).replace(QLatin1Char(' '), "%20"));
+    QVERIFY(m_files.targets().filter("/PDF/").isEmpty());
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString("./PDF/guide book.pdf"));
+    const int at = m_files.targets().indexOf("/PDF/guide book.pdf");
     QVERIFY(at >= 0);
-    QCOMPARE(project()->m_issueSrcPaths.at(at), local);
+    QCOMPARE(m_files.sources().at(at), local);
 
-    project()->m_issueDstPaths.clear();
+    m_files = PublishFiles();
     d->link = "https://docs.example.invalid/a.pdf";
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), d->link);
-    QCOMPARE(str(hotspot.hotJson(false)["value"]), d->link);
-    QVERIFY(project()->m_issueDstPaths.filter("/PDF/").isEmpty());
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), d->link);
+    QCOMPARE(str(hotspot.hotJson(nullptr)["value"]), d->link);
+    QVERIFY(m_files.targets().filter("/PDF/").isEmpty());
 
     d->isUrl = false;
     d->code = "<embed>";
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), d->code);
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), d->code);
 }
 
 void TestHotspotKinds::pdfNameMustBeBare()
@@ -399,14 +399,14 @@ void TestHotspotKinds::pdfNameMustBeBare()
     touch(local);
     PdfHotspot hotspot;
     hotspot.getData()->link = local;
-    QCOMPARE(str(hotspot.hotJson(true)["value"]), QString());
-    QVERIFY(project()->m_issueDstPaths.filter("/PDF/").isEmpty());
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString());
+    QVERIFY(m_files.targets().filter("/PDF/").isEmpty());
 }
 
 void TestHotspotKinds::slidingDoor()
 {
     SlidingDoorHotspot door;
-    Json::Value json = door.hotJson(false);
+    Json::Value json = door.hotJson(nullptr);
     QCOMPARE(json["positionArr"].size(), 8u);
     for (const Json::Value& v : json["positionArr"])
         QCOMPARE(v.asDouble(), 0.0);
@@ -421,7 +421,7 @@ void TestHotspotKinds::slidingDoor()
         d->setPosition(i, i + 0.5);
     d->cyclic = true;
     d->style = 4;
-    json = door.hotJson(true);
+    json = door.hotJson(&m_files);
     QCOMPARE(json["positionArr"][0].asDouble(), 0.5);
     QCOMPARE(json["positionArr"][7].asDouble(), 7.5);
     QCOMPARE(d->pos7, 7.5);
@@ -430,7 +430,7 @@ void TestHotspotKinds::slidingDoor()
 
     PicMapHotspot map;
     QCOMPARE(map.getType(), 10);
-    QCOMPARE(str(map.hotJson(false)["type"]), QString("pictureMap"));
+    QCOMPARE(str(map.hotJson(nullptr)["type"]), QString("pictureMap"));
 }
 
 void TestHotspotKinds::doorEditorJson()
@@ -456,7 +456,7 @@ void TestHotspotKinds::doorEditorJson()
     QVERIFY(ZLVJson::parse(map.editorDoorJson().toUtf8(), &json));
     QCOMPARE(str(json["data"][0]["src"]),
              QUrl::fromLocalFile(m_folder + "/Photo/" + QString::number(map.getId()) + "/floor.png").toString());
-    QVERIFY(project()->m_issueDstPaths.isEmpty());
+    QVERIFY(m_files.targets().isEmpty());
 }
 
 ZLV_TEST_MAIN(TestHotspotKinds)

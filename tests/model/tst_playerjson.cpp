@@ -3,6 +3,7 @@
 #include "mapdata.h"
 #include "mapholder.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
 #include "textexplainhotspot.h"
@@ -235,28 +236,28 @@ void TestPlayerJson::editorJsonTakesTheGivenView()
 
 void TestPlayerJson::publishRegistersSceneFolders()
 {
+    PublishFiles files;
     resetProject(QStringLiteral("/tours/t1"));
     SceneManage* head = makeScene("head");
     SceneManage* sister = makeScene("sister");
     head->addSister(sister, false);
     head->getData()->exist_map = true;
 
-    ProjectManger* project = ProjectManger::instance();
     head->playerJson(SceneManage::PreviewMode);
-    head->webMapPointJson(false);
-    QVERIFY(project->m_issueDstPaths.isEmpty());
+    head->webMapPointJson(nullptr);
+    QVERIFY(files.targets().isEmpty());
 
-    head->playerJson(SceneManage::PublishMode);
+    head->playerJson(SceneManage::PublishMode, &files);
     const QStringList expected{QStringLiteral("/Scene/%1").arg(head->getSceneId()),
                                QStringLiteral("/Scene/%1").arg(sister->getSceneId())};
-    QCOMPARE(project->m_issueDstPaths, expected);
-    QCOMPARE(project->m_issueSrcPaths.first(), QStringLiteral("/tours/t1") + expected.first());
+    QCOMPARE(files.targets(), expected);
+    QCOMPARE(files.sources().first(), QStringLiteral("/tours/t1") + expected.first());
 
-    const Json::Value marker = head->webMapPointJson(true);
+    const Json::Value marker = head->webMapPointJson(&files);
     QCOMPARE(str(marker["icon"]["src"]), QStringLiteral("./HotPoint/map_02.png"));
-    QCOMPARE(project->m_issueDstPaths.last(), QStringLiteral("/HotPoint/map_02.png"));
-    QCOMPARE(project->m_issueSrcPaths.last(), QDir::currentPath() + "/HotPoint/map_02.png");
-    QCOMPARE(str(head->webMapPointJson(false)["icon"]["src"]), QStringLiteral("../HotPoint/map_02.png"));
+    QCOMPARE(files.targets().last(), QStringLiteral("/HotPoint/map_02.png"));
+    QCOMPARE(files.sources().last(), QDir::currentPath() + "/HotPoint/map_02.png");
+    QCOMPARE(str(head->webMapPointJson(nullptr)["icon"]["src"]), QStringLiteral("../HotPoint/map_02.png"));
 }
 
 void TestPlayerJson::webMapJsonNeedsAMarkedScene()
@@ -267,13 +268,13 @@ void TestPlayerJson::webMapJsonNeedsAMarkedScene()
     SceneManage* b = makeScene("b");
     root->addScene(a);
     root->addScene(b);
-    QVERIFY(project->webMapJson(false).isNull());
-    QVERIFY(WebMapJson::build(project->m_earthMap, {a, b}, false).isNull());
+    QVERIFY(project->webMapJson(nullptr).isNull());
+    QVERIFY(WebMapJson::build(project->m_earthMap, {a, b}, nullptr).isNull());
 
     b->getData()->exist_map = true;
     b->getData()->lng = 10.5;
     b->getData()->RadarAngle = 30;
-    const Json::Value map = project->webMapJson(false);
+    const Json::Value map = project->webMapJson(nullptr);
     QCOMPARE(map["data"].size(), 1u);
     QCOMPARE(map["data"][0]["sceneId"].asInt(), b->getSceneId());
     QCOMPARE(map["data"][0]["pan"].asDouble(), 10.5);
@@ -314,6 +315,7 @@ void TestPlayerJson::gpsPointsTextIsAJsonArray()
 
 void TestPlayerJson::planeMapJsonCutsTheExtensionOfTheNameOnly()
 {
+    PublishFiles files;
     resetProject(QStringLiteral("/tours/t1"));
     GroupManger* group = makeGroup();
     MapData* plan = group->getPlanMap()->getMapData();
@@ -329,8 +331,8 @@ void TestPlayerJson::planeMapJsonCutsTheExtensionOfTheNameOnly()
     onPlan->getData()->scaleWidth = 0.5;
     onPlan->getData()->scaleHeight = 0.2;
 
-    const Json::Value first = group->planeMapJson(false);
-    const Json::Value second = group->planeMapJson(false);
+    const Json::Value first = group->planeMapJson(nullptr);
+    const Json::Value second = group->planeMapJson(nullptr);
     QCOMPARE(str(first["name"]), QStringLiteral("hall.level1"));
     QCOMPARE(str(second["name"]), QStringLiteral("hall.level1"));
     QCOMPARE(plan->name, QStringLiteral("hall.level1.png"));
@@ -341,17 +343,16 @@ void TestPlayerJson::planeMapJsonCutsTheExtensionOfTheNameOnly()
     QCOMPARE(first["data"][0]["tilt"].asDouble(), 100.0);
     QCOMPARE(str(first["data"][0]["title"]), QStringLiteral("on plan"));
 
-    ProjectManger* project = ProjectManger::instance();
-    const Json::Value published = group->planeMapJson(true);
+    const Json::Value published = group->planeMapJson(&files);
     QCOMPARE(str(published["src"]), QStringLiteral("./Map/hall.png"));
-    QCOMPARE(project->m_issueDstPaths, QStringList{"/Map/hall.png"});
-    QCOMPARE(project->m_issueSrcPaths, QStringList{"/tours/t1/Map/hall.png"});
+    QCOMPARE(files.targets(), QStringList{"/Map/hall.png"});
+    QCOMPARE(files.sources(), QStringList{"/tours/t1/Map/hall.png"});
 
     // A plan without picture registers nothing and has no markers without placed scenes.
     plan->file.clear();
     onPlan->getData()->exit_flag = false;
-    const Json::Value empty = group->planeMapJson(true);
-    QCOMPARE(project->m_issueDstPaths.size(), 1);
+    const Json::Value empty = group->planeMapJson(&files);
+    QCOMPARE(files.targets().size(), 1);
     QVERIFY(!empty.isMember("data"));
 }
 

@@ -4,6 +4,7 @@
 #include "projectfilereader.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
+#include "publishfiles.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "textexplainhotspot.h"
@@ -282,6 +283,7 @@ void TestProjectManger::projectDirsTakeTheDefaultLogo()
 
 void TestProjectManger::clearProjectKeepsWhatBelongsToTheRun()
 {
+    PublishFiles files;
     GroupManger* root = m_project->getRootGroup();
     addScene(root);
     auto* group = new GroupManger;
@@ -293,7 +295,7 @@ void TestProjectManger::clearProjectKeepsWhatBelongsToTheRun()
     m_project->m_imageNaming = ProjectManger::ImageNamingOld;
     m_project->m_guideSetting.loop = !m_project->m_guideSetting.loop; // an edit
     m_project->m_guideSetting.loop = false;
-    m_project->addIssuePath("/p", "/Scene/1001");
+    files.add("/p", "/Scene/1001");
     m_project->addDeletePath("/p/Scene/1002");
 
     m_project->clearProject();
@@ -306,8 +308,8 @@ void TestProjectManger::clearProjectKeepsWhatBelongsToTheRun()
     QVERIFY(!m_project->isModified());
     QCOMPARE(m_project->m_uuid, QString("{u}"));
     QCOMPARE(m_project->m_imageNaming, int(ProjectManger::ImageNamingOld));
-    QCOMPARE(m_project->m_issueSrcPaths, QStringList{"/p/Scene/1001"});
-    QCOMPARE(m_project->m_issueDstPaths, QStringList{"/Scene/1001"});
+    QCOMPARE(files.sources(), QStringList{"/p/Scene/1001"});
+    QCOMPARE(files.targets(), QStringList{"/Scene/1001"});
     QVERIFY(m_project->pendingDeletePaths().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "groupmanger.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "qxtspanslider.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
@@ -50,7 +51,7 @@ int linesLoggedFor(Action action, int n)
         SceneManage* scene = makeScene(QStringLiteral("mapped"));
         ProjectManger::instance()->getRootGroup()->addScene(scene);
         for (int i = 0; i < n; ++i) {
-            ProjectManger::instance()->webMapJson(false);
+            ProjectManger::instance()->webMapJson(nullptr);
             scene->planeMapJson(800, 600, false);
         }
         break;

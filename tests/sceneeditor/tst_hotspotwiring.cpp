@@ -1,5 +1,6 @@
 // label: web
 // timeout: 900
+#include "publishfiles.h"
 #include "sceneeditorfixture.h"
 #include "scenelistfixture.h"
 #include "webtestsupport.h"
@@ -274,8 +275,8 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
     const int style = m_note->getData()->style;
     QCOMPARE(style, 6);
     QVERIFY(m_note->getData()->dynamic);
-    const QString normal = m_note->getNormalIconPath(HotspotTextExplain, style, false);
-    const QString active = m_note->getActiveIconPath(HotspotTextExplain, style, false);
+    const QString normal = m_note->getNormalIconPath(HotspotTextExplain, style, nullptr);
+    const QString active = m_note->getActiveIconPath(HotspotTextExplain, style, nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(markerIcon(page, m_note->getId()) == normal
                                  || markerIcon(page, m_note->getId()) == active, zlvtest::kEventWaitMs);
     QVERIFY(evaluate(page, QStringLiteral("!!document.querySelector('%1.zlv-dynamic')").arg(markerSelector(m_note->getId())))

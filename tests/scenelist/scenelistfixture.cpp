@@ -29,8 +29,6 @@ void closeProject()
 {
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
     project->m_imageNaming = ProjectManger::ImageNamingNew;
     project->takeTextAsRead();
 }

@@ -8,6 +8,7 @@
 #include "flowlayout.h"
 #include "problemlistdialog.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "thumbnailloader.h"
@@ -154,7 +155,7 @@ void TestSceneListWidget::freshTilesAndTheAddTile()
 
     QVERIFY(m_list->allItems().isEmpty());
     QCOMPARE(m_list->firstSceneId(), -1);
-    QVERIFY(TourSceneList::json(*ProjectManger::instance(), false).isNull());
+    QVERIFY(TourSceneList::json(*ProjectManger::instance(), nullptr).isNull());
 }
 
 void TestSceneListWidget::addTileShowsOnlyOnTheScenesPage_data()

@@ -4,6 +4,7 @@
 #include "listitemgroup.h"
 #include "listitemscene.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "tourscenelist.h"
@@ -22,7 +23,7 @@ using namespace scenelistfixture;
 namespace {
 
 // The tour's scene list, built from the model the page numbers.
-Json::Value sceneListJson(bool publish)
+Json::Value sceneListJson(PublishFiles* publish)
 {
     return TourSceneList::json(*ProjectManger::instance(), publish);
 }
@@ -103,8 +104,9 @@ void TestScenesPage::cleanup()
 
 void TestScenesPage::emptyProjectGivesANullFragment()
 {
-    QVERIFY(sceneListJson(false).isNull());
-    QVERIFY(sceneListJson(true).isNull());
+    PublishFiles files;
+    QVERIFY(sceneListJson(nullptr).isNull());
+    QVERIFY(sceneListJson(&files).isNull());
     QCOMPARE(m_page->firstSceneId(), -1);
     QCOMPARE(m_page->mode(), 0);
 }
@@ -119,6 +121,7 @@ void TestScenesPage::emptyProjectReportsNoAddedScenes()
 
 void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
 {
+    PublishFiles files;
     SceneListWidget* list = m_page->sceneList();
     SceneManage* root = addScene("Entrée", 1);
     root->getData()->back_music = "wind.mp3";
@@ -133,7 +136,7 @@ void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
     list->addSceneItem(head, -1);
     list->updateInsertLocal(); // as a move on the page does: the project takes the tile order
 
-    Json::Value fragment = sceneListJson(false);
+    Json::Value fragment = sceneListJson(nullptr);
     QVERIFY(fragment.isObject());
     const Json::Value& scenes = fragment["scenesArr"];
     QCOMPARE(scenes.size(), 4u);
@@ -154,13 +157,14 @@ void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
     QCOMPARE(m_page->firstSceneId(), g2->getSceneId()); // the first scene the fragment lists
 
     // Publishing: relative music path.
-    fragment = sceneListJson(true);
+    fragment = sceneListJson(&files);
     QCOMPARE(str(fragment["scenesArr"][2]["bgMusic"]["audioFilePath"]), QStringLiteral("./Sound/wind.mp3"));
-    QVERIFY(ProjectManger::instance()->m_issueDstPaths.contains("/Sound/wind.mp3"));
+    QVERIFY(files.targets().contains("/Sound/wind.mp3"));
 }
 
 void TestScenesPage::groupMusicIsGlobalAndRegisteredPerScene()
 {
+    PublishFiles files;
     GroupManger* group = addGroup("music", 1);
     group->getData()->back_music = "theme.ogg";
     group->getData()->is_group_music = true;
@@ -168,14 +172,13 @@ void TestScenesPage::groupMusicIsGlobalAndRegisteredPerScene()
     a->getData()->back_music = "own.mp3";
     addScene("b", 2, group);
     m_page->sceneList()->addGroupItem(group, -1);
-    ProjectManger::instance()->m_issueDstPaths.clear();
-    const Json::Value fragment = sceneListJson(true);
+    const Json::Value fragment = sceneListJson(&files);
     for (const Json::Value& scene : fragment["scenesArr"]) {
         QCOMPARE(str(scene["bgMusic"]["audioFilePath"]), QStringLiteral("./Sound/theme.ogg"));
         QCOMPARE(scene["bgMusic"]["global"].asBool(), true);
     }
-    QCOMPARE(ProjectManger::instance()->m_issueDstPaths.count("/Sound/theme.ogg"), 2);
-    QVERIFY(!ProjectManger::instance()->m_issueDstPaths.contains("/Sound/own.mp3"));
+    QCOMPARE(files.targets().count("/Sound/theme.ogg"), 2);
+    QVERIFY(!files.targets().contains("/Sound/own.mp3"));
 }
 
 void TestScenesPage::operateButtonFollowsTheSelection()

@@ -2,6 +2,7 @@
 // the built application folder, for every kind and every style number.
 #include "abstracthotspot.h"
 #include "hotspotfileformat.h"
+#include "publishfiles.h"
 #include "zlvtestmain.h"
 
 #include <QFileInfo>
@@ -49,8 +50,8 @@ private slots:
         QSize playerSize;
         for (int style = 1; style <= lastStyle(type); ++style) {
             // The player pages find the icons at "../HotPoint/...".
-            for (const QString& icon : {hotspot->getNormalIconPath(type, style, false),
-                                        hotspot->getActiveIconPath(type, style, false)}) {
+            for (const QString& icon : {hotspot->getNormalIconPath(type, style, nullptr),
+                                        hotspot->getActiveIconPath(type, style, nullptr)}) {
                 QVERIFY2(icon.startsWith(QLatin1String("../HotPoint/")), qPrintable(icon));
                 const QImage picture(app + icon.mid(2));
                 QVERIFY2(!picture.isNull(), qPrintable(QStringLiteral("style %1: %2").arg(style).arg(icon)));

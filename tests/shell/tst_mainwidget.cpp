@@ -2,6 +2,7 @@
 #include "progressdialog.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "scriptedmainwidget.h"
@@ -407,17 +408,16 @@ void TestMainWidget::coverPicture()
     QFile stale(project->m_projectDir + QStringLiteral("/Scene/upload.jpg"));
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.close();
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
+    PublishFiles files;
 
     const int id = situation == QLatin1String("noscene") ? 999999 : scene->getSceneId();
-    QCOMPARE(ZLVMainWidget::writeCoverPicture(id), written);
+    QCOMPARE(ZLVMainWidget::writeCoverPicture(id, files), written);
     const QImage cover(project->m_projectDir + QStringLiteral("/Scene/upload.jpg"));
     if (written) {
         QCOMPARE(cover.size(), QSize(640, 320));
-        QCOMPARE(project->m_issueDstPaths, QStringList{"/Scene/upload.jpg"});
+        QCOMPARE(files.targets(), QStringList{"/Scene/upload.jpg"});
     } else {
-        QVERIFY(project->m_issueDstPaths.isEmpty());
+        QVERIFY(files.targets().isEmpty());
     }
 }
 

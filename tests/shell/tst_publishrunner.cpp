@@ -28,7 +28,7 @@ public:
             runner->request();
         return 1;
     }
-    bool writeTourConfigForPublish() override
+    bool writeTourConfigForPublish(PublishFiles&) override
     {
         if (++configWrites == 1 && requestAgainWhileWriting)
             runner->request();

@@ -1,6 +1,7 @@
 #include "publishrun.h"
 
 #include "threadobject.h"
+#include "tourfixture.h"
 
 #include <QEventLoop>
 #include <QThread>
@@ -10,6 +11,7 @@ PublishRun::PublishRun()
     : m_worker(new ThreadObject)
     , m_thread(new QThread)
 {
+    m_worker->setFiles(tourfixture::publishFiles());
     connect(m_worker, &ThreadObject::message, this, [this](QString text) { events << "message:" + text; });
     connect(m_worker, &ThreadObject::sigProblems, this, [this](QStringList problems) {
         events << QStringLiteral("problems:%1").arg(problems.size());

@@ -10,6 +10,7 @@
 class ThreadObject;
 
 // Runs one publish worker on a thread of its own, as the main window does,
+// on the files tourfixture::publishFiles() lists when the run is made,
 // and records what it reports: "message:<text>", "problems:<count>" followed
 // by "error:<text>" for each problem of the list,
 // "override:<path>", "url:<address>", "progress:<n>",

@@ -2,6 +2,7 @@
 
 #include "groupmanger.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 
 #include <QDir>
@@ -20,6 +21,12 @@ QList<SceneManage*>& madeScenes()
 
 } // namespace
 
+PublishFiles& publishFiles()
+{
+    static PublishFiles files;
+    return files;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -31,8 +38,7 @@ void openProject(const QString& folder)
 {
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
+    publishFiles() = PublishFiles();
     project->m_projectDir = folder;
     project->m_projectName = QStringLiteral("tour.zlv");
     project->m_projectFilePath = folder + QStringLiteral("/tour.zlv");
@@ -43,8 +49,7 @@ void openProject(const QString& folder)
 void closeProject()
 {
     ProjectManger::instance()->clearProject();
-    ProjectManger::instance()->m_issueSrcPaths.clear();
-    ProjectManger::instance()->m_issueDstPaths.clear();
+    publishFiles() = PublishFiles();
     qDeleteAll(madeScenes());
     madeScenes().clear();
 }

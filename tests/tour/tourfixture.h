@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+class PublishFiles;
 class SceneManage;
 
 // A project on disk for publishing tests: the project manager points at a
@@ -18,6 +19,10 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 void openProject(const QString& folder);
 // Destroys the scenes made here and empties the project manager.
 void closeProject();
+// The files the tests' publish runs copy (PublishRun takes them when it is
+// made), as the publish build of the configuration hands them over;
+// emptied by openProject() and closeProject().
+PublishFiles& publishFiles();
 // A scene in the root group whose panorama (a JPEG of the given size, or
 // none for an empty size) lies in Scene/<id>/<image name>.
 SceneManage* addScene(const QSize& panoramaSize);

@@ -3,6 +3,7 @@
 #include "custombuttonsetimporter.h"
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "skinpagefixture.h"
 #include "tourfixture.h"
 #include "menucontentlist.h"
@@ -276,23 +277,21 @@ void TestCustomButtonSets::deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds(
 
 void TestCustomButtonSets::customSetFolderInTheConfiguration()
 {
+    PublishFiles files;
     QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
     QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
     m_page->buttonStyleGroup()->button(9)->click();
 
-    ProjectManger* project = ProjectManger::instance();
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
-    const Json::Value published = m_page->iconsJson(true);
+    const Json::Value published = m_page->iconsJson(&files);
     // Published, the set lies in the tour beside its page.
     QCOMPARE(QString::fromStdString(published["auto"]["src"].asString()),
              QStringLiteral("./Custom/btn/btn010/auto.png"));
     QCOMPARE(QString::fromStdString(published["zoomout"]["hover"].asString()),
              QStringLiteral("./Custom/btn/btn010/zoomout_Selected.png"));
-    QCOMPARE(project->m_issueSrcPaths, QStringList{m_work + QStringLiteral("/Custom/btn/btn010/")});
-    QCOMPARE(project->m_issueDstPaths, QStringList{QStringLiteral("/Custom/btn/btn010/")});
+    QCOMPARE(files.sources(), QStringList{m_work + QStringLiteral("/Custom/btn/btn010/")});
+    QCOMPARE(files.targets(), QStringList{QStringLiteral("/Custom/btn/btn010/")});
 
-    const Json::Value previewed = m_page->iconsJson(false);
+    const Json::Value previewed = m_page->iconsJson(nullptr);
     QCOMPARE(QString::fromStdString(previewed["auto"]["src"].asString()),
              QUrl::fromLocalFile(m_work + QStringLiteral("/Custom/btn/btn010/")).toString()
                  + QStringLiteral("auto.png"));

@@ -82,7 +82,7 @@ void TestGuideTimes::storedTimesReachTheTour()
     QVERIFY(projecttest::loadAndWait(projectFile));
     QCOMPARE(project->m_guidePoints.size(), stored.size());
 
-    StoreTourConfigSources sources(MainDlgConfig::instance(), [](bool) { return Json::Value(Json::arrayValue); });
+    StoreTourConfigSources sources(MainDlgConfig::instance(), [](PublishFiles*) { return Json::Value(Json::arrayValue); });
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, false, true), qPrintable(writer.errorString()));
     const QJsonObject config = QJsonDocument::fromJson(tourfixture::readTourConfigText()).object();

@@ -2,6 +2,7 @@
 
 #include "filesizelimit.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "tourfixture.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"

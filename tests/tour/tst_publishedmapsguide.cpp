@@ -4,6 +4,7 @@
 #include "mapdata.h"
 #include "mapholder.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 #include "storetourconfigsources.h"
 #include "tourconfigwriter.h"
@@ -117,11 +118,12 @@ void TestPublishedMapsGuide::tourReadsTheWrittenMapsAndGuide()
     project->m_guideSetting.closeAudio = true;
 
     MainDlgConfig* store = MainDlgConfig::instance();
-    StoreTourConfigSources sources(store, [&](bool publish) {
+    StoreTourConfigSources sources(store, [&](PublishFiles* publish) {
         Json::Value list(Json::objectValue);
         list["scenesArr"] = Json::Value(Json::arrayValue);
         for (SceneManage* scene : {hall, stairs, roof})
-            list["scenesArr"].append(scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode));
+            list["scenesArr"].append(
+                scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode, publish));
         list["groups"] = Json::Value(Json::arrayValue);
         return list;
     });

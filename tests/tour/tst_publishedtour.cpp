@@ -6,6 +6,7 @@
 #include "modelshowhotspot.h"
 #include "pdfhotspot.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "publishrun.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
@@ -85,20 +86,23 @@ TrunsSceneHotspot* addSwitch(SceneManage* from, SceneManage* to, double pan, dou
 // The hotspot icons and radar pictures that the configuration refers to lie
 // in the built application's folder, not in the test program's: the copy
 // list is pointed there, so the tour shows the real pictures.
-bool useAppIcons()
+bool useAppIcons(const PublishFiles& listed)
 {
     const QString testIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
     const QString appIcons = QStringLiteral(ZLV_APP_DIR "/HotPoint/");
-    QStringList& sources = ProjectManger::instance()->m_issueSrcPaths;
-    for (QString& path : sources) {
-        if (!path.startsWith(testIcons))
-            continue;
-        path = appIcons + path.mid(testIcons.size());
-        if (!QFileInfo::exists(path)) {
-            qWarning() << "the application has no" << path;
-            return false;
+    PublishFiles pointed;
+    for (int i = 0; i < listed.sources().size(); ++i) {
+        QString path = listed.sources().at(i);
+        if (path.startsWith(testIcons)) {
+            path = appIcons + path.mid(testIcons.size());
+            if (!QFileInfo::exists(path)) {
+                qWarning() << "the application has no" << path;
+                return false;
+            }
         }
+        pointed.addFile(path, listed.targets().at(i));
     }
+    tourfixture::publishFiles() = pointed;
     return true;
 }
 
@@ -286,10 +290,10 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     store->m_fileName = kOutputName;
     // The view must stay where the test turns it: no rotation when left alone.
     store->m_lazyType = false;
-    StoreTourConfigSources sources(store, [](bool publish) { return TourSceneList::json(*ProjectManger::instance(), publish); });
+    StoreTourConfigSources sources(store, [](PublishFiles* publish) { return TourSceneList::json(*ProjectManger::instance(), publish); });
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));
-    QVERIFY(useAppIcons());
+    QVERIFY(useAppIcons(writer.publishFiles()));
 
     // A tour in Japanese: what the page says when it cannot read its files
     // from the disk is in the tour's language.

@@ -3,6 +3,7 @@
 #include "maindlgconfig.h"
 #include "problemlistdialog.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 // The main window with its message boxes answered by the test.
@@ -27,9 +30,18 @@ public:
     QList<int> answers; // taken in order; 1 (the centre button) when none is left
     bool desktopOpens = true;
     QList<QUrl> opened;
+    // When set, a publish copies these files in place of what its configuration lists.
+    std::optional<PublishFiles> listedFiles;
     using ZLVMainWidget::showPublishedFolder;
 
 protected:
+    bool writeTourConfigForPublish(PublishFiles& files) override
+    {
+        if (!listedFiles)
+            return ZLVMainWidget::writeTourConfigForPublish(files);
+        files = *listedFiles;
+        return true;
+    }
     bool openWithDesktop(const QUrl& url) override
     {
         opened << url;
@@ -233,12 +245,12 @@ void TestPublishFromWindow::unwritableTourSettingsAreShown()
 
 void TestPublishFromWindow::manyProblemsComeInOneList()
 {
-    ProjectManger* project = ProjectManger::instance();
-    project->addIssuePath(m_projectDir, "/Scene/" + QString::number(m_scene->getSceneId()));
+    tourfixture::publishFiles().add(m_projectDir, "/Scene/" + QString::number(m_scene->getSceneId()));
     for (int i = 0; i < 30; ++i)
-        project->addIssuePath(m_projectDir, QStringLiteral("/HotPoint/missing%1.png").arg(i));
+        tourfixture::publishFiles().add(m_projectDir, QStringLiteral("/HotPoint/missing%1.png").arg(i));
 
-    m_window->startPublishThread();
+    m_window->listedFiles = tourfixture::publishFiles();
+    m_window->slotIssueProject();
 
     // One list of thirty, then where the tour is: no box per picture.
     QCOMPARE(m_window->lists.size(), 1);

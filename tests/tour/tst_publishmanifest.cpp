@@ -1,5 +1,6 @@
 // timeout: 300
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "publishrun.h"
 #include "scenemanage.h"
 #include "threadobject.h"
@@ -85,10 +86,9 @@ void TestPublishManifest::init()
     tourfixture::openProject(projectDir());
     tourfixture::writePlayerFolder(m_dir->path() + "/player");
     SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
-    ProjectManger* project = ProjectManger::instance();
     QVERIFY(tourfixture::writeFile(projectDir() + "/Config/config.txt", "CONFIG"));
-    project->addIssuePath(projectDir(), "/Config/config.txt");
-    project->addIssuePath(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+    tourfixture::publishFiles().add(projectDir(), "/Config/config.txt");
+    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
 }
 
 void TestPublishManifest::cleanup()
@@ -185,11 +185,11 @@ void TestPublishManifest::secondPublishRemovesOnlyWhatMatches()
     QFETCH(QStringList, trashed);
     // The first tour has an entry the second one lacks.
     QVERIFY(tourfixture::writeFile(projectDir() + "/Logo/old.png", "logo"));
-    ProjectManger::instance()->addIssuePath(projectDir(), "/Logo/old.png");
+    const PublishFiles secondTour = tourfixture::publishFiles();
+    tourfixture::publishFiles().add(projectDir(), "/Logo/old.png");
     QCOMPARE(publish(), QString());
     QVERIFY(QFile::exists(outputDir() + "/" + TourManifest::kFileName));
-    ProjectManger::instance()->m_issueSrcPaths.removeLast();
-    ProjectManger::instance()->m_issueDstPaths.removeLast();
+    tourfixture::publishFiles() = secondTour;
 
     QMap<QString, QByteArray> mine = {{"notes.txt", "beside the tour"}};
     if (change == "edit")

@@ -1,6 +1,7 @@
 // timeout: 300
 #include "panoramatiler.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "publishrun.h"
 #include "scenemanage.h"
 #include "threadobject.h"
@@ -155,10 +156,9 @@ void TestPublishOverFolder::init()
     tourfixture::openProject(projectDir());
     tourfixture::writePlayerFolder(playerDir());
     m_scene = tourfixture::addScene(QSize(2048, 1024));
-    ProjectManger* project = ProjectManger::instance();
     QVERIFY(writeText(projectDir() + "/Config/config.txt", "NEW CONFIG"));
-    project->addIssuePath(projectDir(), "/Config/config.txt");
-    project->addIssuePath(projectDir(), "/Scene/" + QString::number(m_scene->getSceneId()));
+    tourfixture::publishFiles().add(projectDir(), "/Config/config.txt");
+    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(m_scene->getSceneId()));
 }
 
 void TestPublishOverFolder::cleanup()
@@ -180,15 +180,15 @@ void TestPublishOverFolder::publishOldTourWithUserFiles()
     QVERIFY(writeText(projectDir() + "/Config/config.txt", "OLD CONFIG"));
     // An entry of the old tour that the new one does not have.
     QVERIFY(writeText(projectDir() + "/Logo/old_logo.png", "logo"));
-    ProjectManger::instance()->addIssuePath(projectDir(), "/Logo/old_logo.png");
+    const PublishFiles newTour = tourfixture::publishFiles();
+    tourfixture::publishFiles().add(projectDir(), "/Logo/old_logo.png");
     {
         PublishRun run;
         setUp(run);
         QVERIFY(run.exec());
         QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
     }
-    ProjectManger::instance()->m_issueSrcPaths.removeLast();
-    ProjectManger::instance()->m_issueDstPaths.removeLast();
+    tourfixture::publishFiles() = newTour;
     QVERIFY(writeText(projectDir() + "/Config/config.txt", "NEW CONFIG"));
     QCOMPARE(readText(outputDir() + "/Config/config.txt"), QByteArray("OLD CONFIG"));
 
@@ -222,12 +222,10 @@ void TestPublishOverFolder::failedPublishKeepsOldTourAndUserFiles()
     if (failure == "path") {
         // The second entry needs a folder where the first one put a file.
         QVERIFY(writeText(projectDir() + "/Config/a.txt", "a"));
-        ProjectManger::instance()->addIssuePath(projectDir(), "/Config/a.txt");
-        ProjectManger* project = ProjectManger::instance();
-        project->m_issueSrcPaths << projectDir() + "/Config/a.txt";
-        project->m_issueDstPaths << "/Config/a.txt/b.txt";
+        tourfixture::publishFiles().add(projectDir(), "/Config/a.txt");
+        tourfixture::publishFiles().addFile(projectDir() + "/Config/a.txt", "/Config/a.txt/b.txt");
     }
-    // The run takes the files to publish as the project lists them when it is made.
+    // The run takes the files to publish as they are listed when it is made.
     PublishRun run;
     setUp(run);
     if (failure == "stop") {
@@ -510,9 +508,8 @@ void TestPublishOverFolder::uploadArchiveHoldsOnlyTheTour()
 
 void TestPublishOverFolder::manyFailuresComeAsOneList()
 {
-    ProjectManger* project = ProjectManger::instance();
     for (int i = 0; i < 30; ++i)
-        project->addIssuePath(projectDir(), QStringLiteral("/HotPoint/missing%1.png").arg(i));
+        tourfixture::publishFiles().add(projectDir(), QStringLiteral("/HotPoint/missing%1.png").arg(i));
 
     PublishRun run;
     setUp(run);
@@ -542,7 +539,7 @@ void TestPublishOverFolder::unusablePanoramaIsReportedByScene()
     SceneManage* broken = tourfixture::addScene(QSize());
     broken->setSceneName(QStringLiteral("Lobby"));
     QVERIFY(writeText(sceneFolder(broken) + "/pano.jpg", content));
-    ProjectManger::instance()->addIssuePath(projectDir(), "/Scene/" + QString::number(broken->getSceneId()));
+    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(broken->getSceneId()));
 
     PublishRun run;
     setUp(run);

@@ -1,5 +1,6 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "tourfixture.h"
 #include "zlvjson.h"
 #include "zlvapplook.h"
@@ -282,22 +283,22 @@ void TestPublishSettings::rightClickTexts()
 
 void TestPublishSettings::backgroundMusic()
 {
-    ProjectManger* project = ProjectManger::instance();
-    QCOMPARE(jsonText(m_page->bgMusicJson(true)), QStringLiteral("{\"loop\":false}"));
-    QVERIFY(project->m_issueSrcPaths.isEmpty());
+    PublishFiles files;
+    QCOMPARE(jsonText(m_page->bgMusicJson(&files)), QStringLiteral("{\"loop\":false}"));
+    QVERIFY(files.sources().isEmpty());
 
     child<QLineEdit>("leBackgroundMusic")->setText(QStringLiteral("wind.mp3"));
     child<QCheckBox>("chbBackMusic")->setChecked(true);
-    const Json::Value preview = m_page->bgMusicJson(false);
+    const Json::Value preview = m_page->bgMusicJson(nullptr);
     QCOMPARE(ZLVJson::toQString(preview["src"]),
              QUrl::fromLocalFile(projectDir() + QStringLiteral("/Sound/wind.mp3")).toString());
     QVERIFY(preview["loop"].asBool());
-    QVERIFY(project->m_issueSrcPaths.isEmpty());
+    QVERIFY(files.sources().isEmpty());
 
-    const Json::Value publish = m_page->bgMusicJson(true);
+    const Json::Value publish = m_page->bgMusicJson(&files);
     QCOMPARE(ZLVJson::toQString(publish["src"]), QStringLiteral("./Sound/wind.mp3"));
-    QCOMPARE(project->m_issueSrcPaths, QStringList{projectDir() + QStringLiteral("/Sound/wind.mp3")});
-    QCOMPARE(project->m_issueDstPaths, QStringList{QStringLiteral("/Sound/wind.mp3")});
+    QCOMPARE(files.sources(), QStringList{projectDir() + QStringLiteral("/Sound/wind.mp3")});
+    QCOMPARE(files.targets(), QStringList{QStringLiteral("/Sound/wind.mp3")});
 }
 
 void TestPublishSettings::musicFileIsCopiedIntoProject()

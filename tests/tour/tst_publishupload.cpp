@@ -2,6 +2,7 @@
 #include "httpmanger.h"
 #include "localhttpserver.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "publishrun.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
@@ -207,8 +208,8 @@ void TestPublishUpload::linksOutOfTheProjectAreLeftOutOfTheUpload()
     QVERIFY(tourfixture::writeFile(projectDir + "/Photo/7/photo.jpg", "photo"));
     QVERIFY(QFile::link(elsewhere + "/secret.jpg", projectDir + "/" + scene + "/extra.jpg"));
     QVERIFY(QFile::link(elsewhere + "/photos", projectDir + "/Photo/7/more"));
-    project->addIssuePath(projectDir, "/" + scene);
-    project->addIssuePath(projectDir, "/Photo/7");
+    tourfixture::publishFiles().add(projectDir, "/" + scene);
+    tourfixture::publishFiles().add(projectDir, "/Photo/7");
 
     PublishRun run;
     setUp(run);

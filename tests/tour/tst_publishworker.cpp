@@ -2,6 +2,7 @@
 #include "hostilepictures.h"
 #include "panoramatiler.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "publishrun.h"
 #include "scenemanage.h"
 #include "threadobject.h"
@@ -288,12 +289,11 @@ void TestPublishWorker::publishWritesOutputFolder()
     SceneManage* small = tourfixture::addScene(QSize(2000, 1000));
     SceneManage* square = tourfixture::addScene(QSize(8192, 4096));
     SceneManage* wide = tourfixture::addScene(QSize(12000, 6000));
-    ProjectManger* project = ProjectManger::instance();
     QVERIFY(tourfixture::writeFile(projectDir() + "/Config/config.txt", "ENCODED"));
-    project->addIssuePath(projectDir(), "/Config/config.txt");
+    tourfixture::publishFiles().add(projectDir(), "/Config/config.txt");
     for (SceneManage* scene : {small, square, wide})
-        project->addIssuePath(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
-    project->addIssuePath(projectDir(), "/Config/missing.png");
+        tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+    tourfixture::publishFiles().add(projectDir(), "/Config/missing.png");
 
     PublishRun run;
     setUp(run);
@@ -354,7 +354,7 @@ void TestPublishWorker::publishWritesOutputFolder()
 void TestPublishWorker::laterRunsReuseTiles()
 {
     SceneManage* scene = tourfixture::addScene(QSize(4096, 2048));
-    ProjectManger::instance()->addIssuePath(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
     {
         PublishRun run;
         setUp(run);
@@ -564,11 +564,9 @@ void TestPublishWorker::destinationsOutsideOutputAreSkipped()
 {
     tourfixture::addScene(QSize(2000, 1000));
     QVERIFY(tourfixture::writeFile(projectDir() + "/Config/a.txt", "a"));
-    ProjectManger* project = ProjectManger::instance();
-    project->addIssuePath(projectDir(), "/Config/a.txt");
-    project->m_issueSrcPaths << projectDir() + "/Config/a.txt" << projectDir() + "/Config/a.txt"
-                             << projectDir() + "/Config/a.txt";
-    project->m_issueDstPaths << "/../escaped.txt" << "/sub/../../../escaped2.txt" << "/sub/../inside.txt";
+    tourfixture::publishFiles().add(projectDir(), "/Config/a.txt");
+    for (const char* target : {"/../escaped.txt", "/sub/../../../escaped2.txt", "/sub/../inside.txt"})
+        tourfixture::publishFiles().addFile(projectDir() + "/Config/a.txt", QString::fromLatin1(target));
 
     PublishRun run;
     setUp(run);
@@ -746,9 +744,8 @@ void TestPublishWorker::linksOutOfTheProjectAreLeftOutAndNamed()
     const QString relative = QString(link).replace("{scene}", sceneRelative);
     QVERIFY(QFile::remove(projectDir() + "/" + relative) || !QFileInfo::exists(projectDir() + "/" + relative));
     QVERIFY(QFile::link(elsewhere + "/" + leadsTo, projectDir() + "/" + relative));
-    ProjectManger* project = ProjectManger::instance();
-    project->addIssuePath(projectDir(), "/" + sceneRelative);
-    project->addIssuePath(projectDir(), "/Photo/7");
+    tourfixture::publishFiles().add(projectDir(), "/" + sceneRelative);
+    tourfixture::publishFiles().add(projectDir(), "/Photo/7");
 
     PublishRun run;
     setUp(run);
@@ -809,7 +806,7 @@ void TestPublishWorker::slicedPanoramaGoesOnlyWhenItIsTheScenesOwn()
         scenes << other;
     }
     for (SceneManage* each : scenes)
-        ProjectManger::instance()->addIssuePath(projectDir(), "/Scene/" + QString::number(each->getSceneId()));
+        tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(each->getSceneId()));
 
     PublishRun run;
     setUp(run);

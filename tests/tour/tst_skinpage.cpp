@@ -3,6 +3,7 @@
 #include "maindlgconfig.h"
 #include "menucontentlist.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "runtimeinfo.h"
 #include "skinpagefixture.h"
 #include "storetourconfigsources.h"
@@ -125,6 +126,7 @@ void TestSkinPage::cleanup()
 
 void TestSkinPage::newProjectGetsTheDefaults()
 {
+    PublishFiles files;
     const Json::Value button = m_page->buttonJson();
     QJsonObject decoded = writeAndDecode(*m_page, false);
     const QJsonObject buttons = decoded.value("button").toObject();
@@ -161,11 +163,9 @@ void TestSkinPage::newProjectGetsTheDefaults()
 
     // The default menu's logo is the project's own file from the start, so publishing finds it.
     QVERIFY(QFileInfo(m_projectDir + "/Logo/zlv_logo.png").size() > 0);
-    ProjectManger::instance()->m_issueSrcPaths.clear();
-    ProjectManger::instance()->m_issueDstPaths.clear();
-    m_page->menuJson(true);
-    QCOMPARE(ProjectManger::instance()->m_issueDstPaths, QStringList{"/Logo/zlv_logo.png"});
-    for (const QString& source : ProjectManger::instance()->m_issueSrcPaths)
+    m_page->menuJson(&files);
+    QCOMPARE(files.targets(), QStringList{"/Logo/zlv_logo.png"});
+    for (const QString& source : files.sources())
         QVERIFY2(QFileInfo::exists(source), qPrintable(source));
 
     // A logo the author already put there is left alone.
@@ -334,7 +334,7 @@ void TestSkinPage::idsThatNameNoChoiceSelectTheFirst()
     emit m_store->sigLoadEnd();
     QCOMPARE(m_page->buttonStyleGroup()->checkedId(), 0);
     QCOMPARE(m_page->uiLayoutIndex(), 0);
-    const Json::Value menu = m_page->menuJson(false);
+    const Json::Value menu = m_page->menuJson(nullptr);
     QCOMPARE(menu["styleIndex"].asInt(), 1);
     QCOMPARE(menu["align"].asString(), std::string("left"));
     QVERIFY(!menu.isMember("list"));
@@ -342,6 +342,7 @@ void TestSkinPage::idsThatNameNoChoiceSelectTheFirst()
 
 void TestSkinPage::menuFragmentLinksAndPictures()
 {
+    PublishFiles files;
     MenuContentList* list = m_page->menuContentList();
     list->clear();
     list->addContentItem("./Logo/my logo.png", MenuContentList::PictureTitle, "example.org", MenuContentList::UrlLink);
@@ -352,10 +353,7 @@ void TestSkinPage::menuFragmentLinksAndPictures()
     list->addContentItem("./Logo/../../secret.png", MenuContentList::PictureTitle, "x", MenuContentList::UrlLink);
     list->addContentItem(QString(), MenuContentList::AddTileType, QString(), 0);
 
-    ProjectManger* project = ProjectManger::instance();
-    project->m_issueSrcPaths.clear();
-    project->m_issueDstPaths.clear();
-    const Json::Value published = m_page->menuJson(true)["list"];
+    const Json::Value published = m_page->menuJson(&files)["list"];
     // Picture titles other than a file of the Logo folder are left out.
     QCOMPARE(published.size(), 4u);
     QCOMPARE(published[0]["title"].asString(), std::string("./Logo/my%20logo.png"));
@@ -363,10 +361,10 @@ void TestSkinPage::menuFragmentLinksAndPictures()
     QCOMPARE(published[1]["url"].asString(), std::string("HTTPS://shop.example"));
     QCOMPARE(published[2]["url"].asString(), std::string("MAILTO:a@b.c"));
     QCOMPARE(published[3]["url"].asString(), std::string("+1 555"));
-    QCOMPARE(project->m_issueSrcPaths, QStringList{m_projectDir + "/Logo/my logo.png"});
-    QCOMPARE(project->m_issueDstPaths, QStringList{"/Logo/my logo.png"});
+    QCOMPARE(files.sources(), QStringList{m_projectDir + "/Logo/my logo.png"});
+    QCOMPARE(files.targets(), QStringList{"/Logo/my logo.png"});
 
-    const Json::Value previewed = m_page->menuJson(false)["list"];
+    const Json::Value previewed = m_page->menuJson(nullptr)["list"];
     QCOMPARE(QString::fromStdString(previewed[0]["title"].asString()),
              QStringLiteral("file://") + m_projectDir + "/Logo/my%20logo.png");
     QVERIFY(!QString::fromStdString(previewed[0]["title"].asString()).contains(' '));

@@ -1,5 +1,6 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "runtimeinfo.h"
 #include "tourfixture.h"
 #include "tourpublishfragments.h"
@@ -87,7 +88,8 @@ void TestTourConfigFragments::menuLinkSchemes()
     QFETCH(QString, type);
     QFETCH(QString, url);
     const TourSkinFragments skin(stateWithMenu({"About", "text", detail, type}));
-    for (bool publish : {false, true}) {
+    PublishFiles files;
+    for (PublishFiles* publish : {static_cast<PublishFiles*>(nullptr), &files}) {
         const Json::Value entry = skin.menuJson(publish)["list"][0];
         QCOMPARE(str(entry["url"]), url);
         QCOMPARE(str(entry["titleType"]), QStringLiteral("text"));
@@ -97,29 +99,30 @@ void TestTourConfigFragments::menuLinkSchemes()
 
 void TestTourConfigFragments::menuPictureTitles()
 {
-    ProjectManger* project = ProjectManger::instance();
+    PublishFiles files;
     const TourSkinFragments skin(stateWithMenu({"./Logo/our logo.png", "pic", "x", "url",
                                                 "./Logo/../../secret.png", "pic", "x", "url"}));
 
-    const Json::Value preview = skin.menuJson(false)["list"];
+    const Json::Value preview = skin.menuJson(nullptr)["list"];
     QCOMPARE(str(preview[0]["title"]), QStringLiteral("file://") + QString(m_projectDir).replace(' ', "%20")
                                            + "/Logo/our%20logo.png");
-    QVERIFY(project->m_issueDstPaths.isEmpty());
+    QVERIFY(files.targets().isEmpty());
 
-    const Json::Value published = skin.menuJson(true)["list"];
+    const Json::Value published = skin.menuJson(&files)["list"];
     QCOMPARE(str(published[0]["title"]), QStringLiteral("./Logo/our%20logo.png"));
     QCOMPARE(str(published[0]["titleType"]), QStringLiteral("pic"));
     // Only the picture inside the Logo folder is copied, under its own name.
-    QCOMPARE(project->m_issueDstPaths, QStringList{"/Logo/our logo.png"});
-    QCOMPARE(project->m_issueSrcPaths, QStringList{m_projectDir + "/Logo/our logo.png"});
+    QCOMPARE(files.targets(), QStringList{"/Logo/our logo.png"});
+    QCOMPARE(files.sources(), QStringList{m_projectDir + "/Logo/our logo.png"});
 }
 
 void TestTourConfigFragments::menuWithoutEntries()
 {
+    PublishFiles files;
     TourSkinState state;
     state.menuPos = 2;
     state.menuStyle = 3;
-    const Json::Value menu = TourSkinFragments(state).menuJson(true);
+    const Json::Value menu = TourSkinFragments(state).menuJson(&files);
     QCOMPARE(menu["styleIndex"].asInt(), 4);
     QCOMPARE(str(menu["align"]), QStringLiteral("right"));
     QVERIFY(!menu.isMember("list"));
@@ -127,34 +130,36 @@ void TestTourConfigFragments::menuWithoutEntries()
 
 void TestTourConfigFragments::standInTelephoneNumbersAreLeftOut()
 {
+    PublishFiles files;
     // The home edition's default menu calls the program's stand-in number.
     RunTimeInfo::instance()->setEdition(1);
     const TourSkinState defaults = TourSkinState::pageDefaults();
     const int tel = defaults.menuList.indexOf(QStringLiteral("tel"));
     QVERIFY(tel > 0);
     const QString number = defaults.menuList.at(tel - 1);
-    for (bool publish : {false, true}) {
+    for (PublishFiles* publish : {static_cast<PublishFiles*>(nullptr), &files}) {
         const Json::Value list = TourSkinFragments(defaults).menuJson(publish)["list"];
         QCOMPARE(list.size(), Json::ArrayIndex(defaults.menuList.size() / 4 - 1));
         for (const Json::Value& entry : list)
             QVERIFY2(str(entry["url"]) != number, qPrintable(number));
     }
     // A number of the author's own is published.
-    const Json::Value own = TourSkinFragments(stateWithMenu({"Call", "text", "400-123-4567", "tel"})).menuJson(true);
+    const Json::Value own = TourSkinFragments(stateWithMenu({"Call", "text", "400-123-4567", "tel"})).menuJson(&files);
     QCOMPARE(str(own["list"][0]["url"]), QStringLiteral("400-123-4567"));
 }
 
 void TestTourConfigFragments::customButtonStyleFolder()
 {
+    PublishFiles files;
     TourSkinState state;
     state.buttonStyle = 9;
     const TourSkinFragments skin(state);
-    const Json::Value published = skin.iconsJson(true);
+    const Json::Value published = skin.iconsJson(&files);
     QCOMPARE(str(published["auto"]["src"]), QStringLiteral("./Custom/btn/btn010/auto.png"));
     QCOMPARE(str(published["auto"]["hover"]), QStringLiteral("./Custom/btn/btn010/auto_Selected.png"));
-    QCOMPARE(ProjectManger::instance()->m_issueDstPaths, QStringList{"/Custom/btn/btn010/"});
+    QCOMPARE(files.targets(), QStringList{"/Custom/btn/btn010/"});
 
-    const Json::Value preview = skin.iconsJson(false);
+    const Json::Value preview = skin.iconsJson(nullptr);
     QCOMPARE(str(preview["zoomin"]["src"]),
              QUrl::fromLocalFile(QDir::currentPath() + "/Custom/btn/btn010/").toString() + "zoom.png");
     // The zoom-in key is titled as what it does.
@@ -167,7 +172,7 @@ void TestTourConfigFragments::customButtonStyleFolder()
 
     TourSkinState builtIn;
     builtIn.buttonStyle = 2;
-    QCOMPARE(str(TourSkinFragments(builtIn).iconsJson(false)["menu"]["hover"]),
+    QCOMPARE(str(TourSkinFragments(builtIn).iconsJson(nullptr)["menu"]["hover"]),
              QStringLiteral("./assets/img/qvx/btn/zlv_bt03/menu_open.png"));
 }
 
@@ -242,20 +247,20 @@ void TestTourConfigFragments::rightClickLink()
 
 void TestTourConfigFragments::backgroundMusic()
 {
-    ProjectManger* project = ProjectManger::instance();
-    const Json::Value preview = TourPublishFragments::bgMusicJson("tune 1.mp3", true, false);
+    PublishFiles files;
+    const Json::Value preview = TourPublishFragments::bgMusicJson("tune 1.mp3", true, nullptr);
     QCOMPARE(str(preview["src"]), QUrl::fromLocalFile(m_projectDir + "/Sound/tune 1.mp3").toString());
     QCOMPARE(preview["loop"].asBool(), true);
-    QVERIFY(project->m_issueDstPaths.isEmpty());
+    QVERIFY(files.targets().isEmpty());
 
-    const Json::Value published = TourPublishFragments::bgMusicJson("tune 1.mp3", false, true);
+    const Json::Value published = TourPublishFragments::bgMusicJson("tune 1.mp3", false, &files);
     QCOMPARE(str(published["src"]), QStringLiteral("./Sound/tune 1.mp3"));
-    QCOMPARE(project->m_issueDstPaths, QStringList{"/Sound/tune 1.mp3"});
+    QCOMPARE(files.targets(), QStringList{"/Sound/tune 1.mp3"});
 
     // Without music only the loop flag; a name with a path never leaves the Sound folder.
-    QVERIFY(!TourPublishFragments::bgMusicJson(QString(), false, true).isMember("src"));
-    QVERIFY(!TourPublishFragments::bgMusicJson("../../etc/passwd", false, true).isMember("src"));
-    QCOMPARE(project->m_issueDstPaths.size(), 1);
+    QVERIFY(!TourPublishFragments::bgMusicJson(QString(), false, &files).isMember("src"));
+    QVERIFY(!TourPublishFragments::bgMusicJson("../../etc/passwd", false, &files).isMember("src"));
+    QCOMPARE(files.targets().size(), 1);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestTourConfigFragments)

@@ -1,5 +1,6 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "richtourproject.h"
 #include "storetourconfigsources.h"
 #include "tourconfigwriter.h"
@@ -29,10 +30,12 @@ private slots:
     void configurationIsTheWindows_data();
     void configurationIsTheWindows();
     void publishListsTheWindowsFiles();
+    void onlyAPublishBuildListsFiles();
 
 private:
     static QByteArray expected(const QString& name);
-    [[nodiscard]] bool writeConfig(bool publish);
+    // files: where the write's publish list goes.
+    [[nodiscard]] bool writeConfig(bool publish, PublishFiles* files = nullptr);
 
     QTemporaryDir m_dir;
     QString m_folder;
@@ -45,12 +48,15 @@ QByteArray TestTourConfigFromModel::expected(const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool TestTourConfigFromModel::writeConfig(bool publish)
+bool TestTourConfigFromModel::writeConfig(bool publish, PublishFiles* files)
 {
     StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
     TourConfigWriter writer;
-    if (writer.write(sources, publish, true))
+    if (writer.write(sources, publish, true)) {
+        if (files)
+            *files = writer.publishFiles();
         return true;
+    }
     qWarning() << writer.errorString();
     return false;
 }
@@ -114,13 +120,30 @@ void TestTourConfigFromModel::configurationIsTheWindows()
 
 void TestTourConfigFromModel::publishListsTheWindowsFiles()
 {
-    QVERIFY(writeConfig(true));
-    const ProjectManger* project = ProjectManger::instance();
-    QByteArray got = project->m_issueSrcPaths.join(QLatin1Char('\n')).toUtf8() + "\n--\n"
-        + project->m_issueDstPaths.join(QLatin1Char('\n')).toUtf8();
+    PublishFiles files;
+    QVERIFY(writeConfig(true, &files));
+    QByteArray got = files.sources().join(QLatin1Char('\n')).toUtf8() + "\n--\n"
+        + files.targets().join(QLatin1Char('\n')).toUtf8();
     got.replace(m_folder.toUtf8(), "@PROJECT@");
     got.replace((ZLVFileUtils::getAppPath() + QLatin1Char('/')).toUtf8(), "@APP@/");
     QCOMPARE(got, expected(QStringLiteral("richtour-publish-files.txt")));
+}
+
+// The list belongs to one build: a preview lists nothing, and publishing
+// again, after a preview or not, lists the same files once.
+void TestTourConfigFromModel::onlyAPublishBuildListsFiles()
+{
+    PublishFiles first;
+    QVERIFY(writeConfig(true, &first));
+    QVERIFY(!first.isEmpty());
+    PublishFiles preview;
+    preview.add(QStringLiteral("/elsewhere"), QStringLiteral("/left/from/before"));
+    QVERIFY(writeConfig(false, &preview));
+    QVERIFY(preview.isEmpty());
+    PublishFiles second;
+    QVERIFY(writeConfig(true, &second));
+    QCOMPARE(second.sources(), first.sources());
+    QCOMPARE(second.targets(), first.targets());
 }
 
 ZLV_TEST_MAIN(TestTourConfigFromModel)

@@ -2,6 +2,7 @@
 #include "guidepoint.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 #include "maindlgconfig.h"
 #include "projectmanger.h"
@@ -22,10 +23,10 @@
 namespace {
 
 // The scenes page's fragment for one scene, registering its folder when publishing.
-Json::Value oneSceneList(bool publish)
+Json::Value oneSceneList(PublishFiles* publish)
 {
     if (publish)
-        ProjectManger::instance()->addIssuePath(ProjectManger::instance()->m_projectDir, QStringLiteral("/Scene/1001"));
+        publish->add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Scene/1001"));
     Json::Value scene(Json::objectValue);
     scene["sceneId"] = 1001;
     Json::Value list(Json::objectValue);
@@ -61,10 +62,12 @@ private slots:
     void videoAddressesTheServiceCannotTakeAreWrittenThemselves();
 
 private:
+    // The written publish list goes to m_listed.
     bool write(bool publish, bool initPlay, StoreTourConfigSources::SceneListFunction list = oneSceneList);
 
     QTemporaryDir* m_dir = nullptr;
     MainDlgConfig* m_store = nullptr;
+    PublishFiles m_listed;
 };
 
 void TestTourConfigWriter::init()
@@ -89,6 +92,7 @@ bool TestTourConfigWriter::write(bool publish, bool initPlay, StoreTourConfigSou
     StoreTourConfigSources sources(m_store, list);
     TourConfigWriter writer;
     const bool written = writer.write(sources, publish, initPlay);
+    m_listed = writer.publishFiles();
     if (!written)
         qWarning() << writer.errorString();
     return written;
@@ -148,8 +152,8 @@ void TestTourConfigWriter::previewOfNewProject()
     // In a preview the menu's picture is a file of the project.
     QCOMPARE(menu.at(0).toObject().value("title").toString(),
              QUrl::fromLocalFile(ProjectManger::instance()->m_projectDir + "/Logo/zlv_logo.png").toString());
-    // A preview leaves the issue path list alone.
-    QVERIFY(ProjectManger::instance()->m_issueDstPaths.isEmpty());
+    // A preview lists no files to publish.
+    QVERIFY(m_listed.targets().isEmpty());
 }
 
 void TestTourConfigWriter::publishRebuildsIssuePathList()
@@ -159,15 +163,15 @@ void TestTourConfigWriter::publishRebuildsIssuePathList()
     m_store->m_bgMusicLoop = true;
     m_store->m_menuList = QStringList{"./Logo/my logo.png", "pic", "example.org", "url"};
     ProjectManger* project = ProjectManger::instance();
-    project->addIssuePath(QStringLiteral("/elsewhere"), QStringLiteral("/left/from/before"));
+    m_listed.add(QStringLiteral("/elsewhere"), QStringLiteral("/left/from/before"));
 
     const QStringList expected{"/Config/config.txt",      "/HotPoint/map_01.png", "/HotPoint/map_02.png",
                                "/Scene/1001",             "/Sound/song one.mp3",  "/Logo/my logo.png"};
     for (int run = 0; run < 2; ++run) {
         QVERIFY(write(true, false));
-        QCOMPARE(project->m_issueDstPaths, expected);
-        QCOMPARE(project->m_issueSrcPaths.first(), project->m_projectDir + "/Config/config.txt");
-        QCOMPARE(project->m_issueSrcPaths.at(1), ZLVFileUtils::getAppPath() + "/HotPoint/map_01.png");
+        QCOMPARE(m_listed.targets(), expected);
+        QCOMPARE(m_listed.sources().first(), project->m_projectDir + "/Config/config.txt");
+        QCOMPARE(m_listed.sources().at(1), ZLVFileUtils::getAppPath() + "/HotPoint/map_01.png");
     }
 
     const QJsonObject root = decodedConfig();
@@ -277,8 +281,8 @@ void TestTourConfigWriter::sceneMapsAreEarthThenPlansOfGroupsWithScenes()
     QCOMPARE(maps.at(1).toObject().value("sceneMapId").toString(), listedIds.at(0));
     QCOMPARE(maps.at(1).toObject().value("src").toString(), QStringLiteral("./Map/hall.png"));
     // The listed plan's picture goes into the tour.
-    QVERIFY(project->m_issueDstPaths.contains(QStringLiteral("/Map/hall.png")));
-    QVERIFY(!project->m_issueDstPaths.contains(QStringLiteral("/Map/cellar.png")));
+    QVERIFY(m_listed.targets().contains(QStringLiteral("/Map/hall.png")));
+    QVERIFY(!m_listed.targets().contains(QStringLiteral("/Map/cellar.png")));
 
     tourfixture::closeProject();
     qDeleteAll(groups);
@@ -336,10 +340,11 @@ void TestTourConfigWriter::videoAddressesTheServiceCannotTakeAreWrittenThemselve
     video->getData()->link = link;
     video->getData()->code = QStringLiteral("<iframe src='x'></iframe>");
     scene->addHotPoint(video);
-    QVERIFY(write(true, false, [scene](bool publish) {
+    QVERIFY(write(true, false, [scene](PublishFiles* publish) {
         Json::Value list(Json::objectValue);
         list["scenesArr"] = Json::Value(Json::arrayValue);
-        list["scenesArr"].append(scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode));
+        list["scenesArr"].append(
+            scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode, publish));
         return list;
     }));
 

@@ -1,5 +1,6 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "publishfiles.h"
 #include "scenemanage.h"
 #include "storetourconfigsources.h"
 #include "tourconfigwriter.h"
@@ -48,6 +49,7 @@ PublishSettings TestTourPublisher::settings()
 bool TestTourPublisher::runToEnd(TourPublisher& publisher)
 {
     QSignalSpy finished(&publisher, &TourPublisher::finished);
+    publisher.setFiles(tourfixture::publishFiles());
     publisher.start(settings());
     if (!finished.wait(120000))
         return false;
@@ -67,6 +69,7 @@ void TestTourPublisher::init()
     StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, true, true), qPrintable(writer.errorString()));
+    tourfixture::publishFiles() = writer.publishFiles();
 }
 
 void TestTourPublisher::cleanup()
@@ -78,7 +81,7 @@ void TestTourPublisher::cleanup()
 
 void TestTourPublisher::publishedFolderAndProblemsMakeTheOutcome()
 {
-    ProjectManger::instance()->addIssuePath(m_projectDir, QStringLiteral("/HotPoint/missing.png"));
+    tourfixture::publishFiles().add(m_projectDir, QStringLiteral("/HotPoint/missing.png"));
     TourPublisher publisher;
     QVERIFY(runToEnd(publisher));
 
@@ -121,9 +124,10 @@ void TestTourPublisher::folderQuestionIsAnsweredToTheRun()
 
 void TestTourPublisher::stoppedRunHasNoProblemsToTell()
 {
-    ProjectManger::instance()->addIssuePath(m_projectDir, QStringLiteral("/HotPoint/missing.png"));
+    tourfixture::publishFiles().add(m_projectDir, QStringLiteral("/HotPoint/missing.png"));
     TourPublisher publisher;
     QSignalSpy finished(&publisher, &TourPublisher::finished);
+    publisher.setFiles(tourfixture::publishFiles());
     publisher.start(settings());
     publisher.stop();
     QVERIFY(finished.wait(120000));

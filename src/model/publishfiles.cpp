@@ -1,0 +1,12 @@
+#include "publishfiles.h"
+
+void PublishFiles::add(const QString& base, const QString& relative)
+{
+    addFile(base + relative, relative);
+}
+
+void PublishFiles::addFile(const QString& source, const QString& target)
+{
+    m_sources.append(source);
+    m_targets.append(target);
+}

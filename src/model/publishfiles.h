@@ -1,0 +1,27 @@
+#ifndef PUBLISHFILES_H
+#define PUBLISHFILES_H
+
+#include <QString>
+#include <QStringList>
+
+// The files a publish copies into the tour folder: where each one is, and
+// where it goes relative to the tour folder, in the order they were named.
+// The publish build of the tour configuration fills one; a build for the
+// preview or the editor has none to fill.
+class PublishFiles
+{
+public:
+    // base + relative goes to relative.
+    void add(const QString& base, const QString& relative);
+    void addFile(const QString& source, const QString& target);
+
+    const QStringList& sources() const { return m_sources; }
+    const QStringList& targets() const { return m_targets; }
+    bool isEmpty() const { return m_sources.isEmpty(); }
+
+private:
+    QStringList m_sources;
+    QStringList m_targets;
+};
+
+#endif // PUBLISHFILES_H
