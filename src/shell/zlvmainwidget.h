@@ -76,8 +76,9 @@ public:
     // must not go on to the preview, the publish run or the player pages.
     // listed: where a publish write's list of files to copy goes.
     [[nodiscard]] bool writeTourConfig(bool publish, bool initPlay, PublishFiles* listed = nullptr);
-    // Runs the publish worker behind its progress dialog; returns once the
-    // run has ended, also after a stop.
+    // Runs the publish worker behind its progress dialog, copying the files
+    // the last Publish command's configuration listed; returns once the run
+    // has ended, also after a stop.
     void startPublishThread();
     bool isPublishRunning() const;
 
