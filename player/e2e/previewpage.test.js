@@ -113,7 +113,7 @@ test('each form tells its device, and the tour shows from the configuration it i
             await page.evaluate(configurationCall(configUrl));
             await waitFor(page, sceneSettled(1001));
             assert.equal(await page.evaluate("document.body.getAttribute('data-error')"), null);
-            const deadline = Date.now() + 60000;
+            const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
             const shot = await screenshotWhen(page, (png) => near(middleColour(png), SCENE_COLOUR), deadline);
             assert.ok(near(middleColour(shot), SCENE_COLOUR), `${device}: the scene's picture shows, got ${middleColour(shot)}`);
             const thumbnail = await page.evaluate("document.querySelector('.zlv-strip-item img').src");

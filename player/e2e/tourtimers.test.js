@@ -8,16 +8,15 @@ import assert from 'node:assert/strict';
 
 import { decodeConfig, encodeConfig } from '../src/configcodec.js';
 import { visitorTourConfig } from '../tools/testtour.js';
+import { BUSY_MACHINE_WAIT_MS } from './editorpages.js';
 import { sceneShown, useVisitorTour } from './visitortour.js';
-
-const WAIT_MS = 60000;
 
 const tour = useVisitorTour('zlv-tourtimers-');
 
 // Moves the fake clock on in steps of 20 ms until the page says so; the
 // page's loading runs on the real clock meanwhile.
 async function stepClockUntil(page, predicate, what) {
-    const deadline = Date.now() + WAIT_MS;
+    const deadline = Date.now() + BUSY_MACHINE_WAIT_MS;
     while (!await page.evaluate(predicate)) {
         assert.ok(Date.now() < deadline, `${what}: not reached`);
         await page.clock.runFor(20);
