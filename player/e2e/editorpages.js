@@ -150,6 +150,26 @@ export async function centreOf(locator) {
 
 export const near = (a, b, tolerance) => Math.abs(a - b) <= tolerance;
 
+// The centre of the element once the viewer has drawn it near the target: a
+// turn moves the markers only on the frame after it, later on a busy machine.
+export async function centreOnceNear(page, selector, target, tolerance) {
+    try {
+        await page.waitForFunction(([css, x, y, within]) => {
+            const element = document.querySelector(css);
+            if (!element) {
+                return false;
+            }
+            const box = element.getBoundingClientRect();
+            return Math.abs(box.left + box.width / 2 - x) <= within
+                && Math.abs(box.top + box.height / 2 - y) <= within;
+        }, [selector, target.x, target.y, tolerance], { polling: 'raf' });
+    } catch (error) {
+        const last = await centreOf(page.locator(selector)).catch(() => null);
+        throw new Error(`${selector} never came near ${target.x}, ${target.y}: last at ${last && `${last.x}, ${last.y}`}`);
+    }
+    return centreOf(page.locator(selector));
+}
+
 // The names of those that the page does not define as functions.
 export function missingFunctions(page, names) {
     return page.evaluate((all) => all.filter((name) => typeof window[name] !== 'function'), names);

@@ -5,7 +5,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import {
-    centreOf, clearCalls, drag, missingFunctions, near, openEditorPage, programCalls, runScripts, waitForCalls,
+    centreOf, centreOnceNear, clearCalls, drag, missingFunctions, near, openEditorPage, programCalls, runScripts,
+    waitForCalls,
 } from './editorpages.js';
 import { GUIDE_CALLBACKS, GUIDE_FUNCTIONS } from './programscripts.js';
 import { hallScene, lobbyScene, styled } from './scenefixtures.js';
@@ -118,7 +119,8 @@ describe('the guide page', () => {
         await runScripts(page, ['changeFocus(-20000, true);']);
         await waitForCalls(page, 'onChangeFocus');
         await clearCalls(page);
-        const at = await centreOf(page.locator('.zlv-key[data-key="-20000"]'));
+        // The turn to the point moves its mark to the middle on a later frame.
+        const at = await centreOnceNear(page, '.zlv-key[data-key="-20000"]', { x: 400, y: 300 }, 3);
         await drag(page, at, { x: at.x + 120, y: at.y + 60 });
         const [[, id, , pan, tilt, fov]] = await waitForCalls(page, 'onMovePosition');
         assert.equal(id, -20000);

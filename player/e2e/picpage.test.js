@@ -8,7 +8,7 @@ import { pathToFileURL } from 'node:url';
 
 import { BAND_COLOURS, FRONT_COLOUR } from '../tools/testpanorama.js';
 import {
-    centreOf, clearCalls, comesToRest, drag, launchChromium, missingFunctions, near, openEditorPage,
+    centreOf, centreOnceNear, clearCalls, comesToRest, drag, launchChromium, missingFunctions, near, openEditorPage,
     programCalls, runScripts, waitForCalls,
 } from './editorpages.js';
 import { colourNear, pixelAt } from './pictures.js';
@@ -265,8 +265,8 @@ test('titles, icons, text-only and removal follow the program', async () => {
     await call("changeFocus('10002', '1')");
     await page.waitForFunction(() => document.querySelectorAll('[data-drag="vertex"][data-hot="10002"]').length === 4);
     assert.deepEqual(await programCalls(page), [], 'a focus from the program is not reported back');
-    const focused = await centreOf(hotspot(10002));
-    assert.ok(near(focused.x, 400, 3) && near(focused.y, 300, 3), `turned to the focused hotspot: ${focused.x}, ${focused.y}`);
+    // Turned to the focused hotspot.
+    await centreOnceNear(page, '[data-drag="hot"][data-hot="10002"]', { x: 400, y: 300 }, 3);
 });
 
 test('a scene change replaces the panorama and its hotspots', async () => {
