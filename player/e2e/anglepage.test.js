@@ -21,7 +21,7 @@ async function openShown(path, callbacks, firstCall) {
     const page = await openEditorPage(session.browser, `${session.app.url}player/${path}`);
     await runScripts(page, callbacks);
     await runScripts(page, [firstCall]);
-    await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown', null, { timeout: 120000 });
+    await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown');
     return page;
 }
 
@@ -103,7 +103,7 @@ describe('the target view (?tgt=true)', () => {
         }
         await runScripts(page, ["setLanguage('jp');"]);
         await runScripts(page, [`changeScene(${styled(sisterScene(session.pictureUrl))});`]);
-        await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown', null, { timeout: 120000 });
+        await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown');
         assert.equal(await page.textContent('.psv-loader-text'), '読み込み中...', 'kept for the scenes that follow');
         assert.deepEqual(page.errors, []);
         await page.context().close();
@@ -132,7 +132,7 @@ describe('the target view (?tgt=true)', () => {
         assert.equal(await page.textContent('.psv-loader-text'), 'Loading...');
         assert.equal(await page.isVisible('.psv-loader-container'), true);
         release();
-        await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown', null, { timeout: 120000 });
+        await page.waitForFunction(() => document.body.getAttribute('data-state') === 'shown');
         assert.equal(await page.getAttribute('body', 'data-scene'), '1020');
         assert.ok(!colourNear(await pixelAt(page, 400, 150), BAND_COLOURS[2]), 'the new target at its own view');
         assert.equal(await page.isVisible('.psv-loader-container'), false);

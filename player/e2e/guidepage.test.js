@@ -25,7 +25,7 @@ const PROJECT_POINTS = [
 
 async function waitShown(page, sceneId) {
     await page.waitForFunction((id) => document.body.getAttribute('data-state') === 'shown'
-        && document.body.getAttribute('data-scene') === String(id), sceneId, { timeout: 120000 });
+        && document.body.getAttribute('data-scene') === String(id), sceneId);
 }
 
 async function openGuidePage(points) {

@@ -35,7 +35,7 @@ before(async () => {
     await runScripts(page, PIC_CALLBACKS);
     await call(`initScene(${styled(lobbyScene(session.pictureUrl))});`);
     await page.waitForFunction(() => document.body.getAttribute('data-state') !== 'empty'
-        && document.body.getAttribute('data-state') !== 'loading', null, { timeout: 120000 });
+        && document.body.getAttribute('data-state') !== 'loading');
 });
 
 test('the scene shows at its initial view with every hotspot, its icon and title', async () => {
@@ -347,7 +347,7 @@ test('from files, as the program opens it, the scene, its icons and a door pictu
         await runScripts(filePage, PIC_CALLBACKS);
         await runScripts(filePage, [`initScene(${styled(scene)});`]);
         await filePage.waitForFunction(() => document.body.getAttribute('data-state') === 'shown'
-            && document.querySelector('[data-hot="10001"] img').naturalWidth === 66, null, { timeout: 120000 });
+            && document.querySelector('[data-hot="10001"] img').naturalWidth === 66);
         assert.ok(colourNear(await pixelAt(filePage, 400, 120), FRONT_COLOUR), 'the panorama');
         await filePage.locator('[data-drag="hot"][data-hot="10003"]').click();
         const topRight = await centreOf(filePage.locator('[data-drag="corner"]').nth(1));

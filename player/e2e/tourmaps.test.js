@@ -22,8 +22,6 @@ import { serveFolder } from './staticserver.js';
 import { builtPlayerRoot, chromiumOrSkip } from './testsetup.js';
 import { sceneSettled } from './tourchecks.js';
 
-const PAGE_TIMEOUT_MS = 120000;
-
 const playerDir = builtPlayerRoot('assets/zlvtour.js');
 const chromium = chromiumOrSkip();
 
@@ -48,7 +46,6 @@ async function withTour(name, options, use, { fakeClock = false } = {}) {
     const page = await browser.newPage({ viewport: VIEWPORT });
     const errors = [];
     page.on('pageerror', (error) => errors.push(String(error)));
-    page.setDefaultTimeout(PAGE_TIMEOUT_MS);
     try {
         if (fakeClock) {
             await page.clock.install();
@@ -296,7 +293,6 @@ test('the earth map opened from the disk: the tour\'s own world map, detailed cl
             outside.push(url);
         }
     });
-    page.setDefaultTimeout(PAGE_TIMEOUT_MS);
     try {
         await page.goto(pathToFileURL(join(root, 'tour.html')).href);
         await page.waitForFunction(sceneSettled(1001));
