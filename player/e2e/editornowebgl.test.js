@@ -36,7 +36,7 @@ test('without WebGL each editor page says so once, in the language of its addres
             const url = `${session.app.url}player/${file}${code ? `${separator}lang=${code}` : ''}`;
             await page.goto(url);
             await page.waitForFunction(() => [...document.querySelectorAll('body *')]
-                .some((e) => e.children.length === 0 && e.textContent.includes('WebGL')), null, { timeout: 60000 });
+                .some((e) => e.children.length === 0 && e.textContent.includes('WebGL')));
             const shown = await shownTexts(page);
             assert.deepEqual(shown.filter((text) => text.includes('WebGL')), [noWebGLMessage(code)], `${file}, ${code}`);
         } finally {

@@ -126,7 +126,7 @@ export async function clearCalls(page) {
 // Waits until the program has been called with that method count times.
 export async function waitForCalls(page, method, count = 1) {
     await page.waitForFunction(([m, n]) => window.programCalls.filter((c) => c[0] === m).length >= n,
-        [method, count], { timeout: 30000 });
+        [method, count]);
     return programCalls(page, method);
 }
 

@@ -168,7 +168,7 @@ describe('the earth map close in and far out', () => {
         await page.waitForFunction(() => {
             const map = document.getElementById('map');
             return map.hasAttribute('data-detail') && map.getAttribute('data-detail') !== 'loading';
-        }, null, { timeout: 60000 });
+        });
         assert.equal(await page.evaluate(() => document.getElementById('map').getAttribute('data-detail')), 'shown');
         const image = await settledScreenshot(page);
         const colourAt = (lng, lat) => {
@@ -221,8 +221,7 @@ describe('the earth map close in and far out', () => {
             await clearCalls(page);
             await page.mouse.move(at.x, at.y);
             await page.mouse.wheel(0, deltaY);
-            await page.waitForFunction(() => window.programCalls.some((c) => c[0] === 'onChangeMapCenter' && c[3] !== 8),
-                null, { timeout: 30000 });
+            await page.waitForFunction(() => window.programCalls.some((c) => c[0] === 'onChangeMapCenter' && c[3] !== 8));
             const reports = await programCalls(page, 'onChangeMapCenter');
             const zoom = reports[reports.length - 1][3];
             assert.ok(deltaY < 0 ? zoom > 8 : zoom < 8, `zoomed from 8 to ${zoom}`);

@@ -155,7 +155,7 @@ const iconPictures = (page, id) => page.evaluate((hot) => {
 
 async function markerBox(page, id) {
     const marker = page.locator(`#psv-marker-${id}`);
-    await marker.waitFor({ state: 'visible', timeout: 60000 });
+    await marker.waitFor({ state: 'visible' });
     return marker.boundingBox();
 }
 
@@ -197,7 +197,7 @@ test('the first scene starts at its view, within its limits, with every hotspot;
             await page.waitForFunction((id) => {
                 const images = document.querySelectorAll(`#psv-marker-${id} img`);
                 return images.length === 2 && [...images].every((image) => image.complete && image.naturalWidth > 0);
-            }, String(icon.id), { timeout: 60000 });
+            }, String(icon.id));
             const shown = await iconPictures(page, icon.id);
             assert.ok(shown, `hotspot ${icon.id} has a marker`);
             assert.ok(shown.normal.src.endsWith(`/${icon.pic}`), `hotspot ${icon.id}: ${shown.normal.src}`);
@@ -296,8 +296,7 @@ test('the first scene starts at its view, within its limits, with every hotspot;
         assert.ok(planet.fov > 120, `through a wide lens: ${planet.fov}`);
         await turn(page, middle, { x: 30, y: 0 });
         await page.waitForFunction((tilt) => !document.body.hasAttribute('data-little-planet')
-            && Math.abs(Number(document.body.getAttribute('data-tilt')) - tilt) < 1, expected.littlePlanet.tilt,
-        { timeout: 30000 });
+            && Math.abs(Number(document.body.getAttribute('data-tilt')) - tilt) < 1, expected.littlePlanet.tilt);
 
         // The little planet did not stay for the next scene.
         await showInStrip(page, expected.first.scene);
@@ -328,14 +327,21 @@ const overlayShown = (page) => page.evaluate(() => {
 });
 
 // Clicks a hotspot until what it opens shows (a click while the viewer
-// still settles after loading may go unseen).
+// still settles after loading may go unseen); the last click waits as long as
+// any wait of the page.
 async function clickHotspot(page, id, opened) {
+    await clickHotspotUntil(page, id, (options) => page.waitForFunction(opened, null, options));
+}
+
+// The same for what happens(options) waits on, such as a new window.
+async function clickHotspotUntil(page, id, happens) {
     for (let tries = 0; ; ++tries) {
         const box = await markerBox(page, id);
+        const happened = happens(tries < 3 ? { timeout: 5000 * 2 ** tries } : {});
+        happened.catch(() => {}); // it may time out while the click is still being made
         await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
         try {
-            await page.waitForFunction(opened, null, { timeout: 5000 });
-            return;
+            return await happened;
         } catch (error) {
             if (tries === 3) {
                 throw error;
@@ -353,10 +359,10 @@ async function closeOverlay(page, how) {
         await page.click('.zlv-overlay-close');
     }
     await page.waitForFunction(() => document.querySelector('.zlv-overlay').hidden
-        && document.querySelector('.zlv-overlay-content').childElementCount === 0, null, { timeout: 10000 });
+        && document.querySelector('.zlv-overlay-content').childElementCount === 0);
 }
 
-const served = (path) => server.requests.some((r) => r.path === `/${encodeURI(path)}` && r.status === 200);
+const served = (path) => server.answered((r) => r.path === `/${encodeURI(path)}` && r.status === 200);
 
 test('a click on each kind of hotspot opens what it promises, and every overlay closes', async () => {
     const kinds = expected.kinds;
@@ -382,8 +388,7 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
             .filter((i) => i.complete && i.naturalWidth > 0).map((i) => i.src));
         assert.equal(new Set(pictures).size, kinds.album.pictures, `the gallery's pictures loaded: ${pictures}`);
         await page.click('.pswp__button--close');
-        await page.waitForFunction(() => !document.body.hasAttribute('data-gallery') && !document.querySelector('.pswp'),
-            null, { timeout: 10000 });
+        await page.waitForFunction(() => !document.body.hasAttribute('data-gallery') && !document.querySelector('.pswp'));
 
         // The text, closed with Escape.
         await clickHotspot(page, kinds.text.id, overlayOf('text'));
@@ -402,9 +407,7 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
         await clickHotspot(page, kinds.panoVideo.id, overlayOf('panoVideo'));
         shown = await overlayShown(page);
         assert.deepEqual([shown.kind, shown.panorama], ['panoVideo', true], 'a panorama in the overlay');
-        await page.waitForFunction((path) => performance.getEntriesByType('resource').some((e) => e.name.endsWith(path)),
-            `/${kinds.panoVideo.src}`, { timeout: 30000 }).catch(() => {});
-        assert.ok(server.requests.some((r) => r.path === `/${kinds.panoVideo.src}`), 'the panoramic video was asked for');
+        assert.ok(await server.answered((r) => r.path === `/${kinds.panoVideo.src}`), 'the panoramic video was asked for');
         await closeOverlay(page, 'Escape');
 
         // The object turns while dragged sideways.
@@ -427,15 +430,10 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
             shown = await overlayShown(page);
             assert.equal(shown.kind, 'page');
             assert.ok(shown.frame.endsWith(`/${kind.src}`), `the frame shows ${shown.frame}`);
-            await page.waitForFunction((path) => performance.getEntriesByType('resource').some((e) => e.name.endsWith(path)),
-                `/${kind.src}`, { timeout: 5000 }).catch(() => {});
-            assert.ok(served(kind.src), `${kind.src} was served`);
+            assert.ok(await served(kind.src), `${kind.src} was served`);
             await closeOverlay(page);
         }
-        const windowOpened = context.waitForEvent('page', { timeout: 30000 });
-        const away = await markerBox(page, kinds.window.id);
-        await page.mouse.click(away.x + away.width / 2, away.y + away.height / 2);
-        const opened = await windowOpened;
+        const opened = await clickHotspotUntil(page, kinds.window.id, (options) => context.waitForEvent('page', options));
         await opened.waitForLoadState();
         assert.ok(opened.url().endsWith(`/${kinds.window.src}`), `a new window with ${opened.url()}`);
         assert.equal((await overlayShown(page)).open, false, 'no overlay for a new window');

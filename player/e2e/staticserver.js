@@ -1,4 +1,5 @@
 // A small static file server on 127.0.0.1 for the browser tests.
+import { EventEmitter } from 'node:events';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, resolve, sep } from 'node:path';
@@ -14,13 +15,38 @@ const TYPES = {
     '.jpg': 'image/jpeg',
 };
 
-// Resolves with { url, requests, close() }; url ends with '/', requests
-// lists every request answered as { path, status } in order.
+// Resolves with { url, requests, answered(matches, waitMs), close() }; url
+// ends with '/', requests lists every request answered as { path, status } in
+// order; answered resolves true once a request that matches has been answered,
+// or false when none has within waitMs.
 export function serveFolder(root) {
     const base = resolve(root);
     const requests = [];
+    const events = new EventEmitter();
+    const answered = (matches, waitMs = 180000) => new Promise((done) => {
+        if (requests.some(matches)) {
+            done(true);
+            return;
+        }
+        const check = (entry) => {
+            if (matches(entry)) {
+                finish(true);
+            }
+        };
+        const timer = setTimeout(() => finish(false), waitMs);
+        const finish = (result) => {
+            clearTimeout(timer);
+            events.off('answered', check);
+            done(result);
+        };
+        events.on('answered', check);
+    });
     const server = createServer(async (request, response) => {
-        response.on('finish', () => requests.push({ path: request.url, status: response.statusCode }));
+        response.on('finish', () => {
+            const entry = { path: request.url, status: response.statusCode };
+            requests.push(entry);
+            events.emit('answered', entry);
+        });
         let path;
         try {
             path = resolve(base, '.' + decodeURIComponent(new URL(request.url, 'http://host').pathname));
@@ -45,6 +71,7 @@ export function serveFolder(root) {
             resolveServer({
                 url: `http://127.0.0.1:${server.address().port}/`,
                 requests,
+                answered,
                 close: () => new Promise((done) => server.close(done)),
             });
         });

@@ -207,7 +207,7 @@ test('the earth map: the scenes\' places, the current one with its cone, a click
 
         assert.ok(await page.evaluate(() => document.querySelector('.zlv-earth canvas') !== null), 'the world drawn');
         await page.waitForFunction(() => [...document.querySelectorAll('.zlv-earth-dot, .zlv-earth-cone')]
-            .every((picture) => picture.complete && picture.naturalWidth > 0), null, { timeout: 10000 });
+            .every((picture) => picture.complete && picture.naturalWidth > 0));
         // Western Europe: coasts, land and sea, not an empty background.
         const world = await earthPicture(page);
         assert.ok(world.land > 0.25 && world.sea > 0.1, `land ${world.land} and sea ${world.sea} of the map`);
@@ -303,11 +303,11 @@ test('the earth map opened from the disk: the tour\'s own world map, detailed cl
         await page.waitForFunction(() => {
             const map = document.querySelector('.zlv-earth');
             return map.hasAttribute('data-detail') && map.getAttribute('data-detail') !== 'loading';
-        }, null, { timeout: 60000 });
+        });
         assert.equal(await page.evaluate(() => document.querySelector('.zlv-earth').getAttribute('data-detail')), 'shown',
             'the detailed world read from the tour\'s own folder');
         await page.waitForFunction(() => [...document.querySelectorAll('.zlv-earth-dot')]
-            .every((picture) => picture.complete && picture.naturalWidth > 0), null, { timeout: 10000 });
+            .every((picture) => picture.complete && picture.naturalWidth > 0));
 
         assert.deepEqual(await placeNames(page), { 1001: 'Scene 1001', 1002: 'Scene 1002', 1003: 'Scene 1003' },
             'each place shows its scene\'s name');
@@ -448,7 +448,7 @@ test('with initPlay the guided tour starts by itself, and with loop it starts ov
         });
         assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'playing', 'playing at once');
         await page.waitForFunction(() => window.seen.filter((e) => e === '1@1002').length >= 1
-            && window.seen[window.seen.length - 1] === '0@1001', null, { timeout: 30000 });
+            && window.seen[window.seen.length - 1] === '0@1001');
         await page.waitForFunction(atView(1001, 200, 0));
         assert.equal(await page.evaluate(() => document.body.getAttribute('data-guide')), 'playing', 'still playing');
     });
