@@ -639,7 +639,7 @@ void TestCefWebView::developerToolsOpenInOwnWindow()
     }
     QCOMPARE(toolWindows, 1);
     tools->close();
-    QTRY_VERIFY(!m_view->developerTools());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->developerTools(), zlvtest::kEventWaitMs);
 }
 
 void TestCefWebView::userAgentAndLocaleSeenByPage()

@@ -16,6 +16,7 @@
 #include "groupmanger.h"
 #include "scenemanage.h"
 #include "styledhpitem.h"
+#include "testwaits.h"
 #include "textexplainhotspot.h"
 #include "vediolinkhotspot.h"
 #include "webhotspot.h"
@@ -184,8 +185,8 @@ private slots:
             dialog->tree()->itemWidget(dialog->categoryItem(3)->child(0), 0));
         QVERIFY(row);
         for (const char* label : {"lbNormal", "lbActive"}) {
-            const QPixmap* shown = row->findChild<QLabel*>(QLatin1String(label))->pixmap();
-            QVERIFY2(shown && !shown->isNull(), label);
+            const QPixmap shown = row->findChild<QLabel*>(QLatin1String(label))->pixmap(Qt::ReturnByValue);
+            QVERIFY2(!shown.isNull(), label);
         }
 
         auto* video = addHotspot<VedioLinkHotspot>(m_scene);
@@ -382,7 +383,7 @@ private slots:
         QCOMPARE(styled->customIconRow()->menu()->actions().size(), 2);
         style.clear();
         iconButton->click();
-        QTRY_VERIFY(styled->customIconRow()->menu()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(styled->customIconRow()->menu()->isVisible(), zlvtest::kEventWaitMs);
         styled->customIconRow()->menu()->hide();
         QCOMPARE(style.count(), 0);
     }
@@ -487,7 +488,8 @@ private slots:
             auto* row = qobject_cast<IconCustomTreeItemWidget*>(tree->itemWidget(item, 0));
             QVERIFY(row);
             tree->scrollToItem(item);
-            QTRY_VERIFY(row->isVisible() && tree->viewport()->rect().contains(tree->visualItemRect(item)));
+            QTRY_VERIFY_WITH_TIMEOUT(row->isVisible() && tree->viewport()->rect().contains(tree->visualItemRect(item)),
+                zlvtest::kEventWaitMs);
             QVERIFY2(tree->visualItemRect(item).contains(row->geometry()), qPrintable(file));
             QList<QWidget*> parts{row->findChild<QLabel*>("lbNormal"), row->findChild<QLabel*>("lbActive")};
             for (QAbstractButton* button : row->findChildren<QAbstractButton*>())

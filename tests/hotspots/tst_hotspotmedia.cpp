@@ -20,6 +20,7 @@
 #include "slidingdoorhotspot.h"
 #include "slidingdooritem.h"
 #include "stopatrename.h"
+#include "testwaits.h"
 #include "vediolinkhotspot.h"
 #include "videophitem.h"
 #include "zlvfileutils.h"
@@ -90,8 +91,8 @@ private slots:
     {
         auto* album = addHotspot<AlbumPhotoHotspot>(m_scene);
         const QString folder = AbstractHotspot::photoFolderOf(album->getId());
-        for (const QString& name : {"a.jpg", "b.jpg", "c.png", "d.png", "e.bmp"})
-            QVERIFY(writePicture(source(name)));
+        for (const char* name : {"a.jpg", "b.jpg", "c.png", "d.png", "e.bmp"})
+            QVERIFY(writePicture(source(QLatin1String(name))));
         QVERIFY(HotspotMedia::savePhotos(album, {source("a.jpg"), source("b.jpg")}));
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(album));
         auto* photos = qobject_cast<PhotoHpItem*>(item.data());
@@ -524,7 +525,7 @@ private slots:
         videoItem->selectLocalVideo();
         QVERIFY(ended.wait(zlvtest::kEventWaitMs));
         QCOMPARE(ended.first().first().toBool(), false);
-        QTRY_COMPARE(told.asked, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(told.asked, 1, zlvtest::kEventWaitMs);
         QCOMPARE(video->getData()->code, previous);
         QVERIFY(videoItem->selectButton()->isEnabled());
         QVERIFY(QFileInfo(m_dir.path() + QStringLiteral("/tour/Video")).isDir());

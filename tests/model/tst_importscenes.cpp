@@ -6,6 +6,7 @@
 #include "projectmanger.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QBuffer>
@@ -547,7 +548,8 @@ void TestImportScenes::importJobRelaysThroughTheProject()
     project->importScenes(paths);
 
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->records.size(), 2, zlvtest::kEventWaitMs);
-    QTRY_COMPARE(m_recorder->events.filter(QRegularExpression("^progress:")).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events.filter(QRegularExpression("^progress:")).size(), 2,
+        zlvtest::kEventWaitMs);
     QCOMPARE(m_recorder->events.filter("progress:"), QStringList({ "progress:1/2", "progress:2/2" }));
     QCOMPARE(sceneThreads, QList<QThread*>({ QThread::currentThread(), QThread::currentThread() }));
     QCOMPARE(m_recorder->records.at(1)->width, 5000);

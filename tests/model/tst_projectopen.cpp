@@ -3,6 +3,7 @@
 #include "projecttesthelpers.h"
 #include "scenemanage.h"
 #include "serialisedtestlog.h"
+#include "testwaits.h"
 #include "zlvjson.h"
 #include "zlvtestmain.h"
 
@@ -218,7 +219,7 @@ void TestProjectOpen::staleFolderTheTrashRefusesStaysAndIsTold()
                  && message.contains("trash did not take them"),
              qPrintable(message));
     // The model tells the user through the window: it shows no dialog itself.
-    QTRY_COMPARE(reported.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, zlvtest::kEventWaitMs);
     QCOMPARE(reported.first().first().toString(), message);
 }
 

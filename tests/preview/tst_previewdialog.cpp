@@ -4,6 +4,7 @@
 #include "scenelistfixture.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
+#include "testwaits.h"
 #include "webtestsupport.h"
 
 #include "pcwidget.h"
@@ -166,7 +167,7 @@ void TestPreviewDialog::cleanupTestCase()
 {
     if (m_dialog)
         QTest::mouseClick(button(QStringLiteral("pbFinish")), Qt::LeftButton);
-    QTRY_VERIFY(m_dialog.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), zlvtest::kEventWaitMs);
     m_window.reset();
     closeProject();
 }

@@ -315,7 +315,7 @@ void TestEditorReach::returnInAFieldNeverClosesTheEditor()
     // Done still closes.
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
-    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dlg.isNull(), zlvtest::kEventWaitMs);
 }
 
 void TestEditorReach::everyStyleVariantShowsItsPicture()
@@ -415,7 +415,7 @@ void TestEditorReach::newHotspotsDoNotShareAPosition()
                          QStringLiteral("!!document.querySelector('[data-hot=\"%1\"]')").arg(hotspots.at(i)->getId()))
                     .toBool());
     }
-    QTRY_VERIFY(changed.count() >= 5);
+    QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 5, zlvtest::kEventWaitMs);
 }
 
 void TestEditorReach::placementRingsStayInTheView()
@@ -464,7 +464,7 @@ void TestEditorReach::windowsFitASmallScreen()
     // The editor at that size: the type bar stays clear of the right-hand panel.
     dlg->showNormal();
     dlg->resize(screen);
-    QTRY_COMPARE(dlg->size(), screen);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), screen, zlvtest::kEventWaitMs);
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
     const QRect bar = dlg->findChild<QWidget*>("frameHotspotBtns")->geometry();
     QVERIFY2(!bar.intersects(dlg->hotspotPanel()->geometry()),
@@ -481,7 +481,7 @@ void TestEditorReach::theTypeBarStaysAboveAHotspotNearTheTop()
     ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
     dlg->showNormal();
     dlg->resize(1280, 720);
-    QTRY_COMPARE(dlg->size(), QSize(1280, 720));
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), QSize(1280, 720), zlvtest::kEventWaitMs);
     ZLVWebViewScene* page = dlg->panoramaPage();
     QVERIFY(showsScene(page, m_yard->getSceneId()));
     QWidget* bar = dlg->findChild<QWidget*>("frameHotspotBtns");
@@ -527,7 +527,7 @@ void TestEditorReach::aNewDoorOrPictureMapStandsClearOfTheHotspotThere()
     ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
     dlg->showNormal();
     dlg->resize(1280, 720);
-    QTRY_COMPARE(dlg->size(), QSize(1280, 720));
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), QSize(1280, 720), zlvtest::kEventWaitMs);
     ZLVWebViewScene* page = dlg->panoramaPage();
     QVERIFY(showsScene(page, m_yard->getSceneId()));
 
@@ -601,7 +601,7 @@ void TestEditorReach::everyControlOfEveryPageCanBeReached()
                                                        : ZLVSceneEditDlg::PropertyPage);
     dlg->showNormal();
     dlg->resize(size);
-    QTRY_COMPARE(dlg->size(), size);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), size, zlvtest::kEventWaitMs);
     if (page == QLatin1String("earth map"))
         QTest::mouseClick(dlg->findChild<QPushButton*>("pbBdMap"), Qt::LeftButton);
     else if (page == QLatin1String("floor plan"))

@@ -229,7 +229,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
     list->rows().at(0)->on_pbDel_clicked();
     QCOMPARE(guide().size(), 3);
     QCOMPARE(guide().at(0), inserted);
-    QTRY_COMPARE(list->rows().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), 3, zlvtest::kEventWaitMs);
     QCOMPARE(rowNumbers(list), (QList<int>{1, 2, 3}));
     QCOMPARE(processNumbers(list), (QList<int>{1, 2, 3}));
     QCOMPARE(list->checkedNumber(), 0);
@@ -251,7 +251,7 @@ void TestGuideRecorder::recordTimeRenameInsertDeleteAndSave()
 
     const QList<GuidePoint*> expected = guide();
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dlg.isNull(), zlvtest::kEventWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(readProjectFile()["guide"].size() == 4u, zlvtest::kEventWaitMs);
     const Json::Value saved = readProjectFile()["guide"];
     for (int i = 0; i < expected.size(); ++i) {
@@ -275,7 +275,7 @@ void TestGuideRecorder::everyPointTheLastTooHasItsOwnTime()
     ZLVSceneEditDlg* dlg = openGuide(m_attic);
     TourKeyPointsList* list = dlg->guideList();
     QVERIFY(showsScene(dlg->guidePage(), m_attic->getSceneId()));
-    QTRY_COMPARE(list->rows().size(), spans.size());
+    QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), spans.size(), zlvtest::kEventWaitMs);
 
     const QList<TourKeyPointWgt*> rows = list->rows();
     for (int i = 0; i < rows.size(); ++i) {
@@ -305,7 +305,7 @@ void TestGuideRecorder::everyPointTheLastTooHasItsOwnTime()
     QVERIFY(!list->rows().at(3)->processWgt()->insertButton()->isVisible());
 
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
-    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dlg.isNull(), zlvtest::kEventWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(readProjectFile()["guide"].size() == 4u, zlvtest::kEventWaitMs);
     QCOMPARE(readProjectFile()["guide"][2]["duration"].asInt(), 9);
 }
@@ -317,7 +317,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     ZLVSceneEditDlg* dlg = openGuide(m_attic);
     TourWebView* page = dlg->guidePage();
     QVERIFY(showsScene(page, m_attic->getSceneId()));
-    QTRY_COMPARE(dlg->guideList()->rows().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->guideList()->rows().size(), 1, zlvtest::kEventWaitMs);
 
     // A page that offers an id the guide holds: the point takes another,
     // and the page learns it.
@@ -346,7 +346,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     const QString folder = QStringLiteral("/tmp/it's a \\ \"tour\"\n'); alert(1); //\u2028x");
     evaluate(page, QStringLiteral("window.localData = {}; window.load = function () { window.loaded = true; }; true"));
     page->executeJsScript(PageScript::tourConfigurationCall(folder));
-    QTRY_VERIFY(evaluate(page, QStringLiteral("window.loaded === true")).toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(evaluate(page, QStringLiteral("window.loaded === true")).toBool(), zlvtest::kEventWaitMs);
     QCOMPARE(evaluate(page, QStringLiteral("window.localData.ajaxUrl")).toString(),
              PageScript::fileUrl(folder + QStringLiteral("/Config/config.txt")));
 
@@ -361,7 +361,7 @@ void TestGuideRecorder::pageCallsAreCheckedAndSettingsAreWritten()
     list->rows().at(1)->on_pbDel_clicked();
     list->rows().at(0)->on_pbDel_clicked();
     QVERIFY(guide().isEmpty());
-    QTRY_VERIFY(list->rows().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(list->rows().isEmpty(), zlvtest::kEventWaitMs);
     recordOnPage(page);
     QTRY_COMPARE_WITH_TIMEOUT(list->rows().size(), 1, zlvtest::kEventWaitMs);
     QCOMPARE(processNumbers(list), QList<int>{1});

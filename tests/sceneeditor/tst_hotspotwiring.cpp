@@ -350,7 +350,7 @@ void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
     // loaded, the view shows that switch's target, not its first one's.
     panel->selectHotspot(m_door->getId());
     QTRY_COMPARE_WITH_TIMEOUT(bodyState(view), QStringLiteral("shown:%1").arg(m_hall->getSceneId()), kPageTimeoutMs);
-    QTRY_VERIFY(view->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), zlvtest::kEventWaitMs);
     auto* change = dynamic_cast<ChangeSceneHpItem*>(panel->unfoldedItem());
     QCOMPARE(view->mapToGlobal(QPoint(0, 0)), change->targetArea()->mapToGlobal(QPoint(0, 0)));
 

@@ -2,6 +2,7 @@
 // timeout: 600
 #include "sceneeditorfixture.h"
 #include "scenelistfixture.h"
+#include "testwaits.h"
 #include "webtestsupport.h"
 
 #include "groupmanger.h"
@@ -47,7 +48,7 @@ void reportFromPage(InitAngleWidget* page, const QString& script)
 {
     QSignalSpy arrived(page, &CefWebView::sigInvokeMethodNotify);
     page->executeJsScript(script);
-    QVERIFY(arrived.wait());
+    QVERIFY(arrived.wait(zlvtest::kEventWaitMs));
 }
 
 } // namespace

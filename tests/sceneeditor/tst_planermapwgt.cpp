@@ -15,6 +15,7 @@
 #include "radarmapview.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QFile>
@@ -224,7 +225,7 @@ void TestPlanerMapWgt::chooseAPlanThenDropMoveTurnAndDeleteRadars()
     // The Delete key takes the selected radar away.
     radar->setSelected(true);
     QTest::keyClick(page, Qt::Key_Delete);
-    QTRY_VERIFY(page->mapScene()->radars().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(page->mapScene()->radars().isEmpty(), zlvtest::kEventWaitMs);
     QVERIFY(!d->exit_flag);
 }
 
@@ -318,7 +319,7 @@ void TestPlanerMapWgt::deleteThePlan()
 
     BoxAnswerer confirm(1);
     QTest::mouseClick(page->findChild<QPushButton*>("pbDel"), Qt::LeftButton);
-    QTRY_VERIFY(!page->showsPlan());
+    QTRY_VERIFY_WITH_TIMEOUT(!page->showsPlan(), zlvtest::kEventWaitMs);
     QVERIFY(page->mapScene()->radars().isEmpty());
     QVERIFY(!page->mapScene()->mapItem());
     QVERIFY(!m_attic->getData()->exit_flag);

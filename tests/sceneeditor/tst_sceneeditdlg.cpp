@@ -162,7 +162,8 @@ void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
     // The page reports the view it was turned to.
     angles->executeJsScript(QStringLiteral("mouseCallback({pan: 200.5, tilt: -10.25, fov: 90})"));
     QTRY_COMPARE_WITH_TIMEOUT(m_attic->getData()->initPan, 200.5, zlvtest::kEventWaitMs);
-    QTRY_COMPARE(dlg->propertyPanel()->findChild<QLabel*>("lbPan")->text(), QStringLiteral("Pan: 200.5"));
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->propertyPanel()->findChild<QLabel*>("lbPan")->text(), QStringLiteral("Pan: 200.5"),
+        zlvtest::kEventWaitMs);
 
     ExplainTextWidget* panel = dlg->propertyPanel();
     panel->findChild<QxtSpanSlider*>("sliderAngleLimitVer")->setLowerValue(-40);
@@ -186,7 +187,7 @@ void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbOver"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QVERIFY(saved.count() > 0 || saved.wait(zlvtest::kEventWaitMs));
-    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dlg.isNull(), zlvtest::kEventWaitMs);
 
     const Json::Value project = readProjectFile();
     QVERIFY(project["initNotRotate"].asBool());
@@ -233,7 +234,8 @@ void TestSceneEditDlg::hotspotsOfEveryKindFromTheTypeBar()
 
     // The page places every one and says where; each stands on the page.
     for (AbstractHotspot* hp : hotspots) {
-        QTRY_VERIFY2_WITH_TIMEOUT(placedByThePage(hp), qPrintable(QString::number(hp->getType())), zlvtest::kEventWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(placedByThePage(hp), qPrintable(QString::number(hp->getType())),
+            zlvtest::kEventWaitMs);
         QVERIFY(evaluate(page, QStringLiteral("!!document.querySelector('[data-hot=\"%1\"]')").arg(hp->getId()))
                     .toBool());
     }
@@ -361,7 +363,7 @@ void TestSceneEditDlg::escapeClosesWithoutSaving()
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_hall->setSceneName(QStringLiteral("edited in the window"));
     QTest::keyClick(dlg, Qt::Key_Escape);
-    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dlg.isNull(), zlvtest::kEventWaitMs);
     QCOMPARE(closed.count(), 0);
     QVERIFY(!saved.wait(500));
     QVERIFY(!QFile::exists(ProjectManger::instance()->m_projectFilePath));
@@ -375,7 +377,7 @@ void TestSceneEditDlg::lastTabCarriesOverToTheNextWindow()
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
     QCOMPARE(ZLVSceneEditDlg::lastPage(), int(ZLVSceneEditDlg::HotspotsPage));
     dlg->reject();
-    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dlg.isNull(), zlvtest::kEventWaitMs);
 
     m_dlg = new ZLVSceneEditDlg;
     m_dlg->setScene(m_yard);
@@ -384,7 +386,7 @@ void TestSceneEditDlg::lastTabCarriesOverToTheNextWindow()
     QCOMPARE(ZLVSceneEditDlg::lastPage(), int(ZLVSceneEditDlg::GuidePage));
     QVERIFY(!m_dlg->findChild<QPushButton*>("pbTour")->isEnabled());
     m_dlg->reject();
-    QTRY_VERIFY(m_dlg.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(m_dlg.isNull(), zlvtest::kEventWaitMs);
 
     // Opening on a hotspot shows the Hotspots tab but keeps the last tab.
     AbstractHotspot* door = addSwitch(m_hall, m_yard);

@@ -2,6 +2,7 @@
 // timeout: 600
 #include "sceneeditorfixture.h"
 #include "scenelistfixture.h"
+#include "testwaits.h"
 #include "webtestsupport.h"
 
 #include "abstracthotspot.h"
@@ -169,10 +170,10 @@ void TestWebViewScene::markerMovesReachTheModel()
     QSignalSpy reported(m_view, &ZLVWebViewScene::sigHPClicked);
     const QString id = QString::number(door->getId());
     pageCalls(m_view, QStringLiteral("movePositionCallback({id: '%1', pan: 10, tilt: 5})").arg(id));
-    QVERIFY(reported.wait());
+    QVERIFY(reported.wait(zlvtest::kEventWaitMs));
     QCOMPARE(reported.last().at(1).toBool(), false);
     pageCalls(m_view, QStringLiteral("movePositionCallback({id: '%1', pan: 42.25, tilt: -7.5})").arg(id));
-    QVERIFY(reported.wait());
+    QVERIFY(reported.wait(zlvtest::kEventWaitMs));
     QCOMPARE(reported.last().at(0).value<AbstractHotspot*>(), door);
     QCOMPARE(reported.last().at(1).toBool(), true);
     QCOMPARE(door->getHotspotData()->pan, 42.25);
@@ -189,7 +190,7 @@ void TestWebViewScene::areasIndicatorsAndDoorCorners()
     pageCalls(m_view, QStringLiteral("changeFocusCallback({id: %1, area: true, areaData: [1.5, 2], index: [0, 1],"
                                      " drawArray: [3, 4.25], uv: [0.5, 0.25], pan: 1, tilt: 2})")
                           .arg(spot->getId()));
-    QVERIFY(reported.wait());
+    QVERIFY(reported.wait(zlvtest::kEventWaitMs));
     const AbstractHotspotData* d = spot->getHotspotData();
     QVERIFY(d->area);
     QCOMPARE(d->areaData, QStringLiteral("1.5,2"));
@@ -201,8 +202,8 @@ void TestWebViewScene::areasIndicatorsAndDoorCorners()
                                      " indicatorPos: {pan: 12.5, tilt: -3.5, offsetX: 7.4, offsetY: -2.6},"
                                      " type: 'slideDoor', positionArr: [1, 2, 3, 4, 5, 6, 7, 8.5]})")
                           .arg(door->getId()));
-    QVERIFY(reported.wait());
-    QTRY_VERIFY(door->getData()->pos7 == 8.5);
+    QVERIFY(reported.wait(zlvtest::kEventWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(door->getData()->pos7 == 8.5, zlvtest::kEventWaitMs);
     QVERIFY(door->getHotspotData()->indicator);
     QCOMPARE(door->getHotspotData()->indicatorPos, QPoint(13, -3));
     QCOMPARE(door->getHotspotData()->offset, QPoint(7, -3));
@@ -211,7 +212,7 @@ void TestWebViewScene::areasIndicatorsAndDoorCorners()
 
     QSignalSpy unselected(m_view, &ZLVWebViewScene::sigUnactiveAllHotSpot);
     pageCalls(m_view, QStringLiteral("unActiveAllHotSpotCallBack()"));
-    QVERIFY(unselected.wait());
+    QVERIFY(unselected.wait(zlvtest::kEventWaitMs));
 }
 
 void TestWebViewScene::reportsAboutOtherScenesChangeNothing()

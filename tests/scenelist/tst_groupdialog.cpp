@@ -7,6 +7,7 @@
 #include "projectmanger.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "testwaits.h"
 #include "zlveditgroupdialog.h"
 
 #include "zlvtestmain.h"
@@ -94,9 +95,9 @@ void TestGroupDialog::fillsTheScreensWorkingArea()
     QVERIFY(dialog);
     QScreen* screen = dialog->screen();
     QVERIFY(screen);
-    QTRY_COMPARE(dialog->geometry(), screen->availableGeometry());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->geometry(), screen->availableGeometry(), zlvtest::kEventWaitMs);
     // The scenes' list takes the dialog's width.
-    QTRY_VERIFY(dialog->sceneList()->width() >= dialog->width() - 4);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->sceneList()->width() >= dialog->width() - 4, zlvtest::kEventWaitMs);
 }
 
 ZLVEditGroupDialog* TestGroupDialog::openDialog()
@@ -157,7 +158,7 @@ void TestGroupDialog::dissolveAsksFirst()
     if (dissolved) {
         QCOMPARE(tileNames(m_page.data()), (QStringList{"root scene", "g1", "g2", "g4"}));
         QCOMPARE(orderIndexesOf(m_scenes), (QList<int>{2, 3, 4, 5}));
-        QTRY_VERIFY(!dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, zlvtest::kEventWaitMs);
     } else {
         QVERIFY(dialog && dialog->isVisible());
     }
@@ -172,7 +173,7 @@ void TestGroupDialog::backEmitsOnlyClose()
     QTest::mouseClick(dialog->findChild<QPushButton*>("pbBack"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(dissolve.count() + del.count(), 0);
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, zlvtest::kEventWaitMs);
     QCOMPARE(m_page->allItems().size(), 2);
 }
 
@@ -359,7 +360,7 @@ void TestGroupDialog::doubleClickInTheDialogAsksThePagesOwnerToEdit()
     QSignalSpy requests(m_page.data(), &SceneListWidget::editRequested);
     ListItemAbs* tile = dialog->sceneList()->allItems().first();
     QTest::mouseDClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
-    QTRY_COMPARE(requests.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 1, zlvtest::kEventWaitMs);
     QCOMPARE(requests.first().at(0).value<SceneListWidget*>(), dialog->sceneList());
     QCOMPARE(requests.first().at(1).value<SceneManage*>(), m_scenes.first());
 }

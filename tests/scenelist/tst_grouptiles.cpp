@@ -8,6 +8,7 @@
 #include "scenefileformat.h"
 #include "scenelistwidget.h"
 
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -301,7 +302,7 @@ void TestGroupTiles::aGroupsScenesShowSideBySide()
         tile->addSceneThumb(addScene(QStringLiteral("Room %1").arg(i + 1), 10 + i, group));
     SceneListWidget* mosaic = tile->thumbList();
     QVERIFY(mosaic);
-    QTRY_VERIFY(mosaic->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(mosaic->isVisible(), zlvtest::kEventWaitMs);
     auto* area = mosaic->findChild<QScrollArea*>();
     QVERIFY(area);
     QCoreApplication::processEvents();
@@ -325,7 +326,7 @@ void TestGroupTiles::aGroupsScenesShowSideBySide()
         }
         return true;
     };
-    QTRY_VERIFY(allPictured());
+    QTRY_VERIFY_WITH_TIMEOUT(allPictured(), zlvtest::kEventWaitMs);
     const QString shot = qEnvironmentVariable("ZLV_SHOT_DIR");
     if (!shot.isEmpty())
         tile->grab().save(QDir(shot).filePath(QStringLiteral("group-tile-%1-scenes.png").arg(scenes)));

@@ -11,6 +11,7 @@
 #include "publishfiles.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "testwaits.h"
 #include "thumbnailloader.h"
 #include "tourscenelist.h"
 
@@ -319,7 +320,7 @@ void TestSceneListWidget::keyboardCommandsOnlyInEditingRoles()
 
     BoxAnswerer cancel(0);
     QTest::keyClick(m_list.data(), Qt::Key_Delete);
-    QTRY_COMPARE(cancel.asked, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(cancel.asked, 1, zlvtest::kEventWaitMs);
     QCOMPARE(m_list->allItems().size(), 3);
 
     QScopedPointer<SceneListWidget> strip(makeList(LT_SceneEdit));
@@ -733,8 +734,8 @@ void TestSceneListWidget::importedSceneSortsLast()
     QVERIFY(writePicture(picture, 800, 400));
     QSignalSpy added(ProjectManger::instance(), &ProjectManger::sigAddScene);
     m_list->importImages({picture});
-    QTRY_COMPARE(added.count(), 1);
-    QTRY_COMPARE(m_list->allItems().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, zlvtest::kEventWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->allItems().size(), 3, zlvtest::kEventWaitMs);
     auto* tile = static_cast<ListItemScene*>(m_list->allItems().last());
     QCOMPARE(tile->scene()->getSceneName(), QStringLiteral("incoming"));
     QCOMPARE(tile->getInsertLocal(), 5); // 2 shown by the head, 2 by the group, itself

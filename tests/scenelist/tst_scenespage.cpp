@@ -7,6 +7,7 @@
 #include "publishfiles.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "testwaits.h"
 #include "tourscenelist.h"
 #include "zlvscenemanage.h"
 
@@ -308,7 +309,7 @@ void TestScenesPage::droppedFilesAreChosenByTheirNames()
         QCOMPARE(progress.count(), 0);
         QVERIFY(m_page->sceneList()->allItems().isEmpty());
     } else {
-        QTRY_COMPARE(m_page->sceneList()->allItems().size(), imported.size());
+        QTRY_COMPARE_WITH_TIMEOUT(m_page->sceneList()->allItems().size(), imported.size(), zlvtest::kEventWaitMs);
         QCOMPARE(tileNames(m_page->sceneList()), imported);
         QVERIFY(m_page->titleText().startsWith(QString::number(imported.size()) + " scenes"));
     }

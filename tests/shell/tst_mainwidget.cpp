@@ -7,6 +7,7 @@
 #include "scenemanage.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QAbstractButton>
@@ -226,7 +227,7 @@ void TestMainWidget::savedNoticeSitsAlongPageBottomAndHides()
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_window->slotSaveProject();
     QVERIFY(saved.wait(zlvtest::kEventWaitMs));
-    QTRY_VERIFY(notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), zlvtest::kEventWaitMs);
     const int buttonsWidth = m_window->findChild<QWidget*>(QStringLiteral("btnFram"))->width();
     QCOMPARE(notice->x(), buttonsWidth);
     QCOMPARE(notice->width(), m_window->width() - buttonsWidth);
@@ -238,14 +239,14 @@ void TestMainWidget::maximizeButtonFollowsWindowState()
 {
     auto* button = m_window->findChild<QPushButton*>(QStringLiteral("pbMaximized"));
     m_window->showMaximized();
-    QTRY_VERIFY(!button->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!button->isChecked(), zlvtest::kEventWaitMs);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->isChecked());
-    QTRY_VERIFY(!(m_window->windowState() & Qt::WindowMaximized));
+    QTRY_VERIFY_WITH_TIMEOUT(!(m_window->windowState() & Qt::WindowMaximized), zlvtest::kEventWaitMs);
     // A double click on the caption maximizes again.
     QTest::mouseDClick(m_window->findChild<QWidget*>(QStringLiteral("captionFrame")), Qt::LeftButton);
     QVERIFY(!button->isChecked());
-    QTRY_VERIFY(m_window->windowState() & Qt::WindowMaximized);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->windowState() & Qt::WindowMaximized, zlvtest::kEventWaitMs);
 }
 
 void TestMainWidget::programMenuByEdition_data()

@@ -5,6 +5,7 @@
 #include "runtimeinfo.h"
 #include "shelltesthelpers.h"
 #include "testsandbox.h"
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -290,7 +291,7 @@ void TestProgram::autosaveWritesProjectFile()
     // Gone from disk: only a save of the running program can bring it back.
     QVERIFY(QFile::remove(file));
     QVERIFY2(run.waitForLine({QStringLiteral("saved project | ") + file}), qPrintable(run.output()));
-    QTRY_VERIFY(QFile::exists(file));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), zlvtest::kEventWaitMs);
 }
 
 ZLV_TEST_MAIN(TestProgram)

@@ -4,6 +4,7 @@
 #include "projectmanger.h"
 #include "scriptedmainwidget.h"
 #include "shelltesthelpers.h"
+#include "testwaits.h"
 #include "zlvstartdialog.h"
 #include "otherinstance.h"
 #include "zlvtestmain.h"
@@ -256,7 +257,7 @@ void TestProjectCommands::autosaveSavesOpenProjectAndShowsNotice()
     m_window->setAutosaveInterval(50);
     QVERIFY(saved.wait(zlvtest::kEventWaitMs));
     auto* notice = m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"));
-    QTRY_VERIFY(notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), zlvtest::kEventWaitMs);
     QCOMPARE(notice->text(), QStringLiteral("The current content is saved"));
     QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
 }
@@ -281,7 +282,7 @@ void TestProjectCommands::saveRequestWhileSavingIsDropped()
     m_window->slotSaveProject();
     m_window->slotSaveProject();
     QTest::keyClick(m_window.data(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(!m_window->isSaving());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
     // No second save is to follow: time for one to report.
     QTest::qWait(200);
     QCOMPARE(saved.count(), 1);
@@ -294,7 +295,7 @@ void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
     QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
     m_window->slotSaveProject();
     QVERIFY(failed.wait(zlvtest::kEventWaitMs));
-    QTRY_VERIFY(!m_window->isSaving());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
     // The notice is not to show: time for it to appear.
     QTest::qWait(50);
     QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"))->isVisible());
@@ -315,7 +316,7 @@ void TestProjectCommands::autosaveNeverWritesOverAnotherInstancesSave()
     m_window->setAutosaveInterval(30);
     QTRY_VERIFY_WITH_TIMEOUT(refused.count() >= 3, zlvtest::kEventWaitMs);
     m_window->setAutosaveInterval(60000);
-    QTRY_VERIFY(!m_window->isSaving());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
 
     QCOMPARE(saved.count(), 0);
     QCOMPARE(readFile(m_projectFile), theirs);
@@ -352,13 +353,13 @@ void TestProjectCommands::saveOfAFileAnotherInstanceChangedAsks()
 
     m_window->slotSaveProject();
     QVERIFY(refused.wait(zlvtest::kEventWaitMs));
-    QTRY_VERIFY(m_window->messages.size() == (answers.first() == 0 ? 2 : 1));
-    QTRY_VERIFY(!m_window->isSaving());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->messages.size() == (answers.first() == 0 ? 2 : 1), zlvtest::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
     QVERIFY(QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, zlvtest::kEventWaitMs));
 
     const QString copy = m_dir->path() + QStringLiteral("/current/current (copy).zlv");
     if (outcome == QLatin1String("theirs loaded")) {
-        QTRY_COMPARE(loaded.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, zlvtest::kEventWaitMs);
         QVERIFY(project->m_guideSetting.loop);
         QVERIFY(!project->isModified());
         QCOMPARE(readFile(m_projectFile), theirs);
@@ -422,7 +423,7 @@ void TestProjectCommands::tourSettingsAnotherProgramChangedAsk()
     };
     unitName->setText(QStringLiteral("first"));
     m_window->slotSaveProject();
-    QTRY_VERIFY(!m_window->isSaving());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
     QVERIFY(readFile(settings).contains("\"unit_name\" : \"first\""));
 
     // Another program writes its version; this window's author types on.
@@ -432,12 +433,12 @@ void TestProjectCommands::tourSettingsAnotherProgramChangedAsk()
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     if (autosave) {
         m_window->setAutosaveInterval(1);
-        QTRY_VERIFY(saved.count() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(saved.count() >= 2, zlvtest::kEventWaitMs);
         m_window->setAutosaveInterval(3600 * 1000);
-        QTRY_VERIFY(!m_window->isSaving());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
     } else {
         m_window->slotSaveProject();
-        QTRY_VERIFY(!m_window->isSaving());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
     }
 
     QCOMPARE(m_window->messages.size(), 1); // an autosave tells it once

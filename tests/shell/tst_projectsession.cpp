@@ -5,6 +5,7 @@
 #include "projectsessionuser.h"
 #include "shelltesthelpers.h"
 #include "otherinstance.h"
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -218,26 +219,26 @@ void TestProjectSession::projectFileChangedByAnotherProgram()
         m_session->save();
         QVERIFY(refused.wait(zlvtest::kEventWaitMs));
     }
-    QTRY_COMPARE(m_user->buttons, buttons);
+    QTRY_COMPARE_WITH_TIMEOUT(m_user->buttons, buttons, zlvtest::kEventWaitMs);
     QVERIFY(waitForSaveEnd());
     QVERIFY2(m_user->texts.first().startsWith(QStringLiteral("Another program changed the project file \"current.zlv\"")),
              qPrintable(m_user->texts.first()));
 
     const QString copy = m_dir->path() + QStringLiteral("/current/current (copy).zlv");
     if (outcome == QLatin1String("theirs loaded")) {
-        QTRY_COMPARE(loaded.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, zlvtest::kEventWaitMs);
         QVERIFY(project->m_guideSetting.loop);
         QVERIFY(!project->isModified());
         QCOMPARE(readFile(m_projectFile), theirs);
     } else if (outcome == QLatin1String("copy")) {
-        QTRY_COMPARE(saved.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, zlvtest::kEventWaitMs);
         QCOMPARE(readFile(m_projectFile), theirs);
         QCOMPARE(project->m_projectFilePath, copy);
         QCOMPARE(switched.count(), 1);
         QVERIFY(!shelltest::fileSaysLoop(copy));
         QVERIFY(ConfigData::instance()->getRecentProjects().contains(copy));
     } else if (outcome == QLatin1String("overwritten")) {
-        QTRY_COMPARE(saved.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, zlvtest::kEventWaitMs);
         QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
         QVERIFY(!QFile::exists(copy));
     } else {

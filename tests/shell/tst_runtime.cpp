@@ -1,6 +1,7 @@
 #include "configdata.h"
 #include "projectmanger.h"
 #include "shelltesthelpers.h"
+#include "testwaits.h"
 #include "zlvmainwidget.h"
 #include "zlvruntime.h"
 #include "zlvstartdialog.h"
@@ -128,7 +129,7 @@ void TestRunTime::closingFirstStartDialogEndsRunAndStoresSettings()
     QFile settings(ConfigData::getConfigFilePath());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(settings.readAll().contains("/remembered/folder"));
-    QTRY_VERIFY(dialog.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), zlvtest::kEventWaitMs);
 }
 
 void TestRunTime::startDialogHandsOverToMainWindow()
@@ -204,7 +205,7 @@ void TestRunTime::fileThatIsNoProjectLeavesTheUserAtTheStartDialog()
     ModalBoxReader closer;
     m_runTime->start(path);
     const QStringList& seen = closer.texts();
-    QTRY_VERIFY(!seen.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), zlvtest::kEventWaitMs);
     closer.stop();
 
     QVERIFY2(seen.join('|').contains(QStringLiteral("\"notes.zlv\" cannot be opened")), qPrintable(seen.join('|')));
@@ -244,7 +245,7 @@ void TestRunTime::projectThroughALinkOpensInItsOwnFolder()
     const QStringList recent = ConfigData::instance()->getRecentProjects();
     QVERIFY(recent.contains(real + QStringLiteral("/alpha.zlv")));
     QVERIFY(!recent.contains(desktop + QStringLiteral("/alpha.zlv")));
-    QTRY_VERIFY(QFileInfo(real + QStringLiteral("/Logo")).isDir());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(real + QStringLiteral("/Logo")).isDir(), zlvtest::kEventWaitMs);
     QCOMPARE(QDir(desktop).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("alpha.zlv")});
 }
@@ -256,7 +257,7 @@ void TestRunTime::closingMainWindowEndsRun()
     QPointer<ZLVMainWidget> main = m_runTime->mainWidget();
     QVERIFY(main->close());
     QCOMPARE(ended.count(), 1);
-    QTRY_VERIFY(main.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(main.isNull(), zlvtest::kEventWaitMs);
 }
 
 ZLV_TEST_MAIN(TestRunTime)

@@ -1,5 +1,6 @@
 #include "runtimeinfo.h"
 #include "splashscreen.h"
+#include "testwaits.h"
 #include "zelvanodialog.h"
 #include "zlvtestmain.h"
 
@@ -160,7 +161,7 @@ void TestSplashAbout::aboutClosesOnAnyClick()
     // Labels pass mouse presses on to the dialog.
     QTest::mouseClick(target, Qt::MouseButton(button), Qt::NoModifier, target->mapFrom(about, where));
     QCOMPARE(about ? about->result() : int(QDialog::Accepted), int(QDialog::Accepted));
-    QTRY_VERIFY(about.isNull()); // deleted on close
+    QTRY_VERIFY_WITH_TIMEOUT(about.isNull(), zlvtest::kEventWaitMs); // deleted on close
 }
 
 ZLV_TEST_MAIN(TestSplashAbout)

@@ -5,6 +5,7 @@
 #include "localhttpserver.h"
 #include "runtimeinfo.h"
 #include "scriptedmainwidget.h"
+#include "testwaits.h"
 #include "updatadialog.h"
 #include "updatereply.h"
 #include "zlvtestmain.h"
@@ -176,7 +177,8 @@ void TestUpdateCheck::check(bool bAuto)
 // own client first.
 void TestUpdateCheck::waitForChecksToEnd()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(), zlvtest::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<HTTPManger*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(),
+        zlvtest::kEventWaitMs);
 }
 
 void TestUpdateCheck::replies_data()
@@ -219,7 +221,7 @@ void TestUpdateCheck::newVersionShowsTheDialogAndIgnoreIsRemembered()
     {
         UpdateDialogAnswerer answerer("pbIgrone");
         check(true);
-        QTRY_COMPARE(answerer.shown, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.shown, 1, zlvtest::kEventWaitMs);
         QCOMPARE(answerer.title, QStringLiteral("The latest version: 1.31.210301"));
         QCOMPARE(answerer.notes, QStringLiteral("Faster import.\nNew map."));
     }
@@ -235,7 +237,7 @@ void TestUpdateCheck::newVersionShowsTheDialogAndIgnoreIsRemembered()
         check(true);
         QCOMPARE(answerer.shown, 0);
         check(false);
-        QTRY_COMPARE(answerer.shown, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.shown, 1, zlvtest::kEventWaitMs);
     }
     QVERIFY(m_window->messages.isEmpty());
 }
@@ -246,7 +248,8 @@ void TestUpdateCheck::latestVersionIsToldOnlyWhenAsked()
     check(true);
     QVERIFY(m_window->messages.isEmpty());
     check(false);
-    QTRY_COMPARE(m_window->messageTexts(), QStringList{QStringLiteral("It's the latest version")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->messageTexts(), QStringList{QStringLiteral("It's the latest version")},
+        zlvtest::kEventWaitMs);
     QCOMPARE(m_window->messages.first().title, QStringLiteral("tishi"));
 }
 
@@ -314,7 +317,7 @@ void TestUpdateCheck::dialogOpensOnlyWebPages()
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     RunTimeInfo::instance()->setLanguage(2);
     dialog->close();
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, zlvtest::kEventWaitMs);
 }
 
 void TestUpdateCheck::failedCheckOffersToTryAgain()
@@ -338,7 +341,7 @@ void TestUpdateCheck::failedCheckOffersToTryAgain()
     QTest::mouseClick(tryAgain, Qt::LeftButton);
     QCOMPARE(retry.count(), 1);
     QVERIFY(catcher.opened.isEmpty());
-    QTRY_VERIFY(!dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, zlvtest::kEventWaitMs);
     for (const char* scheme : {"http", "https"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
@@ -409,7 +412,7 @@ void TestUpdateCheck::failureReportClosesAndTriesAgainInTheProgram()
     QCOMPARE(m_server->requests().size(), before + steps.size());
     for (const QString& problem : answerer.problems)
         QVERIFY2(problem.contains(QStringLiteral("did not answer")), qPrintable(problem));
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), zlvtest::kEventWaitMs);
     QVERIFY(m_window->isVisible());
     QVERIFY(m_window->messages.isEmpty());
     m_server->setSilent(false);

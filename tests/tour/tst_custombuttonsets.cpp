@@ -5,6 +5,7 @@
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "skinpagefixture.h"
+#include "testwaits.h"
 #include "tourfixture.h"
 #include "menucontentlist.h"
 #include "menulogofile.h"
@@ -255,7 +256,7 @@ void TestCustomButtonSets::deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds(
     auto* del = m_page->findChild<QWidget*>(QStringLiteral("wgtCustomSkin_8"))
                     ->findChild<QPushButton*>(QStringLiteral("pbDelCustomSkin"));
     del->click();
-    QTRY_VERIFY(!m_page->buttonStyleGroup()->button(8));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->buttonStyleGroup()->button(8), zlvtest::kEventWaitMs);
     QCOMPARE(m_page->buttonStyleGroup()->checkedId(), 0);
     QCOMPARE(ConfigData::instance()->m_skinCustoms, QList<int>{9});
     // The set's files stay on disk.

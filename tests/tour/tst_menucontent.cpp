@@ -3,6 +3,7 @@
 #include "menucontentlist.h"
 #include "menulogofile.h"
 #include "projectmanger.h"
+#include "testwaits.h"
 #include "tourfixture.h"
 #include "webmenucontentdlg.h"
 #include "webmenucontentwgt.h"
@@ -234,12 +235,12 @@ void TestMenuContent::deleteAsksFirst()
     auto* tile = qobject_cast<WebMenuContentWgt*>(m_list->itemWidget(m_list->item(1)));
     m_list->deleteAnswer = 0; // "cancel"
     QTest::mouseClick(tile->findChild<QPushButton*>("pbDel"), Qt::LeftButton);
-    QTRY_COMPARE(m_list->questions, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->questions, 1, zlvtest::kEventWaitMs);
     QCOMPARE(titles(*m_list), (QStringList{"one", "two", "three", "+"}));
 
     m_list->deleteAnswer = 1; // "confim"
     QTest::mouseClick(tile->findChild<QPushButton*>("pbDel"), Qt::LeftButton);
-    QTRY_COMPARE(titles(*m_list), (QStringList{"one", "three", "+"}));
+    QTRY_COMPARE_WITH_TIMEOUT(titles(*m_list), (QStringList{"one", "three", "+"}), zlvtest::kEventWaitMs);
     QCOMPARE(m_list->questions, 2);
 }
 
@@ -332,8 +333,9 @@ void TestMenuContent::pictureTitleShowsAsThePicture()
     tile->setContent(QStringLiteral("./Logo/red.png"), MenuContentList::PictureTitle, QStringLiteral("d"), 0);
     auto* title = tile->findChild<QLabel*>("lbContentNo1");
     QVERIFY(title->text().isEmpty());
-    QVERIFY(title->pixmap() && !title->pixmap()->isNull());
-    QCOMPARE(title->pixmap()->height(), title->height());
+    const QPixmap titlePicture = title->pixmap(Qt::ReturnByValue);
+    QVERIFY(!titlePicture.isNull());
+    QCOMPARE(titlePicture.height(), title->height());
     // A text title again is text.
     tile->setContent(QStringLiteral("Call us"), MenuContentList::TextTitle, QStringLiteral("d"), 0);
     QCOMPARE(title->text(), QStringLiteral("Call us"));

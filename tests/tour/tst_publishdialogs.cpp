@@ -6,6 +6,7 @@
 #include "maindlgconfig.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
+#include "testwaits.h"
 #include "tourfixture.h"
 #include "zlvmainwidget.h"
 #include "zlvsetissuewidget.h"
@@ -167,7 +168,7 @@ void TestPublishDialogs::writeUserArchive() const
 
 void TestPublishDialogs::verifyArchives() const
 {
-    QTRY_VERIFY(QDir(tempDir()).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(tempDir()).isEmpty(), zlvtest::kEventWaitMs);
     QFile mine(archive());
     if (mine.exists()) {
         QVERIFY(mine.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "publishfiles.h"
 #include "richtourproject.h"
 #include "storetourconfigsources.h"
+#include "testwaits.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
 #include "zlvfileutils.h"
@@ -76,7 +77,7 @@ void TestTourConfigFromModel::initTestCase()
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
     project->load(file);
     project->m_imageNaming = ProjectManger::ImageNamingUnknown;
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, zlvtest::kEventWaitMs);
     MainDlgConfig::instance()->loadConfig();
     QVERIFY(MainDlgConfig::instance()->m_loaded);
 }

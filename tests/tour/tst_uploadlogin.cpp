@@ -5,6 +5,7 @@
 #include "cefmanager.h"
 #include "localhttpserver.h"
 #include "maindlgconfig.h"
+#include "testwaits.h"
 #include "tourfixture.h"
 #include "zlvsetissuewidget.h"
 #include "zlvtestmain.h"
@@ -156,7 +157,7 @@ void TestUploadLogin::logoutForgetsTheLogin()
     QTest::qWait(500);
     QVERIFY2(login, "the login was remembered after the logout");
     QTest::mouseClick(login->findChild<QPushButton*>("pbCloseVR"), Qt::LeftButton);
-    QTRY_VERIFY(!login);
+    QTRY_VERIFY_WITH_TIMEOUT(!login, zlvtest::kEventWaitMs);
     QVERIFY(!m_page->isLoggedIn());
     QVERIFY(!uploadBox(m_page)->isChecked());
 }
@@ -197,7 +198,7 @@ void TestUploadLogin::unreachableServiceShowsTheProgramsMessage()
     QCOMPARE(login->windowTitle(), QStringLiteral("Log in to upload"));
     QSignalSpy loaded(login->loginView(), &CefWebView::sigLoadEnd);
     QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
-    QTRY_VERIFY(login->problemLabel()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(login->problemLabel()->isVisible(), zlvtest::kEventWaitMs);
     QVERIFY(!login->loginView()->isVisible());
     QVERIFY2(login->problemLabel()->text().startsWith("The upload service cannot be reached."),
              qPrintable(login->problemLabel()->text()));

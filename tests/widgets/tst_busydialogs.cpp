@@ -1,6 +1,7 @@
 #include "loadingdialog.h"
 #include "maskwidget.h"
 #include "progressdialog.h"
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QDialog>
@@ -203,7 +204,7 @@ void TestBusyDialogs::maskFollowsListedDialogs()
     // It follows the main widget's size.
     first.show();
     mainWidget.resize(500, 320);
-    QTRY_COMPARE(mask->geometry(), mainWidget.rect());
+    QTRY_COMPARE_WITH_TIMEOUT(mask->geometry(), mainWidget.rect(), zlvtest::kEventWaitMs);
 }
 
 void TestBusyDialogs::maskDimsEveryModalDialogTranslucently()

@@ -1,6 +1,7 @@
 // label: gui
 #include "comresizer.h"
 #include "mask4winmax.h"
+#include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QDialog>
@@ -274,7 +275,7 @@ void TestCOMResizer::draggingAMaximisedWindowRestoresItUnderTheCursor()
     QSignalSpy normal(resizer, &COMResizer::sigNormalWidget);
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), zlvtest::kEventWaitMs);
     const QRect maxGeometry = window.geometry();
 
     // Grab at three quarters of the width, 20 pixels down.
@@ -283,7 +284,7 @@ void TestCOMResizer::draggingAMaximisedWindowRestoresItUnderTheCursor()
     sendMouseAtGlobal(&window, QEvent::MouseMove, grab + QPoint(5, 30), Qt::NoButton, Qt::LeftButton);
     QCOMPARE(normal.count(), 1);
     QCOMPARE(normal.first().first().toBool(), true);
-    QTRY_VERIFY(!window.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isMaximized(), zlvtest::kEventWaitMs);
 
     const QPoint cursor = grab + QPoint(10, 60);
     sendMouseAtGlobal(&window, QEvent::MouseMove, cursor, Qt::NoButton, Qt::LeftButton);
@@ -337,7 +338,7 @@ void TestCOMResizer::dragToTheTopEdgeMaximisesOnThatScreen()
 
     sendMouseAtGlobal(&window, QEvent::MouseButtonRelease, top, Qt::LeftButton, Qt::NoButton);
     QVERIFY(!mask->isVisible());
-    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMaximized(), zlvtest::kEventWaitMs);
     QCOMPARE(normal.count(), 1);
     QCOMPARE(normal.first().first().toBool(), false);
     QCOMPARE(otherNormal.count(), 1);
