@@ -362,7 +362,7 @@ async function closeOverlay(page, how) {
         && document.querySelector('.zlv-overlay-content').childElementCount === 0);
 }
 
-const served = (path) => server.answered((r) => r.path === `/${encodeURI(path)}` && r.status === 200);
+const served = (path) => server.answered((r) => r.path === `/${encodeURI(path)}` && r.status === 200, PAGE_TIMEOUT_MS);
 
 test('a click on each kind of hotspot opens what it promises, and every overlay closes', async () => {
     const kinds = expected.kinds;
@@ -407,7 +407,8 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
         await clickHotspot(page, kinds.panoVideo.id, overlayOf('panoVideo'));
         shown = await overlayShown(page);
         assert.deepEqual([shown.kind, shown.panorama], ['panoVideo', true], 'a panorama in the overlay');
-        assert.ok(await server.answered((r) => r.path === `/${kinds.panoVideo.src}`), 'the panoramic video was asked for');
+        assert.ok(await server.answered((r) => r.path === `/${kinds.panoVideo.src}`, PAGE_TIMEOUT_MS),
+            'the panoramic video was asked for');
         await closeOverlay(page, 'Escape');
 
         // The object turns while dragged sideways.

@@ -23,7 +23,7 @@ export function serveFolder(root) {
     const base = resolve(root);
     const requests = [];
     const events = new EventEmitter();
-    const answered = (matches, waitMs = 180000) => new Promise((done) => {
+    const answered = (matches, waitMs) => new Promise((done) => {
         if (requests.some(matches)) {
             done(true);
             return;
