@@ -342,6 +342,23 @@ const atView = (scene, pan, tilt) => `(() => document.body.getAttribute('data-st
     && Math.abs(Number(document.body.getAttribute('data-pan')) - ${pan}) < 1
     && Math.abs(Number(document.body.getAttribute('data-tilt')) - ${tilt}) < 1)()`;
 
+// Passes a point's time span on the page's clock until the script holds: the
+// page starts the span only once its view is shown, which on a slow machine
+// may come after the first jump.
+async function passPointUntil(page, span, script) {
+    for (let tries = 0; ; ++tries) {
+        await page.clock.fastForward((span + 1) * 1000);
+        try {
+            await page.waitForFunction(script, null, tries < 4 ? { timeout: 5000 * 2 ** tries } : {});
+            return;
+        } catch (error) {
+            if (tries === 4) {
+                throw error;
+            }
+        }
+    }
+}
+
 const guideState = (page) => page.evaluate(() => ({
     state: document.body.getAttribute('data-guide'),
     point: document.body.getAttribute('data-guide-point'),
@@ -354,7 +371,11 @@ const guideState = (page) => page.evaluate(() => ({
 }));
 
 test('the guided tour plays its points through two scenes, hides the interface and mutes the sound meanwhile, and ends', async () => {
-    await withTour('guide', { guide: GUIDE, settings: { closeAudio: true } }, async (page) => {
+    // Each point stays far longer than a slow machine takes to see it; its
+    // time span is passed only on the page's clock.
+    const span = 600;
+    const guide = GUIDE.map((point) => ({ ...point, duration: span }));
+    await withTour('guide', { guide, settings: { closeAudio: true } }, async (page) => {
         await page.evaluate(() => {
             const music = document.createElement('audio');
             music.id = 'music';
@@ -368,14 +389,14 @@ test('the guided tour plays its points through two scenes, hides the interface a
             ['playing', true, 'hidden', 'hidden', 'visible', true],
             'playing: the interface and the hotspots hidden, the button kept, the sound muted');
         await page.waitForFunction(atView(1001, 200, 0));
-        await page.waitForFunction(atView(1002, 100, 10));
+        await passPointUntil(page, span, atView(1002, 100, 10));
         assert.ok(Math.abs(await bodyNumber(page, 'data-fov') - 90) < 1, 'the point\'s field of view');
-        await page.waitForFunction(() => document.body.getAttribute('data-guide') === 'ended');
+        await passPointUntil(page, span, "document.body.getAttribute('data-guide') === 'ended'");
         now = await guideState(page);
         assert.deepEqual([now.scene, now.hidden, now.strip, now.hotspots, now.muted],
             ['1002', false, 'visible', 'visible', false],
             'ended on the last point, the interface and the sound back');
-    });
+    }, { fakeClock: true });
 });
 
 test('a pause keeps the guided tour on its point until it resumes', async () => {
