@@ -150,6 +150,15 @@ bool StagedReplacement::commit(SwapRecord record, const QStringList& oldNames, Q
 {
     const QString staged = inWork(m_work, StagedName);
     const QStringList newNames = entriesOf(staged);
+    // What leaves the folder leaves with the next save: never what another
+    // project file of the folder names there.
+    for (const QString& name : oldNames) {
+        if (m_door.isNamedByAnotherProjectFile(entryOf(m_folder, name))) {
+            *error = tr("%1 is used by another project file in the project's folder and stays").arg(name);
+            abandon();
+            return false;
+        }
+    }
     QStringList absent;
     for (const QString& name : newNames) {
         const bool there = isThere(entryOf(m_folder, name));
@@ -368,7 +377,11 @@ bool StagedReplacement::rollBack(const QString& folder, const QString& workFolde
         return false;
     }
     qWarning() << "replacement: rolled back to what the saved project names:" << record.subject;
-    return dropWorkFolder(workFolder, door);
+    if (!dropWorkFolder(workFolder, door)) {
+        *whyKept = tr("its work folder cannot be removed");
+        return false;
+    }
+    return true;
 }
 
 bool StagedReplacement::complete(const QString& folder, const QString& workFolder, const ProjectContentDoor& door,
@@ -393,7 +406,11 @@ bool StagedReplacement::complete(const QString& folder, const QString& workFolde
                        .arg(held.join(QStringLiteral(", ")));
         return false;
     }
-    return dropWorkFolder(workFolder, door);
+    if (!dropWorkFolder(workFolder, door)) {
+        *whyKept = tr("its work folder cannot be removed");
+        return false;
+    }
+    return true;
 }
 
 QStringList StagedReplacement::returnWhatOthersName(const QString& folder, const QString& aside,

@@ -55,7 +55,8 @@ public:
     // Moves oldNames (entries of the folder) out of the way and the staged
     // entries in. The first swap keeps the old entries aside; a later one
     // drops them, they were never saved. A swap that moves nothing out and
-    // leaves nothing in place only adds entries, and waits for no save. On
+    // leaves nothing in place only adds entries, and waits for no save. An
+    // old entry another project file of the folder names is refused. On
     // failure the folder is as it was.
     [[nodiscard]] bool commit(SwapRecord record, const QStringList& oldNames, QString* error);
     // Drops the stage; the folder is as it was.

@@ -1,12 +1,16 @@
 #include "albumphotohotspot.h"
 #include "groupmanger.h"
+#include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
 #include "scenemanage.h"
+#include "stagedreplacement.h"
+#include "unfinishedreplacements.h"
 #include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 #include <QFileInfo>
@@ -29,6 +33,7 @@ private slots:
     void cleanup();
     void forgedRecordMovesNothing_data();
     void forgedRecordMovesNothing();
+    void swapNeverMovesAsideWhatAnotherFileNames();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -151,6 +156,30 @@ void TestSwapRecords::forgedRecordMovesNothing()
                            [&folder](const QList<QVariant>& message) { return message.first().toString().contains(folder); });
     };
     QTRY_VERIFY_WITH_TIMEOUT(toldWhere(), zlvtest::kEventWaitMs);
+}
+
+// Whoever asks for a swap, the old entries another project file of the
+// folder names stay where that file names them.
+void TestSwapRecords::swapNeverMovesAsideWhatAnotherFileNames()
+{
+    QVERIFY(QFile::copy(projectFile(), project() + "/alpha-backup.zlv"));
+    const QString photos = project() + "/Photo";
+    const QMap<QString, QByteArray> before = contentOf(photos + "/10002");
+    const ProjectContentDoor door(project());
+    const QString work = UnfinishedReplacements::photoWorkFolder(project(), 10002);
+    StagedReplacement swap(photos, work, door);
+    QString error;
+    QVERIFY(swap.begin(&error));
+    QVERIFY(QDir().mkpath(swap.stagedPath("10002")));
+    QVERIFY(writeAll(swap.stagedPath("10002") + "/b.jpg", "new"));
+    StagedReplacement::SwapRecord record;
+    record.subject = UnfinishedReplacements::photoSubject(10002);
+    record.savedContent = "a.jpg";
+    record.newContent = "b.jpg";
+    QVERIFY(!swap.commit(record, {"10002"}, &error));
+    QVERIFY2(error.contains("10002"), qPrintable(error));
+    QCOMPARE(contentOf(photos + "/10002"), before);
+    QVERIFY(!QFileInfo::exists(work));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestSwapRecords)
