@@ -399,7 +399,7 @@ bool StagedReplacement::complete(const QString& folder, const QString& workFolde
         if (!door.remove(entry))
             qWarning() << "replacement: an entry the saved project no longer names stays:" << entry;
     }
-    const QStringList held = returnWhatOthersName(folder, inWork(workFolder, KeptName), door);
+    const QStringList held = returnWhatIsNamed(folder, inWork(workFolder, KeptName), door, namedByProject);
     if (!held.isEmpty()) {
         *whyKept = tr("another project file of the folder names %1 of the old content, and the new content has "
                       "its name")
@@ -413,18 +413,18 @@ bool StagedReplacement::complete(const QString& folder, const QString& workFolde
     return true;
 }
 
-QStringList StagedReplacement::returnWhatOthersName(const QString& folder, const QString& aside,
-                                                    const ProjectContentDoor& door)
+QStringList StagedReplacement::returnWhatIsNamed(const QString& folder, const QString& aside,
+                                                 const ProjectContentDoor& door, const QStringList& namedByProject)
 {
     QStringList held;
     for (const QString& name : entriesOf(aside)) {
         const QString entry = entryOf(folder, name);
-        if (!door.isNamedByAnotherProjectFile(entry))
+        if (!door.isNamedByAnotherProjectFile(entry) && !(namedByProject.contains(name) && !isThere(entry)))
             continue;
         if (isThere(entry) || !move(entryOf(aside, name), entry))
             held << name;
         else
-            qWarning() << "replacement: put back where another project file names it:" << entry;
+            qWarning() << "replacement: put back where a project file names it:" << entry;
     }
     return held;
 }
@@ -441,9 +441,10 @@ bool StagedReplacement::dropWorkFolder(const QString& workFolder, const ProjectC
     return true;
 }
 
-void StagedReplacement::finishInFolder(const QString& folder, const ProjectContentDoor& door, QString* whyKept)
+void StagedReplacement::finishInFolder(const QString& folder, const ProjectContentDoor& door,
+                                       const QStringList& namedByProject, QString* whyKept)
 {
-    const QStringList held = returnWhatOthersName(folder, asideOf(folder), door);
+    const QStringList held = returnWhatIsNamed(folder, asideOf(folder), door, namedByProject);
     if (!held.isEmpty()) {
         *whyKept = tr("another project file of the folder names %1 of the old content, and the new content has "
                       "its name")
@@ -501,7 +502,7 @@ bool StagedReplacement::recoverInFolder(const QString& folder, const ProjectCont
         return false;
     if (isThere(stage + QLatin1Char('/') + QLatin1String(DoneName))) {
         qWarning() << "replacement: completing the one interrupted in" << folder;
-        finishInFolder(folder, door, whyKept);
+        finishInFolder(folder, door, namedByProject, whyKept);
         return true;
     }
     QStringList newNames;

@@ -101,10 +101,10 @@ private:
                                        const ProjectContentDoor& door, const QStringList& namedByProject,
                                        QString* whyKept);
     // Entries of the old content in aside that another project file names
-    // in folder go back there when their names are free; the names of those
-    // that cannot.
-    static QStringList returnWhatOthersName(const QString& folder, const QString& aside,
-                                            const ProjectContentDoor& door);
+    // in folder, or that are among namedByProject, go back there when their
+    // names are free; the names of those that cannot.
+    static QStringList returnWhatIsNamed(const QString& folder, const QString& aside, const ProjectContentDoor& door,
+                                         const QStringList& namedByProject);
     // The commit of new entries that take no name of the folder's.
     [[nodiscard]] bool addOnly(const QStringList& newNames, QString* error);
     // Undoes a commit() that failed midway, in this session.
@@ -113,7 +113,8 @@ private:
 
     static bool rollBackInFolder(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door,
                                  const QStringList& namedByProject, QString* whyKept);
-    static void finishInFolder(const QString& folder, const ProjectContentDoor& door, QString* whyKept);
+    static void finishInFolder(const QString& folder, const ProjectContentDoor& door,
+                               const QStringList& namedByProject, QString* whyKept);
 
     QString m_folder;
     QString m_work;

@@ -34,6 +34,7 @@ private slots:
     void forgedRecordMovesNothing_data();
     void forgedRecordMovesNothing();
     void swapNeverMovesAsideWhatAnotherFileNames();
+    void earlierLayoutsDoneMarkerKeepsWhatTheProjectNames();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -180,6 +181,25 @@ void TestSwapRecords::swapNeverMovesAsideWhatAnotherFileNames()
     QVERIFY2(error.contains("10002"), qPrintable(error));
     QCOMPARE(contentOf(photos + "/10002"), before);
     QVERIFY(!QFileInfo::exists(work));
+}
+
+// The earlier layout's "done" says its old entries may go; the panorama
+// the project names, found only among them, comes back instead.
+void TestSwapRecords::earlierLayoutsDoneMarkerKeepsWhatTheProjectNames()
+{
+    const QString folder = project() + "/Scene/1001";
+    const QByteArray panorama = readAll(folder + "/hall.jpg");
+    QVERIFY(QDir().mkpath(folder + "/.replaced"));
+    QVERIFY(QDir().mkpath(folder + "/.replacing"));
+    QVERIFY(QDir().rename(folder + "/hall.jpg", folder + "/.replaced/hall.jpg"));
+    QVERIFY(writeAll(folder + "/.replaced/old-preview.jpg", "old"));
+    QVERIFY(writeAll(folder + "/.replacing/done", ""));
+
+    resetProject();
+    QVERIFY(loadAndWait(projectFile()));
+    QCOMPARE(readAll(folder + "/hall.jpg"), panorama);
+    QVERIFY(!QFileInfo::exists(folder + "/.replaced"));
+    QVERIFY(!QFileInfo::exists(folder + "/.replacing"));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestSwapRecords)
