@@ -290,6 +290,11 @@ StagedReplacement::RecordState StagedReplacement::readRecord(const QString& work
     constexpr qint64 kLargestRecord = 1024 * 1024;
     if (info.isSymLink() || !info.isFile() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly))
         return RecordState::Untrusted;
+    // A part that is a link leads out of the work folder: what lies there is not the swap's.
+    for (const char* part : {StagedName, KeptName, OutName}) {
+        if (QFileInfo(inWork(workFolder, part)).isSymLink())
+            return RecordState::Untrusted;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
         return RecordState::Untrusted;
@@ -500,6 +505,11 @@ bool StagedReplacement::recoverInFolder(const QString& folder, const ProjectCont
     const ProjectContentDoor::Verdict verdict = door.check(stage);
     if (verdict != ProjectContentDoor::Open && verdict != ProjectContentDoor::StillUsed)
         return false;
+    // A part that is a link leads out of the folder: what lies there is not the swap's.
+    if (QFileInfo(asideOf(folder)).isSymLink() || QFileInfo(stagedFilesOf(folder)).isSymLink()) {
+        *whyKept = tr("a folder of it is a link that leads elsewhere");
+        return true;
+    }
     if (isThere(stage + QLatin1Char('/') + QLatin1String(DoneName))) {
         qWarning() << "replacement: completing the one interrupted in" << folder;
         finishInFolder(folder, door, namedByProject, whyKept);

@@ -35,6 +35,8 @@ private slots:
     void forgedRecordMovesNothing();
     void swapNeverMovesAsideWhatAnotherFileNames();
     void earlierLayoutsDoneMarkerKeepsWhatTheProjectNames();
+    void workFolderLinkedOutsideMovesNothing_data();
+    void workFolderLinkedOutsideMovesNothing();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -200,6 +202,47 @@ void TestSwapRecords::earlierLayoutsDoneMarkerKeepsWhatTheProjectNames()
     QCOMPARE(readAll(folder + "/hall.jpg"), panorama);
     QVERIFY(!QFileInfo::exists(folder + "/.replaced"));
     QVERIFY(!QFileInfo::exists(folder + "/.replacing"));
+}
+
+void TestSwapRecords::workFolderLinkedOutsideMovesNothing_data()
+{
+    // Relative to the project folder.
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("recordFile");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("the aside of a work folder")
+        << "Scene/.1001.replacing/aside" << "Scene/.1001.replacing/journal"
+        << QByteArray(R"({"subject": "scene 1001", "saved": "hall.jpg", "new": "new.jpg", "owned": [], "leaving": []})");
+    QTest::newRow("the earlier layout's set-aside folder")
+        << "Scene/1001/.replaced" << "Scene/1001/.replacing/ready" << QByteArray("preview.jpg\n");
+}
+
+// A true record whose set-aside folder is a link to the user's folder: its
+// files are not brought into the scene, nor is anything moved out for them.
+void TestSwapRecords::workFolderLinkedOutsideMovesNothing()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, recordFile);
+    QFETCH(QByteArray, record);
+    const QString users = m_dir->path() + "/pictures";
+    QVERIFY(QDir().mkpath(users));
+    QVERIFY(writeAll(users + "/preview.jpg", "the user's"));
+    QVERIFY(QDir().mkpath(QFileInfo(project() + "/" + recordFile).path()));
+    QVERIFY(QFile::link(users, project() + "/" + link));
+    QVERIFY(writeAll(project() + "/" + recordFile, record));
+    const QString work = QFileInfo(project() + "/" + recordFile).path();
+    const QMap<QString, QByteArray> hall = contentOf(project() + "/Scene/1001");
+
+    QSignalSpy told(m_project, &ProjectManger::sigReportToUser);
+    resetProject();
+    QVERIFY(loadAndWait(projectFile()));
+    QCOMPARE(contentOf(project() + "/Scene/1001"), hall);
+    QCOMPARE(readAll(users + "/preview.jpg"), QByteArray("the user's"));
+    QVERIFY(QFileInfo(project() + "/" + link).isSymLink());
+    const QString where = QDir::toNativeSeparators(work);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(told.cbegin(), told.cend(),
+                                         [&where](const QList<QVariant>& m) { return m.first().toString().contains(where); }),
+                             zlvtest::kEventWaitMs);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestSwapRecords)
