@@ -314,6 +314,11 @@ StagedReplacement::RecordState StagedReplacement::readRecord(const QString& work
     return RecordState::Read;
 }
 
+QStringList StagedReplacement::keptAside(const QString& workFolder)
+{
+    return entriesOf(inWork(workFolder, KeptName));
+}
+
 bool StagedReplacement::settle(const QString& folder, const QString& workFolder, Verdict verdict,
                                const ProjectContentDoor& door, const QStringList& namedByProject, QString* whyKept)
 {

@@ -71,6 +71,8 @@ public:
         Untrusted // a record that cannot be read, or names what no swap of this program names
     };
     static RecordState readRecord(const QString& workFolder, SwapRecord* record);
+    // The names of the entries kept aside in workFolder.
+    static QStringList keptAside(const QString& workFolder);
 
     // The swap of folder recorded in workFolder, as the saved file decides,
     // its record read and trusted by the caller. namedByProject: entries of

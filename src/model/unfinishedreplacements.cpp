@@ -182,9 +182,7 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
         const auto onlyOwn = [&own](const QStringList& names) {
             return std::all_of(names.cbegin(), names.cend(), [&own](const QString& name) { return own.contains(name); });
         };
-        const QStringList aside =
-            QDir(work + QStringLiteral("/aside")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        if (!onlyOwn(record.owned) || !onlyOwn(record.leaving) || !onlyOwn(aside)) {
+        if (!onlyOwn(record.owned) || !onlyOwn(record.leaving) || !onlyOwn(StagedReplacement::keptAside(work))) {
             tellUntrusted(what, work);
             continue;
         }
