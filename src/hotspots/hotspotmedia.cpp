@@ -136,6 +136,13 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     const ProjectContentDoor::Verdict verdict = door.check(work);
     if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside)
         return fail(error, QStringLiteral("cannot replace %1: it lies behind a link or outside the project").arg(folder));
+    // The folder moves aside whole, and leaves with the save: what another
+    // project file of the folder shows from it stays where that file names it.
+    if (door.isNamedByAnotherProjectFile(folder))
+        return fail(error, QCoreApplication::translate("HotspotMedia",
+                                                       "The pictures of %1 are not replaced: another project file "
+                                                       "in the project's folder shows them too.")
+                               .arg(QDir::toNativeSeparators(folder)));
     switch (UnfinishedReplacements::waitingAt(work)) {
     case UnfinishedReplacements::Waiting::Nothing:
     case UnfinishedReplacements::Waiting::ForSave:

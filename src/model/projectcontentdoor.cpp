@@ -1,6 +1,7 @@
 #include "projectcontentdoor.h"
 
 #include "desktoptrash.h"
+#include "projectmanger.h"
 #include "siblingprojectfiles.h"
 #include "zlvfileutils.h"
 
@@ -90,20 +91,37 @@ ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
     return targetInfo.isSymLink() ? LinkAtPath : Open;
 }
 
+void ProjectContentDoor::readOthers() const
+{
+    if (m_listedElsewhereRead)
+        return;
+    SiblingProjectFiles::Listing listing = SiblingProjectFiles::listedPaths(m_root, m_ownProjectFile);
+    m_listedElsewhere.swap(listing.paths);
+    m_unreadableElsewhere.swap(listing.unreadable);
+    m_listedElsewhereRead = true;
+}
+
+bool ProjectContentDoor::hasUnreadableProjectFile() const
+{
+    if (m_root.isEmpty())
+        return false;
+    readOthers();
+    return !m_unreadableElsewhere.isEmpty();
+}
+
+bool ProjectContentDoor::isNamedByAnotherProjectFile(const QString& path) const
+{
+    if (m_root.isEmpty() || path.isEmpty())
+        return false;
+    return isListedElsewhere(cleanAbsolute(path));
+}
+
 bool ProjectContentDoor::isListedElsewhere(const QString& target) const
 {
-    if (!m_listedElsewhereRead) {
-        m_listedElsewhere = SiblingProjectFiles::listedPaths(m_root, m_ownProjectFile);
-        // Each file's list comes in order; only several files need a sort.
-        if (!std::is_sorted(m_listedElsewhere.cbegin(), m_listedElsewhere.cend()))
-            std::sort(m_listedElsewhere.begin(), m_listedElsewhere.end());
-        m_listedElsewhereRead = true;
-    }
+    readOthers();
     // In order, the path itself and what lies below it come first from where it would stand.
     const auto from = std::lower_bound(m_listedElsewhere.cbegin(), m_listedElsewhere.cend(), target);
-    if (from == m_listedElsewhere.cend())
-        return false;
-    if (*from == target) {
+    if (from != m_listedElsewhere.cend() && *from == target) {
         qDebug() << "kept, another project file in the folder names it:" << target;
         return true;
     }
@@ -113,7 +131,30 @@ bool ProjectContentDoor::isListedElsewhere(const QString& target) const
         qDebug() << "kept, another project file in the folder names what it holds:" << *inside;
         return true;
     }
+    // A folder named whole, a scene's or a hotspot's, holds what it holds for that file.
+    const QString prefix = m_root + QLatin1Char('/');
+    for (int cut = target.lastIndexOf(QLatin1Char('/')); cut > prefix.size() - 1;
+         cut = target.lastIndexOf(QLatin1Char('/'), cut - 1)) {
+        const QString around = target.left(cut);
+        if (std::binary_search(m_listedElsewhere.cbegin(), m_listedElsewhere.cend(), around)) {
+            qDebug() << "kept, another project file in the folder names the folder around it:" << around;
+            return true;
+        }
+    }
     return false;
+}
+
+void ProjectContentDoor::tellWhyTrashed(const QString& whereInTrash) const
+{
+    for (const QString& file : qAsConst(m_unreadableElsewhere)) {
+        if (!SiblingProjectFiles::firstNoticeOf(file))
+            continue;
+        ProjectManger::reportToUserLater(
+            ProjectManger::tr("\"%1\" in the project's folder cannot be read as a project file, so nobody can tell "
+                              "which files of the folder it needs. Until it can be read, nothing the program "
+                              "removes from the folder is deleted: it goes to the trash, %2.")
+                .arg(QFileInfo(file).fileName(), QDir::toNativeSeparators(QFileInfo(whereInTrash).absolutePath())));
+    }
 }
 
 QString ProjectContentDoor::freePathFor(const QString& path) const
@@ -156,6 +197,15 @@ bool ProjectContentDoor::remove(const QString& path) const
     const QFileInfo info(cleanAbsolute(path));
     if (!isThere(info))
         return true;
+    const bool emptyFolder = info.isDir() && !info.isSymLink()
+        && QDir(info.filePath()).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    if (verdict == Open && !emptyFolder && hasUnreadableProjectFile()) {
+        QString where;
+        if (!moveToTrash(path, &where))
+            return false;
+        tellWhyTrashed(where);
+        return true;
+    }
     if (info.isDir() && !info.isSymLink())
         return ZLVFileUtils::removeDirectory(info.filePath());
     return ZLVFileUtils::removeFile(info.filePath()); // a link goes, never what it leads to

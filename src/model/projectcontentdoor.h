@@ -9,8 +9,11 @@
 // reached from it without passing through a link, and its removal takes
 // nothing that a scene or hotspot still uses with it, also where one
 // reaches it through a link inside the project, nor anything that another
-// project file in the folder names (SiblingProjectFiles): a copy of the
-// project kept beside it shares its folders.
+// project file in the folder names (SiblingProjectFiles), inside it or
+// around it: a copy of the project kept beside it shares its folders. While
+// a project file of the folder cannot be read, nobody can tell what it
+// names: what the door lets go goes to the desktop's trash, never away, and
+// the user is told once of each such file.
 class ProjectContentDoor
 {
 public:
@@ -38,22 +41,34 @@ public:
     QString freePathFor(const QString& path) const;
 
     // Deletes what the program wrote and no longer needs; a link goes as a
-    // link. True when it is gone or was never there.
+    // link. True when it is gone or was never there. While another project
+    // file of the folder cannot be read, it goes to the trash instead.
     [[nodiscard]] bool remove(const QString& path) const;
     // What may still be the user's goes to the desktop's trash; where it
     // lies there is given in whereInTrash. On failure it stays in place.
     [[nodiscard]] bool moveToTrash(const QString& path, QString* whereInTrash = nullptr) const;
 
+    // True when another project file of the folder names path, something
+    // inside it or a folder around it; what the project itself uses is not
+    // asked. Moves that take entries away from where a project file names
+    // them ask this.
+    bool isNamedByAnotherProjectFile(const QString& path) const;
+    // Another project file of the folder cannot be read (SiblingProjectFiles).
+    bool hasUnreadableProjectFile() const;
+
 private:
-    // True when another project file names target or something inside it;
-    // their lists are read at the first check that gets this far.
     bool isListedElsewhere(const QString& target) const;
+    // Their lists are read at the first question that needs them.
+    void readOthers() const;
+    // Tells the user, once for each, of the unreadable files that keep path from being deleted.
+    void tellWhyTrashed(const QString& whereInTrash) const;
 
     QString m_root;
     QString m_ownProjectFile;
     QStringList m_used;
     QStringList m_usedResolved; // where the used paths lead, links followed
-    mutable QStringList m_listedElsewhere;
+    mutable QStringList m_listedElsewhere; // sorted
+    mutable QStringList m_unreadableElsewhere;
     mutable bool m_listedElsewhereRead = false;
 };
 

@@ -218,6 +218,10 @@ ProjectFileStamp ProjectManger::expectedFileStamp(const QString& path) const
 
 void ProjectManger::startSave(const QString& path, bool overwriteChanged)
 {
+    // The file a save of the open project writes is never one of the others
+    // of its folder, whose names the save's removals keep.
+    if (path == m_projectFilePath && SiblingProjectFiles::openProjectFile() != path)
+        SiblingProjectFiles::setOpenProjectFile(path);
     // One build at a time: each would take the other's changes for its own.
     finishSaveBuild();
     auto* build = new SlicedSaveBuild(this, this);
@@ -866,5 +870,10 @@ void ProjectManger::reportToUser(QString message)
 {
     qCritical() << message;
     emit sigReportToUser(message);
+}
+
+void ProjectManger::reportToUserLater(const QString& message)
+{
+    QMetaObject::invokeMethod(instance(), "reportToUser", Qt::QueuedConnection, Q_ARG(QString, message));
 }
 

@@ -247,6 +247,11 @@ public slots:
     // Logs the message and passes it on as sigReportToUser.
     void reportToUser(QString message);
 
+public:
+    // reportToUser from any thread, once the GUI thread's events come round:
+    // what a save's removals or an open find is told after that work is done.
+    static void reportToUserLater(const QString& message);
+
 private:
     friend class WorkerJob;
     friend class ProjectFileReader;

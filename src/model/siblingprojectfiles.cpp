@@ -1,11 +1,8 @@
 #include "siblingprojectfiles.h"
 
-#include "groupmanger.h"
-#include "jsonfield.h"
-#include "localvideocode.h"
+#include "projectfileuses.h"
 #include "projectfilereader.h"
 #include "sceneidcensus.h"
-#include "zlvfileutils.h"
 #include "zlvjson.h"
 
 #include <QByteArray>
@@ -17,9 +14,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QUrl>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -55,118 +52,6 @@ QString cleanAbsolute(const QString& path)
     return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
 }
 
-// The paths a project document names inside its folder, gathered by the
-// keys its groups, scenes and hotspots are written under.
-class NamedPaths
-{
-public:
-    explicit NamedPaths(const QString& projectDir)
-        : m_root(cleanAbsolute(projectDir))
-    {
-    }
-
-    void collect(const Json::Value& root)
-    {
-        const SceneIdCensus census(root);
-        for (int id : census.ids())
-            add(m_root + QStringLiteral("/Scene/") + QString::number(id));
-        const Json::Value& groups = JsonField::member(root, "groups");
-        if (groups.isArray()) {
-            for (const Json::Value& group : groups)
-                collectGroup(group);
-        }
-        sweep(root);
-    }
-
-    QStringList paths() const
-    {
-        QStringList sorted(m_paths.cbegin(), m_paths.cend());
-        sorted.sort();
-        return sorted;
-    }
-
-private:
-    void collectGroup(const Json::Value& group)
-    {
-        addIn(QStringLiteral("Sound"), GroupManger::musicFileName(JsonField::toString(group, "back_music")));
-        addIn(QStringLiteral("Map"), JsonField::toString(group, "src"));
-        const Json::Value& scenes = JsonField::member(group, "scenesArr");
-        if (!scenes.isArray())
-            return;
-        for (const Json::Value& scene : scenes) {
-            addIn(QStringLiteral("Sound"), GroupManger::musicFileName(JsonField::toString(scene, "back_music")));
-            const Json::Value& hots = JsonField::member(scene, "hots");
-            if (!hots.isArray())
-                continue;
-            for (const Json::Value& hot : hots)
-                collectHotspot(hot);
-        }
-    }
-
-    void collectHotspot(const Json::Value& hot)
-    {
-        if (!hot.isObject())
-            return;
-        const Json::Value& id = JsonField::member(hot, "hotpint_id");
-        if (id.isIntegral()) {
-            const QString photos = QStringLiteral("Photo/") + QString::number(id.asInt64());
-            add(m_root + QLatin1Char('/') + photos);
-            const Json::Value& images = JsonField::member(hot, "hotpint_image");
-            if (images.isArray()) {
-                for (const Json::Value& image : images)
-                    addIn(photos, JsonField::toString(image, "src"));
-            }
-        }
-        // A bare document name lies in the PDF folder; a path is swept below.
-        addIn(QStringLiteral("PDF"), JsonField::toString(hot, "hotpint_vedio_link"));
-        const QString video = LocalVideoCode::pathIn(JsonField::toString(hot, "hotpint_code"));
-        if (!video.isEmpty()) {
-            add(video);
-            // The video of a project that was moved is looked for in its Video folder.
-            addIn(QStringLiteral("Video"), QFileInfo(video).fileName());
-        }
-        addIn(QStringLiteral("HotPoint"), JsonField::toString(hot, "pic"));
-        addIn(QStringLiteral("HotPoint"), JsonField::toString(hot, "active"));
-    }
-
-    // Any text of the document that is a local path or file URL into the folder.
-    void sweep(const Json::Value& value)
-    {
-        if (value.isArray() || value.isObject()) {
-            for (const Json::Value& item : value)
-                sweep(item);
-            return;
-        }
-        if (!value.isString())
-            return;
-        const QString text = ZLVJson::toQString(value);
-        if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-            add(QUrl(text).toLocalFile());
-        else if (text.startsWith(QLatin1String("./")))
-            add(m_root + text.mid(1));
-        else if (QDir::isAbsolutePath(text))
-            add(text);
-    }
-
-    void addIn(const QString& folder, const QString& name)
-    {
-        if (ZLVFileUtils::isBareFileName(name))
-            add(m_root + QLatin1Char('/') + folder + QLatin1Char('/') + name);
-    }
-
-    void add(const QString& path)
-    {
-        if (path.isEmpty())
-            return;
-        const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
-        if (clean.startsWith(m_root + QLatin1Char('/')))
-            m_paths.insert(clean);
-    }
-
-    QString m_root;
-    QSet<QString> m_paths;
-};
-
 // What one project file beside the open one names, as of its stamp.
 struct ListedByFile
 {
@@ -174,6 +59,7 @@ struct ListedByFile
     qint64 modifiedMs = -1;
     qint64 changedMs = -1;
     QStringList paths;
+    bool unreadable = false;
 
     static ListedByFile stampOf(const QFileInfo& file)
     {
@@ -192,27 +78,31 @@ struct ListedByFile
 QMutex s_mutex;
 QHash<QString, ListedByFile> s_listed; // by the file's clean absolute path
 QString s_openProjectFile;
+QSet<QString> s_noticed; // unreadable files the user was told of
 
-// Parsed now: what the file names, nothing for a damaged or foreign file.
-QStringList readNamedPaths(const QFileInfo& sibling, const QString& projectDir)
+// Parsed now: what the file names; a damaged or foreign file names nothing
+// and is marked unreadable.
+void readNamedPaths(const QFileInfo& sibling, const QString& projectDir, ListedByFile* listed)
 {
+    listed->unreadable = true;
     if (sibling.size() > kLargestProjectFile) {
-        qWarning() << "too large for a project file, passed over:" << sibling.filePath();
-        return QStringList();
+        qWarning() << "too large for a project file, it protects the whole folder:" << sibling.filePath();
+        return;
     }
     QFile file(sibling.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "project file beside it cannot be read, passed over:" << sibling.filePath()
+        qWarning() << "project file beside it cannot be read, it protects the whole folder:" << sibling.filePath()
                    << file.errorString();
-        return QStringList();
+        return;
     }
     Json::Value root;
     QString error;
     if (!ZLVJson::parse(file.readAll(), &root, &error) || !ProjectFileReader::holdsProject(root)) {
-        qWarning() << "not a project file, passed over:" << sibling.filePath() << error;
-        return QStringList();
+        qWarning() << "not a project file, it protects the whole folder:" << sibling.filePath() << error;
+        return;
     }
-    return SiblingProjectFiles::pathsNamedBy(root, projectDir);
+    listed->unreadable = false;
+    listed->paths = ProjectFileUses::pathsOf(root, projectDir);
 }
 
 bool isSameFile(const QFileInfo& file, const QString& other)
@@ -268,9 +158,9 @@ QSet<int> SiblingProjectFiles::listedSceneIds(const QString& projectFile, const 
     return listed;
 }
 
-QStringList SiblingProjectFiles::listedPaths(const QString& projectDir, const QString& ownProjectFile)
+SiblingProjectFiles::Listing SiblingProjectFiles::listedPaths(const QString& projectDir, const QString& ownProjectFile)
 {
-    QStringList listed;
+    Listing listed;
     if (projectDir.isEmpty())
         return listed;
     const QString root = cleanAbsolute(projectDir);
@@ -287,13 +177,17 @@ QStringList SiblingProjectFiles::listedPaths(const QString& projectDir, const QS
             QMutexLocker locker(&s_mutex);
             const auto kept = s_listed.constFind(key);
             if (kept != s_listed.cend() && kept->sameStamp(now)) {
-                listed += kept->paths;
+                listed.paths += kept->paths;
+                if (kept->unreadable)
+                    listed.unreadable << key;
                 continue;
             }
         }
         // Parsed outside the lock: another thread's removals need not wait for it.
-        now.paths = readNamedPaths(sibling, root);
-        listed += now.paths;
+        readNamedPaths(sibling, root, &now);
+        listed.paths += now.paths;
+        if (now.unreadable)
+            listed.unreadable << key;
         QMutexLocker locker(&s_mutex);
         s_listed.insert(key, now);
     }
@@ -307,14 +201,19 @@ QStringList SiblingProjectFiles::listedPaths(const QString& projectDir, const QS
         else
             ++it;
     }
+    // Each file's list comes in order; only several files need a sort.
+    if (!std::is_sorted(listed.paths.cbegin(), listed.paths.cend()))
+        std::sort(listed.paths.begin(), listed.paths.end());
     return listed;
 }
 
-QStringList SiblingProjectFiles::pathsNamedBy(const Json::Value& root, const QString& projectDir)
+bool SiblingProjectFiles::firstNoticeOf(const QString& unreadableFile)
 {
-    NamedPaths named(projectDir);
-    named.collect(root);
-    return named.paths();
+    QMutexLocker locker(&s_mutex);
+    if (s_noticed.contains(unreadableFile))
+        return false;
+    s_noticed.insert(unreadableFile);
+    return true;
 }
 
 void SiblingProjectFiles::readAhead(const QString& projectDir, const QString& ownProjectFile)

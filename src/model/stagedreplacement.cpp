@@ -2,6 +2,7 @@
 
 #include "checkedfilewriter.h"
 #include "projectcontentdoor.h"
+#include "zlvfileutils.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -75,14 +76,19 @@ QJsonArray arrayOf(const QStringList& names)
     return QJsonArray::fromStringList(names);
 }
 
-QStringList namesOf(const QJsonValue& value)
+// The entry names of a record's list; false when it is no list of bare names.
+bool readNames(const QJsonValue& value, QStringList* names)
 {
-    QStringList names;
+    if (value.isUndefined())
+        return true;
+    if (!value.isArray())
+        return false;
     for (const QJsonValue& name : value.toArray()) {
-        if (name.isString())
-            names << name.toString();
+        if (!name.isString() || !ZLVFileUtils::isBareFileName(name.toString()))
+            return false;
+        *names << name.toString();
     }
-    return names;
+    return true;
 }
 
 QStringList unite(QStringList names, const QStringList& more)
@@ -114,7 +120,7 @@ bool StagedReplacement::begin(QString* error)
     if (isThere(m_work)) {
         // What lies staged or on its way out is no saved content: an earlier
         // attempt of this session that could not clean up.
-        if (!readRecord(m_work, &m_record) || !m_door.remove(inWork(m_work, StagedName))
+        if (readRecord(m_work, &m_record) != RecordState::Read || !m_door.remove(inWork(m_work, StagedName))
             || !m_door.remove(inWork(m_work, OutName))) {
             *error = tr("%1 cannot be prepared").arg(QDir::toNativeSeparators(m_work));
             return false;
@@ -144,6 +150,15 @@ bool StagedReplacement::commit(SwapRecord record, const QStringList& oldNames, Q
 {
     const QString staged = inWork(m_work, StagedName);
     const QStringList newNames = entriesOf(staged);
+    // What leaves the folder leaves with the next save: never what another
+    // project file of the folder names there.
+    for (const QString& name : oldNames) {
+        if (m_door.isNamedByAnotherProjectFile(entryOf(m_folder, name))) {
+            *error = tr("%1 is used by another project file in the project's folder and stays").arg(name);
+            abandon();
+            return false;
+        }
+    }
     QStringList absent;
     for (const QString& name : newNames) {
         const bool there = isThere(entryOf(m_folder, name));
@@ -265,81 +280,163 @@ bool StagedReplacement::writeRecord(const QString& workFolder, const SwapRecord&
     return CheckedFileWriter::write(inWork(workFolder, JournalName), QJsonDocument(object).toJson(), error);
 }
 
-bool StagedReplacement::readRecord(const QString& workFolder, SwapRecord* record)
+StagedReplacement::RecordState StagedReplacement::readRecord(const QString& workFolder, SwapRecord* record)
 {
     QFile file(inWork(workFolder, JournalName));
-    if (QFileInfo(file.fileName()).isSymLink() || !file.open(QIODevice::ReadOnly))
-        return false;
+    const QFileInfo info(file.fileName());
+    if (!info.exists() && !info.isSymLink())
+        return RecordState::Missing;
+    // Far beyond any record: a large one is something else.
+    constexpr qint64 kLargestRecord = 1024 * 1024;
+    if (info.isSymLink() || !info.isFile() || info.size() > kLargestRecord || !file.open(QIODevice::ReadOnly))
+        return RecordState::Untrusted;
+    // A part that is a link leads out of the work folder: what lies there is not the swap's.
+    for (const char* part : {StagedName, KeptName, OutName}) {
+        if (QFileInfo(inWork(workFolder, part)).isSymLink())
+            return RecordState::Untrusted;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
     if (!document.isObject())
-        return false;
+        return RecordState::Untrusted;
     const QJsonObject object = document.object();
     const QJsonValue subject = object.value(QStringLiteral("subject"));
-    if (!subject.isString())
-        return false;
-    record->subject = subject.toString();
-    record->savedContent = object.value(QStringLiteral("saved")).toString();
-    record->newContent = object.value(QStringLiteral("new")).toString();
-    record->owned = namesOf(object.value(QStringLiteral("owned")));
-    record->leaving = namesOf(object.value(QStringLiteral("leaving")));
-    return true;
+    const QJsonValue saved = object.value(QStringLiteral("saved"));
+    const QJsonValue fresh = object.value(QStringLiteral("new"));
+    SwapRecord read;
+    if (!subject.isString() || !saved.isString() || !fresh.isString()
+        || !readNames(object.value(QStringLiteral("owned")), &read.owned)
+        || !readNames(object.value(QStringLiteral("leaving")), &read.leaving))
+        return RecordState::Untrusted;
+    read.subject = subject.toString();
+    read.savedContent = saved.toString();
+    read.newContent = fresh.toString();
+    *record = read;
+    return RecordState::Read;
+}
+
+QStringList StagedReplacement::keptAside(const QString& workFolder)
+{
+    return entriesOf(inWork(workFolder, KeptName));
 }
 
 bool StagedReplacement::settle(const QString& folder, const QString& workFolder, Verdict verdict,
-                               const ProjectContentDoor& door)
+                               const ProjectContentDoor& door, const QStringList& namedByProject, QString* whyKept)
 {
     switch (verdict) {
     case Verdict::RollBack:
-        return rollBack(folder, workFolder, door);
+        return rollBack(folder, workFolder, door, namedByProject, whyKept);
     case Verdict::Complete:
-        return complete(folder, workFolder, door);
+        return complete(folder, workFolder, door, namedByProject, whyKept);
     case Verdict::Undecided:
         break;
     }
     qWarning() << "replacement: the saved project names neither side of the swap; both stay:" << workFolder;
+    *whyKept = tr("the project names neither the old nor the new content");
     return false;
 }
 
-bool StagedReplacement::rollBack(const QString& folder, const QString& workFolder, const ProjectContentDoor& door)
+bool StagedReplacement::rollBack(const QString& folder, const QString& workFolder, const ProjectContentDoor& door,
+                                 const QStringList& namedByProject, QString* whyKept)
 {
     SwapRecord record;
-    if (!readRecord(workFolder, &record))
+    if (readRecord(workFolder, &record) != RecordState::Read) {
+        *whyKept = tr("its record cannot be read");
         return false;
+    }
     const QString out = inWork(workFolder, OutName);
     const QString kept = inWork(workFolder, KeptName);
     // Staged or on their way out: nothing a saved file names.
     if (!door.remove(inWork(workFolder, StagedName)) || !door.remove(out) || !QDir().mkpath(out)) {
         qWarning() << "replacement: cannot be rolled back, the files stay in" << workFolder;
+        *whyKept = tr("its work folder cannot be cleared");
         return false;
     }
     const QStringList keptNames = entriesOf(kept);
     bool whole = true;
-    // What took a name of the saved content, or a name the folder did not have.
+    QStringList held;
+    // What took a name of the saved content, or a name the folder did not
+    // have; what a project file names stays, unless the saved entry of its
+    // name takes its place for the project just read.
     for (const QString& name : unite(record.owned, keptNames)) {
-        if (isThere(entryOf(folder, name)))
-            whole = move(entryOf(folder, name), entryOf(out, name)) && whole;
+        const QString entry = entryOf(folder, name);
+        if (!isThere(entry))
+            continue;
+        if (door.isNamedByAnotherProjectFile(entry) || (namedByProject.contains(name) && !keptNames.contains(name))) {
+            held << name;
+            continue;
+        }
+        whole = move(entry, entryOf(out, name)) && whole;
     }
-    for (const QString& name : keptNames)
-        whole = move(entryOf(kept, name), entryOf(folder, name)) && whole;
-    if (!whole) {
+    QStringList blocked;
+    for (const QString& name : keptNames) {
+        if (isThere(entryOf(folder, name)) || !move(entryOf(kept, name), entryOf(folder, name)))
+            blocked << name;
+    }
+    if (!whole || !blocked.isEmpty()) {
         // Nothing is dropped that might be the only copy of something.
-        qWarning() << "replacement: cannot be rolled back in full, the files stay in" << workFolder;
+        qWarning() << "replacement: cannot be rolled back in full, the files stay in" << workFolder << blocked;
+        QStringList named;
+        for (const QString& name : qAsConst(blocked)) {
+            if (held.contains(name))
+                named << name;
+        }
+        *whyKept = !named.isEmpty()
+            ? tr("another project file of the folder names %1, so the saved one cannot take its place")
+                  .arg(named.join(QStringLiteral(", ")))
+            : tr("not every file could be moved back");
         return false;
     }
     qWarning() << "replacement: rolled back to what the saved project names:" << record.subject;
-    return dropWorkFolder(workFolder, door);
+    if (!dropWorkFolder(workFolder, door)) {
+        *whyKept = tr("its work folder cannot be removed");
+        return false;
+    }
+    return true;
 }
 
-bool StagedReplacement::complete(const QString& folder, const QString& workFolder, const ProjectContentDoor& door)
+bool StagedReplacement::complete(const QString& folder, const QString& workFolder, const ProjectContentDoor& door,
+                                 const QStringList& namedByProject, QString* whyKept)
 {
     SwapRecord record;
-    if (!readRecord(workFolder, &record))
+    if (readRecord(workFolder, &record) != RecordState::Read) {
+        *whyKept = tr("its record cannot be read");
         return false;
-    for (const QString& name : qAsConst(record.leaving)) {
-        if (!door.remove(entryOf(folder, name)))
-            qWarning() << "replacement: an entry the saved project no longer names stays:" << entryOf(folder, name);
     }
-    return dropWorkFolder(workFolder, door);
+    for (const QString& name : qAsConst(record.leaving)) {
+        const QString entry = entryOf(folder, name);
+        if (namedByProject.contains(name) || door.isNamedByAnotherProjectFile(entry))
+            continue; // still used where it is
+        if (!door.remove(entry))
+            qWarning() << "replacement: an entry the saved project no longer names stays:" << entry;
+    }
+    const QStringList held = returnWhatIsNamed(folder, inWork(workFolder, KeptName), door, namedByProject);
+    if (!held.isEmpty()) {
+        *whyKept = tr("another project file of the folder names %1 of the old content, and the new content has "
+                      "its name")
+                       .arg(held.join(QStringLiteral(", ")));
+        return false;
+    }
+    if (!dropWorkFolder(workFolder, door)) {
+        *whyKept = tr("its work folder cannot be removed");
+        return false;
+    }
+    return true;
+}
+
+QStringList StagedReplacement::returnWhatIsNamed(const QString& folder, const QString& aside,
+                                                 const ProjectContentDoor& door, const QStringList& namedByProject)
+{
+    QStringList held;
+    for (const QString& name : entriesOf(aside)) {
+        const QString entry = entryOf(folder, name);
+        if (!door.isNamedByAnotherProjectFile(entry) && !(namedByProject.contains(name) && !isThere(entry)))
+            continue;
+        if (isThere(entry) || !move(entryOf(aside, name), entry))
+            held << name;
+        else
+            qWarning() << "replacement: put back where a project file names it:" << entry;
+    }
+    return held;
 }
 
 bool StagedReplacement::dropWorkFolder(const QString& workFolder, const ProjectContentDoor& door)
@@ -354,41 +451,58 @@ bool StagedReplacement::dropWorkFolder(const QString& workFolder, const ProjectC
     return true;
 }
 
-void StagedReplacement::finishInFolder(const QString& folder, const ProjectContentDoor& door)
+void StagedReplacement::finishInFolder(const QString& folder, const ProjectContentDoor& door,
+                                       const QStringList& namedByProject, QString* whyKept)
 {
+    const QStringList held = returnWhatIsNamed(folder, asideOf(folder), door, namedByProject);
+    if (!held.isEmpty()) {
+        *whyKept = tr("another project file of the folder names %1 of the old content, and the new content has "
+                      "its name")
+                       .arg(held.join(QStringLiteral(", ")));
+        return;
+    }
     if (!door.remove(asideOf(folder)))
         qWarning() << "replacement: the old files stay in" << asideOf(folder);
     if (!door.remove(stageOf(folder)))
         qWarning() << "replacement: the stage stays:" << stageOf(folder);
 }
 
-bool StagedReplacement::rollBackInFolder(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door)
+bool StagedReplacement::rollBackInFolder(const QString& folder, const QStringList& newNames,
+                                         const ProjectContentDoor& door, const QStringList& namedByProject,
+                                         QString* whyKept)
 {
     const QString files = stagedFilesOf(folder);
+    const QString aside = asideOf(folder);
+    const QStringList asideNames = entriesOf(aside);
     bool whole = true;
     for (const QString& name : newNames) {
         const QString placed = folder + QLatin1Char('/') + name;
-        if (!isThere(files + QLatin1Char('/') + name) && isThere(placed)) {
-            QDir().mkpath(files);
-            whole = move(placed, files + QLatin1Char('/') + name) && whole;
+        if (isThere(files + QLatin1Char('/') + name) || !isThere(placed))
+            continue;
+        // What a project file names stays, unless the old entry of its name takes its place.
+        if (door.isNamedByAnotherProjectFile(placed) || (namedByProject.contains(name) && !asideNames.contains(name))) {
+            whole = false;
+            continue;
         }
+        whole = QDir().mkpath(files) && move(placed, files + QLatin1Char('/') + name) && whole;
     }
-    const QString aside = asideOf(folder);
-    for (const QString& name : entriesOf(aside))
+    for (const QString& name : asideNames)
         whole = move(aside + QLatin1Char('/') + name, folder + QLatin1Char('/') + name) && whole;
     if (!whole) {
         // Nothing is dropped that might be the only copy of something.
         qWarning() << "replacement: cannot be rolled back in full, the files stay in" << aside << stageOf(folder);
+        *whyKept = tr("not every file could be moved back, or a project file of the folder names it");
         return false;
     }
-    if (isThere(aside))
-        QDir(folder).rmdir(QLatin1String(AsideName));
+    if (isThere(aside) && !QDir(folder).rmdir(QLatin1String(AsideName)))
+        qWarning() << "replacement: the emptied folder stays:" << aside;
     if (!door.remove(stageOf(folder)))
         qWarning() << "replacement: the stage stays:" << stageOf(folder);
     return true;
 }
 
-bool StagedReplacement::recoverInFolder(const QString& folder, const ProjectContentDoor& door)
+bool StagedReplacement::recoverInFolder(const QString& folder, const ProjectContentDoor& door,
+                                        const QStringList& namedByProject, QString* whyKept)
 {
     const QString stage = stageOf(folder);
     if (!isThere(stage) && !isThere(asideOf(folder)))
@@ -396,17 +510,39 @@ bool StagedReplacement::recoverInFolder(const QString& folder, const ProjectCont
     const ProjectContentDoor::Verdict verdict = door.check(stage);
     if (verdict != ProjectContentDoor::Open && verdict != ProjectContentDoor::StillUsed)
         return false;
+    // A part that is a link leads out of the folder: what lies there is not the swap's.
+    if (QFileInfo(asideOf(folder)).isSymLink() || QFileInfo(stagedFilesOf(folder)).isSymLink()) {
+        *whyKept = tr("a folder of it is a link that leads elsewhere");
+        return true;
+    }
     if (isThere(stage + QLatin1Char('/') + QLatin1String(DoneName))) {
         qWarning() << "replacement: completing the one interrupted in" << folder;
-        finishInFolder(folder, door);
+        finishInFolder(folder, door, namedByProject, whyKept);
         return true;
     }
     QStringList newNames;
     QFile ready(stage + QLatin1Char('/') + QLatin1String(ReadyName));
-    if (ready.open(QIODevice::ReadOnly))
+    const QFileInfo readyInfo(ready.fileName());
+    if (readyInfo.exists() || readyInfo.isSymLink()) {
+        constexpr qint64 kLargestList = 1024 * 1024;
+        if (readyInfo.isSymLink() || readyInfo.size() > kLargestList || !ready.open(QIODevice::ReadOnly)) {
+            *whyKept = tr("its list of new files cannot be read");
+            return true;
+        }
         newNames = QString::fromUtf8(ready.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ready.close();
+        ready.close();
+    }
+    // The list is input like any file on disk: a name that leads out of the folder moves nothing.
+    for (const QString& name : qAsConst(newNames)) {
+        if (!ZLVFileUtils::isBareFileName(name)) {
+            qWarning() << "replacement: the list of new files names what lies outside the folder, nothing moves:"
+                       << folder << name;
+            *whyKept = tr("its list of new files names %1, which is not in the folder").arg(name);
+            return true;
+        }
+    }
     qWarning() << "replacement: rolling back the one interrupted in" << folder;
-    rollBackInFolder(folder, newNames, door);
+    if (!rollBackInFolder(folder, newNames, door, namedByProject, whyKept))
+        qWarning() << "replacement: what is left stays in" << folder;
     return true;
 }

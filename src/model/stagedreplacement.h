@@ -55,40 +55,68 @@ public:
     // Moves oldNames (entries of the folder) out of the way and the staged
     // entries in. The first swap keeps the old entries aside; a later one
     // drops them, they were never saved. A swap that moves nothing out and
-    // leaves nothing in place only adds entries, and waits for no save. On
+    // leaves nothing in place only adds entries, and waits for no save. An
+    // old entry another project file of the folder names is refused. On
     // failure the folder is as it was.
     [[nodiscard]] bool commit(SwapRecord record, const QStringList& oldNames, QString* error);
     // Drops the stage; the folder is as it was.
     void abandon();
 
-    // The swap of folder recorded in workFolder, as the saved file decides.
-    // True when it is settled and its work folder gone.
+    // What an open finds in a work folder. A record is input like any file
+    // on disk: it is trusted only when it is one object of the format
+    // writeRecord writes and every entry it names is a bare name.
+    enum class RecordState {
+        Read,
+        Missing,  // no record: what is left is what a landed save or a finished settling let go
+        Untrusted // a record that cannot be read, or names what no swap of this program names
+    };
+    static RecordState readRecord(const QString& workFolder, SwapRecord* record);
+    // The names of the entries kept aside in workFolder.
+    static QStringList keptAside(const QString& workFolder);
+
+    // The swap of folder recorded in workFolder, as the saved file decides,
+    // its record read and trusted by the caller. namedByProject: entries of
+    // folder the project just read names. Nothing that project or any other
+    // project file of the folder (door) names is moved out of the folder
+    // or deleted, and only entries of folder and of workFolder are moved.
+    // True when it is settled and its work folder gone; otherwise whyKept
+    // says why what is left stays.
     [[nodiscard]] static bool settle(const QString& folder, const QString& workFolder, Verdict verdict,
-                                     const ProjectContentDoor& door);
-    // The record in workFolder; false when there is none that can be read.
-    static bool readRecord(const QString& workFolder, SwapRecord* record);
+                                     const ProjectContentDoor& door, const QStringList& namedByProject,
+                                     QString* whyKept);
 
     // A replacement of the layout earlier versions made inside folder
-    // (.replacing/.replaced), finished by its own markers. True when there
-    // was something to do.
-    static bool recoverInFolder(const QString& folder, const ProjectContentDoor& door);
+    // (.replacing/.replaced), finished by its own markers and read by the
+    // same rules. True when there was something to do; whyKept is set when
+    // something of it stays.
+    static bool recoverInFolder(const QString& folder, const ProjectContentDoor& door,
+                                const QStringList& namedByProject, QString* whyKept);
 
     static const char* const StageName;
     static const char* const AsideName;
 
 private:
     [[nodiscard]] static bool writeRecord(const QString& workFolder, const SwapRecord& record, QString* error);
-    [[nodiscard]] static bool rollBack(const QString& folder, const QString& workFolder, const ProjectContentDoor& door);
+    [[nodiscard]] static bool rollBack(const QString& folder, const QString& workFolder, const ProjectContentDoor& door,
+                                       const QStringList& namedByProject, QString* whyKept);
     [[nodiscard]] static bool complete(const QString& folder, const QString& workFolder,
-                                       const ProjectContentDoor& door);
+                                       const ProjectContentDoor& door, const QStringList& namedByProject,
+                                       QString* whyKept);
+    // Entries of the old content in aside that another project file names
+    // in folder, or that are among namedByProject, go back there when their
+    // names are free; the names of those that cannot.
+    static QStringList returnWhatIsNamed(const QString& folder, const QString& aside, const ProjectContentDoor& door,
+                                         const QStringList& namedByProject);
     // The commit of new entries that take no name of the folder's.
     [[nodiscard]] bool addOnly(const QStringList& newNames, QString* error);
     // Undoes a commit() that failed midway, in this session.
     void undoRound(const QStringList& placed, const QStringList& movedOut, const QString& outFolder);
     [[nodiscard]] static bool dropWorkFolder(const QString& workFolder, const ProjectContentDoor& door);
 
-    static bool rollBackInFolder(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door);
-    static void finishInFolder(const QString& folder, const ProjectContentDoor& door);
+    static bool rollBackInFolder(const QString& folder, const QStringList& newNames, const ProjectContentDoor& door,
+                                 const QStringList& namedByProject, QString* whyKept);
+    static void finishInFolder(const QString& folder, const ProjectContentDoor& door,
+                               const QStringList& namedByProject, QString* whyKept);
 
     QString m_folder;
     QString m_work;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const char* const WorkSuffix = ".replacing";
@@ -35,6 +37,16 @@ QList<int> workFolderIds(const QString& parent)
             ids << match.captured(1).toInt();
     }
     return ids;
+}
+
+// The entries of a scene's folder the open project names as its own: the
+// panorama (its preview, thumbnail and tiles are made from it).
+QStringList namedInSceneFolder(const ProjectManger& project, int sceneId)
+{
+    const SceneManage* scene = project.findScene(sceneId);
+    if (!scene || !scene->getData() || scene->getData()->imageName.isEmpty())
+        return QStringList();
+    return {scene->getData()->imageName};
 }
 
 StagedReplacement::Verdict verdictFor(const StagedReplacement::SwapRecord& record, bool found, const QString& named,
@@ -82,16 +94,28 @@ int UnfinishedReplacements::settle(const ProjectManger& project, bool recordsCom
     const QString projectDir = project.m_projectDir;
     if (projectDir.isEmpty())
         return 0;
-    int settled = 0;
+    return settleEarlierLayout(project) + settleWorkFolders(project, recordsComplete)
+        + settlePlans(projectDir + QStringLiteral("/Map"));
+}
+
+int UnfinishedReplacements::settleEarlierLayout(const ProjectManger& project)
+{
     // Earlier versions kept the stage inside the scene's folder, finished by its own markers.
+    const QString projectDir = project.m_projectDir;
     const ProjectContentDoor bare(projectDir);
     const QFileInfoList scenes =
         QDir(projectDir + QStringLiteral("/Scene")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    int settled = 0;
     for (const QFileInfo& scene : scenes) {
-        if (StagedReplacement::recoverInFolder(scene.filePath(), bare))
+        const int id = scene.fileName().toInt();
+        QString whyKept;
+        if (StagedReplacement::recoverInFolder(scene.filePath(), bare, namedInSceneFolder(project, id), &whyKept))
             ++settled;
+        if (!whyKept.isEmpty())
+            tellKept(tr("the picture of scene %1").arg(scene.fileName()), scene.filePath(),
+                     scene.filePath() + QLatin1Char('/') + QLatin1String(StagedReplacement::StageName), whyKept);
     }
-    return settled + settleWorkFolders(project, recordsComplete) + settlePlans(projectDir + QStringLiteral("/Map"));
+    return settled;
 }
 
 int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool recordsComplete)
@@ -99,49 +123,106 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
     const QString projectDir = project.m_projectDir;
     const ProjectContentDoor door(projectDir, project.usedContentPaths());
     int settled = 0;
-    const auto settleOne = [&door, &settled](const QString& folder, const QString& work,
-                                             StagedReplacement::Verdict verdict) {
-        if (StagedReplacement::settle(folder, work, verdict, door))
+    const auto settleOne = [&door, &settled](const QString& what, const QString& folder, const QString& work,
+                                             StagedReplacement::Verdict verdict, const QStringList& named) {
+        QString whyKept;
+        if (StagedReplacement::settle(folder, work, verdict, door, named, &whyKept))
             ++settled;
+        else
+            tellKept(what, folder, work, whyKept);
     };
-    const auto dropUnreadable = [&door](const QString& work) {
-        // The record goes last of all: without one the rest is what a landed
-        // save or a finished settling had already let go.
-        if (!door.remove(work))
-            qWarning() << "load: a replacement's work folder without a record stays:" << work;
+    // The record, when there is one the open can trust; false when the work folder is left alone.
+    const auto trustedRecord = [&door](const QString& what, const QString& work, const QString& subject,
+                                       StagedReplacement::SwapRecord* record) {
+        switch (StagedReplacement::readRecord(work, record)) {
+        case StagedReplacement::RecordState::Missing:
+            trashLeftover(work, door);
+            return false;
+        case StagedReplacement::RecordState::Untrusted:
+            tellUntrusted(what, work);
+            return false;
+        case StagedReplacement::RecordState::Read:
+            break;
+        }
+        if (record->subject != subject) {
+            tellUntrusted(what, work);
+            return false;
+        }
+        return true;
     };
 
     const QString sceneRoot = projectDir + QStringLiteral("/Scene");
     for (const int id : workFolderIds(sceneRoot)) {
         const QString work = workFolderIn(sceneRoot, id);
+        const QString what = tr("the picture of scene %1").arg(id);
         StagedReplacement::SwapRecord record;
-        if (!StagedReplacement::readRecord(work, &record) || record.subject != sceneSubject(id)) {
-            dropUnreadable(work);
+        if (!trustedRecord(what, work, sceneSubject(id), &record))
             continue;
-        }
         const QString folder = sceneRoot + QLatin1Char('/') + QString::number(id);
         if (!QFileInfo(folder).isDir()) {
-            dropUnreadable(work); // the scene's folder left with a save: so does its swap
+            // The scene's folder left with a save: its swap may go too, where the user can still find it.
+            trashLeftover(work, door);
             continue;
         }
         const SceneManage* scene = project.findScene(id);
         const QString named = scene && scene->getData() ? scene->getData()->imageName : QString();
-        settleOne(folder, work, verdictFor(record, scene != nullptr, named, recordsComplete));
+        settleOne(what, folder, work, verdictFor(record, scene != nullptr, named, recordsComplete),
+                  namedInSceneFolder(project, id));
     }
 
     const QString photoRoot = projectDir + QStringLiteral("/Photo");
     for (const int id : workFolderIds(photoRoot)) {
         const QString work = workFolderIn(photoRoot, id);
+        const QString what = tr("the pictures of hotspot %1").arg(id);
         StagedReplacement::SwapRecord record;
-        if (!StagedReplacement::readRecord(work, &record) || record.subject != photoSubject(id)) {
-            dropUnreadable(work);
+        if (!trustedRecord(what, work, photoSubject(id), &record))
+            continue;
+        // A photo swap moves its hotspot's folder and nothing else of the Photo folder.
+        const QStringList own{QString::number(id)};
+        const auto onlyOwn = [&own](const QStringList& names) {
+            return std::all_of(names.cbegin(), names.cend(), [&own](const QString& name) { return own.contains(name); });
+        };
+        if (!onlyOwn(record.owned) || !onlyOwn(record.leaving) || !onlyOwn(StagedReplacement::keptAside(work))) {
+            tellUntrusted(what, work);
             continue;
         }
         AbstractHotspot* hotspot = project.findHotspot(id);
         const QString named = hotspot ? photoContent(hotspot->getPhotoList()) : QString();
-        settleOne(photoRoot, work, verdictFor(record, hotspot != nullptr, named, recordsComplete));
+        settleOne(what, photoRoot, work, verdictFor(record, hotspot != nullptr, named, recordsComplete),
+                  hotspot ? own : QStringList());
     }
     return settled;
+}
+
+void UnfinishedReplacements::trashLeftover(const QString& workFolder, const ProjectContentDoor& door)
+{
+    QString where;
+    if (!door.moveToTrash(workFolder, &where)) {
+        tellKept(tr("an earlier replacement"), QFileInfo(workFolder).path(), workFolder,
+                 tr("its record is gone, and the trash does not take what is left"));
+        return;
+    }
+    qWarning() << "load: a replacement's work folder without a record went to the trash:" << workFolder << where;
+}
+
+void UnfinishedReplacements::tellUntrusted(const QString& what, const QString& workFolder)
+{
+    qWarning() << "load: a replacement's record cannot be read or trusted, nothing of it moves:" << workFolder;
+    ProjectManger::reportToUserLater(
+        tr("The unfinished replacement of %1 cannot be settled: its record in %2 cannot be read, or names files "
+           "that are not its own. Nothing was moved or deleted; the files in that folder stay there. Look through "
+           "them, and remove the folder yourself once you no longer need them.")
+            .arg(what, QDir::toNativeSeparators(workFolder)));
+}
+
+void UnfinishedReplacements::tellKept(const QString& what, const QString& folder, const QString& workFolder,
+                                      const QString& why)
+{
+    qWarning() << "load: a replacement stays unsettled:" << workFolder << why;
+    ProjectManger::reportToUserLater(
+        tr("The unfinished replacement of %1 could not be settled: %2. Nothing was deleted: the files in use stay "
+           "in %3, and those set aside stay in %4.")
+            .arg(what, why, QDir::toNativeSeparators(folder), QDir::toNativeSeparators(workFolder)));
 }
 
 int UnfinishedReplacements::settlePlans(const QString& mapFolder)

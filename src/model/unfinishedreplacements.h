@@ -1,18 +1,24 @@
 #ifndef UNFINISHEDREPLACEMENTS_H
 #define UNFINISHEDREPLACEMENTS_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
+class ProjectContentDoor;
 class ProjectManger;
 
 // The swaps of a project's content (a scene's picture, a hotspot's photo
 // folder) that wait for a save: each is recorded beside the folder it
 // changes (StagedReplacement), and the saved project file decides it. At an
 // open, what the file read names takes the swap back to its old content or
-// on to its new one; a save that lands takes the old content away.
+// on to its new one; a save that lands takes the old content away. A record
+// found on disk is input: one that cannot be read or trusted moves nothing,
+// and whatever an open cannot settle is told to the user with where it is.
 class UnfinishedReplacements
 {
+    Q_DECLARE_TR_FUNCTIONS(UnfinishedReplacements)
+
 public:
     UnfinishedReplacements() = delete;
 
@@ -43,8 +49,14 @@ public:
     static void leaveWithNextSave(const QString& workFolder, const QStringList& leavingPaths);
 
 private:
+    static int settleEarlierLayout(const ProjectManger& project);
     static int settleWorkFolders(const ProjectManger& project, bool recordsComplete);
     static int settlePlans(const QString& mapFolder);
+    // A work folder whose record is gone goes to the trash: a kill cut short
+    // the removal of what a save or a settling had let go.
+    static void trashLeftover(const QString& workFolder, const ProjectContentDoor& door);
+    static void tellUntrusted(const QString& what, const QString& workFolder);
+    static void tellKept(const QString& what, const QString& folder, const QString& workFolder, const QString& why);
 };
 
 #endif // UNFINISHEDREPLACEMENTS_H

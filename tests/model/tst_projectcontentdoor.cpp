@@ -43,8 +43,8 @@ private slots:
     void newIdsSkipFoldersOnDisk_data();
     void newIdsSkipFoldersOnDisk();
     void whatAnotherProjectFileUsesStays();
-    void damagedSiblingBlocksNothing_data();
-    void damagedSiblingBlocksNothing();
+    void damagedSiblingSendsRemovalsToTheTrash_data();
+    void damagedSiblingSendsRemovalsToTheTrash();
     void siblingIsReadAgainOnceRewritten();
 
 private:
@@ -346,7 +346,7 @@ void TestProjectContentDoor::whatAnotherProjectFileUsesStays()
     QVERIFY(!QFileInfo::exists(project() + "/Scene/1002"));
 }
 
-void TestProjectContentDoor::damagedSiblingBlocksNothing_data()
+void TestProjectContentDoor::damagedSiblingSendsRemovalsToTheTrash_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("cut short") << QByteArray("{\"groups\": [{\"scenesArr\": [{\"sceneId\": 1002");
@@ -354,15 +354,29 @@ void TestProjectContentDoor::damagedSiblingBlocksNothing_data()
     QTest::newRow("empty") << QByteArray();
 }
 
-void TestProjectContentDoor::damagedSiblingBlocksNothing()
+// Nobody can tell what a damaged project file names: what leaves the
+// project goes to the trash, whole, never away.
+void TestProjectContentDoor::damagedSiblingSendsRemovalsToTheTrash()
 {
     QFETCH(QByteArray, text);
     QVERIFY(writeAll(project() + "/old.zlv", text));
     SiblingProjectFiles::setOpenProjectFile(project() + "/p.zlv");
     const ProjectContentDoor door(project());
+    QVERIFY(door.hasUnreadableProjectFile());
     QCOMPARE(int(door.check(project() + "/Scene/1002")), int(ProjectContentDoor::Open));
+    const QDir trash(QDir::homePath() + "/.local/share/Trash/files");
+    const QStringList before = trash.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QVERIFY(door.remove(project() + "/Scene/1002"));
     QVERIFY(!QFileInfo::exists(project() + "/Scene/1002"));
+    QStringList added = trash.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& name : before)
+        added.removeAll(name);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(readAll(trash.filePath(added.first()) + "/tiles/t.jpg"), QByteArray("t"));
+    // An empty folder holds nothing anybody could need.
+    QVERIFY(QDir().mkpath(project() + "/Scene/1009"));
+    QVERIFY(door.remove(project() + "/Scene/1009"));
+    QCOMPARE(trash.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), before.size() + 1);
 }
 
 // The lists are kept by each file's stamp: a rewritten file counts as it
