@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     // The reading a check would wait for, were the file not read ahead when the project is opened.
     QElapsedTimer first;
     first.start();
-    const int listedCount = SiblingProjectFiles::listedPaths(folder, own).size();
+    const int listedCount = SiblingProjectFiles::listedPaths(folder, own).paths.size();
     const double firstMs = first.nsecsElapsed() / 1e6;
     SiblingProjectFiles::setOpenProjectFile(own);
     const bool kept = ProjectContentDoor(folder).check(listed) == ProjectContentDoor::StillUsed;
