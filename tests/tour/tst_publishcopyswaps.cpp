@@ -1,6 +1,7 @@
 // The publish's copy reads each file from the descriptor it checked: an
 // entry of the project swapped for a link to an outside secret while the
-// tour is copied never brings the secret into the tour.
+// tour is copied never brings the secret into the tour, nor does an
+// outside folder mounted inside a scene folder.
 #include "issuepathcopier.h"
 #include "tourfixture.h"
 #include "zlvtestmain.h"
@@ -12,6 +13,9 @@
 #include <cstdio>
 #include <thread>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +107,44 @@ private slots:
                 ++copied;
         }
         QVERIFY(copied > 0); // not only refused
+    }
+
+    // As the superuser, in a child with a mount namespace of its own.
+    void aFolderMountedInsideIsLeftOutAndNamed()
+    {
+        if (geteuid() != 0)
+            QSKIP("mounting needs the superuser; this test runs as another user");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString project = dir.filePath("project");
+        const QString scene = project + "/Scene/1003";
+        QVERIFY(tourfixture::writeFile(scene + "/hall.jpg", kPublic));
+        QVERIFY(QDir().mkpath(scene + "/extra"));
+        QVERIFY(tourfixture::writeFile(dir.filePath("outside/own.jpg"), kSecret));
+
+        QThreadPool::globalInstance()->waitForDone();
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount(QFile::encodeName(dir.filePath("outside")).constData(),
+                           QFile::encodeName(scene + "/extra").constData(), nullptr, MS_BIND, nullptr) != 0)
+                _exit(77);
+            const auto problems = IssuePathCopier::copy({scene}, {"/Scene/1003"}, dir.filePath("tour"), project,
+                                                        IssuePathCopier::Progress());
+            const bool named = problems.size() == 1 && problems.first().kind == IssuePathCopier::Problem::Kind::LinkOut
+                && problems.first().relative == "/Scene/1003/extra";
+            const bool leftOut = !QFileInfo::exists(dir.filePath("tour/Scene/1003/extra/own.jpg"))
+                && readFile(dir.filePath("tour/Scene/1003/hall.jpg")) == kPublic;
+            _exit(named && leftOut ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("mounting is not permitted here (no mount namespace of its own)");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(readFile(dir.filePath("outside/own.jpg")), kSecret);
     }
 };
 

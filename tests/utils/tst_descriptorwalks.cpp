@@ -3,6 +3,7 @@
 // folder mounted inside the tree, with what lies on it, is neither copied
 // nor removed nor moved to the trash.
 #include "desktoptrash.h"
+#include "projectcontentdoor.h"
 #include "zlvfileutils.h"
 
 #include <QtTest>
@@ -258,6 +259,9 @@ private slots:
                       "left out: " + named.join(", "));
             }
 
+            // The scene deleted and the project saved: the door removes its folder.
+            check(!ProjectContentDoor(project).remove(scenes + QStringLiteral("/1003")),
+                  "the door reported a removal it did not finish");
             check(!ZLVFileUtils::removeInside(scenes + QStringLiteral("/1003"), project),
                   "removeInside reported a removal it did not finish");
             check(!ZLVFileUtils::removeDirectory(scenes), "removeDirectory reported a removal it did not finish");
