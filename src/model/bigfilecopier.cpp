@@ -1,10 +1,10 @@
 #include "bigfilecopier.h"
 #include "checkedfilewriter.h"
+#include "descriptortree.h"
 #include "zlvtrace.h"
 
 #include <QByteArray>
 #include <QDebug>
-#include <QFile>
 
 BigFileCopier::BigFileCopier(QObject* parent)
     : QObject(parent)
@@ -21,11 +21,13 @@ bool BigFileCopier::fail(const QString& message)
 bool BigFileCopier::copy(const QString& from, const QString& to)
 {
     m_errorString.clear();
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        qDebug() << QStringLiteral("open fromfile failed\uFF01\uFF01\uFF01");
-        return fail(QStringLiteral("cannot open %1: %2").arg(from, source.errorString()));
-    }
+    // Read from the descriptor checked to be a regular file: a pipe or a
+    // device under the name would never end.
+    PinnedFile pinned;
+    WalkRefusal refusal;
+    if (!pinned.open(from, &refusal))
+        return fail(QStringLiteral("cannot open %1: %2").arg(from, refusal.reason));
+    QIODevice& source = pinned.device();
     // Checked to the last byte: a copy that did not land leaves no file.
     QString writeError;
     QString readError;
@@ -33,7 +35,7 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
         to,
         [&](QIODevice& target) {
             QByteArray chunk(int(ChunkSize), Qt::Uninitialized);
-            const qint64 size = source.size();
+            const qint64 size = pinned.size();
             qint64 done = 0;
             int lastPercent = 0;
             while (!source.atEnd()) {

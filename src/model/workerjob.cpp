@@ -455,6 +455,9 @@ QString WorkerJob::describe(const ZLVFileUtils::CopyProblems& problems, const QS
         case ZLVFileUtils::CopyProblem::Kind::LinkLoop:
             named << tr("%1 (a link to a folder that holds it)").arg(entry);
             break;
+        case ZLVFileUtils::CopyProblem::Kind::Mounted:
+            named << tr("%1 (another disk or folder is mounted there)").arg(entry);
+            break;
         }
     }
     QString list = named.join(QStringLiteral(", "));

@@ -114,6 +114,7 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
                     notCopied = true;
                     break;
                 case ZLVFileUtils::CopyProblem::Kind::LinkOut:
+                case ZLVFileUtils::CopyProblem::Kind::Mounted:
                     problems[i] << Problem{Problem::Kind::LinkOut, relative};
                     break;
                 case ZLVFileUtils::CopyProblem::Kind::LinkLoop:

@@ -13,7 +13,9 @@
 // folder and something inside it) one after the other in the list's order,
 // so that the later one wins, as in a plain loop. A link is followed only
 // to what lies inside the project (for a path of the project) or inside the
-// path itself (for the program's own files); any other is left out.
+// path itself (for the program's own files); any other is left out, as is
+// another file system mounted inside. Every file is read from the
+// descriptor checked to be a regular file there, not opened again by name.
 class IssuePathCopier
 {
 public:
@@ -21,8 +23,8 @@ public:
     {
         // Missing: the source does not exist. NotCopied: it does, but it
         // could not be copied (the output cannot be written, or a file not
-        // read). LinkOut, LinkLoop: an entry of it left out, a link leading
-        // out of the project, or into a folder it lies in.
+        // read). LinkOut, LinkLoop: an entry of it left out, a link (or a
+        // mount) leading out of the project, or a link into a folder it lies in.
         enum class Kind { Outside, Missing, NotCopied, LinkOut, LinkLoop };
         Kind kind;
         QString relative; // in the tour; for a link left out, the link's own

@@ -1,4 +1,5 @@
 #include "desktoptrash.h"
+#include "descriptortree.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,15 @@ bool DesktopTrash::move(const QString& path, QString* whereInTrash, QString* err
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         setError(error, QCoreApplication::translate("DesktopTrash", "it is not there"));
+        return false;
+    }
+    // The move is a rename: a mount inside would ride along into the trash,
+    // and emptying the trash would then delete what lies on it.
+    QString mounted;
+    if (DescriptorTree::reachesAnotherFileSystem(info.absoluteFilePath(), &mounted)) {
+        setError(error, QCoreApplication::translate("DesktopTrash", "it reaches onto another file system (%1)")
+                            .arg(mounted));
+        qWarning() << "move to the trash refused, kept:" << path << mounted;
         return false;
     }
     QFile entry(info.absoluteFilePath());

@@ -12,7 +12,8 @@ public:
 
     // Moves the file, folder or link at path (a link as a link) into the
     // trash; *whereInTrash names it there. On failure it stays where it was
-    // and *error says why.
+    // and *error says why. A folder with another file system mounted at it
+    // or inside it is refused.
     [[nodiscard]] static bool move(const QString& path, QString* whereInTrash = nullptr, QString* error = nullptr);
     // Takes an entry that move() put at whereInTrash back to path, with its
     // record in the trash; false when it cannot.

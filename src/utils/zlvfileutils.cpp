@@ -1,5 +1,6 @@
 #include "zlvfileutils.h"
 #include "checkedfilewriter.h"
+#include "descriptortree.h"
 
 #include "runtimeinfo.h"
 #include "zlvskin.h"
@@ -14,10 +15,29 @@
 
 namespace {
 
+// Reads in to its end into out. False on a read error (readError says why)
+// or a write the target did not take.
+[[nodiscard]] bool pump(QIODevice& in, qint64 size, QIODevice& out, QString* readError)
+{
+    constexpr qint64 chunk = 1 << 20;
+    QByteArray buffer(int(qMin(chunk, qMax<qint64>(size, 1))), Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read == 0)
+            return true;
+        if (read < 0) {
+            *readError = in.errorString();
+            return false;
+        }
+        if (out.write(buffer.constData(), read) != read)
+            return false;
+    }
+}
+
 // A copy that lands whole or leaves nothing at target: QFile::copy closes
 // its file without checking that the last buffered bytes reached the disk.
 // Never writes over an entry already at target, nor through a link there.
-[[nodiscard]] bool copyChecked(const QString& source, const QString& target, QString* error = nullptr)
+[[nodiscard]] bool copyChecked(PinnedFile& in, const QString& target, QString* error = nullptr)
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() || targetInfo.isSymLink()) {
@@ -25,33 +45,29 @@ namespace {
             *error = QCoreApplication::translate("ZLVFileUtils", "something else is already there");
         return false;
     }
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = in.errorString();
-        return false;
-    }
     QString readError;
     const bool copied = CheckedFileWriter::writeWith(target, [&in, &readError](QIODevice& out) {
-        constexpr qint64 chunk = 1 << 20;
-        QByteArray buffer(int(qMin(chunk, qMax<qint64>(in.size(), 1))), Qt::Uninitialized);
-        for (;;) {
-            const qint64 read = in.read(buffer.data(), buffer.size());
-            if (read == 0)
-                return true;
-            if (read < 0) {
-                readError = in.errorString();
-                return false;
-            }
-            if (out.write(buffer.constData(), read) != read)
-                return false;
-        }
+        return pump(in.device(), in.size(), out, &readError);
     }, error);
     if (copied)
         QFile::setPermissions(target, in.permissions());
     else if (error && !readError.isEmpty())
         *error = readError;
     return copied;
+}
+
+// copyChecked of the regular file at source; a link there is followed: the
+// caller chose it. What is read is what was checked to be a file.
+[[nodiscard]] bool copyChecked(const QString& source, const QString& target, QString* error = nullptr)
+{
+    PinnedFile in;
+    WalkRefusal refusal;
+    if (!in.open(source, &refusal)) {
+        if (error)
+            *error = refusal.reason;
+        return false;
+    }
+    return copyChecked(in, target, error);
 }
 
 // An unfinished copy must not pass for the file. QFile::remove() would
@@ -67,36 +83,30 @@ void discardUnfinished(QFile* out)
 // A copy of a file that a later run writes again anyway (the published
 // tour): the data is not forced to the disk file by file, as QFile::copy
 // does, which costs milliseconds per tile. An unfinished copy is removed.
-[[nodiscard]] bool copyUnsynced(const QString& source, const QString& target, QString* error = nullptr)
+[[nodiscard]] bool copyUnsynced(PinnedFile& in, const QString& target, QString* error = nullptr)
 {
-    QFile in(source);
     QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        if (error)
-            *error = in.isOpen() ? out.errorString() : in.errorString();
-        return false;
-    }
-    constexpr qint64 chunk = 1 << 20;
-    QByteArray buffer(int(qMin(chunk, qMax<qint64>(in.size(), 1))), Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = in.read(buffer.data(), buffer.size());
-        if (read == 0)
-            break;
-        if (read < 0 || out.write(buffer.constData(), read) != read) {
-            if (error)
-                *error = read < 0 ? in.errorString() : out.errorString();
-            discardUnfinished(&out);
-            return false;
-        }
-    }
-    if (!out.flush()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (error)
             *error = out.errorString();
+        return false;
+    }
+    QString readError;
+    if (!pump(in.device(), in.size(), out, &readError) || !out.flush()) {
+        if (error)
+            *error = readError.isEmpty() ? out.errorString() : readError;
         discardUnfinished(&out);
         return false;
     }
     out.setPermissions(in.permissions());
     return true;
+}
+
+[[nodiscard]] bool copyUnsynced(const QString& source, const QString& target)
+{
+    PinnedFile in;
+    WalkRefusal refusal;
+    return in.open(source, &refusal) && copyUnsynced(in, target);
 }
 
 // Where a path leads once links, "." and ".." and doubled separators are
@@ -285,7 +295,11 @@ namespace {
 
 // Copies a tree entry by entry, keeping to one folder: a link is followed
 // only to something inside it, and never into a folder the copy is already
-// inside (which would copy without end). Every entry left out is recorded.
+// inside (which would copy without end). The tree is walked by descriptor
+// from that folder: no step follows a link or enters another file system
+// mounted inside, and a file is read from the descriptor that was checked,
+// so an entry swapped for a link meanwhile cannot bring in what it leads
+// to. Every entry left out is recorded.
 class TreeCopy
 {
 public:
@@ -299,31 +313,25 @@ public:
         , m_writable(writable)
         , m_within(resolvedPath(within))
     {
+        // The walk starts at the folder within, or at the folder of a file.
+        m_top = QFileInfo(m_within).isDir() ? m_within : QFileInfo(m_within).absolutePath();
+        m_root = HeldFolder::open(m_top, &m_rootRefusal);
     }
 
-    void copyEntry(const QString& source, const QString& target)
+    // The entry at source, which may be reached through links inside the folder.
+    void copyTop(const QString& source, const QString& target)
     {
         const QFileInfo info(source);
-        // Below the tree's top only a link can lead elsewhere.
-        if (info.isSymLink() || (m_copying.isEmpty() && info.exists())) {
-            const QString real = info.canonicalFilePath();
-            if (real.isEmpty()) {
-                notCopied(source, QCoreApplication::translate("ZLVFileUtils", "a link that leads nowhere"));
-                return;
-            }
-            if (!isSameOrInside(real, m_within)) {
-                m_problems.append({Kind::LinkOut, source, QString()});
-                return;
-            }
+        const QString real = info.canonicalFilePath();
+        if (real.isEmpty()) {
+            notCopied(source, info.isSymLink() ? QCoreApplication::translate("ZLVFileUtils", "a link that leads nowhere") : QCoreApplication::translate("ZLVFileUtils", "it does not exist"));
+            return;
         }
-        if (info.isDir())
-            copyFolder(source, target);
-        else if (info.isFile())
-            copyFile(source, target);
-        else if (info.exists())
-            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "neither a file nor a folder"));
-        else
-            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "it does not exist"));
+        if (!isSameOrInside(real, m_within)) {
+            m_problems.append({Kind::LinkOut, source, QString()});
+            return;
+        }
+        copyReal(source, real, target);
     }
 
     ZLVFileUtils::CopyProblems problems() const { return m_problems; }
@@ -336,61 +344,151 @@ private:
         m_problems.append({Kind::NotCopied, source, reason});
     }
 
-    void copyFolder(const QString& source, const QString& target)
+    // Records why a step was not taken; a link met where none was is a change.
+    void refused(const QString& source, const WalkRefusal& refusal)
     {
-        const QString real = QFileInfo(source).canonicalFilePath();
+        switch (refusal.kind) {
+        case WalkRefusal::Kind::Mounted:
+            m_problems.append({Kind::Mounted, source, refusal.reason});
+            break;
+        case WalkRefusal::Kind::Gone:
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "it does not exist"));
+            break;
+        case WalkRefusal::Kind::Link:
+        case WalkRefusal::Kind::Changed:
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "it changed while it was copied"));
+            break;
+        case WalkRefusal::Kind::None:
+        case WalkRefusal::Kind::Failed:
+            notCopied(source, refusal.reason);
+            break;
+        }
+    }
+
+    // The entry whose resolved path real lies inside the folder, reached
+    // step by step from it. Any link on the way appeared after real was
+    // resolved: it is not followed.
+    void copyReal(const QString& source, const QString& real, const QString& target)
+    {
+        if (!m_root.isOpen()) {
+            refused(source, m_rootRefusal);
+            return;
+        }
+        QStringList steps;
+        if (real != m_top)
+            steps = real.mid(m_top.size() + (m_top.endsWith(QLatin1Char('/')) ? 0 : 1)).split(QLatin1Char('/'));
+        if (steps.isEmpty()) {
+            copyFolder(m_root, real, source, target);
+            return;
+        }
+        const QString name = steps.takeLast();
+        WalkRefusal refusal;
+        const HeldFolder folder = m_root.descend(steps, &refusal);
+        if (!folder.isOpen()) {
+            refused(source, refusal);
+            return;
+        }
+        // A folder's listed inode tells a folder mounted over it; a file's
+        // would cost a reading of its folder for every file the publish names.
+        const HeldFolder::Type type = folder.typeOf(name);
+        const HeldFolder::Entry entry{name, type == HeldFolder::Type::Folder ? folder.entry(name).inode : 0, type};
+        if (type == HeldFolder::Type::Link)
+            refused(source, {WalkRefusal::Kind::Changed, QString()});
+        else
+            copyEntryIn(folder, entry, real, source, target);
+    }
+
+    void copyEntryIn(const HeldFolder& folder, const HeldFolder::Entry& entry, const QString& real,
+                     const QString& source, const QString& target)
+    {
+        switch (entry.type) {
+        case HeldFolder::Type::Link:
+            copyTop(source, target); // resolved, and reached again from the folder
+            return;
+        case HeldFolder::Type::Folder: {
+            WalkRefusal refusal;
+            const HeldFolder inside = folder.child(entry.name, entry.inode, &refusal);
+            if (inside.isOpen())
+                copyFolder(inside, real, source, target);
+            else
+                refused(source, refusal);
+            return;
+        }
+        case HeldFolder::Type::File:
+            copyFile(folder, entry, source, target);
+            return;
+        case HeldFolder::Type::Other:
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "neither a file nor a folder"));
+            return;
+        case HeldFolder::Type::None:
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "it does not exist"));
+            return;
+        }
+    }
+
+    void copyFolder(const HeldFolder& folder, const QString& real, const QString& source, const QString& target)
+    {
         for (const QString& inside : qAsConst(m_copying)) {
             if (isSameOrInside(inside, real)) {
                 m_problems.append({Kind::LinkLoop, source, QString()});
                 return;
             }
         }
+        QVector<HeldFolder::Entry> entries;
+        QString error;
+        if (!folder.entries(&entries, &error)) {
+            notCopied(source, error);
+            return;
+        }
         const QFileInfo targetInfo(target);
         if (!targetInfo.isDir() && !QDir().mkdir(target)) {
-            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "the folder %1 cannot be made")
-                                  .arg(QDir::toNativeSeparators(target)));
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "the folder %1 cannot be made").arg(QDir::toNativeSeparators(target)));
             return;
         }
         m_copying.append(real);
-        const QFileInfoList entries = QDir(source).entryInfoList(
-            QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QFileInfo& entry : entries)
-            copyEntry(source + QLatin1Char('/') + entry.fileName(), target + QLatin1Char('/') + entry.fileName());
+        for (const HeldFolder::Entry& entry : qAsConst(entries)) {
+            const QString slash = QStringLiteral("/");
+            copyEntryIn(folder, entry, real + (real.endsWith(slash) ? QString() : slash) + entry.name,
+                        source + slash + entry.name, target + slash + entry.name);
+        }
         m_copying.removeLast();
     }
 
-    void copyFile(const QString& source, const QString& target)
+    void copyFile(const HeldFolder& folder, const HeldFolder::Entry& entry, const QString& source,
+                  const QString& target)
     {
-        QString reason;
         const QFileInfo targetInfo(target);
         const bool there = targetInfo.exists() || targetInfo.isSymLink();
-        if (m_mode == Mode::Replace) {
-            if (there && !QFile::remove(target))
-                notCopied(source, QCoreApplication::translate("ZLVFileUtils", "%1 cannot be replaced")
-                                      .arg(QDir::toNativeSeparators(target)));
-            else if (!copyUnsynced(source, target, &reason))
-                notCopied(source, reason);
+        const bool replaced = m_mode == Mode::Replace
+            || (entry.name == QLatin1String("config.txt") && targetInfo.isFile());
+        if (m_mode == Mode::KeepExisting && m_writable)
+            makeOwnerWritable(target);
+        if (there && !replaced)
+            return; // an existing target keeps its content
+        PinnedFile in;
+        WalkRefusal refusal;
+        if (!in.openIn(folder, entry.name, entry.inode, &refusal)) {
+            refused(source, refusal);
             return;
         }
-        if (m_writable)
+        if (m_mode == Mode::KeepExisting && there)
             makeOwnerWritable(target);
-        if (QFileInfo(source).fileName() == QLatin1String("config.txt") && targetInfo.isFile()) {
-            makeOwnerWritable(target);
-            if (!QFile::remove(target)) {
-                notCopied(source, QCoreApplication::translate("ZLVFileUtils", "%1 cannot be replaced")
-                                      .arg(QDir::toNativeSeparators(target)));
-                return;
-            }
-        } else if (there) {
-            return; // an existing target keeps its content
+        if (there && !QFile::remove(target)) {
+            notCopied(source, QCoreApplication::translate("ZLVFileUtils", "%1 cannot be replaced").arg(QDir::toNativeSeparators(target)));
+            return;
         }
-        if (!copyChecked(source, target, &reason))
+        QString reason;
+        const bool copied = m_mode == Mode::Replace ? copyUnsynced(in, target, &reason) : copyChecked(in, target, &reason);
+        if (!copied)
             notCopied(source, reason);
     }
 
     const Mode m_mode;
     const bool m_writable;
     const QString m_within;    // resolved
+    QString m_top;             // resolved: the folder the walk starts at
+    HeldFolder m_root;         // m_top, held
+    WalkRefusal m_rootRefusal; // why m_root could not be held
     QStringList m_copying;     // resolved folders on the way to the entry at hand
     ZLVFileUtils::CopyProblems m_problems;
 };
@@ -411,7 +509,7 @@ ZLVFileUtils::CopyProblems ZLVFileUtils::copyDirectory(const QString& source, co
         return refused(QCoreApplication::translate("ZLVFileUtils", "the copy would lie inside it"));
 
     TreeCopy copy(TreeCopy::Mode::KeepExisting, writable, within.isEmpty() ? source : within);
-    copy.copyEntry(source, target);
+    copy.copyTop(source, target);
     return copy.problems();
 }
 
@@ -427,7 +525,7 @@ ZLVFileUtils::CopyProblems ZLVFileUtils::copyPathInside(const QString& source, c
                  QCoreApplication::translate("ZLVFileUtils", "the copy would lie inside it")}};
 
     TreeCopy copy(TreeCopy::Mode::Replace, false, within.isEmpty() ? source : within);
-    copy.copyEntry(source, target);
+    copy.copyTop(source, target);
     return copy.problems();
 }
 
@@ -471,38 +569,15 @@ bool ZLVFileUtils::removeDirectory(const QString& path)
         return true; // names no folder (QDir would take it for the current one)
     const QFileInfo info(path);
     if (info.isSymLink())
-        return QFile::remove(path); // the link goes, never what it leads to
+        return DescriptorTree::removeFileOrLink(path); // the link goes, never what it leads to
     if (!info.isDir())
         return true;
-    // Entries of a folder that is not writable cannot be removed.
-    if (!info.isWritable())
-        QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    bool ok = true;
-    const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isDir() && !entry.isSymLink()) {
-            if (!removeDirectory(entry.filePath()))
-                ok = false;
-        } else {
-            makeOwnerWritable(entry.filePath());
-            if (!QFile::remove(entry.filePath()))
-                ok = false;
-        }
-    }
-    if (!QDir().rmdir(info.absoluteFilePath()))
-        ok = false;
-    return ok;
+    return DescriptorTree::remove(path);
 }
 
 bool ZLVFileUtils::removeFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !(info.isSymLink() || info.isFile()))
-        return true;
-    makeOwnerWritable(path);
-    return QFile::remove(path);
+    return DescriptorTree::removeFileOrLink(path);
 }
 
 bool ZLVFileUtils::removeInside(const QString& path, const QString& folder)
@@ -515,24 +590,29 @@ bool ZLVFileUtils::removeInside(const QString& path, const QString& folder)
         qWarning() << "remove: not inside" << folder << ", kept:" << path;
         return false;
     }
-    // Every folder on the way must be a real one: through a link the path
-    // would lead out of folder. The folder given itself may be a link.
-    const QStringList steps = cleanPath.mid(cleanFolder.size() + 1).split(QLatin1Char('/'));
-    QString walked = cleanFolder;
-    for (int i = 0; i + 1 < steps.size(); ++i) {
-        walked += QLatin1Char('/') + steps.at(i);
-        const QFileInfo step(walked);
-        if (step.isSymLink()) {
-            qWarning() << "remove: the path passes through the link" << walked << ", kept:" << path;
+    // Every folder on the way must be a real one of folder's file system:
+    // through a link or a mount the path would lead out of folder. The folder
+    // given itself may be a link. Held step by step, so that no step can be
+    // swapped for a link once it was looked at.
+    QStringList steps = cleanPath.mid(cleanFolder.size() + 1).split(QLatin1Char('/'));
+    const QString name = steps.takeLast();
+    WalkRefusal refusal;
+    const HeldFolder top = HeldFolder::open(cleanFolder, &refusal);
+    const HeldFolder parent = top.isOpen() ? top.descend(steps, &refusal) : HeldFolder();
+    if (!parent.isOpen()) {
+        switch (refusal.kind) {
+        case WalkRefusal::Kind::Gone:
+        case WalkRefusal::Kind::Changed:
+            return true; // nothing can lie below it
+        case WalkRefusal::Kind::Link:
+            qWarning() << "remove: the path passes through a link, kept:" << path;
+            return false;
+        default:
+            qWarning() << "remove: kept" << path << ":" << refusal.reason;
             return false;
         }
-        if (!step.isDir())
-            return true; // nothing can lie below it
     }
-    const QFileInfo target(cleanPath);
-    if (target.isDir() && !target.isSymLink())
-        return removeDirectory(cleanPath);
-    return removeFile(cleanPath);
+    return DescriptorTree::removeIn(parent, name);
 }
 
 QString ZLVFileUtils::dialogStartFolder(const QString& lastUsed)

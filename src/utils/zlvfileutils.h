@@ -60,6 +60,7 @@ public:
             NotCopied, // not read or not written; reason says why
             LinkOut,   // a link leading out of the folder the copy keeps to
             LinkLoop,  // a link to a folder the copy is already inside
+            Mounted,   // another file system mounted inside the folder: left out with all on it
         };
         Kind kind;
         QString path;   // the entry in the source tree
@@ -70,8 +71,10 @@ public:
     // Copies a folder tree, keeping files the target already has (except
     // "config.txt", which is replaced). A link is followed only when it
     // leads to something inside the folder within (empty: source itself),
-    // and never into a folder the copy is already inside; any other link is
-    // left out. Empty when the copy landed whole; else each entry that did
+    // and never into a folder the copy is already inside; any other link,
+    // and another file system mounted inside within, is left out. Each file
+    // is read from the descriptor that was checked to be a regular file of
+    // the tree. Empty when the copy landed whole; else each entry that did
     // not, in the order of the tree.
     [[nodiscard]] static CopyProblems copyDirectory(const QString& source, const QString& target, bool writable,
                                                     const QString& within);
@@ -84,14 +87,16 @@ public:
     [[nodiscard]] static CopyProblems copyPathInside(const QString& source, const QString& target,
                                                      const QString& within);
     // Deletes a folder tree; true when it does not exist. Links inside it are
-    // removed as links, never followed.
+    // removed as links, never followed. Another file system mounted at the
+    // folder or inside it stays, with all on it: false.
     [[nodiscard]] static bool removeDirectory(const QString& path);
     // Deletes a file or link; true when there is none.
     [[nodiscard]] static bool removeFile(const QString& path);
     // Deletes the file, link or folder tree at path, which must lie strictly
     // inside folder and be reached from folder without passing through a
     // link (a link at path itself goes as a link). Anything else is refused
-    // and left alone: false. True when deleted or when there is nothing.
+    // and left alone: false, as is a mount on the way or in the tree, which
+    // stays. True when deleted or when there is nothing.
     [[nodiscard]] static bool removeInside(const QString& path, const QString& folder);
 
     // Where a file dialog opens: the folder last used for its purpose (the

@@ -370,6 +370,7 @@ private slots:
         const QStringList plain{"a.jpg=a", "sub/b.txt=b"};
         QTest::newRow("nothing in the way") << "" << QStringList() << plain;
         QTest::newRow("unreadable file") << "unreadable" << QStringList{"not copied:sub/locked.jpg"} << plain;
+        QTest::newRow("unreadable folder") << "unreadable folder" << QStringList{"not copied:sub/locked"} << plain;
         QTest::newRow("full disk") << "full disk" << QStringList{"not copied:big.jpg"} << plain;
         QTest::newRow("file link out") << "file link out" << QStringList{"link out:link.jpg"} << plain;
         QTest::newRow("folder link out") << "folder link out" << QStringList{"link out:sub/photos"} << plain;
@@ -393,6 +394,9 @@ private slots:
         if (fixture == "unreadable") {
             QVERIFY(writeFile(path("src/sub/locked.jpg"), "locked"));
             QVERIFY(QFile::setPermissions(path("src/sub/locked.jpg"), QFileDevice::Permissions()));
+        } else if (fixture == "unreadable folder") {
+            QVERIFY(writeFile(path("src/sub/locked/inside.jpg"), "locked"));
+            QVERIFY(QFile::setPermissions(path("src/sub/locked"), QFileDevice::ExeOwner | QFileDevice::WriteOwner));
         } else if (fixture == "full disk") {
             QVERIFY(writeFile(path("src/big.jpg"), QByteArray(5000, 'p')));
             limit = 2000;
@@ -430,6 +434,7 @@ private slots:
             return writeFile(path("found.txt"), found.join('\n').toUtf8());
         });
         QCOMPARE(exitCode, 0);
+        QFile::setPermissions(path("src/sub/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString foundText = QString::fromUtf8(readFile(path("found.txt")));
         const QStringList found = foundText.isEmpty() ? QStringList() : foundText.split('\n');
 

@@ -32,6 +32,7 @@ const QHash<QString, QString>& allowedFiles()
         {QStringLiteral("model/projectcontentdoor.cpp"), QStringLiteral("the door: no links, nothing outside, nothing in use; trash")},
         {QStringLiteral("utils/desktoptrash.cpp"), QStringLiteral("the desktop's trash: what may be the user's goes there")},
         {QStringLiteral("utils/zlvfileutils.cpp"), QStringLiteral("file helpers the doors call: never through a link")},
+        {QStringLiteral("utils/descriptortree.cpp"), QStringLiteral("removals by descriptor for the helpers: no link followed, no mount crossed")},
         // Roads that still make their own calls, each behind its guard.
         {QStringLiteral("model/stagedreplacement.cpp"), QStringLiteral("a swap of a scene's picture or a hotspot's photos, kept until a save decides it")},
         {QStringLiteral("model/unfinishedreplacements.cpp"), QStringLiteral("a replacement a kill cut short, settled at open")},
@@ -68,9 +69,9 @@ QList<Road> roadsIn(const QString& code)
 {
     QList<Road> roads{
         {"removes a file", QRegularExpression(QStringLiteral(
-                               "QFile::remove\\s*\\(|\\.remove\\s*\\(\\s*\\)|\\bunlink\\s*\\(|std::remove\\s*\\(|"
+                               "QFile::remove\\s*\\(|\\.remove\\s*\\(\\s*\\)|\\bunlink(?:at)?\\s*\\(|std::remove\\s*\\(|"
                                "std::filesystem::remove"))},
-        {"renames", QRegularExpression(QStringLiteral("\\brename\\s*\\("))},
+        {"renames", QRegularExpression(QStringLiteral("\\brename(?:at2?)?\\s*\\("))},
         {"removes a folder", QRegularExpression(QStringLiteral("\\b(removeRecursively|rmdir|rmpath)\\s*\\("))},
         {"moves to the trash", QRegularExpression(QStringLiteral("QFile::moveToTrash\\s*\\("))},
         {"writes a whole file", QRegularExpression(QStringLiteral("\\bQSaveFile\\b"))},
@@ -191,6 +192,8 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("found");
         QTest::newRow("static remove") << "QFile::remove(path);" << true;
+        QTest::newRow("remove by descriptor") << "::unlinkat(fd, name, 0);" << true;
+        QTest::newRow("rename by descriptor") << "renameat(from, a, to, b);" << true;
         QTest::newRow("member remove") << "QFile f(p); f.remove();" << true;
         QTest::newRow("folder rename") << "QDir().rename(a, b);" << true;
         QTest::newRow("folder entry remove") << "QDir dir(p); dir.remove(name);" << true;
