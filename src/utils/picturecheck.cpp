@@ -46,7 +46,7 @@ QString PictureCheck::unreadable(const QString& path)
 QString PictureCheck::unreachable(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) {
+    if (!info.exists()) {
         // A name in another encoding than the locale's comes out of Qt with
         // replacement characters: no file of that name can be found.
         if (path.contains(QChar::ReplacementCharacter))
