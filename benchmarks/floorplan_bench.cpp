@@ -55,7 +55,8 @@ void appendChunk(QFile& file, const char* type, const QByteArray& data)
         chunk.append(char((length >> shift) & 0xff));
     chunk.append(type, 4);
     chunk.append(data);
-    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4)));
+    const auto* typeAndData = reinterpret_cast<const Bytef*>(chunk.constData() + 4);
+    const quint32 crc = quint32(crc32(0, typeAndData, uInt(chunk.size() - 4)));
     for (int shift = 24; shift >= 0; shift -= 8)
         chunk.append(char((crc >> shift) & 0xff));
     file.write(chunk);
@@ -126,7 +127,8 @@ int choose(const QString& picture)
     QTest::mouseClick(page.findChild<QPushButton*>(QStringLiteral("pbSelectFile")), Qt::LeftButton);
     const double ms = clock.nsecsElapsed() / 1e6;
     const bool taken = !group->getPlanMap()->getMapData()->file.isEmpty();
-    std::printf("    the GUI thread held %.1f ms; the picture %s\n", ms, taken ? "is the plan" : (answer.asked > 0 ? "is refused" : "did nothing"));
+    const char* outcome = taken ? "is the plan" : (answer.asked > 0 ? "is refused" : "did nothing");
+    std::printf("    the GUI thread held %.1f ms; the picture %s\n", ms, outcome);
     if (!answer.texts.isEmpty())
         std::fprintf(stderr, "told: %s\n", qPrintable(answer.texts.join(QLatin1Char(' '))));
     scenelistfixture::closeProject();

@@ -32,8 +32,8 @@ public:
     // Makes the picture at chosenPath the group's plan. The old picture is
     // queued for deletion at the next save unless it is the new one or
     // another group names it. False, with the cause for the user (the file's
-    // name is the caller's), when the picture is refused (too large, damaged, not a picture, gone) or could
-    // not be copied: the group keeps its plan.
+    // name is the caller's), when the picture is refused (too large, damaged,
+    // not a picture, gone) or could not be copied: the group keeps its plan.
     [[nodiscard]] static bool setPicture(GroupManger* group, const QString& chosenPath, Naming naming,
                                          QSize* pictureSize = nullptr, QString* error = nullptr);
     // Takes the group's plan and every radar of its scenes away; the picture

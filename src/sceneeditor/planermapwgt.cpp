@@ -223,10 +223,13 @@ void PlanerMapWgt::on_pbSelectFile_clicked()
     const QString path = askForPicture();
     if (path.isEmpty() || !shownGroup())
         return;
-    // No radar stands on a group without a plan: nothing but the picture is shown.
     m_scene->clearMap();
-    if (takePicture(path, FloorPlanStore::ChooseNaming))
+    if (takePicture(path, FloorPlanStore::ChooseNaming)) {
+        // The radars of a saved plan that could not be shown stand on the new picture.
+        for (SceneManage* scene : shownGroup()->getScenes())
+            m_scene->addHotspotItem(scene);
         m_stackedWidget->setCurrentWidget(m_showMapPage);
+    }
     m_scene->update();
     m_view->viewport()->update();
 }

@@ -23,6 +23,12 @@ bool CheckedFileCopy::copy(const QString& source, const QString& target, QString
         setError(error, QCoreApplication::translate("CheckedFileCopy", "something else is already there"));
         return false;
     }
+    // A pipe or a device would hold the copy, or never end.
+    const QFileInfo from(source);
+    if (from.exists() && !from.isFile()) {
+        setError(error, QCoreApplication::translate("CheckedFileCopy", "%1 is not a file").arg(from.fileName()));
+        return false;
+    }
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         setError(error, in.errorString());

@@ -37,8 +37,8 @@ public:
     // Null when refused or unreadable; *error says why.
     static QImage read(const QString& path, QString* error = nullptr, const QSize& scaledSize = QSize());
     // read() at the largest size that fits into box with the picture's
-    // aspect ratio: decoded once, never held at its full size when the
-    // decoder can shrink it (JPEG).
+    // aspect ratio: decoded once, and not held at its full size where the
+    // decoder shrinks it as it reads (JPEG, PNG).
     static QImage readFitted(const QString& path, const QSize& box, QString* error = nullptr);
 
     static QString tooLargeToReadWhole(const QSize& size);
