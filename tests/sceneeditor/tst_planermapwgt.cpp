@@ -338,6 +338,17 @@ void TestPlanerMapWgt::aSavedPlanTooLargeIsNotReadAndTheReasonShown()
     // The plan and its radars stay as the project names them.
     QCOMPARE(m_house->getPlanMap()->getMapData()->file, QStringLiteral("plan.png"));
     QVERIFY(m_attic->getData()->exit_flag);
+
+    // Another picture chosen: the radars stand on it at their places.
+    m_chooser.next = picture(QStringLiteral("ground.png"), 2000, 1000);
+    QTest::mouseClick(page->findChild<QPushButton*>("pbSelectFile"), Qt::LeftButton);
+    QVERIFY(page->showsPlan());
+    QCOMPARE(page->mapScene()->mapItem()->pixmap().size(), QSize(1000, 500));
+    RadarItem* radar = page->mapScene()->radarOf(m_attic->getSceneId());
+    QVERIFY(radar);
+    QVERIFY(near(radar->radarPoint(), QPointF(4500 + 600, 4750 + 300)));
+    const QString project = ProjectManger::instance()->m_projectDir;
+    QCOMPARE(ProjectManger::instance()->m_deletePaths, QStringList{project + QStringLiteral("/Map/plan.png")});
 }
 
 void TestPlanerMapWgt::deleteThePlan()
