@@ -31,7 +31,9 @@ bool CheckedFileCopy::copy(const QString& source, const QString& target, QString
     }
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, in.errorString());
+        setError(error, from.exists() ? QCoreApplication::translate("CheckedFileCopy", "%1 cannot be opened: %2")
+                                            .arg(from.fileName(), in.errorString())
+                                      : QCoreApplication::translate("CheckedFileCopy", "%1 is gone").arg(from.fileName()));
         return false;
     }
     QString readError;
