@@ -1,9 +1,10 @@
 #include "floorplanstore.h"
 
-#include "checkedfilewriter.h"
+#include "checkedfilecopy.h"
 #include "groupmanger.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "picturecheck.h"
 #include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -16,6 +17,11 @@
 #include <QImageReader>
 
 namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FloorPlanStore", text);
+}
 
 MapData* planOf(const GroupManger* group)
 {
@@ -88,31 +94,16 @@ bool FloorPlanStore::copyPicture(const QString& source, const QString& target, Q
 {
     if (QFileInfo(source).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
         return true;
-    if (!QDir().mkpath(QFileInfo(target).path())) {
+    const QString folder = QFileInfo(target).path();
+    if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("cannot make %1").arg(QFileInfo(target).path());
+            *error = tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot copy %1: %2").arg(source, input.errorString());
-        return false;
-    }
-    // The new picture takes the old one's place in one step, once it is
-    // whole: until then the old one stays as it was.
-    const auto fill = [&input](QIODevice& out) {
-        while (!input.atEnd()) {
-            const QByteArray chunk = input.read(1 << 20);
-            if (chunk.isEmpty() || out.write(chunk) != chunk.size())
-                return false;
-        }
-        return input.error() == QFileDevice::NoError;
-    };
     QString reason;
-    if (!CheckedFileWriter::writeWith(target, fill, &reason)) {
+    if (!CheckedFileCopy::copy(source, target, &reason)) {
         if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(target, reason);
+            *error = tr("it cannot be copied to %1: %2").arg(QDir::toNativeSeparators(target), reason);
         return false;
     }
     return true;
@@ -124,17 +115,21 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
     MapData* plan = planOf(group);
     if (!plan) {
         if (error)
-            *error = QStringLiteral("group can not find");
-        return false;
-    }
-    QImageReader reader(chosenPath);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
-        if (error)
-            *error = QStringLiteral("%1 cannot be read as a picture: %2").arg(chosenPath, reader.errorString());
+            *error = tr("the scene group is gone");
         return false;
     }
     const QString fileName = QFileInfo(chosenPath).fileName();
+    // Checked from its header and never decoded here: the plan page reads
+    // it at the size it shows.
+    const QString refusal = PictureCheck::problem(chosenPath);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    QImageReader reader(chosenPath);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
     const bool inMapFolder = QFileInfo(chosenPath).absolutePath() == QFileInfo(mapFolder()).absoluteFilePath();
     // A file chosen from the Map folder itself is used where it is.
     const QString name = inMapFolder && !isAboutToGo(chosenPath) ? fileName : targetName(fileName);
@@ -145,9 +140,7 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
         ProjectContentDoor(project->m_projectDir, project->usedContentPaths()).check(target);
     if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside) {
         if (error)
-            *error = QCoreApplication::translate("FloorPlanStore",
-                                                 "the Map folder is a link to a folder outside the project, and "
-                                                 "nothing is written there: %1")
+            *error = tr("the Map folder is a link to a folder outside the project, and nothing is written there: %1")
                          .arg(QDir::toNativeSeparators(target));
         return false;
     }
@@ -157,13 +150,13 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
     const QString oldName = plan->file;
     plan->name = naming == ChooseNaming ? name.section(QLatin1Char('.'), 0, 0) : name;
     plan->file = name;
-    plan->width = picture.width();
-    plan->height = picture.height();
+    plan->width = size.width();
+    plan->height = size.height();
     if (!oldName.isEmpty() && oldName != name)
         queueDeletionOf(oldName, group);
     withdrawDeletion(target);
     if (pictureSize)
-        *pictureSize = picture.size();
+        *pictureSize = size;
     return true;
 }
 

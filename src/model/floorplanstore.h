@@ -10,8 +10,9 @@ class SceneManage;
 // The floor plan of a scene group in the project: its picture in the
 // project's Map folder and the radars of the group's scenes on it.
 //
-// A new picture is read and copied first; the group's plan changes only when
-// both succeeded. The new picture never takes the name of a file already
+// A new picture is checked (PictureCheck: its size from the header, never
+// decoded here) and copied first; the group's plan changes only when both
+// succeeded. The new picture never takes the name of a file already
 // there (it takes the clash name): the old one stays until the save that no
 // longer names it, and a picture file that another group's plan names is
 // never written over nor queued for deletion.
@@ -30,8 +31,9 @@ public:
 
     // Makes the picture at chosenPath the group's plan. The old picture is
     // queued for deletion at the next save unless it is the new one or
-    // another group names it. False, with the cause, when the picture could
-    // not be read or copied: the group keeps its plan.
+    // another group names it. False, with the cause for the user (the file's
+    // name is the caller's), when the picture is refused (too large, damaged,
+    // not a picture, gone) or could not be copied: the group keeps its plan.
     [[nodiscard]] static bool setPicture(GroupManger* group, const QString& chosenPath, Naming naming,
                                          QSize* pictureSize = nullptr, QString* error = nullptr);
     // Takes the group's plan and every radar of its scenes away; the picture

@@ -1,12 +1,12 @@
 #include "panoramaimporter.h"
 
+#include "checkedfilecopy.h"
 #include "checkedfilewriter.h"
 #include "exifreader.h"
 #include "panoramareader.h"
 #include "picturecheck.h"
 #include "projectcontentdoor.h"
 #include "scenemanage.h"
-#include "zlvfileutils.h"
 
 #include <QDebug>
 #include <QDir>
@@ -83,12 +83,7 @@ void PanoramaImporter::importOne(const QString& path)
     case PanoramaReader::Read:
         break;
     case PanoramaReader::CannotRead:
-        qCritical() << path << reader.errorString();
-        emit error(tr("%1 is not imported: it is not a picture the program can read.").arg(fileName));
-        return;
     case PanoramaReader::DecodeFailed:
-        fail(tr("%1 is not imported: %2.").arg(fileName, reader.errorString()));
-        return;
     case PanoramaReader::Refused:
         fail(tr("%1 is not imported: %2.").arg(fileName, reader.errorString()));
         return;
@@ -108,8 +103,9 @@ void PanoramaImporter::importOne(const QString& path)
     record->width = reader.storedSize().width();
     record->height = reader.storedSize().height();
 
-    if (!readExifPosition(path, record.data())) {
-        fail(tr("%1 is not imported: the file cannot be opened.").arg(fileName));
+    QString unopened;
+    if (!readExifPosition(path, record.data(), &unopened)) {
+        fail(tr("%1 is not imported: %2.").arg(fileName, unopened));
         return;
     }
 
@@ -120,11 +116,13 @@ void PanoramaImporter::importOne(const QString& path)
         fail(tr("%1 is not imported: the folder %2 cannot be made.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }
-    if (!ZLVFileUtils::copyFile(path, folder + QLatin1Char('/') + storedName, false)) {
+    QString copyError;
+    if (!CheckedFileCopy::copy(path, folder + QLatin1Char('/') + storedName, &copyError)) {
         // Made just now, it holds nothing else.
         if (!ProjectContentDoor(projectDir).remove(folder))
             qWarning() << "import: the empty folder stays:" << folder;
-        fail(tr("%1 is not imported: it cannot be copied into %2.").arg(fileName, QDir::toNativeSeparators(folder)));
+        fail(tr("%1 is not imported: it cannot be copied into %2 (%3).")
+                 .arg(fileName, QDir::toNativeSeparators(folder), copyError));
         return;
     }
 
@@ -164,11 +162,15 @@ void PanoramaImporter::importOne(const QString& path)
                          .arg(size.height()));
 }
 
-bool PanoramaImporter::readExifPosition(const QString& path, SCENE_DATA* record)
+bool PanoramaImporter::readExifPosition(const QString& path, SCENE_DATA* record, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = PictureCheck::unreachable(path);
+        if (error->isEmpty())
+            *error = tr("it cannot be opened: %1").arg(file.errorString());
         return false;
+    }
     if (file.size() > qint64(std::numeric_limits<quint32>::max()))
         return true; // larger than the reader can address: no position
     const QByteArray bytes = file.readAll();

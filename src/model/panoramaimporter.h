@@ -49,9 +49,9 @@ private:
     void importOne(const QString& path);
     void fail(const QString& message);
 
-    // Copies the EXIF GPS position of the file into the record; false when
-    // the file cannot be opened.
-    static bool readExifPosition(const QString& path, SCENE_DATA* record);
+    // Copies the EXIF GPS position of the file into the record; false, with
+    // the reason for the user in *error, when the file cannot be opened.
+    static bool readExifPosition(const QString& path, SCENE_DATA* record, QString* error);
 
     ImportModelAccess m_model;
     // Image names imported by this run: their scenes may not have reached the

@@ -17,7 +17,7 @@ PanoramaReader::Result PanoramaReader::read()
     QImageReader reader(m_path);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead()) {
-        m_errorString = reader.errorString();
+        m_errorString = PictureCheck::unreadable(m_path);
         return CannotRead;
     }
     // Checked from the header before anything is decoded.

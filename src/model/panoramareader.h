@@ -14,7 +14,7 @@ class PanoramaReader
 public:
     enum Result {
         Read,          // picture() holds the decoded picture
-        CannotRead,    // not a picture Qt can read (errorString() says why)
+        CannotRead,    // gone, not opened, or not a picture (errorString() says which, for the user)
         DecodeFailed,  // recognised, but the decoding failed
         Refused        // too large, or a damaged JPEG: not decoded (errorString() says why)
     };

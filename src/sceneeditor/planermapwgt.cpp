@@ -6,6 +6,7 @@
 #include "hotspotfilechooser.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "picturecheck.h"
 #include "projectmanger.h"
 #include "radaritem.h"
 #include "radarmapscene.h"
@@ -113,11 +114,23 @@ void PlanerMapWgt::buildForm()
     column->setSpacing(20);
     column->setContentsMargins(StripWidth, 0, 0, 0);
     column->addStretch();
-    column->addWidget(named(new QLabel(tr("please select a map"), frame2), "label"), 0, Qt::AlignCenter);
+    m_askLabel = named(new QLabel(tr("please select a map"), frame2), "label");
+    m_askLabel->setAlignment(Qt::AlignCenter);
+    m_askLabel->setWordWrap(true);
+    column->addWidget(m_askLabel, 0, Qt::AlignCenter);
     column->addWidget(named(new QPushButton(tr("select file"), frame2), "pbSelectFile"), 0, Qt::AlignCenter);
     column->addStretch();
     m_stackedWidget->addWidget(m_addMapPage);
     m_stackedWidget->setCurrentWidget(m_showMapPage);
+}
+
+void PlanerMapWgt::askForPlan(const QString& whyNotShown)
+{
+    m_askLabel->setText(whyNotShown.isEmpty() ? tr("please select a map")
+                                              : tr("The floor plan picture %1 cannot be shown: %2.\nPlease select a "
+                                                   "map.")
+                                                    .arg(m_mapFileName, whyNotShown));
+    m_stackedWidget->setCurrentWidget(m_addMapPage);
 }
 
 bool PlanerMapWgt::showsPlan() const
@@ -138,7 +151,7 @@ void PlanerMapWgt::initData(GroupManger* group)
     m_scene->setGroupId(group->getGroupId());
     if (m_mapFileName.isEmpty()) {
         m_scene->clearMap();
-        m_stackedWidget->setCurrentWidget(m_addMapPage);
+        askForPlan();
         return;
     }
     if (m_mapSize.isNull()) {
@@ -146,12 +159,16 @@ void PlanerMapWgt::initData(GroupManger* group)
         return;
     }
     m_scene->clearMap();
+    // A saved plan is input like any picture: checked, and read at the size shown.
     const QString path = FloorPlanStore::planPath(group);
-    if (!QFileInfo(path).isFile()) {
-        m_stackedWidget->setCurrentWidget(m_addMapPage);
+    QString error;
+    const QImage picture = PictureCheck::readFitted(path, m_mapSize, &error);
+    if (picture.isNull()) {
+        qWarning() << "floor plan: the picture is not shown:" << path << error;
+        askForPlan(error);
         return;
     }
-    m_scene->addMapItem(path, m_mapSize);
+    m_scene->addMapItem(picture);
     for (SceneManage* scene : group->getScenes())
         m_scene->addHotspotItem(scene);
     m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
@@ -181,18 +198,18 @@ QString PlanerMapWgt::askForPicture()
 bool PlanerMapWgt::takePicture(const QString& path, int naming)
 {
     QString error;
-    if (FloorPlanStore::setPicture(shownGroup(), path, FloorPlanStore::Naming(naming), nullptr, &error))
-        return true;
-    qWarning() << "floor plan: the picture was not taken:" << error;
-    showError(tr("The floor plan picture could not be used: %1").arg(error));
-    return false;
-}
-
-void PlanerMapWgt::showPlanPicture()
-{
+    const QImage picture = PictureCheck::readFitted(path, m_frameView->size(), &error);
+    if (picture.isNull()
+        || !FloorPlanStore::setPicture(shownGroup(), path, FloorPlanStore::Naming(naming), nullptr, &error)) {
+        qWarning() << "floor plan: the picture was not taken:" << path << error;
+        showError(tr("%1 cannot be the floor plan: %2.").arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
     m_mapFileName = shownGroup()->getPlanMap()->getMapData()->file;
-    m_scene->addMapItem(FloorPlanStore::planPath(shownGroup()), m_frameView->size());
+    m_scene->removeMapItem();
+    m_scene->addMapItem(picture);
     m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
+    return true;
 }
 
 void PlanerMapWgt::showError(const QString& text)
@@ -206,9 +223,11 @@ void PlanerMapWgt::on_pbSelectFile_clicked()
     const QString path = askForPicture();
     if (path.isEmpty() || !shownGroup())
         return;
+    m_scene->clearMap();
     if (takePicture(path, FloorPlanStore::ChooseNaming)) {
-        m_scene->clearMap();
-        showPlanPicture();
+        // The radars of a saved plan that could not be shown stand on the new picture.
+        for (SceneManage* scene : shownGroup()->getScenes())
+            m_scene->addHotspotItem(scene);
         m_stackedWidget->setCurrentWidget(m_showMapPage);
     }
     m_scene->update();
@@ -226,10 +245,7 @@ void PlanerMapWgt::on_pbTrun_clicked()
     }
     // The radars stay where they stand; the next load puts them at the same
     // fractions of the new picture.
-    if (takePicture(path, FloorPlanStore::ReplaceNaming)) {
-        m_scene->removeMapItem();
-        showPlanPicture();
-    }
+    takePicture(path, FloorPlanStore::ReplaceNaming);
 }
 
 void PlanerMapWgt::on_pbDel_clicked()
@@ -242,7 +258,7 @@ void PlanerMapWgt::on_pbDel_clicked()
         FloorPlanStore::deletePlan(group);
     m_scene->clearMap();
     m_mapFileName.clear();
-    m_stackedWidget->setCurrentWidget(m_addMapPage);
+    askForPlan();
 }
 
 void PlanerMapWgt::on_pbAdd_clicked()

@@ -59,16 +59,20 @@ private:
     GroupManger* shownGroup() const;
     // Asks for a picture; empty when cancelled.
     QString askForPicture();
-    // Makes the chosen picture the group's plan; false (the user told why)
-    // when it could not be read or copied.
+    // Makes the chosen picture the group's plan and shows it, read once at
+    // the size the page shows it; false (the user told why) when it is
+    // refused or could not be copied.
     bool takePicture(const QString& path, int naming);
-    void showPlanPicture();
+    // The page that asks for a plan, saying why the group's plan is not
+    // shown when there is a reason.
+    void askForPlan(const QString& whyNotShown = QString());
     void showError(const QString& text);
 
     QStackedWidget* m_stackedWidget = nullptr;
     QWidget* m_showMapPage = nullptr;
     QWidget* m_addMapPage = nullptr;
     QFrame* m_frameView = nullptr;
+    QLabel* m_askLabel = nullptr;
     QLabel* m_lbTwoBtnBg = nullptr;
     QFrame* m_frameThreeBtn = nullptr;
     QAction* m_deleteAction = nullptr;

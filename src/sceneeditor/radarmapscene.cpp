@@ -14,7 +14,6 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
-#include <QImageReader>
 
 RadarMapScene::RadarMapScene(QMenu* contextMenu, QObject* parent)
     : QGraphicsScene(parent)
@@ -22,13 +21,8 @@ RadarMapScene::RadarMapScene(QMenu* contextMenu, QObject* parent)
 {
 }
 
-void RadarMapScene::addMapItem(const QString& path, const QSize& size)
+void RadarMapScene::addMapItem(const QImage& picture)
 {
-    QImage picture = QImageReader(path).read();
-    if (picture.isNull())
-        qWarning() << "error happened, image is not exist" << path;
-    else
-        picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QPixmap shown = QPixmap::fromImage(picture);
     m_mapItem = addPixmap(shown);
     m_mapItem->setCursor(Qt::ArrowCursor);

@@ -2,7 +2,7 @@
 #define RADARMAPSCENE_H
 
 #include <QGraphicsScene>
-#include <QSize>
+#include <QImage>
 
 class QGraphicsPixmapItem;
 class QMenu;
@@ -22,8 +22,8 @@ public:
 
     RadarMapScene(QMenu* contextMenu, QObject* parent = nullptr);
 
-    // Shows the picture at path fitted into size, centred on the plan.
-    void addMapItem(const QString& path, const QSize& size);
+    // Shows the plan's picture, already fitted to the page, centred on the plan.
+    void addMapItem(const QImage& picture);
     // The scene's radar at its stored place and angle (when it has one).
     void addHotspotItem(SceneManage* scene);
     // Selects the scene's radar without telling anyone.

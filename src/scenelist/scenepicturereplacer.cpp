@@ -1,8 +1,10 @@
 #include "scenepicturereplacer.h"
 
+#include "checkedfilecopy.h"
 #include "checkedfilewriter.h"
 #include "panoramaimporter.h"
 #include "panoramareader.h"
+#include "picturecheck.h"
 #include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -91,8 +93,11 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
         return fail(tr("No project is open."));
     const QFileInfo source(file);
     const QString fileName = source.fileName();
-    if (!source.isFile() || !ZLVFileUtils::isBareFileName(fileName))
+    if (!ZLVFileUtils::isBareFileName(fileName))
         return fail(tr("%1 is not a file.").arg(QDir::toNativeSeparators(file)));
+    const QString unreachable = PictureCheck::unreachable(file);
+    if (!unreachable.isEmpty())
+        return fail(tr("%1 cannot be used: %2.").arg(fileName, unreachable));
 
     // A picture that already lies in the scene folder stays where it is.
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
@@ -125,7 +130,7 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     const PanoramaReader::Result result = reader.read();
     if (result != PanoramaReader::Read) {
         qCritical() << "ScenePictureReplacer: cannot read" << file << reader.errorString();
-        return fail(tr("%1 cannot be read as a picture: %2").arg(fileName, reader.errorString()));
+        return fail(tr("%1 cannot be used: %2.").arg(fileName, reader.errorString()));
     }
 
     const QString work = UnfinishedReplacements::sceneWorkFolder(project->m_projectDir, m_pScene->getSceneId());
@@ -152,7 +157,7 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     const QString storedName = pictureStaysInPlace ? fileName : freePanoramaName(folder, newName, savedPanorama);
     const QImage picture = reader.picture();
     const bool staged =
-        (pictureStaysInPlace || ZLVFileUtils::copyFile(file, replacement.stagedPath(storedName), false))
+        (pictureStaysInPlace || CheckedFileCopy::copy(file, replacement.stagedPath(storedName), &error))
         && CheckedFileWriter::writeImage(replacement.stagedPath(previewName()), picture, "JPG", -1, &error)
         && CheckedFileWriter::writeImage(replacement.stagedPath(thumbnailName()), PanoramaReader::thumbnailOf(picture),
                                          "JPG", -1, &error);

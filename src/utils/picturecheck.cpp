@@ -3,6 +3,8 @@
 #include "jpegbanddecoder.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -19,7 +21,7 @@ QString PictureCheck::sizeProblem(const QString& path)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
-        return tr("it is not a picture the program can read");
+        return unreadable(path);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
         return tr("its size cannot be read");
@@ -32,6 +34,34 @@ QString PictureCheck::sizeProblem(const QString& path)
     // Only JPEG is decoded in bands or at a reduced size; the rest is read whole.
     if (reader.format() != "jpeg" && qint64(size.width()) * size.height() > kMaxWholePixels)
         return tooLargeToReadWhole(size);
+    return QString();
+}
+
+QString PictureCheck::unreadable(const QString& path)
+{
+    const QString why = unreachable(path);
+    return why.isEmpty() ? tr("it is not a picture the program can read") : why;
+}
+
+QString PictureCheck::unreachable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // A name in another encoding than the locale's comes out of Qt with
+        // replacement characters: no file of that name can be found.
+        if (path.contains(QChar::ReplacementCharacter))
+            return tr("its name cannot be read in this locale (it is not written in the system's character "
+                      "encoding); rename the file and choose it again");
+        return tr("the file is gone");
+    }
+    if (info.isDir())
+        return tr("it is a folder, not a file");
+    // A pipe or a device would hold the open, or never end.
+    if (!info.isFile())
+        return tr("it is not a file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("it cannot be opened: %1").arg(file.errorString());
     return QString();
 }
 
@@ -74,6 +104,16 @@ QImage PictureCheck::read(const QString& path, QString* error, const QSize& scal
     if (!reader.read(&image) && error)
         *error = reader.errorString();
     return image;
+}
+
+QImage PictureCheck::readFitted(const QString& path, const QSize& box, QString* error)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty() || box.isEmpty())
+        return read(path, error);
+    return read(path, error, stored.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
 }
 
 QString PictureCheck::tooLargeToReadWhole(const QSize& size)

@@ -23,12 +23,23 @@ public:
     // Empty when the header can be read and its size is within the limits;
     // otherwise why not, for the user (the file's name is the caller's).
     static QString sizeProblem(const QString& path);
+    // Why a file no picture reader can read is not read, for the user: the
+    // file is gone, its name cannot be read in this locale, it cannot be
+    // opened (the system's reason), or its content is not a picture.
+    static QString unreadable(const QString& path);
+    // Empty when the file can be opened for reading; otherwise why not, as
+    // unreadable() says it.
+    static QString unreachable(const QString& path);
     // sizeProblem(), then for a JPEG the whole file decoded without lost data.
     static QString problem(const QString& path);
     // The picture decoded whole (at scaledSize when valid) after
     // sizeProblem() and, when the picture is held whole, the pixel limit.
     // Null when refused or unreadable; *error says why.
     static QImage read(const QString& path, QString* error = nullptr, const QSize& scaledSize = QSize());
+    // read() at the largest size that fits into box with the picture's
+    // aspect ratio: decoded once, and not held at its full size where the
+    // decoder shrinks it as it reads (JPEG, PNG).
+    static QImage readFitted(const QString& path, const QSize& box, QString* error = nullptr);
 
     static QString tooLargeToReadWhole(const QSize& size);
     // For the user: the picture's data is damaged (reason: the decoder's).

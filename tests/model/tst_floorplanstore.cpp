@@ -1,5 +1,6 @@
 #include "floorplanstore.h"
 #include "groupmanger.h"
+#include "hostilepictures.h"
 #include "mapdata.h"
 #include "mapholder.h"
 #include "projectmanger.h"
@@ -45,6 +46,8 @@ private slots:
     void choosingCopiesThePictureAndNamesThePlan();
     void replacingQueuesTheOldPictureOnly();
     void aPictureThatCannotBeReadChangesNothing();
+    void aRefusedPictureSaysWhyAndChangesNothing_data();
+    void aRefusedPictureSaysWhyAndChangesNothing();
     void aFileSharedWithAnotherGroupIsNeverOverwrittenNorDeleted();
     void deletingThenChoosingTheSameNameKeepsTheNewPicture();
     void radarsReachTheSavedFile();
@@ -155,6 +158,39 @@ void TestFloorPlanStore::aPictureThatCannotBeReadChangesNothing()
     QVERIFY(!FloorPlanStore::setPicture(m_house, m_outside + QStringLiteral("/missing.png"),
                                         FloorPlanStore::ReplaceNaming));
     QCOMPARE(pictureSizeAt(FloorPlanStore::planPath(m_house)), QSize(40, 20));
+}
+
+void TestFloorPlanStore::aRefusedPictureSaysWhyAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("why");
+    // Small files whose headers claim sizes no plan is read at: refused
+    // before anything is decoded.
+    QTest::newRow("PNG of 20000 x 8000") << hostilepictures::pngClaiming(20000, 8000) << true << "20000 x 8000";
+    QTest::newRow("JPEG of 40000 x 20000") << hostilepictures::jpegClaiming(40000, 20000) << true << "40000 x 20000";
+    QTest::newRow("truncated JPEG") << hostilepictures::truncatedJpeg(400, 200) << true << "damaged or incomplete";
+    QTest::newRow("not a picture") << QByteArray("no picture here") << true << "not a picture the program can read";
+    QTest::newRow("removed after the choice") << QByteArray() << false << "the file is gone";
+}
+
+void TestFloorPlanStore::aRefusedPictureSaysWhyAndChangesNothing()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    QFETCH(QString, why);
+    QVERIFY(FloorPlanStore::setPicture(m_house, picture(QStringLiteral("good.png"), 40, 20), FloorPlanStore::ChooseNaming));
+    const QString chosen = m_outside + QStringLiteral("/huge.png");
+    if (exists)
+        QVERIFY(hostilepictures::write(chosen, content));
+
+    QString error;
+    QVERIFY(!FloorPlanStore::setPicture(m_house, chosen, FloorPlanStore::ReplaceNaming, nullptr, &error));
+    QVERIFY2(error.contains(why), qPrintable(error));
+    QCOMPARE(planOf(m_house)->file, QStringLiteral("good.png"));
+    QCOMPARE(planOf(m_house)->width, 40.0);
+    QVERIFY(ProjectManger::instance()->m_deletePaths.isEmpty());
+    QCOMPARE(QDir(m_projectDir + QStringLiteral("/Map")).entryList(QDir::Files), QStringList{"good.png"});
 }
 
 void TestFloorPlanStore::aFileSharedWithAnotherGroupIsNeverOverwrittenNorDeleted()

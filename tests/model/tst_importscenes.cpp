@@ -19,7 +19,13 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using panoramafixture::ImportRecorder;
 
@@ -47,6 +53,11 @@ private slots:
     void sameNameTwiceInOneImport();
     void badFilesAreReportedAndTheNextOneImports_data();
     void badFilesAreReportedAndTheNextOneImports();
+    void unreachableFilesSayWhy_data();
+    void unreachableFilesSayWhy();
+    void aNameInAnotherEncodingImportsWhereQtCanReachIt_data();
+    void aNameInAnotherEncodingImportsWhereQtCanReachIt();
+    void aCopyThatFailsSaysWhy();
     void hostilePicturesAreRefusedWithTheirName_data();
     void hostilePicturesAreRefusedWithTheirName();
     void stretchedPictureImportsWithAWarning();
@@ -345,18 +356,111 @@ void TestImportScenes::badFilesAreReportedAndTheNextOneImports()
 
     const QStringList& events = m_recorder->events;
     QCOMPARE(events.size(), 6);
-    const auto unreadable = [](const QString& name) {
-        return "error:" + name + " is not imported: it is not a picture the program can read.";
-    };
     if (errorStart == "<unreadable>")
-        QCOMPARE(events.at(0), unreadable("bad.jpg"));
+        QCOMPARE(events.at(0), QString("error:bad.jpg is not imported: it is not a picture the program can read."));
     else
         QVERIFY2(events.at(0).startsWith("error:" + errorStart), qPrintable(events.at(0)));
     QVERIFY2(!events.at(0).contains(m_sources), qPrintable(events.at(0)));
     QCOMPARE(events.mid(1), QStringList({ "progress:1/3", "scene:good.jpg", "progress:2/3",
-                                          unreadable("missing.jpg"), "progress:3/3" }));
+                                          "error:missing.jpg is not imported: the file is gone.", "progress:3/3" }));
     // Nothing is left of the bad files in the project.
     QCOMPARE(QDir(m_project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void TestImportScenes::unreachableFilesSayWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    // Chosen, then gone before the import reached it (deleted, or its disk unmounted).
+    QTest::newRow("removed after the choice") << "removed" << "gone.jpg is not imported: the file is gone.";
+    QTest::newRow("a folder") << "folder" << "gone.jpg is not imported: it is a folder, not a file.";
+    // The name is the one Qt hands out for bytes the locale cannot decode.
+    QTest::newRow("name not in the locale's encoding")
+        << "undecodable" << "is not imported: its name cannot be read in this locale";
+}
+
+void TestImportScenes::unreachableFilesSayWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QString path = makePanorama("gone.jpg");
+    if (kind == "removed") {
+        QVERIFY(QFile::remove(path));
+    } else if (kind == "folder") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        path = m_sources + "/caf" + QChar(QChar::ReplacementCharacter) + ".jpg";
+    }
+
+    runImport({ path });
+
+    QCOMPARE(m_recorder->events.size(), 2);
+    QVERIFY2(m_recorder->events.at(0).startsWith("error:") && m_recorder->events.at(0).contains(why),
+             qPrintable(m_recorder->events.at(0)));
+    QCOMPARE(m_recorder->events.at(1), QString("progress:1/1"));
+    QVERIFY(QDir(m_project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestImportScenes::aNameInAnotherEncodingImportsWhereQtCanReachIt_data()
+{
+    QTest::addColumn<QByteArray>("localeCodec");
+    QTest::addColumn<bool>("imported");
+    // Qt 5 reads names as UTF-8 under the C locale too: a Latin-1 byte
+    // cannot be decoded, and the file cannot be reached by its name.
+    QTest::newRow("UTF-8 (and the C locale)") << QByteArray("UTF-8") << false;
+    QTest::newRow("Latin-1 locale") << QByteArray("ISO-8859-1") << true;
+}
+
+void TestImportScenes::aNameInAnotherEncodingImportsWhereQtCanReachIt()
+{
+    QFETCH(QByteArray, localeCodec);
+    QFETCH(bool, imported);
+    QTextCodec* before = QTextCodec::codecForLocale();
+    auto restore = qScopeGuard([before]() { QTextCodec::setCodecForLocale(before); });
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName(localeCodec));
+
+    // "café.jpg" in Latin-1, made with the system's own call as another program would.
+    const QString made = makePanorama("made.jpg");
+    QFile picture(made);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    const QByteArray content = picture.readAll();
+    const QByteArray rawName = QFile::encodeName(m_sources) + "/caf\xe9.jpg";
+    const int fd = ::open(rawName.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+    QVERIFY2(fd >= 0, std::strerror(errno));
+    const bool written = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    QVERIFY(::close(fd) == 0 && written);
+    auto removeRaw = qScopeGuard([&rawName]() { ::unlink(rawName.constData()); });
+    // The copy in the project has the same bytes: only this codec reaches it.
+    auto removeCopy = qScopeGuard([this]() { QDir(m_project + "/Scene").removeRecursively(); });
+
+    // What a file dialog or a dropped address hands over.
+    runImport({ QFile::decodeName(rawName) });
+
+    if (imported) {
+        QCOMPARE(m_recorder->events, QStringList({ QString("scene:caf%1.jpg").arg(QChar(0xe9)), "progress:1/1" }));
+        return;
+    }
+    QCOMPARE(m_recorder->events.size(), 2);
+    QVERIFY2(m_recorder->events.at(0).contains("is not imported: its name cannot be read in this locale"),
+             qPrintable(m_recorder->events.at(0)));
+}
+
+void TestImportScenes::aCopyThatFailsSaysWhy()
+{
+    // A hidden file is kept under "<name>_panorama.jpg" in its scene folder:
+    // with a name as long as a name may be, that is longer than the file
+    // system takes, and the user is told so.
+    const QString path = makePanorama("." + QString(250, QLatin1Char('n')) + ".jpg");
+    QVERIFY(QFileInfo::exists(path));
+
+    runImport({ path });
+
+    QCOMPARE(m_recorder->events.size(), 2);
+    const QString reason = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+    QVERIFY2(m_recorder->events.at(0).contains("cannot be copied into") && m_recorder->events.at(0).contains(reason),
+             qPrintable(m_recorder->events.at(0)));
+    QVERIFY(QDir(m_project + "/Scene").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestImportScenes::hostilePicturesAreRefusedWithTheirName_data()

@@ -4,6 +4,7 @@
 
 #include "floorplanstore.h"
 #include "groupmanger.h"
+#include "hostilepictures.h"
 #include "hotspotfilechooser.h"
 #include "listitemscene.h"
 #include "mapdata.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QGraphicsPixmapItem>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedPointer>
@@ -75,6 +77,8 @@ private slots:
     void theSavedPlaceHoldsAtAnotherViewSize();
     void replaceKeepsTheRadarsAndQueuesTheOldPicture();
     void aReplacementThatCannotBeReadKeepsThePlan();
+    void aPictureTooLargeIsRefusedWithTheReason();
+    void aSavedPlanTooLargeIsNotReadAndTheReasonShown();
     void deleteThePlan();
     void wheelZoomsAndADoubleClickResets();
     void wheelZoomsAboutThePointUnderThePointer_data();
@@ -303,6 +307,48 @@ void TestPlanerMapWgt::aReplacementThatCannotBeReadKeepsThePlan()
     QCOMPARE(page->mapScene()->mapItem(), map);
     QVERIFY(ProjectManger::instance()->m_deletePaths.isEmpty());
     QVERIFY(!QFile::exists(ProjectManger::instance()->m_projectDir + QStringLiteral("/Map/broken.png")));
+}
+
+void TestPlanerMapWgt::aPictureTooLargeIsRefusedWithTheReason()
+{
+    PlanerMapWgt* page = openPage(QSize(1000, 800));
+    // A few hundred bytes on disk, 640 MB as pixels: refused from its header.
+    m_chooser.next = m_outside + QStringLiteral("/huge.png");
+    QVERIFY(hostilepictures::write(m_chooser.next, hostilepictures::pngClaiming(20000, 8000)));
+    BoxAnswerer answer(1);
+    QTest::mouseClick(page->findChild<QPushButton*>("pbSelectFile"), Qt::LeftButton);
+    QCOMPARE(answer.asked, 1);
+    const QString told = answer.texts.join(QLatin1Char(' '));
+    QVERIFY2(told.contains(QStringLiteral("huge.png")) && told.contains(QStringLiteral("20000 x 8000")), qPrintable(told));
+    QVERIFY(!page->showsPlan());
+    QVERIFY(m_house->getPlanMap()->getMapData()->file.isEmpty());
+    QVERIFY(QDir(ProjectManger::instance()->m_projectDir + QStringLiteral("/Map")).entryList(QDir::Files).isEmpty());
+}
+
+void TestPlanerMapWgt::aSavedPlanTooLargeIsNotReadAndTheReasonShown()
+{
+    // A project from elsewhere names a plan picture no plan is read at.
+    preparePlanWithRadar();
+    QVERIFY(hostilepictures::write(FloorPlanStore::planPath(m_house), hostilepictures::pngClaiming(20000, 8000)));
+    PlanerMapWgt* page = openPage(QSize(1000, 800));
+    QVERIFY(!page->showsPlan());
+    const QString shown = page->findChild<QLabel*>(QStringLiteral("label"))->text();
+    QVERIFY2(shown.contains(QStringLiteral("plan.png")) && shown.contains(QStringLiteral("20000 x 8000")),
+             qPrintable(shown));
+    // The plan and its radars stay as the project names them.
+    QCOMPARE(m_house->getPlanMap()->getMapData()->file, QStringLiteral("plan.png"));
+    QVERIFY(m_attic->getData()->exit_flag);
+
+    // Another picture chosen: the radars stand on it at their places.
+    m_chooser.next = picture(QStringLiteral("ground.png"), 2000, 1000);
+    QTest::mouseClick(page->findChild<QPushButton*>("pbSelectFile"), Qt::LeftButton);
+    QVERIFY(page->showsPlan());
+    QCOMPARE(page->mapScene()->mapItem()->pixmap().size(), QSize(1000, 500));
+    RadarItem* radar = page->mapScene()->radarOf(m_attic->getSceneId());
+    QVERIFY(radar);
+    QVERIFY(near(radar->radarPoint(), QPointF(4500 + 600, 4750 + 300)));
+    const QString project = ProjectManger::instance()->m_projectDir;
+    QCOMPARE(ProjectManger::instance()->m_deletePaths, QStringList{project + QStringLiteral("/Map/plan.png")});
 }
 
 void TestPlanerMapWgt::deleteThePlan()

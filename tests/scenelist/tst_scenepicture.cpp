@@ -8,12 +8,16 @@
 
 #include "zlvtestmain.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
 #include <QScopedPointer>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace scenelistfixture;
 
@@ -24,6 +28,17 @@ QStringList folderEntries(const QString& folder)
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     names.sort();
     return names;
+}
+
+QByteArray pictureBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
 }
 
 QStringList sorted(QStringList names)
@@ -140,30 +155,58 @@ void TestScenePicture::theAuthorsNameStaysWithTheNewPicture()
 
 void TestScenePicture::unreadablePictureChangesNothing_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("exists");
-    QTest::newRow("not a picture") << QByteArray("plain text, no image") << true;
-    QTest::newRow("truncated jpeg") << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) << true;
-    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::addColumn<QString>("why");
+    const QByteArray picture = pictureBytes(1000, 500);
+    QTest::newRow("not a picture") << "broken.jpg" << QByteArray("plain text, no image") << true
+                                   << "it is not a picture the program can read";
+    QTest::newRow("truncated jpeg") << "broken.jpg" << QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) << true
+                                    << "broken.jpg cannot be used: ";
+    // Chosen, then deleted (or its disk unmounted) before the replacement.
+    QTest::newRow("removed after the choice") << "broken.jpg" << QByteArray() << false << "the file is gone";
+    // The name Qt hands out for bytes the locale cannot decode.
+    QTest::newRow("name not in the locale's encoding")
+        << QStringLiteral("caf%1.jpg").arg(QChar(QChar::ReplacementCharacter)) << QByteArray() << false
+        << "its name cannot be read in this locale";
+    // Its name is the panorama's: the new one takes "<name>_1.jpg", longer
+    // than the file system takes.
+    QTest::newRow("new name refused by the file system")
+        << QString(251, QLatin1Char('n')) + ".jpg" << picture << true
+        << QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
 }
 
 void TestScenePicture::unreadablePictureChangesNothing()
 {
+    QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
-    const QString picture = m_dir->path() + "/broken.jpg";
+    QFETCH(QString, why);
+    const QString picture = m_dir->path() + "/" + name;
     if (exists) {
         QFile f(picture);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        QCOMPARE(f.write(content), qint64(content.size()));
     }
+    if (name.size() > 200) {
+        // The scene's panorama has the chosen file's name.
+        QFile saved(m_scene->sceneFolder() + "/" + name);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        QCOMPARE(saved.write(content), qint64(content.size()));
+        saved.close();
+        m_scene->getData()->imageName = name;
+        ProjectManger::instance()->takeTextAsRead();
+    }
+    const QString savedName = m_scene->getData()->imageName;
     const QStringList before = folderEntries(m_scene->sceneFolder());
     BoxAnswerer answerer(1);
     QVERIFY(!m_tile->replaceImgWith(picture));
-    QCOMPARE(answerer.asked, 1); // the failure is told
-    QVERIFY(answerer.texts.join(" ").contains("broken.jpg"));
+    QCOMPARE(answerer.asked, 1); // the failure is told, with its cause
+    const QString told = answerer.texts.join(" ");
+    QVERIFY2(told.contains(name) && told.contains(why), qPrintable(told));
     QCOMPARE(folderEntries(m_scene->sceneFolder()), before);
-    QCOMPARE(m_scene->getData()->imageName, QStringLiteral("hall.jpg"));
+    QCOMPARE(m_scene->getData()->imageName, savedName);
     QCOMPARE(m_scene->getData()->width, 400);
     QVERIFY(m_scene->getData()->sliced);
     QVERIFY(!ProjectManger::instance()->isModified());
