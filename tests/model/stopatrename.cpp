@@ -45,6 +45,20 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
     return real(fromDir, from, toDir, to, flags);
 }
 
+int renameat(int fromDir, const char* from, int toDir, const char* to)
+{
+    step(zlvtest::FileStep::Rename);
+    static const auto real = next<int (*)(int, const char*, int, const char*)>("renameat");
+    return real(fromDir, from, toDir, to);
+}
+
+int unlinkat(int dir, const char* path, int flags)
+{
+    step(zlvtest::FileStep::Removal);
+    static const auto real = next<int (*)(int, const char*, int)>("unlinkat");
+    return real(dir, path, flags);
+}
+
 int unlink(const char* path)
 {
     step(zlvtest::FileStep::Removal);

@@ -9,7 +9,8 @@ enum class FileStep { Rename, Removal };
 
 // Runs work in a forked child that kills itself (SIGKILL) just before its
 // stopAt-th file step of that kind: the rename(2) calls the program and Qt
-// make, or the unlink(2)/rmdir(2) calls. True when the child was killed
+// make (renameat(2) and renameat2(2) among them), or the unlink(2),
+// unlinkat(2) and rmdir(2) calls. True when the child was killed
 // there; false when work ended before reaching it (or the fork failed).
 bool runStoppingAt(FileStep kind, int stopAt, const std::function<void()>& work);
 
