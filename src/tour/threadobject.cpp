@@ -491,7 +491,7 @@ PublishFiles ThreadObject::filesToCopy()
         const QFileInfo info(source);
         // A folder of the project holds more than the tour names: the
         // panorama before it is cut, pictures not yet saved, work folders.
-        if (info.isDir() && !info.isSymLink() && QDir::cleanPath(source).startsWith(projectPrefix)) {
+        if (info.isDir() && QDir::cleanPath(source).startsWith(projectPrefix)) {
             qWarning() << "publish: a whole folder of the project was listed:" << source;
             report(tr("%1 is a folder; only the files the tour names are copied, so it is left out.").arg(shown));
             continue;

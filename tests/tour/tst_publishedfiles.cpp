@@ -54,6 +54,7 @@ private slots:
     void tourHoldsOnlyTheNamedFiles();
     void pdfThatIsNoPdfIsLeftOut_data();
     void pdfThatIsNoPdfIsLeftOut();
+    void listedFolderOfTheProjectIsNotCopied();
 
 private:
     QString projectDir() const { return m_dir->path() + QStringLiteral("/project"); }
@@ -216,6 +217,23 @@ void TestPublishedFiles::pdfThatIsNoPdfIsLeftOut()
     QVERIFY(run.hasEvent("published:" + outputDir() + ":with problems"));
     QVERIFY(!QFileInfo::exists(outputDir() + "/PDF/" + name));
     QCOMPARE(readAll(outputDir() + "/PDF/guide.pdf"), QByteArray("%PDF-1.4\n%%EOF\n"));
+}
+
+// A list that names a whole folder of the project (as the model's builders
+// do before the configuration writer takes the named files out of it) is
+// no way into the tour for what else the folder holds.
+void TestPublishedFiles::listedFolderOfTheProjectIsNotCopied()
+{
+    const QString scene = QStringLiteral("/Scene/%1").arg(m_scene->getSceneId());
+    tourfixture::listSceneTiles(m_scene);
+    tourfixture::publishFiles().add(projectDir(), scene);
+    PublishRun run;
+    publish(run);
+    QCOMPARE(run.errors(), QStringList{QDir::toNativeSeparators(scene.mid(1))
+                                       + " is a folder; only the files the tour names are copied, so it is left out."});
+    QVERIFY(QFileInfo::exists(outputDir() + scene + "/1/1_1.jpg"));
+    QVERIFY(!QFileInfo::exists(outputDir() + scene + "/pano.jpg"));
+    QVERIFY(!QFileInfo::exists(outputDir() + scene + "/preview.jpg"));
 }
 
 ZLV_TEST_MAIN(TestPublishedFiles)
