@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtDebug>
 
@@ -503,6 +504,14 @@ PublishFiles ThreadObject::filesToCopy()
                 report(tr("%1 It is left out of the tour.").arg(notPdf));
                 continue;
             }
+        }
+        // No kind of the project's content is a web page; one named so would
+        // run as a page of the tour's site wherever a frame goes to it.
+        static const QRegularExpression webPage(QStringLiteral("\\.(html?|xht(ml)?|shtml)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (QDir::cleanPath(source).startsWith(projectPrefix) && webPage.match(target).hasMatch()) {
+            report(tr("%1 is a web page; no file of the project is published as one, so it is left out.").arg(shown));
+            continue;
         }
         files.addFile(source, target);
     }

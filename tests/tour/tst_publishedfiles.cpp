@@ -143,14 +143,18 @@ void TestPublishedFiles::tourHoldsOnlyTheNamedFiles()
     album->addPhoto(QStringLiteral("a.jpg"));
     QVERIFY(tourfixture::writePanorama(photos + "/old.jpg", QSize(64, 32)));
     QVERIFY(tourfixture::writeFile(photos + "/.replacing/b.jpg", "a photo on its way in"));
+    // A "photo" that is a page: a frame of another site could go to it.
+    QVERIFY(tourfixture::writeFile(photos + "/page.HTML", "<script>top.__pwned = 1</script>"));
+    album->addPhoto(QStringLiteral("page.HTML"));
 
     const PublishFiles listed = writeConfiguration();
     QVERIFY(!listed.isEmpty());
     PublishRun run;
     publish(run);
-    QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('\n')));
-
     const QString photoFolder = QStringLiteral("Photo/%1").arg(album->getHotspotData()->id);
+    QCOMPARE(run.errors(), QStringList{photoFolder + "/page.HTML is a web page; no file of the project is published "
+                                                     "as one, so it is left out."});
+
     const QSet<QString> content{scene + "/preview.jpg", scene + "/thumbnail.jpg", scene + "/1/0_0.jpg",
                                 scene + "/1/0_1.jpg",   scene + "/1/1_0.jpg",     scene + "/1/1_1.jpg",
                                 scene + "/1/tiles.js",  photoFolder + "/a.jpg"};
