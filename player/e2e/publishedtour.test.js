@@ -7,8 +7,8 @@
 // under the pointer, an area, an indicator and a sliding door's picture; a
 // little-planet scene starts as one. A click on each kind of hotspot opens
 // what it promises: a gallery, a text, a video, a panoramic video, an object
-// turned by dragging, a page or PDF in a frame, a new window, a door's next
-// picture. From the disk without the scripts
+// turned by dragging, a page in a sandboxed frame, a PDF, a new window, a
+// door's next picture. From the disk without the scripts
 // publishing writes for it, the page says in the tour's language what to do.
 //   node e2e/publishedtour.test.js --root <output folder> --expect <file.json>
 // The expectations file names the page, the title and the scenes with the
@@ -320,6 +320,7 @@ const overlayShown = (page) => page.evaluate(() => {
         kind: overlay.getAttribute('data-kind'),
         text: content.textContent,
         frame: frame && frame.src,
+        sandbox: frame && frame.getAttribute('sandbox'),
         video: video && video.src,
         frameOf: (content.querySelector('.zlv-object') || {}).dataset?.frame,
         panorama: content.querySelector('.zlv-pano-video .psv-container') !== null,
@@ -425,15 +426,19 @@ test('a click on each kind of hotspot opens what it promises, and every overlay 
         assert.ok(frameShown, 'the turned picture is shown');
         await closeOverlay(page);
 
-        // A web page and a PDF in a frame; a link for a new window opens one.
-        for (const kind of [kinds.page, kinds.pdf]) {
-            await clickHotspot(page, kind.id, overlayOf('page'));
-            shown = await overlayShown(page);
-            assert.equal(shown.kind, 'page');
-            assert.ok(shown.frame.endsWith(`/${kind.src}`), `the frame shows ${shown.frame}`);
-            assert.ok(await served(kind.src), `${kind.src} was served`);
-            await closeOverlay(page);
-        }
+        // A web page of the tour in a sandboxed frame, a PDF as a PDF; a link
+        // for a new window opens one.
+        await clickHotspot(page, kinds.page.id, overlayOf('page'));
+        shown = await overlayShown(page);
+        assert.ok(shown.frame.endsWith(`/${kinds.page.src}`), `the frame shows ${shown.frame}`);
+        assert.equal(shown.sandbox, 'allow-scripts allow-forms allow-popups', 'in an origin of its own');
+        assert.ok(await served(kinds.page.src), `${kinds.page.src} was served`);
+        await closeOverlay(page);
+        await clickHotspot(page, kinds.pdf.id, overlayOf('document'));
+        shown = await overlayShown(page);
+        assert.ok(shown.frame.startsWith('blob:'), `the PDF's bytes are shown as a PDF: ${shown.frame}`);
+        assert.ok(await served(kinds.pdf.src), `${kinds.pdf.src} was served`);
+        await closeOverlay(page);
         const opened = await clickHotspotUntil(page, kinds.window.id, (options) => context.waitForEvent('page', options));
         await opened.waitForLoadState();
         assert.ok(opened.url().endsWith(`/${kinds.window.src}`), `a new window with ${opened.url()}`);

@@ -13,6 +13,7 @@ const TYPES = {
     '.txt': 'text/plain; charset=utf-8',
     '.png': 'image/png',
     '.jpg': 'image/jpeg',
+    '.pdf': 'application/pdf',
 };
 
 // Resolves with { url, requests, answered(matches, waitMs), close() }; url

@@ -47,6 +47,7 @@ const overlay = `(() => {
         text: box.querySelector('.zlv-overlay-content').textContent,
         markup: box.querySelector('.zlv-overlay-content i') !== null,
         frame: frame ? frame.src : null,
+        sandbox: frame ? frame.getAttribute('sandbox') : null,
     };
 })()`;
 
@@ -61,7 +62,7 @@ test('a one-picture scene shows, and its text and link hotspots open', async () 
         await clickMarker(page, 10001);
         await waitFor(page, "!document.querySelector('.zlv-overlay').hidden");
         assert.deepEqual(await page.evaluate(overlay),
-            { hidden: false, kind: 'text', title: 'Note', text: 'Line <i>one</i>', markup: false, frame: null },
+            { hidden: false, kind: 'text', title: 'Note', text: 'Line <i>one</i>', markup: false, frame: null, sandbox: null },
             'the text is shown as text');
         await page.evaluate("document.querySelector('.zlv-overlay-close').click(), true");
         assert.equal((await page.evaluate(overlay)).hidden, true, 'the close button closes the pop-up');
@@ -71,11 +72,10 @@ test('a one-picture scene shows, and its text and link hotspots open', async () 
         const shown = await page.evaluate(overlay);
         assert.deepEqual([shown.kind, shown.title], ['page', 'Info']);
         assert.match(shown.frame, /^http:\/\/127\.0\.0\.1:\d+\/PDF\/info\.html$/);
-        await waitFor(page, `(() => {
-            const frame = document.querySelector('.zlv-overlay iframe');
-            const doc = frame && frame.contentDocument;
-            return !!doc && !!doc.getElementById('info');
-        })()`);
+        assert.equal(shown.sandbox, 'allow-scripts allow-forms allow-popups', 'a file of the tour, in an origin of its own');
+        const frame = page.frames().find((f) => f.url().endsWith('/PDF/info.html'))
+            ?? await page.waitForEvent('framenavigated', (f) => f.url().endsWith('/PDF/info.html'));
+        await frame.waitForSelector('#info');
     });
 });
 

@@ -2,7 +2,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { SISTER_TOUR, sisterTourConfig } from '../e2e/sistertour.js';
-import { hotspotAction, pathInsideTour, readTour, safeLink, tileLayout, viewOf } from '../src/tour/tourmodel.js';
+import {
+    frameSandbox, hotspotAction, pathInsideTour, readTour, safeLink, startsAsPdf, tileLayout, viewOf,
+} from '../src/tour/tourmodel.js';
 
 const blockModel = (id, width, height) => ({
     fileBlockDir: `./Scene/${id}/1/`, sceneWidth: width, sceneHeight: height, fileBlockWidth: 1024, fileBlockHeight: 512,
@@ -101,7 +103,9 @@ test('a hotspot\'s click does what its kind asks', () => {
         ['a web page in a new window', { type: 'url', isUrl: true, url_target: true, value: 'https://example.org' },
             { kind: 'link', url: 'https://example.org', newWindow: true }],
         ['a PDF of the tour', { type: 'pdf', isUrl: true, url_target: false, value: './PDF/guide.pdf' },
-            { kind: 'link', url: 'PDF/guide.pdf', newWindow: false }],
+            { kind: 'document', url: 'PDF/guide.pdf', newWindow: false }],
+        ['an online PDF in a new window', { type: 'pdf', isUrl: true, url_target: true, value: 'https://example.org/a.pdf' },
+            { kind: 'document', url: 'https://example.org/a.pdf', newWindow: true }],
         ['a street view', { type: 'streetView', isUrl: true, url_target: false, value: 'https://maps.example.org/x' },
             { kind: 'link', url: 'https://maps.example.org/x', newWindow: false }],
         ['a script link', { type: 'custom', isUrl: true, value: 'javascript:alert(1)' }, null],
@@ -295,4 +299,36 @@ test('introductions: the scene\'s own text, or its group\'s when the group share
         null,
         null,
     ]);
+});
+
+test('a frame of a hotspot\'s page is sandboxed; only another site keeps its own origin', () => {
+    const own = 'allow-scripts allow-forms allow-popups';
+    const cases = [
+        ['a file of the tour', 'http://tour.example/PDF/info.html', 'http://tour.example/t/tour.html', own],
+        ['a page of the tour\'s site', 'http://tour.example/other.html', 'http://tour.example/t/tour.html', own],
+        ['a relative address', 'Photo/1/a.html', 'https://tour.example/tour.html', own],
+        ['a file of the project in the preview', 'file:///p/PDF/a.html', 'file:///app/player/index.html', own],
+        ['a tour opened from the disk', 'file:///t/PDF/a.html', 'file:///t/tour.html', own],
+        ['another site', 'https://maps.example.org/x', 'http://tour.example/tour.html',
+            `${own} allow-same-origin allow-popups-to-escape-sandbox`],
+        ['another port is another site', 'http://tour.example:8080/x', 'http://tour.example/tour.html',
+            `${own} allow-same-origin allow-popups-to-escape-sandbox`],
+        ['a data address', 'data:text/html,<script>x()</script>', 'http://tour.example/tour.html', own],
+        ['no address', '', 'http://tour.example/tour.html', own],
+    ];
+    for (const [name, url, page, sandbox] of cases) {
+        assert.equal(frameSandbox(url, page), sandbox, name);
+        assert.ok(!(sandbox.includes('allow-scripts') && sandbox.includes('allow-same-origin'))
+            || new URL(url, page).origin !== new URL(page).origin, `${name}: never scripts with the tour's origin`);
+    }
+});
+
+test('a PDF is known by its first bytes', () => {
+    const bytes = (text) => new TextEncoder().encode(text);
+    assert.equal(startsAsPdf(bytes('%PDF-1.7\n')), true);
+    assert.equal(startsAsPdf(bytes('%PDF-').buffer), true, 'an ArrayBuffer');
+    assert.equal(startsAsPdf(bytes('<html><script>')), false);
+    assert.equal(startsAsPdf(bytes(' %PDF-1.7')), false);
+    assert.equal(startsAsPdf(bytes('%PDF')), false);
+    assert.equal(startsAsPdf(new ArrayBuffer(0)), false);
 });

@@ -24,8 +24,10 @@ export function write(folder, path, data) {
 
 // One scene narrower than two tiles (a single 1_1.jpg) with a text hotspot
 // (id 10001, pan 160) and a link hotspot opening PDF/info.html in the pop-up
-// (id 10002, pan 200). configText replaces the encoded configuration.
-export function writeTestTour(folder, playerDir, { configText } = {}) {
+// (id 10002, pan 200). configText replaces the encoded configuration;
+// hots are further hotspots of the scene (given the icon), files further
+// files of the tour by their path.
+export function writeTestTour(folder, playerDir, { configText, hots = [], files = {} } = {}) {
     cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
     cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
     write(folder, 'Scene/1001/1/1_1.jpg', solid(1600, 800, SINGLE_COLOUR));
@@ -44,11 +46,15 @@ export function writeTestTour(folder, playerDir, { configText } = {}) {
                     { ...hotspot, id: 10001, type: 'text', pan: 160, title: 'Note', value: 'Line <i>one</i>', NoAlert: false },
                     { ...hotspot, id: 10002, type: 'custom', pan: 200, title: 'Info', isUrl: true, url_target: false,
                         value: './PDF/info.html' },
+                    ...hots.map((hot) => ({ ...hotspot, ...hot })),
                 ],
             }],
             groups: [],
         },
     };
+    for (const [path, data] of Object.entries(files)) {
+        write(folder, path, data);
+    }
     write(folder, 'Config/config.txt', configText ?? encodeConfigText(JSON.stringify(config, null, 3)));
 }
 

@@ -4,6 +4,7 @@
 #include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
 #include "commonalitymessagedlg.h"
+#include "pdffilecheck.h"
 #include "pdfhotspot.h"
 #include "plaintexttip.h"
 #include "projectfolders.h"
@@ -115,6 +116,16 @@ void PdfHpItem::selectLocalPdf()
     if (chosen.isEmpty())
         return;
     project->m_pdfPath = chosen;
+    // The tour shows the file as a PDF; anything else is refused here, not
+    // first in the visitor's browser.
+    const QString notPdf = PdfFileCheck::problem(chosen);
+    if (!notPdf.isEmpty()) {
+        qWarning() << "PDF refused:" << notPdf;
+        auto* box = new CommonalityMessageDlg(tr("waring"), tr("Only a PDF file can be chosen. %1").arg(notPdf),
+                                              tr("sure"), this);
+        box->exec();
+        return;
+    }
     QString error;
     const QString path = HotspotMedia::copyInto(chosen, folder, &error);
     if (path.isEmpty()) {

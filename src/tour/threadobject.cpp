@@ -7,6 +7,7 @@
 #include "localtourscripts.h"
 #include "panoramaimporter.h"
 #include "panoramatiler.h"
+#include "pdffilecheck.h"
 #include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtDebug>
 
@@ -159,11 +161,12 @@ bool ThreadObject::checkProjectFoldersStayInside(const QString& projectDir)
                 folders << sceneFolder + QLatin1Char('/') + data->imageName;
         }
     }
-    // Copied files of the program's own folder lie outside by right; a
-    // project file must not lead out of it.
+    // Copied folders of the program's own lie outside by right; a folder of
+    // the project must not lead out of it. A listed file that does is left
+    // out of the tour and named by the copy.
     const QString projectPrefix = QDir::cleanPath(projectDir) + QLatin1Char('/');
     for (const QString& source : m_files.sources()) {
-        if (QDir::cleanPath(source).startsWith(projectPrefix))
+        if (QDir::cleanPath(source).startsWith(projectPrefix) && QFileInfo(source).isDir())
             folders << source;
     }
     for (const QString& folder : qAsConst(folders)) {
@@ -478,9 +481,47 @@ bool ThreadObject::writeTour(const QString& folder)
     return whole && errors.isEmpty() && scriptProblems.isEmpty();
 }
 
+PublishFiles ThreadObject::filesToCopy()
+{
+    const QString projectPrefix = QDir::cleanPath(m_projectDir) + QLatin1Char('/');
+    PublishFiles files;
+    for (int i = 0; i < m_files.sources().size(); ++i) {
+        const QString& source = m_files.sources().at(i);
+        const QString& target = m_files.targets().at(i);
+        const QString shown = QDir::toNativeSeparators(target.mid(1));
+        const QFileInfo info(source);
+        // A folder of the project holds more than the tour names: the
+        // panorama before it is cut, pictures not yet saved, work folders.
+        if (info.isDir() && QDir::cleanPath(source).startsWith(projectPrefix)) {
+            qWarning() << "publish: a whole folder of the project was listed:" << source;
+            report(tr("%1 is a folder; only the files the tour names are copied, so it is left out.").arg(shown));
+            continue;
+        }
+        // The tour shows these in the visitor's browser as PDF documents.
+        if (target.startsWith(QLatin1String("/PDF/")) && (info.exists() || info.isSymLink())) {
+            const QString notPdf = PdfFileCheck::problem(source);
+            if (!notPdf.isEmpty()) {
+                report(tr("%1 It is left out of the tour.").arg(notPdf));
+                continue;
+            }
+        }
+        // No kind of the project's content is a web page; one named so would
+        // run as a page of the tour's site wherever a frame goes to it.
+        static const QRegularExpression webPage(QStringLiteral("\\.(html?|xht(ml)?|shtml)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (QDir::cleanPath(source).startsWith(projectPrefix) && webPage.match(target).hasMatch()) {
+            report(tr("%1 is a web page; no file of the project is published as one, so it is left out.").arg(shown));
+            continue;
+        }
+        files.addFile(source, target);
+    }
+    return files;
+}
+
 bool ThreadObject::copyIssuePaths(const QString& outDir)
 {
-    const auto problems = IssuePathCopier::copy(m_files.sources(), m_files.targets(), outDir, m_projectDir,
+    const PublishFiles files = filesToCopy();
+    const auto problems = IssuePathCopier::copy(files.sources(), files.targets(), outDir, m_projectDir,
                                                 [this](int done, int total) { emit progress(100 * done / (total + 1)); });
     bool whole = true;
     for (const IssuePathCopier::Problem& problem : problems) {

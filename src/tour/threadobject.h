@@ -39,8 +39,8 @@ public:
     // Empty: <project folder>/Output.
     void setOutputDir(const QString& folder) { m_publishFolder = folder; }
     void setFileName(const QString& name) { m_fileName = name; }
-    // The files the tour takes from the project and the program
-    // (TourConfigWriter::publishFiles(), and the cover).
+    // The files the tour takes from the project and the program, file by
+    // file (TourConfigWriter::publishFiles(), and the cover).
     void setFiles(const PublishFiles& files) { m_files = files; }
     void setUpload(bool upload) { m_upload = upload; }
     void setAccountId(const QString& id) { m_accountId = id; }
@@ -129,6 +129,9 @@ private:
     // written there (a file missing from the project is only reported).
     [[nodiscard]] bool writeTour(const QString& folder);
     [[nodiscard]] bool copyIssuePaths(const QString& outDir);
+    // The listed files the tour may take, after reporting those it may not:
+    // a whole folder of the project, a "PDF" that is none.
+    PublishFiles filesToCopy();
     // Zips the tour in folder for the upload; false after reporting.
     [[nodiscard]] bool compressTour(const QString& folder);
     // False when the user does not want the tour published into the

@@ -11,6 +11,7 @@
 #include "runtimeinfo.h"
 #include "tourconfigcodec.h"
 #include "tourconfigsources.h"
+#include "tourfilelist.h"
 #include "vediolinkhotspot.h"
 #include "videoaddress.h"
 #include "zlvfileutils.h"
@@ -171,6 +172,12 @@ bool TourConfigWriter::write(TourConfigSources& sources, bool publish, bool init
     }
 
     const Json::Value root = buildDocument(sources, publish ? &m_publishFiles : nullptr, initPlay);
+    // The builders name a scene's or a hotspot's whole folder; the tour
+    // takes only the files the configuration names in it.
+    if (publish) {
+        m_publishFiles = TourFileList::fileByFile(m_publishFiles, TourFileList::namedPaths(root),
+                                                  ProjectManger::instance()->m_projectDir);
+    }
     QByteArray text = ZLVJson::toStyledBytes(root);
     const QByteArray encoded = encodeTourConfig(text);
 

@@ -37,8 +37,9 @@ public:
     // not be written; the previous file is then left as it was.
     [[nodiscard]] bool write(TourConfigSources& sources, bool publish, bool initPlay);
     QString errorString() const { return m_error; }
-    // The files the last publish write named, config.txt first; empty after
-    // a preview write.
+    // The files the last publish write named, config.txt first, file by
+    // file: of a scene's or a hotspot's folder only the files the
+    // configuration names (TourFileList). Empty after a preview write.
     const PublishFiles& publishFiles() const { return m_publishFiles; }
 
     // The unencoded document (also used by write()). With a publish list it

@@ -463,6 +463,41 @@ private slots:
         QCOMPARE(hotspot->getData()->link, inside);
     }
 
+    // The tour shows the file as a PDF: a web page, whatever its name, is
+    // refused at the choice with the program's message, and nothing is copied.
+    void pdfChoiceTakesOnlyPdfFiles()
+    {
+        auto* hotspot = addHotspot<PdfHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        auto* pdf = qobject_cast<PdfHpItem*>(item.data());
+        const QString page("<html><script>window.top.__pwned = 1;</script></html>");
+        const QString pdfFolder = m_dir.path() + QStringLiteral("/PDF");
+        const struct { QString name; QByteArray content; } refused[] = {
+            {QStringLiteral("evil.html"), page.toUtf8()},
+            {QStringLiteral("evil.pdf"), page.toUtf8()},
+            {QStringLiteral("signed.html"), "%PDF-1.4 <script>x()</script>"},
+        };
+        const QStringList before = QDir(pdfFolder).entryList(QDir::Files);
+        ScriptedChooser chooser;
+        for (const auto& file : refused) {
+            const QString outside = m_dir.path() + QStringLiteral("/elsewhere/") + file.name;
+            QVERIFY(writeFile(outside, file.content));
+            chooser.answers << QStringList(outside);
+            QString told;
+            QTimer::singleShot(0, [&told] {
+                auto* box = qobject_cast<CommonalityMessageDlg*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                told = box->findChild<QLabel*>(QStringLiteral("lbMessage"))->text();
+                box->close();
+            });
+            pdf->selectLocalPdf();
+            QVERIFY2(told.startsWith(QStringLiteral("Only a PDF file can be chosen.")) && told.contains(file.name),
+                     qPrintable(told));
+            QVERIFY(hotspot->getData()->link.isEmpty());
+            QCOMPARE(QDir(pdfFolder).entryList(QDir::Files), before);
+        }
+    }
+
     void movedProjectFindsItsPdfAgain()
     {
         const QString file = m_dir.path() + QStringLiteral("/PDF/guide.pdf");

@@ -76,7 +76,10 @@ QStringList writeTourFiles(ProjectManger* project)
         const SCENE_DATA* data = scene->getData();
         const QString folder = root + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
         const QString panorama = folder + QLatin1Char('/') + data->imageName;
-        check(writePicture(panorama, projectfixture::scenePicture(2048, 1024, scene->getSceneId())), panorama);
+        // Of the size its record says: the tour names the tiles cut at that size.
+        const QSize size = data->width > 0 && data->height > 0 ? QSize(data->width, data->height) : QSize(2048, 1024);
+        check(writePicture(panorama, projectfixture::scenePicture(size.width(), size.height(), scene->getSceneId())),
+              panorama);
         if (!data->back_music.isEmpty()) {
             const QString music = root + QStringLiteral("/Sound/") + data->back_music;
             check(writeSilence(music), music);

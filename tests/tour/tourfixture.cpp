@@ -4,6 +4,7 @@
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "scenemanage.h"
+#include "tourfilelist.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,16 @@ SceneManage* addScene(const QSize& panoramaSize)
     if (!panoramaSize.isEmpty())
         writePanorama(folder + QStringLiteral("/pano.jpg"), panoramaSize);
     return scene;
+}
+
+void listSceneTiles(const SceneManage* scene)
+{
+    const SCENE_DATA* data = scene->getData();
+    // Level 1 of a panorama wider than 8191 pixels is cut from it scaled.
+    const bool capped = data->width > 8191;
+    const QString folder = QStringLiteral("/Scene/%1/1/").arg(scene->getSceneId());
+    for (const QString& tile : TourFileList::tileNames(capped ? 8192 : data->width, capped ? 4096 : data->height, 1024, 512))
+        publishFiles().add(ProjectManger::instance()->m_projectDir, folder + tile);
 }
 
 bool writePanorama(const QString& path, const QSize& size)

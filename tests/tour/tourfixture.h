@@ -26,6 +26,9 @@ PublishFiles& publishFiles();
 // A scene in the root group whose panorama (a JPEG of the given size, or
 // none for an empty size) lies in Scene/<id>/<image name>.
 SceneManage* addScene(const QSize& panoramaSize);
+// Lists the scene's level-1 tiles for the publish run to copy, named as the
+// tour configuration names them (the run cuts them).
+void listSceneTiles(const SceneManage* scene);
 // Writes a JPEG with a pattern that shows misplaced tiles.
 bool writePanorama(const QString& path, const QSize& size);
 // A tiny player folder: index.html, readme pages, video.html, assets/, and

@@ -96,6 +96,10 @@ void TestPublishFromWindow::init()
     m_projectDir = m_dir->path() + QStringLiteral("/tour");
     tourfixture::openProject(m_projectDir);
     m_scene = tourfixture::addScene(QSize(2000, 1000));
+    // Beside the panorama, its preview and thumbnail, as an import writes them.
+    const QString sceneFolder = m_projectDir + "/Scene/" + QString::number(m_scene->getSceneId());
+    QVERIFY(tourfixture::writePanorama(sceneFolder + "/preview.jpg", QSize(200, 100)));
+    QVERIFY(tourfixture::writePanorama(sceneFolder + "/thumbnail.jpg", QSize(100, 50)));
     // A new project gets the default menu's logo when it is created.
     QVERIFY(QDir().mkpath(m_projectDir + "/Logo"));
     QVERIFY(writeMarker(m_projectDir + "/Logo/zlv_logo.png"));
@@ -245,7 +249,7 @@ void TestPublishFromWindow::unwritableTourSettingsAreShown()
 
 void TestPublishFromWindow::manyProblemsComeInOneList()
 {
-    tourfixture::publishFiles().add(m_projectDir, "/Scene/" + QString::number(m_scene->getSceneId()));
+    tourfixture::listSceneTiles(m_scene);
     for (int i = 0; i < 30; ++i)
         tourfixture::publishFiles().add(m_projectDir, QStringLiteral("/HotPoint/missing%1.png").arg(i));
 

@@ -88,7 +88,7 @@ void TestPublishManifest::init()
     SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
     QVERIFY(tourfixture::writeFile(projectDir() + "/Config/config.txt", "CONFIG"));
     tourfixture::publishFiles().add(projectDir(), "/Config/config.txt");
-    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+    tourfixture::listSceneTiles(scene);
 }
 
 void TestPublishManifest::cleanup()

@@ -158,7 +158,7 @@ void TestPublishOverFolder::init()
     m_scene = tourfixture::addScene(QSize(2048, 1024));
     QVERIFY(writeText(projectDir() + "/Config/config.txt", "NEW CONFIG"));
     tourfixture::publishFiles().add(projectDir(), "/Config/config.txt");
-    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(m_scene->getSceneId()));
+    tourfixture::listSceneTiles(m_scene);
 }
 
 void TestPublishOverFolder::cleanup()
@@ -539,7 +539,7 @@ void TestPublishOverFolder::unusablePanoramaIsReportedByScene()
     SceneManage* broken = tourfixture::addScene(QSize());
     broken->setSceneName(QStringLiteral("Lobby"));
     QVERIFY(writeText(sceneFolder(broken) + "/pano.jpg", content));
-    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(broken->getSceneId()));
+    tourfixture::listSceneTiles(broken);
 
     PublishRun run;
     setUp(run);

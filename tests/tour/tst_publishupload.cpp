@@ -12,6 +12,7 @@
 #include "zlvtestmain.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <quazip.h>
@@ -208,15 +209,17 @@ void TestPublishUpload::linksOutOfTheProjectAreLeftOutOfTheUpload()
     QVERIFY(tourfixture::writeFile(projectDir + "/Photo/7/photo.jpg", "photo"));
     QVERIFY(QFile::link(elsewhere + "/secret.jpg", projectDir + "/" + scene + "/extra.jpg"));
     QVERIFY(QFile::link(elsewhere + "/photos", projectDir + "/Photo/7/more"));
-    tourfixture::publishFiles().add(projectDir, "/" + scene);
-    tourfixture::publishFiles().add(projectDir, "/Photo/7");
+    tourfixture::listSceneTiles(project->getAllScenes(false).first());
+    tourfixture::publishFiles().add(projectDir, "/" + scene + "/extra.jpg");
+    tourfixture::publishFiles().add(projectDir, "/Photo/7/photo.jpg");
+    tourfixture::publishFiles().add(projectDir, "/Photo/7/more/more.jpg");
 
     PublishRun run;
     setUp(run);
     QVERIFY(run.exec());
     QStringList errors = run.errors();
     errors.sort();
-    QCOMPARE(errors, (QStringList{"Photo/7/more is a link that leads out of the project; it is left out of the tour.",
+    QCOMPARE(errors, (QStringList{"Photo/7/more/more.jpg is a link that leads out of the project; it is left out of the tour.",
                                   scene + "/extra.jpg is a link that leads out of the project; it is left out of the tour."}));
     QVERIFY(run.hasEvent("url:https://t.example/a"));
 
@@ -231,7 +234,8 @@ void TestPublishUpload::linksOutOfTheProjectAreLeftOutOfTheUpload()
     const QStringList names = zip.getFileNameList();
     QVERIFY2(names.contains("Photo/7/photo.jpg"), qPrintable(names.join(',')));
     QVERIFY(!names.contains(scene + "/extra.jpg"));
-    QVERIFY(names.filter("Photo/7/more").isEmpty());
+    // At most the empty folder of the file left out.
+    QVERIFY2(names.filter("Photo/7/more").filter(QRegularExpression("[^/]$")).isEmpty(), qPrintable(names.join(',')));
 }
 
 void TestPublishUpload::userFileWithTheArchiveNameStays_data()

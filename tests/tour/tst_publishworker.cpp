@@ -292,7 +292,7 @@ void TestPublishWorker::publishWritesOutputFolder()
     QVERIFY(tourfixture::writeFile(projectDir() + "/Config/config.txt", "ENCODED"));
     tourfixture::publishFiles().add(projectDir(), "/Config/config.txt");
     for (SceneManage* scene : {small, square, wide})
-        tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+        tourfixture::listSceneTiles(scene);
     tourfixture::publishFiles().add(projectDir(), "/Config/missing.png");
 
     PublishRun run;
@@ -318,10 +318,12 @@ void TestPublishWorker::publishWritesOutputFolder()
     QCOMPARE(tileNames(sceneFolder(wide) + "/1").size(), 64);
     QCOMPARE(tileNames(sceneFolder(wide) + "/2").size(), 144);
 
-    // The output: issue entries and the player's pages, nothing else.
+    // The output: the listed files and the player's pages, nothing else;
+    // of the tiles, the level the tour shows.
     const QString out = publishDir() + "/tour";
     QCOMPARE(QFile(out + "/Config/config.txt").size(), qint64(7));
-    QCOMPARE(tileNames(out + "/Scene/" + QString::number(wide->getSceneId()) + "/2").size(), 144);
+    QCOMPARE(tileNames(out + "/Scene/" + QString::number(wide->getSceneId()) + "/1").size(), 64);
+    QVERIFY(!QFileInfo::exists(out + "/Scene/" + QString::number(wide->getSceneId()) + "/2"));
     // Scripts for a tour opened from the disk: the configuration, and each
     // scene's level-1 tiles as data addresses.
     QFile configScript(out + "/Config/config.js");
@@ -354,7 +356,7 @@ void TestPublishWorker::publishWritesOutputFolder()
 void TestPublishWorker::laterRunsReuseTiles()
 {
     SceneManage* scene = tourfixture::addScene(QSize(4096, 2048));
-    tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(scene->getSceneId()));
+    tourfixture::listSceneTiles(scene);
     {
         PublishRun run;
         setUp(run);
@@ -722,9 +724,10 @@ void TestPublishWorker::linksOutOfTheProjectAreLeftOutAndNamed_data()
 {
     QTest::addColumn<QString>("link");   // in the project; {scene}: the scene's folder
     QTest::addColumn<QString>("leadsTo"); // outside the project
-    QTest::newRow("a file in a scene folder") << "{scene}/extra.jpg" << "secret.jpg";
-    QTest::newRow("a scene's thumbnail") << "{scene}/thumbnail.jpg" << "secret.jpg";
-    QTest::newRow("a sub-folder of a photo hotspot's folder") << "Photo/7/more" << "photos";
+    QTest::addColumn<bool>("named");      // by the tour: the run names it
+    QTest::newRow("a file in a scene folder") << "{scene}/extra.jpg" << "secret.jpg" << false;
+    QTest::newRow("a scene's thumbnail") << "{scene}/thumbnail.jpg" << "secret.jpg" << true;
+    QTest::newRow("a sub-folder of a photo hotspot's folder") << "Photo/7/more" << "photos" << false;
 }
 
 // Below the folders a tour names, a link that leads out of the project
@@ -734,6 +737,7 @@ void TestPublishWorker::linksOutOfTheProjectAreLeftOutAndNamed()
 {
     QFETCH(QString, link);
     QFETCH(QString, leadsTo);
+    QFETCH(bool, named);
     SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
     const QString sceneRelative = "Scene/" + QString::number(scene->getSceneId());
     QVERIFY(tourfixture::writeFile(sceneFolder(scene) + "/thumbnail.jpg", "thumbnail"));
@@ -744,18 +748,23 @@ void TestPublishWorker::linksOutOfTheProjectAreLeftOutAndNamed()
     const QString relative = QString(link).replace("{scene}", sceneRelative);
     QVERIFY(QFile::remove(projectDir() + "/" + relative) || !QFileInfo::exists(projectDir() + "/" + relative));
     QVERIFY(QFile::link(elsewhere + "/" + leadsTo, projectDir() + "/" + relative));
-    tourfixture::publishFiles().add(projectDir(), "/" + sceneRelative);
-    tourfixture::publishFiles().add(projectDir(), "/Photo/7");
+    tourfixture::listSceneTiles(scene);
+    tourfixture::publishFiles().add(projectDir(), "/" + sceneRelative + "/thumbnail.jpg");
+    tourfixture::publishFiles().add(projectDir(), "/Photo/7/photo.jpg");
 
     PublishRun run;
     setUp(run);
     QVERIFY(run.exec());
     QCOMPARE(run.finishedCount(), 1);
-    QCOMPARE(run.errors(), QStringList{QDir::toNativeSeparators(relative)
-                                       + " is a link that leads out of the project; it is left out of the tour."});
-    QVERIFY(!run.hasEvent("message:Release success!!!"));
     const QString out = publishDir() + "/tour";
-    QVERIFY(run.hasEvent("published:" + out + ":with problems"));
+    if (named) {
+        QCOMPARE(run.errors(), QStringList{QDir::toNativeSeparators(relative)
+                                           + " is a link that leads out of the project; it is left out of the tour."});
+        QVERIFY(!run.hasEvent("message:Release success!!!"));
+        QVERIFY(run.hasEvent("published:" + out + ":with problems"));
+    } else {
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    }
 
     // The rest of the folders is there; nothing of elsewhere is.
     QCOMPARE(readAll(out + "/Photo/7/photo.jpg"), QByteArray("photo"));
@@ -802,11 +811,13 @@ void TestPublishWorker::slicedPanoramaGoesOnlyWhenItIsTheScenesOwn()
         source = originals + "/all/" + QString::number(scene->getSceneId()) + "/pano.jpg";
     } else if (linked == "shared") {
         SceneManage* other = tourfixture::addScene(QSize());
+        other->getData()->width = 2048;
+        other->getData()->height = 1024;
         QVERIFY(QFile::link(source, sceneFolder(other) + "/pano.jpg"));
         scenes << other;
     }
     for (SceneManage* each : scenes)
-        tourfixture::publishFiles().add(projectDir(), "/Scene/" + QString::number(each->getSceneId()));
+        tourfixture::listSceneTiles(each);
 
     PublishRun run;
     setUp(run);

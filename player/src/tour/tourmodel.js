@@ -118,6 +118,34 @@ export function safeLink(link) {
     return pathInsideTour(text);
 }
 
+// The sandbox of the frame that shows a hotspot's page at url (the page's
+// own address: pageUrl). A page of another site keeps its own origin, and
+// with it its cookies and storage; it cannot reach the tour either way.
+// Anything else (a file of the tour, a file of the project in the preview)
+// runs in an origin of its own, so that its scripts never reach the page
+// of the tour, nor do the windows it opens.
+export function frameSandbox(url, pageUrl) {
+    const own = 'allow-scripts allow-forms allow-popups';
+    let frame;
+    let page;
+    try {
+        page = new URL(pageUrl);
+        frame = new URL(url, page);
+    } catch (e) {
+        return own;
+    }
+    if (/^https?:$/.test(frame.protocol) && frame.origin !== page.origin) {
+        return `${own} allow-same-origin allow-popups-to-escape-sandbox`;
+    }
+    return own;
+}
+
+// Whether the bytes (an ArrayBuffer or a typed array) begin as a PDF does.
+export function startsAsPdf(bytes) {
+    const start = new Uint8Array(bytes instanceof ArrayBuffer ? bytes : bytes.buffer, 0, Math.min(5, bytes.byteLength));
+    return String.fromCharCode(...start) === '%PDF-';
+}
+
 // Level 1 of a scene's tiles ("sceneBlockModel"): files <row>_<col>.jpg of
 // 1024 x 512 pixels in fileBlockDir, the last row and column taking what is
 // left, or one picture "1_1.jpg" for a panorama narrower than two tiles.
@@ -264,6 +292,7 @@ function addressAction(value) {
 //   { kind: 'scene', sceneId, view }       switch to another scene
 //   { kind: 'text', title, text }          show a text
 //   { kind: 'link', url, newWindow }       open an address
+//   { kind: 'document', url, newWindow }   show a PDF
 //   { kind: 'code', html }                 show embedded code
 //   { kind: 'album', pictures }            a gallery of pictures (an album's,
 //                                          or a picture map's seen up close)
@@ -296,6 +325,9 @@ export function hotspotAction(hot) {
             return html ? { kind: 'code', html } : null;
         }
         const url = safeLink(hot.value);
+        if (url && hot.type === 'pdf' && !/^(mailto|tel):/i.test(url)) {
+            return { kind: 'document', url, newWindow: hot.url_target === true };
+        }
         return url ? { kind: 'link', url, newWindow: hot.url_target === true } : null;
     }
     if (hot.type === 'pictureMap') {

@@ -2,8 +2,9 @@
 // a panoramic video or an object over the panorama, closed by its button, by
 // Escape or by a click beside it.
 //
-// Texts are set as text, never as markup; embedded code runs in a sandboxed
-// frame of its own origin, so it cannot reach the tour's page.
+// Texts are set as text, never as markup; embedded code and pages run in
+// sandboxed frames, in an origin other than the tour's, so they cannot reach
+// the tour's page; a PDF is shown only as a PDF.
 
 import { ObjectView } from './objectview.js';
 import { playPanoramicVideo } from './panovideo.js';
@@ -63,10 +64,37 @@ export class TourOverlay {
         this.open(title, 'text', paragraphOf(text, 'zlv-overlay-text'));
     }
 
-    showPage(title, url) {
+    // sandbox: the frame's tokens (frameSandbox()); a page is never shown
+    // without one.
+    showPage(title, url, sandbox) {
         const frame = document.createElement('iframe');
+        frame.setAttribute('sandbox', sandbox);
         frame.src = url;
         this.open(title, 'page', frame);
+    }
+
+    // A PDF's bytes, shown by the browser's viewer from an address of the
+    // page's own typed as a PDF: whatever the bytes hold, nothing of them
+    // runs as a page. A sandboxed frame would show no PDF at all.
+    showDocument(title, bytes) {
+        const address = URL.createObjectURL(new Blob([bytes], { type: 'application/pdf' }));
+        const frame = document.createElement('iframe');
+        frame.src = address;
+        this.open(title, 'document', frame);
+        this.ending = () => URL.revokeObjectURL(address);
+    }
+
+    // A document the page cannot read (a tour opened from the disk): a link
+    // that opens it in a window of its own.
+    showDocumentLink(title, url) {
+        const paragraph = paragraphOf('The document opens in a window of its own: ', 'zlv-overlay-text');
+        const link = document.createElement('a');
+        link.href = url;
+        link.target = '_blank';
+        link.rel = 'noopener noreferrer';
+        link.textContent = 'open the document';
+        paragraph.appendChild(link);
+        this.open(title, 'documentLink', paragraph);
     }
 
     showCode(title, html) {

@@ -40,7 +40,7 @@ import { NoWebGLError, noWebGLAdvice } from './nowebgl.js';
 import { scenePanorama } from './scenepanorama.js';
 import { deviceForm } from './deviceform.js';
 import { TourGyroscopePlugin } from './gyroscope.js';
-import { MAX_FOV, MIN_FOV, readTour, sisterScene } from './tourmodel.js';
+import { MAX_FOV, MIN_FOV, frameSandbox, readTour, sisterScene, startsAsPdf } from './tourmodel.js';
 import { readSkin } from './tourskin.js';
 import { tourMarkers } from './tourmarkers.js';
 import { TourOverlay } from './touroverlay.js';
@@ -478,8 +478,12 @@ export class TourPage {
             if (action.newWindow) {
                 window.open(this.address(action.url), '_blank', 'noopener');
             } else {
-                this.overlay.showPage(hotspot.title, this.address(action.url));
+                const url = this.address(action.url);
+                this.overlay.showPage(hotspot.title, url, frameSandbox(url, this.pageUrl));
             }
+            break;
+        case 'document':
+            this.showDocument(hotspot.title, this.address(action.url), action.newWindow);
             break;
         case 'code':
             this.overlay.showCode(hotspot.title, action.html);
@@ -506,6 +510,47 @@ export class TourPage {
         default:
             break;
         }
+    }
+
+    // A PDF of the tour is read and shown as a PDF (TourOverlay.showDocument);
+    // one of another site, or one asked for in a window of its own, opens in
+    // a window that has no hold on this page.
+    showDocument(title, url, newWindow) {
+        const target = new URL(url);
+        const page = new URL(this.pageUrl);
+        const ours = target.protocol === page.protocol && (target.protocol === 'file:' || target.origin === page.origin);
+        if (newWindow || !ours) {
+            window.open(url, '_blank', 'noopener');
+            return;
+        }
+        const reading = {};
+        this.documentReading = reading;
+        this.body.setAttribute('data-document', 'reading');
+        fetch(url).then((response) => {
+            if (!response.ok) {
+                throw new Error(`${url}: ${response.status}`);
+            }
+            return response.arrayBuffer().then((bytes) => ({ bytes }));
+        }, () => ({ unreadable: true })).then(({ bytes, unreadable }) => {
+            if (this.documentReading !== reading) {
+                return;
+            }
+            if (unreadable) {
+                this.overlay.showDocumentLink(title, url);
+            } else if (startsAsPdf(bytes)) {
+                this.overlay.showDocument(title, bytes);
+            } else {
+                this.overlay.showNotice(title, 'This document is not a PDF file and is not shown.');
+            }
+        }).catch(() => {
+            if (this.documentReading === reading) {
+                this.overlay.showNotice(title, 'The document could not be loaded.');
+            }
+        }).finally(() => {
+            if (this.documentReading === reading) {
+                this.body.removeAttribute('data-document');
+            }
+        });
     }
 
     showGallery(title, urls) {
