@@ -8,6 +8,7 @@
 #include "singleinstanceguard.h"
 #include "splashscreen.h"
 #include "systemtimezone.h"
+#include "terminationrequests.h"
 #include "zlvapplook.h"
 #include "zlvcommandline.h"
 #include "zlvfileutils.h"
@@ -136,6 +137,9 @@ int main(int argc, char* argv[])
     // (the splash screen of a slow start), which would keep the program
     // running with nothing to close.
     QObject::connect(runTime, &ZLVRunTime::sigEnd, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // A logout or shutdown ends the run as a close does, the project saved.
+    TerminationRequests termination;
+    QObject::connect(&termination, &TerminationRequests::requested, runTime, &ZLVRunTime::endOnTermination);
     const int started = runTime->start(projectPath);
     if (started != 1)
         return started;

@@ -36,6 +36,10 @@ public slots:
     // Releases both windows and the per-user settings (which writes them),
     // then emits sigEnd.
     void onEnd();
+    // The system asked the program to end (a logout, a shutdown): the run
+    // ends as a close does, a modified project saved without a question.
+    // The exit code is 1 when something could not be saved.
+    void endOnTermination(int signalNumber);
 
 private:
     ZLVRunTime();
@@ -43,6 +47,7 @@ private:
 
     QPointer<ZLVStartDialog> m_startDialog;
     QPointer<ZLVMainWidget> m_mainWidget;
+    bool m_ending = false;
     static ZLVRunTime* s_instance;
 };
 
