@@ -88,16 +88,15 @@ void ZLVRunTime::showStartDialog()
 void ZLVRunTime::endOnTermination(int signalNumber)
 {
     // A second request while the first one saves changes nothing.
-    if (m_ending)
+    if (m_endingOnRequest)
         return;
-    m_ending = true;
+    m_endingOnRequest = true;
     qWarning() << "ending on the system's request, signal" << signalNumber;
     const bool saved = !m_mainWidget || m_mainWidget->endOnTermination();
-    onEnd();
-    if (!saved) {
+    if (!saved)
         qCritical() << "ending on the system's request: not everything could be saved";
-        QCoreApplication::exit(1);
-    }
+    m_exitCodeOnRequest = saved ? 0 : 1;
+    QCoreApplication::exit(m_exitCodeOnRequest);
 }
 
 void ZLVRunTime::onEnd()

@@ -155,6 +155,7 @@ private slots:
     void autosaveWritesProjectFile();
     void systemEndSavesModifiedProject_data();
     void systemEndSavesModifiedProject();
+    void settingsHeldByAQuestionWhileTheyLoadAreNeverWritten();
 
 private:
     QTemporaryDir m_dir;
@@ -336,6 +337,41 @@ void TestProgram::systemEndSavesModifiedProject()
     QCOMPARE(run.process().exitCode(), 0);
     QVERIFY2(!run.output().contains(QLatin1String("shown CommonalityMessageDlg")), qPrintable(run.output()));
     QVERIFY(!shelltest::fileSaysLoop(file));
+}
+
+void TestProgram::settingsHeldByAQuestionWhileTheyLoadAreNeverWritten()
+{
+    // Tour settings with six phone buttons: the skin page says "more than
+    // five" while it shows them, and the question waits for an answer.
+    const QString file = shelltest::createProject(m_dir.path(), QStringLiteral("six buttons"));
+    QVERIFY(!file.isEmpty());
+    ProjectManger::instance()->clearProject();
+    const QString settings = QFileInfo(file).path() + QStringLiteral("/Config/MainDlg_config.json");
+    QFile settingsFile(settings);
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settingsFile.write(R"({"pc": {"type": true, "reset": true},
+        "phone": {"type": true, "VRModel": true, "gyroscope": true, "reset": true, "map": true, "thumbnail": true,
+                  "previousScene": true},
+        "pad": {"type": true, "reset": true},
+        "unit_name": "the user's own", "roaming_title": "Harbour at night", "file_name": "harbour",
+        "issue_adress": "/srv/tours", "lazyType": false, "lazyTime": 7})");
+    settingsFile.close();
+    QFile read(settings);
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    const QByteArray before = read.readAll();
+    read.close();
+
+    ProgramRun run({file}, QStringLiteral("autosave-msec=300"));
+    const QString question = shownText("ZLVMakeXconfig", "more than five");
+    QVERIFY2(run.waitForLine({QStringLiteral("shown CommonalityMessageDlg"), question}), qPrintable(run.output()));
+    // Autosaves run while the question waits, then the system ends the program.
+    QVERIFY2(run.waitForLine({QStringLiteral("saved project | ") + file}), qPrintable(run.output()));
+    QCOMPARE(::kill(pid_t(run.process().processId()), SIGTERM), 0);
+    QVERIFY2(run.finish(), qPrintable(run.output()));
+    QVERIFY2(run.process().exitStatus() == QProcess::NormalExit, qPrintable(run.output()));
+
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll(), before);
 }
 
 ZLV_TEST_MAIN(TestProgram)
