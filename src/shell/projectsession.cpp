@@ -121,6 +121,7 @@ void ProjectSession::loadProject(const QString& path)
 void ProjectSession::loadTourSettings()
 {
     MainDlgConfig* store = MainDlgConfig::instance();
+    m_tourSettingsFolder = ProjectManger::instance()->m_projectDir;
     store->loadConfig();
     m_toldSettingsChanged = false;
     // The pages show the settings as they would write them back: that is
@@ -129,9 +130,17 @@ void ProjectSession::loadTourSettings()
     store->takeTextAsRead();
 }
 
+bool ProjectSession::holdsThisProjectsTourSettings() const
+{
+    const QString folder = ProjectManger::instance()->m_projectDir;
+    return !folder.isEmpty() && folder == m_tourSettingsFolder;
+}
+
 bool ProjectSession::saveTourSettings(bool autosave)
 {
-    if (!ProjectManger::instance()->isProjectOpen())
+    // Nothing of this project's settings has been changed here before they
+    // were read (a save between the install of a project and the read).
+    if (!holdsThisProjectsTourSettings())
         return true;
     MainDlgConfig* store = MainDlgConfig::instance();
     copyPagesToTourSettings();
@@ -580,7 +589,7 @@ bool ProjectSession::saveBeforeTermination()
     MainDlgConfig* store = MainDlgConfig::instance();
     copyPagesToTourSettings();
     // A file another program changed is never written over without asking.
-    if (!store->saveConfig()) {
+    if (holdsThisProjectsTourSettings() && !store->saveConfig()) {
         saved = false;
         qCritical() << "ending on request: the tour settings were not saved:" << store->settingsFilePath()
                     << (store->changedOnDisk() ? QStringLiteral("another program changed the file") : store->saveError());

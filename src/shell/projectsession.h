@@ -118,6 +118,10 @@ private:
     // are being loaded: the pages then show part of the old and part of the
     // new settings.
     void copyPagesToTourSettings();
+    // True once the open project's tour settings were read: until then the
+    // store holds another project's (or none), which are never written into
+    // this one's folder.
+    bool holdsThisProjectsTourSettings() const;
     // Returns once the save this session started has ended.
     void waitForRunningSave();
 
@@ -137,6 +141,8 @@ private:
     QString m_shownSaveFailure;
     QString m_lastSaveFailure;
     QEventLoop* m_saveWaitLoop = nullptr;
+    // The folder of the project whose tour settings were read last.
+    QString m_tourSettingsFolder;
 };
 
 #endif // PROJECTSESSION_H

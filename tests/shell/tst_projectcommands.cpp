@@ -107,6 +107,9 @@ void TestProjectCommands::init()
     QVERIFY(shelltest::fileSaysLoop(m_projectFile));
     m_window.reset(new ScriptedMainWidget);
     m_window->show();
+    // The project was loaded before the window was made: what the window
+    // does at the end of every load.
+    m_window->loadUIConfig();
 }
 
 void TestProjectCommands::cleanup()

@@ -86,6 +86,7 @@ private slots:
     void terminationSavesWithoutAsking_data();
     void terminationSavesWithoutAsking();
     void saveWhileSettingsLoadKeepsUsersSettings();
+    void settingsAreNeverSavedIntoAProjectNotYetRead();
 
 private:
     void modifyProject() { ProjectManger::instance()->m_guideSetting.loop = false; }
@@ -591,6 +592,32 @@ void TestProjectSession::saveWhileSettingsLoadKeepsUsersSettings()
     QCOMPARE(MainDlgConfig::instance()->m_unitName, QStringLiteral("the user's own"));
     QCOMPARE(m_user->pageUnitName, QStringLiteral("the user's own"));
     QVERIFY(!m_session->hasUnsavedChanges());
+}
+
+void TestProjectSession::settingsAreNeverSavedIntoAProjectNotYetRead()
+{
+    ProjectManger* project = ProjectManger::instance();
+    // The next project keeps its settings in the files of an older version.
+    const QString nextFolder = m_dir->path() + QStringLiteral("/older");
+    QVERIFY(QDir().mkpath(nextFolder + QStringLiteral("/Config")));
+    QFile legacy(nextFolder + QStringLiteral("/Config/make_config.json"));
+    QVERIFY(legacy.open(QIODevice::WriteOnly));
+    legacy.write("{ \"unit_name\" : \"the older project's own\" }");
+    legacy.close();
+    m_user->pageUnitName = QStringLiteral("this project's");
+
+    // The next project is installed; its settings are read only at the end
+    // of its load, and a save (the autosave) comes first.
+    project->m_projectDir = nextFolder;
+    project->m_projectFilePath = nextFolder + QStringLiteral("/older.zlv");
+    const bool saved = m_session->saveTourSettings();
+    project->m_projectDir = QFileInfo(m_projectFile).path();
+    project->m_projectFilePath = m_projectFile;
+
+    QVERIFY(saved);
+    QVERIFY(m_user->texts.isEmpty());
+    // The new file would be read in place of the older ones.
+    QVERIFY(!QFileInfo::exists(nextFolder + QStringLiteral("/Config/MainDlg_config.json")));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectSession)
