@@ -30,8 +30,8 @@ class ZLVWebViewScene;
 // property panel, earth map, floor plan), "Hotspots" (the panorama editor
 // page and the bar of eleven hotspot kinds) and "Guide". Every edit changes
 // the project model at once; "Done" asks for the project to be saved
-// (ProjectSaveRequest) and closes. A new
-// window at every opening; it deletes itself when it closes.
+// (ProjectSaveRequest) and closes. A new window at every opening; it
+// deletes itself when it closes.
 class ZLVSceneEditDlg : public QDialog
 {
     Q_OBJECT
