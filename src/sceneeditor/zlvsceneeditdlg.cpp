@@ -20,6 +20,7 @@
 #include "pagescript.h"
 #include "planermapwgt.h"
 #include "projectmanger.h"
+#include "projectsaverequest.h"
 #include "radarmapscene.h"
 #include "radarview.h"
 #include "runtimeinfo.h"
@@ -1181,11 +1182,10 @@ void ZLVSceneEditDlg::onHotspotDeleted(int sceneId, int hpId)
 
 void ZLVSceneEditDlg::on_pbOver_clicked()
 {
-    ProjectManger* project = ProjectManger::instance();
-    // The project's own save: the file text is taken here, on the GUI thread,
-    // and written by one writer at a time.
-    if (project->isProjectOpen())
-        project->save(project->m_projectFilePath);
+    // The program's project session saves it, tour settings included, and
+    // tells the user when the save fails: the edits stay in the model.
+    if (ProjectManger::instance()->isProjectOpen())
+        ProjectSaveRequest::instance()->request();
     emit sigClose();
     accept();
 }

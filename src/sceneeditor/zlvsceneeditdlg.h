@@ -29,8 +29,9 @@ class ZLVWebViewScene;
 // scene tiles on the left and three tabs, "Property" (initial view with the
 // property panel, earth map, floor plan), "Hotspots" (the panorama editor
 // page and the bar of eleven hotspot kinds) and "Guide". Every edit changes
-// the project model at once; "Done" saves the project and closes. A new
-// window at every opening; it deletes itself when it closes.
+// the project model at once; "Done" asks for the project to be saved
+// (ProjectSaveRequest) and closes. A new window at every opening; it
+// deletes itself when it closes.
 class ZLVSceneEditDlg : public QDialog
 {
     Q_OBJECT

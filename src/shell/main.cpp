@@ -8,6 +8,7 @@
 #include "singleinstanceguard.h"
 #include "splashscreen.h"
 #include "systemtimezone.h"
+#include "terminationrequests.h"
 #include "zlvapplook.h"
 #include "zlvcommandline.h"
 #include "zlvfileutils.h"
@@ -136,15 +137,24 @@ int main(int argc, char* argv[])
     // (the splash screen of a slow start), which would keep the program
     // running with nothing to close.
     QObject::connect(runTime, &ZLVRunTime::sigEnd, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // A logout or shutdown ends the run as a close does, the project saved.
+    TerminationRequests termination;
+    QObject::connect(&termination, &TerminationRequests::requested, runTime, &ZLVRunTime::endOnTermination);
+    const QPointer<ZLVRunTime> run(runTime);
     const int started = runTime->start(projectPath);
     if (started != 1)
         return started;
-    if (ended) {
-        // A quit handled before the event loop ran would be lost: the loop
-        // would then wait for ever with no window. Only the windows' deletion
-        // is left to do.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return 0;
+    // A quit handled before the event loop ran would be lost: the loop would
+    // then wait for ever with no window.
+    int exitCode = 0;
+    if (!ended && !runTime->isEndingOnRequest())
+        exitCode = app.exec();
+    // The system's request to end leaves the windows to be released here,
+    // once every event loop, a modal question's among them, has returned.
+    if (run && run->isEndingOnRequest()) {
+        exitCode = run->exitCodeOnRequest();
+        run->onEnd();
     }
-    return app.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return exitCode;
 }

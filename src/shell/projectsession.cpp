@@ -4,6 +4,7 @@
 #include "maindlgconfig.h"
 #include "projectfilereader.h"
 #include "projectmanger.h"
+#include "projectsaverequest.h"
 #include "projectsessionuser.h"
 #include "runtimeinfo.h"
 #include "workerjob.h"
@@ -52,6 +53,8 @@ ProjectSession::ProjectSession(ProjectSessionUser* user, std::function<void()> c
     connect(project, &ProjectManger::sigSaveFailed, this, &ProjectSession::onSaveFailed, Qt::QueuedConnection);
     connect(project, &ProjectManger::sigFileChangedOnDisk, this, &ProjectSession::onProjectFileChanged,
             Qt::QueuedConnection);
+    // The scene editor's "Done".
+    connect(ProjectSaveRequest::instance(), &ProjectSaveRequest::saveRequested, this, &ProjectSession::save);
 
     m_autosaveTimer.setTimerType(Qt::CoarseTimer);
     connect(&m_autosaveTimer, &QTimer::timeout, this, [this]() { startSave(true); });
@@ -91,11 +94,8 @@ void ProjectSession::openProject(const QString& chosenPath)
                     QCoreApplication::translate("ZLVMainWidget", "Confirm"));
         return;
     }
-    if (!settleModifiedProject())
+    if (!settleBeforeReplace())
         return;
-    // A failure has been shown to the user; the settings stay in memory and
-    // the next save writes them again.
-    (void)saveTourSettings();
     loadProject(path);
 }
 
@@ -121,6 +121,7 @@ void ProjectSession::loadProject(const QString& path)
 void ProjectSession::loadTourSettings()
 {
     MainDlgConfig* store = MainDlgConfig::instance();
+    m_tourSettingsFolder = ProjectManger::instance()->m_projectDir;
     store->loadConfig();
     m_toldSettingsChanged = false;
     // The pages show the settings as they would write them back: that is
@@ -129,12 +130,20 @@ void ProjectSession::loadTourSettings()
     store->takeTextAsRead();
 }
 
+bool ProjectSession::holdsThisProjectsTourSettings() const
+{
+    const QString folder = ProjectManger::instance()->m_projectDir;
+    return !folder.isEmpty() && folder == m_tourSettingsFolder;
+}
+
 bool ProjectSession::saveTourSettings(bool autosave)
 {
-    if (!ProjectManger::instance()->isProjectOpen())
+    // Nothing of this project's settings has been changed here before they
+    // were read (a save between the install of a project and the read).
+    if (!holdsThisProjectsTourSettings())
         return true;
     MainDlgConfig* store = MainDlgConfig::instance();
-    m_copyPagesToTourSettings();
+    copyPagesToTourSettings();
     if (store->saveConfig())
         return true;
     if (store->changedOnDisk())
@@ -197,6 +206,26 @@ bool ProjectSession::settleChangedTourSettings(bool autosave)
 
 void ProjectSession::save()
 {
+    // Dropping it would leave the user's request undone without a word.
+    if (m_saving) {
+        m_saveAgain = true;
+        return;
+    }
+    startSave(false);
+}
+
+void ProjectSession::copyPagesToTourSettings()
+{
+    if (MainDlgConfig::instance()->isLoading())
+        return;
+    m_copyPagesToTourSettings();
+}
+
+void ProjectSession::startSaveAskedDuringSave()
+{
+    if (!m_saveAgain || m_saving)
+        return;
+    m_saveAgain = false;
     startSave(false);
 }
 
@@ -228,26 +257,29 @@ void ProjectSession::onSaveSucceeded()
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
     // Part of the content is not on disk when the tour settings were not written.
-    if (m_savingSettingsFailed)
-        return;
-    emit saved();
+    if (!m_savingSettingsFailed)
+        emit saved();
+    startSaveAskedDuringSave();
 }
 
 void ProjectSession::onSaveFailed(const QString& path, const QString& cause)
 {
     // Saves run on this thread (saveProjectNow) report through their caller.
     const bool started = m_saving;
+    const bool autosave = m_autosaving;
     m_saving = false;
     m_autosaving = false;
     if (m_saveWaitLoop)
         m_saveWaitLoop->quit();
     qWarning() << "main window: the project could not be saved:" << cause;
-    // An autosave that keeps failing for the same cause is told once.
-    if (!started || cause == m_shownSaveFailure)
-        return;
-    m_shownSaveFailure = cause;
-    m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"), saveFailureText(path, cause),
-                QCoreApplication::translate("ZLVMainWidget", "sure"));
+    // An autosave that keeps failing for the same cause is told once; a save
+    // the user asked for is always answered.
+    if (started && !(autosave && cause == m_shownSaveFailure)) {
+        m_shownSaveFailure = cause;
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"), saveFailureText(path, cause),
+                    QCoreApplication::translate("ZLVMainWidget", "sure"));
+    }
+    startSaveAskedDuringSave();
 }
 
 void ProjectSession::onProjectFileChanged(const QString& path)
@@ -262,6 +294,11 @@ void ProjectSession::onProjectFileChanged(const QString& path)
     if (!started)
         return;
     if (autosave) {
+        // The user's own save asks what to do with the change.
+        if (m_saveAgain) {
+            startSaveAskedDuringSave();
+            return;
+        }
         if (m_toldFileChanged)
             return;
         m_toldFileChanged = true;
@@ -293,6 +330,8 @@ void ProjectSession::onProjectFileChanged(const QString& path)
     case ChangedFileChoice::Keep:
         break;
     }
+    // The question answered the request made meanwhile as well.
+    m_saveAgain = false;
 }
 
 ProjectSession::ChangedFileChoice ProjectSession::askAboutChangedFile(const QString& path)
@@ -420,6 +459,20 @@ void ProjectSession::saveProjectAs(const QString& path)
         target.chop(4);
     if (target.isEmpty())
         return;
+    // The name becomes the project's file and folder name: a separator in it
+    // makes a project that can never be saved (a backslash is one elsewhere).
+    if (QFileInfo(target).fileName().contains(QLatin1Char('\\'))) {
+        m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
+                    QCoreApplication::translate("ZLVMainWidget",
+                                                "The project name \"%1\" cannot contain \"/\" or \"\\\". Choose another name.")
+                        .arg(QFileInfo(target).fileName()),
+                    QCoreApplication::translate("ZLVMainWidget", "sure"));
+        return;
+    }
+    // The copy takes the tour settings from disk: they are written first,
+    // and a failure (shown) leaves the copy undone.
+    if (!saveTourSettings())
+        return;
 
     auto* thread = new QThread;
     auto* job = new WorkerJob;
@@ -463,11 +516,23 @@ bool ProjectSession::hasUnsavedChanges()
     ProjectManger* project = ProjectManger::instance();
     if (!project->isProjectOpen())
         return false;
-    m_copyPagesToTourSettings();
+    copyPagesToTourSettings();
     return MainDlgConfig::instance()->isModified() || project->isModified();
 }
 
-bool ProjectSession::settleModifiedProject()
+bool ProjectSession::saveAllNow()
+{
+    // An autosave may be writing: let it end, then write what the project
+    // holds now.
+    waitForRunningSave();
+    m_lastSaveFailure.clear();
+    // A failure of the tour settings has been shown by saveTourSettings.
+    if (!saveTourSettings())
+        return false;
+    return saveProjectNow();
+}
+
+bool ProjectSession::settleBeforeReplace()
 {
     if (!hasUnsavedChanges())
         return true;
@@ -477,31 +542,16 @@ bool ProjectSession::settleModifiedProject()
                                    QCoreApplication::translate("ZLVMainWidget", "cancel"));
     if (answer == ProjectSessionUser::Closed)
         return false;
-    if (answer == ProjectSessionUser::CenterButton && !saveProjectNow()) {
-        // The user asked to keep the changes: the project is not replaced.
+    // "Don't save" leaves the files as they were last read or written.
+    if (answer != ProjectSessionUser::CenterButton)
+        return true;
+    if (saveAllNow())
+        return true;
+    // The user asked to keep the changes: the project is not replaced.
+    if (!m_lastSaveFailure.isEmpty())
         m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"), m_lastSaveFailure,
                     QCoreApplication::translate("ZLVMainWidget", "sure"));
-        return false;
-    }
-    return true;
-}
-
-void ProjectSession::offerSaveBeforeNewProject()
-{
-    if (hasUnsavedChanges()) {
-        const int answer =
-            m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
-                        QCoreApplication::translate("ZLVMainWidget", "project is updata, do you wana save?"),
-                        QCoreApplication::translate("ZLVMainWidget", "confrim"),
-                        QCoreApplication::translate("ZLVMainWidget", "cancel"));
-        // A failed save leaves the project modified; the start dialog asks again
-        // before it replaces it.
-        if (answer == ProjectSessionUser::CenterButton)
-            (void)saveProjectNow();
-    }
-    // A failure has been shown to the user; the settings stay in memory and
-    // the next save writes them again.
-    (void)saveTourSettings();
+    return false;
 }
 
 bool ProjectSession::settleBeforeClose()
@@ -513,17 +563,11 @@ bool ProjectSession::settleBeforeClose()
                                        QCoreApplication::translate("ZLVMainWidget", "no"));
         if (answer == ProjectSessionUser::Closed)
             return false;
-        if (answer == ProjectSessionUser::CenterButton) {
-            // An autosave may be writing: let it end, then write what the
-            // project holds now, before the run can end.
-            waitForRunningSave();
-            if (!saveTourSettings())
-                return false;
-            if (!saveProjectNow()) {
+        if (answer == ProjectSessionUser::CenterButton && !saveAllNow()) {
+            if (!m_lastSaveFailure.isEmpty())
                 m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"), m_lastSaveFailure,
                             QCoreApplication::translate("ZLVMainWidget", "sure"));
-                return false;
-            }
+            return false;
         }
         // "No" leaves the files as they were last read or written.
     }
@@ -531,6 +575,36 @@ bool ProjectSession::settleBeforeClose()
     waitForRunningSave();
     rememberProject();
     return true;
+}
+
+bool ProjectSession::saveBeforeTermination()
+{
+    // The run must not end while a save is still writing.
+    waitForRunningSave();
+    m_saveAgain = false;
+    ProjectManger* project = ProjectManger::instance();
+    if (!project->isProjectOpen())
+        return true;
+    bool saved = true;
+    MainDlgConfig* store = MainDlgConfig::instance();
+    copyPagesToTourSettings();
+    // A file another program changed is never written over without asking.
+    if (holdsThisProjectsTourSettings() && !store->saveConfig()) {
+        saved = false;
+        qCritical() << "ending on request: the tour settings were not saved:" << store->settingsFilePath()
+                    << (store->changedOnDisk() ? QStringLiteral("another program changed the file") : store->saveError());
+    }
+    if (project->isModified()) {
+        bool changed = false;
+        m_lastSaveFailure.clear();
+        if (!runSaveHere(false, &changed)) {
+            saved = false;
+            qCritical() << "ending on request: the project was not saved:" << project->m_projectFilePath
+                        << (changed ? QStringLiteral("another program changed the file") : m_lastSaveFailure);
+        }
+    }
+    rememberProject();
+    return saved;
 }
 
 // ---------------------------------------------------------------- user settings and recent projects

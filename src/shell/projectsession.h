@@ -33,8 +33,9 @@ public:
     void loadProject(const QString& path);
     // Copies the open project to a new folder while the user waits.
     void saveProjectAs(const QString& path);
-    // Saves the open project unless a save is running; the end arrives from
-    // the project manager.
+    // Saves the open project, tour settings included; a request made while
+    // a save runs is carried out once that save has ended. The end arrives
+    // from the project manager; a failure is shown to the user.
     void save();
 
     // Autosave interval in milliseconds (60000 by default).
@@ -55,12 +56,20 @@ public:
     // True when the open project's file or its tour settings (as the pages
     // show them) differ from what was last read or written.
     bool hasUnsavedChanges();
-    // Before a new project: offers the unsaved changes for saving.
-    void offerSaveBeforeNewProject();
+    // Before the open project is replaced (New, Open): asks whether the
+    // unsaved changes are saved and saves them when asked ("don't save"
+    // writes nothing). False, after telling why, when the project must stay
+    // open: the user closed the question, or the save failed.
+    bool settleBeforeReplace();
     // Before the program ends: asks whether the unsaved changes are saved,
     // saves them when asked, waits for a running save and remembers the
     // project. False when the user keeps the program open, or the save failed.
     bool settleBeforeClose();
+    // Before the program ends on the system's request, with no one to answer
+    // a question: a modified project is saved (a file another program
+    // changed is not written over). False when something could not be
+    // saved; the cause is logged.
+    bool saveBeforeTermination();
 
     // Default folders and the interface language from the user settings.
     void applyUserSettings();
@@ -81,6 +90,8 @@ private:
     enum class ChangedFileChoice { Keep, ReloadTheirs, SaveMineAsCopy, Overwrite };
 
     void startSave(bool autosave);
+    // Starts the save the user asked for while another ran, once none runs.
+    void startSaveAskedDuringSave();
     void onSaveSucceeded();
     void onSaveFailed(const QString& path, const QString& cause);
     // A save found the project file changed by another program: an autosave
@@ -99,9 +110,18 @@ private:
     // refused because another program changed the file.
     [[nodiscard]] bool runSaveHere(bool overwriteChanged, bool* changed);
     QString saveFailureText(const QString& path, const QString& cause) const;
-    // Asks whether the modified open project is saved before it is replaced.
-    // False when the user keeps it (closed the question) or its save failed.
-    bool settleModifiedProject();
+    // The tour settings, then the project file, on this thread, after a
+    // running save has ended. False, with m_lastSaveFailure set, when either
+    // was not written.
+    [[nodiscard]] bool saveAllNow();
+    // Copies what the pages show into the tour settings, unless the settings
+    // are being loaded: the pages then show part of the old and part of the
+    // new settings.
+    void copyPagesToTourSettings();
+    // True once the open project's tour settings were read: until then the
+    // store holds another project's (or none), which are never written into
+    // this one's folder.
+    bool holdsThisProjectsTourSettings() const;
     // Returns once the save this session started has ended.
     void waitForRunningSave();
 
@@ -111,6 +131,7 @@ private:
     QTimer m_autosaveTimer;
 
     bool m_saving = false;
+    bool m_saveAgain = false; // a save asked for while another ran
     bool m_autosaving = false; // the running save is an autosave
     bool m_savingSettingsFailed = false; // the tour settings of the running save were not written
     bool m_toldFileChanged = false;
@@ -120,6 +141,8 @@ private:
     QString m_shownSaveFailure;
     QString m_lastSaveFailure;
     QEventLoop* m_saveWaitLoop = nullptr;
+    // The folder of the project whose tour settings were read last.
+    QString m_tourSettingsFolder;
 };
 
 #endif // PROJECTSESSION_H

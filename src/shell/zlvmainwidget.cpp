@@ -506,6 +506,10 @@ void ZLVMainWidget::loadUIConfig()
 
 void ZLVMainWidget::copyPagesToTourSettings()
 {
+    // While the settings load the pages show part of the old and part of the
+    // new ones.
+    if (MainDlgConfig::instance()->isLoading())
+        return;
     m_skinPage->saveToConfig();
     m_setIssuePage->saveToConfig();
 }
@@ -539,8 +543,12 @@ bool ZLVMainWidget::isSaving() const
 
 void ZLVMainWidget::slotNewProject()
 {
-    m_session->offerSaveBeforeNewProject();
+    if (!m_session->settleBeforeReplace())
+        return;
     auto* dialog = new ZLVStartDialog(this);
+    // The save question has been answered; the dialog is modal, so nothing
+    // changes before it replaces the project.
+    dialog->setOpenProjectSettler([]() { return true; });
     dialog->setModal(true);
     dialog->showMaximized();
     // The new names of the scene pictures apply once the dialog has made a
@@ -549,7 +557,6 @@ void ZLVMainWidget::slotNewProject()
 
 void ZLVMainWidget::slotOpenAct()
 {
-    saveUIConfig();
     const QString path = chooseProjectFile(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (path.isEmpty())
         return;
@@ -576,7 +583,6 @@ void ZLVMainWidget::loadProject(const QString& path)
 
 void ZLVMainWidget::slotSaveAsProject()
 {
-    saveUIConfig();
     const QString path = chooseSaveAsPath(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath));
     if (path.isEmpty())
         return;
@@ -634,6 +640,12 @@ void ZLVMainWidget::closeEvent(QCloseEvent* event)
         return;
     m_session->stopAutosave();
     emit sigClose();
+}
+
+bool ZLVMainWidget::endOnTermination()
+{
+    m_session->stopAutosave();
+    return m_session->saveBeforeTermination();
 }
 
 void ZLVMainWidget::checkForUpdate(bool bAuto)

@@ -67,6 +67,10 @@ public:
     void loadRecentProjects();
     // Stores the folders, the language and the open project in the settings.
     void rememberProject();
+    // The system asked the program to end: a modified project is saved
+    // without a question, for no one may be there to answer. False when
+    // something could not be saved (the cause is logged).
+    bool endOnTermination();
     // Asks the update service whether a newer version exists (foreign
     // edition only); bAuto is the check made when the window is shown.
     void checkForUpdate(bool bAuto);

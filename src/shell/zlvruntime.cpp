@@ -6,6 +6,8 @@
 #include "zlvmainwidget.h"
 #include "zlvstartdialog.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -81,6 +83,20 @@ void ZLVRunTime::showStartDialog()
         }, Qt::DirectConnection);
     }
     m_startDialog->showMaximized();
+}
+
+void ZLVRunTime::endOnTermination(int signalNumber)
+{
+    // A second request while the first one saves changes nothing.
+    if (m_endingOnRequest)
+        return;
+    m_endingOnRequest = true;
+    qWarning() << "ending on the system's request, signal" << signalNumber;
+    const bool saved = !m_mainWidget || m_mainWidget->endOnTermination();
+    if (!saved)
+        qCritical() << "ending on the system's request: not everything could be saved";
+    m_exitCodeOnRequest = saved ? 0 : 1;
+    QCoreApplication::exit(m_exitCodeOnRequest);
 }
 
 void ZLVRunTime::onEnd()

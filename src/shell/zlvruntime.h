@@ -36,6 +36,14 @@ public slots:
     // Releases both windows and the per-user settings (which writes them),
     // then emits sigEnd.
     void onEnd();
+    // The system asked the program to end (a logout, a shutdown): a
+    // modified project is saved without a question and every event loop is
+    // left. The windows stay until the caller of the event loop calls onEnd:
+    // a modal question inside one of them may still be running its loop.
+    void endOnTermination(int signalNumber);
+    bool isEndingOnRequest() const { return m_endingOnRequest; }
+    // 1 when something could not be saved.
+    int exitCodeOnRequest() const { return m_exitCodeOnRequest; }
 
 private:
     ZLVRunTime();
@@ -43,6 +51,8 @@ private:
 
     QPointer<ZLVStartDialog> m_startDialog;
     QPointer<ZLVMainWidget> m_mainWidget;
+    bool m_endingOnRequest = false;
+    int m_exitCodeOnRequest = 0;
     static ZLVRunTime* s_instance;
 };
 

@@ -7,7 +7,6 @@
 #include "plaintexttip.h"
 #include "projectfilereader.h"
 #include "projectmanger.h"
-#include "workerjob.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
 
@@ -132,6 +131,11 @@ bool ZLVStartDialog::containsForbiddenCharacter(const QString& text)
     return text.contains(forbidden);
 }
 
+bool ZLVStartDialog::containsPathSeparator(const QString& name)
+{
+    return name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
+}
+
 void ZLVStartDialog::initDefaultProject()
 {
     QString location = m_config->m_projectPath;
@@ -223,6 +227,10 @@ bool ZLVStartDialog::checkInput()
             ok = false;
         } else if (containsForbiddenCharacter(name)) {
             markInputError(ui->leName, tr("The project name contains special characters, please re-enter"));
+            ok = false;
+        } else if (containsPathSeparator(name)) {
+            // The name is the project's folder and file name.
+            markInputError(ui->leName, tr("The project name cannot contain \"/\" or \"\\\", please re-enter"));
             ok = false;
         }
     }
@@ -322,58 +330,17 @@ void ZLVStartDialog::recordRecentProject(const QString& path)
 
 bool ZLVStartDialog::settleModifiedProject()
 {
-    // The main window writes the tour settings before it shows this dialog.
-    if (!ProjectManger::instance()->isProjectOpen() || !ProjectManger::instance()->isModified())
-        return true;
-    const int answer = showMessage(tr("hint"), tr("project is updata, do you wana save?"), tr("confrim"),
-                                   tr("cancel"));
-    if (answer == CommonalityMessageDlg::ResultClose)
-        return false;
-    if (answer == CommonalityMessageDlg::ResultCenter)
-        return saveOpenProjectNow();
-    return true;
-}
-
-bool ZLVStartDialog::saveOpenProjectNow()
-{
     ProjectManger* project = ProjectManger::instance();
-    bool failed = false;
-    QString failure;
-    bool changedOnDisk = false;
-    const QMetaObject::Connection watch = connect(project, &ProjectManger::sigSaveFailed, this,
-                                                  [&failed, &failure](const QString&, const QString& cause) {
-                                                      failed = true;
-                                                      failure = cause;
-                                                  });
-    const QMetaObject::Connection changeWatch = connect(project, &ProjectManger::sigFileChangedOnDisk, this,
-                                                        [&changedOnDisk](const QString&) { changedOnDisk = true; });
-    // Without a thread the job runs here and is done when onSaveProject returns.
-    WorkerJob job;
-    job.m_savePath = project->m_projectFilePath;
-    job.prepareSave();
-    job.onSaveProject();
-    disconnect(watch);
-    disconnect(changeWatch);
-    if (changedOnDisk) {
-        // Another program wrote the file since it was read: never over it
-        // from here. The main window asks what to keep.
-        showMessage(tr("hint"),
-                    tr("The project %1 was not saved: another program changed its file. It stays open; save it "
-                       "from the main window to choose which version to keep.")
-                        .arg(QFileInfo(project->m_projectFilePath).fileName()),
-                    tr("confrim"), QString());
-        return false;
-    }
-    if (failed) {
-        // The user asked to keep the changes: do not replace the project.
-        qWarning() << "start dialog: the open project could not be saved; it stays open";
-        showMessage(tr("hint"),
-                    tr("The project %1 was not saved (%2). It stays open.")
-                        .arg(QFileInfo(project->m_projectFilePath).fileName(), failure),
-                    tr("confrim"), QString());
-        return false;
-    }
-    return true;
+    if (!project->isProjectOpen())
+        return true;
+    // Every save goes through the project session, which tells the user
+    // when it fails; without one a modified project is kept.
+    if (m_settleOpenProject)
+        return m_settleOpenProject();
+    if (!project->isModified())
+        return true;
+    qWarning() << "start dialog: no project session settles the modified project; it stays open";
+    return false;
 }
 
 bool ZLVStartDialog::refuseUnopenable(const QString& path)

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class COMResizer;
 class QLabel;
 class ConfigData;
@@ -43,9 +45,15 @@ public:
     static QString freeProjectName(const QString& location);
     // Any of the characters a project name or location must not contain.
     static bool containsForbiddenCharacter(const QString& text);
+    // True when a project name holds a path separator ("/" or "\\").
+    static bool containsPathSeparator(const QString& name);
 
     // Shows why the file cannot be opened as a project; false when it can.
     bool refuseUnopenable(const QString& path);
+
+    // Asked before a project replaces the open one: the project session's
+    // save question and save. False keeps the open project.
+    void setOpenProjectSettler(std::function<bool()> settle) { m_settleOpenProject = std::move(settle); }
 
 signals:
     void sigShowMainDlg();
@@ -87,10 +95,8 @@ private:
     void markInputError(QLineEdit* field, const QString& message);
     void markLocationError(const QString& message);
     void clearInputError(QLineEdit* field);
-    // Asks whether a modified open project is saved before it is replaced;
-    // false when the user keeps it or its save failed.
+    // Settles the open project before it is replaced; false keeps it.
     bool settleModifiedProject();
-    [[nodiscard]] bool saveOpenProjectNow();
     // Sub-folders that newProject could not make leave the project unusable.
     bool isProjectFolderComplete(const QString& folder) const;
     // Replaces the open project by the file, records it and hands over.
@@ -104,6 +110,7 @@ private:
     COMResizer* m_resizer;
     QLabel* m_noRecentLabel = nullptr;
     QSet<const QLineEdit*> m_fieldsWithError;
+    std::function<bool()> m_settleOpenProject;
 };
 
 #endif // ZLVSTARTDIALOG_H

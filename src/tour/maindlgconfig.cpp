@@ -116,6 +116,13 @@ bool MainDlgConfig::readJsonFile(const QString& path, Json::Value* root)
 
 void MainDlgConfig::loadConfig()
 {
+    ++m_loadDepth;
+    readConfig();
+    --m_loadDepth;
+}
+
+void MainDlgConfig::readConfig()
+{
     resetDefaults();
     const QString configDir = ProjectFolders::getProjectConfigPath();
     QString path = configDir + QLatin1String(kSettingsFile);
@@ -419,6 +426,9 @@ bool MainDlgConfig::saveConfig()
 {
     m_saveError.clear();
     m_changedOnDisk = false;
+    // Half-loaded settings would replace the user's with defaults.
+    if (isLoading())
+        return true;
     // Unchanged settings are on disk already; a project without the file
     // (new, or of an older version) gets it.
     const QFileInfo onDisk(settingsFilePath());
@@ -432,6 +442,8 @@ bool MainDlgConfig::overwriteChangedConfig()
 {
     m_saveError.clear();
     m_changedOnDisk = false;
+    if (isLoading())
+        return true;
     return writeConfig(m_changedFileStamp.isFor(settingsFilePath()) ? m_changedFileStamp
                                                                     : ProjectFileStamp::unknown(settingsFilePath()));
 }

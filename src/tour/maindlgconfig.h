@@ -71,9 +71,15 @@ public:
     void resetDefaults();
     // Reads the open project's settings; always ends with sigLoadEnd.
     void loadConfig();
+    // True from the start of loadConfig until the handlers of its sigLoadEnd
+    // have returned: the pages then show part of the settings read and part
+    // of what they showed before, and a question one of them asks runs
+    // events (an autosave among them) meanwhile.
+    bool isLoading() const { return m_loadDepth > 0; }
     // Writes <project>/Config/MainDlg_config.json as a whole or not at all,
     // and only when the settings differ from the file's text as last read or
-    // written (true then without writing). False when it could not be written
+    // written (true then without writing), and never while the settings load
+    // (true then: the file holds what is being read). False when it could not be written
     // (sigSaveFailed; saveError() names the cause), or when another program
     // changed the file since it was read or written here (changedOnDisk();
     // nothing is written: overwriteChangedConfig() writes over that change).
@@ -148,6 +154,7 @@ private:
     Q_DISABLE_COPY(MainDlgConfig)
 
     static bool readJsonFile(const QString& path, Json::Value* root);
+    void readConfig();
     void endLoad(bool loaded, const ProjectFileStamp& stamp);
     bool writeConfig(const ProjectFileStamp& expected);
     QByteArray settingsText() const;
@@ -157,6 +164,7 @@ private:
 
     static MainDlgConfig* s_instance;
     QString m_saveError;
+    int m_loadDepth = 0;
     bool m_changedOnDisk = false;
     // The settings file as this program last read or wrote it, and as the
     // last save refused for another program's change found it.

@@ -49,6 +49,14 @@ bool PublishPathRules::isSameOrInside(const QString& path, const QString& folder
     return p.startsWith(prefix);
 }
 
+QString PublishPathRules::relativeFolderProblem(const QString& publishFolder)
+{
+    if (QDir::isAbsolutePath(QDir::fromNativeSeparators(publishFolder)))
+        return QString();
+    return tr("The publish folder \"%1\" must be a full path, such as \"%2\".")
+        .arg(publishFolder, QDir::toNativeSeparators(QDir::homePath() + QLatin1Char('/') + publishFolder));
+}
+
 QString PublishPathRules::checkOutputFolder(const QString& publishFolder, const QString& outputName,
                                             const QString& projectDir, const QString& appDir)
 {
@@ -56,6 +64,9 @@ QString PublishPathRules::checkOutputFolder(const QString& publishFolder, const 
         return tr("The output name \"%1\" must be a plain folder name.").arg(outputName);
     if (publishFolder.trimmed().isEmpty())
         return tr("The publish folder is not set.");
+    const QString relative = relativeFolderProblem(publishFolder);
+    if (!relative.isEmpty())
+        return relative;
 
     const QString out = publishFolder + QLatin1Char('/') + outputName;
     if (!projectDir.isEmpty() && isSameOrInside(projectDir, out))

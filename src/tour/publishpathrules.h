@@ -17,6 +17,11 @@ public:
     // The publish folder as typed, or <project folder>/Output when empty.
     static QString publishFolder(const QString& typed, const QString& projectDir);
 
+    // Empty when the publish folder is a full path; otherwise the message
+    // that tells the user why it must be one. A relative folder would lie in
+    // whatever folder the program runs in, its own installation folder.
+    static QString relativeFolderProblem(const QString& publishFolder);
+
     // Empty when <publishFolder>/<outputName> may be replaced; otherwise the
     // message that tells the user why not.
     static QString checkOutputFolder(const QString& publishFolder, const QString& outputName,

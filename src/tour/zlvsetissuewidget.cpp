@@ -208,6 +208,11 @@ QString ZLVSetIssueWidget::publishSettingsProblem()
 
 QString ZLVSetIssueWidget::publishFolderProblem(const QString& folder) const
 {
+    // Before anything else: a relative folder is compared and made in the
+    // folder the program runs in.
+    const QString relative = PublishPathRules::relativeFolderProblem(folder);
+    if (!relative.isEmpty())
+        return relative;
     const QString projectDir = ProjectManger::instance()->m_projectDir;
     // Inside the project only its own Output folder may take the tour;
     // folders are compared by whole path components ("<project>2" is not inside).

@@ -7,6 +7,7 @@
 #include "scenemanage.h"
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
+#include "projectsaverequest.h"
 #include "webtestsupport.h"
 #include "zlvjson.h"
 #include "zlvsceneeditdlg.h"
@@ -26,6 +27,15 @@
 #include <QUrl>
 
 namespace sceneeditorfixture {
+
+void saveOnRequest()
+{
+    QObject::connect(ProjectSaveRequest::instance(), &ProjectSaveRequest::saveRequested,
+                     ProjectManger::instance(), []() {
+                         ProjectManger* project = ProjectManger::instance();
+                         project->save(project->m_projectFilePath);
+                     }, Qt::UniqueConnection);
+}
 
 Json::Value readProjectFile()
 {

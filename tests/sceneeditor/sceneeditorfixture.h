@@ -35,6 +35,10 @@ QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene);
 // pan and tilt are the window's pixels.
 bool placedByThePage(const AbstractHotspot* hp);
 
+// Answers the editor's request to save (its "Done") the way the program's
+// project session starts it, for tests without the program's shell.
+void saveOnRequest();
+
 // A new scene editor on the scene, shown on the given page; the caller owns it.
 ZLVSceneEditDlg* openSceneEditor(SceneManage* scene, int page);
 

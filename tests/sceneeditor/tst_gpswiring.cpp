@@ -58,6 +58,7 @@ private:
 void TestGpsWiring::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    saveOnRequest();
     qRegisterMetaType<SceneManage*>();
 }
 

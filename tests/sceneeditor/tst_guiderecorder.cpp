@@ -132,6 +132,7 @@ private:
 void TestGuideRecorder::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    saveOnRequest();
     // The page calls are read back from the trace lines, which are off in normal use.
     QLoggingCategory::setFilterRules(QStringLiteral("zelvano.trace.debug=true"));
     s_previousHandler = qInstallMessageHandler(keepGuideScripts);

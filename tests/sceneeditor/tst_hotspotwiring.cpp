@@ -133,6 +133,7 @@ private:
 void TestHotspotWiring::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    saveOnRequest();
     qRegisterMetaType<SceneManage*>();
 }
 

@@ -90,6 +90,7 @@ private:
 void TestSceneEditDlg::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    saveOnRequest();
     qRegisterMetaType<SceneManage*>();
 }
 

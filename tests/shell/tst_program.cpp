@@ -17,6 +17,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 // The built program, run with the window report of its test hook.
@@ -49,13 +51,24 @@ public:
     // Waits for a reported line containing every part.
     bool waitForLine(const QStringList& parts, int timeoutMs = 90000)
     {
+        return waitForLineStarting(QStringLiteral("ZLV_WINDOW"), parts, timeoutMs);
+    }
+
+    // Waits for the test hook's report that it has carried out a command.
+    bool waitForCommandDone(const QString& line, int timeoutMs = 90000)
+    {
+        return waitForLineStarting(QStringLiteral("ZLV_HOOK ") + line, {}, timeoutMs);
+    }
+
+    bool waitForLineStarting(const QString& start, const QStringList& parts, int timeoutMs)
+    {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {
             m_output += QString::fromUtf8(m_process.readAllStandardError());
             const QStringList lines = m_output.split(QLatin1Char('\n'));
             for (const QString& line : lines) {
-                bool all = line.startsWith(QLatin1String("ZLV_WINDOW"));
+                bool all = line.startsWith(start);
                 for (const QString& part : parts)
                     all = all && line.contains(part);
                 if (all)
@@ -140,6 +153,9 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void autosaveWritesProjectFile();
+    void systemEndSavesModifiedProject_data();
+    void systemEndSavesModifiedProject();
+    void settingsHeldByAQuestionWhileTheyLoadAreNeverWritten();
 
 private:
     QTemporaryDir m_dir;
@@ -292,6 +308,70 @@ void TestProgram::autosaveWritesProjectFile()
     QVERIFY(QFile::remove(file));
     QVERIFY2(run.waitForLine({QStringLiteral("saved project | ") + file}), qPrintable(run.output()));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), zlvtest::kEventWaitMs);
+}
+
+void TestProgram::systemEndSavesModifiedProject_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("logout or shutdown") << int(SIGTERM);
+    QTest::newRow("terminal gone") << int(SIGHUP);
+}
+
+void TestProgram::systemEndSavesModifiedProject()
+{
+    QFETCH(int, signalNumber);
+    const QString file = shelltest::createProject(m_dir.path(), QStringLiteral("ended %1").arg(signalNumber));
+    QVERIFY(!file.isEmpty());
+    ProjectManger::instance()->clearProject();
+    QVERIFY(shelltest::fileSaysLoop(file));
+
+    ProgramRun run({file});
+    QVERIFY2(run.waitForLine({QStringLiteral("loaded project | ") + file}), qPrintable(run.output()));
+    run.command(QStringLiteral("modify-project"));
+    QVERIFY2(run.waitForCommandDone(QStringLiteral("modify-project")), qPrintable(run.output()));
+    QCOMPARE(::kill(pid_t(run.process().processId()), signalNumber), 0);
+
+    QVERIFY2(run.finish(), qPrintable(run.output()));
+    // A close, not a kill: no question was shown, the edit is in the file.
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process().exitCode(), 0);
+    QVERIFY2(!run.output().contains(QLatin1String("shown CommonalityMessageDlg")), qPrintable(run.output()));
+    QVERIFY(!shelltest::fileSaysLoop(file));
+}
+
+void TestProgram::settingsHeldByAQuestionWhileTheyLoadAreNeverWritten()
+{
+    // Tour settings with six phone buttons: the skin page says "more than
+    // five" while it shows them, and the question waits for an answer.
+    const QString file = shelltest::createProject(m_dir.path(), QStringLiteral("six buttons"));
+    QVERIFY(!file.isEmpty());
+    ProjectManger::instance()->clearProject();
+    const QString settings = QFileInfo(file).path() + QStringLiteral("/Config/MainDlg_config.json");
+    QFile settingsFile(settings);
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settingsFile.write(R"({"pc": {"type": true, "reset": true},
+        "phone": {"type": true, "VRModel": true, "gyroscope": true, "reset": true, "map": true, "thumbnail": true,
+                  "previousScene": true},
+        "pad": {"type": true, "reset": true},
+        "unit_name": "the user's own", "roaming_title": "Harbour at night", "file_name": "harbour",
+        "issue_adress": "/srv/tours", "lazyType": false, "lazyTime": 7})");
+    settingsFile.close();
+    QFile read(settings);
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    const QByteArray before = read.readAll();
+    read.close();
+
+    ProgramRun run({file}, QStringLiteral("autosave-msec=300"));
+    const QString question = shownText("ZLVMakeXconfig", "more than five");
+    QVERIFY2(run.waitForLine({QStringLiteral("shown CommonalityMessageDlg"), question}), qPrintable(run.output()));
+    // Autosaves run while the question waits, then the system ends the program.
+    QVERIFY2(run.waitForLine({QStringLiteral("saved project | ") + file}), qPrintable(run.output()));
+    QCOMPARE(::kill(pid_t(run.process().processId()), SIGTERM), 0);
+    QVERIFY2(run.finish(), qPrintable(run.output()));
+    QVERIFY2(run.process().exitStatus() == QProcess::NormalExit, qPrintable(run.output()));
+
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll(), before);
 }
 
 ZLV_TEST_MAIN(TestProgram)

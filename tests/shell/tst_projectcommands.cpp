@@ -60,7 +60,7 @@ private slots:
 
     void autosaveSavesOpenProjectAndShowsNotice();
     void autosaveIdleWithoutProject();
-    void saveRequestWhileSavingIsDropped();
+    void saveRequestsWhileSavingRunOnceAfter();
     void failedSaveShowsNoNoticeAndAllowsNextSave();
     void autosaveNeverWritesOverAnotherInstancesSave();
     void saveOfAFileAnotherInstanceChangedAsks_data();
@@ -107,6 +107,9 @@ void TestProjectCommands::init()
     QVERIFY(shelltest::fileSaysLoop(m_projectFile));
     m_window.reset(new ScriptedMainWidget);
     m_window->show();
+    // The project was loaded before the window was made: what the window
+    // does at the end of every load.
+    m_window->loadUIConfig();
 }
 
 void TestProjectCommands::cleanup()
@@ -276,16 +279,19 @@ void TestProjectCommands::autosaveIdleWithoutProject()
     QVERIFY(!m_window->findChild<QLabel*>(QStringLiteral("lbSavedNotice"))->isVisible());
 }
 
-void TestProjectCommands::saveRequestWhileSavingIsDropped()
+void TestProjectCommands::saveRequestsWhileSavingRunOnceAfter()
 {
     QSignalSpy saved(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
     m_window->slotSaveProject();
+    // Edits made after the running save took its text are saved by the
+    // requests made meanwhile: one more save, not one each.
     m_window->slotSaveProject();
     QTest::keyClick(m_window.data(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, zlvtest::kEventWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSaving(), zlvtest::kEventWaitMs);
-    // No second save is to follow: time for one to report.
+    // No third save is to follow: time for one to report.
     QTest::qWait(200);
-    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.count(), 2);
 }
 
 void TestProjectCommands::failedSaveShowsNoNoticeAndAllowsNextSave()
@@ -608,23 +614,52 @@ void TestProjectCommands::newProjectAsksAndShowsStartDialog_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("saves");
-    QTest::newRow("question closed") << -1 << false;
-    QTest::newRow("cancel") << 0 << false;
-    QTest::newRow("confirm") << 1 << true;
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("question closed keeps the project") << -1 << false << true << false;
+    QTest::newRow("cancel") << 0 << false << true << true;
+    QTest::newRow("confirm") << 1 << true << true << true;
+    QTest::newRow("confirm, the save fails: the project stays") << 1 << false << false << false;
 }
 
 void TestProjectCommands::newProjectAsksAndShowsStartDialog()
 {
     QFETCH(int, answer);
     QFETCH(bool, saves);
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, shows);
     ProjectManger::instance()->m_imageNaming = ProjectManger::ImageNamingOld;
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    // The project file's folder is gone: the file cannot be written.
+    const QString projectFile =
+        fileWritable ? m_projectFile : m_dir->path() + QStringLiteral("/no such folder/current.zlv");
+    ProjectManger::instance()->m_projectFilePath = projectFile;
     modifyProject();
+    m_window->setIssuePage()->findChild<QLineEdit*>(QStringLiteral("leRoamTitle"))->setText(QStringLiteral("typed before New"));
     m_window->answers = {answer};
 
     m_window->slotNewProject();
+    auto* dialog = m_window->findChild<ZLVStartDialog*>();
+    if (!shows) {
+        QVERIFY(!dialog);
+        QCOMPARE(ProjectManger::instance()->m_projectFilePath, projectFile);
+        QVERIFY(ProjectManger::instance()->isModified());
+        const QStringList texts = m_window->messageTexts();
+        QCOMPARE(texts.first(), QStringLiteral("project is updata, do you wana save?"));
+        if (!fileWritable) {
+            // The user hears why.
+            QCOMPARE(texts.size(), 2);
+            QVERIFY2(texts.last().startsWith(QStringLiteral("The project current.zlv could not be saved: ")),
+                     qPrintable(texts.last()));
+        } else {
+            QCOMPARE(texts.size(), 1);
+        }
+        return;
+    }
     QCOMPARE(m_window->messageTexts(), QStringList{"project is updata, do you wana save?"});
     QCOMPARE(shelltest::fileSaysLoop(m_projectFile), !saves);
-    auto* dialog = m_window->findChild<ZLVStartDialog*>();
+    // "Don't save" writes nothing, the tour settings included.
+    QCOMPARE(readFile(settings).contains("typed before New"), saves);
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(dialog->isModal());
     QVERIFY(dialog->windowState() & Qt::WindowMaximized);

@@ -1,6 +1,7 @@
 #include "configdata.h"
 #include "maindlgconfig.h"
 #include "projectmanger.h"
+#include "projectsaverequest.h"
 #include "projectsession.h"
 #include "projectsessionuser.h"
 #include "shelltesthelpers.h"
@@ -52,6 +53,9 @@ public:
     int copyWaits = 0;
     bool copyEnded = false;
     QString pageUnitName; // what the publish page shows
+    // Run by the pages while they show the settings just read, before they
+    // are done: a question of theirs runs events meanwhile.
+    std::function<void()> duringPageLoad;
 };
 
 } // namespace
@@ -74,6 +78,15 @@ private slots:
     void openAnotherProject();
     void saveAs_data();
     void saveAs();
+    void saveAsRefusesSeparatorInName();
+    void editorDoneSavesThroughSession_data();
+    void editorDoneSavesThroughSession();
+    void failedSaveBeforeReplaceKeepsProject_data();
+    void failedSaveBeforeReplaceKeepsProject();
+    void terminationSavesWithoutAsking_data();
+    void terminationSavesWithoutAsking();
+    void saveWhileSettingsLoadKeepsUsersSettings();
+    void settingsAreNeverSavedIntoAProjectNotYetRead();
 
 private:
     void modifyProject() { ProjectManger::instance()->m_guideSetting.loop = false; }
@@ -102,8 +115,11 @@ void TestProjectSession::init()
     m_user->session = m_session.data();
     // What the window does at the end of every load: the pages show the
     // settings read, and the session reads them.
-    connect(MainDlgConfig::instance(), &MainDlgConfig::sigLoadEnd, m_session.data(),
-            [this]() { m_user->pageUnitName = MainDlgConfig::instance()->m_unitName; });
+    connect(MainDlgConfig::instance(), &MainDlgConfig::sigLoadEnd, m_session.data(), [this]() {
+        if (m_user->duringPageLoad)
+            m_user->duringPageLoad();
+        m_user->pageUnitName = MainDlgConfig::instance()->m_unitName;
+    });
     connect(project, &ProjectManger::sigLoadFinish, m_session.data(), [this]() { m_session->loadTourSettings(); });
 
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
@@ -159,9 +175,10 @@ void TestProjectSession::saveWritesProjectAndTourSettings()
     } else {
         m_session->save();
         QVERIFY(m_session->isSaving());
-        // A second request while the first runs starts nothing.
+        // Requests while the first runs are carried out by one save after it.
         m_session->save();
-        QVERIFY(saved.wait(zlvtest::kEventWaitMs));
+        m_session->save();
+        QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 2, zlvtest::kEventWaitMs);
     }
     QVERIFY(waitForSaveEnd());
 
@@ -171,7 +188,7 @@ void TestProjectSession::saveWritesProjectAndTourSettings()
     QVERIFY(!m_session->hasUnsavedChanges());
     QVERIFY(m_user->texts.isEmpty());
     if (!autosave)
-        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.count(), 2);
 }
 
 // ---------------------------------------------------------------- another program's change
@@ -394,6 +411,213 @@ void TestProjectSession::saveAs()
         QVERIFY(!shelltest::fileSaysLoop(copy));
         QCOMPARE(m_user->texts.first(), message + QDir::toNativeSeparators(QFileInfo(copy).path()) + ".");
     }
+}
+
+void TestProjectSession::saveAsRefusesSeparatorInName()
+{
+    QTemporaryDir target;
+    m_session->saveProjectAs(target.path() + QStringLiteral("/Tours\\Paris"));
+    QCOMPARE(m_user->copyWaits, 0);
+    QCOMPARE(m_user->texts.size(), 1);
+    QVERIFY2(m_user->texts.first().contains(QStringLiteral("cannot contain \"/\" or \"\\\"")),
+             qPrintable(m_user->texts.first()));
+    QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// ---------------------------------------------------------------- the scene editor's Done
+
+void TestProjectSession::editorDoneSavesThroughSession_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("project and tour settings saved") << true;
+    QTest::newRow("a failure is told, also after an autosave told it") << false;
+}
+
+void TestProjectSession::editorDoneSavesThroughSession()
+{
+    QFETCH(bool, writable);
+    if (!writable) {
+        // The project file's folder is gone: the file cannot be written.
+        ProjectManger::instance()->m_projectFilePath = m_dir->path() + QStringLiteral("/no such folder/current.zlv");
+        // The autosave tells a failure once.
+        m_session->setAutosaveInterval(20);
+        QTRY_COMPARE_WITH_TIMEOUT(m_user->texts.size(), 1, zlvtest::kEventWaitMs);
+        m_session->setAutosaveInterval(3600 * 1000);
+        QVERIFY(waitForSaveEnd());
+    }
+    modifyProject();
+    m_user->pageUnitName = QStringLiteral("typed on the page");
+    QSignalSpy saved(m_session.data(), &ProjectSession::saved);
+
+    ProjectSaveRequest::instance()->request();
+    QVERIFY(m_session->isSaving());
+    QVERIFY(waitForSaveEnd());
+
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    QVERIFY2(readFile(settings).contains("\"unit_name\" : \"typed on the page\""), readFile(settings).constData());
+    if (writable) {
+        QCOMPARE(saved.count(), 1);
+        QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
+        QVERIFY(m_user->texts.isEmpty());
+    } else {
+        QCOMPARE(saved.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_user->texts.size(), 2, zlvtest::kEventWaitMs);
+        QVERIFY2(m_user->texts.last().startsWith(QStringLiteral("The project current.zlv could not be saved: ")),
+                 qPrintable(m_user->texts.last()));
+        QVERIFY(ProjectManger::instance()->isModified());
+    }
+}
+
+// ---------------------------------------------------------------- a failed save before the project is replaced
+
+void TestProjectSession::failedSaveBeforeReplaceKeepsProject_data()
+{
+    QTest::addColumn<QString>("unwritable");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the project file") << "project" << "The project current.zlv could not be saved: ";
+    QTest::newRow("the tour settings") << "settings" << "The tour settings ";
+}
+
+void TestProjectSession::failedSaveBeforeReplaceKeepsProject()
+{
+    QFETCH(QString, unwritable);
+    QFETCH(QString, told);
+    ProjectManger* project = ProjectManger::instance();
+    const QString other = shelltest::createProject(m_dir->path(), QStringLiteral("other"));
+    QVERIFY(!other.isEmpty());
+    project->clearProject();
+    QSignalSpy reloaded(project, &ProjectManger::sigLoadFinish);
+    m_session->loadProject(m_projectFile);
+    QVERIFY(reloaded.wait(zlvtest::kEventWaitMs));
+
+    // The project file's folder is gone, or a folder stands where the tour
+    // settings belong: the file cannot be written.
+    const QString projectFile = unwritable == QLatin1String("project")
+        ? m_dir->path() + QStringLiteral("/no such folder/current.zlv")
+        : m_projectFile;
+    project->m_projectFilePath = projectFile;
+    if (unwritable == QLatin1String("settings")) {
+        QFile::remove(MainDlgConfig::instance()->settingsFilePath());
+        QVERIFY(QDir().mkpath(MainDlgConfig::instance()->settingsFilePath()));
+    }
+    modifyProject();
+    m_user->pageUnitName = QStringLiteral("typed on the page");
+    m_user->answers = {ProjectSessionUser::CenterButton};
+
+    QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
+    m_session->openProject(other);
+    QCOMPARE(m_user->texts.size(), 2);
+    QCOMPARE(m_user->texts.first(), QStringLiteral("project is updata, do you wana save?"));
+    QVERIFY2(m_user->texts.last().startsWith(told), qPrintable(m_user->texts.last()));
+    // The project stays open with its changes.
+    QVERIFY(!loaded.wait(200));
+    QCOMPARE(project->m_projectFilePath, projectFile);
+    QVERIFY(m_session->hasUnsavedChanges());
+}
+
+// ---------------------------------------------------------------- the system asks the program to end
+
+void TestProjectSession::terminationSavesWithoutAsking_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("modified project saved") << "writable" << true;
+    QTest::newRow("another program's change is not written over") << "changed" << false;
+    QTest::newRow("unwritable file") << "unwritable" << false;
+}
+
+void TestProjectSession::terminationSavesWithoutAsking()
+{
+    QFETCH(QString, disk);
+    QFETCH(bool, saved);
+    // An autosave is under way when the request comes.
+    m_session->save();
+    QVERIFY(m_session->isSaving());
+    modifyProject();
+    m_user->pageUnitName = QStringLiteral("typed on the page");
+    QByteArray theirs;
+    if (disk == QLatin1String("changed")) {
+        QVERIFY(waitForSaveEnd());
+        theirs = readFile(m_projectFile) + "\n";
+        QVERIFY(zlvtest::otherInstanceSaves(m_projectFile, theirs));
+    } else if (disk == QLatin1String("unwritable")) {
+        QVERIFY(waitForSaveEnd());
+        // The project file's folder is gone.
+        ProjectManger::instance()->m_projectFilePath = m_dir->path() + QStringLiteral("/no such folder/current.zlv");
+    }
+
+    QCOMPARE(m_session->saveBeforeTermination(), saved);
+    QVERIFY(!m_session->isSaving());
+    // No one is there to answer.
+    QVERIFY2(m_user->texts.isEmpty(), qPrintable(m_user->texts.join('|')));
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    QVERIFY(readFile(settings).contains("\"unit_name\" : \"typed on the page\""));
+    if (disk == QLatin1String("writable"))
+        QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
+    else if (disk == QLatin1String("changed"))
+        QCOMPARE(readFile(m_projectFile), theirs);
+    QCOMPARE(ProjectManger::instance()->isModified(), !saved);
+    QCOMPARE(ConfigData::instance()->m_lastProjectPath, QFileInfo(m_projectFile).path());
+}
+
+// ---------------------------------------------------------------- tour settings while they load
+
+void TestProjectSession::saveWhileSettingsLoadKeepsUsersSettings()
+{
+    // The user's settings, on disk.
+    m_user->pageUnitName = QStringLiteral("the user's own");
+    QVERIFY(m_session->saveTourSettings());
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    QVERIFY(readFile(settings).contains("\"unit_name\" : \"the user's own\""));
+
+    // The project is read again. The pages still show what they showed
+    // before; one of them asks a question before it is done, and a save
+    // (the autosave) runs while the question waits.
+    m_user->pageUnitName = QStringLiteral("left from before");
+    bool savedDuringLoad = false;
+    m_user->duringPageLoad = [this, &savedDuringLoad]() {
+        m_user->duringPageLoad = nullptr;
+        QSignalSpy ended(ProjectManger::instance(), &ProjectManger::sigSaveSuccess);
+        m_session->save();
+        savedDuringLoad = ended.wait(zlvtest::kEventWaitMs);
+    };
+    QSignalSpy loaded(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
+    m_session->loadProject(m_projectFile);
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_user->duringPageLoad, zlvtest::kEventWaitMs);
+    QVERIFY(savedDuringLoad);
+    QVERIFY(waitForSaveEnd());
+
+    QVERIFY2(readFile(settings).contains("\"unit_name\" : \"the user's own\""), readFile(settings).constData());
+    QCOMPARE(MainDlgConfig::instance()->m_unitName, QStringLiteral("the user's own"));
+    QCOMPARE(m_user->pageUnitName, QStringLiteral("the user's own"));
+    QVERIFY(!m_session->hasUnsavedChanges());
+}
+
+void TestProjectSession::settingsAreNeverSavedIntoAProjectNotYetRead()
+{
+    ProjectManger* project = ProjectManger::instance();
+    // The next project keeps its settings in the files of an older version.
+    const QString nextFolder = m_dir->path() + QStringLiteral("/older");
+    QVERIFY(QDir().mkpath(nextFolder + QStringLiteral("/Config")));
+    QFile legacy(nextFolder + QStringLiteral("/Config/make_config.json"));
+    QVERIFY(legacy.open(QIODevice::WriteOnly));
+    legacy.write("{ \"unit_name\" : \"the older project's own\" }");
+    legacy.close();
+    m_user->pageUnitName = QStringLiteral("this project's");
+
+    // The next project is installed; its settings are read only at the end
+    // of its load, and a save (the autosave) comes first.
+    project->m_projectDir = nextFolder;
+    project->m_projectFilePath = nextFolder + QStringLiteral("/older.zlv");
+    const bool saved = m_session->saveTourSettings();
+    project->m_projectDir = QFileInfo(m_projectFile).path();
+    project->m_projectFilePath = m_projectFile;
+
+    QVERIFY(saved);
+    QVERIFY(m_user->texts.isEmpty());
+    // The new file would be read in place of the older ones.
+    QVERIFY(!QFileInfo::exists(nextFolder + QStringLiteral("/Config/MainDlg_config.json")));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestProjectSession)

@@ -4,6 +4,8 @@
 #include "zlvsetissuewidget.h"
 #include "zlvtestmain.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,9 +23,11 @@ public:
     bool requestAgainWhileWriting = false;
     int asked = 0;
     int configWrites = 0;
+    QStringList texts;
 
-    int ask(const QString&, const QString&, const QString&, const QString&) override
+    int ask(const QString&, const QString& text, const QString&, const QString&) override
     {
+        texts << text;
         if (++asked == 1 && requestAgainWhileAsked)
             runner->request();
         return 1;
@@ -54,6 +58,7 @@ private slots:
 
     void requestWhileOneIsUnderWayIsDropped_data();
     void requestWhileOneIsUnderWayIsDropped();
+    void relativeLocationIsRefusedBeforeAnythingIsWritten();
 
 private:
     void fill(const char* field, const QString& text) const
@@ -112,6 +117,22 @@ void TestPublishRunner::requestWhileOneIsUnderWayIsDropped()
     runner.request();
     QCOMPARE(user.asked, 2 * asked);
     QCOMPARE(user.configWrites, 2 * configWrites);
+}
+
+void TestPublishRunner::relativeLocationIsRefusedBeforeAnythingIsWritten()
+{
+    // Relative to the folder the program runs in: its own, which a
+    // reinstall replaces.
+    fill("leIssueAdress", QStringLiteral("tours"));
+    ScriptedRunUser user;
+    PublishRunner runner(&user, m_page.data());
+    user.runner = &runner;
+
+    runner.request();
+    QCOMPARE(user.configWrites, 0);
+    QCOMPARE(user.texts.size(), 1);
+    QVERIFY2(user.texts.first().contains(QStringLiteral("must be a full path")), qPrintable(user.texts.first()));
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("tours"))));
 }
 
 ZLV_TEST_MAIN(TestPublishRunner)

@@ -1,5 +1,7 @@
 #include "configdata.h"
 #include "projectmanger.h"
+#include "projectsession.h"
+#include "projectsessionuser.h"
 #include "shelltesthelpers.h"
 #include "zlvstartdialog.h"
 #include "zlvtestmain.h"
@@ -60,6 +62,22 @@ protected:
         startFolders << startFolder;
         return folderToChoose;
     }
+};
+
+// The project session the main window hands the dialog, its questions
+// answered by the test.
+class ScriptedSessionUser : public ProjectSessionUser
+{
+public:
+    QStringList texts;
+    QList<int> answers; // taken in order; 1 when none is left
+
+    int ask(const QString&, const QString& text, const QString&, const QString&) override
+    {
+        texts << text;
+        return answers.isEmpty() ? CenterButton : answers.takeFirst();
+    }
+    void waitForCopy() override {}
 };
 
 const char kErrorStyle[] = "border-width: 1px;border-style: solid; border-color: red";
@@ -164,6 +182,11 @@ void TestStartDialog::checkInputMarksFields_data()
         << "" << "project path is not exist";
     QTest::newRow("missing location with #") << "tour" << "<tmp>/no#where"
         << "" << "project path is not exist";
+    // The name is the project's folder and file name.
+    QTest::newRow("name with a slash") << "Tours/Paris" << "<tmp>"
+        << "The project name cannot contain \"/\" or \"\\\", please re-enter" << "";
+    QTest::newRow("name with a backslash") << "Tours\\Paris" << "<tmp>"
+        << "The project name cannot contain \"/\" or \"\\\", please re-enter" << "";
     QTest::newRow("valid") << "my tour" << "<tmp>" << "" << "";
 }
 
@@ -374,13 +397,17 @@ void TestStartDialog::modifiedProjectQuestion()
     // A change only the saved file can show.
     project->m_initNotRotate = true;
 
+    ScriptedSessionUser user;
+    user.answers = {answer};
+    ProjectSession session(&user, []() {});
     ScriptedStartDialog dialog;
+    dialog.setOpenProjectSettler([&session]() { return session.settleBeforeReplace(); });
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
-    dialog.answers = {answer};
     dialog.nameField()->setText(QStringLiteral("fresh"));
     dialog.on_pbConfirm_clicked();
 
-    QCOMPARE(dialog.messageTexts(), QStringList{QStringLiteral("project is updata, do you wana save?")});
+    QCOMPARE(user.texts, QStringList{QStringLiteral("project is updata, do you wana save?")});
+    QVERIFY(dialog.messageTexts().isEmpty());
     QCOMPARE(shown.count(), replaced ? 1 : 0);
     if (replaced)
         QVERIFY(shelltest::waitForLoad());
@@ -396,22 +423,26 @@ void TestStartDialog::failedSaveKeepsModifiedProject()
 {
     const QString oldFile = openNewProject(QStringLiteral("old"));
     QVERIFY(!oldFile.isEmpty());
-    // A folder where the project file belongs: the file cannot be written.
-    QVERIFY(QFile::remove(oldFile));
-    QVERIFY(QDir().mkdir(oldFile));
+    // The project file's folder is gone: the file cannot be written.
+    const QString unwritable = m_dir->path() + QStringLiteral("/no such folder/old.zlv");
+    ProjectManger::instance()->m_projectFilePath = unwritable;
     ProjectManger::instance()->m_guideSetting.loop = !ProjectManger::instance()->m_guideSetting.loop; // an edit
 
+    ScriptedSessionUser user;
+    ProjectSession session(&user, []() {});
     ScriptedStartDialog dialog;
+    dialog.setOpenProjectSettler([&session]() { return session.settleBeforeReplace(); });
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
-    dialog.answers = {1};
     dialog.nameField()->setText(QStringLiteral("fresh"));
     dialog.on_pbConfirm_clicked();
 
     QCOMPARE(shown.count(), 0);
-    QCOMPARE(ProjectManger::instance()->m_projectFilePath, oldFile);
+    QCOMPARE(ProjectManger::instance()->m_projectFilePath, unwritable);
     QVERIFY(ProjectManger::instance()->isModified());
-    // The user hears that the project was not saved.
-    QVERIFY(dialog.messageTexts().last().contains(QStringLiteral("was not saved")));
+    // The user hears that the project was not saved, and why.
+    QCOMPARE(user.texts.size(), 2);
+    QVERIFY2(user.texts.last().startsWith(QStringLiteral("The project old.zlv could not be saved: ")),
+             qPrintable(user.texts.last()));
     QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/fresh")));
 }
 

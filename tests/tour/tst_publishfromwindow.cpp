@@ -241,6 +241,9 @@ void TestPublishFromWindow::unsafeOutputNameIsRefused()
 void TestPublishFromWindow::unwritableTourSettingsAreShown()
 {
     const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    // What the window does at the end of every load: only settings read
+    // for the open project are written into it.
+    m_window->loadUIConfig();
     QVERIFY(QDir().mkpath(settings));
     m_window->saveUIConfig();
     QCOMPARE(m_window->texts.size(), 1);

@@ -199,6 +199,10 @@ void TestPublishSettings::validation_data()
     QTest::newRow("name climbs out") << "T" << ".." << "<t>/published" << "must be a plain folder name";
     QTest::newRow("name with separator") << "T" << "a/b" << "<t>/published" << "must be a plain folder name";
     QTest::newRow("output folder is the project") << "T" << "project" << "<t>" << "holds the project";
+    // A relative folder would lie in the folder the program runs in.
+    QTest::newRow("relative folder") << "T" << "tour" << "tours" << "must be a full path";
+    QTest::newRow("relative folder climbing up") << "T" << "tour" << "../tours" << "must be a full path";
+    QTest::newRow("home shorthand") << "T" << "tour" << "~/tours" << "must be a full path";
 }
 
 void TestPublishSettings::validation()
@@ -223,6 +227,8 @@ void TestPublishSettings::validation()
     // A refused place is not created.
     if (folder.endsWith(QLatin1String("/other")) || folder.endsWith(QLatin1String("/sub")))
         QVERIFY(!QFileInfo::exists(folder));
+    if (QDir::isRelativePath(folder) && !folder.isEmpty())
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(folder)));
 }
 
 void TestPublishSettings::missingFolderIsCreated()

@@ -527,6 +527,8 @@ void TestPublishWorker::unsafeOutputFolderIsRefused_data()
     QTest::newRow("holds the project") << QString("ABOVE TEMP") << QString("TEMP NAME");
     QTest::newRow("the application folder") << QFileInfo(QCoreApplication::applicationDirPath()).absolutePath()
                                             << QFileInfo(QCoreApplication::applicationDirPath()).fileName();
+    // It would lie in whatever folder the program runs in.
+    QTest::newRow("a relative folder") << QString("tours-relative") << QString("tour");
 }
 
 void TestPublishWorker::unsafeOutputFolderIsRefused()
@@ -560,6 +562,7 @@ void TestPublishWorker::unsafeOutputFolderIsRefused()
     QVERIFY(QFileInfo(sceneFolder(scene) + "/" + scene->getData()->imageName).isFile());
     QVERIFY(!QFileInfo::exists(sceneFolder(scene) + "/1"));
     QVERIFY(QFileInfo(QCoreApplication::applicationFilePath()).isFile());
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("tours-relative"))));
 }
 
 void TestPublishWorker::destinationsOutsideOutputAreSkipped()

@@ -1,0 +1,7 @@
+#include "projectsaverequest.h"
+
+ProjectSaveRequest* ProjectSaveRequest::instance()
+{
+    static ProjectSaveRequest* request = new ProjectSaveRequest;
+    return request;
+}
