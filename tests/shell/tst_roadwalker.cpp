@@ -15,11 +15,11 @@
 namespace {
 
 // Walks one seed in a folder of its own; prints the steps when a rule broke.
-bool walkSeed(quint32 seed, int steps, QString* report)
+bool walkSeed(quint32 seed, int steps, QString* report, bool keepGoing = false)
 {
     QTemporaryDir dir;
     roadwalk::RoadWalker walker(seed, QFileInfo(dir.path()).canonicalFilePath());
-    const bool held = walker.walk(steps);
+    const bool held = walker.walk(steps, keepGoing);
     *report = walker.report();
     return held;
 }
@@ -40,8 +40,9 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("steps");
-        for (const quint32 seed : {1u, 2u, 3u, 4u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 40;
+        // A few seconds each on an idle machine.
+        for (const quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 80;
     }
 
     void walkFixedSeeds()
@@ -64,6 +65,7 @@ int walkByHand(const QStringList& arguments)
     parser.addOption({QStringLiteral("seed"), QStringLiteral("The seed to walk."), QStringLiteral("n")});
     parser.addOption({QStringLiteral("steps"), QStringLiteral("Steps per walk."), QStringLiteral("n")});
     parser.addOption({QStringLiteral("minutes"), QStringLiteral("Walk random seeds this long."), QStringLiteral("n")});
+    parser.addOption({QStringLiteral("keep-going"), QStringLiteral("Walk on after a broken rule, noting each kind once.")});
     parser.parse(arguments);
     const QString seedText = parser.isSet(QStringLiteral("seed")) ? parser.value(QStringLiteral("seed"))
                                                                    : qEnvironmentVariable("ZLV_WALK_SEED");
@@ -72,10 +74,11 @@ int walkByHand(const QStringList& arguments)
     const QString minutesText = parser.isSet(QStringLiteral("minutes")) ? parser.value(QStringLiteral("minutes"))
                                                                          : qEnvironmentVariable("ZLV_WALK_MINUTES");
     const int steps = stepsText.isEmpty() ? 200 : stepsText.toInt();
+    const bool keepGoing = parser.isSet(QStringLiteral("keep-going")) || qEnvironmentVariableIsSet("ZLV_WALK_KEEP_GOING");
     zlvtest::SerialisedTestLog::install();
     if (minutesText.isEmpty()) {
         QString report;
-        const bool held = walkSeed(seedText.toUInt(), steps, &report);
+        const bool held = walkSeed(seedText.toUInt(), steps, &report, keepGoing);
         std::printf("%s%s\n", qPrintable(report), held ? "all rules held" : "a rule broke");
         return held ? 0 : 1;
     }
@@ -90,7 +93,7 @@ int walkByHand(const QStringList& arguments)
         QString report;
         std::printf("walking seed %u\n", seed);
         std::fflush(stdout);
-        const bool held = walkSeed(seed, steps, &report);
+        const bool held = walkSeed(seed, steps, &report, keepGoing);
         ++walks;
         totalSteps += report.count(QLatin1Char('\n')) - 2;
         if (!held) {

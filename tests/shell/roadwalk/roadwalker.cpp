@@ -241,6 +241,8 @@ QString RoadWalker::report() const
     if (!m_failures.isEmpty())
         out += QStringLiteral("broken after step %1:\n  ").arg(m_steps.size()) + m_failures.join(QStringLiteral("\n  "))
             + QLatin1Char('\n');
+    if (!m_broken.isEmpty())
+        out += QStringLiteral("broken on the way:\n  ") + m_broken.join(QStringLiteral("\n  ")) + QLatin1Char('\n');
     out += QStringLiteral("replay: tst_roadwalker --seed %1 --steps %2\n").arg(m_seed).arg(m_steps.size());
     return out;
 }
@@ -290,17 +292,29 @@ bool RoadWalker::setUp()
     return true;
 }
 
-bool RoadWalker::walk(int steps)
+bool RoadWalker::walk(int steps, bool keepGoing)
 {
     if (!setUp()) {
         fail(QStringLiteral("walk"), QStringLiteral("the project could not be made"));
         return false;
     }
     checkAll();
-    for (int i = 0; i < steps && !m_failed; ++i) {
+    for (int i = 0; i < steps && (keepGoing || !m_failed); ++i) {
         takeStep();
-        if (!m_failed)
-            checkAll();
+        checkAll();
+        if (!keepGoing || m_failures.isEmpty())
+            continue;
+        // Each kind of break once: the numbers in it aside.
+        static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
+        for (const QString& failure : qAsConst(m_failures)) {
+            QString kind = failure;
+            kind.replace(numbers, QStringLiteral("#"));
+            if (!m_brokenKinds.contains(kind) || qEnvironmentVariableIsSet("ZLV_WALK_VERBOSE")) {
+                m_brokenKinds.insert(kind);
+                m_broken << QStringLiteral("step %1: %2").arg(m_steps.size()).arg(failure);
+            }
+        }
+        m_failures.clear();
     }
     return !m_failed;
 }
@@ -643,6 +657,10 @@ void RoadWalker::save()
     const QByteArray before = expectedText(project->m_projectName);
     const SavedNames namesBefore = namesOf(before, m_project);
     remember(before, namesBefore);
+    // A project as it was read is not written again.
+    const bool unchanged = !project->isModified();
+    const QString fileBefore = openFile();
+    const QByteArray bytesBefore = readAll(fileBefore);
     QSignalSpy saved(m_session.data(), &ProjectSession::saved);
     QSignalSpy written(project, &ProjectManger::sigSaveSuccess);
     QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
@@ -663,7 +681,11 @@ void RoadWalker::save()
     }
     if (written.isEmpty())
         return;
-    checkReportedSave(before, namesBefore);
+    if (unchanged && openFile() == fileBefore && readAll(fileBefore) == bytesBefore) {
+        m_swapping.clear();
+    } else {
+        checkReportedSave(before, namesBefore);
+    }
     if (!saved.isEmpty()) {
         Json::Value settings;
         ZLVJson::parse(readAll(MainDlgConfig::instance()->settingsFilePath()), &settings);
@@ -780,12 +802,7 @@ void RoadWalker::publish()
     ProjectManger* project = ProjectManger::instance();
     MainDlgConfig* store = MainDlgConfig::instance();
     store->m_unitName = m_pageUnitName; // what the window copies from its pages first
-    QHash<QString, QByteArray> panoramas;
-    for (SceneManage* scene : project->getAllScenes(false)) {
-        const QString path = scene->sceneFolder() + QLatin1Char('/') + scene->getData()->imageName;
-        if (QFileInfo(path).isFile())
-            panoramas.insert(path, digestOfEntry(path));
-    }
+    const QHash<QString, QByteArray> panoramas = panoramasNow();
     StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(store);
     TourConfigWriter writer;
     if (!writer.write(sources, true, true)) {
@@ -820,11 +837,7 @@ void RoadWalker::publish()
                   outcome.publishedFolder.isEmpty() ? QStringLiteral("no tour")
                       : outcome.publishedComplete   ? QStringLiteral("complete")
                                                     : outcome.problems.join(QStringLiteral("; "))));
-    for (SceneManage* scene : project->getAllScenes(false)) {
-        const QString path = scene->sceneFolder() + QLatin1Char('/') + scene->getData()->imageName;
-        if (scene->getData()->sliced && panoramas.contains(path) && !QFileInfo::exists(path))
-            m_slicedPanoramas.insert(path, panoramas.value(path));
-    }
+    takeSlicedPanoramas(panoramas);
     if (outcome.publishedFolder.isEmpty())
         return;
     m_lastTour = outcome.publishedFolder;
@@ -839,6 +852,28 @@ void RoadWalker::publish()
         }
     }
     checkTour(true);
+}
+
+QHash<QString, QByteArray> RoadWalker::panoramasNow() const
+{
+    QHash<QString, QByteArray> panoramas;
+    for (SceneManage* scene : ProjectManger::instance()->getAllScenes(false)) {
+        const QString relative = QStringLiteral("Scene/%1/").arg(scene->getSceneId()) + scene->getData()->imageName;
+        const QString path = m_project + QLatin1Char('/') + relative;
+        if (QFileInfo(path).isFile())
+            panoramas.insert(relative, digestOfEntry(path));
+    }
+    return panoramas;
+}
+
+void RoadWalker::takeSlicedPanoramas(const QHash<QString, QByteArray>& before)
+{
+    // Cut into tiles: the panorama is gone, its scene has its tiles.
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QString path = m_project + QLatin1Char('/') + it.key();
+        if (!QFileInfo::exists(path) && !QDir(QFileInfo(path).path() + QStringLiteral("/1")).isEmpty())
+            m_slicedPanoramas.insert(it.key(), it.value());
+    }
 }
 
 // ---------------------------------------------------------------- a kill
@@ -902,12 +937,17 @@ void RoadWalker::killAtWrite()
                 m_session->save();
                 waitForRest();
             }
-            if (publishes)
+            if (publishes) {
+                m_sliceCandidates = panoramasNow();
+                writeChildNotes();
                 publish();
+            }
             return true;
         },
         300);
     readChildNotes();
+    takeSlicedPanoramas(m_sliceCandidates);
+    m_sliceCandidates.clear();
     note(end == ChildEnd::Killed ? QStringLiteral("killed") : end == ChildEnd::Finished ? QStringLiteral("ran to its end")
                                                                                          : QStringLiteral("child failed"));
     if (end == ChildEnd::Failed)
@@ -925,7 +965,7 @@ void RoadWalker::writeChildNotes() const
     if (!notes.open(QIODevice::WriteOnly))
         return;
     QDataStream out(&notes);
-    out << m_childUnitNames << quint32(m_saved.size());
+    out << m_childUnitNames << m_sliceCandidates << quint32(m_saved.size());
     for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
         out << it.key() << it.value().folder << it.value().files << it.value().missingAtSave;
     notes.flush();
@@ -939,7 +979,7 @@ void RoadWalker::readChildNotes()
     QDataStream in(&notes);
     QStringList unitNames;
     quint32 count = 0;
-    in >> unitNames >> count;
+    in >> unitNames >> m_sliceCandidates >> count;
     m_childUnitNames << unitNames;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QByteArray key;
@@ -1039,7 +1079,7 @@ SavedNames RoadWalker::namesOf(const QByteArray& bytes, const QString& folder) c
             names.files.insert(relative, digestOfEntry(path));
             continue;
         }
-        const auto sliced = m_slicedPanoramas.constFind(path);
+        const auto sliced = m_slicedPanoramas.constFind(relative);
         if (sliced != m_slicedPanoramas.cend()) {
             names.files.insert(relative, sliced.value());
             continue;
@@ -1100,13 +1140,22 @@ void RoadWalker::checkProjectFiles(const QString& folder)
             const QByteArray now = digestOfEntry(path);
             if (now == it.value())
                 continue;
-            if (now.isEmpty() && m_slicedPanoramas.value(path) == it.value()
+            if (now.isEmpty() && m_slicedPanoramas.value(relative) == it.value()
                 && !QDir(QFileInfo(path).path() + QStringLiteral("/1")).isEmpty())
                 continue; // cut into tiles by a publish
-            fail(QStringLiteral("1"), QStringLiteral("%1 names %2, which %3")
+            QString detail;
+            if (qEnvironmentVariableIsSet("ZLV_WALK_VERBOSE")) {
+                const QString where = QFileInfo(path).path();
+                detail = QStringLiteral(" (saved %1, now %2; beside it: %3)")
+                             .arg(QString::fromLatin1(it.value().left(8)), QString::fromLatin1(now.left(8)),
+                                  QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                      .join(QLatin1Char(' ')));
+            }
+            fail(QStringLiteral("1"), QStringLiteral("%1 names %2, which %3%4")
                                           .arg(QFileInfo(file).fileName(), relative,
                                                now.isEmpty() ? QStringLiteral("is gone")
-                                                             : QStringLiteral("holds other content than when it was saved")));
+                                                             : QStringLiteral("holds other content than when it was saved"),
+                                               detail));
         }
     }
 }

@@ -63,9 +63,10 @@ public:
     RoadWalker(quint32 seed, const QString& root);
     ~RoadWalker() override;
 
-    // Walks up to steps steps, stopping at the first step that breaks a rule.
-    // True when none did; report() tells the seed, the step and the steps.
-    bool walk(int steps);
+    // Walks up to steps steps, stopping at the first step that breaks a rule
+    // (or, keepGoing, noting each rule broken anew and walking on). True
+    // when none broke; report() tells the seed, the steps and what broke.
+    bool walk(int steps, bool keepGoing = false);
     // Every step taken so far, numbered, and what broke at the last one.
     QString report() const;
     int stepsTaken() const { return m_steps.size(); }
@@ -130,6 +131,11 @@ private:
     int pick(int count);
     bool chance(int percent) { return pick(100) < percent; }
 
+    // The scenes' panoramas by their paths in the project, with their digests,
+    // and those of them a publish has cut into tiles since.
+    QHash<QString, QByteArray> panoramasNow() const;
+    void takeSlicedPanoramas(const QHash<QString, QByteArray>& before);
+
     // Notes a child leaves for the walk: the texts it was about to save.
     void writeChildNotes() const;
     void readChildNotes();
@@ -158,8 +164,10 @@ private:
     // Folders whose old content is aside until a save or an open settles
     // the swap (the scene or hotspot folders replaced since).
     QSet<QString> m_swapping;
-    // A panorama a publish cut into tiles, by its path: the digest it had.
+    // A panorama a publish cut into tiles, by its path in the project: the
+    // digest it had. A child's publish names those it may cut.
     QHash<QString, QByteArray> m_slicedPanoramas;
+    QHash<QString, QByteArray> m_sliceCandidates;
     QString m_lastTour; // the folder of the last published tour
     int m_copyCount = 0;
     int m_pictureCount = 0;
@@ -167,6 +175,9 @@ private:
     QStringList m_steps;
     QStringList m_failures;
     bool m_failed = false;
+    // Walking on after a broken rule: what broke, by step, each kind once.
+    QStringList m_broken;
+    QSet<QString> m_brokenKinds;
 };
 
 } // namespace roadwalk
