@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -49,9 +50,16 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(int, steps);
-        QString report;
-        const bool held = walkSeed(seed, steps, &report);
-        QVERIFY2(held, qPrintable(report));
+        // Each seed in a program of its own, as a replay runs it: the ids
+        // the model hands out start afresh, and a crash ends only that walk.
+        QProcess walk;
+        walk.setProcessChannelMode(QProcess::MergedChannels);
+        walk.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--steps"), QString::number(steps)});
+        QVERIFY(walk.waitForStarted(zlvtest::kEventWaitMs));
+        QVERIFY2(walk.waitForFinished(10 * zlvtest::kEventWaitMs), "the walk did not end");
+        const QByteArray output = walk.readAll();
+        QVERIFY2(walk.exitStatus() == QProcess::NormalExit && walk.exitCode() == 0, output.constData());
     }
 };
 

@@ -230,7 +230,9 @@ void RoadWalker::note(const QString& text)
 void RoadWalker::fail(const QString& rule, const QString& text)
 {
     m_failed = true;
-    m_failures << QStringLiteral("[%1] %2").arg(rule, text);
+    const QString failure = QStringLiteral("[%1] %2").arg(rule, text);
+    if (!m_failures.contains(failure))
+        m_failures << failure;
 }
 
 QString RoadWalker::report() const
