@@ -351,11 +351,15 @@ void RoadWalker::takeStep()
         {5, "kill at a write", [this]() { killAtWrite(); }},
         {5, "reopen", [this]() { reopen(); }},
     };
+    // ZLV_WALK_SKIP: operations left out, by name, separated by semicolons.
+    static const QStringList skipped = qEnvironmentVariable("ZLV_WALK_SKIP").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     int total = 0;
     for (const Choice& choice : choices)
-        total += choice.weight;
+        total += skipped.contains(QLatin1String(choice.name)) ? 0 : choice.weight;
     int at = pick(total);
     for (const Choice& choice : choices) {
+        if (skipped.contains(QLatin1String(choice.name)))
+            continue;
         if (at < choice.weight) {
             m_steps << QLatin1String(choice.name);
             m_user->told.clear();
