@@ -43,7 +43,7 @@ private slots:
         QTest::addColumn<int>("steps");
         // A few seconds each on an idle machine.
         for (const quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 80;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 120;
     }
 
     void walkFixedSeeds()
