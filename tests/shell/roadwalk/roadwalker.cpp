@@ -347,6 +347,7 @@ void RoadWalker::takeStep()
         {2, "save as", [this]() { saveAs(); }},
         {3, "other program changes the file, save", [this]() { otherProgramChangesFile(); }},
         {3, "copy the project file beside", [this]() { copyBeside(); }},
+        {2, "put a damaged project file beside", [this]() { putDamagedFileBeside(); }},
         {3, "publish", [this]() { publish(); }},
         {5, "kill at a write", [this]() { killAtWrite(); }},
         {5, "reopen", [this]() { reopen(); }},
@@ -803,6 +804,21 @@ void RoadWalker::copyBeside()
         fail(QStringLiteral("walk"), QStringLiteral("%1 could not be copied").arg(file));
 }
 
+void RoadWalker::putDamagedFileBeside()
+{
+    // A backup cut short: it names what the project named, and cannot be read.
+    const QByteArray bytes = readAll(openFile());
+    const QString damaged = m_project + QStringLiteral("/alpha-cut%1.zlv").arg(++m_damagedCount);
+    QFile file(damaged);
+    if (bytes.size() < 80 || !file.open(QIODevice::WriteOnly) || file.write(bytes.left(bytes.size() - 40)) <= 0)
+        fail(QStringLiteral("walk"), QStringLiteral("%1 could not be written").arg(damaged));
+    note(QFileInfo(damaged).fileName());
+    // What it may name: the folder as it is now.
+    const QMap<QString, QByteArray> content = contentOf(m_project);
+    for (auto it = content.cbegin(); it != content.cend(); ++it)
+        m_contentAtDamage.insert(it.key(), it.value());
+}
+
 void RoadWalker::publish()
 {
     ProjectManger* project = ProjectManger::instance();
@@ -1110,6 +1126,7 @@ void RoadWalker::remember(const QByteArray& bytes, const SavedNames& names)
 void RoadWalker::checkAll()
 {
     checkOutside();
+    checkRemovalsBesideDamagedFile();
     for (const QString& folder : qAsConst(m_projectFolders))
         checkProjectFiles(folder);
     if (!m_lastTour.isEmpty())
@@ -1163,6 +1180,47 @@ void RoadWalker::checkProjectFiles(const QString& folder)
                                                              : QStringLiteral("holds other content than when it was saved"),
                                                detail));
         }
+    }
+}
+
+bool RoadWalker::holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const
+{
+    for (auto it = content.cbegin(); it != content.cend(); ++it) {
+        Json::Value root;
+        if (!it.key().contains(QLatin1Char('/')) && it.key().endsWith(QLatin1String(".zlv"))
+            && !parseProject(readAll(m_project + QLatin1Char('/') + it.key()), &root))
+            return true;
+    }
+    return false;
+}
+
+void RoadWalker::checkRemovalsBesideDamagedFile()
+{
+    const QMap<QString, QByteArray> now = contentOf(m_project);
+    const QMap<QString, QByteArray> before = m_projectContent;
+    m_projectContent = now;
+    // While a project file of the folder cannot be read, nobody knows what
+    // it names: what leaves the folder goes to the trash, not for good.
+    if (!holdsDamagedProjectFile(before) || !holdsDamagedProjectFile(now))
+        return;
+    QSet<QByteArray> kept;
+    for (const QByteArray& digest : now)
+        kept.insert(digest);
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash/files");
+    for (const QByteArray& digest : contentOf(trash))
+        kept.insert(digest);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value() == "dir" || it.value().startsWith("link:") || kept.contains(it.value()))
+            continue;
+        // Made after the damaged file: it cannot name it.
+        if (!m_contentAtDamage.contains(it.key(), it.value()))
+            continue;
+        // What the program makes and remakes itself.
+        if (it.key().startsWith(QLatin1String("Output/")) || it.key().startsWith(QLatin1String("Config/"))
+            || it.key() == QLatin1String("Scene/upload.jpg") || it.key().endsWith(QLatin1String(".zlv"))
+            || it.key().endsWith(QLatin1String(".replacing/journal")))
+            continue;
+        fail(QStringLiteral("1"), QStringLiteral("a damaged project file lies beside, yet %1 is gone for good").arg(it.key()));
     }
 }
 

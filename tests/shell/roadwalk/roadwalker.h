@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
+#include <QMultiMap>
 #include <QObject>
 #include <QScopedPointer>
 #include <QSet>
@@ -98,6 +99,7 @@ private:
     void saveAs();
     void otherProgramChangesFile();
     void copyBeside();
+    void putDamagedFileBeside();
     void publish();
     void killAtWrite();
     void reopen();
@@ -120,6 +122,8 @@ private:
     void checkAll();
     void checkProjectFiles(const QString& folder);
     void checkOutside();
+    void checkRemovalsBesideDamagedFile();
+    bool holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const;
     void checkTour(bool justPublished);
     void checkTourSettings();
 
@@ -170,6 +174,11 @@ private:
     QHash<QString, QByteArray> m_sliceCandidates;
     QString m_lastTour; // the folder of the last published tour
     int m_copyCount = 0;
+    int m_damagedCount = 0;
+    // The project folder as the last step left it.
+    QMap<QString, QByteArray> m_projectContent;
+    // The folder when a damaged project file was put beside: what it may name.
+    QMultiMap<QString, QByteArray> m_contentAtDamage;
     int m_pictureCount = 0;
 
     QStringList m_steps;
