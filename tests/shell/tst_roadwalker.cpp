@@ -16,12 +16,14 @@
 namespace {
 
 // Walks one seed in a folder of its own; prints the steps when a rule broke.
-bool walkSeed(quint32 seed, int steps, QString* report, bool keepGoing = false)
+bool walkSeed(quint32 seed, int steps, QString* report, bool keepGoing = false, int* taken = nullptr)
 {
     QTemporaryDir dir;
     roadwalk::RoadWalker walker(seed, QFileInfo(dir.path()).canonicalFilePath());
     const bool held = walker.walk(steps, keepGoing);
     *report = walker.report();
+    if (taken)
+        *taken = walker.stepsTaken();
     return held;
 }
 
@@ -101,9 +103,10 @@ int walkByHand(const QStringList& arguments)
         QString report;
         std::printf("walking seed %u\n", seed);
         std::fflush(stdout);
-        const bool held = walkSeed(seed, steps, &report, keepGoing);
+        int taken = 0;
+        const bool held = walkSeed(seed, steps, &report, keepGoing, &taken);
         ++walks;
-        totalSteps += report.count(QLatin1Char('\n')) - 2;
+        totalSteps += taken;
         if (!held) {
             ++broken;
             std::printf("%s\n", qPrintable(report));
@@ -111,7 +114,7 @@ int walkByHand(const QStringList& arguments)
         std::fflush(stdout);
         seed = seed * 1103515245u + 12345u;
     }
-    std::printf("%d walks, about %d steps, %d broke a rule\n", walks, totalSteps, broken);
+    std::printf("%d walks, %d steps, %d broke a rule\n", walks, totalSteps, broken);
     return broken == 0 ? 0 : 1;
 }
 
