@@ -55,13 +55,19 @@ private slots:
         // Each seed in a program of its own, as a replay runs it: the ids
         // the model hands out start afresh, and a crash ends only that walk.
         QProcess walk;
-        walk.setProcessChannelMode(QProcess::MergedChannels);
+        // The program's own log goes by; the walk's report is read.
+        walk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         walk.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--steps"), QString::number(steps)});
         QVERIFY(walk.waitForStarted(zlvtest::kEventWaitMs));
         QVERIFY2(walk.waitForFinished(10 * zlvtest::kEventWaitMs), "the walk did not end");
-        const QByteArray output = walk.readAll();
-        QVERIFY2(walk.exitStatus() == QProcess::NormalExit && walk.exitCode() == 0, output.constData());
+        const QByteArray report = walk.readAllStandardOutput();
+        if (walk.exitStatus() != QProcess::NormalExit || walk.exitCode() != 0) {
+            // Whole: a test message is cut short.
+            std::fprintf(stdout, "%s\n", report.constData());
+            std::fflush(stdout);
+            QFAIL(qPrintable(QStringLiteral("seed %1 broke a rule, or its walk ended early: its steps are above").arg(seed)));
+        }
     }
 };
 
