@@ -1,0 +1,194 @@
+#ifndef ROADWALKER_H
+#define ROADWALKER_H
+
+#include "projectsessionuser.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QMultiMap>
+#include <QObject>
+#include <QScopedPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <random>
+
+class AbstractHotspot;
+class ProjectSession;
+class QTemporaryDir;
+
+namespace roadwalk {
+
+// The user of the walk's session: answers from a queue (the centre button
+// when it is empty) and keeps what it was told.
+class WalkUser : public ProjectSessionUser
+{
+public:
+    int ask(const QString& title, const QString& text, const QString& centerText, const QString& rightText) override;
+    void waitForCopy() override;
+
+    ProjectSession* session = nullptr;
+    QList<int> answers;
+    QStringList told;
+};
+
+// What a project file's text names, file by file, with each file's digest as
+// it was when the text was written ("" for a folder that must be there).
+struct SavedNames
+{
+    QString folder;                 // the project folder
+    QMap<QString, QByteArray> files; // path relative to folder -> digest
+    QStringList missingAtSave;      // named, yet not there when it was written
+};
+
+// Walks seeded random sequences of user operations through the program's own
+// classes (the project session, the model, the picture replacer, the
+// hotspot media, the floor plans, the publisher) and checks the rules of the
+// project's files after every step:
+//  1. every file that a readable project file of the folder names is there
+//     with the content it had when that file was saved;
+//  2. nothing outside the project folder and the chosen output folders
+//     changed;
+//  3. the last published tour holds exactly the files its configuration
+//     names and the player's, none from outside;
+//  4. no step reported success for work it did not do.
+// A kill at the Nth file-changing call of a step runs in a forked child;
+// the walk then opens the project as a new start of the program would.
+class RoadWalker : public QObject
+{
+    Q_OBJECT
+public:
+    RoadWalker(quint32 seed, const QString& root);
+    ~RoadWalker() override;
+
+    // Walks up to steps steps, stopping at the first step that breaks a rule
+    // (or, keepGoing, noting each rule broken anew and walking on). True
+    // when none broke; report() tells the seed, the steps and what broke.
+    bool walk(int steps, bool keepGoing = false);
+    // Every step taken so far, numbered, and what broke at the last one.
+    QString report() const;
+    int stepsTaken() const { return m_steps.size(); }
+
+private:
+    // One operation; false when the walk has to stop (the walk itself failed).
+    using Operation = std::function<void()>;
+
+    bool setUp();
+    void takeStep();
+    void note(const QString& text);
+    void fail(const QString& rule, const QString& text);
+
+    // The operations, each through the program's own classes.
+    void importPanoramas();
+    void replacePicture(int times);
+    void addPhotoHotspot();
+    void swapPhotos();
+    void swapPhotosOf(AbstractHotspot* hotspot);
+    void setFloorPlan();
+    void deleteFloorPlan();
+    void deleteScene();
+    void deleteHotspot();
+    void makeGroup();
+    void deleteGroup();
+    void rename();
+    void changeTourSettings();
+    void save();
+    void saveAs();
+    void otherProgramChangesFile();
+    void copyBeside();
+    void putDamagedFileBeside();
+    void publish();
+    void killAtWrite();
+    void reopen();
+
+    // A mutating operation chosen for a child to run before it saves.
+    Operation childOperation(QString* name);
+    // Waits until no save, load or import of the model is running.
+    bool waitForRest();
+    bool loadProject(const QString& path);
+
+    // The text the model would write now under projectName, and what it names.
+    QByteArray expectedText(const QString& projectName) const;
+    SavedNames namesOf(const QByteArray& text, const QString& folder) const;
+    void remember(const QByteArray& text, const SavedNames& names);
+    // After the session reported a save: the file is the model's text and
+    // every file it names is there.
+    void checkReportedSave(const QByteArray& textBefore, const SavedNames& namesBefore);
+
+    // The rules.
+    void checkAll();
+    void checkProjectFiles(const QString& folder);
+    void checkOutside();
+    void checkRemovalsBesideDamagedFile();
+    bool holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const;
+    void checkTour(bool justPublished);
+    void checkTourSettings();
+
+    // Files the walk makes outside the project, as a user's pictures.
+    QString newPanorama(const QString& name);
+    QString newPhoto(const QString& name);
+    QStringList projectFiles(const QString& folder) const;
+    QString openFile() const;
+    int pick(int count);
+    bool chance(int percent) { return pick(100) < percent; }
+
+    // The scenes' panoramas by their paths in the project, with their digests,
+    // and those of them a publish has cut into tiles since.
+    QHash<QString, QByteArray> panoramasNow() const;
+    void takeSlicedPanoramas(const QHash<QString, QByteArray>& before);
+
+    // Notes a child leaves for the walk: the texts it was about to save.
+    void writeChildNotes() const;
+    void readChildNotes();
+
+    quint32 m_seed;
+    std::mt19937 m_random;
+    QString m_root;
+    QString m_project;   // the project folder
+    QString m_sources;   // the user's pictures
+    QString m_sentinel;  // beside the project: must never change
+    QString m_tours;     // a chosen publish folder outside the project
+    QString m_copies;    // where Save As copies go
+    QString m_childNotes;
+    QMap<QString, QByteArray> m_sentinelDigest;
+
+    QScopedPointer<WalkUser> m_user;
+    QScopedPointer<ProjectSession> m_session;
+    QString m_pageUnitName;  // what the publish page shows
+    QString m_savedUnitName; // the last one a save wrote
+    QStringList m_childUnitNames; // a killed child may have written one of these
+
+    // By the digest of a project file's text: what it named when written.
+    QHash<QByteArray, SavedNames> m_saved;
+    // Project folders whose files are checked: the project and its copies.
+    QStringList m_projectFolders;
+    // Folders whose old content is aside until a save or an open settles
+    // the swap (the scene or hotspot folders replaced since).
+    QSet<QString> m_swapping;
+    // A panorama a publish cut into tiles, by its path in the project: the
+    // digest it had. A child's publish names those it may cut.
+    QHash<QString, QByteArray> m_slicedPanoramas;
+    QHash<QString, QByteArray> m_sliceCandidates;
+    QString m_lastTour; // the folder of the last published tour
+    int m_copyCount = 0;
+    int m_damagedCount = 0;
+    // The project folder as the last step left it.
+    QMap<QString, QByteArray> m_projectContent;
+    // The folder when a damaged project file was put beside: what it may name.
+    QMultiMap<QString, QByteArray> m_contentAtDamage;
+    int m_pictureCount = 0;
+
+    QStringList m_steps;
+    QStringList m_failures;
+    bool m_failed = false;
+    // Walking on after a broken rule: what broke, by step, each kind once.
+    QStringList m_broken;
+    QSet<QString> m_brokenKinds;
+};
+
+} // namespace roadwalk
+
+#endif // ROADWALKER_H
