@@ -18,6 +18,7 @@
 #include "siblingprojectfiles.h"
 #include "slicedsavebuild.h"
 #include "trunsscenehotspot.h"
+#include "unfinishedreplacements.h"
 #include "webmapjson.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
@@ -455,7 +456,7 @@ void ProjectManger::removePaths(const QStringList& paths, const QString& project
     for (const QString& path : paths) {
         // What another project file in the folder lists is theirs: it stays,
         // and is not asked about again at every save.
-        if (!door.remove(path))
+        if (!UnfinishedReplacements::mayGoAfterSave(path, door) || !door.remove(path))
             qWarning() << "save: left in place, not removed:" << path;
     }
 }

@@ -423,6 +423,12 @@ bool StagedReplacement::complete(const QString& folder, const QString& workFolde
     return true;
 }
 
+QStringList StagedReplacement::returnNamedAside(const QString& folder, const QString& workFolder,
+                                                const ProjectContentDoor& door)
+{
+    return returnWhatIsNamed(folder, inWork(workFolder, KeptName), door, QStringList());
+}
+
 QStringList StagedReplacement::returnWhatIsNamed(const QString& folder, const QString& aside,
                                                  const ProjectContentDoor& door, const QStringList& namedByProject)
 {

@@ -92,6 +92,13 @@ public:
     static bool recoverInFolder(const QString& folder, const ProjectContentDoor& door,
                                 const QStringList& namedByProject, QString* whyKept);
 
+    // After a save that names the new content has landed: the entries kept
+    // aside in workFolder that another project file of the folder names go
+    // back into folder where their names are free. The names that cannot go
+    // back; while there are any, the work folder must stay.
+    static QStringList returnNamedAside(const QString& folder, const QString& workFolder,
+                                        const ProjectContentDoor& door);
+
     static const char* const StageName;
     static const char* const AsideName;
 

@@ -194,6 +194,28 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
     return settled;
 }
 
+bool UnfinishedReplacements::mayGoAfterSave(const QString& path, const ProjectContentDoor& door)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(\\d{1,9})\\.replacing$"));
+    const QFileInfo work(path);
+    const QRegularExpressionMatch match = pattern.match(work.fileName());
+    const QString parent = work.path();
+    const QString kind = QFileInfo(parent).fileName();
+    if (!match.hasMatch() || (kind != QLatin1String("Scene") && kind != QLatin1String("Photo")))
+        return true;
+    const bool scene = kind == QLatin1String("Scene");
+    const QString folder = scene ? parent + QLatin1Char('/') + match.captured(1) : parent;
+    const QStringList held = StagedReplacement::returnNamedAside(folder, path, door);
+    if (held.isEmpty())
+        return true;
+    const QString what = scene ? tr("the picture of scene %1").arg(match.captured(1))
+                               : tr("the pictures of hotspot %1").arg(match.captured(1));
+    tellKept(what, folder, path,
+             tr("another project file of the folder names %1 of the old content, and the new content has its name")
+                 .arg(held.join(QStringLiteral(", "))));
+    return false;
+}
+
 void UnfinishedReplacements::trashLeftover(const QString& workFolder, const ProjectContentDoor& door)
 {
     QString where;

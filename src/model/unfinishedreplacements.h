@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class ProjectContentDoor;
+class ProjectContentDoor;
 class ProjectManger;
 
 // The swaps of a project's content (a scene's picture, a hotspot's photo
@@ -47,6 +48,11 @@ public:
     // The record, and the entries of the saved content left in place, go
     // with the next save that lands (in that order: the record last).
     static void leaveWithNextSave(const QString& workFolder, const QStringList& leavingPaths);
+    // Asked by a landed save before it removes path: false when path is the
+    // work folder of a swap whose old content another project file of the
+    // folder still names and that cannot go back to its place (the user is
+    // told where it stays). What can go back is put back first.
+    static bool mayGoAfterSave(const QString& path, const ProjectContentDoor& door);
 
 private:
     static int settleEarlierLayout(const ProjectManger& project);

@@ -54,6 +54,7 @@ private slots:
     void unreadableSwapRecordKeepsTheSavedPhotos_data();
     void unreadableSwapRecordKeepsTheSavedPhotos();
     void swapTheOpenCannotSettleIsTold();
+    void backupCopiedWhileASwapWaitsKeepsItsContent();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -225,6 +226,35 @@ void TestSharedProjectFolder::swapTheOpenCannotSettleIsTold()
     // What was kept, and where: the photos in use and those set aside.
     QTRY_VERIFY_WITH_TIMEOUT(toldAbout(told, QDir::toNativeSeparators(work)), zlvtest::kEventWaitMs);
     QVERIFY(toldAbout(told, QDir::toNativeSeparators(QFileInfo(folder).path()) + ","));
+}
+
+// The user copies the saved file while a replacement of the picture and
+// of the photos waits, then saves the original: the save takes away nothing
+// the copy names. What has a free name goes back in place; what the new
+// content's name holds (the preview, the photo folder) stays set aside,
+// and the user is told where.
+void TestSharedProjectFolder::backupCopiedWhileASwapWaitsKeepsItsContent()
+{
+    const QString folder = m_hall->sceneFolder();
+    const QString photos = AbstractHotspot::photoFolderOf(m_album->getId());
+    const QByteArray hall = readAll(folder + "/hall.jpg");
+    const QByteArray preview = readAll(folder + "/preview.jpg");
+    const QByteArray photoA = readAll(photos + "/a.jpg");
+    ScenePictureReplacer replacer(m_hall);
+    QVERIFY2(replacer.replaceWith(source("new1.jpg")), qPrintable(replacer.errorString()));
+    QVERIFY(HotspotMedia::savePhotos(m_album, {source("c.jpg")}));
+    const QString backup = project() + "/tour-backup.zlv";
+    QVERIFY(QFile::copy(m_project->m_projectFilePath, backup));
+
+    QSignalSpy told(m_project, &ProjectManger::sigReportToUser);
+    QVERIFY(saveAndWait(m_project->m_projectFilePath));
+    QCOMPARE(readAll(folder + "/hall.jpg"), hall);
+    const QString sceneWork = UnfinishedReplacements::sceneWorkFolder(project(), m_hall->getSceneId());
+    const QString photoWork = UnfinishedReplacements::photoWorkFolder(project(), m_album->getId());
+    QCOMPARE(readAll(sceneWork + "/aside/preview.jpg"), preview);
+    QCOMPARE(readAll(photoWork + "/aside/" + QString::number(m_album->getId()) + "/a.jpg"), photoA);
+    QTRY_VERIFY_WITH_TIMEOUT(toldAbout(told, QDir::toNativeSeparators(sceneWork)), zlvtest::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(toldAbout(told, QDir::toNativeSeparators(photoWork)), zlvtest::kEventWaitMs);
 }
 
 ZLV_TEST_MAIN(TestSharedProjectFolder)

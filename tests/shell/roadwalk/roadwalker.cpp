@@ -22,7 +22,7 @@
 #include "scenearrangement.h"
 #include "scenemanage.h"
 #include "scenepicturereplacer.h"
-#include "siblingprojectfiles.h"
+#include "projectfileuses.h"
 #include "storetourconfigsources.h"
 #include "tourconfigwriter.h"
 #include "tourfolderswap.h"
@@ -1085,7 +1085,7 @@ SavedNames RoadWalker::namesOf(const QByteArray& bytes, const QString& folder) c
         return names;
     QStringList files = filesNamedIn(root);
     const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
-    for (const QString& path : SiblingProjectFiles::pathsNamedBy(root, folder)) {
+    for (const QString& path : ProjectFileUses::pathsOf(root, folder)) {
         if (path.startsWith(base))
             files << path.mid(base.size());
     }
