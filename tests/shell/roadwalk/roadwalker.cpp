@@ -44,6 +44,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace roadwalk {
 
 namespace {
@@ -285,6 +287,7 @@ bool RoadWalker::setUp()
     connect(MainDlgConfig::instance(), &MainDlgConfig::sigLoadEnd, this,
             [this]() { m_pageUnitName = MainDlgConfig::instance()->m_unitName; });
     connect(project, &ProjectManger::sigLoadFinish, this, [this]() { m_session->loadTourSettings(); });
+    connect(project, &ProjectManger::sigReportToUser, this, [this](const QString& message) { m_reported << message; });
     if (!loadProject(file))
         return false;
     m_projectFolders << m_project;
@@ -1166,13 +1169,16 @@ void RoadWalker::checkProjectFiles(const QString& folder)
             if (now.isEmpty() && m_slicedPanoramas.value(relative) == it.value()
                 && !QDir(QFileInfo(path).path() + QStringLiteral("/1")).isEmpty())
                 continue; // cut into tiles by a publish
+            if (keptAsideAndTold(names.folder, relative, it.value()))
+                continue; // two project files name one entry with two contents: the other is kept, and said where
             QString detail;
             if (qEnvironmentVariableIsSet("ZLV_WALK_VERBOSE")) {
                 const QString where = QFileInfo(path).path();
-                detail = QStringLiteral(" (saved %1, now %2; beside it: %3)")
+                detail = QStringLiteral(" (saved %1, now %2; beside it: %3; told: %4)")
                              .arg(QString::fromLatin1(it.value().left(8)), QString::fromLatin1(now.left(8)),
                                   QDir(where).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                                      .join(QLatin1Char(' ')));
+                                      .join(QLatin1Char(' ')),
+                                  m_reported.join(QStringLiteral(" | ")));
             }
             fail(QStringLiteral("1"), QStringLiteral("%1 names %2, which %3%4")
                                           .arg(QFileInfo(file).fileName(), relative,
@@ -1181,6 +1187,26 @@ void RoadWalker::checkProjectFiles(const QString& folder)
                                                detail));
         }
     }
+}
+
+bool RoadWalker::keptAsideAndTold(const QString& folder, const QString& relative, const QByteArray& digest) const
+{
+    // Scene/<id>/<name> waits in Scene/.<id>.replacing/aside/<name>;
+    // Photo/<id>/<name> in Photo/.<id>.replacing/aside/<id>/<name>.
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    if (parts.size() != 3 || (parts[0] != QLatin1String("Scene") && parts[0] != QLatin1String("Photo")))
+        return false;
+    const QString work = folder + QLatin1Char('/') + parts[0] + QStringLiteral("/.") + parts[1] + QStringLiteral(".replacing");
+    const QString kept = parts[0] == QLatin1String("Scene") ? work + QStringLiteral("/aside/") + parts[2]
+                                                            : work + QStringLiteral("/aside/") + parts[1] + QLatin1Char('/') + parts[2];
+    if (digestOfEntry(kept) != digest)
+        return false;
+    // A swap still recorded waits for the next open, which settles it or says why not.
+    if (QFileInfo(work + QStringLiteral("/journal")).isFile())
+        return true;
+    const QString where = QDir::toNativeSeparators(work);
+    return std::any_of(m_reported.cbegin(), m_reported.cend(),
+                       [&where](const QString& message) { return message.contains(where); });
 }
 
 bool RoadWalker::holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const

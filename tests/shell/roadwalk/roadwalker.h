@@ -123,6 +123,9 @@ private:
     void checkProjectFiles(const QString& folder);
     void checkOutside();
     void checkRemovalsBesideDamagedFile();
+    // The entry's saved content waits in its swap's work folder: still recorded
+    // for the next open to settle, or kept there and the user told where.
+    bool keptAsideAndTold(const QString& folder, const QString& relative, const QByteArray& digest) const;
     bool holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const;
     void checkTour(bool justPublished);
     void checkTourSettings();
@@ -179,6 +182,7 @@ private:
     QMap<QString, QByteArray> m_projectContent;
     // The folder when a damaged project file was put beside: what it may name.
     QMultiMap<QString, QByteArray> m_contentAtDamage;
+    QStringList m_reported; // everything the model told the user in this walk
     int m_pictureCount = 0;
 
     QStringList m_steps;
