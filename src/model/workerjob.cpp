@@ -363,6 +363,18 @@ void WorkerJob::onSaveAsProject()
         emit finished();
         return;
     }
+    if (!m_tourSettingsText.isEmpty()) {
+        // The copy holds the settings as they are now; the original's file
+        // stays as its last save wrote it.
+        const QString settingsFile = target + QLatin1String(kCopiedSettingsFiles[0]);
+        QString why;
+        if (!QDir().mkpath(QFileInfo(settingsFile).path())
+            || !CheckedFileWriter::write(settingsFile, m_tourSettingsText, &why)) {
+            qCritical() << "save as: the copy's tour settings could not be written:" << settingsFile << why;
+            emit error(tr("the copy's tour settings could not be written (%1: %2)")
+                           .arg(QDir::toNativeSeparators(settingsFile), why));
+        }
+    }
     for (const char* settings : kCopiedSettingsFiles) {
         const QString settingsFile = target + QLatin1String(settings);
         QString why;

@@ -57,6 +57,9 @@ public:
     QStringList m_imagePaths;   // loadScene
     QString m_projectFile;      // onLoadProject
     QString m_savePath;         // onSaveProject: the file; onSaveAsProject: the target folder
+    // onSaveAsProject: the tour settings as they are now, written into the
+    // copy in place of the original's file; empty: the original's file is copied.
+    QByteArray m_tourSettingsText;
     QString m_imagePath;        // onReadImage
     QString m_copyFrom;         // doCopyBigFile
     QString m_copyTo;

@@ -469,14 +469,15 @@ void ProjectSession::saveProjectAs(const QString& path)
                     QCoreApplication::translate("ZLVMainWidget", "sure"));
         return;
     }
-    // The copy takes the tour settings from disk: they are written first,
-    // and a failure (shown) leaves the copy undone.
-    if (!saveTourSettings())
-        return;
-
     auto* thread = new QThread;
     auto* job = new WorkerJob;
     job->m_savePath = target;
+    // The copy takes the tour settings as they are now; the original's file
+    // keeps what its last save wrote, so a later "don't save" holds for them too.
+    if (holdsThisProjectsTourSettings() && !MainDlgConfig::instance()->isLoading()) {
+        copyPagesToTourSettings();
+        job->m_tourSettingsText = MainDlgConfig::instance()->settingsText();
+    }
     // The snapshot is taken here, on the model's thread.
     job->prepareSaveAs();
     job->moveToThread(thread);

@@ -106,8 +106,9 @@ public:
     // The product's web page (the right-click menu's "softWare" link).
     static QString productPage();
 
-    // The document saveConfig writes.
+    // The document saveConfig writes, and its text.
     Json::Value toJson() const;
+    QByteArray settingsText() const;
     QString settingsFilePath() const;
 
     PcNavFlags m_pc;
@@ -157,7 +158,6 @@ private:
     void readConfig();
     void endLoad(bool loaded, const ProjectFileStamp& stamp);
     bool writeConfig(const ProjectFileStamp& expected);
-    QByteArray settingsText() const;
     void readSkinSettings(const Json::Value& root);
     void readPublishSettings(const Json::Value& root);
     void readLegacyPublishSettings(const Json::Value& root);

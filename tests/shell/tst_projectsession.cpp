@@ -393,8 +393,13 @@ void TestProjectSession::saveAs()
         older.write("older picture");
     }
     modifyProject();
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    const QByteArray savedSettings = readFile(settings);
+    m_user->pageUnitName = QStringLiteral("typed before the copy");
 
     m_session->saveProjectAs(target.path() + QLatin1Char('/') + chosen);
+    // The original's tour settings stay as its last save wrote them.
+    QCOMPARE(readFile(settings), savedSettings);
     QCOMPARE(m_user->copyWaits, 1);
     QVERIFY(m_user->copyEnded);
     QCOMPARE(m_user->texts.size(), 1);
@@ -410,6 +415,9 @@ void TestProjectSession::saveAs()
         QVERIFY(QFileInfo(copy).isFile());
         QVERIFY(!shelltest::fileSaysLoop(copy));
         QCOMPARE(m_user->texts.first(), message + QDir::toNativeSeparators(QFileInfo(copy).path()) + ".");
+        // The copy holds them as they are now.
+        const QByteArray copied = readFile(QFileInfo(copy).path() + QStringLiteral("/Config/MainDlg_config.json"));
+        QVERIFY2(copied.contains("\"unit_name\" : \"typed before the copy\""), copied.constData());
     }
 }
 
