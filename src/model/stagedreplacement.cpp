@@ -437,7 +437,11 @@ QStringList StagedReplacement::returnWhatIsNamed(const QString& folder, const QS
         const QString entry = entryOf(folder, name);
         if (!door.isNamedByAnotherProjectFile(entry) && !(namedByProject.contains(name) && !isThere(entry)))
             continue;
-        if (isThere(entry) || !move(entryOf(aside, name), entry))
+        // A tile level is cut anew, under the same name, for whatever picture
+        // the folder holds: old tiles back in place would be taken for the new
+        // picture's, or cut over. They stay aside.
+        const bool tileLevel = name == QLatin1String("1") || name == QLatin1String("2") || name == QLatin1String("3");
+        if (tileLevel || isThere(entry) || !move(entryOf(aside, name), entry))
             held << name;
         else
             qWarning() << "replacement: put back where a project file names it:" << entry;

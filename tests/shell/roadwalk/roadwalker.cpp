@@ -720,9 +720,12 @@ void RoadWalker::checkReportedSave(const QByteArray& textBefore, const SavedName
     if (project->isModified())
         fail(QStringLiteral("4"), QStringLiteral("the save said written, yet the project is still modified"));
     const SavedNames names = namesOf(onDisk, m_project);
-    for (const QString& missing : names.missingAtSave)
+    for (const QString& missing : names.missingAtSave) {
+        if (keptAsideWhereTold(m_project, missing))
+            continue;
         fail(QStringLiteral("4"), QStringLiteral("the save of %1 said written, yet %2, which it names, is not there")
                                       .arg(QFileInfo(file).fileName(), missing));
+    }
     if (onDisk == textBefore) {
         // The save itself changed nothing the file names.
         for (auto it = namesBefore.files.cbegin(); it != namesBefore.files.cend(); ++it) {
@@ -754,8 +757,10 @@ void RoadWalker::saveAs()
         return;
     }
     const SavedNames names = namesOf(bytes, target);
-    for (const QString& missing : names.missingAtSave)
-        fail(QStringLiteral("4"), QStringLiteral("Save As said saved, yet %1, which the copy names, is not there").arg(missing));
+    for (const QString& missing : names.missingAtSave) {
+        if (!keptAsideWhereTold(target, missing))
+            fail(QStringLiteral("4"), QStringLiteral("Save As said saved, yet %1, which the copy names, is not there").arg(missing));
+    }
     // The copy holds the files the open project shows now.
     for (auto it = names.files.cbegin(); it != names.files.cend(); ++it) {
         if (it.value().isEmpty() || it.value() == "dir")
@@ -1158,7 +1163,7 @@ void RoadWalker::checkProjectFiles(const QString& folder)
             }
             const QString path = names.folder + QLatin1Char('/') + relative;
             if (it.value() == "dir") {
-                if (!QFileInfo(path).isDir())
+                if (!QFileInfo(path).isDir() && !keptAsideAndTold(names.folder, relative, it.value()))
                     fail(QStringLiteral("1"), QStringLiteral("%1 names the folder %2, which is gone")
                                                   .arg(QFileInfo(file).fileName(), relative));
                 continue;
@@ -1167,8 +1172,10 @@ void RoadWalker::checkProjectFiles(const QString& folder)
             if (now == it.value())
                 continue;
             if (now.isEmpty() && m_slicedPanoramas.value(relative) == it.value()
-                && !QDir(QFileInfo(path).path() + QStringLiteral("/1")).isEmpty())
-                continue; // cut into tiles by a publish
+                && (!QDir(QFileInfo(path).path() + QStringLiteral("/1")).isEmpty()
+                    || keptAsideAndTold(names.folder, relative.section(QLatin1Char('/'), 0, 1) + QStringLiteral("/1"),
+                                        "dir")))
+                continue; // cut into tiles by a publish (the tiles maybe kept aside by a waiting swap)
             if (keptAsideAndTold(names.folder, relative, it.value()))
                 continue; // two project files name one entry with two contents: the other is kept, and said where
             QString detail;
@@ -1189,17 +1196,32 @@ void RoadWalker::checkProjectFiles(const QString& folder)
     }
 }
 
+bool RoadWalker::keptAsideWhereTold(const QString& folder, const QString& relative) const
+{
+    // What a save names that an open could not put back: it waits in the
+    // swap's work folder, and the open said where.
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    if (parts.size() < 3 || (parts[0] != QLatin1String("Scene") && parts[0] != QLatin1String("Photo")))
+        return false;
+    const QString work = folder + QLatin1Char('/') + parts[0] + QStringLiteral("/.") + parts[1] + QStringLiteral(".replacing");
+    const QString inside = parts.mid(2).join(QLatin1Char('/'));
+    const QString kept = parts[0] == QLatin1String("Scene") ? work + QStringLiteral("/aside/") + inside
+                                                            : work + QStringLiteral("/aside/") + parts[1] + QLatin1Char('/') + inside;
+    return QFileInfo::exists(kept) && keptAsideAndTold(folder, relative, digestOfEntry(kept));
+}
+
 bool RoadWalker::keptAsideAndTold(const QString& folder, const QString& relative, const QByteArray& digest) const
 {
     // Scene/<id>/<name> waits in Scene/.<id>.replacing/aside/<name>;
     // Photo/<id>/<name> in Photo/.<id>.replacing/aside/<id>/<name>.
     const QStringList parts = relative.split(QLatin1Char('/'));
-    if (parts.size() != 3 || (parts[0] != QLatin1String("Scene") && parts[0] != QLatin1String("Photo")))
+    if (parts.size() < 3 || (parts[0] != QLatin1String("Scene") && parts[0] != QLatin1String("Photo")))
         return false;
     const QString work = folder + QLatin1Char('/') + parts[0] + QStringLiteral("/.") + parts[1] + QStringLiteral(".replacing");
-    const QString kept = parts[0] == QLatin1String("Scene") ? work + QStringLiteral("/aside/") + parts[2]
-                                                            : work + QStringLiteral("/aside/") + parts[1] + QLatin1Char('/') + parts[2];
-    if (digestOfEntry(kept) != digest)
+    const QString inside = parts.mid(2).join(QLatin1Char('/'));
+    const QString kept = parts[0] == QLatin1String("Scene") ? work + QStringLiteral("/aside/") + inside
+                                                            : work + QStringLiteral("/aside/") + parts[1] + QLatin1Char('/') + inside;
+    if (digest == "dir" ? !QFileInfo(kept).isDir() : digestOfEntry(kept) != digest)
         return false;
     // A swap still recorded waits for the next open, which settles it or says why not.
     if (QFileInfo(work + QStringLiteral("/journal")).isFile())

@@ -126,6 +126,8 @@ private:
     // The entry's saved content waits in its swap's work folder: still recorded
     // for the next open to settle, or kept there and the user told where.
     bool keptAsideAndTold(const QString& folder, const QString& relative, const QByteArray& digest) const;
+    // A named entry that is not in place waits, whatever its content, in its swap's work folder.
+    bool keptAsideWhereTold(const QString& folder, const QString& relative) const;
     bool holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const;
     void checkTour(bool justPublished);
     void checkTourSettings();
