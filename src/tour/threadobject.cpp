@@ -235,6 +235,7 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
     // Several scenes are cut at once; their outcomes come back here, on this
     // thread, in the order they finish.
     bool ended = false; // stopped, or tiles could not be written
+    QList<SceneManage*> unsliceable; // old tiles in the way, which the run may not take
     SlicingQueue queue([this, &scenes, &ended](const SlicingQueue::Outcome& outcome) {
         const bool goOn = recordSlicing(scenes.at(outcome.ticket), outcome.result, outcome.error);
         countSceneDone();
@@ -249,6 +250,11 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
         emit message(tr("The panorama section is being sliced."));
         const QString source = sourceToSlice(scenes.at(i), projectDir);
         if (source.isEmpty()) {
+            countSceneDone();
+            continue;
+        }
+        if (!clearOldTiles(scenes.at(i), projectDir)) {
+            unsliceable << scenes.at(i);
             countSceneDone();
             continue;
         }
@@ -267,6 +273,10 @@ bool ThreadObject::sliceScenes(const QString& projectDir)
     bool unpublishable = false;
     for (SceneManage* scene : scenes) {
         const QString sceneFolder = sceneFolderOf(scene, projectDir);
+        if (unsliceable.contains(scene)) {
+            unpublishable = true; // its tiles there are another picture's
+            continue;
+        }
         if (PanoramaTiler::hasLevelOneTiles(sceneFolder))
             continue;
         unpublishable = true;
@@ -310,6 +320,36 @@ bool ThreadObject::hasSourcePanorama(SceneManage* scene, const QString& sceneFol
     const SCENE_DATA* data = scene->getData();
     return data && ZLVFileUtils::isBareFileName(data->imageName)
         && QFileInfo(sceneFolder + QLatin1Char('/') + data->imageName).isFile();
+}
+
+bool ThreadObject::clearOldTiles(SceneManage* scene, const QString& projectDir)
+{
+    // The tiler cuts over the tiles an earlier picture left. Those another
+    // project file of the folder names are never cut over; while a project
+    // file of the folder cannot be read, nobody can tell, and they go to the
+    // trash first.
+    const ProjectContentDoor door(projectDir);
+    const QString sceneFolder = sceneFolderOf(scene, projectDir);
+    if (!QFileInfo(sceneFolder + QLatin1Char('/') + scene->getData()->imageName).isFile())
+        return true; // nothing to cut: the tiles there stand
+    for (int level = 1; level <= 3; ++level) {
+        const QString levelFolder = sceneFolder + QLatin1Char('/') + QString::number(level);
+        const QFileInfo info(levelFolder);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        const bool named = door.isNamedByAnotherProjectFile(levelFolder);
+        if (!named && !door.hasUnreadableProjectFile())
+            continue;
+        QString where;
+        if (!named && door.moveToTrash(levelFolder, &where))
+            continue;
+        report(tr("Scene %1 is not sliced: its folder holds the tiles of an earlier picture in %2, which another "
+                  "project file of the folder names or which cannot be moved to the trash; the tour is not "
+                  "published.")
+                   .arg(sceneLabel(scene), QDir::toNativeSeparators(levelFolder)));
+        return false;
+    }
+    return true;
 }
 
 QString ThreadObject::sourceToSlice(SceneManage* scene, const QString& projectDir)

@@ -110,6 +110,9 @@ private:
     static bool hasSourcePanorama(SceneManage* scene, const QString& sceneFolder);
     // The panorama file to cut for the scene; empty when there is none (an
     // already sliced scene's leftover source is noted for removal).
+    // Removes the tile folders an earlier picture of the scene left, through
+    // the project's door; false (reported) when one of them must stay.
+    bool clearOldTiles(SceneManage* scene, const QString& projectDir);
     QString sourceToSlice(SceneManage* scene, const QString& projectDir);
     // Once the tour is written: marks the scenes cut by this run or an
     // earlier one as sliced and removes their panoramas.

@@ -1,6 +1,7 @@
 // timeout: 900
 #include "hostilepictures.h"
 #include "panoramatiler.h"
+#include "projectfilewriter.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "publishrun.h"
@@ -100,6 +101,8 @@ private slots:
 
     void publishWritesOutputFolder();
     void laterRunsReuseTiles();
+    void oldTilesAnotherProjectFileNamesAreNeverCutOver_data();
+    void oldTilesAnotherProjectFileNamesAreNeverCutOver();
     void emptyPublishFolderMeansProjectOutput();
     void folderQuestion_data();
     void folderQuestion();
@@ -351,6 +354,64 @@ void TestPublishWorker::publishWritesOutputFolder()
     QVERIFY2(html.contains(QString::fromUtf8("<TITLE></TITLE><title>展厅 &lt;b&gt;&amp;&lt;/b&gt;</title>")),
              qPrintable(html));
     QVERIFY(html.contains("./readme.html"));
+}
+
+void TestPublishWorker::oldTilesAnotherProjectFileNamesAreNeverCutOver_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("a backup beside names them") << false;
+    QTest::newRow("a project file beside cannot be read") << true;
+}
+
+// The scene's tiles were cut; a project file beside names them; then the
+// scene gets a new panorama. The run never cuts the new tiles over the old:
+// while the other file names them the scene is not sliced and says why;
+// while a file beside cannot be read, the old tiles go to the trash first.
+void TestPublishWorker::oldTilesAnotherProjectFileNamesAreNeverCutOver()
+{
+    QFETCH(bool, damaged);
+    SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
+    tourfixture::listSceneTiles(scene);
+    {
+        PublishRun run;
+        setUp(run);
+        QVERIFY(run.exec());
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+    }
+    const QString tile = sceneFolder(scene) + "/1/1_1.jpg";
+    QFile oldTile(tile);
+    QVERIFY(oldTile.open(QIODevice::ReadOnly));
+    const QByteArray cut = oldTile.readAll();
+    oldTile.close();
+    std::string text = ProjectFileWriter::toText(
+        ProjectFileWriter::projectJson(*ProjectManger::instance(), ProjectFileWriter::Variant::NormalSave, "backup.zlv"));
+    if (damaged)
+        text.resize(text.size() - 40);
+    QVERIFY(tourfixture::writeFile(projectDir() + "/backup.zlv", QByteArray::fromStdString(text)));
+
+    QVERIFY(tourfixture::writePanorama(sceneFolder(scene) + "/pano.jpg", QSize(2048, 1024)));
+    scene->getData()->imageName = "pano.jpg";
+    scene->getData()->sliced = false;
+    PublishRun run;
+    setUp(run);
+    QVERIFY(run.exec());
+    if (damaged) {
+        QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
+        QDirIterator trashed(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files", {"1_1.jpg"}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        bool kept = false;
+        while (trashed.hasNext()) {
+            QFile file(trashed.next());
+            kept = kept || (file.open(QIODevice::ReadOnly) && file.readAll() == cut);
+        }
+        QVERIFY(kept);
+        return;
+    }
+    QCOMPARE(run.errors().size(), 1);
+    QVERIFY2(run.errors().at(0).contains("another project file"), qPrintable(run.errors().at(0)));
+    QVERIFY(!run.hasEvent("message:Release success!!!"));
+    QVERIFY(oldTile.open(QIODevice::ReadOnly));
+    QCOMPARE(oldTile.readAll(), cut);
 }
 
 void TestPublishWorker::laterRunsReuseTiles()
