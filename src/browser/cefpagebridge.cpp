@@ -1,6 +1,8 @@
 #include "cefpagebridge.h"
 
 #include "cefwebview.h"
+#include "pagemethods.h"
+#include "pagescript.h"
 
 #include <QDebug>
 
@@ -134,6 +136,23 @@ void CefPageBridge::invokeMethodNotify(const QVariantList& calls)
     m_pendingCalls.append(calls);
 }
 
+bool CefPageBridge::isTaken(const QString& method, const QString& types, const QVariantList& arguments) const
+{
+    // The types of the values as the page sent them, the method's own left out.
+    const QString valueTypes = method.isEmpty() ? types : types.mid(1);
+    // A value left out by the decoding would shift the others into places
+    // that are not theirs.
+    if (!method.isEmpty() && arguments.size() == valueTypes.size()
+        && m_owner->pageMethods().takes(method, valueTypes))
+        return true;
+    constexpr int kLoggedLength = 80;
+    const QString call = method.left(kLoggedLength) + QLatin1Char('(') + valueTypes.left(kLoggedLength)
+        + QLatin1Char(')');
+    qWarning().noquote() << "CefPageBridge:" << m_owner->objectName() << "takes no page call"
+                         << PageScript::lineSafe(call) << "; dropped";
+    return false;
+}
+
 void CefPageBridge::deliverPendingCalls()
 {
     const QVariantList calls = m_pendingCalls;
@@ -151,6 +170,8 @@ void CefPageBridge::deliverPendingCalls()
             qWarning() << "CefPageBridge: malformed page call dropped";
             continue;
         }
+        if (!isTaken(method, parts.at(1).toString(), arguments))
+            continue;
         if (!m_owner->isVisible() && !m_owner->takesHiddenCall(method))
             continue;
         const int frameId = static_cast<int>(parts.at(0).toDouble());

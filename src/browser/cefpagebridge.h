@@ -13,6 +13,8 @@ class CefWebView;
 // the web channel. The page sends its invokeMethod calls in batches, each value
 // with a type letter, because the channel turns every number into a double:
 //   b bool, i int, d double, s string, n null (anything else in the page).
+// A call reaches the view only when the view's table of page methods
+// (CefWebView::setPageMethods) lists its method with these types.
 class CefPageBridge : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,10 @@ private slots:
     void deliverPendingCalls();
 
 private:
+    // Whether the view's table of page methods lists the call; a call it
+    // does not list is logged and dropped.
+    bool isTaken(const QString& method, const QString& types, const QVariantList& arguments) const;
+
     QPointer<CefWebView> m_owner;
     // Calls wait here for the next turn of the event loop, so that a view may
     // hide or delete itself (and its page) while it handles one.

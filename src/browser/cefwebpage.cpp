@@ -1,5 +1,7 @@
 #include "cefwebpage.h"
 
+#include "cefbrowserhandler.h"
+#include "cefnavigationfilter.h"
 #include "cefpagebridge.h"
 #include "cefpageobjectscript.h"
 #include "cefpopupcatcher.h"
@@ -21,6 +23,48 @@ CefWebPage::CefWebPage(QWebEngineProfile* profile, CefWebView* owner)
     scripts().insert(CefPageObjectScript::create());
 
     connect(this, &QWebEnginePage::renderProcessTerminated, this, &CefWebPage::onRenderProcessTerminated);
+}
+
+void CefWebPage::setHomeUrl(const QUrl& url)
+{
+    m_home = url;
+    m_programStepsBack = false;
+}
+
+void CefWebPage::stepBack()
+{
+    m_programStepsBack = true;
+    triggerAction(QWebEnginePage::Back);
+}
+
+bool CefWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    if (isMainFrame && type == NavigationTypeBackForward && m_programStepsBack) {
+        m_programStepsBack = false;
+        m_home = url;
+        m_refusedLoad = false;
+        return true;
+    }
+    const CefNavigationFilter::Decision decision = CefNavigationFilter::decide(m_home, url, type, isMainFrame);
+    if (isMainFrame)
+        m_refusedLoad = decision != CefNavigationFilter::Decision::Accept;
+    switch (decision) {
+    case CefNavigationFilter::Decision::Accept:
+        return true;
+    case CefNavigationFilter::Decision::OpenElsewhere: {
+        // As for a pop-up: the policy may run a modal message box, and the
+        // page goes on meanwhile.
+        const QString target = url.toString();
+        QTimer::singleShot(0, [target] { CefBrowserHandler::onBeforePopup(target); });
+        return false;
+    }
+    case CefNavigationFilter::Decision::Refuse:
+        break;
+    }
+    constexpr int kLoggedLength = 200;
+    qWarning() << "CefWebPage: the page may not leave" << m_home.toString().left(kLoggedLength) << "for"
+               << url.toString().left(kLoggedLength) << "; refused";
+    return false;
 }
 
 QWebEnginePage* CefWebPage::createWindow(WebWindowType type)

@@ -1,6 +1,7 @@
 #ifndef CEFWEBPAGE_H
 #define CEFWEBPAGE_H
 
+#include <QUrl>
 #include <QWebEnginePage>
 
 class CefPageBridge;
@@ -8,8 +9,8 @@ class CefWebView;
 class QWebChannel;
 
 // The page of a CefWebView: carries the page object QCefClient (injected
-// script plus web channel), refuses pop-up windows and reloads itself when
-// its render process ends.
+// script plus web channel), stays on the page it was given (CefNavigationFilter),
+// refuses pop-up windows and reloads itself when its render process ends.
 class CefWebPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -18,12 +19,24 @@ public:
 
     CefPageBridge* bridge() const { return m_bridge; }
 
+    // The page the program gives the view; its main frame stays there.
+    void setHomeUrl(const QUrl& url);
+    // The program steps back in the history: the page it lands on becomes
+    // the home. A step the page takes by itself is held to the home.
+    void stepBack();
+    // The engine reports a main-frame navigation the page refused as a load
+    // that starts and fails, while the document stays as it was. True from
+    // such a refusal until the view has seen that load end.
+    bool isRefusedLoad() const { return m_refusedLoad; }
+    void refusedLoadEnded() { m_refusedLoad = false; }
+
 signals:
     // An error the page wrote to its console (an uncaught exception among
     // them), with where it was raised when the page tells.
     void sigPageError(const QString& message);
 
 protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
                                   const QString& sourceID) override;
@@ -34,6 +47,9 @@ private slots:
 private:
     CefPageBridge* m_bridge;
     QWebChannel* m_channel;
+    QUrl m_home;
+    bool m_programStepsBack = false;
+    bool m_refusedLoad = false;
 };
 
 #endif // CEFWEBPAGE_H

@@ -49,7 +49,7 @@ CefWebView::CefWebView(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
-    connect(m_page, &QWebEnginePage::loadStarted, this, &CefWebView::onPageGone);
+    connect(m_page, &QWebEnginePage::loadStarted, this, &CefWebView::onPageLoadStarted);
     connect(m_page, &QWebEnginePage::loadFinished, this, &CefWebView::onPageLoadFinished);
     // A crashed page reloads itself; its document and functions are gone until then.
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this, &CefWebView::onPageGone);
@@ -71,7 +71,9 @@ void CefWebView::loadUrl(const QString& url)
     m_hasBrowser = true;
     m_calls.pageGone();
     m_calls.dropHeld();
-    m_page->load(toUrl(url));
+    const QUrl address = toUrl(url);
+    m_page->setHomeUrl(address);
+    m_page->load(address);
 }
 
 void CefWebView::executeJsScript(const QString& script)
@@ -95,8 +97,8 @@ bool CefWebView::canGoBack() const
 
 void CefWebView::goBack()
 {
-    if (m_hasBrowser)
-        m_page->triggerAction(QWebEnginePage::Back);
+    if (m_hasBrowser && m_page->history()->canGoBack())
+        m_page->stepBack();
 }
 
 void CefWebView::setZoomLevel(double level)
@@ -120,6 +122,16 @@ int CefWebView::browserId() const
 CefPageBridge* CefWebView::pageBridge() const
 {
     return m_page->bridge();
+}
+
+void CefWebView::setPageMethods(const PageMethods& methods)
+{
+    m_pageMethods = methods;
+}
+
+const PageMethods& CefWebView::pageMethods() const
+{
+    return m_pageMethods;
 }
 
 QWebEngineView* CefWebView::developerTools() const
@@ -163,6 +175,12 @@ void CefWebView::showDeveloperTools()
     m_devTools->activateWindow();
 }
 
+void CefWebView::onPageLoadStarted()
+{
+    if (!m_page->isRefusedLoad())
+        m_calls.pageGone();
+}
+
 void CefWebView::onPageGone()
 {
     m_calls.pageGone();
@@ -170,6 +188,12 @@ void CefWebView::onPageGone()
 
 void CefWebView::onPageLoadFinished(bool ok)
 {
+    if (m_page->isRefusedLoad()) {
+        m_page->refusedLoadEnded();
+        // A refused navigation fails and leaves the document as it was.
+        if (!ok)
+            return;
+    }
     // A page that failed to load has none of its functions: calls wait for
     // one that loads.
     if (ok)

@@ -2,6 +2,7 @@
 #define CEFWEBVIEW_H
 
 #include "pagecallqueue.h"
+#include "pagemethods.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,9 @@ class CefWebPage;
 // frame once the page is ready, and hands the page's QCefClient.invokeMethod
 // calls to onInvokeMethodNotify() while the widget is visible.
 //
-// Policies: no context menu, pop-ups never open a window, a crashed page
+// Policies: the view takes only the page calls its table of page methods
+// lists (none until it is given one), the view stays on the page it was given
+// (CefWebPage), no context menu, pop-ups never open a window, a crashed page
 // reloads, links dragged in from outside are refused, F12 opens the developer
 // tools in a window of their own.
 class CefWebView : public QWebEngineView
@@ -28,7 +31,7 @@ public:
 
     // The first non-empty URL starts the page; later ones load into its main
     // frame, and calls still held for the page it replaces are dropped. An
-    // empty URL changes nothing.
+    // empty URL changes nothing. The page stays on the page of this URL.
     void loadUrl(const QString& url);
     // Runs script text in the main frame; nothing comes back. The page must
     // have loaded and defined its functions: until then (a load, a reload,
@@ -46,6 +49,10 @@ public:
     // Identifier of the view's browser, as page calls report it.
     int browserId() const;
     CefPageBridge* pageBridge() const;
+    // The page calls the view takes; every other call is dropped before
+    // onInvokeMethodNotify().
+    void setPageMethods(const PageMethods& methods);
+    const PageMethods& pageMethods() const;
     // The developer-tools window, once F12 opened it.
     QWebEngineView* developerTools() const;
 
@@ -72,6 +79,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private slots:
+    void onPageLoadStarted();
     void onPageGone();
     void onPageLoadFinished(bool ok);
 
@@ -80,6 +88,7 @@ private:
 
     CefWebPage* m_page;
     PageCallQueue m_calls;
+    PageMethods m_pageMethods;
     bool m_hasBrowser = false;
     int m_browserId;
     QPointer<QWebEngineView> m_devTools;

@@ -7,7 +7,8 @@
 // first time it hands the page the open project's configuration with one
 // call, and only then emits sigLoadEnd; later loads of the page (a reload, a
 // navigation inside it) get neither. A page whose address has "lang=<page
-// language>" in its query speaks that language from its start.
+// language>" in its query speaks that language from its start. The preview
+// calls nothing in the program: the view takes no page calls.
 class PreviewWebView : public CefWebView
 {
     Q_OBJECT

@@ -87,8 +87,29 @@ function invokeMethod() {
 // The channel reaches the main frame only. Sub-frames hand their calls to
 // the main frame's page object and get their events from it, by messages
 // that the page's own message listeners never see.
+//
+// Only the page's own documents speak for it: a frame of this window's own
+// tree, of this document's origin, whose document this one can reach. A page
+// of another site in a frame, or a sandboxed frame (the project's content),
+// has no say and hears nothing of the program's events.
 var RELAY_MARK = '__QCefClientRelay__';
 var subFrames = Object.create(null); // frame identifier -> window
+var ownOrigin = window.location.origin;
+
+function isOwnSubFrame(source) {
+    if (!source || source === window)
+        return false;
+    try {
+        for (var w = source; w !== window; w = w.parent) {
+            if (!w || w.parent === w)
+                return false; // a window of another tree
+        }
+        // Reading a document of another origin throws.
+        return source.document !== undefined && source.location.origin === ownOrigin;
+    } catch (error) {
+        return false;
+    }
+}
 
 function relayToMainFrame(message) {
     message[RELAY_MARK] = true;
@@ -100,8 +121,10 @@ function relayMessage(event) {
     if (!message || typeof message !== 'object' || message[RELAY_MARK] !== true)
         return;
     event.stopImmediatePropagation();
+    if (event.origin !== ownOrigin)
+        return;
     if (isMainFrame) {
-        if (typeof message.frameId !== 'number' || !event.source)
+        if (typeof message.frameId !== 'number' || !isOwnSubFrame(event.source))
             return;
         subFrames[message.frameId] = event.source;
         if (message.kind === 'call' && typeof message.types === 'string' && Array.isArray(message.values))
@@ -187,6 +210,12 @@ function onTriggerEvent(targetFrameId, name, data) {
     for (var id in subFrames) {
         if (targetFrameId !== 0 && targetFrameId !== Number(id))
             continue;
+        // A frame that went to another document of another origin since it
+        // said hello is no longer the page's.
+        if (!isOwnSubFrame(subFrames[id])) {
+            delete subFrames[id];
+            continue;
+        }
         var message = { kind: 'event', name: name, data: data };
         message[RELAY_MARK] = true;
         try {

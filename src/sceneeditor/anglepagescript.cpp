@@ -83,6 +83,11 @@ QString AnglePageScript::changeSisterCallBack(int sisterCount)
         .arg(QString::number(sisterCount), names.join(QLatin1Char(',')));
 }
 
+PageMethods AnglePageScript::initialViewMethods()
+{
+    return {{"onSceneAngle", "ddd"}, {"onLittlePlanetChecked", "b"}, {"onChangeSister", "ssis*"}};
+}
+
 QString AnglePageScript::addMarkerCallback()
 {
     return QStringLiteral("function api_addMarkerCallback(params){QCefClient.invokeMethod(\"onAddMarkerChangeLoacl\","
@@ -110,4 +115,13 @@ QString AnglePageScript::mapChangeFocusCallback()
 {
     return QStringLiteral("function changeFocusCallback(params){QCefClient.invokeMethod(\"onClickedHotspot\", "
                           "params.lng, params.lat ,params.id);}");
+}
+
+PageMethods AnglePageScript::mapMethods()
+{
+    return {{"onAddMarkerChangeLoacl", "iddd"},
+            {"onChangeMapCenter", "ddi"},
+            {"onDeleteScenePoint", "i"},
+            {"onHotUpdateCallback", "iddd"},
+            {"onClickedHotspot", "ddi"}};
 }

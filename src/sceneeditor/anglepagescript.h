@@ -1,6 +1,8 @@
 #ifndef ANGLEPAGESCRIPT_H
 #define ANGLEPAGESCRIPT_H
 
+#include "pagemethods.h"
+
 #include <QString>
 
 class SceneManage;
@@ -32,12 +34,16 @@ public:
     static QString mouseCallback();
     static QString toggleLittlePlanetCallback();
     static QString changeSisterCallBack(int sisterCount);
+    // The calls of the initial-view page's callbacks, with the types of their values.
+    static PageMethods initialViewMethods();
     // Callbacks of the earth-map page, in the order they are defined.
     static QString addMarkerCallback();
     static QString changeMapCenterCallback();
     static QString deleteMarkerCallback();
     static QString hotUpdateCallback();
     static QString mapChangeFocusCallback();
+    // The calls of the earth-map page's callbacks, with the types of their values.
+    static PageMethods mapMethods();
 };
 
 #endif // ANGLEPAGESCRIPT_H

@@ -12,6 +12,7 @@
 namespace {
 
 const char* const kSceneTaken = "onSceneTaken";
+const char* const kSceneAngle = "onSceneAngle";
 
 } // namespace
 
@@ -19,6 +20,7 @@ ChangeSceneTargetView::ChangeSceneTargetView(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--ChangeSceneTargetView--"));
+    setPageMethods({{kSceneTaken, "i"}, {kSceneAngle, "ddd"}});
 }
 
 QString ChangeSceneTargetView::initSceneScript(SceneManage* target, const TrunsSceneHotspotData* data)
@@ -111,7 +113,7 @@ void ChangeSceneTargetView::onInvokeMethodNotify(int browserId, int frameId, con
         }
         return;
     }
-    if (arguments.size() < 3)
+    if (method != QLatin1String(kSceneAngle) || arguments.size() < 3)
         return;
     const double pan = arguments.at(0).toDouble();
     const double tilt = arguments.at(1).toDouble();

@@ -54,3 +54,7 @@ QString GuidePageScript::changeFocusCallback()
     return pointCallback("changeFocusCallback", "onChangeFocus");
 }
 
+PageMethods GuidePageScript::pageMethods()
+{
+    return {{"onMovePosition", "isdddi"}, {"onAddNewGuide", "isdddi"}, {"onChangeFocus", "isdddi"}};
+}

@@ -1,6 +1,8 @@
 #ifndef GUIDEPAGESCRIPT_H
 #define GUIDEPAGESCRIPT_H
 
+#include "pagemethods.h"
+
 #include <QString>
 
 class SceneManage;
@@ -27,6 +29,8 @@ public:
     static QString movePositionCallback();
     static QString addNewGuideCallback();
     static QString changeFocusCallback();
+    // Their calls: the key point's id, title, pan, tilt, fov and scene id.
+    static PageMethods pageMethods();
 };
 
 #endif // GUIDEPAGESCRIPT_H

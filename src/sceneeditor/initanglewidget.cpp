@@ -34,6 +34,7 @@ InitAngleWidget::InitAngleWidget(int mode, QWidget* parent)
     : CefWebView(parent), m_mode(mode)
 {
     setObjectName(QStringLiteral("--InitAngleWidget--"));
+    setPageMethods(mode == EarthMap ? AnglePageScript::mapMethods() : AnglePageScript::initialViewMethods());
     setAcceptDrops(true);
 }
 

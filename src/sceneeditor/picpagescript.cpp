@@ -106,6 +106,15 @@ QString PicPageScript::changeFocusCallback()
         "QCefClient.invokeMethod(\"onSetPos\",  obj.id, obj.pan, obj.tilt);}");
 }
 
+PageMethods PicPageScript::pageMethods()
+{
+    return {{"onSetPos", "idd"},
+            {"onIndicator", "idddd"},
+            {"onGetPositionArr", "idddddddd"},
+            {"onUnActiveAllHotSpot", ""},
+            {"onChangeFocus", "issss"}};
+}
+
 QString PicPageScript::singleQuotedTitle(const QString& title)
 {
     static const QRegularExpression pattern(QStringLiteral("'|\"|\\\\[bfnrtu]|\\\\"));

@@ -1,6 +1,8 @@
 #ifndef PICPAGESCRIPT_H
 #define PICPAGESCRIPT_H
 
+#include "pagemethods.h"
+
 #include <QString>
 
 class SceneManage;
@@ -34,6 +36,8 @@ public:
     static QString movePositionCallback();
     static QString unActiveAllHotSpotCallBack();
     static QString changeFocusCallback();
+    // The calls those callbacks make, with the types of their values.
+    static PageMethods pageMethods();
 
     // A title as it goes into a single-quoted string: quotes and backslash
     // escapes become one blank each.

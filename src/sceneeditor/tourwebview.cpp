@@ -23,6 +23,7 @@ TourWebView::TourWebView(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--TourWebView--"));
+    setPageMethods(GuidePageScript::pageMethods());
 }
 
 QString TourWebView::editPageUrl()

@@ -36,6 +36,7 @@ ZLVWebViewScene::ZLVWebViewScene(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--ZLVWebViewScene--"));
+    setPageMethods(PicPageScript::pageMethods());
     setAcceptDrops(true);
 }
 

@@ -39,6 +39,12 @@ ZLVLogicConfirmWidget::ZLVLogicConfirmWidget(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--ZLVLogicConfirmWidget--"));
+    // The calls of the callbacks above; a switch's target comes only with a
+    // switch to another scene.
+    setPageMethods({{"onEditCallback", "iis"},
+                    {"onEditCallback", "iisi"},
+                    {"onEditEventCallback", "i"},
+                    {"onPanoChangeCallback", "i"}});
 }
 
 ZLVLogicConfirmWidget::~ZLVLogicConfirmWidget() = default;

@@ -7,6 +7,7 @@
 
 namespace {
 
+const char* const kLoginMethod = "onLoginData";
 const char* const kDefineCallback =
     "function loginCallback(_loginData){QCefClient.invokeMethod(\"onLoginData\",   _loginData.ksUID, "
     "_loginData.ksKey, _loginData.nickName, _loginData.photo);}";
@@ -18,6 +19,9 @@ AccountLoginView::AccountLoginView(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--AccountLoginView--"));
+    // The login callback's one call: id, key, display name and photo, the
+    // photo missing when the account has none.
+    setPageMethods({{kLoginMethod, "ssss"}, {kLoginMethod, "sssn"}});
 }
 
 QString AccountLoginView::loginPageUrl()
@@ -43,13 +47,14 @@ void AccountLoginView::onInvokeMethodNotify(int browserId, int frameId, const QS
 {
     Q_UNUSED(browserId)
     Q_UNUSED(frameId)
-    Q_UNUSED(method)
-    if (arguments.size() < 4) {
-        qDebug() << "account login: a page call without login data" << method;
+    const auto isText = [&arguments](int i) { return arguments.at(i).type() == QVariant::String; };
+    if (method != QLatin1String(kLoginMethod) || arguments.size() != 4 || !isText(0) || !isText(1) || !isText(2)) {
+        qWarning() << "account login: a page call that is no login, ignored";
         return;
     }
+    const QString photo = isText(3) ? arguments.at(3).toString() : QString();
     emit sigLoginData(arguments.at(0).toString(), arguments.at(1).toString(),
-                      decodeUserName(arguments.at(2).toString()), arguments.at(3).toString());
+                      decodeUserName(arguments.at(2).toString()), photo);
 }
 
 void AccountLoginView::onLoginData(QString id, QString format, QString userName, QString photo)

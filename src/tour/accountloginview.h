@@ -6,8 +6,9 @@
 // The upload service's login page. Once the page has loaded, the view gives
 // it a callback, loginCallback(loginData), and asks at once for login data
 // the page already holds (a login remembered in its cookies). The data
-// arrives as a page call and leaves as sigLoginData with the display name
-// decoded.
+// arrives as one page call of the login callback, its four values as the
+// callback gives them (any other call is no login), and leaves as
+// sigLoginData with the display name decoded.
 class AccountLoginView : public CefWebView
 {
     Q_OBJECT

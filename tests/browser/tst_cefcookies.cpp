@@ -37,6 +37,7 @@ int runOnce(int argc, char** argv)
     int result = 1;
     {
         CefWebView view;
+        view.setPageMethods(webtest::anyValuesOf({QStringLiteral("cookie"), QStringLiteral("set")}));
         view.resize(200, 100);
         view.show();
         QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);

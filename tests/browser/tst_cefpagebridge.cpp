@@ -1,7 +1,9 @@
 #include "zlvtestmain.h"
 
 #include "cefmanager.h"
+#include "cefnavigationfilter.h"
 #include "cefpagebridge.h"
+#include "pagemethods.h"
 
 #include <QStandardPaths>
 
@@ -18,6 +20,11 @@ private slots:
     void decodeCall();
     void mismatchedCallIsRefused();
     void eventDataKeepsOnlySimpleValues();
+    void pageMethodForms_data();
+    void pageMethodForms();
+    void pageMethodTableByName();
+    void navigation_data();
+    void navigation();
     void chromiumSwitches_data();
     void chromiumSwitches();
     void engineSettings();
@@ -98,6 +105,115 @@ void TestCefPageBridge::eventDataKeepsOnlySimpleValues()
                                {QStringLiteral("g"), 2.5},
                                {QStringLiteral("h"), false}};
     QCOMPARE(CefPageBridge::eventData(data), expected);
+}
+
+void TestCefPageBridge::pageMethodForms_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("exact") << "isdb" << "isdb" << true;
+    QTest::newRow("a whole number is a number") << "dd" << "id" << true;
+    QTest::newRow("a number is no whole number") << "i" << "d" << false;
+    QTest::newRow("text for a number") << "idd" << "isd" << false;
+    QTest::newRow("null for text") << "ssss" << "sssn" << false;
+    QTest::newRow("one value too few") << "idd" << "id" << false;
+    QTest::newRow("one value too many") << "idd" << "iddd" << false;
+    QTest::newRow("no values") << "" << "" << true;
+    QTest::newRow("a value where none is taken") << "" << "s" << false;
+    QTest::newRow("repeat, none") << "ssis*" << "ssi" << true;
+    QTest::newRow("repeat, several") << "ssis*" << "ssisss" << true;
+    QTest::newRow("repeat, one of another type") << "ssis*" << "ssisis" << false;
+    QTest::newRow("repeat before the rest") << "d*s" << "idds" << true;
+    QTest::newRow("repeat before the rest, rest missing") << "d*s" << "idd" << false;
+    QTest::newRow("any value") << "v*" << "sbidn" << true;
+}
+
+void TestCefPageBridge::pageMethodForms()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, given);
+    QFETCH(bool, fits);
+    QCOMPARE(PageMethods::fits(form, given), fits);
+}
+
+void TestCefPageBridge::pageMethodTableByName()
+{
+    const PageMethods table{{"onEdit", "iis"}, {"onEdit", "iisi"}, {"onPick", "i"}};
+    QVERIFY(table.takes(QStringLiteral("onEdit"), QStringLiteral("iis")));
+    QVERIFY(table.takes(QStringLiteral("onEdit"), QStringLiteral("iisi")));
+    QVERIFY(!table.takes(QStringLiteral("onEdit"), QStringLiteral("ii")));
+    QVERIFY(table.takes(QStringLiteral("onPick"), QStringLiteral("i")));
+    QVERIFY(!table.takes(QStringLiteral("onpick"), QStringLiteral("i")));
+    QVERIFY(!table.takes(QStringLiteral("onLoginData"), QStringLiteral("ssss")));
+    QVERIFY(!table.takes(QString(), QString()));
+    QVERIFY(!PageMethods().takes(QStringLiteral("onPick"), QStringLiteral("i")));
+}
+
+void TestCefPageBridge::navigation_data()
+{
+    using Decision = CefNavigationFilter::Decision;
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("mainFrame");
+    QTest::addColumn<int>("decision");
+
+    const QString pic = QStringLiteral("file:///opt/zlv/player/pic.html?lang=en");
+    const QString login = QStringLiteral("https://service.example/zlv/zlv.html");
+    const int link = QWebEnginePage::NavigationTypeLinkClicked;
+    const int other = QWebEnginePage::NavigationTypeOther;
+    const int reload = QWebEnginePage::NavigationTypeReload;
+    const int typed = QWebEnginePage::NavigationTypeTyped;
+    const int form = QWebEnginePage::NavigationTypeFormSubmitted;
+    const int redirect = QWebEnginePage::NavigationTypeRedirect;
+    const int accept = int(Decision::Accept);
+    const int refuse = int(Decision::Refuse);
+    const int elsewhere = int(Decision::OpenElsewhere);
+
+    QTest::newRow("the page itself") << pic << pic << typed << true << accept;
+    QTest::newRow("a reload") << pic << pic << reload << true << accept;
+    QTest::newRow("an anchor in the page") << pic << pic + QStringLiteral("#top") << link << true << accept;
+    QTest::newRow("another query of the page") << pic << "file:///opt/zlv/player/pic.html?lang=jp" << other << true
+                                               << accept;
+    QTest::newRow("another page file by script") << pic << "file:///opt/zlv/player/angle.html" << other << true
+                                                 << refuse;
+    QTest::newRow("a path that climbs back to the page") << pic << "file:///opt/zlv/player/x/../pic.html" << other
+                                                         << true << accept;
+    QTest::newRow("a path that climbs back to another file")
+        << pic << "file:///opt/zlv/player/../player/x/../angle.html" << other << true << refuse;
+    QTest::newRow("a web page by script") << pic << "https://evil.example/" << other << true << refuse;
+    QTest::newRow("a web page by a link") << pic << "https://evil.example/" << link << true << elsewhere;
+    QTest::newRow("a local file by a link") << pic << "file:///etc/passwd" << link << true << elsewhere;
+    QTest::newRow("a form to elsewhere") << pic << "https://evil.example/post" << form << true << refuse;
+    QTest::newRow("a data address") << pic << "data:text/html,<p>x</p>" << other << true << refuse;
+    QTest::newRow("a frame goes anywhere") << pic << "https://maps.example/embed" << other << false << accept;
+    QTest::newRow("the service, another path") << login << "https://service.example/zlv/done.html" << form << true
+                                               << accept;
+    QTest::newRow("the service, host in capitals") << login << "https://SERVICE.example/a" << other << true
+                                                   << accept;
+    QTest::newRow("the service over plain http") << login << "http://service.example/zlv/zlv.html" << redirect
+                                                 << true << refuse;
+    QTest::newRow("the service on another port") << login << "https://service.example:8443/zlv/zlv.html" << other
+                                                 << true << refuse;
+    QTest::newRow("another host") << login << "https://service.example.evil/zlv/zlv.html" << redirect << true
+                                  << refuse;
+    QTest::newRow("a local file from the service") << login << "file:///etc/passwd" << other << true << refuse;
+    QTest::newRow("no page given yet") << QString() << pic << other << true << refuse;
+}
+
+void TestCefPageBridge::navigation()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, target);
+    QFETCH(int, type);
+    QFETCH(bool, mainFrame);
+    QFETCH(int, decision);
+
+    const auto got = CefNavigationFilter::decide(QUrl(home), QUrl(target),
+                                                 static_cast<QWebEnginePage::NavigationType>(type), mainFrame);
+    QCOMPARE(int(got), decision);
 }
 
 void TestCefPageBridge::chromiumSwitches_data()

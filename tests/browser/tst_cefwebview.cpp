@@ -5,6 +5,7 @@
 #include "cefmanager.h"
 #include "cefpagebridge.h"
 #include "cefwebview.h"
+#include "pagemethods.h"
 #include "commonalitymessagedlg.h"
 
 #include <QDesktopServices>
@@ -25,6 +26,17 @@
 #include <memory>
 
 using webtest::PageCall;
+
+// Every method these tests' pages call, with any values: the tests are about
+// what the bridge carries.
+static PageMethods transportMethods()
+{
+    return webtest::anyValuesOf(QStringLiteral("a after b before c child childGot childLanguage contextmenu d done early "
+                                               "end env f fired g got key listening m main mainLanguage nan onSetPos "
+                                               "open opened probe ran readOnly ready registered registration result "
+                                               "set webgl whileHidden whileShown z counted")
+                                    .split(QLatin1Char(' ')));
+}
 
 // Receives the URLs that the desktop would open in its web browser.
 class DesktopUrlSink : public QObject
@@ -91,6 +103,7 @@ private:
 std::unique_ptr<CefWebView> TestCefWebView::newLoadedView(const QString& page)
 {
     auto view = std::make_unique<CefWebView>();
+    view->setPageMethods(transportMethods());
     view->resize(480, 320);
     view->show();
     if (!webtest::loadAndWait(view.get(), webtest::fixtureUrl(page)))
@@ -126,9 +139,9 @@ void TestCefWebView::invokeMethodConversions_data()
 
     QTest::newRow("integers and doubles") << "QCefClient.invokeMethod('onSetPos', 10001, 12.5, -3)"
                                           << "onSetPos" << QVariantList{10001, 12.5, -3};
+    // A call without a method name is one no view takes.
     QTest::newRow("no arguments") << "QCefClient.invokeMethod()" << QString() << QVariantList{};
-    QTest::newRow("method name not a string")
-        << "QCefClient.invokeMethod(5, 'x')" << QString() << QVariantList{5, QStringLiteral("x")};
+    QTest::newRow("method name not a string") << "QCefClient.invokeMethod(5, 'x')" << QString() << QVariantList{};
     QTest::newRow("every kind of value")
         << "QCefClient.invokeMethod('open', 3, 2.5, 'a', true, null, undefined, {x: 1}, [1], function () {}, "
            "new Date(0))"
@@ -157,8 +170,13 @@ void TestCefWebView::invokeMethodConversions()
     QFETCH(QVariantList, arguments);
 
     QSignalSpy calls(m_view.get(), &CefWebView::sigInvokeMethodNotify);
-    m_view->executeJsScript(script + QStringLiteral("; QCefClient.invokeMethod('done');"));
-    QTRY_VERIFY_WITH_TIMEOUT(calls.count() >= 2, zlvtest::kEventWaitMs);
+    const PageCall done = webtest::runAndWaitForCall(
+        m_view.get(), script + QStringLiteral("; QCefClient.invokeMethod('done');"), QStringLiteral("done"));
+    QCOMPARE(done.method, QStringLiteral("done"));
+    if (method.isEmpty()) {
+        QCOMPARE(calls.count(), 1);
+        return;
+    }
     QCOMPARE(calls.count(), 2);
     const PageCall call = webtest::callAt(calls, 0);
     QCOMPARE(call.method, method);
@@ -187,6 +205,7 @@ void TestCefWebView::callsBeforeChannelArriveInOrder()
     // The fixture calls invokeMethod('early', 0..4) while its head is parsed,
     // long before the channel can have connected.
     CefWebView view;
+    view.setPageMethods(transportMethods());
     view.resize(320, 200);
     view.show();
     QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
@@ -206,6 +225,9 @@ namespace {
 // delivered or dropped.
 class ProbedView : public CefWebView
 {
+public:
+    ProbedView() { setPageMethods(transportMethods()); }
+
 protected:
     bool takesHiddenCall(const QString& method) const override { return method == QLatin1String("probe"); }
 };
@@ -412,6 +434,7 @@ void TestCefWebView::pageObjectIsReadOnly()
 void TestCefWebView::everyFrameHasItsOwnPageObject()
 {
     CefWebView view;
+    view.setPageMethods(transportMethods());
     view.resize(480, 320);
     view.show();
     QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
@@ -700,6 +723,8 @@ public:
     Action action = Action::Hide;
     QStringList handled;
 
+    SelfEndingView() { setPageMethods(transportMethods()); }
+
     void onInvokeMethodNotify(int browserId, int frameId, const QString& method, const QVariantList& arguments) override
     {
         handled << method;
@@ -746,6 +771,7 @@ void TestCefWebView::callsStopWhenTheViewHidesOrGoes()
 void TestCefWebView::viewWithoutUrlDoesNothing()
 {
     CefWebView view;
+    view.setPageMethods(transportMethods());
     view.show();
     QSignalSpy calls(&view, &CefWebView::sigInvokeMethodNotify);
     QVERIFY(!view.hasBrowser());

@@ -40,6 +40,7 @@ private:
 std::unique_ptr<CefWebView> TestHeldPageCalls::newView()
 {
     auto view = std::make_unique<CefWebView>();
+    view->setPageMethods(webtest::anyValuesOf({QStringLiteral("recorded")}));
     view->resize(320, 200);
     view->show();
     return view;

@@ -156,6 +156,7 @@ void TestWebPanorama::initTestCase()
 std::unique_ptr<CefWebView> TestWebPanorama::openPage(const QString& query)
 {
     auto view = std::make_unique<CefWebView>();
+    view->setPageMethods(webtest::anyValuesOf({QStringLiteral("pageState")}));
     view->resize(640, 480);
     view->show();
     // Page calls reach only a visible view.

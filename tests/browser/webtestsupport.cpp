@@ -2,6 +2,7 @@
 
 #include "cefmanager.h"
 #include "cefwebview.h"
+#include "pagemethods.h"
 
 #include <QUrl>
 
@@ -54,6 +55,14 @@ PageCall runAndWaitForCall(CefWebView* view, const QString& script, const QStrin
         calls.wait(50);
     }
     return PageCall();
+}
+
+PageMethods anyValuesOf(const QStringList& methods)
+{
+    PageMethods table;
+    for (const QString& method : methods)
+        table.take(method, QStringLiteral("v*"));
+    return table;
 }
 
 bool sameValue(const QVariant& a, const QVariant& b)

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 class CefWebView;
+class PageMethods;
 
 namespace webtest {
 
@@ -39,6 +40,10 @@ PageCall callAt(const QSignalSpy& spy, int index);
 // (calls with other names before it are skipped). Empty method name on timeout.
 PageCall runAndWaitForCall(CefWebView* view, const QString& script, const QString& method,
                            int timeoutMs = zlvtest::kEventWaitMs);
+
+// A table of page methods that takes calls of these names with any values,
+// for tests of what the bridge carries.
+PageMethods anyValuesOf(const QStringList& methods);
 
 // Same type and same value (QVariant's == would take int 3 for double 3.0).
 bool sameValue(const QVariant& a, const QVariant& b);

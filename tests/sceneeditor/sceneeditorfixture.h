@@ -1,6 +1,7 @@
 #ifndef SCENEEDITORFIXTURE_H
 #define SCENEEDITORFIXTURE_H
 
+#include "pagemethods.h"
 #include "testwaits.h"
 
 #include <json/value.h>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+
+#include <utility>
 
 class AbstractHotspot;
 class ZLVSceneEditDlg;
@@ -71,12 +74,20 @@ bool dragInPage(QWebEngineView* view, const QString& selector, int dx, int dy);
 bool dropTiles(QWidget* target, const QList<ListItemAbs*>& tiles, const QPoint& at);
 
 // A view of the editor with every page call also reported as the browser
-// view's signal, so that the recorder page's answers reach the test.
+// view's signal, so that the recorder page's answers reach the test; the
+// view takes the recorder page's own call beside its page's.
 template <class View>
 class Observed : public View
 {
 public:
-    using View::View;
+    template <typename... Args>
+    explicit Observed(Args&&... args)
+        : View(std::forward<Args>(args)...)
+    {
+        PageMethods methods = this->pageMethods();
+        methods.take(QStringLiteral("recorded"), QStringLiteral("v*"));
+        this->setPageMethods(methods);
+    }
     void onInvokeMethodNotify(int browserId, int frameId, const QString& method,
                               const QVariantList& arguments) override
     {

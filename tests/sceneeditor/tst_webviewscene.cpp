@@ -169,10 +169,10 @@ void TestWebViewScene::markerMovesReachTheModel()
     m_view->changeScene(m_hall, true);
     QSignalSpy reported(m_view, &ZLVWebViewScene::sigHPClicked);
     const QString id = QString::number(door->getId());
-    pageCalls(m_view, QStringLiteral("movePositionCallback({id: '%1', pan: 10, tilt: 5})").arg(id));
+    pageCalls(m_view, QStringLiteral("movePositionCallback({id: %1, pan: 10, tilt: 5})").arg(id));
     QVERIFY(reported.wait(zlvtest::kEventWaitMs));
     QCOMPARE(reported.last().at(1).toBool(), false);
-    pageCalls(m_view, QStringLiteral("movePositionCallback({id: '%1', pan: 42.25, tilt: -7.5})").arg(id));
+    pageCalls(m_view, QStringLiteral("movePositionCallback({id: %1, pan: 42.25, tilt: -7.5})").arg(id));
     QVERIFY(reported.wait(zlvtest::kEventWaitMs));
     QCOMPARE(reported.last().at(0).value<AbstractHotspot*>(), door);
     QCOMPARE(reported.last().at(1).toBool(), true);

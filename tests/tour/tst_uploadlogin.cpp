@@ -60,6 +60,7 @@ private slots:
     void rememberedLoginClosesTheDialogByItself();
     void logoutForgetsTheLogin();
     void pageCallsWithoutLoginDataAreIgnored();
+    void onlyTheLoginCallIsALogin();
     void insecureLoginPageIsNotLoaded();
     void unreachableServiceShowsTheProgramsMessage();
 
@@ -167,12 +168,42 @@ void TestUploadLogin::pageCallsWithoutLoginDataAreIgnored()
     AccountLoginView view;
     QSignalSpy data(&view, &AccountLoginView::sigLoginData);
     view.onInvokeMethodNotify(1, 1, QStringLiteral("onLoginData"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("Yw==")});
-    QCOMPARE(data.count(), 0);
     view.onInvokeMethodNotify(1, 1, QStringLiteral("anything"),
-                              {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("w7w="), QVariant()});
+                              {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("w7w="), QStringLiteral("c")});
+    QCOMPARE(data.count(), 0);
+    // An account without a photo.
+    view.onInvokeMethodNotify(1, 1, QStringLiteral("onLoginData"),
+                              {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("w7w="), 0});
     QCOMPARE(data.count(), 1);
     QCOMPARE(data.at(0).at(2).toString(), QStringLiteral("ü"));
     QCOMPARE(data.at(0).at(3).toString(), QString());
+}
+
+// The login page's calls of other methods, or with other values, are no
+// login, however many values they carry.
+void TestUploadLogin::onlyTheLoginCallIsALogin()
+{
+    AccountLoginView view;
+    view.resize(400, 300);
+    view.show();
+    QSignalSpy loaded(&view, &CefWebView::sigLoadEnd);
+    view.loadUrl(AccountLoginView::loginPageUrl());
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
+    QSignalSpy data(&view, &AccountLoginView::sigLoginData);
+    view.executeJsScript(QStringLiteral(
+        "QCefClient.invokeMethod('onLogout', 'bogus 1', 'k', 'bg==', 'p');"
+        "QCefClient.invokeMethod('anything', 'bogus 2', 'k', 'bg==', 'p', 'more');"
+        "QCefClient.invokeMethod('onLoginData', 'bogus 3', 'k', 'bg==');"
+        "QCefClient.invokeMethod('onLoginData', 'bogus 4', 7, 'bg==', 'p');"
+        "QCefClient.invokeMethod('onLoginData', 'bogus 5', 'k', 'bg==', 'p', 'more');"
+        "loginCallback({ksUID: 'uid/8', ksKey: 'key 8', nickName: 'bg==', photo: null});"));
+    QTRY_VERIFY_WITH_TIMEOUT(!data.isEmpty() && data.last().at(0).toString() == QLatin1String("uid/8"),
+                             zlvtest::kEventWaitMs);
+    // A login the browser remembers from an earlier case may come first.
+    for (const QList<QVariant>& login : qAsConst(data))
+        QVERIFY2(!login.at(0).toString().startsWith(QLatin1String("bogus")), qPrintable(login.at(0).toString()));
+    QCOMPARE(data.last(), (QList<QVariant>{QStringLiteral("uid/8"), QStringLiteral("key 8"), QStringLiteral("n"),
+                                           QString()}));
 }
 
 void TestUploadLogin::insecureLoginPageIsNotLoaded()
