@@ -239,7 +239,9 @@ void ProjectSession::startSave(bool autosave)
         return;
     m_saving = true;
     m_autosaving = autosave;
-    m_savingSettingsFailed = !saveTourSettings(autosave);
+    // The tour settings follow once the project file has landed: a save that
+    // is refused (another program changed the file, and the user loads
+    // theirs) or fails writes none of them.
     project->save(project->m_projectFilePath);
 }
 
@@ -250,6 +252,8 @@ void ProjectSession::setAutosaveInterval(int msec)
 
 void ProjectSession::onSaveSucceeded()
 {
+    const bool autosave = m_autosaving;
+    m_savingSettingsFailed = !saveTourSettings(autosave);
     m_saving = false;
     m_autosaving = false;
     m_shownSaveFailure.clear();
@@ -379,14 +383,19 @@ QString ProjectSession::saveFailureText(const QString& path, const QString& caus
         .arg(QFileInfo(path).fileName(), cause);
 }
 
-bool ProjectSession::saveProjectNow()
+bool ProjectSession::saveProjectNow(bool* written)
 {
     // One save at a time: a running save ends first, so that its end is not
     // taken for this one's.
     waitForRunningSave();
     ProjectManger* project = ProjectManger::instance();
     bool changed = false;
-    if (runSaveHere(false, &changed))
+    const auto wrote = [written](bool ok) {
+        if (written)
+            *written = ok;
+        return ok;
+    };
+    if (wrote(runSaveHere(false, &changed)))
         return true;
     if (!changed)
         return false;
@@ -397,9 +406,9 @@ bool ProjectSession::saveProjectNow()
     case ChangedFileChoice::SaveMineAsCopy:
         rememberProjectFile(project->switchToCopyBeside());
         emit projectFileSwitched();
-        return runSaveHere(false, &changed);
+        return wrote(runSaveHere(false, &changed));
     case ChangedFileChoice::Overwrite:
-        return runSaveHere(true, &changed);
+        return wrote(runSaveHere(true, &changed));
     case ChangedFileChoice::Keep:
         break;
     }
@@ -527,10 +536,15 @@ bool ProjectSession::saveAllNow()
     // holds now.
     waitForRunningSave();
     m_lastSaveFailure.clear();
-    // A failure of the tour settings has been shown by saveTourSettings.
-    if (!saveTourSettings())
+    // The project file first: only a file that landed takes its settings
+    // with it (their file loaded instead writes none). A failure of the tour
+    // settings has been shown by saveTourSettings.
+    bool written = false;
+    if (!saveProjectNow(&written))
         return false;
-    return saveProjectNow();
+    if (!written)
+        return true;
+    return saveTourSettings();
 }
 
 bool ProjectSession::settleBeforeReplace()

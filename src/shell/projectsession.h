@@ -105,7 +105,8 @@ private:
     // The open project's file is now the copy at path.
     void rememberProjectFile(const QString& path);
     // Writes the open project on this thread; false when the file could not be written.
-    [[nodiscard]] bool saveProjectNow();
+    // written: whether the project file was written (not when their file is loaded instead).
+    [[nodiscard]] bool saveProjectNow(bool* written = nullptr);
     // One save of the open project on this thread; *changed tells a save
     // refused because another program changed the file.
     [[nodiscard]] bool runSaveHere(bool overwriteChanged, bool* changed);

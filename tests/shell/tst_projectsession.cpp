@@ -220,6 +220,9 @@ void TestProjectSession::projectFileChangedByAnotherProgram()
     QFETCH(QString, outcome);
     ProjectManger* project = ProjectManger::instance();
     modifyProject(); // this session's change: "loop" off
+    const QString settings = MainDlgConfig::instance()->settingsFilePath();
+    const QByteArray savedSettings = readFile(settings);
+    m_user->pageUnitName = QStringLiteral("typed before their change");
     const QByteArray theirs = readFile(m_projectFile) + "\n"; // theirs: "loop" on
     QVERIFY(zlvtest::otherInstanceSaves(m_projectFile, theirs));
     QSignalSpy refused(project, &ProjectManger::sigFileChangedOnDisk);
@@ -247,6 +250,8 @@ void TestProjectSession::projectFileChangedByAnotherProgram()
         QVERIFY(project->m_guideSetting.loop);
         QVERIFY(!project->isModified());
         QCOMPARE(readFile(m_projectFile), theirs);
+        // Nothing of this session's was written: not the tour settings either.
+        QCOMPARE(readFile(settings), savedSettings);
     } else if (outcome == QLatin1String("copy")) {
         QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, zlvtest::kEventWaitMs);
         QCOMPARE(readFile(m_projectFile), theirs);
@@ -261,6 +266,7 @@ void TestProjectSession::projectFileChangedByAnotherProgram()
     } else {
         QCOMPARE(saved.count(), 0);
         QCOMPARE(readFile(m_projectFile), theirs);
+        QCOMPARE(readFile(settings), savedSettings);
         QVERIFY(project->isModified());
         QVERIFY(!QFile::exists(copy));
     }
@@ -461,8 +467,9 @@ void TestProjectSession::editorDoneSavesThroughSession()
     QVERIFY(m_session->isSaving());
     QVERIFY(waitForSaveEnd());
 
+    // The tour settings go with a project file that lands, never with one that failed.
     const QString settings = MainDlgConfig::instance()->settingsFilePath();
-    QVERIFY2(readFile(settings).contains("\"unit_name\" : \"typed on the page\""), readFile(settings).constData());
+    QCOMPARE(readFile(settings).contains("\"unit_name\" : \"typed on the page\""), writable);
     if (writable) {
         QCOMPARE(saved.count(), 1);
         QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
