@@ -1196,31 +1196,40 @@ void RoadWalker::checkProjectFiles(const QString& folder)
     }
 }
 
+namespace {
+
+// Where a swap keeps an entry of a scene or photo folder aside:
+// Scene/<id>/<rest> in Scene/.<id>.replacing/aside/<rest>, Photo/<id>/<rest>
+// in Photo/.<id>.replacing/aside/<id>/<rest>; the work folder in *work.
+// Empty for anything else.
+QString keptAsidePath(const QString& folder, const QString& relative, QString* work)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    if (parts.size() < 3 || (parts[0] != QLatin1String("Scene") && parts[0] != QLatin1String("Photo")))
+        return QString();
+    *work = folder + QLatin1Char('/') + parts[0] + QStringLiteral("/.") + parts[1] + QStringLiteral(".replacing");
+    const QString inside = parts.mid(2).join(QLatin1Char('/'));
+    return parts[0] == QLatin1String("Scene") ? *work + QStringLiteral("/aside/") + inside
+                                              : *work + QStringLiteral("/aside/") + parts[1] + QLatin1Char('/') + inside;
+}
+
+} // namespace
+
 bool RoadWalker::keptAsideWhereTold(const QString& folder, const QString& relative) const
 {
     // What a save names that an open could not put back: it waits in the
     // swap's work folder, and the open said where.
-    const QStringList parts = relative.split(QLatin1Char('/'));
-    if (parts.size() < 3 || (parts[0] != QLatin1String("Scene") && parts[0] != QLatin1String("Photo")))
-        return false;
-    const QString work = folder + QLatin1Char('/') + parts[0] + QStringLiteral("/.") + parts[1] + QStringLiteral(".replacing");
-    const QString inside = parts.mid(2).join(QLatin1Char('/'));
-    const QString kept = parts[0] == QLatin1String("Scene") ? work + QStringLiteral("/aside/") + inside
-                                                            : work + QStringLiteral("/aside/") + parts[1] + QLatin1Char('/') + inside;
-    return QFileInfo::exists(kept) && keptAsideAndTold(folder, relative, digestOfEntry(kept));
+    QString work;
+    const QString kept = keptAsidePath(folder, relative, &work);
+    return !kept.isEmpty() && QFileInfo::exists(kept) && keptAsideAndTold(folder, relative, digestOfEntry(kept));
 }
 
 bool RoadWalker::keptAsideAndTold(const QString& folder, const QString& relative, const QByteArray& digest) const
 {
-    // Scene/<id>/<name> waits in Scene/.<id>.replacing/aside/<name>;
-    // Photo/<id>/<name> in Photo/.<id>.replacing/aside/<id>/<name>.
-    const QStringList parts = relative.split(QLatin1Char('/'));
-    if (parts.size() < 3 || (parts[0] != QLatin1String("Scene") && parts[0] != QLatin1String("Photo")))
+    QString work;
+    const QString kept = keptAsidePath(folder, relative, &work);
+    if (kept.isEmpty())
         return false;
-    const QString work = folder + QLatin1Char('/') + parts[0] + QStringLiteral("/.") + parts[1] + QStringLiteral(".replacing");
-    const QString inside = parts.mid(2).join(QLatin1Char('/'));
-    const QString kept = parts[0] == QLatin1String("Scene") ? work + QStringLiteral("/aside/") + inside
-                                                            : work + QStringLiteral("/aside/") + parts[1] + QLatin1Char('/') + inside;
     if (digest == "dir" ? !QFileInfo(kept).isDir() : digestOfEntry(kept) != digest)
         return false;
     // A swap still recorded waits for the next open, which settles it or says why not.
