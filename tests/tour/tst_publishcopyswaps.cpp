@@ -94,19 +94,21 @@ private slots:
                 Q_UNUSED(problems) // left out or copied: what counts is what landed
             }
         }
-        int copied = 0;
         QDirIterator it(dir.filePath("tours"), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo entry(it.next());
             QVERIFY2(!entry.isSymLink(), qPrintable(entry.filePath()));
-            if (!entry.isFile())
-                continue;
-            QVERIFY2(readFile(entry.filePath()) != kSecret, qPrintable(entry.filePath()));
-            if (entry.fileName() == "hall.jpg" && readFile(entry.filePath()) == kPublic)
-                ++copied;
+            if (entry.isFile())
+                QVERIFY2(readFile(entry.filePath()) != kSecret, qPrintable(entry.filePath()));
         }
-        QVERIFY(copied > 0); // not only refused
+        // Not only refused: the same copy takes the picture while it stays a file.
+        QVERIFY(QFile::remove(picture));
+        QVERIFY(tourfixture::writeFile(picture, kPublic));
+        const auto problems = IssuePathCopier::copy({picture}, {"/hall.jpg"}, dir.filePath("steady"), project,
+                                                    IssuePathCopier::Progress());
+        QVERIFY(problems.isEmpty());
+        QCOMPARE(readFile(dir.filePath("steady/hall.jpg")), kPublic);
     }
 
     // As the superuser, in a child with a mount namespace of its own.

@@ -144,36 +144,39 @@ private slots:
         QVERIFY(writeFile(scene + QStringLiteral("/hall.jpg"), kPublic));
         QVERIFY(QDir().mkpath(path("out")));
 
-        int copiedPublic = 0;
+        const auto copyBy = [&](const QString& target) {
+            if (road == QLatin1String("file inside")) {
+                const auto problems = ZLVFileUtils::copyPathInside(scene + QStringLiteral("/hall.jpg"), target, project);
+                Q_UNUSED(problems) // left out or copied: what counts is what landed
+            } else if (road == QLatin1String("folder inside")) {
+                const auto problems = ZLVFileUtils::copyPathInside(scene, target, project);
+                Q_UNUSED(problems)
+            } else {
+                const auto problems =
+                    ZLVFileUtils::copyDirectory(project + QStringLiteral("/Scene"), target, false, project);
+                Q_UNUSED(problems)
+            }
+        };
         {
             Flipper flipper(scene + QStringLiteral("/hall.jpg"), path("outside/secret.key"));
-            for (int i = 0; i < copies; ++i) {
-                const QString target = path(QStringLiteral("out/%1").arg(i));
-                if (road == QLatin1String("file inside")) {
-                    const auto problems = ZLVFileUtils::copyPathInside(scene + QStringLiteral("/hall.jpg"),
-                                                                       target, project);
-                    Q_UNUSED(problems) // left out or copied: what counts is what landed
-
-                } else if (road == QLatin1String("folder inside")) {
-                    const auto problems = ZLVFileUtils::copyPathInside(scene, target, project);
-                    Q_UNUSED(problems)
-                } else {
-                    const auto problems = ZLVFileUtils::copyDirectory(project + QStringLiteral("/Scene"), target,
-                                                                      false, project);
-                    Q_UNUSED(problems)
-                }
-            }
+            for (int i = 0; i < copies; ++i)
+                copyBy(path(QStringLiteral("out/%1").arg(i)));
             QVERIFY(flipper.flips() > 0);
         }
+        // The same road still copies the entry while it is a file: the test
+        // cannot pass by a copy that refuses everything.
+        QVERIFY(QFile::remove(scene + QStringLiteral("/hall.jpg")));
+        QVERIFY(writeFile(scene + QStringLiteral("/hall.jpg"), kPublic));
+        copyBy(path("steady"));
+        const QString steadyFile = road == QLatin1String("file inside") ? path("steady")
+            : road == QLatin1String("folder inside")                   ? path("steady/hall.jpg")
+                                                                        : path("steady/1001/hall.jpg");
+        QCOMPARE(readFile(steadyFile), QByteArray(kPublic));
         const QStringList copied = filesBelow(path("out"));
         for (const QString& file : copied) {
             QVERIFY2(!file.contains(QString::fromUtf8(kSecret)), qPrintable(file));
             QVERIFY2(!file.endsWith(QLatin1String("(a link)")), qPrintable(file));
-            if (file.contains(QRegularExpression(QStringLiteral("^(\\d+|.*/hall\\.jpg)=public picture$"))))
-                ++copiedPublic;
         }
-        // The copies ran while the entry was a file too, not only refused.
-        QVERIFY(copiedPublic > 0);
         QCOMPARE(readFile(path("outside/secret.key")), kSecret);
     }
 
