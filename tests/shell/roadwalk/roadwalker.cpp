@@ -1068,7 +1068,12 @@ void RoadWalker::reopen()
         note(QStringLiteral("stays open: ") + m_user->told.join(QStringLiteral("; ")));
         return;
     }
-    if (modified && saveFirst) {
+    // Asked whether to load the other program's file, the walk takes theirs:
+    // nothing of this session's, the tour settings included, was written.
+    const bool theirsLoaded = std::any_of(m_user->told.cbegin(), m_user->told.cend(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("Another program changed the project file"));
+    });
+    if (modified && saveFirst && !theirsLoaded) {
         m_savedUnitName = unitBefore;
         m_childUnitNames.clear();
     }
