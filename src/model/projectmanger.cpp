@@ -456,7 +456,7 @@ void ProjectManger::removePaths(const QStringList& paths, const QString& project
     for (const QString& path : paths) {
         // What another project file in the folder lists is theirs: it stays,
         // and is not asked about again at every save.
-        if (!UnfinishedReplacements::mayGoAfterSave(path, door) || !door.remove(path))
+        if (!UnfinishedReplacements::removeAfterSave(path, door))
             qWarning() << "save: left in place, not removed:" << path;
     }
 }

@@ -449,6 +449,11 @@ QStringList StagedReplacement::returnWhatIsNamed(const QString& folder, const QS
     return held;
 }
 
+bool StagedReplacement::dropSettled(const QString& workFolder, const ProjectContentDoor& door)
+{
+    return dropWorkFolder(workFolder, door);
+}
+
 bool StagedReplacement::dropWorkFolder(const QString& workFolder, const ProjectContentDoor& door)
 {
     // The record goes last: until then an open can still tell what the rest is.

@@ -98,6 +98,9 @@ public:
     // back; while there are any, the work folder must stay.
     static QStringList returnNamedAside(const QString& folder, const QString& workFolder,
                                         const ProjectContentDoor& door);
+    // Removes a settled work folder, its record last: a kill on the way
+    // leaves a record that still tells what the rest is.
+    [[nodiscard]] static bool dropSettled(const QString& workFolder, const ProjectContentDoor& door);
 
     static const char* const StageName;
     static const char* const AsideName;

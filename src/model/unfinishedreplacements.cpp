@@ -194,7 +194,7 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
     return settled;
 }
 
-bool UnfinishedReplacements::mayGoAfterSave(const QString& path, const ProjectContentDoor& door)
+bool UnfinishedReplacements::removeAfterSave(const QString& path, const ProjectContentDoor& door)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\.(\\d{1,9})\\.replacing$"));
     const QFileInfo work(path);
@@ -202,12 +202,12 @@ bool UnfinishedReplacements::mayGoAfterSave(const QString& path, const ProjectCo
     const QString parent = work.path();
     const QString kind = QFileInfo(parent).fileName();
     if (!match.hasMatch() || (kind != QLatin1String("Scene") && kind != QLatin1String("Photo")))
-        return true;
+        return door.remove(path);
     const bool scene = kind == QLatin1String("Scene");
     const QString folder = scene ? parent + QLatin1Char('/') + match.captured(1) : parent;
     const QStringList held = StagedReplacement::returnNamedAside(folder, path, door);
     if (held.isEmpty())
-        return true;
+        return StagedReplacement::dropSettled(path, door);
     const QString what = scene ? tr("the picture of scene %1").arg(match.captured(1))
                                : tr("the pictures of hotspot %1").arg(match.captured(1));
     tellKept(what, folder, path,
@@ -225,6 +225,10 @@ void UnfinishedReplacements::trashLeftover(const QString& workFolder, const Proj
         return;
     }
     qWarning() << "load: a replacement's work folder without a record went to the trash:" << workFolder << where;
+    ProjectManger::reportToUserLater(
+        tr("An earlier replacement left %1 without its record; what it held may still be needed and was moved to "
+           "the trash: %2.")
+            .arg(QDir::toNativeSeparators(workFolder), QDir::toNativeSeparators(where)));
 }
 
 void UnfinishedReplacements::tellUntrusted(const QString& what, const QString& workFolder)

@@ -48,11 +48,12 @@ public:
     // The record, and the entries of the saved content left in place, go
     // with the next save that lands (in that order: the record last).
     static void leaveWithNextSave(const QString& workFolder, const QStringList& leavingPaths);
-    // Asked by a landed save before it removes path: false when path is the
-    // work folder of a swap whose old content another project file of the
-    // folder still names and that cannot go back to its place (the user is
-    // told where it stays). What can go back is put back first.
-    static bool mayGoAfterSave(const QString& path, const ProjectContentDoor& door);
+    // A landed save removes path. When it is a swap's work folder: what of
+    // its old content another project file of the folder names goes back
+    // to its place first; what cannot go back keeps the work folder (the
+    // user is told where); otherwise the folder goes, its record last.
+    // Anything else goes through the door.
+    [[nodiscard]] static bool removeAfterSave(const QString& path, const ProjectContentDoor& door);
 
 private:
     static int settleEarlierLayout(const ProjectManger& project);
