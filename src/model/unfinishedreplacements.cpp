@@ -22,10 +22,17 @@ QString workFolderIn(const QString& parent, int id)
     return parent + QStringLiteral("/.") + QString::number(id) + QLatin1String(WorkSuffix);
 }
 
-// The ids of the work folders in parent: ".<id>.replacing".
-QList<int> workFolderIds(const QString& parent)
+// A work folder's name, ".<id>.replacing", with the id captured.
+const QRegularExpression& workFolderName()
 {
     static const QRegularExpression pattern(QStringLiteral("^\\.(\\d{1,9})\\.replacing$"));
+    return pattern;
+}
+
+// The ids of the work folders in parent.
+QList<int> workFolderIds(const QString& parent)
+{
+    const QRegularExpression& pattern = workFolderName();
     QList<int> ids;
     if (QFileInfo(parent).isSymLink())
         return ids;
@@ -196,9 +203,8 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
 
 bool UnfinishedReplacements::removeAfterSave(const QString& path, const ProjectContentDoor& door)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\.(\\d{1,9})\\.replacing$"));
     const QFileInfo work(path);
-    const QRegularExpressionMatch match = pattern.match(work.fileName());
+    const QRegularExpressionMatch match = workFolderName().match(work.fileName());
     const QString parent = work.path();
     const QString kind = QFileInfo(parent).fileName();
     if (!match.hasMatch() || (kind != QLatin1String("Scene") && kind != QLatin1String("Photo")))
