@@ -261,23 +261,32 @@ void ProjectManger::importScenes(const QStringList& images)
     connect(job, &WorkerJob::sigFileExist, this,
             [problems](QString fileName) { *problems << fileName + tr(" scene already exist"); });
     connect(job, &WorkerJob::sigProgressStepOnly, this, &ProjectManger::sigProgressStepOnly);
-    connect(job, &WorkerJob::sigLoadSceneEnd, this, &ProjectManger::adoptImportedScene, Qt::QueuedConnection);
-    connect(job, &WorkerJob::finished, this, [this, problems]() {
+    auto added = std::make_shared<int>(0);
+    connect(
+        job, &WorkerJob::sigLoadSceneEnd, this,
+        [this, added](SCENE_DATA* data, QImage image) {
+            if (adoptImportedScene(data, image))
+                ++*added;
+        },
+        Qt::QueuedConnection);
+    connect(job, &WorkerJob::finished, this, [this, problems, added]() {
+        emit sigImportEnded(*added);
         if (!problems->isEmpty())
             emit sigImportProblems(*problems);
     });
     startJob(job, SLOT(loadScene()));
 }
 
-void ProjectManger::adoptImportedScene(SCENE_DATA* data, const QImage& image)
+bool ProjectManger::adoptImportedScene(SCENE_DATA* data, const QImage& image)
 {
     if (!data)
-        return;
+        return false;
     if (image.isNull() || !SceneArrangement::addImportedScene(data)) {
         delete data; // no scene takes the record
-        return;
+        return false;
     }
     emit sigAddScene(data, image);
+    return true;
 }
 
 void ProjectManger::startJob(WorkerJob* job, const char* slot)

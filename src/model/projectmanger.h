@@ -226,6 +226,9 @@ signals:
     // What went wrong in one import, or was only partly right, gathered for
     // one message once the import has ended; not sent when all went well.
     void sigImportProblems(QStringList problems);
+    // An import has ended; added is the number of scenes it added (sent
+    // before sigImportProblems).
+    void sigImportEnded(int added);
     // The project file could not be written; the queued deletions wait for
     // the next save.
     void sigSaveFailed(QString path, QString cause);
@@ -265,7 +268,8 @@ private:
     void startJob(WorkerJob* job, const char* slot);
     // An import job's record becomes a scene of the root group; a record
     // without a thumbnail (the picture was not imported) gets none.
-    void adoptImportedScene(SCENE_DATA* data, const QImage& image);
+    // True when the project took it.
+    bool adoptImportedScene(SCENE_DATA* data, const QImage& image);
     // Called on the GUI thread once a save job could not write its file.
     void handleSaveFailure(quint64 saveTicket, const QString& projectFile, const QString& path,
                            const QStringList& keptDeletions, const QString& cause);

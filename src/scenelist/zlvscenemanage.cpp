@@ -59,6 +59,7 @@ ZLVSceneManage::ZLVSceneManage(int mode, QWidget* parent)
 
     ProjectManger* project = ProjectManger::instance();
     connect(project, &ProjectManger::sigLoadFinish, this, &ZLVSceneManage::onDataLoaded);
+    connect(project, &ProjectManger::sigImportEnded, this, &ZLVSceneManage::onImportEnded);
     connect(m_pList, &SceneListWidget::sigSceneCountChanged, this, &ZLVSceneManage::onSceneCount);
     if (GroupManger* root = project->getRootGroup())
         connect(root, &GroupManger::sigCountChange, this, &ZLVSceneManage::onSceneCount);
@@ -172,13 +173,19 @@ void ZLVSceneManage::onSceneCount()
 {
     if (m_nMode != 0)
         return;
-    // Nothing was added to a project without scenes: nothing to report.
-    const int scenes = ProjectManger::instance()->getSceneCount();
+    // Says what the last import added; an open or an import that added
+    // nothing has nothing to report.
     m_titleLabel->setText(
-        scenes > 0
+        m_addedByImport > 0
             ? tr("%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.")
-                  .arg(scenes)
+                  .arg(m_addedByImport)
             : QString());
+}
+
+void ZLVSceneManage::onImportEnded(int added)
+{
+    m_addedByImport = added;
+    onSceneCount();
 }
 
 void ZLVSceneManage::onDataLoaded()
@@ -216,6 +223,7 @@ void ZLVSceneManage::onDataLoaded()
     }
     m_pList->sortByInsertLocal();
     m_pList->endAddingTiles();
+    m_addedByImport = 0;
     onSceneCount();
 }
 

@@ -47,6 +47,7 @@ signals:
 private slots:
     void onSceneCount();
     void onDataLoaded();
+    void onImportEnded(int added);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -68,6 +69,8 @@ private:
     QVBoxLayout* m_pListLayout = nullptr;
     SceneListWidget* m_pList = nullptr;
     int m_nMode = 0;
+    // Scenes the last import into the open project added.
+    int m_addedByImport = 0;
     QMenu* m_pSortMenu = nullptr;
     QAction* m_pAscending = nullptr;
     QAction* m_pDescending = nullptr;

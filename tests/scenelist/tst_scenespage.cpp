@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace scenelistfixture;
 
@@ -71,6 +73,7 @@ private slots:
 
     void emptyProjectGivesANullFragment();
     void emptyProjectReportsNoAddedScenes();
+    void titleSaysWhatTheLastImportAdded();
     void fragmentListsScenesInTileOrderWithGroups();
     void groupMusicIsGlobalAndRegisteredPerScene();
     void operateButtonFollowsTheSelection();
@@ -116,8 +119,62 @@ void TestScenesPage::emptyProjectReportsNoAddedScenes()
 {
     m_page->show();
     QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    // A scene that no import brought says nothing about an import.
     m_page->sceneList()->addSceneItem(addScene("one", 1), -1);
-    QTRY_VERIFY2(m_page->titleText().startsWith("1 scenes"), qPrintable(m_page->titleText()));
+    QCoreApplication::processEvents();
+    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+}
+
+void TestScenesPage::titleSaysWhatTheLastImportAdded()
+{
+    addScene("a", 1);
+    addScene("b", 2);
+    addScene("c", 3);
+    const QString file = ProjectManger::instance()->m_projectFilePath;
+    QVERIFY(saveAndRead().isObject());
+    ProjectManger::instance()->clearProject();
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(ProjectManger::instance()->getSceneCount(), 3);
+    // An open adds nothing.
+    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+
+    QTemporaryDir source;
+    const QStringList pictures{source.path() + "/d.jpg", source.path() + "/e.jpg"};
+    for (const QString& path : pictures)
+        QVERIFY(writePicture(path, 400, 200));
+    QSignalSpy ended(ProjectManger::instance(), &ProjectManger::sigImportEnded);
+    m_page->sceneList()->importImages(pictures);
+    QVERIFY(ended.wait(zlvtest::kEventWaitMs));
+    QCOMPARE(ProjectManger::instance()->getSceneCount(), 5);
+    QVERIFY2(m_page->titleText().startsWith("2 scenes are added successfully"), qPrintable(m_page->titleText()));
+
+    // The same pictures again: nothing is added, and the title does not
+    // claim it. The box listing the names already there is closed.
+    QTimer closer;
+    int boxes = 0;
+    connect(&closer, &QTimer::timeout, this, [&boxes]() {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++boxes;
+            box->close();
+        }
+    });
+    closer.start(20);
+    m_page->sceneList()->importImages(pictures);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, zlvtest::kEventWaitMs);
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(ended.last().at(0).toInt(), 0);
+    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+
+    // The next open starts with nothing to report.
+    const QString last = source.path() + "/f.jpg";
+    QVERIFY(writePicture(last, 400, 200));
+    m_page->sceneList()->importImages({last});
+    QVERIFY(ended.wait(zlvtest::kEventWaitMs));
+    QVERIFY2(m_page->titleText().startsWith("1 scenes"), qPrintable(m_page->titleText()));
+    QVERIFY(saveAndRead().isObject());
+    ProjectManger::instance()->clearProject();
+    QVERIFY(loadAndWait(file));
+    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
 }
 
 void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
@@ -213,7 +270,7 @@ void TestScenesPage::refillsAfterALoad()
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toInt(), 5);
     QCOMPARE(progress.last().at(1).toInt(), 5);
-    QVERIFY(m_page->titleText().startsWith("5 scenes are added successfully"));
+    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
     QVERIFY(!ProjectManger::instance()->isModified());
     Q_UNUSED(r2)
 }
@@ -264,14 +321,21 @@ void TestScenesPage::loadedTilesShowInOrderInTheirCells()
 
 void TestScenesPage::titleKeepsItsTextInHotspotMode()
 {
-    m_page->sceneList()->addSceneItem(addScene("one", 1), -1);
-    m_page->setMode(0);
+    QTemporaryDir source;
+    const QStringList pictures{source.path() + "/one.jpg", source.path() + "/two.jpg", source.path() + "/three.jpg"};
+    for (const QString& path : pictures)
+        QVERIFY(writePicture(path, 400, 200));
+    QSignalSpy ended(ProjectManger::instance(), &ProjectManger::sigImportEnded);
+    m_page->sceneList()->importImages({pictures.at(0)});
+    QVERIFY(ended.wait(zlvtest::kEventWaitMs));
     const QString before = m_page->titleText();
+    QVERIFY2(before.startsWith("1 scenes"), qPrintable(before));
     m_page->setMode(1);
-    addScene("two", 2);
+    m_page->sceneList()->importImages(pictures.mid(1));
+    QVERIFY(ended.wait(zlvtest::kEventWaitMs));
     QCOMPARE(m_page->titleText(), before);
     m_page->setMode(0);
-    QVERIFY(m_page->titleText().startsWith("2 scenes"));
+    QVERIFY2(m_page->titleText().startsWith("2 scenes"), qPrintable(m_page->titleText()));
 }
 
 void TestScenesPage::droppedFilesAreChosenByTheirNames_data()
@@ -311,7 +375,8 @@ void TestScenesPage::droppedFilesAreChosenByTheirNames()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(m_page->sceneList()->allItems().size(), imported.size(), zlvtest::kEventWaitMs);
         QCOMPARE(tileNames(m_page->sceneList()), imported);
-        QVERIFY(m_page->titleText().startsWith(QString::number(imported.size()) + " scenes"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_page->titleText().startsWith(QString::number(imported.size()) + " scenes"),
+                                 zlvtest::kEventWaitMs);
     }
 }
 

@@ -90,7 +90,8 @@ void TestScenesPageInWindow::pageIsFilledAfterALoad()
     m_window->loadProject(file);
     QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QCOMPARE(tileNames(page()->sceneList()), (QStringList{"first", "[g]hall", "second"}));
-    QVERIFY(page()->titleText().startsWith(QStringLiteral("3 scenes")));
+    // An open adds no scene: the title has no import to tell of.
+    QVERIFY2(page()->titleText().isEmpty(), qPrintable(page()->titleText()));
     QCOMPARE(m_window->currentPage(), m_window->sceneManagePage());
     QCOMPARE(page()->mode(), 0);
 }
