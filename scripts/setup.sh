@@ -11,7 +11,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config git ca-certificates
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     qtwebengine5-dev libqt5webchannel5-dev libqt5svg5-dev qt5-image-formats-plugins
-    libjsoncpp-dev libquazip1-qt5-dev libjpeg-dev
+    libjsoncpp-dev libquazip1-qt5-dev libjpeg-dev libturbojpeg0-dev
     xvfb xauth fonts-dejavu-core fonts-noto-cjk
     chromium libvips-tools libjpeg-turbo-progs qttranslations5-l10n
     clang libclang-rt-14-dev

@@ -3,6 +3,7 @@
 #include "checkedfilecopy.h"
 #include "checkedfilewriter.h"
 #include "exifreader.h"
+#include "jpeglosslessturn.h"
 #include "panoramareader.h"
 #include "picturecheck.h"
 #include "projectcontentdoor.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QScopedPointer>
 
 #include <limits>
@@ -100,8 +102,9 @@ void PanoramaImporter::importOne(const QString& path)
     record->sceneName = sceneName;
     record->text = sceneName;
     record->scene_insert_local = 0;
-    record->width = reader.storedSize().width();
-    record->height = reader.storedSize().height();
+    QSize size = reader.uprightSize();
+    record->width = size.width();
+    record->height = size.height();
 
     QString unopened;
     if (!readExifPosition(path, record.data(), &unopened)) {
@@ -116,14 +119,27 @@ void PanoramaImporter::importOne(const QString& path)
         fail(tr("%1 is not imported: the folder %2 cannot be made.").arg(fileName, QDir::toNativeSeparators(folder)));
         return;
     }
+    // Everything after the import (editor, tiles, publish) reads the scene's
+    // panorama as stored: a picture stored on its side is kept upright.
+    const QString panorama = folder + QLatin1Char('/') + storedName;
     QString copyError;
-    if (!CheckedFileCopy::copy(path, folder + QLatin1Char('/') + storedName, &copyError)) {
+    const bool upright = reader.transformation() == QImageIOHandler::TransformationNone;
+    QSize written = size;
+    if (upright ? !CheckedFileCopy::copy(path, panorama, &copyError)
+                : !writeUpright(path, reader, panorama, &written, &copyError)) {
         // Made just now, it holds nothing else.
         if (!ProjectContentDoor(projectDir).remove(folder))
             qWarning() << "import: the empty folder stays:" << folder;
-        fail(tr("%1 is not imported: it cannot be copied into %2 (%3).")
+        fail((upright ? tr("%1 is not imported: it cannot be copied into %2 (%3).")
+                      : tr("%1 is not imported: it cannot be turned upright into %2 (%3)."))
                  .arg(fileName, QDir::toNativeSeparators(folder), copyError));
         return;
+    }
+    const bool edgeLeftOut = written != size;
+    if (edgeLeftOut) {
+        size = written;
+        record->width = size.width();
+        record->height = size.height();
     }
 
     // The scene is added all the same: its panorama is in place, and
@@ -145,7 +161,6 @@ void PanoramaImporter::importOne(const QString& path)
     }
 
     m_importedNames.insert(storedName);
-    const QSize size = reader.storedSize();
     const QString sceneLabel = sceneName.isEmpty() ? QString::number(record->id)
                                                    : QStringLiteral("%1 \"%2\"").arg(record->id).arg(sceneName);
     emit sigLoadSceneEnd(record.take(), thumbnail);
@@ -154,12 +169,39 @@ void PanoramaImporter::importOne(const QString& path)
                         "picture of the scene until its picture is replaced.")
                          .arg(fileName, sceneLabel, unwritten.join(QStringLiteral(", ")),
                               QDir::toNativeSeparators(folder), why));
+    if (edgeLeftOut)
+        emit warning(tr("%1 is turned upright without loss of quality, but its edge that does not fill a whole "
+                        "block of the JPEG coding is left out: it is imported as %2 x %3 pixels.")
+                         .arg(fileName)
+                         .arg(size.width())
+                         .arg(size.height()));
     if (PictureCheck::isStretched(size))
         emit warning(tr("%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will "
                         "look stretched.")
                          .arg(fileName)
                          .arg(size.width())
                          .arg(size.height()));
+}
+
+bool PanoramaImporter::writeUpright(const QString& path, const PanoramaReader& reader, const QString& target,
+                                     QSize* written, QString* error)
+{
+    if (reader.isJpeg())
+        return JpegLosslessTurn::write(path, reader.exifOrientation(), target, written, error);
+    // Other formats are decoded whole (their size is checked against what a
+    // whole picture may take) and written again in their own format.
+    QImageReader whole(path);
+    whole.setDecideFormatFromContent(true);
+    const QByteArray format = whole.format();
+    whole.setAutoTransform(false);
+    QImage picture;
+    if (!whole.read(&picture)) {
+        *error = whole.errorString();
+        return false;
+    }
+    picture = PanoramaReader::turned(picture, reader.transformation());
+    *written = picture.size();
+    return CheckedFileWriter::writeImage(target, picture, format.constData(), -1, error);
 }
 
 bool PanoramaImporter::readExifPosition(const QString& path, SCENE_DATA* record, QString* error)

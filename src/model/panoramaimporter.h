@@ -5,10 +5,12 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+class PanoramaReader;
 class SCENE_DATA;
 
 // Turns panorama files into new scene records of the open project: for each
@@ -49,6 +51,10 @@ private:
     void importOne(const QString& path);
     void fail(const QString& message);
 
+    // Writes the picture at path, turned upright as reader found it, to
+    // target; *written is the size written.
+    [[nodiscard]] static bool writeUpright(const QString& path, const PanoramaReader& reader, const QString& target,
+                             QSize* written, QString* error);
     // Copies the EXIF GPS position of the file into the record; false, with
     // the reason for the user in *error, when the file cannot be opened.
     static bool readExifPosition(const QString& path, SCENE_DATA* record, QString* error);

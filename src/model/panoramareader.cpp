@@ -1,9 +1,12 @@
 #include "panoramareader.h"
 
+#include "exiforientation.h"
 #include "jpegbanddecoder.h"
 #include "picturecheck.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QTransform>
 
 #include <limits>
 
@@ -27,7 +30,9 @@ PanoramaReader::Result PanoramaReader::read()
         return Refused;
     }
     m_storedSize = reader.size();
-    if (reader.format() == "jpeg") {
+    m_isJpeg = reader.format() == "jpeg";
+    readOrientation(reader);
+    if (m_isJpeg) {
         const Result jpeg = readJpeg();
         if (jpeg != DecodeFailed)
             return jpeg;
@@ -39,17 +44,70 @@ PanoramaReader::Result PanoramaReader::read()
         return Refused;
     }
     // A JPEG decoder asked for a smaller size decodes at 1/2, 1/4 or 1/8
-    // straight away; only what remains is scaled.
-    if (m_storedSize.width() > PreviewMaxWidth)
-        reader.setScaledSize(QSize(PreviewWidth, PreviewHeight));
+    // straight away; only what remains is scaled. The size asked for is the
+    // stored one: the picture is turned here, once, whatever the reader does.
+    reader.setAutoTransform(false);
+    if (uprightSize().width() > PreviewMaxWidth)
+        reader.setScaledSize(swapsSides() ? QSize(PreviewHeight, PreviewWidth) : QSize(PreviewWidth, PreviewHeight));
 
     QImage picture;
     if (!reader.read(&picture)) {
         m_errorString = reader.errorString();
         return DecodeFailed;
     }
-    m_picture = picture;
+    m_picture = turned(picture, m_transformation);
     return Read;
+}
+
+QSize PanoramaReader::uprightSize() const
+{
+    return swapsSides() ? m_storedSize.transposed() : m_storedSize;
+}
+
+// A JPEG's orientation is read from its EXIF entry, as the lossless turn
+// of its stored copy reads it, so the preview and the copy stand alike.
+void PanoramaReader::readOrientation(const QImageReader& reader)
+{
+    if (!m_isJpeg) {
+        m_transformation = reader.transformation();
+        return;
+    }
+    // The EXIF block comes before the picture data, within its first 64 KB
+    // segment; other segments may come before it.
+    constexpr qint64 kHeadBytes = 1 << 20;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = file.read(kHeadBytes);
+    m_exifOrientation =
+        ExifOrientation::read(reinterpret_cast<const unsigned char*>(head.constData()), head.size());
+    m_transformation = transformationOf(m_exifOrientation);
+}
+
+QImageIOHandler::Transformations PanoramaReader::transformationOf(int exifOrientation)
+{
+    switch (exifOrientation) {
+    case 2: return QImageIOHandler::TransformationMirror;
+    case 3: return QImageIOHandler::TransformationRotate180;
+    case 4: return QImageIOHandler::TransformationFlip;
+    case 5: return QImageIOHandler::TransformationFlipAndRotate90;
+    case 6: return QImageIOHandler::TransformationRotate90;
+    case 7: return QImageIOHandler::TransformationMirrorAndRotate90;
+    case 8: return QImageIOHandler::TransformationRotate270;
+    default: return QImageIOHandler::TransformationNone;
+    }
+}
+
+QImage PanoramaReader::turned(const QImage& picture, QImageIOHandler::Transformations transformation)
+{
+    QImage result = picture;
+    const bool mirror = transformation.testFlag(QImageIOHandler::TransformationMirror);
+    const bool flip = transformation.testFlag(QImageIOHandler::TransformationFlip);
+    if (mirror || flip)
+        result = result.mirrored(mirror, flip);
+    if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
+        result = result.transformed(QTransform().rotate(90));
+    return result;
 }
 
 // One decoding that both reads the preview and checks every coded byte, at
@@ -57,9 +115,10 @@ PanoramaReader::Result PanoramaReader::read()
 // colour space needs Qt's reader.
 PanoramaReader::Result PanoramaReader::readJpeg()
 {
+    const int uprightWidth = uprightSize().width();
     int denominator = 1;
-    if (m_storedSize.width() > PreviewMaxWidth) {
-        while (denominator < 8 && m_storedSize.width() / (denominator * 2) >= PreviewWidth)
+    if (uprightWidth > PreviewMaxWidth) {
+        while (denominator < 8 && uprightWidth / (denominator * 2) >= PreviewWidth)
             denominator *= 2;
     }
     QImage picture;
@@ -77,7 +136,8 @@ PanoramaReader::Result PanoramaReader::readJpeg()
         m_errorString = PictureCheck::damaged(error);
         return Refused;
     }
-    if (m_storedSize.width() > PreviewMaxWidth && picture.size() != QSize(PreviewWidth, PreviewHeight))
+    picture = turned(picture, m_transformation);
+    if (uprightWidth > PreviewMaxWidth && picture.size() != QSize(PreviewWidth, PreviewHeight))
         picture = picture.scaled(PreviewWidth, PreviewHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_picture = picture;
     return Read;

@@ -6,7 +6,9 @@ constexpr int kEntrySize = 12;
 constexpr quint16 kTagExifDirectory = 0x8769;
 constexpr quint16 kTagGpsDirectory = 0x8825;
 constexpr quint16 kTagExifVersion = 0x9000;
+constexpr quint16 kTagOrientation = 0x0112;
 constexpr quint16 kFormatAscii = 2;
+constexpr quint16 kFormatShort = 3;
 constexpr quint16 kFormatUndefined = 7;
 constexpr quint16 kFormatLong = 4;
 
@@ -62,6 +64,11 @@ void ExifBlockBuilder::addRawEntry(quint16 tag, quint16 format, quint32 count, q
     m_gpsEntries.append({ tag, format, count, field, QByteArray() });
 }
 
+void ExifBlockBuilder::setOrientation(quint16 orientation)
+{
+    m_orientation = orientation;
+}
+
 bool ExifBlockBuilder::hasGpsDirectory() const
 {
     return m_gpsDirectory || !m_gpsEntries.isEmpty();
@@ -69,7 +76,7 @@ bool ExifBlockBuilder::hasGpsDirectory() const
 
 int ExifBlockBuilder::ifd0EntryCount() const
 {
-    return (m_exifSubDirectory ? 1 : 0) + (hasGpsDirectory() ? 1 : 0);
+    return (m_orientation ? 1 : 0) + (m_exifSubDirectory ? 1 : 0) + (hasGpsDirectory() ? 1 : 0);
 }
 
 int ExifBlockBuilder::ifd0Position() const
@@ -106,6 +113,14 @@ QByteArray ExifBlockBuilder::exifData() const
     const auto tiffOffset = [](int position) { return quint32(position - tiffHeaderPosition()); };
 
     append16(&out, quint16(ifd0EntryCount()));
+    if (m_orientation) {
+        append16(&out, kTagOrientation);
+        append16(&out, kFormatShort);
+        append32(&out, 1);
+        // A short value lies in the first two bytes of the field.
+        append16(&out, m_orientation);
+        append16(&out, 0);
+    }
     if (m_exifSubDirectory) {
         append16(&out, kTagExifDirectory);
         append16(&out, kFormatLong);

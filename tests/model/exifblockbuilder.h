@@ -34,6 +34,8 @@ public:
     void setExifSubDirectory(bool present);
     // A GPS directory is written when it has entries or when asked for here.
     void setGpsDirectory(bool present);
+    // An orientation entry (1 to 8) in IFD0; 0: none.
+    void setOrientation(quint16 orientation);
 
     // ASCII entry of count 2 ("S", 0) with the text inside the value field.
     void addReference(quint16 tag, char reference);
@@ -76,6 +78,7 @@ private:
     bool m_littleEndian;
     bool m_exifSubDirectory = false;
     bool m_gpsDirectory = false;
+    quint16 m_orientation = 0;
     QVector<Entry> m_gpsEntries;
 };
 

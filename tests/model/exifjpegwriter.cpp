@@ -56,6 +56,16 @@ QByteArray ExifJpegWriter::gpsSegment(double latitude, double longitude, bool li
     return builder.app1Segment();
 }
 
+QByteArray ExifJpegWriter::orientedGpsSegment(int orientation, double latitude, double longitude,
+                                              bool littleEndian)
+{
+    ExifBlockBuilder builder(littleEndian);
+    builder.setOrientation(quint16(orientation));
+    addPosition(&builder, ExifBlockBuilder::LatitudeRef, ExifBlockBuilder::Latitude, latitude, 'N', 'S');
+    addPosition(&builder, ExifBlockBuilder::LongitudeRef, ExifBlockBuilder::Longitude, longitude, 'E', 'W');
+    return builder.app1Segment();
+}
+
 QByteArray ExifJpegWriter::withGps(const QByteArray& jpeg, double latitude, double longitude, bool littleEndian)
 {
     return withApp1Segment(jpeg, gpsSegment(latitude, longitude, littleEndian));

@@ -22,6 +22,9 @@ public:
     // APP1 segment with a GPS directory for the position in decimal degrees
     // (negative: south, west), written as degrees, minutes and seconds.
     static QByteArray gpsSegment(double latitude, double longitude, bool littleEndian = false);
+    // The same with an orientation entry (1 to 8) before the GPS directory.
+    static QByteArray orientedGpsSegment(int orientation, double latitude, double longitude,
+                                         bool littleEndian = false);
 
     static QByteArray withGps(const QByteArray& jpeg, double latitude, double longitude,
                               bool littleEndian = false);
