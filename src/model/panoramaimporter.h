@@ -37,6 +37,10 @@ public:
     // (preview and thumbnail in either naming, tile levels, work folders)
     // has it; then "<name>_panorama.<suffix>".
     static QString panoramaFileName(const QString& fileName);
+    // Writes the picture at path, which reader found stored on its side or
+    // upside down, upright to target; *written is the size written.
+    [[nodiscard]] static bool writeUpright(const QString& path, const PanoramaReader& reader, const QString& target,
+                                           QSize* written, QString* error);
 
 signals:
     void sigFileExist(QString fileName);
@@ -51,10 +55,6 @@ private:
     void importOne(const QString& path);
     void fail(const QString& message);
 
-    // Writes the picture at path, turned upright as reader found it, to
-    // target; *written is the size written.
-    [[nodiscard]] static bool writeUpright(const QString& path, const PanoramaReader& reader, const QString& target,
-                             QSize* written, QString* error);
     // Copies the EXIF GPS position of the file into the record; false, with
     // the reason for the user in *error, when the file cannot be opened.
     static bool readExifPosition(const QString& path, SCENE_DATA* record, QString* error);

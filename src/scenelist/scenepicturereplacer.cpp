@@ -154,10 +154,17 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     // What the saved project file names stays in place until a save no longer names it.
     const QString savedPanorama =
         replacement.isWaiting() ? replacement.waitingRecord().savedContent : d->imageName;
-    const QString storedName = pictureStaysInPlace ? fileName : freePanoramaName(folder, newName, savedPanorama);
+    // A picture stored on its side gets an upright copy, even beside itself.
+    const bool turn = reader.transformation() != QImageIOHandler::TransformationNone;
+    const bool usedInPlace = pictureStaysInPlace && !turn;
+    const QString storedName = usedInPlace ? fileName : freePanoramaName(folder, newName, savedPanorama);
     const QImage picture = reader.picture();
+    QSize size = reader.uprightSize();
+    const QString stagedPanorama = replacement.stagedPath(storedName);
     const bool staged =
-        (pictureStaysInPlace || CheckedFileCopy::copy(file, replacement.stagedPath(storedName), &error))
+        (usedInPlace
+         || (turn ? PanoramaImporter::writeUpright(file, reader, stagedPanorama, &size, &error)
+                  : CheckedFileCopy::copy(file, stagedPanorama, &error)))
         && CheckedFileWriter::writeImage(replacement.stagedPath(previewName()), picture, "JPG", -1, &error)
         && CheckedFileWriter::writeImage(replacement.stagedPath(thumbnailName()), PanoramaReader::thumbnailOf(picture),
                                          "JPG", -1, &error);
@@ -192,8 +199,8 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
         UnfinishedReplacements::leaveWithNextSave(work, leaving);
 
     d->imageName = storedName;
-    d->width = reader.storedSize().width();
-    d->height = reader.storedSize().height();
+    d->width = size.width();
+    d->height = size.height();
     d->sliced = false;
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMap>
 #include <QScopedPointer>
@@ -64,6 +65,7 @@ private slots:
     void unreadablePictureChangesNothing_data();
     void unreadablePictureChangesNothing();
     void pictureFromTheSceneFolderIsKept();
+    void pictureStoredOnItsSideIsStoredUpright();
     void linkedFolderKeepsTheUsersFiles_data();
     void linkedFolderKeepsTheUsersFiles();
     void widePictureIsPreviewedAt4096();
@@ -226,6 +228,40 @@ void TestScenePicture::pictureFromTheSceneFolderIsKept()
     QVERIFY(m_tile->replaceImgWith(inFolder));
     QVERIFY(QFile::exists(inFolder));
     QCOMPARE(m_scene->getData()->width, 600);
+}
+
+void TestScenePicture::pictureStoredOnItsSideIsStoredUpright()
+{
+    // 256 x 512 as stored, with the EXIF orientation "turn a quarter clockwise".
+    QImage stored(256, 512, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int y = 0; y < 256; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(stored.scanLine(y)), 256, qRgb(230, 20, 20)); // top half red
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && stored.save(&buffer, "JPG", 95));
+    const QByteArray orientation("\xFF\xE1\x00\x22"
+                                 "Exif\0\0MM\0\x2A\0\0\0\x08"
+                                 "\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0"
+                                 "\0\0\0\0",
+                                 36);
+    jpeg.insert(2, orientation);
+    const QString picture = m_dir->path() + "/side.jpg";
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size());
+    file.close();
+
+    QVERIFY(m_tile->replaceImgWith(picture));
+    const SCENE_DATA* d = m_scene->getData();
+    QCOMPARE(QSize(d->width, d->height), QSize(512, 256));
+    QImageReader reader(m_scene->sceneFolder() + "/" + d->imageName);
+    reader.setAutoTransform(false);
+    const QImage panorama = reader.read();
+    QCOMPARE(panorama.size(), QSize(512, 256));
+    // Turned a quarter clockwise, the red top half is the right half.
+    QVERIFY(qRed(panorama.pixel(500, 128)) > 180 && qBlue(panorama.pixel(500, 128)) < 80);
+    QVERIFY(qBlue(panorama.pixel(10, 128)) > 180 && qRed(panorama.pixel(10, 128)) < 80);
+    QCOMPARE(QImage(m_scene->sceneFolder() + "/preview.jpg").size(), QSize(512, 256));
 }
 
 void TestScenePicture::linkedFolderKeepsTheUsersFiles_data()
