@@ -5,7 +5,7 @@
 // scene starts at its initial view and stays within its limits, and shows its
 // hotspots: icons with their pictures loaded and titles, the active picture
 // under the pointer, an area, an indicator and a sliding door's picture; a
-// little-planet scene starts as one. A click on each kind of hotspot opens
+// little-planet scene starts as one and turns into its view by itself. A click on each kind of hotspot opens
 // what it promises: a gallery, a text, a video, a panoramic video, an object
 // turned by dragging, a page in a sandboxed frame, a PDF, a new window, a
 // door's next picture. From the disk without the scripts
@@ -285,18 +285,30 @@ test('the first scene starts at its view, within its limits, with every hotspot;
         assert.ok(tilts.some((t) => Math.abs(t - expected.view.tilts[0]) < 2), `the lowest tilt reached: ${tilts}`);
         assert.ok(tilts.some((t) => Math.abs(t - expected.view.tilts[1]) < 2), `the highest tilt reached: ${tilts}`);
 
-        // The little planet: looking down at the nadir through a wide lens,
-        // until the first turn brings the scene's own view.
+        // The little planet: first seen looking down at the nadir through a
+        // wide lens, it turns into the scene's own view by itself.
         await showInStrip(page, expected.littlePlanet.scene);
+        await page.evaluate((id) => {
+            window.zlvFirstSeen = null;
+            new MutationObserver((records, observer) => {
+                const body = document.body;
+                if (body.getAttribute('data-state') === 'shown' && body.getAttribute('data-scene') === id) {
+                    window.zlvFirstSeen = { tilt: Number(body.getAttribute('data-tilt')),
+                        fov: Number(body.getAttribute('data-fov')), littlePlanet: body.hasAttribute('data-little-planet') };
+                    observer.disconnect();
+                }
+            }).observe(document.body, { attributes: true });
+        }, String(expected.littlePlanet.scene));
         await page.click(`.zlv-strip-item[data-scene="${expected.littlePlanet.scene}"]`);
         await page.waitForFunction(sceneSettled(expected.littlePlanet.scene), null, { timeout: PAGE_TIMEOUT_MS });
-        const planet = await shownView(page);
+        const planet = await page.evaluate(() => window.zlvFirstSeen);
         assert.equal(planet.littlePlanet, true, 'seen as a little planet');
         assert.ok(Math.abs(planet.tilt + 90) <= VIEW_TOLERANCE, `looking straight down: ${planet.tilt}`);
         assert.ok(planet.fov > 120, `through a wide lens: ${planet.fov}`);
-        await turn(page, middle, { x: 30, y: 0 });
         await page.waitForFunction((tilt) => !document.body.hasAttribute('data-little-planet')
-            && Math.abs(Number(document.body.getAttribute('data-tilt')) - tilt) < 1, expected.littlePlanet.tilt);
+            && !document.body.hasAttribute('data-opening')
+            && Math.abs(Number(document.body.getAttribute('data-tilt')) - tilt) < 1, expected.littlePlanet.tilt,
+        { timeout: PAGE_TIMEOUT_MS });
 
         // The little planet did not stay for the next scene.
         await showInStrip(page, expected.first.scene);

@@ -8,43 +8,12 @@ import assert from 'node:assert/strict';
 
 import { decodeConfig, encodeConfig } from '../src/configcodec.js';
 import { visitorTourConfig } from '../tools/testtour.js';
-import { BUSY_MACHINE_WAIT_MS } from './editorpages.js';
+import { openOnFakeClock, stepClockUntil } from './fakeclock.js';
 import { sceneShown, useVisitorTour } from './visitortour.js';
 
 const tour = useVisitorTour('zlv-tourtimers-');
 
-// Moves the fake clock on in steps of 20 ms until the page says so; the
-// page's loading runs on the real clock meanwhile.
-async function stepClockUntil(page, predicate, what) {
-    const deadline = Date.now() + BUSY_MACHINE_WAIT_MS;
-    while (!await page.evaluate(predicate)) {
-        assert.ok(Date.now() < deadline, `${what}: not reached`);
-        await page.clock.runFor(20);
-    }
-}
-
-// The tour with that configuration, its time standing still (fake clock)
-// except where the test moves it on; its first scene shown. contextOptions
-// are playwright's (isMobile, hasTouch...); initScript runs in the page
-// before the tour's scripts.
-async function openTour({ viewport, configText, contextOptions = {}, initScript = null }) {
-    const context = await tour.browser.newContext({ viewport, ...contextOptions });
-    const page = await context.newPage();
-    if (initScript) {
-        await page.addInitScript(initScript);
-    }
-    page.errors = [];
-    page.on('pageerror', (error) => page.errors.push(String(error)));
-    await page.route('**/Config/config.txt', (route) => route.fulfill({ status: 200, contentType: 'text/plain',
-        body: configText }));
-    const start = Date.parse('2026-01-01T00:00:00Z');
-    await page.clock.install({ time: start });
-    await page.clock.pauseAt(start + 3600 * 1000);
-    await page.goto(`${tour.server.url}tour.html`);
-    await stepClockUntil(page, () => document.body.dataset.state !== 'loading', 'the first scene');
-    await sceneShown(page, 1001);
-    return page;
-}
+const openTour = (options) => openOnFakeClock(tour, options);
 
 const introduction = (page) => page.evaluate(() => {
     const panel = document.querySelector('.zlv-intro');
@@ -147,56 +116,6 @@ test('the last key point stays its own time after its view is shown, however lon
             assert.equal(await page.evaluate(lastPointShown), true, `${what}: still shown just before its time is up`);
             await stepClockUntil(page, () => document.body.dataset.guidePoint === '0', `${what}: the tour starts over`);
             assert.equal(await page.evaluate(() => document.body.dataset.guide), 'playing');
-            assert.deepEqual(page.errors, []);
-        } finally {
-            await page.context().close();
-        }
-    }
-});
-
-// guideConfig's tour with the last point's scene opening as a little planet,
-// every scene with the view limits the program writes (tilt: [min, max]).
-function littlePlanetGuideConfig([miTilt, maTilt]) {
-    const config = decodeConfig(guideConfig(7));
-    for (const scene of config.params.scenesArr) {
-        Object.assign(scene, { miPan: 0, maPan: 360, miTilt, maTilt, isLittlePlanetEffect: scene.sceneId === 1002 });
-    }
-    return encodeConfig(config);
-}
-
-// [the scenes' tilt range]: unlimited, and one the little planet (seen from
-// straight down) lies outside of.
-const LITTLE_PLANET_CASES = [
-    [[-90, 90]],
-    [[-45, 60]],
-];
-
-test('a key point whose scene opens as a little planet stays its time after the turn out of the little planet', async () => {
-    for (const [tilts] of LITTLE_PLANET_CASES) {
-        const what = `tilt range ${tilts}`;
-        const page = await openTour({ viewport: { width: 640, height: 400 }, configText: littlePlanetGuideConfig(tilts) });
-        try {
-            // The tilts the last point's scene is seen at.
-            await page.evaluate(() => {
-                window.zlvSceneTilts = [];
-                new MutationObserver(() => {
-                    if (document.body.dataset.scene === '1002') {
-                        window.zlvSceneTilts.push(Number(document.body.dataset.tilt));
-                    }
-                }).observe(document.body, { attributes: true });
-            });
-            await page.click('.zlv-guide-button');
-            await stepClockUntil(page, lastPointShown, `${what}: the last point's view`);
-            const tilts = await page.evaluate(() => window.zlvSceneTilts);
-            assert.ok(tilts[0] < -89, `${what}: its scene first seen as a little planet, from ${tilts[0]}`);
-            // Frame by frame the turn moves a degree or less; a leap is a
-            // turn cut short.
-            const leap = Math.max(...tilts.slice(1).map((tilt, i) => Math.abs(tilt - tilts[i])));
-            assert.ok(leap < 10, `${what}: the turn out of the little planet leaps ${leap} degrees`);
-            assert.equal(await page.evaluate(() => document.body.hasAttribute('data-little-planet')), false, what);
-            await page.clock.runFor(7000 - 100);
-            assert.equal(await page.evaluate(lastPointShown), true, `${what}: still shown just before its time is up`);
-            await stepClockUntil(page, () => document.body.dataset.guidePoint === '0', `${what}: the tour starts over`);
             assert.deepEqual(page.errors, []);
         } finally {
             await page.context().close();

@@ -4,9 +4,12 @@
 // to the scene's field of view and move on to the next scene after a time.
 // Any press, wheel turn or key stops it. A scene that does not rotate
 // initially never starts turning by itself, and stops an idle rotation
-// that reaches it. The time to the next scene counts only while the scene
-// is shown; an introduction, the menu or a pop-up left open keeps the
-// visitor on the scene.
+// that reaches it. Nothing turns while the little planet shows or turns
+// back; the idle time and the time to the next scene count from when the
+// scene's view is shown.
+// The time to the next scene counts only while the scene is shown; an
+// introduction, the menu or a pop-up left open keeps the visitor on the
+// scene.
 
 import { positionOf } from '../angles.js';
 
@@ -63,7 +66,13 @@ export class AutoRotation {
                 this.stop();
             } else if (this.idle) {
                 this.planNextScene();
+            } else if (!this.running) {
+                this.waitForIdle();
             }
+        });
+        page.events.addEventListener('little-planet-left', () => {
+            this.waitForIdle();
+            this.planNextScene();
         });
     }
 
@@ -114,7 +123,8 @@ export class AutoRotation {
     }
 
     sceneShown() {
-        return this.page.scene !== null && this.page.body.getAttribute('data-state') === 'shown';
+        return this.page.scene !== null && this.page.body.getAttribute('data-state') === 'shown'
+            && !this.page.littlePlanetActive;
     }
 
     panelOpen() {
@@ -140,8 +150,7 @@ export class AutoRotation {
         if (this.rules && this.rules.on) {
             this.idleTimer = setTimeout(() => {
                 const scene = this.page.scene;
-                if (!this.running && !this.held && !this.guidePlaying && this.page.viewer && !this.page.littlePlanet
-                    && !(scene && scene.notRotate)) {
+                if (!this.running && !this.held && !this.guidePlaying && this.sceneShown() && !scene.notRotate) {
                     this.start(true);
                 }
             }, this.rules.seconds * 1000);
@@ -152,7 +161,7 @@ export class AutoRotation {
         const seconds = Math.min(0.1, (now - this.last) / 1000);
         this.last = now;
         const page = this.page;
-        if (page.viewer && page.scene && !page.littlePlanet) {
+        if (page.viewer && page.scene && !page.littlePlanetActive) {
             const view = page.shownView();
             const pan = (((view.pan + this.direction * DEGREES_PER_SECOND * seconds) % 360) + 360) % 360;
             let tilt = view.tilt;

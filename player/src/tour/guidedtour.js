@@ -14,9 +14,11 @@
 //   page.guide.pause(), .toggle()
 // and announces on page.events "guide-changed" { state, hideUI, closeAudio }
 // (audio the page makes later should stay silent while state is "playing"
-// and closeAudio is set). The body shows data-guide (the state, but for
-// "stopped"), data-guide-point (the place of the point being played, from 0)
-// and data-guide-hide-ui.
+// and closeAudio is set) and "guide-point-shown" { index } once a point's
+// view is shown and its time begins. The body shows data-guide (the state,
+// but for "stopped"), data-guide-point (the place of the point being played,
+// from 0), data-guide-point-shown (that place once its view is shown) and
+// data-guide-hide-ui.
 
 import { positionOf, zoomOfFov } from '../angles.js';
 import { inLanguage } from './localfiles.js';
@@ -122,12 +124,15 @@ class GuidedTour {
             const point = points[this.index];
             this.body.setAttribute('data-guide-point', String(this.index));
             if (!this.moved) {
+                this.body.removeAttribute('data-guide-point-shown');
                 await this.moveTo(point);
                 if (run !== this.run) {
                     return;
                 }
                 this.moved = true;
                 this.left = point.duration * 1000;
+                this.body.setAttribute('data-guide-point-shown', String(this.index));
+                this.page.events.dispatchEvent(new CustomEvent('guide-point-shown', { detail: { index: this.index } }));
             }
             await this.stay();
             if (run !== this.run) {
@@ -149,18 +154,18 @@ class GuidedTour {
     async moveTo(point) {
         const page = this.page;
         if (this.sceneId !== point.sceneId) {
-            await page.goToScene(point.sceneId, point.view || undefined);
-            // A scene that opens as a little planet reaches the point's view
-            // only when the turn out of it ends.
-            await page.leaveLittlePlanet();
+            // The point's view is the scene's opening: a little planet would
+            // only keep it from the point's time.
+            await page.goToScene(point.sceneId, point.view || undefined, { opening: false });
             return;
-        }
-        if (page.littlePlanet) {
-            page.setLittlePlanet(false);
         }
         const scene = page.tour.scenes.find((s) => s.id === point.sceneId);
         const asked = point.view || scene.view;
         const view = { ...asked, ...page.limits.clamp(asked) };
+        if (page.littlePlanetActive) {
+            await page.leaveLittlePlanet(view);
+            return;
+        }
         await page.viewer.animate({ ...positionOf(view.pan, view.tilt), zoom: zoomOfFov(view.fov), speed: TURN_SPEED });
     }
 

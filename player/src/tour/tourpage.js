@@ -9,9 +9,10 @@
 // The page's body tells how far it got: data-state "loading", "shown" or
 // "error" (data-error says why), data-scene the id of the scene shown, and
 // data-pan, data-tilt, data-fov the view in the configuration's degrees
-// (data-little-planet while the scene is seen as one); data-device the
-// device form ("pc", "pad", "phone") and data-layout the UI layout (0-4) the
-// page is laid out in.
+// (data-little-planet while the scene is seen as one; data-opening, "planet"
+// or "turning", while a scene's little-planet opening plays, gone once its
+// view is reached); data-device the device form ("pc", "pad", "phone") and
+// data-layout the UI layout (0-4) the page is laid out in.
 //
 // Features of the tour (maps, guided tour, controls) live in their own
 // modules: they are installed on the page before start() and follow it
@@ -23,6 +24,8 @@
 //                                             one's pictures have loaded
 //   "scene-shown"  detail { scene }           a scene is shown at its view
 //   "view-changed" detail { pan, tilt, fov }  the view turned or zoomed
+//   "little-planet-left" detail { scene }     the little planet, or the
+//                                             turn back from it, has ended
 
 import { Viewer } from '@photo-sphere-viewer/core';
 import { EquirectangularTilesAdapter } from '@photo-sphere-viewer/equirectangular-tiles-adapter';
@@ -33,6 +36,7 @@ import { panTiltOf, positionOf, rounded, zoomOfFov } from '../angles.js';
 import { decodeConfig } from '../configcodec.js';
 import { ViewLimits } from '../viewlimits.js';
 import { openGallery } from './gallery.js';
+import { LittlePlanet } from './littleplanet.js';
 import {
     isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError, panoramicVideoAdvice,
 } from './localfiles.js';
@@ -47,10 +51,6 @@ import { TourOverlay } from './touroverlay.js';
 
 const CONFIG_PATH = 'Config/config.txt';
 
-// A little planet: the scene seen from above its nadir through a wide
-// stereographic lens.
-const LITTLE_PLANET = { fisheye: 2, maxFov: 150 };
-const LITTLE_PLANET_SPEED = '4rpm';
 // What one press of a zoom or turn button does, and how fast.
 const ZOOM_STEP = 10;
 const TURN_STEP = 30;
@@ -72,11 +72,7 @@ export class TourPage {
         this.viewer = null;
         this.markers = null;
         this.limits = new ViewLimits();
-        this.littlePlanet = false;
-        this.littlePlanetExit = null;
-        // The turn out of the little planet while it runs: it starts from
-        // straight down, outside most limits, so they apply once it ends.
-        this.turningOut = null;
+        this.planet = null;
         this.releasePanorama = () => {};
         this.switching = Promise.resolve();
         this.root = root;
@@ -240,9 +236,17 @@ export class TourPage {
         return this.goToScene(scenes[(at + step + scenes.length) % scenes.length].id);
     }
 
-    // A sister picture (or the main one) at the view shown now.
+    // A sister picture (or the main one) at the view shown now: the same
+    // place, so it does not open as a little planet, and one chosen while
+    // the little planet shows opens at the view the planet turns into.
     goToSister(sceneId) {
-        return this.goToScene(sceneId, this.shownView());
+        return this.goToScene(sceneId, this.heldView(), { opening: false });
+    }
+
+    // The view the visitor is at: while the little planet shows or turns
+    // back, the one it turns into.
+    heldView() {
+        return this.planet.active ? { ...this.planet.view } : this.shownView();
     }
 
     shownView() {
@@ -251,13 +255,13 @@ export class TourPage {
     }
 
     zoomBy(steps) {
-        this.leaveLittlePlanet();
+        this.endLittlePlanet();
         const zoom = Math.max(0, Math.min(100, this.viewer.getZoomLevel() + steps * ZOOM_STEP));
         this.viewer.animate({ zoom, speed: BUTTON_SPEED });
     }
 
     turnBy(panDegrees, tiltDegrees) {
-        this.leaveLittlePlanet();
+        this.endLittlePlanet();
         const { pan, tilt } = this.shownView();
         const target = this.limits.clamp({ pan: pan + panDegrees, tilt: Math.max(-90, Math.min(90, tilt + tiltDegrees)) });
         this.viewer.animate({ ...positionOf(target.pan, target.tilt), speed: BUTTON_SPEED });
@@ -273,11 +277,22 @@ export class TourPage {
         if (!scene) {
             return;
         }
-        if (this.littlePlanet) {
-            this.setLittlePlanet(false);
-        }
         const view = { ...scene.view, ...this.limits.clamp(scene.view) };
+        if (this.planet.active) {
+            this.leaveLittlePlanet(view);
+            return;
+        }
         this.viewer.animate({ ...positionOf(view.pan, view.tilt), zoom: zoomOfFov(view.fov), speed: BUTTON_SPEED });
+    }
+
+    // The lens is the little planet's.
+    get littlePlanet() {
+        return this.planet !== null && this.planet.lensOn;
+    }
+
+    // The little planet shows, or the view turns back from it.
+    get littlePlanetActive() {
+        return this.planet !== null && this.planet.active;
     }
 
     // The scene seen as a little planet, or back at the view it was left at.
@@ -289,9 +304,19 @@ export class TourPage {
             this.leaveLittlePlanet();
             return;
         }
-        this.littlePlanetExit = this.shownView();
-        this.setLittlePlanet(true);
-        this.viewer.animate({ ...positionOf(this.littlePlanetExit.pan, -90), zoom: 0, speed: LITTLE_PLANET_SPEED });
+        this.planet.enter(this.heldView());
+    }
+
+    // Turns from the little planet to the view it was entered at, the
+    // scene's, or the one given; resolves once that turn has ended or was
+    // cut short.
+    leaveLittlePlanet(view = null) {
+        return this.planet.turnOut(view);
+    }
+
+    // Ends the little planet at once at its view: the visitor takes over.
+    endLittlePlanet() {
+        this.planet.end();
     }
 
     makeViewer() {
@@ -330,20 +355,28 @@ export class TourPage {
             this.body.toggleAttribute('data-vr', stereoEnabled);
         });
         this.markers.addEventListener('select-marker', ({ marker }) => this.onHotspot(marker.config.data));
+        this.planet = new LittlePlanet(this.viewer, { fisheye: false, maxFov: MAX_FOV }, (left) => {
+            this.viewChanged();
+            if (left) {
+                this.announce('little-planet-left', { scene: this.scene });
+            }
+        });
         this.viewer.addEventListener('position-updated', () => this.viewChanged());
         this.viewer.addEventListener('zoom-updated', () => this.viewChanged());
-        // The user's first turn or zoom leaves the little planet for the
-        // scene's view; a press is let go first, as the viewer stops every
-        // animation when one starts.
-        for (const type of ['mouseup', 'touchend', 'wheel', 'keydown']) {
-            this.viewerBox.addEventListener(type, () => this.leaveLittlePlanet(), { passive: true });
+        // The visitor's press, wheel turn or key ends the little planet at
+        // its view before the viewer acts on it: caught on the way down, as
+        // the viewer keeps the wheel to itself and takes keys at the window.
+        const end = () => this.endLittlePlanet();
+        for (const type of ['pointerdown', 'touchstart', 'wheel']) {
+            this.viewerBox.addEventListener(type, end, { capture: true, passive: true });
         }
+        this.body.ownerDocument.addEventListener('keydown', end, { capture: true, passive: true });
     }
 
     // Keeps the view within the scene's limits, and says on the body what
     // is shown.
     viewChanged() {
-        if (!this.littlePlanet && !this.turningOut) {
+        if (!this.littlePlanetActive) {
             const allowed = this.limits.correction(panTiltOf(this.viewer.getPosition()));
             if (allowed) {
                 this.viewer.rotate(positionOf(allowed.pan, allowed.tilt));
@@ -356,48 +389,26 @@ export class TourPage {
         this.body.setAttribute('data-tilt', String(tilt));
         this.body.setAttribute('data-fov', String(rounded(fov)));
         this.body.toggleAttribute('data-little-planet', this.littlePlanet);
+        if (this.planet && this.planet.opening) {
+            this.body.setAttribute('data-opening', this.planet.state);
+        } else {
+            this.body.removeAttribute('data-opening');
+        }
         this.announce('view-changed', { pan, tilt, fov: rounded(fov) });
     }
 
-    setLittlePlanet(on) {
-        this.littlePlanet = on;
-        this.viewer.setOptions(on ? LITTLE_PLANET : { fisheye: false, maxFov: MAX_FOV });
-    }
-
-    // Turns from the little planet to the view it was entered at (or the
-    // scene's); resolves once that turn has ended or was cut short.
-    leaveLittlePlanet() {
-        if (!this.littlePlanet) {
-            return this.turningOut ?? Promise.resolve();
-        }
-        const view = this.littlePlanetExit;
-        let ended;
-        const turn = new Promise((resolve) => { ended = resolve; });
-        // Marked before the lens changes, as that already reports the view.
-        this.turningOut = turn;
-        this.setLittlePlanet(false);
-        const animation = this.viewer.animate({ ...positionOf(view.pan, view.tilt), zoom: zoomOfFov(view.fov),
-            speed: LITTLE_PLANET_SPEED });
-        Promise.resolve(animation).then(() => {
-            if (this.turningOut === turn) {
-                this.turningOut = null;
-                this.viewChanged();
-            }
-            ended();
-        });
-        return turn;
-    }
-
-    // Scene switches are carried out one after the other.
-    goToScene(sceneId, view) {
-        this.switching = this.switching.then(() => this.showScene(sceneId, view)).catch((error) => this.fail(error));
+    // Scene switches are carried out one after the other. opening false:
+    // the scene opens at the view even where it asks for a little planet.
+    goToScene(sceneId, view, { opening = true } = {}) {
+        this.switching = this.switching.then(() => this.showScene(sceneId, view, { opening }))
+            .catch((error) => this.fail(error));
         return this.switching;
     }
 
     // The scene shown before stays, hotspots and all, until the new one's
     // pictures have loaded; then the new one fades in, and its hotspots come
     // with it.
-    async showScene(sceneId, view) {
+    async showScene(sceneId, view, { opening = true } = {}) {
         const scene = this.sceneById(sceneId);
         if (!scene) {
             throw new Error(`scene ${sceneId} is not in the tour`);
@@ -413,14 +424,14 @@ export class TourPage {
         const fading = this.scene !== null;
         this.markers.clearMarkers();
         this.announce('scene-leaving', { scene: this.scene });
-        this.littlePlanetExit = target;
-        this.setLittlePlanet(scene.littlePlanet);
-        const start = scene.littlePlanet ? { pan: target.pan, tilt: -90 } : target;
+        const planet = opening && scene.littlePlanet;
+        this.planet.prepare(planet, target);
+        const start = planet ? { pan: target.pan, tilt: -90 } : target;
         let shown;
         try {
             shown = await this.viewer.setPanorama(panorama, {
                 position: positionOf(start.pan, start.tilt),
-                zoom: scene.littlePlanet ? 0 : zoomOfFov(target.fov),
+                zoom: planet ? 0 : zoomOfFov(target.fov),
                 transition: fading ? 'fade-only' : false,
                 speed: SCENE_FADE_MS,
                 // Its pictures are there already: no loader over the scene before.
@@ -428,6 +439,7 @@ export class TourPage {
             });
         } catch (error) {
             release();
+            this.planet.drop();
             throw error;
         }
         if (shown === false) {
@@ -438,8 +450,11 @@ export class TourPage {
         this.releasePanorama();
         this.releasePanorama = release;
         this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl)));
-        this.viewChanged();
         this.scene = scene;
+        // Its opening counts from here, and what follows the scene's
+        // showing sees it under way.
+        this.planet.begin();
+        this.viewChanged();
         const mainId = String(scene.sisterOf ?? scene.id);
         for (const item of this.strip.querySelectorAll('.zlv-strip-item')) {
             item.classList.toggle('zlv-current', item.getAttribute('data-scene') === mainId);
