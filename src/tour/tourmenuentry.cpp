@@ -66,10 +66,21 @@ QString TourMenuEntry::publishedLink() const
 QString TourMenuEntry::note() const
 {
     if (!hasTitle())
-        return m_picture ? tr("Not published: no picture of the Logo folder") : tr("Not published: no title");
+        return m_picture ? tr("Not published: no Logo picture") : tr("Not published: no title");
     // An empty link is the author's choice; a stand-in address is not.
     if (linkIsPlaceholder())
-        return tr("Placeholder address: shown without a link");
+        return tr("Placeholder address: no link");
+    return QString();
+}
+
+QString TourMenuEntry::explanation() const
+{
+    if (!hasTitle())
+        return m_picture ? tr("The tour leaves this entry out: its picture is not in the project's Logo folder.")
+                         : tr("The tour leaves this entry out: it has no title.");
+    if (linkIsPlaceholder())
+        return tr("The tour shows this entry without a link: its address is a placeholder. Enter an address of "
+                  "your own to publish the link.");
     return QString();
 }
 

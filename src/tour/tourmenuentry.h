@@ -30,9 +30,10 @@ public:
     // The address the visitor opens, with "http://" or "mailto:" in front as
     // the link type asks; empty when the entry shows without a link.
     QString publishedLink() const;
-    // What the editor says beside an entry the tour does not show as typed;
-    // empty when it does.
+    // What the editor says beside an entry the tour does not show as typed,
+    // in a few words and in a sentence; empty when it shows it so.
     QString note() const;
+    QString explanation() const;
 
     // True when the stored list has entries and the tour shows none of them.
     static bool noneShown(const QStringList& storedList);

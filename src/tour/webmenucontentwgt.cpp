@@ -91,14 +91,14 @@ void WebMenuContentWgt::retranslate()
 {
     m_lbAddContent->setText(tr("Add Content"));
     // The note follows the rule the tour's configuration is written by.
-    const QString note = TourMenuEntry(m_title, m_titleType == MenuContentList::PictureTitle,
-                                       m_lbContentNo2->text(), storedLinkType(m_linkType))
-                             .note();
+    const TourMenuEntry entry(m_title, m_titleType == MenuContentList::PictureTitle, m_lbContentNo2->text(),
+                              storedLinkType(m_linkType));
+    const QString note = entry.note();
     m_lbNotPublished->setText(note);
     m_lbNotPublished->setVisible(m_mode == EntryTile && !note.isEmpty());
     m_pbDel->setToolTip(tr("Delete"));
     m_pbEdit->setToolTip(tr("Edit"));
-    setToolTip(note);
+    setToolTip(m_mode == EntryTile ? entry.explanation() : QString());
 }
 
 void WebMenuContentWgt::setContent(const QString& title, int titleType, const QString& detail, int linkType)

@@ -383,7 +383,7 @@ void TestMenuContent::tileSaysWhatTheTourMakesOfItsEntry_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<int>("linkType");
     QTest::addColumn<QString>("note");
-    const QString withoutLink = QStringLiteral("Placeholder address: shown without a link");
+    const QString withoutLink = QStringLiteral("Placeholder address: no link");
     const int text = MenuContentList::TextTitle;
     const int url = MenuContentList::UrlLink;
     const int mail = MenuContentList::MailLink;
@@ -406,7 +406,7 @@ void TestMenuContent::tileSaysWhatTheTourMakesOfItsEntry_data()
                               << QStringLiteral("Not published: no title");
     QTest::newRow("a picture outside the Logo folder")
         << "./Photo/x.png" << int(MenuContentList::PictureTitle) << "http://example.org/" << url
-        << QStringLiteral("Not published: no picture of the Logo folder");
+        << QStringLiteral("Not published: no Logo picture");
 }
 
 void TestMenuContent::tileSaysWhatTheTourMakesOfItsEntry()
@@ -419,7 +419,7 @@ void TestMenuContent::tileSaysWhatTheTourMakesOfItsEntry()
     m_list->addContentItem(title, titleType, detail, linkType, 0);
     auto* tile = qobject_cast<WebMenuContentWgt*>(m_list->itemWidget(m_list->item(0)));
     QCOMPARE(tile->publishingNote(), note);
-    QCOMPARE(tile->toolTip(), note);
+    QCOMPARE(tile->toolTip().isEmpty(), note.isEmpty());
     // An edit to a real address takes the note away; back to the detail, it returns.
     tile->setContent(QStringLiteral("About"), MenuContentList::TextTitle, QStringLiteral("https://studio.org/"),
                      MenuContentList::UrlLink);
@@ -458,7 +458,7 @@ void TestMenuContent::renamedDefaultEntryIsMarkedWhereEdited()
     QCOMPARE(m_list->item(0)->data(MenuContentList::TitleRole).toString(), QStringLiteral("Who we are"));
     auto* note = tile->findChild<QLabel*>("lbNotPublished");
     QVERIFY(note->isVisibleTo(tile));
-    QCOMPARE(note->text(), QStringLiteral("Placeholder address: shown without a link"));
+    QCOMPARE(note->text(), QStringLiteral("Placeholder address: no link"));
 }
 
 ZLV_TEST_MAIN(TestMenuContent)

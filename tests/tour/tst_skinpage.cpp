@@ -159,7 +159,7 @@ void TestSkinPage::newProjectGetsTheDefaults()
         auto* tile = qobject_cast<WebMenuContentWgt*>(
             m_page->menuContentList()->itemWidget(m_page->menuContentList()->item(i)));
         QVERIFY(tile);
-        QCOMPARE(tile->publishingNote(), QStringLiteral("Placeholder address: shown without a link"));
+        QCOMPARE(tile->publishingNote(), QStringLiteral("Placeholder address: no link"));
     }
     QCOMPARE(decoded.value("icons").toObject().value("auto").toObject().value("src").toString(),
              QStringLiteral("./assets/img/qvx/btn/zlv_bt01/auto.png"));
@@ -452,8 +452,9 @@ void TestSkinPage::menuStylesAndNotesFollowALiveLanguageSwitch()
             const QString text = translator.translate("TourMenuEntry", source);
             return text.isEmpty() ? QString::fromUtf8(source) : text;
         };
-        QCOMPARE(note->text(), inLanguage("Placeholder address: shown without a link"));
-        QCOMPARE(tile->toolTip(), inLanguage("Placeholder address: shown without a link"));
+        QCOMPARE(note->text(), inLanguage("Placeholder address: no link"));
+        QCOMPARE(tile->toolTip(), inLanguage("The tour shows this entry without a link: its address is a "
+                                             "placeholder. Enter an address of your own to publish the link."));
         QCoreApplication::removeTranslator(&translator);
     }
 }
