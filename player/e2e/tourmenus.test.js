@@ -1,8 +1,8 @@
 // The published tour's menu, in headless chromium (one browser, one
 // generated tour, tools/testtour.js writeVisitorTour, the menu's style and
 // place handed in another configuration): every style in every place holds
-// its entries and links clear of the menu's button, and links that lead
-// nowhere are left out of the menu and the right-click menu.
+// its entries and links clear of the menu's button; a menu entry whose link
+// leads nowhere shows without it, a right-click entry is left out.
 //   node e2e/tourmenus.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -61,7 +61,7 @@ test('every menu style in every place holds its entries inside its panel, readab
                     const menu = await openedMenu(page);
                     assert.deepEqual([menu.style, menu.align], [String(style - 1), align], what);
                     assert.deepEqual(menu.entries.map((e) => e.href), ['http://example.org/', 'http://example.org/about',
-                        'tel:4000000000', 'mailto:team@example.org', null], `${what}: the links`);
+                        null, 'mailto:team@example.org', null, null], `${what}: the links`);
                     const window = { left: 0, top: 0, right: size.width, bottom: size.height };
                     assert.ok(inside(menu.panel, window), `${what}: the panel inside the window ${JSON.stringify(menu.panel)}`);
                     // The button, which closes the open menu, covers no entry.
@@ -81,12 +81,13 @@ test('every menu style in every place holds its entries inside its panel, readab
     }
 });
 
-test('links that lead nowhere are left out of the menu and the right-click menu', async () => {
+test('menu entries whose links lead nowhere show without them; such right-click entries are left out', async () => {
     const page = await openTour();
     try {
         assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('.zlv-menu-entry')]
-            .map((e) => e.textContent || e.querySelector('img').getAttribute('src'))),
-        ['./Logo/logo.png', 'About us', 'Contact Us', 'Write to us', 'Nowhere']);
+            .map((e) => [e.textContent || e.querySelector('img').getAttribute('src'), e.getAttribute('href')])),
+        [['./Logo/logo.png', 'http://example.org/'], ['About us', 'http://example.org/about'], ['Contact Us', null],
+            ['Write to us', 'mailto:team@example.org'], ['Nowhere', null], ['About ZLV', null]]);
         await page.mouse.click(700, 300, { button: 'right' });
         await page.waitForFunction(() => !document.querySelector('.zlv-context-menu').hidden);
         const entries = await page.evaluate(() => [...document.querySelectorAll('.zlv-context-menu li > *')]

@@ -72,7 +72,7 @@ test('layout, menu style and place: ids outside their range read as the first', 
     }
 });
 
-test('menu entries: texts and Logo pictures leading to web, mail and telephone links', () => {
+test('menu entries: texts and Logo pictures leading to web, mail and telephone links, or to none', () => {
     acceptProjectFiles('file:///home/a/My%20tour/');
     const list = [
         { title: 'About us', titleType: 'text', url: 'http://example.org/about' },
@@ -97,11 +97,15 @@ test('menu entries: texts and Logo pictures leading to web, mail and telephone l
         { picture: './Logo/our%20logo.png', text: '', url: 'https://example.org/' },
         { picture: 'file:///home/a/My%20tour/Logo/logo.png', text: '', url: 'mailto:team@example.org' },
         { picture: null, text: 'Call', url: 'tel:+4930123' },
-        { picture: null, text: 'Contact Us', url: 'tel:4000000000' },
+        // The program's stand-in addresses leave their entries without a link.
+        { picture: null, text: 'Contact Us', url: null },
         { picture: null, text: 'Office', url: 'tel:+4930123456' },
         { picture: null, text: 'Nowhere', url: null },
         { picture: null, text: 'Empty link field', url: null },
         { picture: null, text: 'Two digits', url: null },
+        { picture: null, text: 'About ZLV', url: null },
+        { picture: './Logo/zlv_logo.png', text: '', url: null },
+        { picture: null, text: 'Support', url: null },
     ]);
 });
 

@@ -1,8 +1,10 @@
 #include "publishrunner.h"
 
 #include "commonalitymessagedlg.h"
+#include "maindlgconfig.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
+#include "tourmenuentry.h"
 #include "zlvsetissuewidget.h"
 
 #include <QDebug>
@@ -28,6 +30,9 @@ void PublishRunner::request()
     PublishFiles files;
     if (!m_user->writeTourConfigForPublish(files))
         return;
+    // Not a refusal: a tour without a menu is still a tour.
+    if (TourMenuEntry::noneShown(MainDlgConfig::instance()->m_menuList))
+        m_user->ask(tr("hint"), TourMenuEntry::noneShownNotice(), tr("confirm"));
     if (!TourPublisher::writeCoverPicture(m_user->firstSceneId(), files))
         qInfo() << "publish: the tour goes without a cover picture";
     m_publisher.setFiles(files);

@@ -396,7 +396,7 @@ bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay, PublishFiles* l
     // The configuration takes the publish settings and the skin as the pages show them.
     copyPagesToTourSettings();
     StoreTourConfigSources sources =
-        StoreTourConfigSources::forOpenProject(MainDlgConfig::instance(), m_skinPage->workingFolder());
+        StoreTourConfigSources::forOpenProject(MainDlgConfig::instance(), m_skinPage->chosenButtonSetHome());
     TourConfigWriter writer;
     if (writer.write(sources, publish, initPlay)) {
         if (listed)

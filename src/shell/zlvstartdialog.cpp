@@ -119,7 +119,8 @@ void ZLVStartDialog::retranslateEmptyState()
 QString ZLVStartDialog::freeProjectName(const QString& location)
 {
     for (int n = 1;; ++n) {
-        const QString name = tr("new project%1").arg(n);
+        // The proposed name is the same in every language.
+        const QString name = QStringLiteral("new project%1").arg(n);
         if (!QFileInfo(location + QLatin1Char('/') + name).isDir())
             return name;
     }
@@ -397,6 +398,7 @@ void ZLVStartDialog::onDoubleClickedItem(QListWidgetItem* item)
         showMessage(tr("tishi"), tr("the project is not exist!"), tr("confime"), QString());
         m_config->removeRecentProject(path);
         delete item;
+        showRecentEmptyState(ui->listWidget->count() == 0);
         return;
     }
     path = ProjectFileReader::realPath(path);

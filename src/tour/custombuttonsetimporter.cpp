@@ -25,11 +25,6 @@ bool isPictureSuffix(const QString& suffix)
     return suffixes.contains(suffix, Qt::CaseInsensitive);
 }
 
-[[nodiscard]] bool saveImage(const QImage& image, const QString& path, const QString& suffix)
-{
-    return CheckedFileWriter::writeImage(path, image, suffix.toLower().toLatin1().constData());
-}
-
 } // namespace
 
 const QStringList& CustomButtonSetImporter::pictureNames()
@@ -108,14 +103,32 @@ bool CustomButtonSetImporter::refusePicture(const QString& name)
     return false;
 }
 
+QString CustomButtonSetImporter::tooLargeText(const QString& name, const QString& size)
+{
+    return tr("File:%1 is %2 MB; a button picture may be at most %3 MB.").arg(name, size, megabytes(kMaxPictureBytes));
+}
+
+bool CustomButtonSetImporter::refuse(const QString& message)
+{
+    m_error = message;
+    return false;
+}
+
+QString CustomButtonSetImporter::megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'g', 3);
+}
+
 bool CustomButtonSetImporter::readPicture(QuaZip* zip, const QString& name, const QString& setFolder,
                                           qint64* archiveBytes)
 {
     if (!zip->setCurrentFile(name))
         return refusePicture(name);
     QuaZipFileInfo64 info;
-    if (!zip->getCurrentFileInfo(&info) || info.uncompressedSize > quint64(kMaxPictureBytes))
+    if (!zip->getCurrentFileInfo(&info))
         return refusePicture(name);
+    if (info.uncompressedSize > quint64(kMaxPictureBytes))
+        return refuse(tooLargeText(name, megabytes(qint64(info.uncompressedSize))));
     QuaZipFile entry(zip);
     if (!entry.open(QIODevice::ReadOnly))
         return refusePicture(name);
@@ -124,25 +137,36 @@ bool CustomButtonSetImporter::readPicture(QuaZip* zip, const QString& name, cons
     const bool complete = entry.atEnd() && entry.getZipError() == UNZ_OK;
     entry.close();
     *archiveBytes += bytes.size();
-    if (!complete || bytes.size() > kMaxPictureBytes || *archiveBytes > kMaxArchiveBytes
-        || entry.getZipError() != UNZ_OK)
+    if (bytes.size() > kMaxPictureBytes)
+        return refuse(tooLargeText(name, tr("more than %1").arg(megabytes(kMaxPictureBytes))));
+    if (*archiveBytes > kMaxArchiveBytes)
+        return refuse(tr("The button pictures of the ZIP file come to more than %1 MB together; a button set may "
+                         "hold at most %1 MB.")
+                          .arg(megabytes(kMaxArchiveBytes)));
+    if (!complete || entry.getZipError() != UNZ_OK)
         return refusePicture(name);
 
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+    if (!size.isValid())
         return refusePicture(name);
+    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return refuse(tr("File:%1 is %2 x %3 pixels; a button picture may be at most %4 x %4 pixels.")
+                          .arg(name)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(kMaxPictureSide));
     const QImage picture = reader.read();
     if (picture.isNull())
         return refusePicture(name);
 
     drawCell(picture);
-    if (!saveImage(picture, setFolder + QLatin1Char('/') + name, QFileInfo(name).suffix())) {
-        m_error = tr("File:%1, error in picture format, failure to load.").arg(name);
-        return false;
-    }
+    QString cause;
+    if (!CheckedFileWriter::writeImage(setFolder + QLatin1Char('/') + name, picture,
+                                       QFileInfo(name).suffix().toLower().toLatin1().constData(), -1, &cause))
+        return refuse(tr("File:%1 cannot be written into the button set: %2").arg(name, cause));
     return true;
 }
 

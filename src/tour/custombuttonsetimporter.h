@@ -38,6 +38,9 @@ public:
 private:
     bool readPicture(class QuaZip* zip, const QString& name, const QString& setFolder, qint64* archiveBytes);
     bool refusePicture(const QString& name);
+    bool refuse(const QString& message);
+    static QString tooLargeText(const QString& name, const QString& size);
+    static QString megabytes(qint64 bytes);
     void drawCell(const QImage& picture);
 
     QImage m_background;

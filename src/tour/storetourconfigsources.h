@@ -26,7 +26,8 @@ public:
     // page's order) and the skin and publish settings as the store holds
     // them, where the pages copy what they show (the main window copies them
     // before it writes and whenever the user leaves a page). workingFolder:
-    // where the custom button sets lie, the current folder when empty.
+    // the folder whose Custom/btn holds the chosen custom button set, the
+    // current folder when empty.
     static StoreTourConfigSources forOpenProject(const MainDlgConfig* store,
                                                  const QString& workingFolder = QString());
 

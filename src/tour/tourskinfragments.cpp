@@ -2,9 +2,9 @@
 
 #include "configdata.h"
 #include "menulogofile.h"
-#include "placeholderaddress.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
+#include "tourmenuentry.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -74,15 +74,6 @@ void limitPhoneButtons(PhoneNavFlags* phone)
         else
             ++checked;
     }
-}
-
-QString linkWithScheme(const QString& link, const QString& type)
-{
-    if (type == QLatin1String("tel"))
-        return link;
-    if (type == QLatin1String("mail"))
-        return link.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive) ? link : QStringLiteral("mailto:") + link;
-    return link.startsWith(QLatin1String("http"), Qt::CaseInsensitive) ? link : QStringLiteral("http://") + link;
 }
 
 } // namespace
@@ -236,22 +227,12 @@ Json::Value TourSkinFragments::iconsJson(PublishFiles* publish) const
 
 Json::Value TourSkinFragments::menuEntryJson(int index, PublishFiles* publish) const
 {
-    const QStringList& list = m_state.menuList;
-    const QString link = list.at(index + 2).trimmed();
-    const QString linkType = list.at(index + 3);
-    // The player leaves out addresses on reserved names itself; a stand-in
-    // telephone number it cannot tell from a real one.
-    if (linkType == QLatin1String("tel") && PlaceholderAddress::isStandInNumber(link))
+    const TourMenuEntry entry = TourMenuEntry::fromStored(m_state.menuList, index);
+    if (entry.fate() == TourMenuEntry::LeftOut)
         return Json::Value();
-    QString title = list.at(index);
-    const bool isPicture = list.at(index + 1) == QLatin1String("pic");
-    if (isPicture) {
-        // A picture title is a file of the project's Logo folder and nothing else.
+    QString title = entry.title();
+    if (entry.isPictureTitle()) {
         const QString fileName = MenuLogoFile::fileNameOf(title);
-        if (fileName.isEmpty()) {
-            qWarning() << "tour configuration: menu picture outside the Logo folder left out:" << title;
-            return Json::Value();
-        }
         ProjectManger* project = ProjectManger::instance();
         if (publish)
             publish->add(project->m_projectDir, QStringLiteral("/Logo/") + fileName);
@@ -261,8 +242,8 @@ Json::Value TourSkinFragments::menuEntryJson(int index, PublishFiles* publish) c
     }
     Json::Value out(Json::objectValue);
     out["title"] = ZLVJson::fromQString(title);
-    out["titleType"] = isPicture ? "pic" : "text";
-    out["url"] = ZLVJson::fromQString(linkWithScheme(link, linkType));
+    out["titleType"] = entry.isPictureTitle() ? "pic" : "text";
+    out["url"] = ZLVJson::fromQString(entry.publishedLink());
     return out;
 }
 

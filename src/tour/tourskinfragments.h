@@ -49,8 +49,9 @@ public:
     static const int kMenuPositions = 3;
     static const int kPhoneButtonLimit = 5;
 
-    // workingFolder: where the custom button sets lie (under Custom/btn);
-    // the process's current folder, the application folder, when empty.
+    // workingFolder: the folder whose Custom/btn holds the chosen custom
+    // button set (the user's data folder or the program's); the process's
+    // current folder, the application folder, when empty.
     explicit TourSkinFragments(const TourSkinState& state, const QString& workingFolder = QString());
 
     Json::Value buttonJson() const;

@@ -3,9 +3,9 @@
 #include "menucontentlist.h"
 #include "menulogofile.h"
 #include "picturecheck.h"
-#include "placeholderaddress.h"
 #include "plaintexttip.h"
 #include "projectmanger.h"
+#include "tourmenuentry.h"
 #include "webmenucontentdlg.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
@@ -57,6 +57,17 @@ WebMenuContentWgt::WebMenuContentWgt(int mode, QWidget* parent)
     QMetaObject::connectSlotsByName(this);
 }
 
+namespace {
+
+QString storedLinkType(int linkType)
+{
+    if (linkType == MenuContentList::MailLink)
+        return QStringLiteral("mail");
+    return linkType == MenuContentList::TelLink ? QStringLiteral("tel") : QStringLiteral("url");
+}
+
+} // namespace
+
 QLabel* WebMenuContentWgt::label(const char* name, const QRect& geometry)
 {
     auto* label = new QLabel(this);
@@ -79,11 +90,15 @@ QPushButton* WebMenuContentWgt::button(const char* name, const QRect& geometry, 
 void WebMenuContentWgt::retranslate()
 {
     m_lbAddContent->setText(tr("Add Content"));
-    m_lbNotPublished->setText(tr("Placeholder address: not published"));
+    // The note follows the rule the tour's configuration is written by.
+    const TourMenuEntry entry(m_title, m_titleType == MenuContentList::PictureTitle, m_lbContentNo2->text(),
+                              storedLinkType(m_linkType));
+    const QString note = entry.note();
+    m_lbNotPublished->setText(note);
+    m_lbNotPublished->setVisible(m_mode == EntryTile && !note.isEmpty());
     m_pbDel->setToolTip(tr("Delete"));
     m_pbEdit->setToolTip(tr("Edit"));
-    setToolTip(isMarkedNotPublished() ? tr("This entry points at a placeholder address and will not be published.")
-                                      : QString());
+    setToolTip(m_mode == EntryTile ? entry.explanation() : QString());
 }
 
 void WebMenuContentWgt::setContent(const QString& title, int titleType, const QString& detail, int linkType)
@@ -110,15 +125,12 @@ void WebMenuContentWgt::setContent(const QString& title, int titleType, const QS
     m_lbContentNo2->setText(detail);
     m_titleType = titleType;
     m_linkType = linkType;
-    const bool placeholder = linkType == MenuContentList::TelLink ? PlaceholderAddress::isStandInNumber(detail)
-                                                                  : PlaceholderAddress::leadsNowhere(detail);
-    m_lbNotPublished->setVisible(placeholder);
     retranslate();
 }
 
-bool WebMenuContentWgt::isMarkedNotPublished() const
+QString WebMenuContentWgt::publishingNote() const
 {
-    return !m_lbNotPublished->isHidden();
+    return m_lbNotPublished->isHidden() ? QString() : m_lbNotPublished->text();
 }
 
 void WebMenuContentWgt::setHovered(bool hovered)

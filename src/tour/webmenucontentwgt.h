@@ -19,9 +19,9 @@ public:
 
     void setContent(const QString& title, int titleType, const QString& detail, int linkType);
 
-    // The entry leads to a placeholder address, which the tour leaves out;
-    // the tile says so.
-    bool isMarkedNotPublished() const;
+    // What the tile says about an entry the tour does not show as typed (left
+    // out, or shown without its link); empty when the tour shows it so.
+    QString publishingNote() const;
 
     // The dialog the tile has open (tests answer it), or null.
     WebMenuContentDlg* openDialog() const { return m_dialog; }

@@ -1,5 +1,6 @@
 #include "zlvmakexconfig.h"
 
+#include "buttonsetfolders.h"
 #include "checkedfilewriter.h"
 #include "commonalitymessagedlg.h"
 #include "configdata.h"
@@ -792,7 +793,7 @@ TourSkinState ZLVMakeXconfig::skinState() const
 
 TourSkinFragments ZLVMakeXconfig::skinFragments() const
 {
-    return TourSkinFragments(skinState(), workingFolder());
+    return TourSkinFragments(skinState(), chosenButtonSetHome());
 }
 
 Json::Value ZLVMakeXconfig::buttonJson() const
@@ -837,19 +838,26 @@ QString ZLVMakeXconfig::workingFolder() const
     return m_workingFolder.isEmpty() ? QDir::currentPath() : m_workingFolder;
 }
 
-QString ZLVMakeXconfig::buttonSetRoot() const
+ButtonSetFolders ZLVMakeXconfig::buttonSetFolders() const
 {
-    return workingFolder() + QStringLiteral("/Custom/btn");
+    return ButtonSetFolders(workingFolder(),
+                            m_userDataFolder.isEmpty() ? ZLVFileUtils::getConfigPath() : m_userDataFolder);
+}
+
+QString ZLVMakeXconfig::chosenButtonSetHome() const
+{
+    const int style = m_styleGroup->checkedId();
+    return style < TourSkinFragments::kBuiltInButtonStyles ? workingFolder() : buttonSetFolders().homeOf(style);
 }
 
 QString ZLVMakeXconfig::customSetFolder(int setId) const
 {
-    return buttonSetRoot() + QStringLiteral("/btn0%1").arg(setId + 1);
+    return buttonSetFolders().folderOf(setId);
 }
 
 QString ZLVMakeXconfig::customSetPreview(int setId) const
 {
-    return buttonSetRoot() + QStringLiteral("/btnStyle0%1.png").arg(setId + 1);
+    return buttonSetFolders().previewOf(setId);
 }
 
 int ZLVMakeXconfig::nextCustomSetId() const
@@ -878,7 +886,8 @@ void ZLVMakeXconfig::onAddCustomSkin()
 bool ZLVMakeXconfig::importCustomSkin(const QString& zipPath)
 {
     m_lastZipFolder = QFileInfo(zipPath).absolutePath();
-    const QString root = buttonSetRoot();
+    const ButtonSetFolders folders = buttonSetFolders();
+    const QString root = folders.importRoot();
     if (!QDir().mkpath(root)) {
         showMessage(tr("error"), tr("The folder \"%1\" for button sets cannot be created.").arg(root),
                     tr("confirm"));
@@ -887,9 +896,9 @@ bool ZLVMakeXconfig::importCustomSkin(const QString& zipPath)
     // A number whose folder is left from an earlier set is skipped; a folder
     // that cannot be made for another reason stops the import.
     int setId = nextCustomSetId();
-    while (QFileInfo::exists(customSetFolder(setId)))
+    while (folders.isTaken(setId))
         ++setId;
-    const QString folder = customSetFolder(setId);
+    const QString folder = folders.folderOf(setId);
     if (!QDir().mkdir(folder)) {
         showMessage(tr("error"), tr("The folder \"%1\" for button sets cannot be created.").arg(folder),
                     tr("confirm"));

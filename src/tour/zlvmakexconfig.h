@@ -11,6 +11,7 @@
 class MainDlgConfig;
 class PublishFiles;
 class MenuContentList;
+class ButtonSetFolders;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -50,10 +51,16 @@ public:
     bool importCustomSkin(const QString& zipPath);
     void deleteCustomSkin(int setId);
     void showCustomSkinInfo();
-    // Where the custom button sets live (<folder>/Custom/btn): the program's
-    // working folder unless set.
+    // The program's own button sets are in <folder>/Custom/btn: the
+    // program's working folder unless set.
     void setWorkingFolder(const QString& folder) { m_workingFolder = folder; }
     QString workingFolder() const;
+    // Imported sets go into <folder>/Custom/btn: the user's data folder
+    // unless set.
+    void setUserDataFolder(const QString& folder) { m_userDataFolder = folder; }
+    // The folder whose Custom/btn holds the chosen button set, which the
+    // configuration names.
+    QString chosenButtonSetHome() const;
     QString customSetFolder(int setId) const;
     QString customSetPreview(int setId) const;
 
@@ -104,10 +111,11 @@ private:
     void loadDefaultMenuContent();
     void ensureMenuList();
     int nextCustomSetId() const;
-    QString buttonSetRoot() const;
+    ButtonSetFolders buttonSetFolders() const;
 
     MainDlgConfig* m_store = nullptr;
     QString m_workingFolder;
+    QString m_userDataFolder;
     QString m_lastZipFolder;
 
     QList<QCheckBox*> m_pcBoxes;     // chbpc_0 .. chbpc_12

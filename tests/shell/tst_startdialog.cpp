@@ -3,18 +3,21 @@
 #include "projectsession.h"
 #include "projectsessionuser.h"
 #include "shelltesthelpers.h"
+#include "testsandbox.h"
 #include "zlvstartdialog.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -158,9 +161,18 @@ void TestStartDialog::proposesFirstFreeName()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
 
-    ScriptedStartDialog dialog;
-    QCOMPARE(dialog.locationField()->text(), m_dir->path());
-    QCOMPARE(dialog.nameField()->text(), QStringLiteral("new project3"));
+    // The name is the same in every language, its number filled in.
+    for (const char* language : {"", "Chinese.qm", "Japanese.qm"}) {
+        QTranslator translator;
+        if (*language) {
+            QVERIFY(translator.load(zlvtest::appDir() + QStringLiteral("/language/") + QLatin1String(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        ScriptedStartDialog dialog;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(dialog.locationField()->text(), m_dir->path());
+        QCOMPARE(dialog.nameField()->text(), QStringLiteral("new project3"));
+    }
 }
 
 void TestStartDialog::checkInputMarksFields_data()
@@ -541,6 +553,16 @@ void TestStartDialog::recentMissingProjectIsRemoved()
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), kept);
     QCOMPARE(config->getRecentProjects(), QStringList{kept});
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("lbNoRecent")));
+
+    // The last one gone too, the column says how to begin, as on a first run.
+    QVERIFY(QFile::remove(kept) || !QFileInfo::exists(kept));
+    dialog.onDoubleClickedItem(list->item(0));
+    QCOMPARE(config->getRecentProjects(), QStringList());
+    auto* empty = dialog.findChild<QLabel*>(QStringLiteral("lbNoRecent"));
+    QVERIFY(empty && !empty->isHidden());
+    QVERIFY(empty->text().contains(QStringLiteral("No recent projects yet.")));
+    QVERIFY(list->isHidden());
 }
 
 void TestStartDialog::recentProjectsShowNameFirst()

@@ -104,17 +104,18 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
-    // The names the program makes up itself read in the user's language.
+    // A new group's name reads in the user's language; the proposed project
+    // name is the same in every language.
     void defaultNamesReadInTheLanguage_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("projectName");
         QTest::addColumn<QString>("groupName");
-        QTest::newRow("Chinese") << QStringLiteral("Chinese.qm") << QStringLiteral("新建项目1")
+        QTest::newRow("Chinese") << QStringLiteral("Chinese.qm") << QStringLiteral("new project1")
                                  << QStringLiteral("分组%1");
         QTest::newRow("English") << QStringLiteral("English.qm") << QStringLiteral("new project1")
                                  << QStringLiteral("group%1");
-        QTest::newRow("Japanese") << QStringLiteral("Japanese.qm") << QStringLiteral("新規プロジェクト1")
+        QTest::newRow("Japanese") << QStringLiteral("Japanese.qm") << QStringLiteral("new project1")
                                   << QStringLiteral("グループ%1");
     }
 

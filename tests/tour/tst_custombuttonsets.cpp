@@ -23,6 +23,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using skinfixture::ZipEntry;
 
 namespace {
@@ -53,6 +61,49 @@ QStringList filesUnder(const QString& folder)
     return files;
 }
 
+enum class ReadOnlyRun { Passed, Failed, NotPossible };
+
+// Runs body while folder is read-only. The superuser writes through any
+// file mode, so for it the folder is bound read-only over itself in a child
+// with a mount namespace of its own, where body runs.
+ReadOnlyRun whileReadOnly(const QString& folder, const std::function<bool()>& body)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (geteuid() != 0) {
+        QStringList folders{folder};
+        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders << it.next();
+        const auto setMode = [&folders](mode_t mode) {
+            bool all = true;
+            for (const QString& each : qAsConst(folders))
+                all = chmod(QFile::encodeName(each).constData(), mode) == 0 && all;
+            return all;
+        };
+        if (!setMode(0555))
+            return ReadOnlyRun::NotPossible;
+        const bool passed = body();
+        return setMode(0755) && passed ? ReadOnlyRun::Passed : ReadOnlyRun::Failed;
+    }
+    const pid_t child = fork();
+    if (child < 0)
+        return ReadOnlyRun::NotPossible;
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
+            || ::mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0
+            || QDir().mkdir(folder + QStringLiteral("/probe")))
+            _exit(77);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return ReadOnlyRun::Failed;
+    if (WEXITSTATUS(status) == 77)
+        return ReadOnlyRun::NotPossible;
+    return WEXITSTATUS(status) == 0 ? ReadOnlyRun::Passed : ReadOnlyRun::Failed;
+}
+
 } // namespace
 
 class TestCustomButtonSets : public QObject
@@ -68,6 +119,7 @@ private slots:
     void refusedZips();
     void hostileNamesNeverWriteOutsideTheSet();
     void unwritableFolderStopsWithAMessage();
+    void importIntoTheUsersFolderBesideAReadOnlyProgramFolder();
     void deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds();
     void customSetFolderInTheConfiguration();
     void publishedTourHoldsTheChosenSet();
@@ -77,6 +129,7 @@ private:
 
     QTemporaryDir* m_dir = nullptr;
     QString m_work;
+    QString m_program;
     AnsweredSkinPage* m_page = nullptr;
     int m_zips = 0;
 };
@@ -84,12 +137,16 @@ private:
 void TestCustomButtonSets::init()
 {
     m_dir = new QTemporaryDir;
+    // m_work is the user's data folder, where imports go.
     m_work = m_dir->path() + QStringLiteral("/app");
+    m_program = m_dir->path() + QStringLiteral("/program");
     QVERIFY(QDir().mkpath(m_work));
+    QVERIFY(QDir().mkpath(m_program));
     tourfixture::openProject(m_dir->path() + QStringLiteral("/tour"));
     ConfigData::instance()->m_skinCustoms.clear();
     m_page = new AnsweredSkinPage;
-    m_page->setWorkingFolder(m_work);
+    m_page->setWorkingFolder(m_program);
+    m_page->setUserDataFolder(m_work);
 }
 
 void TestCustomButtonSets::cleanup()
@@ -155,7 +212,8 @@ void TestCustomButtonSets::secondImportTakesTheNextNumberAndSkipsLeftFolders()
 
     // A page built later shows the stored sets with their own ids.
     AnsweredSkinPage later;
-    later.setWorkingFolder(m_work);
+    later.setWorkingFolder(m_program);
+    later.setUserDataFolder(m_work);
     QVERIFY(later.buttonStyleGroup()->button(8));
     QVERIFY(later.buttonStyleGroup()->button(10));
     QVERIFY(!later.buttonStyleGroup()->button(9));
@@ -178,21 +236,34 @@ void TestCustomButtonSets::refusedZips_data()
                                           << kNotSufficient << QByteArray();
     QTest::newRow("not a picture") << (withoutEntry(full, "map.png") << ZipEntry("map.png", "no picture here"))
                                    << pictureError("map.png") << QByteArray();
-    QTest::newRow("too many pixels") << (withoutEntry(full, "up.png")
-                                         << ZipEntry("up.png", skinfixture::picture(Qt::red, QSize(5000, 4))))
-                                     << pictureError("up.png") << QByteArray();
+    // Pictures over the limits say which limit and by how much.
+    QTest::newRow("too wide") << (withoutEntry(full, "up.png")
+                                  << ZipEntry("up.png", skinfixture::picture(Qt::red, QSize(5000, 4))))
+                              << QStringLiteral("File:up.png is 5000 x 4 pixels; a button picture may be at most "
+                                                "2048 x 2048 pixels.")
+                              << QByteArray();
+    QTest::newRow("too high") << (withoutEntry(full, "up.png")
+                                  << ZipEntry("up.png", skinfixture::picture(Qt::red, QSize(4, 2049))))
+                              << QStringLiteral("File:up.png is 4 x 2049 pixels; a button picture may be at most "
+                                                "2048 x 2048 pixels.")
+                              << QByteArray();
     // Nine megabytes of zeros behind a PNG header pack into a few kilobytes.
     QByteArray bomb = skinfixture::picture(Qt::red);
     bomb.append(QByteArray(9 * 1024 * 1024, '\0'));
     QTest::newRow("oversized entry") << (withoutEntry(full, "tuo.png") << ZipEntry("tuo.png", bomb))
-                                     << pictureError("tuo.png") << QByteArray();
+                                     << QStringLiteral("File:tuo.png is 9 MB; a button picture may be at most 8 MB.")
+                                     << QByteArray();
     // Many allowed pictures (extra suffixes of one name) together expand too far.
     QByteArray large = skinfixture::picture(Qt::red);
     large.append(QByteArray(7 * 1024 * 1024, '\0'));
     QList<ZipEntry> expanding = full;
     for (const char* suffix : {"jpg", "jpeg", "bmp", "JPG", "JPEG", "BMP", "Png", "pNg"})
         expanding << ZipEntry(QStringLiteral("left.") + suffix, large);
-    QTest::newRow("archive expands too far") << expanding << pictureError("left.Png") << QByteArray();
+    QTest::newRow("archive expands too far")
+        << expanding
+        << QStringLiteral("The button pictures of the ZIP file come to more than 48 MB together; a button set may "
+                          "hold at most 48 MB.")
+        << QByteArray();
     QTest::newRow("not a zip") << QList<ZipEntry>() << kNotSufficient << QByteArray();
     QTest::newRow("password") << full << pictureError("auto.png") << QByteArray("secret");
 }
@@ -245,6 +316,53 @@ void TestCustomButtonSets::unwritableFolderStopsWithAMessage()
     QCOMPARE(m_page->texts.size(), 1);
     QVERIFY(m_page->texts.first().contains(QStringLiteral("cannot be created")));
     QCOMPARE(m_page->buttonStyleGroup()->buttons().size(), 8);
+}
+
+void TestCustomButtonSets::importIntoTheUsersFolderBesideAReadOnlyProgramFolder()
+{
+    // The program's own set, in its folder as an earlier version left it.
+    {
+        AnsweredSkinPage earlier;
+        earlier.setWorkingFolder(m_program);
+        earlier.setUserDataFolder(m_program);
+        QVERIFY(earlier.importCustomSkin(zip(skinfixture::fullButtonSet())));
+    }
+    QVERIFY(QFile::exists(m_program + QStringLiteral("/Custom/btn/btn09/auto.png")));
+    delete m_page;
+    m_page = new AnsweredSkinPage;
+    m_page->setWorkingFolder(m_program);
+    m_page->setUserDataFolder(m_work);
+    const QString set = zip(skinfixture::fullButtonSet());
+
+    const ReadOnlyRun run = whileReadOnly(m_program, [this, set] {
+        QStringList failures;
+        const auto check = [&failures](bool ok, const char* what) {
+            if (!ok)
+                failures << QLatin1String(what);
+        };
+        check(m_page->importCustomSkin(set), "the import succeeds");
+        check(m_page->texts.isEmpty(), "no message");
+        check(ConfigData::instance()->m_skinCustoms == QList<int>({8, 9}), "both sets stored");
+        check(m_page->customSetFolder(8) == m_program + QStringLiteral("/Custom/btn/btn09"), "the program's set");
+        check(m_page->customSetFolder(9) == m_work + QStringLiteral("/Custom/btn/btn010"), "the user's set");
+        check(QFile::exists(m_work + QStringLiteral("/Custom/btn/btn010/auto.png")), "its pictures");
+        check(QFile::exists(m_work + QStringLiteral("/Custom/btn/btnStyle010.png")), "its preview");
+        check(m_page->buttonStyleGroup()->button(8) && m_page->buttonStyleGroup()->button(9), "both listed");
+        // The configuration takes each set from its own folder.
+        for (int id : {8, 9}) {
+            PublishFiles files;
+            if (QAbstractButton* radio = m_page->buttonStyleGroup()->button(id))
+                radio->click();
+            m_page->iconsJson(&files);
+            check(files.sources() == QStringList{m_page->customSetFolder(id) + QLatin1Char('/')}, "published from");
+        }
+        for (const QString& failure : qAsConst(failures))
+            qWarning() << "failed:" << failure << m_page->texts;
+        return failures.isEmpty();
+    });
+    if (run == ReadOnlyRun::NotPossible)
+        QSKIP("no read-only folder can be made here");
+    QCOMPARE(int(run), int(ReadOnlyRun::Passed));
 }
 
 void TestCustomButtonSets::deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds()
@@ -306,7 +424,7 @@ void TestCustomButtonSets::publishedTourHoldsTheChosenSet()
     tourfixture::addScene(QSize(2000, 1000));
     QuietMainWidget window;
     ZLVMakeXconfig* page = window.skinPage();
-    page->setWorkingFolder(m_work);
+    page->setUserDataFolder(m_work);
     MainDlgConfig* store = MainDlgConfig::instance();
     store->m_fileName = QStringLiteral("walk");
     store->m_openOutput = false;

@@ -5,6 +5,7 @@
 #include "projectmanger.h"
 #include "testwaits.h"
 #include "tourfixture.h"
+#include "tourskinfragments.h"
 #include "webmenucontentdlg.h"
 #include "webmenucontentwgt.h"
 #include "zlvtestmain.h"
@@ -140,8 +141,9 @@ private slots:
     void returnInTheAddressBoxConfirmsTheEntry();
     void pictureTitleShowsAsThePicture();
     void pictureTitlesAreLogoFiles();
-    void placeholderAddressesAreMarked_data();
-    void placeholderAddressesAreMarked();
+    void tileSaysWhatTheTourMakesOfItsEntry_data();
+    void tileSaysWhatTheTourMakesOfItsEntry();
+    void renamedDefaultEntryIsMarkedWhereEdited();
 
 private:
     HandledMenuList* m_list = nullptr;
@@ -374,46 +376,89 @@ void TestMenuContent::pictureTitlesAreLogoFiles()
     QCOMPARE(dialog.m_titleType, 0);
 }
 
-void TestMenuContent::placeholderAddressesAreMarked_data()
+void TestMenuContent::tileSaysWhatTheTourMakesOfItsEntry_data()
 {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("titleType");
     QTest::addColumn<QString>("detail");
     QTest::addColumn<int>("linkType");
-    QTest::addColumn<bool>("marked");
-    QTest::newRow("the default web address") << QStringLiteral("https://www.zelvano.invalid/about/")
-                                             << int(MenuContentList::UrlLink) << true;
-    QTest::newRow("without a scheme") << QStringLiteral("www.studio.example/contact") << int(MenuContentList::UrlLink)
-                                      << true;
-    QTest::newRow("the default mail") << QStringLiteral("support@zelvano.invalid") << int(MenuContentList::MailLink)
-                                      << true;
-    QTest::newRow("a test name") << QStringLiteral("mailto:me@studio.test") << int(MenuContentList::MailLink) << true;
-    QTest::newRow("a real site") << QStringLiteral("http://example.org/") << int(MenuContentList::UrlLink) << false;
-    QTest::newRow("a real mail") << QStringLiteral("team@example.org") << int(MenuContentList::MailLink) << false;
-    QTest::newRow("a name that only contains one") << QStringLiteral("https://invalid.example.com/")
-                                                   << int(MenuContentList::UrlLink) << false;
-    QTest::newRow("the default telephone number") << QStringLiteral("400-000-0000") << int(MenuContentList::TelLink)
-                                                  << true;
-    QTest::newRow("a stand-in number in brackets") << QStringLiteral("(800) 000 0000") << int(MenuContentList::TelLink)
-                                                   << true;
-    QTest::newRow("a telephone number") << QStringLiteral("+49 30 1234500") << int(MenuContentList::TelLink) << false;
-    QTest::newRow("a short number") << QStringLiteral("110 000") << int(MenuContentList::TelLink) << false;
-    QTest::newRow("no address") << QString() << int(MenuContentList::UrlLink) << false;
+    QTest::addColumn<QString>("note");
+    const QString withoutLink = QStringLiteral("Placeholder address: no link");
+    const int text = MenuContentList::TextTitle;
+    const int url = MenuContentList::UrlLink;
+    const int mail = MenuContentList::MailLink;
+    const int tel = MenuContentList::TelLink;
+    QTest::newRow("the default web address") << "About" << text << "https://www.zelvano.invalid/about/" << url
+                                             << withoutLink;
+    QTest::newRow("without a scheme") << "About" << text << "www.studio.example/contact" << url << withoutLink;
+    QTest::newRow("the default mail") << "About" << text << "support@zelvano.invalid" << mail << withoutLink;
+    QTest::newRow("a test name") << "About" << text << "mailto:me@studio.test" << mail << withoutLink;
+    QTest::newRow("the default telephone number") << "Call" << text << "400-000-0000" << tel << withoutLink;
+    QTest::newRow("a stand-in number in brackets") << "Call" << text << "(800) 000 0000" << tel << withoutLink;
+    QTest::newRow("a real site") << "About" << text << "http://example.org/" << url << QString();
+    QTest::newRow("a real mail") << "About" << text << "team@example.org" << mail << QString();
+    QTest::newRow("a name that only contains one") << "About" << text << "https://invalid.example.com/" << url
+                                                   << QString();
+    QTest::newRow("a telephone number") << "Call" << text << "+49 30 1234500" << tel << QString();
+    QTest::newRow("a short number") << "Call" << text << "110 000" << tel << QString();
+    QTest::newRow("no address: the author's choice") << "About" << text << QString() << url << QString();
+    QTest::newRow("no title") << "  " << text << "http://example.org/" << url
+                              << QStringLiteral("Not published: no title");
+    QTest::newRow("a picture outside the Logo folder")
+        << "./Photo/x.png" << int(MenuContentList::PictureTitle) << "http://example.org/" << url
+        << QStringLiteral("Not published: no Logo picture");
 }
 
-void TestMenuContent::placeholderAddressesAreMarked()
+void TestMenuContent::tileSaysWhatTheTourMakesOfItsEntry()
 {
+    QFETCH(QString, title);
+    QFETCH(int, titleType);
     QFETCH(QString, detail);
     QFETCH(int, linkType);
-    QFETCH(bool, marked);
-    m_list->addContentItem(QStringLiteral("About"), MenuContentList::TextTitle, detail, linkType, 0);
+    QFETCH(QString, note);
+    m_list->addContentItem(title, titleType, detail, linkType, 0);
     auto* tile = qobject_cast<WebMenuContentWgt*>(m_list->itemWidget(m_list->item(0)));
-    QCOMPARE(tile->isMarkedNotPublished(), marked);
-    QCOMPARE(tile->toolTip().isEmpty(), !marked);
-    // An edit to a real address takes the mark away; back to the detail, it returns.
+    QCOMPARE(tile->publishingNote(), note);
+    QCOMPARE(tile->toolTip().isEmpty(), note.isEmpty());
+    // An edit to a real address takes the note away; back to the detail, it returns.
     tile->setContent(QStringLiteral("About"), MenuContentList::TextTitle, QStringLiteral("https://studio.org/"),
                      MenuContentList::UrlLink);
-    QVERIFY(!tile->isMarkedNotPublished());
-    tile->setContent(QStringLiteral("About"), MenuContentList::TextTitle, detail, linkType);
-    QCOMPARE(tile->isMarkedNotPublished(), marked);
+    QCOMPARE(tile->publishingNote(), QString());
+    tile->setContent(title, titleType, detail, linkType);
+    QCOMPARE(tile->publishingNote(), note);
+
+    // The configuration follows the same rule.
+    TourSkinState state;
+    const char* const storedTypes[] = {"url", "mail", "tel"};
+    state.menuList = QStringList{title, QLatin1String(titleType == MenuContentList::PictureTitle ? "pic" : "text"),
+                                 detail, QLatin1String(storedTypes[linkType])};
+    const Json::Value list = TourSkinFragments(state).menuJson(nullptr)["list"];
+    const bool leftOut = note.startsWith(QLatin1String("Not published"));
+    QCOMPARE(int(list.size()), leftOut ? 0 : 1);
+    if (!leftOut && !note.isEmpty())
+        QCOMPARE(QString::fromStdString(list[0]["url"].asString()), QString());
+}
+
+void TestMenuContent::renamedDefaultEntryIsMarkedWhereEdited()
+{
+    // The default "About Us", renamed in its dialog, still leads to the stand-in address.
+    const QStringList defaults = MainDlgConfig::defaultMenuEntries();
+    const int about = defaults.indexOf(QStringLiteral("About Us"));
+    QVERIFY(about > 0);
+    m_list->addContentItem(defaults.at(about), MenuContentList::TextTitle, defaults.at(about + 2),
+                           MenuContentList::UrlLink, 0);
+    auto* tile = qobject_cast<WebMenuContentWgt*>(m_list->itemWidget(m_list->item(0)));
+    whenDialogOpens(tile, [](WebMenuContentDlg* dialog) {
+        QLineEdit* title = dialog->findChild<QLineEdit*>("leTitle");
+        title->selectAll();
+        QTest::keyClicks(title, QStringLiteral("Who we are"));
+        dialog->findChild<QPushButton*>("pbAdd")->click();
+    });
+    QTest::mouseClick(tile->findChild<QPushButton*>("pbEdit"), Qt::LeftButton);
+    QCOMPARE(m_list->item(0)->data(MenuContentList::TitleRole).toString(), QStringLiteral("Who we are"));
+    auto* note = tile->findChild<QLabel*>("lbNotPublished");
+    QVERIFY(note->isVisibleTo(tile));
+    QCOMPARE(note->text(), QStringLiteral("Placeholder address: no link"));
 }
 
 ZLV_TEST_MAIN(TestMenuContent)

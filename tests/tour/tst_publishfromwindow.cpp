@@ -7,12 +7,16 @@
 #include "scenemanage.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
+#include "tourmenuentry.h"
 #include "zlvmainwidget.h"
 #include "zlvtestmain.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -80,6 +84,8 @@ private slots:
     void publishedFolderIsOpenedOrNamed();
     void manyProblemsComeInOneList();
     void problemListShowsCountAndCopies();
+    void menuOfThePublishedTour_data();
+    void menuOfThePublishedTour();
 
 private:
     QString outputFolder() const { return m_projectDir + QStringLiteral("/Output/walk"); }
@@ -110,6 +116,49 @@ void TestPublishFromWindow::init()
     store->m_openOutput = false;
     // The publish settings page shows what the store holds.
     emit store->sigLoadEnd();
+}
+
+void TestPublishFromWindow::menuOfThePublishedTour_data()
+{
+    QTest::addColumn<QStringList>("stored"); // empty: a new project's defaults
+    QTest::addColumn<QStringList>("publishedTitles");
+    QTest::addColumn<bool>("noticed");
+    QTest::newRow("a new project") << QStringList() << QStringList{"./Logo/zlv_logo.png", "Contact Us", "About Us",
+                                                                   "About ZLV"}
+                                   << false;
+    QTest::newRow("every entry left out")
+        << QStringList{"", "text", "http://example.org/", "url", "./Photo/x.png", "pic", "http://example.org/", "url"}
+        << QStringList() << true;
+}
+
+void TestPublishFromWindow::menuOfThePublishedTour()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, publishedTitles);
+    QFETCH(bool, noticed);
+    MainDlgConfig* store = MainDlgConfig::instance();
+    if (!stored.isEmpty()) {
+        store->m_loaded = true;
+        store->m_menuList = stored;
+        emit store->sigLoadEnd();
+    }
+
+    m_window->slotIssueProject();
+
+    // The tour is published either way; the notice only tells.
+    QCOMPARE(m_window->texts.contains(TourMenuEntry::noneShownNotice()), noticed);
+    QFile config(outputFolder() + QStringLiteral("/Config/config.txt"));
+    QVERIFY2(config.open(QIODevice::ReadOnly), qPrintable(m_window->texts.join(QLatin1Char('\n'))));
+    const QJsonObject root = QJsonDocument::fromJson(tourfixture::decodeTourConfig(config.readAll())).object();
+    const QJsonArray list = root.value("params").toObject().value("menu").toObject().value("list").toArray();
+    QStringList titles;
+    for (const QJsonValue& entry : list)
+        titles << entry.toObject().value("title").toString();
+    QCOMPARE(titles, publishedTitles);
+    for (const QString& title : qAsConst(titles)) {
+        if (title.startsWith(QLatin1String("./Logo/")))
+            QVERIFY2(QFile::exists(outputFolder() + title.mid(1)), qPrintable(title));
+    }
 }
 
 void TestPublishFromWindow::cleanup()

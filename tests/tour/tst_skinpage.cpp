@@ -148,13 +148,19 @@ void TestSkinPage::newProjectGetsTheDefaults()
     QCOMPARE(menu.value("styleIndex").toInt(), 1);
     QCOMPARE(menu.value("align").toString(), QStringLiteral("left"));
     const QJsonArray list = menu.value("list").toArray();
-    // "Contact Us" calls the home edition's stand-in number: it is left out.
-    QCOMPARE(list.size(), 3);
+    // The default entries are shown; their stand-in addresses (the home
+    // edition's number among them) are no links, and each tile says so.
+    QCOMPARE(list.size(), 4);
     QCOMPARE(list.at(0).toObject().value("titleType").toString(), QStringLiteral("pic"));
-    QCOMPARE(list.at(1).toObject().value("title").toString(), QStringLiteral("About Us"));
-    auto* contact = qobject_cast<WebMenuContentWgt*>(
-        m_page->menuContentList()->itemWidget(m_page->menuContentList()->item(1)));
-    QVERIFY(contact && contact->isMarkedNotPublished());
+    QCOMPARE(list.at(1).toObject().value("title").toString(), QStringLiteral("Contact Us"));
+    QCOMPARE(list.at(2).toObject().value("title").toString(), QStringLiteral("About Us"));
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(list.at(i).toObject().value("url").toString(), QString());
+        auto* tile = qobject_cast<WebMenuContentWgt*>(
+            m_page->menuContentList()->itemWidget(m_page->menuContentList()->item(i)));
+        QVERIFY(tile);
+        QCOMPARE(tile->publishingNote(), QStringLiteral("Placeholder address: no link"));
+    }
     QCOMPARE(decoded.value("icons").toObject().value("auto").toObject().value("src").toString(),
              QStringLiteral("./assets/img/qvx/btn/zlv_bt01/auto.png"));
     const QJsonObject nav = decoded.value("nav").toObject();
@@ -346,7 +352,7 @@ void TestSkinPage::menuFragmentLinksAndPictures()
     MenuContentList* list = m_page->menuContentList();
     list->clear();
     list->addContentItem("./Logo/my logo.png", MenuContentList::PictureTitle, "example.org", MenuContentList::UrlLink);
-    list->addContentItem("Shop", MenuContentList::TextTitle, "HTTPS://shop.example", MenuContentList::UrlLink);
+    list->addContentItem("Shop", MenuContentList::TextTitle, "HTTPS://shop.example.org", MenuContentList::UrlLink);
     list->addContentItem("Mail", MenuContentList::TextTitle, "MAILTO:a@b.c", MenuContentList::MailLink);
     list->addContentItem("Call", MenuContentList::TextTitle, "+1 555", MenuContentList::TelLink);
     list->addContentItem("../secret.png", MenuContentList::PictureTitle, "x", MenuContentList::UrlLink);
@@ -358,7 +364,7 @@ void TestSkinPage::menuFragmentLinksAndPictures()
     QCOMPARE(published.size(), 4u);
     QCOMPARE(published[0]["title"].asString(), std::string("./Logo/my%20logo.png"));
     QCOMPARE(published[0]["url"].asString(), std::string("http://example.org"));
-    QCOMPARE(published[1]["url"].asString(), std::string("HTTPS://shop.example"));
+    QCOMPARE(published[1]["url"].asString(), std::string("HTTPS://shop.example.org"));
     QCOMPARE(published[2]["url"].asString(), std::string("MAILTO:a@b.c"));
     QCOMPARE(published[3]["url"].asString(), std::string("+1 555"));
     QCOMPARE(files.sources(), QStringList{m_projectDir + "/Logo/my logo.png"});
@@ -412,7 +418,7 @@ void TestSkinPage::menuStylesAndNotesFollowALiveLanguageSwitch()
     // The default menu's logo entry leads to a placeholder address.
     auto* tile = qobject_cast<WebMenuContentWgt*>(
         m_page->menuContentList()->itemWidget(m_page->menuContentList()->item(0)));
-    QVERIFY(tile && tile->isMarkedNotPublished());
+    QVERIFY(tile && !tile->publishingNote().isEmpty());
     auto* note = tile->findChild<QLabel*>("lbNotPublished");
 
     const auto showsPicturesOf = [this](const QString& code) {
@@ -443,11 +449,12 @@ void TestSkinPage::menuStylesAndNotesFollowALiveLanguageSwitch()
         QCoreApplication::installTranslator(&translator);
         QTRY_VERIFY2(showsPicturesOf(QLatin1String(to.code)), to.code);
         const auto inLanguage = [&translator](const char* source) {
-            const QString text = translator.translate("WebMenuContentWgt", source);
+            const QString text = translator.translate("TourMenuEntry", source);
             return text.isEmpty() ? QString::fromUtf8(source) : text;
         };
-        QCOMPARE(note->text(), inLanguage("Placeholder address: not published"));
-        QCOMPARE(tile->toolTip(), inLanguage("This entry points at a placeholder address and will not be published."));
+        QCOMPARE(note->text(), inLanguage("Placeholder address: no link"));
+        QCOMPARE(tile->toolTip(), inLanguage("The tour shows this entry without a link: its address is a "
+                                             "placeholder. Enter an address of your own to publish the link."));
         QCoreApplication::removeTranslator(&translator);
     }
 }

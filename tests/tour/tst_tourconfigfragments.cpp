@@ -38,7 +38,7 @@ private slots:
     void menuLinkSchemes();
     void menuPictureTitles();
     void menuWithoutEntries();
-    void standInTelephoneNumbersAreLeftOut();
+    void defaultEntriesAreShownWithoutTheirStandInLinks();
     void customButtonStyleFolder();
     void storeIsReadAsTheSkinPageShowsIt();
     void navigationFlags();
@@ -128,20 +128,19 @@ void TestTourConfigFragments::menuWithoutEntries()
     QVERIFY(!menu.isMember("list"));
 }
 
-void TestTourConfigFragments::standInTelephoneNumbersAreLeftOut()
+void TestTourConfigFragments::defaultEntriesAreShownWithoutTheirStandInLinks()
 {
     PublishFiles files;
-    // The home edition's default menu calls the program's stand-in number.
+    // The default menu leads to the program's stand-in addresses, the home
+    // edition's number among them.
     RunTimeInfo::instance()->setEdition(1);
     const TourSkinState defaults = TourSkinState::pageDefaults();
-    const int tel = defaults.menuList.indexOf(QStringLiteral("tel"));
-    QVERIFY(tel > 0);
-    const QString number = defaults.menuList.at(tel - 1);
+    QVERIFY(defaults.menuList.contains(QStringLiteral("tel")));
     for (PublishFiles* publish : {static_cast<PublishFiles*>(nullptr), &files}) {
         const Json::Value list = TourSkinFragments(defaults).menuJson(publish)["list"];
-        QCOMPARE(list.size(), Json::ArrayIndex(defaults.menuList.size() / 4 - 1));
+        QCOMPARE(list.size(), Json::ArrayIndex(defaults.menuList.size() / 4));
         for (const Json::Value& entry : list)
-            QVERIFY2(str(entry["url"]) != number, qPrintable(number));
+            QCOMPARE(str(entry["url"]), QString());
     }
     // A number of the author's own is published.
     const Json::Value own = TourSkinFragments(stateWithMenu({"Call", "text", "400-123-4567", "tel"})).menuJson(&files);

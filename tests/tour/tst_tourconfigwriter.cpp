@@ -147,8 +147,8 @@ void TestTourConfigWriter::previewOfNewProject()
     QCOMPARE(params.value("lazyAutoRotate").toObject().value("lazyTime").toInt(), 3);
     QCOMPARE(params.value("lazyAutoRotate").toObject().value("changeSceneTime").toInt(), 40);
     const QJsonArray menu = params.value("menu").toObject().value("list").toArray();
-    // Four default entries; the home edition's "Contact Us" calls the stand-in number and is left out.
-    QCOMPARE(menu.size(), 3);
+    // The four default entries, shown without their stand-in addresses.
+    QCOMPARE(menu.size(), 4);
     // In a preview the menu's picture is a file of the project.
     QCOMPARE(menu.at(0).toObject().value("title").toString(),
              QUrl::fromLocalFile(ProjectManger::instance()->m_projectDir + "/Logo/zlv_logo.png").toString());

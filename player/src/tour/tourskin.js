@@ -140,7 +140,19 @@ export function leadsNowhere(url) {
     }
 }
 
+// A number of seven digits or more with nothing but zeros after its first
+// group, as the program's stand-in number (400-000-0000) is.
+const STAND_IN_NUMBER = /^\+?\(?\d{1,4}\)?([\s.\-/]+0+)+$/;
+
+export function isStandInNumber(value) {
+    const typed = text(value).trim();
+    return typed.replace(/[^\d]/g, '').length >= 7 && STAND_IN_NUMBER.test(typed);
+}
+
 export function menuLink(value) {
+    if (leadsNowhere(value) || isStandInNumber(value)) {
+        return null;
+    }
     const phone = telephoneLink(value);
     if (phone) {
         return phone;
@@ -149,9 +161,10 @@ export function menuLink(value) {
     return link && LINK_SCHEMES.test(link) && !emptyWebAddress(link) ? link : null;
 }
 
+// The program's rule: an entry is shown when it has a title (a text, or a
+// picture of the Logo folder); a link that leads nowhere leaves it without one.
 function menuEntry(entry) {
-    // An entry whose link leads nowhere is left out, not shown dead.
-    if (!isObject(entry) || leadsNowhere(entry.url)) {
+    if (!isObject(entry)) {
         return null;
     }
     const url = menuLink(entry.url);
