@@ -65,16 +65,38 @@ describe('the initial-view page', () => {
         assert.ok(pan >= 59.9 && pan <= 120.1 && tilt >= -10.1 && tilt <= 10.1, `last view ${pan}, ${tilt}`);
     });
 
-    test('the little-planet switch and the sister names call back', async () => {
+    test('the little-planet switch and the sister names show what the program sends and call back', async () => {
+        const settings = (littlePlanet, names) => `showSceneSettings(${styled({
+            littlePlanet, sisters: { listName: 'Floors', normalName: 'Ground', names },
+        })});`;
+        await runScripts(page, [settings(true, ['First', 'Second'])]);
+        assert.equal(await page.isChecked('input[name="littlePlanet"]'), true, 'the stored flag, not the scene JSON\'s');
         await clearCalls(page);
-        await page.check('input[name="littlePlanet"]');
-        assert.deepEqual(await waitForCalls(page, 'onLittlePlanetChecked'), [['onLittlePlanetChecked', true]]);
+        await page.uncheck('input[name="littlePlanet"]');
+        assert.deepEqual(await waitForCalls(page, 'onLittlePlanetChecked'), [['onLittlePlanetChecked', false]]);
 
         assert.equal(await page.inputValue('input[name="listName"]'), 'Floors');
         await page.fill('input[name="sister1"]', 'Roof "top"');
         await page.press('input[name="sister1"]', 'Enter');
         assert.deepEqual((await waitForCalls(page, 'onChangeSister'))[0],
             ['onChangeSister', 'Floors', 'Ground', 2, 'First', 'Roof "top"']);
+
+        // A rename made elsewhere shows in place; a field left blank shows the
+        // name kept and reports nothing.
+        await runScripts(page, [settings(false, ['Attic', 'Roof "top"'])]);
+        assert.equal(await page.inputValue('input[name="sister0"]'), 'Attic');
+        assert.equal(await page.isChecked('input[name="littlePlanet"]'), false);
+        await clearCalls(page);
+        await page.fill('input[name="normalName"]', '  ');
+        await page.press('input[name="normalName"]', 'Enter');
+        assert.equal(await page.inputValue('input[name="normalName"]'), 'Ground');
+        await page.fill('input[name="sister0"]', 'Loft');
+        await page.press('input[name="sister0"]', 'Enter');
+        await page.waitForFunction(() => window.programCalls.some((c) => c[0] === 'onChangeSister' && c[4] === 'Loft'));
+        const reports = await programCalls(page, 'onChangeSister');
+        assert.deepEqual(reports.at(-1), ['onChangeSister', 'Floors', 'Ground', 2, 'Loft', 'Roof "top"']);
+        assert.ok(reports.every((c) => c.slice(1).every((v) => typeof v !== 'string' || v.trim() !== '')),
+            `no blank name reported: ${JSON.stringify(reports)}`);
 
         await runScripts(page, ["setLanguage('cn');"]);
         assert.match(await page.textContent('#panel'), /小行星/);

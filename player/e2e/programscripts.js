@@ -52,7 +52,8 @@ export const LOGIC_CALLBACKS = [
 export const PIC_FUNCTIONS = ['initScene', 'changeScene', 'changeFocus', 'setHotPic', 'changeDomHotToArea',
     'changeIndicator', 'changePicTitle', 'changeHotPic', 'addNewHotByDrag', 'addSlideDoorHotByDrag', 'changeSlidePic',
     'removeHot'];
-export const ANGLE_FUNCTIONS = ['setLanguage', 'initScene', 'changeScene', 'changeTiltRange', 'changePanRange'];
+export const ANGLE_FUNCTIONS = ['setLanguage', 'initScene', 'changeScene', 'showSceneSettings', 'changeTiltRange',
+    'changePanRange'];
 export const MAP_FUNCTIONS = ['setLanguage', 'addMarkerByArr', 'changeMapCenter', 'changeFocusById', 'createMarker',
     'createMarkerByGPS'];
 export const LOGIC_FUNCTIONS = ['ajax', 'setPanoIndex'];

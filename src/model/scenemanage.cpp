@@ -67,10 +67,35 @@ QString SceneManage::getSceneName() const
 
 bool SceneManage::setSceneName(const QString& name)
 {
-    if (!m_pData || m_pData->sceneName == name)
+    if (!m_pData || m_pData->sceneName == name || name.trimmed().isEmpty())
         return false;
     m_pData->sceneName = name;
+    if (inSisterFamily())
+        m_strSisterItem = name;
     emit sigSceneNameChanged(name);
+    return true;
+}
+
+bool SceneManage::isLittlePlanetEffect() const
+{
+    return m_pData && m_pData->isLittlePlanetEffect;
+}
+
+bool SceneManage::setLittlePlanetEffect(bool on)
+{
+    if (!m_pData || m_pData->isLittlePlanetEffect == on)
+        return false;
+    m_pData->isLittlePlanetEffect = on;
+    emit sigLittlePlanetChanged(on);
+    return true;
+}
+
+bool SceneManage::renameSisterSwitch(const QString& text)
+{
+    if (m_strSisterSwitch == text || text.trimmed().isEmpty())
+        return false;
+    m_strSisterSwitch = text;
+    emit sigSisterSwitchChanged(text);
     return true;
 }
 

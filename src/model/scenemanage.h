@@ -103,9 +103,14 @@ public:
 
     int getSceneId() const;
     QString getSceneName() const;
-    // Renames the scene, marks the project changed and tells the views;
-    // false when the name is unchanged (or the scene has no record).
+    // Renames the scene and tells the views; in a sister family the scene
+    // is listed under its name, so its switch entry follows. False when the
+    // name is unchanged, empty or blank (a scene always keeps a name), or
+    // the scene has no record.
     bool setSceneName(const QString& name);
+    bool isLittlePlanetEffect() const;
+    // False when the flag is unchanged (or the scene has no record).
+    bool setLittlePlanetEffect(bool on);
     int getInsertLocal() const;
 
     // "./Scene/<id>" when publishing, else the file URL of the scene folder.
@@ -140,7 +145,12 @@ public:
     int getSisterMainId() const { return m_nSisterMainId; }
     void setSisterMainId(int id) { m_nSisterMainId = id; }
     QString getSisterSwitch() const { return m_strSisterSwitch; }
+    // As stored; the user's renames go through renameSisterSwitch.
     void setSisterSwitch(const QString& text) { m_strSisterSwitch = text; }
+    // The head scene's switch caption as the user renames it and tells the
+    // views; false when unchanged, empty or blank (the visitor's button
+    // would have no caption).
+    bool renameSisterSwitch(const QString& text);
     QString getSisterItem() const { return m_strSisterItem; }
     void setSisterItem(const QString& text) { m_strSisterItem = text; }
     int getCurrentSisterIndex() const { return m_nCurrentSister; }
@@ -168,10 +178,13 @@ public:
 signals:
     void sigHPCountChange();
     void sigSceneNameChanged(QString sceneName);
+    void sigLittlePlanetChanged(bool on);
+    void sigSisterSwitchChanged(QString text);
     void sigMapFlag();
     void sigUpdateAllHpMarks();
 
 private:
+    bool inSisterFamily() const { return m_nSisterMainId != 0 || !m_lstSisterId.isEmpty(); }
     void leaveSwitchIndex(AbstractHotspot* hp);
     Json::Value sisterJson(PublishFiles* publish);
     static void registerSceneFolder(int sceneId, PublishFiles& publish);

@@ -1,7 +1,9 @@
 #include "anglepagescript.h"
 
 #include "pagescript.h"
+#include "scenemanage.h"
 #include "scenescript.h"
+#include "zlvjson.h"
 
 #include <QStringList>
 
@@ -18,6 +20,27 @@ QString AnglePageScript::initScene(SceneManage* scene)
 QString AnglePageScript::changeScene(SceneManage* scene)
 {
     return SceneScript::call(QStringLiteral("changeScene"), scene);
+}
+
+QString AnglePageScript::showSceneSettings(SceneManage* scene)
+{
+    if (!scene)
+        return QString();
+    Json::Value settings(Json::objectValue);
+    settings["littlePlanet"] = scene->isLittlePlanetEffect();
+    if (scene->hasSisters()) {
+        Json::Value sisters(Json::objectValue);
+        sisters["listName"] = ZLVJson::fromQString(scene->getSisterSwitch());
+        sisters["normalName"] = ZLVJson::fromQString(scene->getSceneName());
+        Json::Value names(Json::arrayValue);
+        for (SceneManage* sister : scene->getSisters())
+            names.append(ZLVJson::fromQString(sister->getSceneName()));
+        sisters["names"] = names;
+        settings["sisters"] = sisters;
+    } else {
+        settings["sisters"] = Json::Value(Json::nullValue);
+    }
+    return QStringLiteral("showSceneSettings(%1);").arg(PageScript::json(settings));
 }
 
 QString AnglePageScript::changeTiltRange(int min, int max)

@@ -20,6 +20,13 @@ public:
     // scene's selected sister; empty text without a scene.
     static QString initScene(SceneManage* scene);
     static QString changeScene(SceneManage* scene);
+    // "showSceneSettings(...);": what the page's own controls show of the
+    // scene, read from the model: {"littlePlanet": bool, "sisters": null or
+    // {"listName", "normalName", "names": [...]}}, the names being the
+    // scene's and its sisters' names. The scene JSON cannot carry them: it
+    // turns the effect off for the editor and lists the switch entries as
+    // they were stored. Empty text without a scene.
+    static QString showSceneSettings(SceneManage* scene);
     static QString changeTiltRange(int min, int max);
     // A range across 0 (min above max) starts below 0.
     static QString changePanRange(int min, int max);

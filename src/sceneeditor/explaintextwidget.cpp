@@ -267,7 +267,14 @@ void ExplainTextWidget::buildForm()
 
 void ExplainTextWidget::setScene(SceneManage* scene)
 {
+    for (const QMetaObject::Connection& connection : qAsConst(m_watched))
+        disconnect(connection);
+    m_watched.clear();
     m_scene = scene;
+    if (scene) {
+        m_watched << connect(scene, &SceneManage::sigSceneNameChanged, this, &ExplainTextWidget::showName)
+                  << connect(scene, &SceneManage::sigLittlePlanetChanged, this, &ExplainTextWidget::showLittlePlanet);
+    }
     if (!scene || !scene->getData())
         return;
     GroupManger* group = scene->getOwner();
@@ -305,7 +312,7 @@ void ExplainTextWidget::updateFromScene()
         showAudio(false);
     }
 
-    m_chbLittlePlanet->setChecked(d->isLittlePlanetEffect);
+    showLittlePlanet();
     m_sliderAngleLimitVer->setSpan(d->miTilt, d->maTilt);
     m_circleSlider->setLowerValue(d->miPan);
     m_circleSlider->setUpperValue(d->maPan);
@@ -346,6 +353,27 @@ void ExplainTextWidget::showElidedName()
         return;
     const QString name = m_scene->getSceneName();
     m_leSceneName->setText(m_leSceneName->fontMetrics().elidedText(name, Qt::ElideRight, m_leSceneName->width() - 4));
+}
+
+void ExplainTextWidget::showName()
+{
+    if (!m_scene)
+        return;
+    // While the edit has the focus it shows the whole name; the name being
+    // typed there is the one the scene already has.
+    if (!m_leSceneName->hasFocus())
+        showElidedName();
+    else if (m_leSceneName->text() != m_scene->getSceneName())
+        m_leSceneName->setText(m_scene->getSceneName());
+}
+
+void ExplainTextWidget::showLittlePlanet()
+{
+    if (!m_scene)
+        return;
+    // Showing the model's value is no user's choice to store again.
+    const QSignalBlocker blocker(m_chbLittlePlanet);
+    m_chbLittlePlanet->setChecked(m_scene->isLittlePlanetEffect());
 }
 
 void ExplainTextWidget::on_leSceneName_textEdited(const QString& text)

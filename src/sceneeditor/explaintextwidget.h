@@ -27,6 +27,8 @@ class ExplainTextWidget : public QWidget
 public:
     explicit ExplainTextWidget(QWidget* parent = nullptr);
 
+    // The name and the little-planet box follow the scene's own changes,
+    // wherever they are made.
     void setScene(SceneManage* scene);
     SceneManage* scene() const { return m_scene; }
     // Fills every control from the scene; writes nothing back.
@@ -74,10 +76,13 @@ private:
     QString askAudioFile();
     void showAudio(bool present);
     void showElidedName();
+    void showName();
+    void showLittlePlanet();
     void showNoRotate();
     void showScopeBox(bool on);
 
     SceneManage* m_scene = nullptr;
+    QList<QMetaObject::Connection> m_watched;
     QString m_text;
     QString m_audioName;
     bool m_filling = false;

@@ -54,13 +54,38 @@ void InitAngleWidget::setScene(SceneManage* scene, bool recentre)
         return;
     m_currentSceneId = scene->getSceneId();
     if (m_mode == InitialView) {
+        watchScene(scene);
         // The sister callback carries as many names as this scene has sisters.
         if (m_loaded)
             executeJsScript(AnglePageScript::changeSisterCallBack(scene->getSisterCount()));
         executeJsScript(AnglePageScript::changeScene(scene));
+        if (m_loaded)
+            showSceneSettings();
     } else if (m_mode == EarthMap) {
         changeFocusById(m_currentSceneId, recentre);
     }
+}
+
+void InitAngleWidget::watchScene(SceneManage* scene)
+{
+    for (const QMetaObject::Connection& connection : qAsConst(m_watched))
+        disconnect(connection);
+    m_watched.clear();
+    const auto changed = [this]() {
+        if (!m_takingReport)
+            showSceneSettings();
+    };
+    m_watched << connect(scene, &SceneManage::sigSceneNameChanged, this, changed)
+              << connect(scene, &SceneManage::sigSisterSwitchChanged, this, changed)
+              << connect(scene, &SceneManage::sigLittlePlanetChanged, this, changed);
+    for (SceneManage* sister : scene->getSisters())
+        m_watched << connect(sister, &SceneManage::sigSceneNameChanged, this, changed);
+}
+
+void InitAngleWidget::showSceneSettings()
+{
+    if (m_mode == InitialView && m_loaded)
+        executeJsScript(AnglePageScript::showSceneSettings(sceneOf(m_currentSceneId)));
 }
 
 void InitAngleWidget::changeFocusById(int sceneId, bool recentre)
@@ -126,9 +151,8 @@ void InitAngleWidget::onSceneAngle(double pan, double tilt, double fov)
 
 void InitAngleWidget::onLittlePlanetChecked(bool checked)
 {
-    SceneManage* scene = sceneOf(m_currentSceneId);
-    if (scene && scene->getData())
-        scene->getData()->isLittlePlanetEffect = checked;
+    if (SceneManage* scene = sceneOf(m_currentSceneId))
+        scene->setLittlePlanetEffect(checked);
 }
 
 void InitAngleWidget::onChangeSister(const QVariantList& arguments)
@@ -136,18 +160,16 @@ void InitAngleWidget::onChangeSister(const QVariantList& arguments)
     SceneManage* scene = sceneOf(m_currentSceneId);
     if (!scene || arguments.size() < 2)
         return;
-    const QString normalName = arguments.at(1).toString();
-    scene->setSisterSwitch(arguments.at(0).toString());
-    scene->setSisterItem(normalName);
-    scene->setSceneName(normalName);
-    for (int i = 3; i < arguments.size(); ++i) {
-        SceneManage* sister = scene->getSisterScene(i - 3);
-        if (!sister)
-            break;
-        const QString name = arguments.at(i).toString();
-        sister->setSceneName(name);
-        sister->setSisterItem(name);
-    }
+    // The model refuses a blank name or caption; the page then shows the
+    // one kept again.
+    m_takingReport = true;
+    scene->renameSisterSwitch(arguments.at(0).toString());
+    scene->setSceneName(arguments.at(1).toString());
+    const QList<SceneManage*> sisters = scene->getSisters();
+    for (int i = 3; i < arguments.size() && i - 3 < sisters.size(); ++i)
+        sisters.at(i - 3)->setSceneName(arguments.at(i).toString());
+    m_takingReport = false;
+    showSceneSettings();
 }
 
 void InitAngleWidget::onClickedHotspot(double lng, double lat, int id)
@@ -253,6 +275,7 @@ void InitAngleWidget::sendFirstLoadOfInitialView()
     executeJsScript(AnglePageScript::toggleLittlePlanetCallback());
     executeJsScript(AnglePageScript::changeSisterCallBack(scene ? scene->getSisterCount() : 0));
     executeJsScript(AnglePageScript::initScene(scene));
+    executeJsScript(AnglePageScript::showSceneSettings(scene));
 }
 
 void InitAngleWidget::sendFirstLoadOfMap()

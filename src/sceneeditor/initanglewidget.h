@@ -31,7 +31,9 @@ public:
     int pendingMarkers() const { return m_pendingMarkers; }
 
     // Makes the scene the page's scene: the initial-view page shows it, the
-    // map focuses its marker (and recentres on it when asked).
+    // map focuses its marker (and recentres on it when asked). The
+    // initial-view page's controls then show the scene's little-planet flag
+    // and its family's names as the model holds them, whoever changes them.
     void setScene(SceneManage* scene, bool recentre);
     void changeFocusById(int sceneId, bool recentre);
     void createMarker(int sceneId, double x, double y);
@@ -70,6 +72,8 @@ protected:
 
 private:
     void onChangeSister(const QVariantList& arguments);
+    void watchScene(SceneManage* scene);
+    void showSceneSettings();
     void stepPendingMarkers();
     void sendFirstLoadOfInitialView();
     void sendFirstLoadOfMap();
@@ -80,6 +84,10 @@ private:
     bool m_addingMarker = false;
     bool m_sendingMarkers = false;
     int m_pendingMarkers = 0;
+    // A page report being written into the model: the page hears the
+    // outcome once, at its end.
+    bool m_takingReport = false;
+    QList<QMetaObject::Connection> m_watched;
 };
 
 #endif // INITANGLEWIDGET_H

@@ -68,6 +68,8 @@ PlanerMapWgt::PlanerMapWgt(QWidget* parent)
     m_scene->setSceneRect(0, 0, 2 * RadarMapScene::Centre, 2 * RadarMapScene::Centre);
     m_scene->setBackgroundBrush(ZLVSkin::pixmap(QStringLiteral("skin/image/background3.png")));
     m_view->setScene(m_scene);
+    // Keys for the radars (Delete) reach the page through the plan's view.
+    setFocusProxy(m_view);
     connect(m_scene, &RadarMapScene::sigSelScene, this, &PlanerMapWgt::sigClickeHospotItem);
 }
 
@@ -183,6 +185,9 @@ void PlanerMapWgt::setScene(SceneManage* scene)
     if (group && group->getGroupId() != m_scene->groupId())
         initData(group);
     m_scene->selectRadar(scene);
+    // The scene was chosen elsewhere (the strip, a radar): the keys go to its
+    // radar now, not to where the choice was made.
+    setFocus(Qt::OtherFocusReason);
 }
 
 QString PlanerMapWgt::askForPicture()

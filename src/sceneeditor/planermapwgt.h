@@ -30,8 +30,8 @@ public:
     QSize mapSize() const { return m_mapSize; }
     // Shows the group's plan with its radars.
     void initData(GroupManger* group);
-    // Shows the scene's group (loading it when another is shown) and
-    // selects the scene's radar without telling anyone.
+    // Shows the scene's group (loading it when another is shown), selects
+    // the scene's radar without telling anyone and takes the keyboard focus.
     void setScene(SceneManage* scene);
 
     RadarMapScene* mapScene() const { return m_scene; }

@@ -474,8 +474,8 @@ void ZLVSceneEditDlg::createPropertyPanel()
     connect(m_initAnglePage, &InitAngleWidget::sigViewArgChanged, m_propertyPanel, &ExplainTextWidget::initViewArgs);
     connect(m_propertyPanel, &ExplainTextWidget::sigShrink, this, &ZLVSceneEditDlg::layoutPropertyPanel);
     connect(m_propertyPanel, &ExplainTextWidget::sigLittlePlanetToggled, this, [this](bool checked) {
-        if (m_scene && m_scene->getData())
-            m_scene->getData()->isLittlePlanetEffect = checked;
+        if (m_scene)
+            m_scene->setLittlePlanetEffect(checked);
     });
     connect(m_propertyPanel, &ExplainTextWidget::sigPanRangeChanged, m_initAnglePage,
             &InitAngleWidget::doChangePanRange);
@@ -908,12 +908,6 @@ void ZLVSceneEditDlg::editScene(SceneManage* scene)
     } else if (page && page == m_webScene) {
         m_webScene->changeScene(m_scene, false);
         if (m_hotspotPanel) {
-            // A row of another scene of the group was clicked: the list
-            // that shows it stays.
-            if (m_bKeepHotspotList) {
-                m_bKeepHotspotList = false;
-                return;
-            }
             m_hotspotPanel->sceneId = m_scene->getSceneId();
             m_hotspotPanel->reloadList();
         }
@@ -1144,10 +1138,37 @@ void ZLVSceneEditDlg::focusHotspotFromList(int sceneId, int hpId, bool center)
             m_webScene->changeFocus(hpId, center);
         return;
     }
-    if (!m_sceneList)
-        return;
-    m_bKeepHotspotList = true;
-    selectInStrip(scene);
+    // A sister, or a scene of a group shown as one tile, has no tile of its
+    // own: the tile that stands for it is marked, and the scene edited.
+    endStripPress(false);
+    if (m_sceneList) {
+        m_markingTile = true;
+        m_sceneList->selectOnly(tileStandingFor(scene));
+        m_markingTile = false;
+    }
+    editScene(scene);
+    if (m_hotspotPanel)
+        m_hotspotPanel->selectHotspot(hpId);
+    if (m_webScene)
+        m_webScene->changeFocus(hpId, center);
+}
+
+ListItemAbs* ZLVSceneEditDlg::tileStandingFor(SceneManage* scene) const
+{
+    if (!m_sceneList || !scene)
+        return nullptr;
+    if (ListItemScene* tile = m_sceneList->findSceneItem(scene))
+        return tile;
+    if (!scene->isMainScene()) {
+        SceneManage* head = ProjectManger::instance()->findScene(scene->getSisterMainId());
+        if (ListItemScene* tile = head ? m_sceneList->findSceneItem(head) : nullptr)
+            return tile;
+    }
+    for (ListItemAbs* tile : m_sceneList->allItems()) {
+        if (tile->itemType() == IT_Group && tile->getData() == scene->getOwner())
+            return tile;
+    }
+    return nullptr;
 }
 
 void ZLVSceneEditDlg::changeHotspotStyle(int hpId, int style)

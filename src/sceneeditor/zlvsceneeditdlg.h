@@ -12,6 +12,7 @@ class ExplainTextWidget;
 class GuidePoint;
 class HPInSceneWidget;
 class InitAngleWidget;
+class ListItemAbs;
 class PlanerMapWgt;
 class QButtonGroup;
 class QFrame;
@@ -129,6 +130,8 @@ private:
     void editScene(SceneManage* scene);
     // Marks the tile of the scene in the strip as chosen, and it edited.
     void selectInStrip(SceneManage* scene);
+    // The strip's tile of the scene, else of its head scene, else of its group.
+    ListItemAbs* tileStandingFor(SceneManage* scene) const;
     // A press on a strip tile may start a drag of the tile onto a page: the
     // tile's scene becomes the edited one only when the button is let go
     // without a drop (chosen true), else the edited scene's tile is marked again.
@@ -164,7 +167,6 @@ private:
 
     SceneManage* m_scene = nullptr;
     bool m_bPickedOnMap = false;
-    bool m_bKeepHotspotList = false;
     bool m_bSceneChangedForGuide = false;
     int m_tilesBeforeCurrent = 0;
     // A left press on the strip, and the scene of the tile it chose meanwhile.

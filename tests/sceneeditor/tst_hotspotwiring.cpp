@@ -114,6 +114,7 @@ private slots:
 
     void panelListsTheSceneAndFollowsTheTypeBarAndThePage();
     void aRowClickFocusesThePageOrSwitchesToItsScene();
+    void aRowOfASceneWithoutATileGoesToThatSceneAndTheListFollows();
     void itemEditsReachThePageTheModelAndTheFile();
     void targetViewShowsAndWritesTheUnfoldedSwitch();
 
@@ -246,6 +247,79 @@ void TestHotspotWiring::aRowClickFocusesThePageOrSwitchesToItsScene()
     QVERIFY(showsScene(page, m_hall->getSceneId()));
     QCOMPARE(panel->list()->count(), rows);
     QCOMPARE(unfoldedId(panel), inHall->getId());
+}
+
+namespace {
+
+int rowWith(HPInSceneWidget* panel, int hpId)
+{
+    for (int row = 0; row < panel->list()->count(); ++row) {
+        if (rowOf(panel, row)->hotspotId() == hpId)
+            return row;
+    }
+    return -1;
+}
+
+QList<void*> selectedTiles(ZLVSceneEditDlg* dlg)
+{
+    QList<void*> data;
+    for (ListItemAbs* tile : dlg->sceneStrip()->selectedItems(IT_All))
+        data << tile->getData();
+    return data;
+}
+
+} // namespace
+
+void TestHotspotWiring::aRowOfASceneWithoutATileGoesToThatSceneAndTheListFollows()
+{
+    // A sister has no tile of its own, nor has a scene of a group the strip
+    // shows as one tile.
+    SceneManage* night = addScene(QStringLiteral("Night"), 5);
+    makeSisters(m_yard, {night});
+    TextExplainHotspot* inNight = addText(night, 120);
+    GroupManger* house = m_attic->getOwner();
+    SceneManage* loft = addScene(QStringLiteral("Loft"), 6, house);
+    TextExplainHotspot* inLoft = addText(loft, 140);
+    ZLVSceneEditDlg* dlg = openOnHotspots(m_yard);
+    HPInSceneWidget* panel = dlg->hotspotPanel();
+    ZLVWebViewScene* page = dlg->panoramaPage();
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+    panel->scopeBox()->setCurrentIndex(1);
+
+    QVERIFY(rowWith(panel, inNight->getId()) >= 0);
+    if (!clickHeader(panel, rowWith(panel, inNight->getId())))
+        QSKIP("the display does not move the mouse cursor");
+    QCOMPARE(dlg->currentScene(), night);
+    QVERIFY(showsScene(page, night->getSceneId()));
+    QCOMPARE(selectedTiles(dlg), QList<void*>{m_yard}); // the head's tile stands for it
+    QCOMPARE(panel->sceneId, night->getSceneId());
+    QCOMPARE(unfoldedId(panel), inNight->getId());
+    QTRY_VERIFY_WITH_TIMEOUT(focusedOnPage(page, inNight->getId()), zlvtest::kEventWaitMs);
+
+    // The group's tile picked: its first scene, and the group's list.
+    ListItemAbs* houseTile = nullptr;
+    for (ListItemAbs* tile : dlg->sceneStrip()->allItems()) {
+        if (tile->itemType() == IT_Group && tile->getData() == house)
+            houseTile = tile;
+    }
+    QVERIFY(houseTile);
+    QTest::mouseClick(houseTile, Qt::LeftButton, Qt::NoModifier, houseTile->rect().center());
+    QCOMPARE(dlg->currentScene(), m_attic);
+    QCOMPARE(panel->sceneId, m_attic->getSceneId());
+    QCOMPARE(panel->list()->count(), 1);
+    QVERIFY(clickHeader(panel, rowWith(panel, inLoft->getId())));
+    QCOMPARE(dlg->currentScene(), loft);
+    QVERIFY(showsScene(page, loft->getSceneId()));
+    QCOMPARE(selectedTiles(dlg), QList<void*>{house});
+    QCOMPARE(unfoldedId(panel), inLoft->getId());
+
+    // The next scene picked has its own list.
+    dlg->sceneStrip()->setCurrentScene(m_hall);
+    QCOMPARE(dlg->currentScene(), m_hall);
+    QCOMPARE(panel->sceneId, m_hall->getSceneId());
+    QVERIFY(showsScene(page, m_hall->getSceneId()));
+    QCOMPARE(rowWith(panel, inLoft->getId()), -1);
+    QVERIFY(rowWith(panel, inNight->getId()) >= 0); // the root group's rows
 }
 
 void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()

@@ -7,14 +7,18 @@
 #include "abstracthotspot.h"
 #include "abstracthotspotitem.h"
 #include "explaintextwidget.h"
+#include "floorplanstore.h"
 #include "groupbkgwgt.h"
 #include "groupmanger.h"
 #include "hpinscenewidget.h"
 #include "initanglewidget.h"
 #include "listitemscene.h"
 #include "mimedata4scenelstdrag.h"
+#include "planermapwgt.h"
 #include "projectmanger.h"
 #include "qxtspanslider.h"
+#include "radaritem.h"
+#include "radarmapscene.h"
 #include "radarview.h"
 #include "sceneeditoropener.h"
 #include "scenelistwidget.h"
@@ -68,6 +72,7 @@ private slots:
     void hotspotsOfEveryKindFromTheTypeBar();
     void aTileDroppedOnThePageGivesTheEditedSceneTheSwitch();
     void placeAndTurnASceneOnTheMap();
+    void deleteAfterAStripPickRemovesThePickedRadar();
     void escapeClosesWithoutSaving();
     void lastTabCarriesOverToTheNextWindow();
     void nothingIsAddedWithoutASceneOrAnIcon();
@@ -354,6 +359,33 @@ void TestSceneEditDlg::placeAndTurnASceneOnTheMap()
     QCOMPARE(yard["lng"].asDouble(), lng);
     QCOMPARE(yard["RadarAngle"].asDouble(), angle);
     QCOMPARE(yard["scenePanWeb"].asDouble(), 33.5);
+}
+
+void TestSceneEditDlg::deleteAfterAStripPickRemovesThePickedRadar()
+{
+    const QString plan = m_dir.path() + QStringLiteral("/plan-") + QLatin1String(QTest::currentTestFunction())
+        + QStringLiteral(".png");
+    QVERIFY(writePicture(plan, 2000, 1000));
+    QVERIFY(FloorPlanStore::setPicture(m_house, plan, FloorPlanStore::ChooseNaming));
+    FloorPlanStore::placeRadar(m_attic, 0.3, 0.3, QSizeF(1000, 500));
+    FloorPlanStore::placeRadar(m_cellar, 0.7, 0.7, QSizeF(1000, 500));
+    ZLVSceneEditDlg* dlg = openEditor(m_attic, ZLVSceneEditDlg::PropertyPage);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbPlanerMap"), Qt::LeftButton);
+    PlanerMapWgt* page = dlg->planPage();
+    QVERIFY(page && page->showsPlan());
+    QCOMPARE(page->mapScene()->radars().size(), 2);
+
+    // The cellar's tile clicked in the strip: the keys go to its radar.
+    ListItemScene* tile = dlg->sceneStrip()->findSceneItem(m_cellar);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+    QCOMPARE(dlg->currentScene(), m_cellar);
+    QVERIFY(page->mapScene()->radarOf(m_cellar->getSceneId())->isSelected());
+    QWidget* keys = dlg->focusWidget();
+    QVERIFY2(keys && page->isAncestorOf(keys), keys ? keys->metaObject()->className() : "no focus");
+    QTest::keyClick(keys, Qt::Key_Delete);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->mapScene()->radarOf(m_cellar->getSceneId()), zlvtest::kEventWaitMs);
+    QVERIFY(!m_cellar->getData()->exit_flag);
+    QVERIFY(page->mapScene()->radarOf(m_attic->getSceneId()));
 }
 
 void TestSceneEditDlg::escapeClosesWithoutSaving()

@@ -94,9 +94,6 @@ function showScene(json) {
     reportTimer = null;
     userTurned = false;
     scenesPending += 1;
-    if (panel) {
-        panel.show(scene);
-    }
     limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
     limits.setTiltRange(scene.limits.minTilt, scene.limits.maxTilt);
     latestScene = scene;
@@ -130,6 +127,14 @@ definePageFunctions({
     },
     initScene: showScene,
     changeScene: showScene,
+    // The panel's values come apart from the scene: the scene JSON of the
+    // editor turns the little planet off, and the names change while the
+    // scene stays.
+    showSceneSettings: (settings) => {
+        if (panel) {
+            panel.show(settings);
+        }
+    },
     changePanRange: (min, max) => {
         limits.setPanRange(numberOf(min), numberOf(max));
         keepInLimits();
