@@ -28,8 +28,8 @@ import { VIEWPORT, startDriver } from './robotdrivers.js';
 // How long the page may take to reach a state, in real time: the software
 // rasteriser on a machine running many tests only gets slower.
 const WAIT_MS = 120000;
-// How long a little-planet opening left alone may play before it must have
-// turned into the scene's view.
+// How long a little-planet opening may play, left alone or after a wheel
+// turn, before it must have turned into the scene's view.
 const OPENING_MS = 45000;
 const VIEW_TOLERANCE = 1;
 // The viewer takes a click within this time of the one before as the second
@@ -42,7 +42,6 @@ export const TODO = {
     openingEndsAlone: 'the little-planet opening never ends by itself',
     openingEndsOnWheel: 'a wheel turn does not end the little-planet opening',
     sisterDuringOpening: 'a sister chosen during the little-planet opening opens looking at the floor',
-    guideInLittlePlanet: 'a guide point in a little-planet scene runs longer than its span',
     radarPictures: 'each radar of a floor plan names assets/img/qvx/images/radar*.png, which the publish does not copy',
 };
 
@@ -66,7 +65,7 @@ const pageState = (page) => page.evaluate(PAGE_STATE);
 // Waits until the expression is true in the page (an expression that
 // throws counts as false); a timeout tells what the page showed.
 async function until(page, expression, what, timeoutMs = WAIT_MS) {
-    if (process.env.ZLV_ROBOT_TRACE) {
+    if (process.env.ZLV_ROBOT_TRACE) { // each wait, for following a slow run
         console.error(new Date().toISOString(), what);
     }
     const deadline = Date.now() + timeoutMs;
@@ -108,12 +107,17 @@ async function press(page, selector) {
 // that the next click counts as one of its own.
 const clickGap = (page) => page.evaluate(`new Promise((done) => setTimeout(() => done(true), ${VIEWER_DOUBLE_CLICK_MS}))`);
 
+// Where each try clicks, from the marker's middle: a second try lands a
+// little off the first, as a person's does.
+const TRY_OFFSETS = [[0, 0], [-10, -10], [10, -10], [-10, 10]];
+
 // Clicks a hotspot's marker until what it opens shows: a click while the
 // viewer still settles may go unseen.
 async function clickHotspot(page, id, opened, what) {
     for (let tries = 0; ; ++tries) {
         await until(page, `${markerCentre(id)} !== null`, `hotspot ${id} in view`);
-        const { x, y } = await page.evaluate(markerCentre(id));
+        const centre = await page.evaluate(markerCentre(id));
+        const [x, y] = [centre.x + TRY_OFFSETS[tries][0], centre.y + TRY_OFFSETS[tries][1]];
         const above = await page.evaluate(`(() => { const top = document.elementFromPoint(${x}, ${y});
             return !top || top.closest('#psv-marker-${id}') ? null : top.className || top.tagName; })()`);
         assert.equal(above, null, `hotspot ${id} is not covered`);
@@ -521,8 +525,8 @@ export function defineWalk(engine, root, expected) {
             WAIT_MS + 3 * total);
         const spans = pointSpans(await page.evaluate('window.robotLog'), expected.guide);
         for (const [index, point] of expected.guide.entries()) {
-            const options = point.littlePlanet ? { todo: TODO.guideInLittlePlanet } : {};
-            await t.test(`point ${index}: ${point.seconds} s in scene ${point.scene}`, options, () => {
+            const where = point.littlePlanet ? ', which opens as a little planet' : '';
+            await t.test(`point ${index}: ${point.seconds} s in scene ${point.scene}${where}`, () => {
                 const span = spans[index];
                 assert.ok(span !== null, `point ${index} showed its view`);
                 // Wide bounds: a busy machine delays the page's timers, never
@@ -547,7 +551,8 @@ export function defineWalk(engine, root, expected) {
         try {
             assert.equal((await pageState(opened)).littlePlanet, true);
             await opened.wheel(MIDDLE.x, MIDDLE.y, -100);
-            await until(opened, '!document.body.hasAttribute("data-little-planet")', 'the opening ends on a wheel turn');
+            await until(opened, '!document.body.hasAttribute("data-little-planet")', 'the opening ends on a wheel turn',
+                OPENING_MS);
         } finally {
             await opened.close();
         }
