@@ -3,6 +3,9 @@
 // is a row; one that is not installed is skipped with the reason, and when
 // the one engine asked for is missing the run exits 77.
 //   node e2e/robotwalk.test.js --root <tour folder> --expect <file.json> [--engine chromium|firefox|webkit]
+// Firefox and WebKitGTK draw WebGL only on an X display (ctest gives each
+// e2e test its own; by hand, run under xvfb-run -a). ZLV_ROBOT_TRACE=1
+// prints each wait as it starts.
 import { describe } from 'node:test';
 import { existsSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
