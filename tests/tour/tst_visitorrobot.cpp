@@ -468,7 +468,12 @@ void TestVisitorRobot::visitorPlaysEveryFeature()
     walk.start(m_node, {QStringLiteral("e2e/robotwalk.test.js"), QStringLiteral("--root"), m_outDir,
                         QStringLiteral("--expect"), m_expectFile, QStringLiteral("--engine"), engine});
     QVERIFY(walk.waitForStarted());
-    QVERIFY2(walk.waitForFinished(-1), "the walk did not end");
+    // Under ctest's 900 s for the entry, with room to tell what the walk printed.
+    if (!walk.waitForFinished(840000)) {
+        walk.kill();
+        walk.waitForFinished(10000);
+        QFAIL(qPrintable(QStringLiteral("the walk did not end:\n") + QString::fromUtf8(walk.readAll())));
+    }
     const QByteArray output = walk.readAll();
     if (walk.exitCode() == 77)
         QSKIP(output.trimmed().constData());
