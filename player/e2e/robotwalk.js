@@ -36,15 +36,6 @@ const VIEW_TOLERANCE = 1;
 // half of a double click.
 const VIEWER_DOUBLE_CLICK_MS = 300;
 
-// Faults the robot finds that are being mended elsewhere: each check stays
-// as it should hold, marked until the mend lands.
-export const TODO = {
-    openingEndsAlone: 'the little-planet opening never ends by itself',
-    openingEndsOnWheel: 'a wheel turn does not end the little-planet opening',
-    sisterDuringOpening: 'a sister chosen during the little-planet opening opens looking at the floor',
-    radarPictures: 'each radar of a floor plan names assets/img/qvx/images/radar*.png, which the publish does not copy',
-};
-
 const pause = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
 
 const angleGap = (a, b) => Math.abs(((a - b) % 360 + 540) % 360 - 180);
@@ -411,7 +402,7 @@ export function defineWalk(engine, root, expected) {
         const missing = checkTourFolder(root, expected);
         assert.deepEqual(missing.filter((n) => !RADAR_PICTURES.test(n)), [],
             'files the configuration names that the tour does not hold');
-        await t.test('the radar pictures the configuration names are in the tour', { todo: TODO.radarPictures }, () => {
+        await t.test('the radar pictures the configuration names are in the tour', () => {
             assert.deepEqual(missing, [], 'files the configuration names that the tour does not hold');
         });
     });
@@ -425,7 +416,7 @@ export function defineWalk(engine, root, expected) {
         assert.equal(await page.evaluate('document.title'), expected.title);
     });
 
-    test('left alone, the little planet turns into the scene\'s view', { todo: TODO.openingEndsAlone }, async () => {
+    test('left alone, the little planet turns into the scene\'s view', async () => {
         await until(page, atView(scenes.hall.view), 'the opening ends at the scene\'s view', OPENING_MS);
     });
 
@@ -546,7 +537,7 @@ export function defineWalk(engine, root, expected) {
     });
 
     // The opening again, ended by other input.
-    test('a wheel turn ends the opening', { todo: TODO.openingEndsOnWheel }, async () => {
+    test('a wheel turn ends the opening', async () => {
         const opened = await fresh();
         try {
             assert.equal((await pageState(opened)).littlePlanet, true);
@@ -558,7 +549,7 @@ export function defineWalk(engine, root, expected) {
         }
     });
 
-    test('a sister chosen during the opening opens at its own view', { todo: TODO.sisterDuringOpening }, async () => {
+    test('a sister chosen during the opening opens at its own view', async () => {
         const opened = await fresh();
         try {
             assert.equal((await pageState(opened)).littlePlanet, true);
