@@ -1,7 +1,9 @@
 #include "stagedreplacement.h"
 
 #include "checkedfilewriter.h"
+#include "panoramaimporter.h"
 #include "projectcontentdoor.h"
+#include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 const char* const StagedReplacement::StageName = ".replacing";
 const char* const StagedReplacement::AsideName = ".replaced";
@@ -89,6 +93,33 @@ bool readNames(const QJsonValue& value, QStringList* names)
         *names << name.toString();
     }
     return true;
+}
+
+// True when the other project files of the folder that name the entry
+// called name keep the swap's saved side of it and nothing of the new one:
+// the saved entries going back into place is what they name too. A photo
+// swap's side is its hotspot's list; a scene's preview, thumbnail and tiles
+// follow the panorama a file names, the only one of them it stores.
+bool othersKeepTheSaved(const QString& folder, const QString& name, const StagedReplacement::SwapRecord& record,
+                        const ProjectContentDoor& door)
+{
+    QStringList savedSide;
+    QStringList named;
+    if (record.subject == UnfinishedReplacements::photoSubject(name.toInt())) {
+        savedSide = record.savedContent.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        named = door.namesInsideNamedElsewhere(folder + QLatin1Char('/') + name);
+    } else {
+        savedSide = QStringList{record.savedContent,          PanoramaImporter::previewName(false),
+                                PanoramaImporter::previewName(true), PanoramaImporter::thumbnailName(false),
+                                PanoramaImporter::thumbnailName(true), QStringLiteral("1"),
+                                QStringLiteral("2"),                 QStringLiteral("3")};
+        named = door.namesInsideNamedElsewhere(folder);
+        if (!named.contains(record.savedContent))
+            return false;
+    }
+    return !named.isEmpty() && std::all_of(named.cbegin(), named.cend(), [&savedSide](const QString& other) {
+        return savedSide.contains(other);
+    });
 }
 
 QStringList unite(QStringList names, const QStringList& more)
@@ -361,7 +392,9 @@ bool StagedReplacement::rollBack(const QString& folder, const QString& workFolde
         const QString entry = entryOf(folder, name);
         if (!isThere(entry))
             continue;
-        if (door.isNamedByAnotherProjectFile(entry) || (namedByProject.contains(name) && !keptNames.contains(name))) {
+        const bool namedElsewhere =
+            door.isNamedByAnotherProjectFile(entry) && !othersKeepTheSaved(folder, name, record, door);
+        if (namedElsewhere || (namedByProject.contains(name) && !keptNames.contains(name))) {
             held << name;
             continue;
         }

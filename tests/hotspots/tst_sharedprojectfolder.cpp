@@ -55,6 +55,7 @@ private slots:
     void unreadableSwapRecordKeepsTheSavedPhotos();
     void swapTheOpenCannotSettleIsTold();
     void backupCopiedWhileASwapWaitsKeepsItsContent();
+    void openPutsBackTheSavedContentThatABackupNamesToo();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -255,6 +256,32 @@ void TestSharedProjectFolder::backupCopiedWhileASwapWaitsKeepsItsContent()
     QCOMPARE(readAll(photoWork + "/aside/" + QString::number(m_album->getId()) + "/a.jpg"), photoA);
     QTRY_VERIFY_WITH_TIMEOUT(toldAbout(told, QDir::toNativeSeparators(sceneWork)), zlvtest::kEventWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(toldAbout(told, QDir::toNativeSeparators(photoWork)), zlvtest::kEventWaitMs);
+}
+
+// The user copies the saved file while a replacement of the picture and of
+// the photos waits, then opens the project without saving: both files name
+// the saved picture and photos, so the open puts all of the saved content
+// back, the preview and thumbnail of the saved picture included, and no
+// work folder is left.
+void TestSharedProjectFolder::openPutsBackTheSavedContentThatABackupNamesToo()
+{
+    const QString projectFile = m_project->m_projectFilePath;
+    const QMap<QString, QByteArray> saved = namedFiles(projectFile);
+    QVERIFY(saved.contains(m_hall->sceneFolder() + "/preview.jpg"));
+    const int sceneId = m_hall->getSceneId();
+    const int albumId = m_album->getId();
+    ScenePictureReplacer replacer(m_hall);
+    QVERIFY2(replacer.replaceWith(source("new1.jpg")), qPrintable(replacer.errorString()));
+    QVERIFY(HotspotMedia::savePhotos(m_album, {source("c.jpg")}));
+    const QString backup = project() + "/tour-backup.zlv";
+    QVERIFY(QFile::copy(projectFile, backup));
+
+    scenelistfixture::closeProject();
+    QVERIFY(loadAndWait(projectFile));
+    QCOMPARE(namedFiles(backup), saved);
+    QCOMPARE(namedFiles(projectFile), saved);
+    QVERIFY(!QFileInfo::exists(UnfinishedReplacements::sceneWorkFolder(project(), sceneId)));
+    QVERIFY(!QFileInfo::exists(UnfinishedReplacements::photoWorkFolder(project(), albumId)));
 }
 
 ZLV_TEST_MAIN(TestSharedProjectFolder)
