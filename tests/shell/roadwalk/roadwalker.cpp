@@ -14,6 +14,7 @@
 #include "maindlgconfig.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "panoramareader.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
@@ -30,6 +31,7 @@
 #include "tourpublisher.h"
 #include "zlvjson.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -1183,6 +1185,8 @@ void RoadWalker::checkProjectFiles(const QString& folder)
                 continue; // cut into tiles by a publish (the tiles maybe kept aside by a waiting swap)
             if (keptAsideAndTold(names.folder, relative, it.value()))
                 continue; // two project files name one entry with two contents: the other is kept, and said where
+            if (isMadeFromItsPanorama(names, relative, now))
+                continue;
             QString detail;
             if (qEnvironmentVariableIsSet("ZLV_WALK_VERBOSE")) {
                 const QString where = QFileInfo(path).path();
@@ -1243,6 +1247,37 @@ bool RoadWalker::keptAsideAndTold(const QString& folder, const QString& relative
     const QString where = QDir::toNativeSeparators(work);
     return std::any_of(m_reported.cbegin(), m_reported.cend(),
                        [&where](const QString& message) { return message.contains(where); });
+}
+
+bool RoadWalker::isMadeFromItsPanorama(const SavedNames& names, const QString& relative, const QByteArray& now) const
+{
+    // A file stores a scene's panorama, never its preview or thumbnail: those
+    // have fixed names and are made from the panorama. Where two project files
+    // name one of them with two contents, a save may find there the one of
+    // the other file's picture, and a later settling puts back the one made
+    // from its own: that one is the file's whenever it was saved.
+    const bool preview = relative.endsWith(QLatin1String("/preview.jpg"));
+    if (now.isEmpty() || !(preview || relative.endsWith(QLatin1String("/thumbnail.jpg"))))
+        return false;
+    const QString scene = relative.section(QLatin1Char('/'), 0, 1) + QLatin1Char('/');
+    for (auto it = names.files.cbegin(); it != names.files.cend(); ++it) {
+        const QString name = it.key().mid(scene.size());
+        if (!it.key().startsWith(scene) || name.contains(QLatin1Char('/')) || name == QLatin1String("preview.jpg")
+            || name == QLatin1String("thumbnail.jpg") || it.value() == "dir")
+            continue;
+        const QString panorama = names.folder + QLatin1Char('/') + it.key();
+        if (digestOfEntry(panorama) != it.value())
+            continue;
+        PanoramaReader reader(panorama);
+        if (reader.read() != PanoramaReader::Read)
+            continue;
+        const QImage made = preview ? reader.picture() : PanoramaReader::thumbnailOf(reader.picture());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (buffer.open(QIODevice::WriteOnly) && made.save(&buffer, "JPG", -1) && digestOf(bytes) == now)
+            return true;
+    }
+    return false;
 }
 
 bool RoadWalker::holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const

@@ -128,6 +128,9 @@ private:
     bool keptAsideAndTold(const QString& folder, const QString& relative, const QByteArray& digest) const;
     // A named entry that is not in place waits, whatever its content, in its swap's work folder.
     bool keptAsideWhereTold(const QString& folder, const QString& relative) const;
+    // A preview or thumbnail that is the one made from the panorama names
+    // holds, as it is on disk now.
+    bool isMadeFromItsPanorama(const SavedNames& names, const QString& relative, const QByteArray& now) const;
     bool holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const;
     void checkTour(bool justPublished);
     void checkTourSettings();
