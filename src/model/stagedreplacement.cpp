@@ -400,6 +400,17 @@ bool StagedReplacement::rollBack(const QString& folder, const QString& workFolde
         }
         whole = move(entry, entryOf(out, name)) && whole;
     }
+    // From here on the folder's entries of those names are the saved ones
+    // coming back: a kill while they come back must not leave a record that
+    // calls them the swap's, or the next open would take them out again.
+    if (whole && held != record.owned) {
+        SwapRecord returning = record;
+        returning.owned = held;
+        QString reason;
+        // Not written: the saved entries still go back, only a kill meanwhile is not covered.
+        if (!writeRecord(workFolder, returning, &reason))
+            qWarning() << "replacement: its record cannot be written while it rolls back:" << workFolder << reason;
+    }
     QStringList blocked;
     for (const QString& name : keptNames) {
         if (isThere(entryOf(folder, name)) || !move(entryOf(kept, name), entryOf(folder, name)))
