@@ -350,6 +350,11 @@ QStringList StagedReplacement::keptAside(const QString& workFolder)
     return entriesOf(inWork(workFolder, KeptName));
 }
 
+QString StagedReplacement::keptAsidePath(const QString& workFolder, const QString& relative)
+{
+    return entryOf(inWork(workFolder, KeptName), relative);
+}
+
 bool StagedReplacement::settle(const QString& folder, const QString& workFolder, Verdict verdict,
                                const ProjectContentDoor& door, const QStringList& namedByProject, QString* whyKept)
 {

@@ -56,6 +56,8 @@ private slots:
     void swapTheOpenCannotSettleIsTold();
     void backupCopiedWhileASwapWaitsKeepsItsContent();
     void openPutsBackTheSavedContentThatABackupNamesToo();
+    void newPhotoNeverTakesASavedNameWithOtherContent_data();
+    void newPhotoNeverTakesASavedNameWithOtherContent();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -282,6 +284,42 @@ void TestSharedProjectFolder::openPutsBackTheSavedContentThatABackupNamesToo()
     QCOMPARE(namedFiles(projectFile), saved);
     QVERIFY(!QFileInfo::exists(UnfinishedReplacements::sceneWorkFolder(project(), sceneId)));
     QVERIFY(!QFileInfo::exists(UnfinishedReplacements::photoWorkFolder(project(), albumId)));
+}
+
+void TestSharedProjectFolder::newPhotoNeverTakesASavedNameWithOtherContent_data()
+{
+    QTest::addColumn<bool>("samePicture");
+    QTest::newRow("another picture called a.jpg") << false;
+    QTest::newRow("the saved a.jpg chosen again") << true;
+}
+
+// The album's saved photos are a.jpg and b.jpg. New photos with a picture
+// called a.jpg: another picture takes a name of its own, so that wherever
+// a.jpg is, it is the saved one; the same picture keeps its name. A backup
+// of the saved file copied meanwhile names a.jpg and b.jpg: after the save
+// its files are either its own or kept aside, never another picture under
+// its name.
+void TestSharedProjectFolder::newPhotoNeverTakesASavedNameWithOtherContent()
+{
+    QFETCH(bool, samePicture);
+    const QString other = m_dir->path() + "/other/a.jpg";
+    QVERIFY(QDir().mkpath(QFileInfo(other).path()));
+    QVERIFY(writePicture(other, 50, 20));
+    QVERIFY(readAll(other) != readAll(source("a.jpg")));
+    const QMap<QString, QByteArray> before = namedFiles(m_project->m_projectFilePath);
+    const QString chosen = samePicture ? source("a.jpg") : other;
+    QVERIFY(HotspotMedia::savePhotos(m_album, {chosen, source("c.jpg")}));
+    const QString backup = project() + "/tour-backup.zlv";
+    QVERIFY(QFile::copy(m_project->m_projectFilePath, backup));
+    const QStringList names = m_album->getPhotoList();
+    QCOMPARE(names.contains("a.jpg"), samePicture);
+    const QString photos = AbstractHotspot::photoFolderOf(m_album->getId());
+    QCOMPARE(readAll(photos + "/" + names.first()), readAll(chosen));
+
+    QVERIFY(saveAndWait(m_project->m_projectFilePath));
+    const QMap<QString, QByteArray> after = namedFiles(backup);
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        QCOMPARE(it.value(), before.value(it.key()));
 }
 
 ZLV_TEST_MAIN(TestSharedProjectFolder)
