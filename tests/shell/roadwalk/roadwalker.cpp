@@ -1114,6 +1114,9 @@ SavedNames RoadWalker::namesOf(const QByteArray& bytes, const QString& folder) c
         }
         if (info.isFile()) {
             names.files.insert(relative, digestOfEntry(path));
+            if (relative.startsWith(QLatin1String("Scene/")) && !relative.endsWith(QLatin1String("/preview.jpg"))
+                && !relative.endsWith(QLatin1String("/thumbnail.jpg")))
+                learnDerivedPictures(path);
             continue;
         }
         const auto sliced = m_slicedPanoramas.constFind(relative);
@@ -1170,7 +1173,8 @@ void RoadWalker::checkProjectFiles(const QString& folder)
             }
             const QString path = names.folder + QLatin1Char('/') + relative;
             if (it.value() == "dir") {
-                if (!QFileInfo(path).isDir() && !keptAsideAndTold(names.folder, relative, it.value()))
+                if (!QFileInfo(path).isDir() && !keptAsideAndTold(names.folder, relative, it.value())
+                    && !isTileLevelOfWholePanorama(names, relative))
                     fail(QStringLiteral("1"), QStringLiteral("%1 names the folder %2, which is gone")
                                                   .arg(QFileInfo(file).fileName(), relative));
                 continue;
@@ -1249,6 +1253,47 @@ bool RoadWalker::keptAsideAndTold(const QString& folder, const QString& relative
                        [&where](const QString& message) { return message.contains(where); });
 }
 
+bool RoadWalker::isTileLevelOfWholePanorama(const SavedNames& names, const QString& relative) const
+{
+    // Tiles are cut from the panorama at each publish; a scene keeps them
+    // for good only once its panorama is gone (sliced). While the panorama
+    // the file names is there, a publish may take the old tiles away (to the
+    // trash while a project file of the folder cannot be read) and cut them
+    // anew, and a kill between the two leaves none: the next publish cuts them.
+    static const QRegularExpression level(QStringLiteral("^(Scene/\\d+)/[123]$"));
+    const QRegularExpressionMatch match = level.match(relative);
+    if (!match.hasMatch())
+        return false;
+    const QString scene = match.captured(1) + QLatin1Char('/');
+    for (auto it = names.files.cbegin(); it != names.files.cend(); ++it) {
+        const QString name = it.key().mid(scene.size());
+        if (it.key().startsWith(scene) && name.contains(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
+            && name != QLatin1String("preview.jpg") && name != QLatin1String("thumbnail.jpg")
+            && digestOfEntry(names.folder + QLatin1Char('/') + it.key()) == it.value())
+            return true;
+    }
+    return false;
+}
+
+void RoadWalker::learnDerivedPictures(const QString& panorama) const
+{
+    const QByteArray digest = digestOfEntry(panorama);
+    if (digest.isEmpty() || m_derivedPictures.contains(digest))
+        return;
+    PanoramaReader reader(panorama);
+    if (reader.read() != PanoramaReader::Read)
+        return;
+    QStringList made;
+    for (const QImage& image : {reader.picture(), PanoramaReader::thumbnailOf(reader.picture())}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        made << QString::fromLatin1(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG", -1)
+                                        ? digestOf(bytes)
+                                        : QByteArray());
+    }
+    m_derivedPictures.insert(digest, made);
+}
+
 bool RoadWalker::isMadeFromItsPanorama(const SavedNames& names, const QString& relative, const QByteArray& now) const
 {
     // A file stores a scene's panorama, never its preview or thumbnail: those
@@ -1265,16 +1310,10 @@ bool RoadWalker::isMadeFromItsPanorama(const SavedNames& names, const QString& r
         if (!it.key().startsWith(scene) || name.contains(QLatin1Char('/')) || name == QLatin1String("preview.jpg")
             || name == QLatin1String("thumbnail.jpg") || it.value() == "dir")
             continue;
-        const QString panorama = names.folder + QLatin1Char('/') + it.key();
-        if (digestOfEntry(panorama) != it.value())
-            continue;
-        PanoramaReader reader(panorama);
-        if (reader.read() != PanoramaReader::Read)
-            continue;
-        const QImage made = preview ? reader.picture() : PanoramaReader::thumbnailOf(reader.picture());
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        if (buffer.open(QIODevice::WriteOnly) && made.save(&buffer, "JPG", -1) && digestOf(bytes) == now)
+        // Known from when the panorama was seen; a sliced one is gone since.
+        learnDerivedPictures(names.folder + QLatin1Char('/') + it.key());
+        const QStringList made = m_derivedPictures.value(it.value());
+        if (made.size() == 2 && made.at(preview ? 0 : 1).toLatin1() == now)
             return true;
     }
     return false;
