@@ -42,6 +42,8 @@ async function withAskingBrowser(contextOptions, answer, tour, use) {
     await withPage(chromium, { contextOptions }, async (page) => {
         await page.addInitScript((state) => {
             window.askedForOrientation = 0;
+            // The last orientation the page was told, seen before the tour's own listeners.
+            window.addEventListener('deviceorientation', (event) => { window.reportedAlpha = event.alpha; });
             window.DeviceOrientationEvent.requestPermission = () => {
                 window.askedForOrientation += 1;
                 return Promise.resolve(state);
@@ -75,6 +77,7 @@ test('allowed: both buttons show before any report, the press asks once, gyrosco
         // Once allowed, the view follows the device.
         const devtools = await page.context().newCDPSession(page);
         await devtools.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 0, beta: 90, gamma: 0 });
+        await waitFor(page, 'window.reportedAlpha === 0');
         const before = await page.evaluate("Number(document.body.getAttribute('data-pan'))");
         await devtools.send('DeviceOrientation.setDeviceOrientationOverride', { alpha: 40, beta: 90, gamma: 0 });
         await waitFor(page, `Math.abs(Number(document.body.getAttribute('data-pan')) - ${before}) > 20`);

@@ -53,9 +53,10 @@ export class Gyroscope {
         const probe = (event) => {
             if (event.alpha !== null && event.beta !== null) {
                 this.window.removeEventListener('deviceorientation', probe);
+                const shown = this.available;
+                this.available = true;
                 this.confirmToViewer();
-                if (!this.available) {
-                    this.available = true;
+                if (!shown) {
                     this.events.dispatchEvent(new Event('available'));
                 }
             }
