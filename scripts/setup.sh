@@ -14,6 +14,7 @@ PACKAGES=(
     libjsoncpp-dev libquazip1-qt5-dev libjpeg-dev libturbojpeg0-dev
     xvfb xauth fonts-dejavu-core fonts-noto-cjk
     chromium libvips-tools libjpeg-turbo-progs qttranslations5-l10n
+    firefox-esr webkit2gtk-driver
     clang libclang-rt-14-dev
 )
 
