@@ -11,7 +11,8 @@
 // data-pan, data-tilt, data-fov the view in the configuration's degrees
 // (data-little-planet while the scene is seen as one; data-opening, "planet"
 // or "turning", while a scene's little-planet opening plays, gone once its
-// view is reached); data-device the device form ("pc", "pad", "phone") and
+// view is reached; data-opening-played the id of the last scene whose
+// opening played, for a reader that comes after it ended); data-device the device form ("pc", "pad", "phone") and
 // data-layout the UI layout (0-4) the page is laid out in.
 //
 // Features of the tour (maps, guided tour, controls) live in their own
@@ -391,6 +392,7 @@ export class TourPage {
         this.body.toggleAttribute('data-little-planet', this.littlePlanet);
         if (this.planet && this.planet.opening) {
             this.body.setAttribute('data-opening', this.planet.state);
+            this.body.setAttribute('data-opening-played', String(this.scene));
         } else {
             this.body.removeAttribute('data-opening');
         }
