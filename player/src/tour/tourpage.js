@@ -392,7 +392,6 @@ export class TourPage {
         this.body.toggleAttribute('data-little-planet', this.littlePlanet);
         if (this.planet && this.planet.opening) {
             this.body.setAttribute('data-opening', this.planet.state);
-            this.body.setAttribute('data-opening-played', String(this.scene));
         } else {
             this.body.removeAttribute('data-opening');
         }
@@ -456,6 +455,9 @@ export class TourPage {
         // Its opening counts from here, and what follows the scene's
         // showing sees it under way.
         this.planet.begin();
+        if (this.planet.opening) {
+            this.body.setAttribute('data-opening-played', String(scene.id));
+        }
         this.viewChanged();
         const mainId = String(scene.sisterOf ?? scene.id);
         for (const item of this.strip.querySelectorAll('.zlv-strip-item')) {
