@@ -6,7 +6,10 @@
 #include "scenemanage.h"
 #include "tourfilelist.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -136,6 +139,26 @@ QByteArray readTourConfigText()
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return decodeTourConfig(file.readAll());
+}
+
+bool useAppIcons(const PublishFiles& listed, const QString& appDir)
+{
+    const QString testIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
+    const QString appIcons = appDir + QStringLiteral("/HotPoint/");
+    PublishFiles pointed;
+    for (int i = 0; i < listed.sources().size(); ++i) {
+        QString path = listed.sources().at(i);
+        if (path.startsWith(testIcons)) {
+            path = appIcons + path.mid(testIcons.size());
+            if (!QFileInfo::exists(path)) {
+                qWarning() << "the application has no" << path;
+                return false;
+            }
+        }
+        pointed.addFile(path, listed.targets().at(i));
+    }
+    publishFiles() = pointed;
+    return true;
 }
 
 } // namespace tourfixture

@@ -23,6 +23,11 @@ void closeProject();
 // made), as the publish build of the configuration hands them over;
 // emptied by openProject() and closeProject().
 PublishFiles& publishFiles();
+// Makes publishFiles() the list given, with the hotspot icons and radar
+// pictures the configuration names taken from the built application's
+// folder (appDir) instead of the test program's, so that the tour shows the
+// real pictures; false, with a warning, when the application lacks one.
+bool useAppIcons(const PublishFiles& listed, const QString& appDir);
 // A scene in the root group whose panorama (a JPEG of the given size, or
 // none for an empty size) lies in Scene/<id>/<image name>.
 SceneManage* addScene(const QSize& panoramaSize);

@@ -31,27 +31,6 @@ namespace {
 
 const QString kOutputName = QStringLiteral("kinds");
 
-// The configuration names the icons in the test program's folder; the
-// pictures lie in the built application's.
-bool useAppIcons(const PublishFiles& listed)
-{
-    const QString testIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
-    const QString appIcons = QStringLiteral(ZLV_APP_DIR "/HotPoint/");
-    PublishFiles pointed;
-    for (int i = 0; i < listed.sources().size(); ++i) {
-        QString path = listed.sources().at(i);
-        if (path.startsWith(testIcons)) {
-            path = appIcons + path.mid(testIcons.size());
-            if (!QFileInfo::exists(path)) {
-                qWarning() << "the application has no" << path;
-                return false;
-            }
-        }
-        pointed.addFile(path, listed.targets().at(i));
-    }
-    tourfixture::publishFiles() = pointed;
-    return true;
-}
 
 } // namespace
 
@@ -117,7 +96,7 @@ void TestPublishedKindMarkers::everyKindShowsAMarkerOfItsOwn()
     StoreTourConfigSources sources(store, [](PublishFiles* publish) { return TourSceneList::json(*ProjectManger::instance(), publish); });
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));
-    QVERIFY(useAppIcons(writer.publishFiles()));
+    QVERIFY(tourfixture::useAppIcons(writer.publishFiles(), QStringLiteral(ZLV_APP_DIR)));
 
     const QString publishDir = m_dir.path() + QStringLiteral("/publish");
     PublishRun run;

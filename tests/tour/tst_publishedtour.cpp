@@ -83,28 +83,6 @@ TrunsSceneHotspot* addSwitch(SceneManage* from, SceneManage* to, double pan, dou
     return hotspot;
 }
 
-// The hotspot icons and radar pictures that the configuration refers to lie
-// in the built application's folder, not in the test program's: the copy
-// list is pointed there, so the tour shows the real pictures.
-bool useAppIcons(const PublishFiles& listed)
-{
-    const QString testIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
-    const QString appIcons = QStringLiteral(ZLV_APP_DIR "/HotPoint/");
-    PublishFiles pointed;
-    for (int i = 0; i < listed.sources().size(); ++i) {
-        QString path = listed.sources().at(i);
-        if (path.startsWith(testIcons)) {
-            path = appIcons + path.mid(testIcons.size());
-            if (!QFileInfo::exists(path)) {
-                qWarning() << "the application has no" << path;
-                return false;
-            }
-        }
-        pointed.addFile(path, listed.targets().at(i));
-    }
-    tourfixture::publishFiles() = pointed;
-    return true;
-}
 
 template<class Hotspot>
 Hotspot* addHotspot(SceneManage* scene, const QString& title, double pan, double tilt, int style, bool dynamic)
@@ -293,7 +271,7 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     StoreTourConfigSources sources(store, [](PublishFiles* publish) { return TourSceneList::json(*ProjectManger::instance(), publish); });
     TourConfigWriter writer;
     QVERIFY2(writer.write(sources, true, false), qPrintable(writer.errorString()));
-    QVERIFY(useAppIcons(writer.publishFiles()));
+    QVERIFY(tourfixture::useAppIcons(writer.publishFiles(), QStringLiteral(ZLV_APP_DIR)));
 
     // A tour in Japanese: what the page says when it cannot read its files
     // from the disk is in the tour's language.

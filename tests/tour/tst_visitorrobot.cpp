@@ -139,28 +139,6 @@ const QByteArray kPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
                         "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
                         "trailer<</Root 1 0 R>>\n%%EOF\n";
 
-// The hotspot icons and radar pictures the configuration names lie in the
-// built application's folder, not in the test program's: the copy list is
-// pointed there, so the tour shows the real pictures.
-bool useAppIcons(const PublishFiles& listed)
-{
-    const QString testIcons = QCoreApplication::applicationDirPath() + QStringLiteral("/HotPoint/");
-    const QString appIcons = QStringLiteral(ZLV_APP_DIR "/HotPoint/");
-    PublishFiles pointed;
-    for (int i = 0; i < listed.sources().size(); ++i) {
-        QString path = listed.sources().at(i);
-        if (path.startsWith(testIcons)) {
-            path = appIcons + path.mid(testIcons.size());
-            if (!QFileInfo::exists(path)) {
-                qWarning() << "the application has no" << path;
-                return false;
-            }
-        }
-        pointed.addFile(path, listed.targets().at(i));
-    }
-    tourfixture::publishFiles() = pointed;
-    return true;
-}
 
 QJsonObject viewJson(double pan, double tilt, double fov)
 {
@@ -408,7 +386,7 @@ QJsonObject TestVisitorRobot::publishTour()
         qWarning() << writer.errorString();
         return {};
     }
-    if (!useAppIcons(writer.publishFiles()))
+    if (!tourfixture::useAppIcons(writer.publishFiles(), QStringLiteral(ZLV_APP_DIR)))
         return {};
 
     const QString publishDir = m_dir.path() + QStringLiteral("/publish");
