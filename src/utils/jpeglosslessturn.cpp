@@ -15,11 +15,6 @@
 
 namespace {
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("JpegLosslessTurn", text);
-}
-
 QString libraryError(tjhandle handle)
 {
     return QString::fromLocal8Bit(tjGetErrorStr2(handle));
@@ -55,11 +50,12 @@ bool readWhole(const QString& path, QByteArray* bytes, QString* error)
     PinnedFile file;
     WalkRefusal refusal;
     if (!file.open(path, &refusal)) {
-        *error = translate("%1 cannot be opened").arg(QFileInfo(path).fileName());
+        *error = QCoreApplication::translate("JpegLosslessTurn", "%1 cannot be opened").arg(QFileInfo(path).fileName());
         return false;
     }
     if (file.size() <= 0 || file.size() > qint64(std::numeric_limits<int>::max())) {
-        *error = translate("%1 is too large to be turned upright").arg(QFileInfo(path).fileName());
+        *error = QCoreApplication::translate("JpegLosslessTurn",
+                "%1 is too large to be turned upright").arg(QFileInfo(path).fileName());
         return false;
     }
     bytes->resize(int(file.size()));
@@ -67,7 +63,8 @@ bool readWhole(const QString& path, QByteArray* bytes, QString* error)
     while (done < bytes->size()) {
         const qint64 read = file.device().read(bytes->data() + done, bytes->size() - done);
         if (read <= 0) {
-            *error = translate("%1 cannot be read: %2").arg(QFileInfo(path).fileName(), file.device().errorString());
+            *error = QCoreApplication::translate("JpegLosslessTurn",
+                    "%1 cannot be read: %2").arg(QFileInfo(path).fileName(), file.device().errorString());
             return false;
         }
         done += read;
@@ -88,7 +85,8 @@ bool JpegLosslessTurn::write(const QString& source, int orientation, const QStri
     };
     const int operation = operationFor(orientation);
     if (operation == TJXOP_NONE)
-        return failed(translate("the orientation %1 is not one to turn by").arg(orientation));
+        return failed(QCoreApplication::translate("JpegLosslessTurn",
+                "the orientation %1 is not one to turn by").arg(orientation));
 
     QByteArray input;
     if (!readWhole(source, &input, &why))
@@ -96,7 +94,7 @@ bool JpegLosslessTurn::write(const QString& source, int orientation, const QStri
 
     const std::unique_ptr<void, HandleCloser> handle(tjInitTransform());
     if (!handle)
-        return failed(translate("the JPEG library cannot be started"));
+        return failed(QCoreApplication::translate("JpegLosslessTurn", "the JPEG library cannot be started"));
     const auto* bytes = reinterpret_cast<const unsigned char*>(input.constData());
     int width = 0;
     int height = 0;
@@ -105,12 +103,14 @@ bool JpegLosslessTurn::write(const QString& source, int orientation, const QStri
     if (tjDecompressHeader3(handle.get(), bytes, static_cast<unsigned long>(input.size()), &width, &height,
                             &subsampling, &colourSpace)
         != 0)
-        return failed(translate("it cannot be read (%1)").arg(libraryError(handle.get())));
+        return failed(QCoreApplication::translate("JpegLosslessTurn",
+                "it cannot be read (%1)").arg(libraryError(handle.get())));
     // The turn holds all the picture's coefficients twice (as read and as
     // turned), about as much as its pixels: no more than a picture read whole.
     if (qint64(width) * height > PictureCheck::kMaxWholePixels)
-        return failed(translate("it is %1 x %2 pixels; pictures stored on their side or upside down are turned "
-                                "upright up to %3 x %4 pixels")
+        return failed(QCoreApplication::translate("JpegLosslessTurn",
+                "it is %1 x %2 pixels; pictures stored on their side or upside down are turned "
+                "upright up to %3 x %4 pixels")
                           .arg(width)
                           .arg(height)
                           .arg(16384)
@@ -131,14 +131,16 @@ bool JpegLosslessTurn::write(const QString& source, int orientation, const QStri
     // picture whole.
     const bool whole = turned == 0 || tjGetErrorCode(handle.get()) == TJERR_WARNING;
     if (!whole || !output || outputSize == 0)
-        return failed(translate("it cannot be turned upright (%1)").arg(libraryError(handle.get())));
+        return failed(QCoreApplication::translate("JpegLosslessTurn",
+                "it cannot be turned upright (%1)").arg(libraryError(handle.get())));
     // Only the copy's bytes change: the source stays as the user has it.
     input.clear();
     input.squeeze();
 
     ExifOrientation::markUpright(output, qint64(outputSize));
     if (tjDecompressHeader3(handle.get(), output, outputSize, &width, &height, &subsampling, &colourSpace) != 0)
-        return failed(translate("the turned picture cannot be read (%1)").arg(libraryError(handle.get())));
+        return failed(QCoreApplication::translate("JpegLosslessTurn",
+                "the turned picture cannot be read (%1)").arg(libraryError(handle.get())));
     if (!CheckedFileWriter::write(target, reinterpret_cast<const char*>(output), qint64(outputSize), &why))
         return failed(why);
     if (writtenSize)
