@@ -373,8 +373,10 @@ function pointSpans(log, points) {
     });
 }
 
-// Registers the walk of one engine as a sequence of tests.
-export function defineWalk(engine, root, expected) {
+// Registers the walk of one engine as a sequence of tests. For the preview
+// window's page, root is the project folder it reads, and the driver keeps
+// the record of the files asked for.
+export function defineWalk(engine, root, expected, { preview = false } = {}) {
     const { scenes } = expected;
     let server;
     let driver;
@@ -390,15 +392,16 @@ export function defineWalk(engine, root, expected) {
     };
 
     before(async () => {
-        server = await serveFolder(root);
-        driver = await startDriver(engine);
+        driver = await startDriver(engine, { projectRoot: root });
+        server = driver.files ?? await serveFolder(root);
     });
     after(async () => {
         await driver?.quit();
         await server?.close();
     });
 
-    test('the tour folder holds exactly the files its configuration names', async (t) => {
+    const noTourFolder = preview && 'the preview reads the project folder, which holds the author\'s working files, not a tour';
+    test('the tour folder holds exactly the files its configuration names', { skip: noTourFolder }, async (t) => {
         const missing = checkTourFolder(root, expected);
         assert.deepEqual(missing.filter((n) => !RADAR_PICTURES.test(n)), [],
             'files the configuration names that the tour does not hold');
