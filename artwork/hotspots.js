@@ -11,7 +11,8 @@ const PREVIEW_SIZE = 28;
 
 const colours = {
     blue: '#2f80ed', green: '#1fa463', orange: '#f2994a', red: '#e5484d',
-    purple: '#8e5cf7', teal: '#19a7b5', dark: '#22262c',
+    purple: '#8e5cf7', teal: '#19a7b5', dark: '#22262c', indigo: '#4c5fd5', pink: '#d6409f', brown: '#a8622d',
+    amber: '#c99a06',
 };
 const variantColours = ['blue', 'green', 'orange', 'red', 'purple'];
 
@@ -35,6 +36,9 @@ const kinds = {
     video: { colour: 'red', glyph: 'icon:play' },
     model: { colour: 'purple', glyph: 'icon:rotate-3d' },
     custom: { colour: 'teal', glyph: 'icon:link' },
+    streetview: { colour: 'indigo', glyph: 'icon:person-standing' },
+    web: { colour: 'pink', glyph: 'icon:globe' },
+    pdf: { colour: 'brown', glyph: 'icon:file-text' },
 };
 const kindPlates = ['hs-circle', 'hs-pin', 'hs-square', 'hs-inverse', 'hs-circle'];
 
@@ -56,12 +60,19 @@ for (let s = 1; s <= 30; ++s) {
 for (let s = 1; s <= 18; ++s)
     moving.set(`change_${s}`, drawing('hs-pulse', variantColours[(s - 1) % 5], switchMovingSeries[Math.floor((s - 1) / 5)]));
 commonMoving.forEach(([colour, glyph], i) => moving.set(`common_${i + 1}`, drawing('hs-pulse', colour, glyph)));
-for (const kind of ['photo', 'text', 'video', 'model']) {
+// Every kind has pictures of its own, so that no two kinds look alike. The
+// link kinds of the ten-style grid (custom, street view) have no dynamic
+// pictures of their own: theirs are the common ones.
+for (const kind of ['photo', 'text', 'video', 'model', 'web', 'pdf']) {
     for (let n = 1; n <= 5; ++n) stat.set(`${kind}_${n}`, kindStatic(kind, n));
     for (let n = 1; n <= 3; ++n) moving.set(`${kind}_${n}`, kindMoving(kind, n));
 }
-for (let n = 1; n <= 5; ++n) stat.set(`custom_${n}`, kindStatic('custom', n));
-stat.set('slidingdoor_1', drawing('hs-square', 'blue', 'icon:panels-left-right'));
+for (const kind of ['custom', 'streetview']) {
+    for (let n = 1; n <= 5; ++n) stat.set(`${kind}_${n}`, kindStatic(kind, n));
+}
+const doors = { slidingdoor: drawing('hs-square', 'blue', 'icon:panels-left-right'),
+    picturemap: drawing('hs-square', 'amber', 'icon:map') };
+for (const [kind, d] of Object.entries(doors)) stat.set(`${kind}_1`, d);
 
 function line(target, d, size, active, scales) {
     const plate = `${d.plate}${active ? '-active' : ''}.svg`;
@@ -98,14 +109,15 @@ function previewName(name) {
 }
 for (const [previewFolder, names] of [['Static', stat], ['Dynamic', moving]]) {
     for (const [name, d] of names) {
-        if (name === 'slidingdoor_1') continue;
+        if (Object.keys(doors).some((kind) => name === `${kind}_1`)) continue;
         out.push(line(`skin/image/HotspotStyleImage/${previewFolder}/Normal/${previewName(name)}.png`, d, PREVIEW_SIZE, false, ''));
         out.push(line(`skin/image/HotspotStyleImage/${previewFolder}/Active/${previewName(name)}.png`, d, PREVIEW_SIZE, true, ''));
     }
 }
-const door = stat.get('slidingdoor_1');
-out.push(line('skin/image/HotspotStyleImage/Static/Normal/slidingdoor.png', door, PREVIEW_SIZE, false, ''));
-out.push(line('skin/image/HotspotStyleImage/Static/Active/slidingdoor.png', door, PREVIEW_SIZE, true, ''));
+for (const [kind, d] of Object.entries(doors)) {
+    out.push(line(`skin/image/HotspotStyleImage/Static/Normal/${kind}.png`, d, PREVIEW_SIZE, false, ''));
+    out.push(line(`skin/image/HotspotStyleImage/Static/Active/${kind}.png`, d, PREVIEW_SIZE, true, ''));
+}
 
 // The item headers' pictures of plain style numbers.
 const headers = { pic: 'photo', model: 'model', word: 'text', vedio: 'video', zdy: 'custom' };
@@ -113,8 +125,10 @@ for (const [prefix, kind] of Object.entries(headers)) {
     for (let n = 1; n <= 5; ++n)
         out.push(line(`skin/image/hotManger/${prefix}0${n}_nomal.png`, stat.get(`${kind}_${n}`), PREVIEW_SIZE, false, ''));
 }
-for (let n = 1; n <= 5; ++n)
-    out.push(line(`skin/image/hotManger/ym0${n}_nomal.png`, door, PREVIEW_SIZE, false, ''));
+for (let n = 1; n <= 5; ++n) {
+    out.push(line(`skin/image/hotManger/ym0${n}_nomal.png`, doors.slidingdoor, PREVIEW_SIZE, false, ''));
+    out.push(line(`skin/image/hotManger/picmap0${n}_nomal.png`, doors.picturemap, PREVIEW_SIZE, false, ''));
+}
 
 out.push('skin/image/hotManger/styleMenu.png hs-menu.svg 8 #aab1bb');
 out.push('skin/image/HotspotStyleImage/styleMenu.png hs-menu.svg 8 #aab1bb');

@@ -124,6 +124,29 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>CheckedFileCopy</name>
+    <message>
+        <source>something else is already there</source>
+        <translation>那里已有其他内容</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 不是文件</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is gone</source>
+        <translation>%1 已不存在</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>CheckedFileWriter</name>
     <message>
         <location filename="../src/utils/checkedfilewriter.cpp" line="+25"/>
@@ -215,6 +238,41 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>DescriptorTree</name>
+    <message>
+        <source>another file system is mounted there</source>
+        <translation>那里挂载了另一个文件系统</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <source>it cannot be removed</source>
+        <translation>无法删除它</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>another file system is mounted at %1</source>
+        <translation>%1 处挂载了另一个文件系统</translation>
+    </message>
+    <message>
+        <source>the root of a file system</source>
+        <translation>它是文件系统的根目录</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <location filename="../src/utils/desktoptrash.cpp" line="+31"/>
@@ -230,6 +288,10 @@ switching into the current scene.</source>
         <location line="+14"/>
         <source>no trash folder could be made for it</source>
         <translation>无法为它创建回收站文件夹</translation>
+    </message>
+    <message>
+        <source>it reaches onto another file system (%1)</source>
+        <translation>它延伸到了另一个文件系统（%1）</translation>
     </message>
 </context>
 <context>
@@ -419,6 +481,18 @@ switching into the current scene.</source>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>Map 文件夹是指向项目外文件夹的链接，不会向其中写入任何内容：%1</translation>
     </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1: %2</source>
+        <translation>无法将它复制到 %1：%2</translation>
+    </message>
+    <message>
+        <source>the scene group is gone</source>
+        <translation>该场景分组已不存在</translation>
+    </message>
 </context>
 <context>
     <name>GroupBkgWgt</name>
@@ -539,6 +613,10 @@ switching into the current scene.</source>
         <location filename="../src/hotspots/hotspotmedia.cpp" line="+67"/>
         <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
         <translation>%1 是指向项目外文件夹的链接，或位于项目之外；不会向其中写入任何内容</translation>
+    </message>
+    <message>
+        <source>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</source>
+        <translation>%1 的图片未被替换：项目文件夹中的另一个项目文件也在显示这些图片。</translation>
     </message>
 </context>
 <context>
@@ -666,6 +744,45 @@ switching into the current scene.</source>
         <location line="+5"/>
         <source>View Now</source>
         <translation>立即查看</translation>
+    </message>
+</context>
+<context>
+    <name>JpegLosslessTurn</name>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be turned upright</source>
+        <translation>%1 太大，无法转正</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>the orientation %1 is not one to turn by</source>
+        <translation>方向值 %1 不是可以据此旋转的方向</translation>
+    </message>
+    <message>
+        <source>the JPEG library cannot be started</source>
+        <translation>无法启动 JPEG 库</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>无法读取它（%1）</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; pictures stored on their side or upside down are turned upright up to %3 x %4 pixels</source>
+        <translation>它为 %1 x %2 像素；侧放或倒置存储的图片最大只能转正到 %3 x %4 像素</translation>
+    </message>
+    <message>
+        <source>it cannot be turned upright (%1)</source>
+        <translation>无法将它转正（%1）</translation>
+    </message>
+    <message>
+        <source>the turned picture cannot be read (%1)</source>
+        <translation>无法读取转正后的图片（%1）</translation>
     </message>
 </context>
 <context>
@@ -814,6 +931,41 @@ switching into the current scene.</source>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 为 %2 x %3 像素，宽度不是高度的两倍：已导入，但全景图看起来会变形。</translation>
     </message>
+    <message>
+        <source>%1 is not imported: it cannot be copied into %2 (%3).</source>
+        <translation>%1 未导入：无法将它复制到 %2（%3）。</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: it cannot be turned upright into %2 (%3).</source>
+        <translation>%1 未导入：无法将它转正后存入 %2（%3）。</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>无法打开它：%1</translation>
+    </message>
+    <message>
+        <source>%1 is turned upright without loss of quality, but its edge that does not fill a whole block of the JPEG coding is left out: it is imported as %2 x %3 pixels.</source>
+        <translation>%1 已无损转正，但其边缘未填满完整 JPEG 编码块的部分被裁掉：导入后为 %2 x %3 像素。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFileCheck</name>
+    <message>
+        <source>%1 is not a PDF file: its name does not end in .pdf.</source>
+        <translation>%1 不是 PDF 文件：其名称不以 .pdf 结尾。</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file: it is not a file.</source>
+        <translation>%1 不是 PDF 文件：它不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file: its content does not begin as a PDF does.</source>
+        <translation>%1 不是 PDF 文件：其内容的开头不是 PDF 文件的开头。</translation>
+    </message>
 </context>
 <context>
     <name>PdfHpItem</name>
@@ -877,6 +1029,10 @@ switching into the current scene.</source>
         <source>sure</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Only a PDF file can be chosen. %1</source>
+        <translation>只能选择 PDF 文件。%1</translation>
+    </message>
 </context>
 <context>
     <name>PhoneWidget</name>
@@ -935,6 +1091,26 @@ switching into the current scene.</source>
         <location line="+30"/>
         <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
         <translation>它为 %1 x %2 像素；JPEG 以外的图片最大接受 %3 x %4 像素</translation>
+    </message>
+    <message>
+        <source>its name cannot be read in this locale (it is not written in the system&apos;s character encoding); rename the file and choose it again</source>
+        <translation>在当前区域设置下无法读取它的名称（名称不是用系统的字符编码书写的）；请重命名该文件后重新选择</translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation>该文件已不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>无法打开它：%1</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1213,16 @@ switching into the current scene.</source>
         <location line="+2"/>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>The floor plan picture %1 cannot be shown: %2.
+Please select a map.</source>
+        <translation>无法显示平面图图片 %1：%2。
+请选择地图。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the floor plan: %2.</source>
+        <translation>%1 不能用作平面图：%2。</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1363,10 @@ switching into the current scene.</source>
         <source> scene already exist</source>
         <translation> 场景已存在</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the project&apos;s folder cannot be read as a project file, so nobody can tell which files of the folder it needs. Until it can be read, nothing the program removes from the folder is deleted: it goes to the trash, %2.</source>
+        <translation>项目文件夹中的“%1”无法作为项目文件读取，因此无法判断它需要该文件夹中的哪些文件。在它能被读取之前，程序从该文件夹中移除的任何内容都不会被删除，而是移到回收站：%2。</translation>
+    </message>
 </context>
 <context>
     <name>PublishPathRules</name>
@@ -1199,6 +1389,10 @@ switching into the current scene.</source>
         <location line="+2"/>
         <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
         <translation>输出文件夹“%1”包含本程序，请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The publish folder &quot;%1&quot; must be a full path, such as &quot;%2&quot;.</source>
+        <translation>发布文件夹“%1”必须是完整路径，例如“%2”。</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1628,10 @@ Do you want to continue?</source>
         <source>The new files of %1 cannot be written: %2</source>
         <translation>无法写入 %1 的新文件：%2</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>无法使用 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>SlidingDoorItem</name>
@@ -1517,6 +1715,54 @@ Do you want to continue?</source>
         <location line="+23"/>
         <source>%1 cannot be put in place</source>
         <translation>无法将 %1 放到位</translation>
+    </message>
+    <message>
+        <source>%1 is used by another project file in the project&apos;s folder and stays</source>
+        <translation>项目文件夹中的另一个项目文件仍在使用 %1，因此保留</translation>
+    </message>
+    <message>
+        <source>the project names neither the old nor the new content</source>
+        <translation>项目既未引用旧内容，也未引用新内容</translation>
+    </message>
+    <message>
+        <source>its record cannot be read</source>
+        <translation>无法读取它的记录</translation>
+    </message>
+    <message>
+        <source>its work folder cannot be cleared</source>
+        <translation>无法清空它的工作文件夹</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1, so the saved one cannot take its place</source>
+        <translation>该文件夹中的另一个项目文件引用了 %1，因此已保存的项目文件无法取而代之</translation>
+    </message>
+    <message>
+        <source>not every file could be moved back</source>
+        <translation>并非所有文件都能移回原处</translation>
+    </message>
+    <message>
+        <source>its work folder cannot be removed</source>
+        <translation>无法删除它的工作文件夹</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1 of the old content, and the new content has its name</source>
+        <translation>该文件夹中的另一个项目文件引用了旧内容中的 %1，而新内容中有同名文件</translation>
+    </message>
+    <message>
+        <source>not every file could be moved back, or a project file of the folder names it</source>
+        <translation>并非所有文件都能移回原处，或者该文件夹中的某个项目文件引用了它</translation>
+    </message>
+    <message>
+        <source>a folder of it is a link that leads elsewhere</source>
+        <translation>它的某个文件夹是指向别处的链接</translation>
+    </message>
+    <message>
+        <source>its list of new files cannot be read</source>
+        <translation>无法读取它的新文件列表</translation>
+    </message>
+    <message>
+        <source>its list of new files names %1, which is not in the folder</source>
+        <translation>它的新文件列表中有 %1，但该文件不在文件夹中</translation>
     </message>
 </context>
 <context>
@@ -1775,6 +2021,22 @@ Do you want to continue?</source>
         <source>The player&apos;s pages are missing from %1; reinstall the program.</source>
         <translation>%1 中缺少播放器的页面，请重新安装本程序。</translation>
     </message>
+    <message>
+        <source>Scene %1 is not sliced: its folder holds the tiles of an earlier picture in %2, which another project file of the folder names or which cannot be moved to the trash; the tour is not published.</source>
+        <translation>场景 %1 未切片：它的文件夹中有先前图片的切片，位于 %2，这些切片或被该文件夹中的另一个项目文件引用，或无法移到回收站；漫游未发布。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; only the files the tour names are copied, so it is left out.</source>
+        <translation>%1 是文件夹；只复制漫游所引用的文件，因此未放入。</translation>
+    </message>
+    <message>
+        <source>%1 It is left out of the tour.</source>
+        <translation>%1 未放入漫游。</translation>
+    </message>
+    <message>
+        <source>%1 is a web page; no file of the project is published as one, so it is left out.</source>
+        <translation>%1 是网页；项目中的文件都不会作为网页发布，因此未放入。</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1852,6 +2114,37 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>TourMenuEntry</name>
+    <message>
+        <source>Not published: no Logo picture</source>
+        <translation>不发布：没有 Logo 图片</translation>
+    </message>
+    <message>
+        <source>Not published: no title</source>
+        <translation>不发布：没有标题</translation>
+    </message>
+    <message>
+        <source>Placeholder address: no link</source>
+        <translation>占位地址：无链接</translation>
+    </message>
+    <message>
+        <source>The tour leaves this entry out: its picture is not in the project&apos;s Logo folder.</source>
+        <translation>漫游中不显示此条目：它的图片不在项目的 Logo 文件夹中。</translation>
+    </message>
+    <message>
+        <source>The tour leaves this entry out: it has no title.</source>
+        <translation>漫游中不显示此条目：它没有标题。</translation>
+    </message>
+    <message>
+        <source>The tour shows this entry without a link: its address is a placeholder. Enter an address of your own to publish the link.</source>
+        <translation>漫游中此条目不带链接显示：它的地址是占位地址。请输入您自己的地址以发布该链接。</translation>
+    </message>
+    <message>
+        <source>None of the menu&apos;s entries can be shown (each lacks a title or its picture), so the tour will have no menu. Give the entries a title on the skin page to show the menu.</source>
+        <translation>菜单中没有任何条目可以显示（每个条目都缺少标题或图片），因此漫游将没有菜单。请在皮肤页面为条目填写标题以显示菜单。</translation>
+    </message>
+</context>
+<context>
     <name>TourProcessWgt</name>
     <message>
         <location filename="../src/sceneeditor/tourprocesswgt.cpp" line="+46"/>
@@ -1888,6 +2181,41 @@ Do you want to continue?</source>
 during tour guide.</source>
         <translation>导览期间关闭背景音乐和
 场景音频。</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedReplacements</name>
+    <message>
+        <source>the picture of scene %1</source>
+        <translation>场景 %1 的图片</translation>
+    </message>
+    <message>
+        <source>the pictures of hotspot %1</source>
+        <translation>热点 %1 的图片</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1 of the old content, and the new content has its name</source>
+        <translation>该文件夹中的另一个项目文件引用了旧内容中的 %1，而新内容中有同名文件</translation>
+    </message>
+    <message>
+        <source>an earlier replacement</source>
+        <translation>之前的一次替换</translation>
+    </message>
+    <message>
+        <source>its record is gone, and the trash does not take what is left</source>
+        <translation>它的记录已不存在，而回收站不接收剩余的内容</translation>
+    </message>
+    <message>
+        <source>An earlier replacement left %1 without its record; what it held may still be needed and was moved to the trash: %2.</source>
+        <translation>之前的一次替换留下了没有记录的 %1；其中的内容可能仍然需要，已移到回收站：%2。</translation>
+    </message>
+    <message>
+        <source>The unfinished replacement of %1 cannot be settled: its record in %2 cannot be read, or names files that are not its own. Nothing was moved or deleted; the files in that folder stay there. Look through them, and remove the folder yourself once you no longer need them.</source>
+        <translation>无法完成 %1 未完成的替换：无法读取它在 %2 中的记录，或者记录中列出了不属于它的文件。没有移动或删除任何内容；该文件夹中的文件保留在原处。请检查这些文件，不再需要时请自行删除该文件夹。</translation>
+    </message>
+    <message>
+        <source>The unfinished replacement of %1 could not be settled: %2. Nothing was deleted: the files in use stay in %3, and those set aside stay in %4.</source>
+        <translation>未能完成 %1 未完成的替换：%2。没有删除任何内容：正在使用的文件保留在 %3，搁置的文件保留在 %4。</translation>
     </message>
 </context>
 <context>
@@ -2233,6 +2561,14 @@ during tour guide.</source>
         <source>the project file %1 could not be written (%2)</source>
         <translation>无法写入项目文件 %1（%2）</translation>
     </message>
+    <message>
+        <source>the copy&apos;s tour settings could not be written (%1: %2)</source>
+        <translation>无法写入副本的漫游设置（%1：%2）</translation>
+    </message>
+    <message>
+        <source>%1 (another disk or folder is mounted there)</source>
+        <translation>%1（那里挂载了另一个磁盘或文件夹）</translation>
+    </message>
 </context>
 <context>
     <name>ZLVEditGroupDialog</name>
@@ -2336,6 +2672,10 @@ during tour guide.</source>
         <location line="-5"/>
         <source>no path</source>
         <translation>没有路径</translation>
+    </message>
+    <message>
+        <source>it changed while it was copied</source>
+        <translation>复制期间它发生了变化</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +3109,10 @@ during tour guide.</source>
         <source>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</source>
         <translation>无法在网页浏览器中打开用户手册。请在浏览器中打开 %1 阅读。</translation>
     </message>
+    <message>
+        <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
+        <translation>项目名称“%1”不能包含“/”或“\”。请换一个名称。</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3064,6 +3408,26 @@ during tour guide.</source>
         <location line="+3"/>
         <source>I see!</source>
         <translation>知道了</translation>
+    </message>
+    <message>
+        <source>File:%1 is %2 MB; a button picture may be at most %3 MB.</source>
+        <translation>文件：%1 大小为 %2 MB；按钮图片最大为 %3 MB。</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>超过 %1</translation>
+    </message>
+    <message>
+        <source>The button pictures of the ZIP file come to more than %1 MB together; a button set may hold at most %1 MB.</source>
+        <translation>ZIP 文件中的按钮图片合计超过 %1 MB；按钮样式最多只能包含 %1 MB。</translation>
+    </message>
+    <message>
+        <source>File:%1 is %2 x %3 pixels; a button picture may be at most %4 x %4 pixels.</source>
+        <translation>文件：%1 为 %2 x %3 像素；按钮图片最大为 %4 x %4 像素。</translation>
+    </message>
+    <message>
+        <source>File:%1 cannot be written into the button set: %2</source>
+        <translation>文件：%1 无法写入按钮样式：%2</translation>
     </message>
 </context>
 <context>
@@ -3631,6 +3995,10 @@ during tour guide.</source>
         <location line="-354"/>
         <source>new project%1</source>
         <translation>新建项目%1</translation>
+    </message>
+    <message>
+        <source>The project name cannot contain &quot;/&quot; or &quot;\&quot;, please re-enter</source>
+        <translation>项目名称不能包含“/”或“\”，请重新输入</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,29 @@ switching into the current scene.</translation>
     </message>
 </context>
 <context>
+    <name>CheckedFileCopy</name>
+    <message>
+        <source>something else is already there</source>
+        <translation>something else is already there</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 is not a file</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 is gone</source>
+        <translation>%1 is gone</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+</context>
+<context>
     <name>CheckedFileWriter</name>
     <message>
         <location filename="../src/utils/checkedfilewriter.cpp" line="+25"/>
@@ -215,6 +238,41 @@ switching into the current scene.</translation>
     </message>
 </context>
 <context>
+    <name>DescriptorTree</name>
+    <message>
+        <source>another file system is mounted there</source>
+        <translation>another file system is mounted there</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>neither a file nor a folder</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>it cannot be removed</source>
+        <translation>it cannot be removed</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>another file system is mounted at %1</source>
+        <translation>another file system is mounted at %1</translation>
+    </message>
+    <message>
+        <source>the root of a file system</source>
+        <translation>the root of a file system</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <location filename="../src/utils/desktoptrash.cpp" line="+31"/>
@@ -230,6 +288,10 @@ switching into the current scene.</translation>
         <location line="+14"/>
         <source>no trash folder could be made for it</source>
         <translation>no trash folder could be made for it</translation>
+    </message>
+    <message>
+        <source>it reaches onto another file system (%1)</source>
+        <translation>it reaches onto another file system (%1)</translation>
     </message>
 </context>
 <context>
@@ -420,6 +482,18 @@ switching into the current scene.</translation>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>the Map folder is a link to a folder outside the project, and nothing is written there: %1</translation>
     </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>the folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1: %2</source>
+        <translation>it cannot be copied to %1: %2</translation>
+    </message>
+    <message>
+        <source>the scene group is gone</source>
+        <translation>the scene group is gone</translation>
+    </message>
 </context>
 <context>
     <name>GroupBkgWgt</name>
@@ -541,6 +615,10 @@ switching into the current scene.</translation>
         <location filename="../src/hotspots/hotspotmedia.cpp" line="+67"/>
         <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
         <translation>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</translation>
+    </message>
+    <message>
+        <source>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</source>
+        <translation>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</translation>
     </message>
 </context>
 <context>
@@ -668,6 +746,45 @@ switching into the current scene.</translation>
         <location line="+5"/>
         <source>View Now</source>
         <translation>View Now</translation>
+    </message>
+</context>
+<context>
+    <name>JpegLosslessTurn</name>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be turned upright</source>
+        <translation>%1 is too large to be turned upright</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>the orientation %1 is not one to turn by</source>
+        <translation>the orientation %1 is not one the picture can be turned by</translation>
+    </message>
+    <message>
+        <source>the JPEG library cannot be started</source>
+        <translation>the JPEG library cannot be started</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; pictures stored on their side or upside down are turned upright up to %3 x %4 pixels</source>
+        <translation>it is %1 x %2 pixels; pictures stored on their side or upside down are turned upright up to %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>it cannot be turned upright (%1)</source>
+        <translation>it cannot be turned upright (%1)</translation>
+    </message>
+    <message>
+        <source>the turned picture cannot be read (%1)</source>
+        <translation>the turned picture cannot be read (%1)</translation>
     </message>
 </context>
 <context>
@@ -816,6 +933,41 @@ switching into the current scene.</translation>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</translation>
     </message>
+    <message>
+        <source>%1 is not imported: it cannot be copied into %2 (%3).</source>
+        <translation>%1 is not imported: it cannot be copied into %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: it cannot be turned upright into %2 (%3).</source>
+        <translation>%1 is not imported: it cannot be turned upright into %2 (%3).</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>it cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>%1 is turned upright without loss of quality, but its edge that does not fill a whole block of the JPEG coding is left out: it is imported as %2 x %3 pixels.</source>
+        <translation>%1 is turned upright without loss of quality, but its edge that does not fill a whole block of the JPEG coding is cut off: it is imported as %2 x %3 pixels.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFileCheck</name>
+    <message>
+        <source>%1 is not a PDF file: its name does not end in .pdf.</source>
+        <translation>%1 is not a PDF file: its name does not end in .pdf.</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file: it is not a file.</source>
+        <translation>%1 is not a PDF file: it is not a file.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file: its content does not begin as a PDF does.</source>
+        <translation>%1 is not a PDF file: its content does not begin as a PDF does.</translation>
+    </message>
 </context>
 <context>
     <name>PdfHpItem</name>
@@ -879,6 +1031,10 @@ switching into the current scene.</translation>
         <source>sure</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Only a PDF file can be chosen. %1</source>
+        <translation>Only a PDF file can be chosen. %1</translation>
+    </message>
 </context>
 <context>
     <name>PhoneWidget</name>
@@ -937,6 +1093,26 @@ switching into the current scene.</translation>
         <location line="+30"/>
         <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
         <translation>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</translation>
+    </message>
+    <message>
+        <source>its name cannot be read in this locale (it is not written in the system&apos;s character encoding); rename the file and choose it again</source>
+        <translation>its name cannot be read in this locale (it is not written in the system&apos;s character encoding); rename the file and choose it again</translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation>the file is gone</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>it cannot be opened: %1</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1215,16 @@ switching into the current scene.</translation>
         <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The floor plan picture %1 cannot be shown: %2.
+Please select a map.</source>
+        <translation>The floor plan picture %1 cannot be shown: %2.
+Please select a map.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the floor plan: %2.</source>
+        <translation>%1 cannot be the floor plan: %2.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1367,10 @@ switching into the current scene.</translation>
         <source> scene already exist</source>
         <translation> scene already exists</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the project&apos;s folder cannot be read as a project file, so nobody can tell which files of the folder it needs. Until it can be read, nothing the program removes from the folder is deleted: it goes to the trash, %2.</source>
+        <translation>&quot;%1&quot; in the project&apos;s folder cannot be read as a project file, so nobody can tell which files of the folder it needs. Until it can be read, nothing the program removes from the folder is deleted: it goes to the trash, %2.</translation>
+    </message>
 </context>
 <context>
     <name>PublishPathRules</name>
@@ -1203,6 +1393,10 @@ switching into the current scene.</translation>
         <location line="+2"/>
         <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
         <translation>The output folder &quot;%1&quot; holds the application; choose another folder.</translation>
+    </message>
+    <message>
+        <source>The publish folder &quot;%1&quot; must be a full path, such as &quot;%2&quot;.</source>
+        <translation>The publish folder &quot;%1&quot; must be a full path, such as &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1632,10 @@ Do you want to continue?</translation>
         <source>The new files of %1 cannot be written: %2</source>
         <translation>The new files of %1 cannot be written: %2</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 cannot be used: %2.</translation>
+    </message>
 </context>
 <context>
     <name>SlidingDoorItem</name>
@@ -1521,6 +1719,54 @@ Do you want to continue?</translation>
         <location line="+23"/>
         <source>%1 cannot be put in place</source>
         <translation>%1 cannot be put in place</translation>
+    </message>
+    <message>
+        <source>%1 is used by another project file in the project&apos;s folder and stays</source>
+        <translation>%1 is used by another project file in the project&apos;s folder and stays</translation>
+    </message>
+    <message>
+        <source>the project names neither the old nor the new content</source>
+        <translation>the project names neither the old nor the new content</translation>
+    </message>
+    <message>
+        <source>its record cannot be read</source>
+        <translation>its record cannot be read</translation>
+    </message>
+    <message>
+        <source>its work folder cannot be cleared</source>
+        <translation>its work folder cannot be cleared</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1, so the saved one cannot take its place</source>
+        <translation>another project file of the folder names %1, so the saved one cannot take its place</translation>
+    </message>
+    <message>
+        <source>not every file could be moved back</source>
+        <translation>not every file could be moved back</translation>
+    </message>
+    <message>
+        <source>its work folder cannot be removed</source>
+        <translation>its work folder cannot be removed</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1 of the old content, and the new content has its name</source>
+        <translation>another project file of the folder names %1 of the old content, and the new content has its name</translation>
+    </message>
+    <message>
+        <source>not every file could be moved back, or a project file of the folder names it</source>
+        <translation>not every file could be moved back, or a project file of the folder names it</translation>
+    </message>
+    <message>
+        <source>a folder of it is a link that leads elsewhere</source>
+        <translation>a folder of it is a link that leads elsewhere</translation>
+    </message>
+    <message>
+        <source>its list of new files cannot be read</source>
+        <translation>its list of new files cannot be read</translation>
+    </message>
+    <message>
+        <source>its list of new files names %1, which is not in the folder</source>
+        <translation>its list of new files names %1, which is not in the folder</translation>
     </message>
 </context>
 <context>
@@ -1780,6 +2026,22 @@ Do you want to continue?</translation>
         <source>The player&apos;s pages are missing from %1; reinstall the program.</source>
         <translation>The player&apos;s pages are missing from %1; reinstall the program.</translation>
     </message>
+    <message>
+        <source>Scene %1 is not sliced: its folder holds the tiles of an earlier picture in %2, which another project file of the folder names or which cannot be moved to the trash; the tour is not published.</source>
+        <translation>Scene %1 is not sliced: its folder holds the tiles of an earlier picture in %2, which another project file of the folder names or which cannot be moved to the trash; the tour is not published.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; only the files the tour names are copied, so it is left out.</source>
+        <translation>%1 is a folder; only the files the tour names are copied, so it is left out.</translation>
+    </message>
+    <message>
+        <source>%1 It is left out of the tour.</source>
+        <translation>%1 It is left out of the tour.</translation>
+    </message>
+    <message>
+        <source>%1 is a web page; no file of the project is published as one, so it is left out.</source>
+        <translation>%1 is a web page; no file of the project is published as one, so it is left out.</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1857,6 +2119,37 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>TourMenuEntry</name>
+    <message>
+        <source>Not published: no Logo picture</source>
+        <translation>Not published: no Logo picture</translation>
+    </message>
+    <message>
+        <source>Not published: no title</source>
+        <translation>Not published: no title</translation>
+    </message>
+    <message>
+        <source>Placeholder address: no link</source>
+        <translation>Placeholder address: no link</translation>
+    </message>
+    <message>
+        <source>The tour leaves this entry out: its picture is not in the project&apos;s Logo folder.</source>
+        <translation>The tour leaves this entry out: its picture is not in the project&apos;s Logo folder.</translation>
+    </message>
+    <message>
+        <source>The tour leaves this entry out: it has no title.</source>
+        <translation>The tour leaves this entry out: it has no title.</translation>
+    </message>
+    <message>
+        <source>The tour shows this entry without a link: its address is a placeholder. Enter an address of your own to publish the link.</source>
+        <translation>The tour shows this entry without a link: its address is a placeholder. Enter an address of your own to publish the link.</translation>
+    </message>
+    <message>
+        <source>None of the menu&apos;s entries can be shown (each lacks a title or its picture), so the tour will have no menu. Give the entries a title on the skin page to show the menu.</source>
+        <translation>None of the menu&apos;s entries can be shown (each lacks a title or its picture), so the tour will have no menu. Give the entries a title on the skin page to show the menu.</translation>
+    </message>
+</context>
+<context>
     <name>TourProcessWgt</name>
     <message>
         <location filename="../src/sceneeditor/tourprocesswgt.cpp" line="+46"/>
@@ -1893,6 +2186,41 @@ Do you want to continue?</translation>
 during tour guide.</source>
         <translation>Turn off background music and scenario audio 
 during tour guide.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedReplacements</name>
+    <message>
+        <source>the picture of scene %1</source>
+        <translation>the picture of scene %1</translation>
+    </message>
+    <message>
+        <source>the pictures of hotspot %1</source>
+        <translation>the pictures of hotspot %1</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1 of the old content, and the new content has its name</source>
+        <translation>another project file of the folder names %1 of the old content, and the new content has its name</translation>
+    </message>
+    <message>
+        <source>an earlier replacement</source>
+        <translation>an earlier replacement</translation>
+    </message>
+    <message>
+        <source>its record is gone, and the trash does not take what is left</source>
+        <translation>its record is gone, and the trash does not take what is left</translation>
+    </message>
+    <message>
+        <source>An earlier replacement left %1 without its record; what it held may still be needed and was moved to the trash: %2.</source>
+        <translation>An earlier replacement left %1 without its record; what it held may still be needed and was moved to the trash: %2.</translation>
+    </message>
+    <message>
+        <source>The unfinished replacement of %1 cannot be settled: its record in %2 cannot be read, or names files that are not its own. Nothing was moved or deleted; the files in that folder stay there. Look through them, and remove the folder yourself once you no longer need them.</source>
+        <translation>The unfinished replacement of %1 cannot be settled: its record in %2 cannot be read, or names files that are not its own. Nothing was moved or deleted; the files in that folder stay there. Look through them, and remove the folder yourself once you no longer need them.</translation>
+    </message>
+    <message>
+        <source>The unfinished replacement of %1 could not be settled: %2. Nothing was deleted: the files in use stay in %3, and those set aside stay in %4.</source>
+        <translation>The unfinished replacement of %1 could not be settled: %2. Nothing was deleted: the files in use stay in %3, and those set aside stay in %4.</translation>
     </message>
 </context>
 <context>
@@ -2239,6 +2567,14 @@ during tour guide.</translation>
         <source>the project file %1 could not be written (%2)</source>
         <translation>the project file %1 could not be written (%2)</translation>
     </message>
+    <message>
+        <source>the copy&apos;s tour settings could not be written (%1: %2)</source>
+        <translation>the copy&apos;s tour settings could not be written (%1: %2)</translation>
+    </message>
+    <message>
+        <source>%1 (another disk or folder is mounted there)</source>
+        <translation>%1 (another disk or folder is mounted there)</translation>
+    </message>
 </context>
 <context>
     <name>ZLVEditGroupDialog</name>
@@ -2342,6 +2678,10 @@ during tour guide.</translation>
         <location line="-5"/>
         <source>no path</source>
         <translation>no path</translation>
+    </message>
+    <message>
+        <source>it changed while it was copied</source>
+        <translation>it changed while it was copied</translation>
     </message>
 </context>
 <context>
@@ -2775,6 +3115,10 @@ during tour guide.</translation>
         <source>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</source>
         <translation>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</translation>
     </message>
+    <message>
+        <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
+        <translation>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3070,6 +3414,26 @@ during tour guide.</translation>
         <location line="+3"/>
         <source>I see!</source>
         <translation>I see!</translation>
+    </message>
+    <message>
+        <source>File:%1 is %2 MB; a button picture may be at most %3 MB.</source>
+        <translation>The file %1 is %2 MB; a button picture may be at most %3 MB.</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>The button pictures of the ZIP file come to more than %1 MB together; a button set may hold at most %1 MB.</source>
+        <translation>The button pictures of the ZIP file come to more than %1 MB together; a button set may hold at most %1 MB.</translation>
+    </message>
+    <message>
+        <source>File:%1 is %2 x %3 pixels; a button picture may be at most %4 x %4 pixels.</source>
+        <translation>The file %1 is %2 x %3 pixels; a button picture may be at most %4 x %4 pixels.</translation>
+    </message>
+    <message>
+        <source>File:%1 cannot be written into the button set: %2</source>
+        <translation>The file %1 cannot be written into the button set: %2</translation>
     </message>
 </context>
 <context>
@@ -3637,6 +4001,10 @@ during tour guide.</translation>
         <location line="-354"/>
         <source>new project%1</source>
         <translation>new project%1</translation>
+    </message>
+    <message>
+        <source>The project name cannot contain &quot;/&quot; or &quot;\&quot;, please re-enter</source>
+        <translation>The project name cannot contain &quot;/&quot; or &quot;\&quot;. Please enter another name.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,29 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>CheckedFileCopy</name>
+    <message>
+        <source>something else is already there</source>
+        <translation>そこには既に別のものがあります</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>%1 is gone</source>
+        <translation>%1 はもうありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+</context>
+<context>
     <name>CheckedFileWriter</name>
     <message>
         <location filename="../src/utils/checkedfilewriter.cpp" line="+25"/>
@@ -215,6 +238,41 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>DescriptorTree</name>
+    <message>
+        <source>another file system is mounted there</source>
+        <translation>そこには別のファイルシステムがマウントされています</translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder</source>
+        <translation>ファイルでもフォルダーでもありません</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <source>it cannot be removed</source>
+        <translation>削除できません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>another file system is mounted at %1</source>
+        <translation>%1 には別のファイルシステムがマウントされています</translation>
+    </message>
+    <message>
+        <source>the root of a file system</source>
+        <translation>ファイルシステムのルートです</translation>
+    </message>
+</context>
+<context>
     <name>DesktopTrash</name>
     <message>
         <location filename="../src/utils/desktoptrash.cpp" line="+31"/>
@@ -230,6 +288,10 @@ switching into the current scene.</source>
         <location line="+14"/>
         <source>no trash folder could be made for it</source>
         <translation>ごみ箱フォルダーを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>it reaches onto another file system (%1)</source>
+        <translation>別のファイルシステムにまたがっています（%1）</translation>
     </message>
 </context>
 <context>
@@ -420,6 +482,18 @@ switching into the current scene.</source>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>Map フォルダーはプロジェクト外のフォルダーへのリンクのため、そこには何も書き込みません：%1</translation>
     </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>it cannot be copied to %1: %2</source>
+        <translation>%1 にコピーできません：%2</translation>
+    </message>
+    <message>
+        <source>the scene group is gone</source>
+        <translation>そのシーングループはもうありません</translation>
+    </message>
 </context>
 <context>
     <name>GroupBkgWgt</name>
@@ -540,6 +614,10 @@ switching into the current scene.</source>
         <location filename="../src/hotspots/hotspotmedia.cpp" line="+67"/>
         <source>%1 is a link to a folder outside the project, or lies outside it; nothing is written there</source>
         <translation>%1 はプロジェクト外のフォルダーへのリンクか、プロジェクトの外にあります。そこには何も書き込みません</translation>
+    </message>
+    <message>
+        <source>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</source>
+        <translation>%1 の画像は置き換えられませんでした：プロジェクトのフォルダーにある別のプロジェクトファイルもこれらの画像を表示しています。</translation>
     </message>
 </context>
 <context>
@@ -667,6 +745,45 @@ switching into the current scene.</source>
         <location line="+5"/>
         <source>View Now</source>
         <translation>今すぐ見る</translation>
+    </message>
+</context>
+<context>
+    <name>JpegLosslessTurn</name>
+    <message>
+        <source>%1 cannot be opened</source>
+        <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>%1 is too large to be turned upright</source>
+        <translation>%1 は大きすぎるため、正しい向きに回転できません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>the orientation %1 is not one to turn by</source>
+        <translation>向きの値 %1 は回転に使える値ではありません</translation>
+    </message>
+    <message>
+        <source>the JPEG library cannot be started</source>
+        <translation>JPEG ライブラリを開始できません</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels; pictures stored on their side or upside down are turned upright up to %3 x %4 pixels</source>
+        <translation>%1 x %2 ピクセルです。横向きや逆さまに保存された画像を正しい向きに回転できるのは %3 x %4 ピクセルまでです</translation>
+    </message>
+    <message>
+        <source>it cannot be turned upright (%1)</source>
+        <translation>正しい向きに回転できません（%1）</translation>
+    </message>
+    <message>
+        <source>the turned picture cannot be read (%1)</source>
+        <translation>回転後の画像を読み込めません（%1）</translation>
     </message>
 </context>
 <context>
@@ -815,6 +932,41 @@ switching into the current scene.</source>
         <source>%1 is %2 x %3 pixels, not twice as wide as high: it is imported, but the panorama will look stretched.</source>
         <translation>%1 は %2 x %3 ピクセルで、幅が高さの 2 倍ではありません。読み込みましたが、パノラマは引き伸ばされて見えます。</translation>
     </message>
+    <message>
+        <source>%1 is not imported: it cannot be copied into %2 (%3).</source>
+        <translation>%1 は読み込まれませんでした：%2 にコピーできません（%3）。</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: it cannot be turned upright into %2 (%3).</source>
+        <translation>%1 は読み込まれませんでした：正しい向きに回転して %2 に保存できません（%3）。</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>開けません：%1</translation>
+    </message>
+    <message>
+        <source>%1 is turned upright without loss of quality, but its edge that does not fill a whole block of the JPEG coding is left out: it is imported as %2 x %3 pixels.</source>
+        <translation>%1 は画質を落とさずに正しい向きに回転しましたが、JPEG の符号化ブロックに満たない端の部分は切り落とされました：%2 x %3 ピクセルとして読み込みます。</translation>
+    </message>
+</context>
+<context>
+    <name>PdfFileCheck</name>
+    <message>
+        <source>%1 is not a PDF file: its name does not end in .pdf.</source>
+        <translation>%1 は PDF ファイルではありません：名前が .pdf で終わっていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file: it is not a file.</source>
+        <translation>%1 は PDF ファイルではありません：ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 を読み込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF file: its content does not begin as a PDF does.</source>
+        <translation>%1 は PDF ファイルではありません：内容が PDF の形式で始まっていません。</translation>
+    </message>
 </context>
 <context>
     <name>PdfHpItem</name>
@@ -878,6 +1030,10 @@ switching into the current scene.</source>
         <source>sure</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Only a PDF file can be chosen. %1</source>
+        <translation>PDF ファイルのみ選択できます。%1</translation>
+    </message>
 </context>
 <context>
     <name>PhoneWidget</name>
@@ -936,6 +1092,26 @@ switching into the current scene.</source>
         <location line="+30"/>
         <source>it is %1 x %2 pixels; pictures other than JPEG are taken up to %3 x %4 pixels</source>
         <translation>%1 x %2 ピクセルです。JPEG 以外の画像は %3 x %4 ピクセルまでです</translation>
+    </message>
+    <message>
+        <source>its name cannot be read in this locale (it is not written in the system&apos;s character encoding); rename the file and choose it again</source>
+        <translation>この環境では名前を読み取れません（システムの文字コードで書かれていません）。ファイル名を変更して、もう一度選択してください</translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation>ファイルはもうありません</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>開けません：%1</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1214,16 @@ switching into the current scene.</source>
         <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The floor plan picture %1 cannot be shown: %2.
+Please select a map.</source>
+        <translation>平面図の画像 %1 を表示できません：%2。
+マップを選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the floor plan: %2.</source>
+        <translation>%1 は平面図として使用できません：%2。</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1364,10 @@ switching into the current scene.</source>
         <source> scene already exist</source>
         <translation> シーンは既に存在します</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the project&apos;s folder cannot be read as a project file, so nobody can tell which files of the folder it needs. Until it can be read, nothing the program removes from the folder is deleted: it goes to the trash, %2.</source>
+        <translation>プロジェクトのフォルダーにある「%1」はプロジェクトファイルとして読み込めないため、それがフォルダーのどのファイルを必要としているか判断できません。読み込めるようになるまで、プログラムがこのフォルダーから取り除くものは削除せず、ごみ箱へ移します：%2。</translation>
+    </message>
 </context>
 <context>
     <name>PublishPathRules</name>
@@ -1200,6 +1390,10 @@ switching into the current scene.</source>
         <location line="+2"/>
         <source>The output folder &quot;%1&quot; holds the application; choose another folder.</source>
         <translation>出力フォルダー「%1」にはアプリケーションが含まれています。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The publish folder &quot;%1&quot; must be a full path, such as &quot;%2&quot;.</source>
+        <translation>公開先フォルダー「%1」はフルパスで指定してください（例：「%2」）。</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1629,10 @@ Do you want to continue?</source>
         <source>The new files of %1 cannot be written: %2</source>
         <translation>%1 の新しいファイルを書き込めません：%2</translation>
     </message>
+    <message>
+        <source>%1 cannot be used: %2.</source>
+        <translation>%1 は使用できません：%2。</translation>
+    </message>
 </context>
 <context>
     <name>SlidingDoorItem</name>
@@ -1518,6 +1716,54 @@ Do you want to continue?</source>
         <location line="+23"/>
         <source>%1 cannot be put in place</source>
         <translation>%1 を所定の位置に置けません</translation>
+    </message>
+    <message>
+        <source>%1 is used by another project file in the project&apos;s folder and stays</source>
+        <translation>%1 はプロジェクトのフォルダーにある別のプロジェクトファイルで使われているため残します</translation>
+    </message>
+    <message>
+        <source>the project names neither the old nor the new content</source>
+        <translation>プロジェクトは古い内容も新しい内容も参照していません</translation>
+    </message>
+    <message>
+        <source>its record cannot be read</source>
+        <translation>その記録を読み込めません</translation>
+    </message>
+    <message>
+        <source>its work folder cannot be cleared</source>
+        <translation>その作業フォルダーを空にできません</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1, so the saved one cannot take its place</source>
+        <translation>フォルダー内の別のプロジェクトファイルが %1 を参照しているため、保存したものに置き換えられません</translation>
+    </message>
+    <message>
+        <source>not every file could be moved back</source>
+        <translation>一部のファイルを元に戻せませんでした</translation>
+    </message>
+    <message>
+        <source>its work folder cannot be removed</source>
+        <translation>その作業フォルダーを削除できません</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1 of the old content, and the new content has its name</source>
+        <translation>フォルダー内の別のプロジェクトファイルが古い内容の %1 を参照しており、新しい内容に同じ名前のファイルがあります</translation>
+    </message>
+    <message>
+        <source>not every file could be moved back, or a project file of the folder names it</source>
+        <translation>一部のファイルを元に戻せなかったか、フォルダー内のプロジェクトファイルがそれを参照しています</translation>
+    </message>
+    <message>
+        <source>a folder of it is a link that leads elsewhere</source>
+        <translation>そのフォルダーの一つが別の場所を指すリンクです</translation>
+    </message>
+    <message>
+        <source>its list of new files cannot be read</source>
+        <translation>その新しいファイルの一覧を読み込めません</translation>
+    </message>
+    <message>
+        <source>its list of new files names %1, which is not in the folder</source>
+        <translation>その新しいファイルの一覧には、フォルダーにない %1 が含まれています</translation>
     </message>
 </context>
 <context>
@@ -1776,6 +2022,22 @@ Do you want to continue?</source>
         <source>The player&apos;s pages are missing from %1; reinstall the program.</source>
         <translation>%1 にプレーヤーのページがありません。プログラムを再インストールしてください。</translation>
     </message>
+    <message>
+        <source>Scene %1 is not sliced: its folder holds the tiles of an earlier picture in %2, which another project file of the folder names or which cannot be moved to the trash; the tour is not published.</source>
+        <translation>シーン %1 は分割されませんでした：そのフォルダーの %2 に以前の画像のタイルがあり、フォルダー内の別のプロジェクトファイルがそれを参照しているか、ごみ箱へ移せません。ツアーは公開されません。</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; only the files the tour names are copied, so it is left out.</source>
+        <translation>%1 はフォルダーです。ツアーが参照するファイルだけをコピーするため、含めません。</translation>
+    </message>
+    <message>
+        <source>%1 It is left out of the tour.</source>
+        <translation>%1 ツアーには含めません。</translation>
+    </message>
+    <message>
+        <source>%1 is a web page; no file of the project is published as one, so it is left out.</source>
+        <translation>%1 は Web ページです。プロジェクトのファイルが Web ページとして公開されることはないため、含めません。</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -1853,6 +2115,37 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>TourMenuEntry</name>
+    <message>
+        <source>Not published: no Logo picture</source>
+        <translation>公開されません：ロゴ画像がありません</translation>
+    </message>
+    <message>
+        <source>Not published: no title</source>
+        <translation>公開されません：タイトルがありません</translation>
+    </message>
+    <message>
+        <source>Placeholder address: no link</source>
+        <translation>仮のアドレス：リンクなし</translation>
+    </message>
+    <message>
+        <source>The tour leaves this entry out: its picture is not in the project&apos;s Logo folder.</source>
+        <translation>ツアーにはこの項目を表示しません：その画像がプロジェクトの Logo フォルダーにありません。</translation>
+    </message>
+    <message>
+        <source>The tour leaves this entry out: it has no title.</source>
+        <translation>ツアーにはこの項目を表示しません：タイトルがありません。</translation>
+    </message>
+    <message>
+        <source>The tour shows this entry without a link: its address is a placeholder. Enter an address of your own to publish the link.</source>
+        <translation>ツアーではこの項目をリンクなしで表示します：アドレスが仮のものです。リンクを公開するには、ご自身のアドレスを入力してください。</translation>
+    </message>
+    <message>
+        <source>None of the menu&apos;s entries can be shown (each lacks a title or its picture), so the tour will have no menu. Give the entries a title on the skin page to show the menu.</source>
+        <translation>メニューの項目はどれも表示できません（どの項目にもタイトルか画像がありません）。そのため、ツアーにはメニューが表示されません。メニューを表示するには、スキンのページで項目にタイトルを付けてください。</translation>
+    </message>
+</context>
+<context>
     <name>TourProcessWgt</name>
     <message>
         <location filename="../src/sceneeditor/tourprocesswgt.cpp" line="+46"/>
@@ -1889,6 +2182,41 @@ Do you want to continue?</source>
 during tour guide.</source>
         <translation>ガイド中は BGM と
 シーンの音声を止める。</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedReplacements</name>
+    <message>
+        <source>the picture of scene %1</source>
+        <translation>シーン %1 の画像</translation>
+    </message>
+    <message>
+        <source>the pictures of hotspot %1</source>
+        <translation>ホットスポット %1 の画像</translation>
+    </message>
+    <message>
+        <source>another project file of the folder names %1 of the old content, and the new content has its name</source>
+        <translation>フォルダー内の別のプロジェクトファイルが古い内容の %1 を参照しており、新しい内容に同じ名前のファイルがあります</translation>
+    </message>
+    <message>
+        <source>an earlier replacement</source>
+        <translation>以前の置き換え</translation>
+    </message>
+    <message>
+        <source>its record is gone, and the trash does not take what is left</source>
+        <translation>その記録はなく、残りのものをごみ箱が受け付けません</translation>
+    </message>
+    <message>
+        <source>An earlier replacement left %1 without its record; what it held may still be needed and was moved to the trash: %2.</source>
+        <translation>以前の置き換えで、記録のない %1 が残っていました。中身がまだ必要かもしれないため、ごみ箱へ移しました：%2。</translation>
+    </message>
+    <message>
+        <source>The unfinished replacement of %1 cannot be settled: its record in %2 cannot be read, or names files that are not its own. Nothing was moved or deleted; the files in that folder stay there. Look through them, and remove the folder yourself once you no longer need them.</source>
+        <translation>%1 の未完了の置き換えを片付けられません：%2 にあるその記録を読み込めないか、記録に自分のものでないファイルが含まれています。何も移動・削除していません。そのフォルダーのファイルはそのまま残ります。中身を確認し、不要になったらフォルダーをご自身で削除してください。</translation>
+    </message>
+    <message>
+        <source>The unfinished replacement of %1 could not be settled: %2. Nothing was deleted: the files in use stay in %3, and those set aside stay in %4.</source>
+        <translation>%1 の未完了の置き換えを片付けられませんでした：%2。何も削除していません。使用中のファイルは %3 に、取り置いたファイルは %4 に残っています。</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2562,14 @@ during tour guide.</source>
         <source>the project file %1 could not be written (%2)</source>
         <translation>プロジェクトファイル %1 を書き込めませんでした（%2）</translation>
     </message>
+    <message>
+        <source>the copy&apos;s tour settings could not be written (%1: %2)</source>
+        <translation>コピーのツアー設定を書き込めませんでした（%1：%2）</translation>
+    </message>
+    <message>
+        <source>%1 (another disk or folder is mounted there)</source>
+        <translation>%1（そこには別のディスクかフォルダーがマウントされています）</translation>
+    </message>
 </context>
 <context>
     <name>ZLVEditGroupDialog</name>
@@ -2337,6 +2673,10 @@ during tour guide.</source>
         <location line="-5"/>
         <source>no path</source>
         <translation>パスがありません</translation>
+    </message>
+    <message>
+        <source>it changed while it was copied</source>
+        <translation>コピー中に変更されました</translation>
     </message>
 </context>
 <context>
@@ -2770,6 +3110,10 @@ during tour guide.</source>
         <source>The user&apos;s guide could not be opened in a web browser. Open %1 in your browser to read it.</source>
         <translation>ユーザーガイドを Web ブラウザーで開けませんでした。ブラウザーで %1 を開いてお読みください。</translation>
     </message>
+    <message>
+        <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
+        <translation>プロジェクト名「%1」には「/」や「\」を含められません。別の名前を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3065,6 +3409,26 @@ during tour guide.</source>
         <location line="+3"/>
         <source>I see!</source>
         <translation>了解</translation>
+    </message>
+    <message>
+        <source>File:%1 is %2 MB; a button picture may be at most %3 MB.</source>
+        <translation>ファイル：%1 のサイズは %2 MB です。ボタン画像は %3 MB までです。</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>%1 超</translation>
+    </message>
+    <message>
+        <source>The button pictures of the ZIP file come to more than %1 MB together; a button set may hold at most %1 MB.</source>
+        <translation>ZIP ファイルのボタン画像は合計で %1 MB を超えています。ボタンセットは %1 MB までです。</translation>
+    </message>
+    <message>
+        <source>File:%1 is %2 x %3 pixels; a button picture may be at most %4 x %4 pixels.</source>
+        <translation>ファイル：%1 は %2 x %3 ピクセルです。ボタン画像は %4 x %4 ピクセルまでです。</translation>
+    </message>
+    <message>
+        <source>File:%1 cannot be written into the button set: %2</source>
+        <translation>ファイル：%1 をボタンセットに書き込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -3632,6 +3996,10 @@ during tour guide.</source>
         <location line="-354"/>
         <source>new project%1</source>
         <translation>新規プロジェクト%1</translation>
+    </message>
+    <message>
+        <source>The project name cannot contain &quot;/&quot; or &quot;\&quot;, please re-enter</source>
+        <translation>プロジェクト名には「/」や「\」を含められません。入力し直してください</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,38 @@ test('each form tells its device, and the tour shows from the configuration it i
     }
 });
 
+test('sisters and tiles are read where the project keeps them, with no word of web servers', async () => {
+    const name = 'Tiled';
+    const SISTER_COLOUR = [40, 40, 200];
+    const project = join(folder, name);
+    const file = (path) => pathToFileURL(join(project, path)).href;
+    for (const [row, col] of [[0, 0], [0, 1], [1, 0], [1, 1]]) {
+        write(join(project, `Scene/1001/1/${row}_${col}.jpg`), solid(1024, 512, SCENE_COLOUR));
+    }
+    write(join(project, 'Scene/1002/preview.jpg'), solid(800, 400, SISTER_COLOUR));
+    const { configUrl } = writeProject(name, [{
+        sceneId: 1001, sceneName: 'Day',
+        sceneBlockModel: { fileBlockDir: file('Scene/1001/1/'), sceneWidth: 2048, sceneHeight: 1024 },
+        sisters: { listName: 'When', list: [
+            { sceneName: 'Night', scene: { sceneId: 1002, sceneFilePath: file('Scene/1002/preview.jpg') } },
+        ] },
+    }]);
+    await withPreview('', async (page) => {
+        await page.evaluate(configurationCall(configUrl));
+        await waitFor(page, sceneSettled(1001));
+        assert.equal(await page.evaluate("document.body.getAttribute('data-error')"), null);
+        const deadline = Date.now() + PAGE_TIMEOUT_MS - 20000;
+        let shot = await screenshotWhen(page, (png) => near(middleColour(png), SCENE_COLOUR), deadline);
+        assert.ok(near(middleColour(shot), SCENE_COLOUR), `the tiles show, got ${middleColour(shot)}`);
+        await page.evaluate("document.querySelector('.zlv-sister[data-scene=\"1002\"]').click(), true");
+        await waitFor(page, sceneSettled(1002));
+        assert.equal(await page.evaluate("document.body.getAttribute('data-error')"), null);
+        shot = await screenshotWhen(page, (png) => near(middleColour(png), SISTER_COLOUR), deadline);
+        assert.ok(near(middleColour(shot), SISTER_COLOUR), `the sister's picture shows, got ${middleColour(shot)}`);
+        assert.equal(await page.evaluate("document.body.hasAttribute('data-local-files')"), false);
+    });
+});
+
 test('files outside the project are refused', async () => {
     const name = 'Refusing';
     const outsideUrl = pathToFileURL(join(folder, 'outside/pano.jpg')).href;

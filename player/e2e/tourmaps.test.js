@@ -232,6 +232,57 @@ test('the earth map: the scenes\' places, the current one with its cone, a click
     });
 });
 
+// Where the map's box lies and which places show inside it.
+const earthFrame = (page) => page.evaluate(() => {
+    const map = document.querySelector('.zlv-earth');
+    const box = map.getBoundingClientRect();
+    const inside = [...document.querySelectorAll('.zlv-earth-place')].filter((place) => {
+        const r = place.getBoundingClientRect();
+        const x = r.left + r.width / 2;
+        const y = r.top + r.height / 2;
+        return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+    }).map((place) => place.getAttribute('data-scene'));
+    return { here: map.getAttribute('data-here'), inside: inside.sort() };
+});
+
+test('the earth map of a scene without a place claims none: no current place, every place framed', async () => {
+    // Scene 1001 has no place; the author left the map close in on 1003, a
+    // scene of the other group.
+    const earth = {
+        type: 'baidu', name: 'baiduMap', zoom: 10, lng: PLACES[1003].lng, lat: PLACES[1003].lat, sceneMapId: 'baiduMap1',
+        data: [1002, 1003].map((id) => ({
+            sceneId: id, title: '', pan: PLACES[id].lng, tilt: PLACES[id].lat, angle: 0, scenePan: 180, sceneTilt: 0,
+            sceneFov: 120, icon: { src: './HotPoint/map_02.png', width: 28, height: 41 },
+        })),
+    };
+    await withTour('earth-unplaced', { params: { sceneMap: [earth] } }, async (page) => {
+        // The map as it stands once it has taken the scene in (data-here
+        // tells which, once known) and stopped moving.
+        const shownFor = async (scene, here) => {
+            await page.waitForFunction(sceneSettled(scene));
+            await page.waitForFunction((id) => document.querySelector('.zlv-maps').getAttribute('data-earth') === 'shown'
+                && (id === null || document.querySelector('.zlv-earth').getAttribute('data-here') === id), here);
+            await page.waitForFunction(() => !document.querySelector('.leaflet-zoom-anim, .leaflet-pan-anim'));
+            return { places: await earthShown(page), frame: await earthFrame(page) };
+        };
+        let shown = await shownFor(1001, null);
+        assert.deepEqual(shown.frame.inside, ['1002', '1003'], 'the map frames every scene that has a place');
+        assert.deepEqual(Object.values(shown.places).map((p) => p.current), [false, false], 'no place is marked as here');
+        assert.equal(shown.frame.here, 'none');
+
+        await page.locator('.zlv-earth-place[data-scene="1002"]').click();
+        shown = await shownFor(1002, '1002');
+        assert.equal(shown.places[1002].current, true);
+        assert.ok(shown.frame.inside.includes('1002'));
+
+        // Back in the scene without a place, the map lets go of the last one.
+        await page.locator('.zlv-strip-item[data-scene="1001"]').click();
+        shown = await shownFor(1001, 'none');
+        assert.deepEqual(Object.values(shown.places).map((p) => p.current), [false, false]);
+        assert.deepEqual(shown.frame.inside, ['1002', '1003']);
+    });
+});
+
 // Scenes around Venice, placed as the program writes them (no title of
 // their own), on a map kept close in on the town's centre: 1:50m coasts
 // put it in the sea, 1:10m ones on its islands.

@@ -224,6 +224,9 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
 
 test('a phone shows the phone\'s buttons, from an imported set', async () => {
     await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS, contextOptions: PHONE }, async (page) => {
+        // A browser that reports the orientation without asking the visitor
+        // (those that ask: tourorientation.test.js).
+        await page.addInitScript(() => { delete window.DeviceOrientationEvent.requestPermission; });
         await openTour(page, 'custom/tour.html');
         assert.equal(await page.evaluate('document.body.dataset.device'), 'phone');
         await waitFor(page, `${navButtons}.every((b) => b.loaded)`);

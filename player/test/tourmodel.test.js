@@ -281,6 +281,20 @@ test('sister pictures as the program writes them: each head has its switch, the 
     assert.equal(sistersOf(groupScene), null);
 });
 
+test('a sister not cut into tiles yet is shown from its picture, as its head is', () => {
+    const tour = readTour({ params: { scenesArr: [
+        { sceneId: 7, sceneFilePath: './Scene/7/preview.jpg', sisters: { list: [
+            { sceneName: 'Night', scene: { sceneId: 8, sceneFilePath: './Scene/8/preview.jpg' } },
+            { sceneName: 'Lost', scene: { sceneId: 9, sceneFilePath: '../../elsewhere.jpg' } },
+        ] } },
+    ] } });
+    const [head] = tour.scenes;
+    const [night, lost] = head.sisters.list;
+    assert.deepEqual([head.tiles.picture, head.tiles.dir, head.tiles.file(0, 0)], [true, 'Scene/7/', 'preview.jpg']);
+    assert.deepEqual([night.tiles.picture, night.tiles.dir, night.tiles.file(0, 0)], [true, 'Scene/8/', 'preview.jpg']);
+    assert.equal(lost.tiles, null, 'a picture outside the tour is not shown');
+});
+
 test('introductions: the scene\'s own text, or its group\'s when the group shares one', () => {
     const scene = (sceneId, group, text) => ({ sceneId, group, text, sceneBlockModel: blockModel(sceneId, 2048, 1024) });
     const { scenes } = readTour({ params: {

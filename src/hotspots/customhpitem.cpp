@@ -17,9 +17,11 @@ CustomHpItem::CustomHpItem(QWidget* parent)
 
 CustomHpItem::CustomHpItem(const Kind& kind, QWidget* parent)
     : StyledHpItem(kind.type, QStringLiteral("customItem.qss"),
-                   kind.tenStyles ? QString() : QStringLiteral("text_%1.png"), QStringLiteral("zdy"), parent),
+                   AbstractHotspot::kindIconBase(kind.type) + QStringLiteral("_%1.png"), QStringLiteral("zdy"), parent),
       m_kind(kind)
 {
+    if (kind.tenStyles)
+        useTenStyles();
     captionLabel()->setText(kind.caption);
     setIndicatorFollowsStyle(kind.indicatorFollowsStyle);
 }

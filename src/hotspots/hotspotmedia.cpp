@@ -111,6 +111,17 @@ void withdrawPendingDelete(const QString& path)
 
 namespace {
 
+// Two files of the same bytes (read in full: photos are small).
+bool sameContent(const QString& one, const QString& other)
+{
+    QFile first(one);
+    QFile second(other);
+    if (QFileInfo(other).isSymLink() || !first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly)
+        || first.size() != second.size())
+        return false;
+    return first.readAll() == second.readAll();
+}
+
 bool fail(QString* error, const QString& message)
 {
     qWarning() << "savePhotos:" << message;
@@ -175,11 +186,21 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
         taken.insert(name);
         names << name;
     }
-    // The saved file tells old from new by the list: new pictures under the
-    // saved names take a name of their own.
-    for (int i = 0; i < files.size() && UnfinishedReplacements::photoContent(names) == savedContent; ++i) {
-        if (liesIn(files.at(i), folder))
-            continue; // the same picture: either side holds it
+    // The saved file tells old from new by the list, and a name on both
+    // sides is one picture: a new picture under a saved name takes a name of
+    // its own, so that a project file naming it finds its own picture
+    // whichever side is in place.
+    const QStringList savedNames = savedContent.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& saved : savedNames)
+        taken.insert(saved);
+    const auto savedPicture = [&](const QString& name) {
+        return replacement.isWaiting() ? StagedReplacement::keptAsidePath(work, entry + QLatin1Char('/') + name)
+                                       : folder + QLatin1Char('/') + name;
+    };
+    for (int i = 0; i < files.size(); ++i) {
+        if (liesIn(files.at(i), folder) || !savedNames.contains(names.at(i))
+            || sameContent(files.at(i), savedPicture(names.at(i))))
+            continue; // the same picture, or a name of the new side alone
         QString name = clashName(names.at(i));
         while (taken.contains(name))
             name = clashName(names.at(i));

@@ -25,7 +25,8 @@ void SlidingDoorItem::bindHotspot(AbstractHotspot* hotspot)
 {
     setHotspot(hotspot);
     captionLabel()->setText(isPictureMap() ? tr("Picture Map Hotspot") : tr("Sliding Door Hotspot"));
-    showPlainIcon(QStringLiteral("skin/image/HotspotStyleImage/Static/Normal/slidingdoor.png"));
+    showPlainIcon(isPictureMap() ? QStringLiteral("skin/image/HotspotStyleImage/Static/Normal/picturemap.png")
+                                 : QStringLiteral("skin/image/HotspotStyleImage/Static/Normal/slidingdoor.png"));
 }
 
 QStringList SlidingDoorItem::deleteButtonMedia()

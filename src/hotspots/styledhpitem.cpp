@@ -49,7 +49,7 @@ void StyledHpItem::addStyleBlock()
         for (int n = 1; n <= 5; ++n)
             connect(m_grid->button(n - 1), &QPushButton::clicked, this, [this, n] { selectStyle(n); });
     }
-    m_grid->build(m_kindPattern, m_styleButtons);
+    m_grid->build(m_kindPattern, m_tenStyles, m_styleButtons);
     connect(m_grid, &StyleGrid::styleClicked, this, &StyledHpItem::chooseStyle);
     connect(m_grid, &StyleGrid::areaClicked, this, &StyledHpItem::chooseArea);
 

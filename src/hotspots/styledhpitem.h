@@ -16,8 +16,8 @@ class StyledHpItem : public HotspotItemWidget
     Q_OBJECT
 
 public:
-    // kindPattern: the kind's style picture pattern ("photo_%1.png"), empty
-    // for the ten-style grid. fallbackPrefix names the header pictures of
+    // kindPattern: the kind's style picture pattern ("photo_%1.png").
+    // fallbackPrefix names the header pictures of
     // plain styles ("pic" for "hotManger/pic0%1_nomal.png").
     StyledHpItem(int type, const QString& qssName, const QString& kindPattern, const QString& fallbackPrefix,
                  QWidget* parent);
@@ -38,6 +38,9 @@ protected:
     void addIndicatorBox(QLayout* layout = nullptr);
     // Fills the custom-icon row and the indicator box from the hotspot.
     void fillIconRowAndIndicator();
+    // The kind has the ten-style grid (five common dynamic styles, five
+    // static ones of its own) instead of the thirteen-style one.
+    void useTenStyles() { m_tenStyles = true; }
     // Whether style and area buttons show and hide the indicator box.
     void setIndicatorFollowsStyle(bool follows) { m_indicatorFollowsStyle = follows; }
     // pbStyle1 to pbStyle5 first send the plain styles 1 to 5 (the grid's
@@ -58,6 +61,7 @@ private:
     QCheckBox* m_checkBoxShowLine = nullptr;
     bool m_indicatorFollowsStyle = true;
     bool m_plainStyleHandlers = false;
+    bool m_tenStyles = false;
 };
 
 #endif // STYLEDHPITEM_H

@@ -38,13 +38,13 @@ int StyleGrid::styleOf(bool tenStyles, int position)
     return position < 13 ? position - 7 : 0;
 }
 
-QString StyleGrid::pictureOf(const QString& kindPattern, int position)
+QString StyleGrid::pictureOf(const QString& kindPattern, bool tenStyles, int position)
 {
-    if (kindPattern.isEmpty()) {
+    if (tenStyles) {
         if (position < 5)
             return dynamicFolder + QStringLiteral("common_%1.png").arg(position + 1);
         if (position < 10)
-            return staticFolder + QStringLiteral("custom_%1.png").arg(position - 4);
+            return staticFolder + kindPattern.arg(position - 4);
         return position == 10 ? areaPicture : QString();
     }
     if (position < 3)
@@ -66,9 +66,8 @@ QString StyleGrid::buttonSheet(const QString& picture)
         .arg(picture);
 }
 
-void StyleGrid::build(const QString& kindPattern, QList<StyleButtonRecord*>& records)
+void StyleGrid::build(const QString& kindPattern, bool tenStyles, QList<StyleButtonRecord*>& records)
 {
-    const bool tenStyles = kindPattern.isEmpty();
     const int styles = tenStyles ? 10 : 13;
     for (int i = 0; i < m_buttons.size(); ++i) {
         QPushButton* button = m_buttons.at(i);
@@ -80,7 +79,7 @@ void StyleGrid::build(const QString& kindPattern, QList<StyleButtonRecord*>& rec
             continue;
         }
         button->setFixedSize(28, 28);
-        const QString picture = pictureOf(kindPattern, i);
+        const QString picture = pictureOf(kindPattern, tenStyles, i);
         button->setStyleSheet(buttonSheet(picture));
         if (i == styles) {
             button->setToolTip(tr("Draw as an area"));

@@ -28,13 +28,13 @@ public:
 
     // Gives the buttons their pictures and click handlers; adds one record
     // per button to records, in grid order. kindPattern is the kind's file
-    // pattern ("photo_%1.png"); an empty pattern makes the ten-style grid.
-    void build(const QString& kindPattern, QList<StyleButtonRecord*>& records);
+    // pattern ("photo_%1.png").
+    void build(const QString& kindPattern, bool tenStyles, QList<StyleButtonRecord*>& records);
 
     // The style and picture of a grid position; the area button and the
     // hidden ones give style 0.
     static int styleOf(bool tenStyles, int position);
-    static QString pictureOf(const QString& kindPattern, int position);
+    static QString pictureOf(const QString& kindPattern, bool tenStyles, int position);
     static QString buttonSheet(const QString& picture);
 
 signals:

@@ -22,19 +22,6 @@ struct IconName
     int number = 0;
 };
 
-QString kindIconBase(int type)
-{
-    switch (type) {
-    case HotspotAlbumPhoto: return QStringLiteral("photo");
-    case HotspotTextExplain:
-    case HotspotWeb:
-    case HotspotPdf: return QStringLiteral("text");
-    case HotspotVideoLink: return QStringLiteral("video");
-    case HotspotModelShow: return QStringLiteral("model");
-    default: return QString();
-    }
-}
-
 // Built-in icon of a style; folder words in lower case ("static"/"dynamic").
 IconName builtInIcon(int type, int s)
 {
@@ -61,7 +48,7 @@ IconName builtInIcon(int type, int s)
             icon.base = QStringLiteral("common");
             icon.number = s - 8;
         } else {
-            icon.base = kindIconBase(type);
+            icon.base = AbstractHotspot::kindIconBase(type);
             icon.number = s > 5 ? s - 5 : s;
         }
         break;
@@ -72,12 +59,16 @@ IconName builtInIcon(int type, int s)
             icon.base = QStringLiteral("common");
             icon.number = s - 5;
         } else {
-            icon.base = QStringLiteral("custom");
+            icon.base = AbstractHotspot::kindIconBase(type);
             icon.number = s;
         }
         break;
-    case HotspotSlidingDoor:
     case HotspotPicMap:
+        icon.folder = QStringLiteral("static");
+        icon.base = AbstractHotspot::kindIconBase(type);
+        icon.number = 1;
+        break;
+    case HotspotSlidingDoor:
     default:
         icon.folder = QStringLiteral("static");
         icon.base = QStringLiteral("slidingdoor");
@@ -181,6 +172,24 @@ QString AbstractHotspot::kindName(int type)
     }
 }
 
+QString AbstractHotspot::kindIconBase(int type)
+{
+    switch (type) {
+    case HotspotTurnScene: return QStringLiteral("change");
+    case HotspotAlbumPhoto: return QStringLiteral("photo");
+    case HotspotTextExplain: return QStringLiteral("text");
+    case HotspotVideoLink: return QStringLiteral("video");
+    case HotspotModelShow: return QStringLiteral("model");
+    case HotspotCustom: return QStringLiteral("custom");
+    case HotspotStreetView: return QStringLiteral("streetview");
+    case HotspotWeb: return QStringLiteral("web");
+    case HotspotPdf: return QStringLiteral("pdf");
+    case HotspotSlidingDoor: return QStringLiteral("slidingdoor");
+    case HotspotPicMap: return QStringLiteral("picturemap");
+    default: return QString();
+    }
+}
+
 int AbstractHotspot::kindGroup(int type)
 {
     if (type >= HotspotTurnScene && type <= HotspotModelShow)
@@ -265,8 +274,10 @@ QPixmap AbstractHotspot::getStylePixmap(int style)
     }
 
     QString relative;
-    if (type == HotspotSlidingDoor || type == HotspotPicMap) {
+    if (type == HotspotSlidingDoor) {
         relative = QStringLiteral("hotManger/ym0%1_nomal.png").arg(s);
+    } else if (type == HotspotPicMap) {
+        relative = QStringLiteral("hotManger/picmap0%1_nomal.png").arg(s);
     } else {
         IconName icon = builtInIcon(type, s);
         if (type == HotspotTurnScene && s <= 48) {

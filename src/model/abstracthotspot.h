@@ -112,6 +112,10 @@ public:
     AbstractHotspotData* getHotspotData() const { return m_data; }
 
     static QString kindName(int type);
+    // The word of the kind's own icons in file names ("photo" in
+    // static/photo_1_normal.png): each kind has its own, so that no two kinds
+    // look alike by default.
+    static QString kindIconBase(int type);
     // Custom icons and default styles are kept per kind group: kinds 0 to 4
     // one group each, the link kinds 5 to 8 share group 5; -1 for the others.
     static int kindGroup(int type);

@@ -2,7 +2,10 @@
 
 #include "zlvjson.h"
 
-int CustomHotspot::s_defaultStyle = 6;
+// The four link kinds share their default style. Their dynamic styles are
+// the common pictures, the same for the custom link and the street view, so
+// they start at style 1, where each of the four shows a picture of its own.
+int CustomHotspot::s_defaultStyle = 1;
 IconCustomData* CustomHotspot::s_defaultCustomIcon = nullptr;
 
 CustomHotspotData::CustomHotspotData()

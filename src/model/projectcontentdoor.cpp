@@ -116,6 +116,23 @@ bool ProjectContentDoor::isNamedByAnotherProjectFile(const QString& path) const
     return isListedElsewhere(cleanAbsolute(path));
 }
 
+QStringList ProjectContentDoor::namesInsideNamedElsewhere(const QString& folder) const
+{
+    QStringList names;
+    if (m_root.isEmpty() || folder.isEmpty())
+        return names;
+    readOthers();
+    const QString below = cleanAbsolute(folder) + QLatin1Char('/');
+    for (auto it = std::lower_bound(m_listedElsewhere.cbegin(), m_listedElsewhere.cend(), below);
+         it != m_listedElsewhere.cend() && it->startsWith(below); ++it) {
+        const QString name = it->mid(below.size()).section(QLatin1Char('/'), 0, 0);
+        if (!name.isEmpty() && (names.isEmpty() || names.last() != name))
+            names << name;
+    }
+    names.removeDuplicates();
+    return names;
+}
+
 bool ProjectContentDoor::isListedElsewhere(const QString& target) const
 {
     readOthers();

@@ -53,6 +53,10 @@ public:
     // asked. Moves that take entries away from where a project file names
     // them ask this.
     bool isNamedByAnotherProjectFile(const QString& path) const;
+    // The names of the entries directly inside folder that another project
+    // file of the folder names, itself or something inside it: which side of
+    // a swap of that folder the other files keep.
+    QStringList namesInsideNamedElsewhere(const QString& folder) const;
     // Another project file of the folder cannot be read (SiblingProjectFiles).
     bool hasUnreadableProjectFile() const;
 

@@ -295,7 +295,10 @@ Json::Value SceneManage::sisterJson(PublishFiles* publish)
         scene["thumbnail"] = ZLVJson::fromQString(sister->thumbnailFile(publish));
         scene["sceneType"] = ZLVJson::fromQString(sister->m_pData->sceneType);
         scene["sceneModel"] = "Sphere";
-        scene["sceneBlockModel"] = sister->tileJson();
+        // Tiles exist only in a published tour; the preview shows a sister
+        // from its picture, as it shows every scene.
+        if (publish)
+            scene["sceneBlockModel"] = sister->tileJson();
         Json::Value item(Json::objectValue);
         item["scene"] = scene;
         item["sceneName"] = ZLVJson::fromQString(sister->m_strSisterItem);

@@ -1,7 +1,9 @@
 #include "stagedreplacement.h"
 
 #include "checkedfilewriter.h"
+#include "panoramaimporter.h"
 #include "projectcontentdoor.h"
+#include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 const char* const StagedReplacement::StageName = ".replacing";
 const char* const StagedReplacement::AsideName = ".replaced";
@@ -89,6 +93,33 @@ bool readNames(const QJsonValue& value, QStringList* names)
         *names << name.toString();
     }
     return true;
+}
+
+// True when the other project files of the folder that name the entry
+// called name keep the swap's saved side of it and nothing of the new one:
+// the saved entries going back into place is what they name too. A photo
+// swap's side is its hotspot's list; a scene's preview, thumbnail and tiles
+// follow the panorama a file names, the only one of them it stores.
+bool othersKeepTheSaved(const QString& folder, const QString& name, const StagedReplacement::SwapRecord& record,
+                        const ProjectContentDoor& door)
+{
+    QStringList savedSide;
+    QStringList named;
+    if (record.subject == UnfinishedReplacements::photoSubject(name.toInt())) {
+        savedSide = record.savedContent.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        named = door.namesInsideNamedElsewhere(folder + QLatin1Char('/') + name);
+    } else {
+        savedSide = QStringList{record.savedContent,          PanoramaImporter::previewName(false),
+                                PanoramaImporter::previewName(true), PanoramaImporter::thumbnailName(false),
+                                PanoramaImporter::thumbnailName(true), QStringLiteral("1"),
+                                QStringLiteral("2"),                 QStringLiteral("3")};
+        named = door.namesInsideNamedElsewhere(folder);
+        if (!named.contains(record.savedContent))
+            return false;
+    }
+    return !named.isEmpty() && std::all_of(named.cbegin(), named.cend(), [&savedSide](const QString& other) {
+        return savedSide.contains(other);
+    });
 }
 
 QStringList unite(QStringList names, const QStringList& more)
@@ -319,6 +350,11 @@ QStringList StagedReplacement::keptAside(const QString& workFolder)
     return entriesOf(inWork(workFolder, KeptName));
 }
 
+QString StagedReplacement::keptAsidePath(const QString& workFolder, const QString& relative)
+{
+    return entryOf(inWork(workFolder, KeptName), relative);
+}
+
 bool StagedReplacement::settle(const QString& folder, const QString& workFolder, Verdict verdict,
                                const ProjectContentDoor& door, const QStringList& namedByProject, QString* whyKept)
 {
@@ -361,11 +397,24 @@ bool StagedReplacement::rollBack(const QString& folder, const QString& workFolde
         const QString entry = entryOf(folder, name);
         if (!isThere(entry))
             continue;
-        if (door.isNamedByAnotherProjectFile(entry) || (namedByProject.contains(name) && !keptNames.contains(name))) {
+        const bool namedElsewhere =
+            door.isNamedByAnotherProjectFile(entry) && !othersKeepTheSaved(folder, name, record, door);
+        if (namedElsewhere || (namedByProject.contains(name) && !keptNames.contains(name))) {
             held << name;
             continue;
         }
         whole = move(entry, entryOf(out, name)) && whole;
+    }
+    // From here on the folder's entries of those names are the saved ones
+    // coming back: a kill while they come back must not leave a record that
+    // calls them the swap's, or the next open would take them out again.
+    if (whole && held != record.owned) {
+        SwapRecord returning = record;
+        returning.owned = held;
+        QString reason;
+        // Not written: the saved entries still go back, only a kill meanwhile is not covered.
+        if (!writeRecord(workFolder, returning, &reason))
+            qWarning() << "replacement: its record cannot be written while it rolls back:" << workFolder << reason;
     }
     QStringList blocked;
     for (const QString& name : keptNames) {

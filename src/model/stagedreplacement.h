@@ -73,6 +73,8 @@ public:
     static RecordState readRecord(const QString& workFolder, SwapRecord* record);
     // The names of the entries kept aside in workFolder.
     static QStringList keptAside(const QString& workFolder);
+    // Where the entry at relative (inside the folder) is kept aside in workFolder.
+    static QString keptAsidePath(const QString& workFolder, const QString& relative);
 
     // The swap of folder recorded in workFolder, as the saved file decides,
     // its record read and trusted by the caller. namedByProject: entries of

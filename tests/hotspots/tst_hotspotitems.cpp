@@ -110,7 +110,9 @@ private slots:
         QFETCH(int, style);
         QFETCH(QString, picture);
         QCOMPARE(StyleGrid::styleOf(tenStyles, position), style);
-        QCOMPARE(StyleGrid::pictureOf(tenStyles ? QString() : QStringLiteral("photo_%1.png"), position), picture);
+        QCOMPARE(StyleGrid::pictureOf(tenStyles ? QStringLiteral("custom_%1.png") : QStringLiteral("photo_%1.png"),
+                                      tenStyles, position),
+                 picture);
     }
 
     void styleGridsShowEveryPictureWhole_data()

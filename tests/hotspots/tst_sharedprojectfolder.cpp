@@ -55,6 +55,9 @@ private slots:
     void unreadableSwapRecordKeepsTheSavedPhotos();
     void swapTheOpenCannotSettleIsTold();
     void backupCopiedWhileASwapWaitsKeepsItsContent();
+    void openPutsBackTheSavedContentThatABackupNamesToo();
+    void newPhotoNeverTakesASavedNameWithOtherContent_data();
+    void newPhotoNeverTakesASavedNameWithOtherContent();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -255,6 +258,68 @@ void TestSharedProjectFolder::backupCopiedWhileASwapWaitsKeepsItsContent()
     QCOMPARE(readAll(photoWork + "/aside/" + QString::number(m_album->getId()) + "/a.jpg"), photoA);
     QTRY_VERIFY_WITH_TIMEOUT(toldAbout(told, QDir::toNativeSeparators(sceneWork)), zlvtest::kEventWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(toldAbout(told, QDir::toNativeSeparators(photoWork)), zlvtest::kEventWaitMs);
+}
+
+// The user copies the saved file while a replacement of the picture and of
+// the photos waits, then opens the project without saving: both files name
+// the saved picture and photos, so the open puts all of the saved content
+// back, the preview and thumbnail of the saved picture included, and no
+// work folder is left.
+void TestSharedProjectFolder::openPutsBackTheSavedContentThatABackupNamesToo()
+{
+    const QString projectFile = m_project->m_projectFilePath;
+    const QMap<QString, QByteArray> saved = namedFiles(projectFile);
+    QVERIFY(saved.contains(m_hall->sceneFolder() + "/preview.jpg"));
+    const int sceneId = m_hall->getSceneId();
+    const int albumId = m_album->getId();
+    ScenePictureReplacer replacer(m_hall);
+    QVERIFY2(replacer.replaceWith(source("new1.jpg")), qPrintable(replacer.errorString()));
+    QVERIFY(HotspotMedia::savePhotos(m_album, {source("c.jpg")}));
+    const QString backup = project() + "/tour-backup.zlv";
+    QVERIFY(QFile::copy(projectFile, backup));
+
+    scenelistfixture::closeProject();
+    QVERIFY(loadAndWait(projectFile));
+    QCOMPARE(namedFiles(backup), saved);
+    QCOMPARE(namedFiles(projectFile), saved);
+    QVERIFY(!QFileInfo::exists(UnfinishedReplacements::sceneWorkFolder(project(), sceneId)));
+    QVERIFY(!QFileInfo::exists(UnfinishedReplacements::photoWorkFolder(project(), albumId)));
+}
+
+void TestSharedProjectFolder::newPhotoNeverTakesASavedNameWithOtherContent_data()
+{
+    QTest::addColumn<bool>("samePicture");
+    QTest::newRow("another picture called a.jpg") << false;
+    QTest::newRow("the saved a.jpg chosen again") << true;
+}
+
+// The album's saved photos are a.jpg and b.jpg. New photos with a picture
+// called a.jpg: another picture takes a name of its own, so that wherever
+// a.jpg is, it is the saved one; the same picture keeps its name. A backup
+// of the saved file copied meanwhile names a.jpg and b.jpg: after the save
+// its files are either its own or kept aside, never another picture under
+// its name.
+void TestSharedProjectFolder::newPhotoNeverTakesASavedNameWithOtherContent()
+{
+    QFETCH(bool, samePicture);
+    const QString other = m_dir->path() + "/other/a.jpg";
+    QVERIFY(QDir().mkpath(QFileInfo(other).path()));
+    QVERIFY(writePicture(other, 50, 20));
+    QVERIFY(readAll(other) != readAll(source("a.jpg")));
+    const QMap<QString, QByteArray> before = namedFiles(m_project->m_projectFilePath);
+    const QString chosen = samePicture ? source("a.jpg") : other;
+    QVERIFY(HotspotMedia::savePhotos(m_album, {chosen, source("c.jpg")}));
+    const QString backup = project() + "/tour-backup.zlv";
+    QVERIFY(QFile::copy(m_project->m_projectFilePath, backup));
+    const QStringList names = m_album->getPhotoList();
+    QCOMPARE(names.contains("a.jpg"), samePicture);
+    const QString photos = AbstractHotspot::photoFolderOf(m_album->getId());
+    QCOMPARE(readAll(photos + "/" + names.first()), readAll(chosen));
+
+    QVERIFY(saveAndWait(m_project->m_projectFilePath));
+    const QMap<QString, QByteArray> after = namedFiles(backup);
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        QCOMPARE(it.value(), before.value(it.key()));
 }
 
 ZLV_TEST_MAIN(TestSharedProjectFolder)

@@ -244,11 +244,13 @@ void TestHotspotBase::builtInIconPaths_data()
     QTest::newRow("model 13") << 4 << 13 << "dynamic/common_5";
     QTest::newRow("custom 5") << 5 << 5 << "static/custom_5";
     QTest::newRow("custom 6") << 5 << 6 << "dynamic/common_1";
-    QTest::newRow("street view uses custom") << 6 << 2 << "static/custom_2";
-    QTest::newRow("web uses text") << 7 << 2 << "static/text_2";
-    QTest::newRow("pdf uses text") << 8 << 7 << "dynamic/text_2";
+    QTest::newRow("street view 2") << 6 << 2 << "static/streetview_2";
+    QTest::newRow("street view 7") << 6 << 7 << "dynamic/common_2";
+    QTest::newRow("web 2") << 7 << 2 << "static/web_2";
+    QTest::newRow("web 10") << 7 << 10 << "dynamic/common_2";
+    QTest::newRow("pdf 7") << 8 << 7 << "dynamic/pdf_2";
     QTest::newRow("door any style") << 9 << 7 << "static/slidingdoor_1";
-    QTest::newRow("picture map any style") << 10 << 1 << "static/slidingdoor_1";
+    QTest::newRow("picture map any style") << 10 << 4 << "static/picturemap_1";
 }
 
 void TestHotspotBase::builtInIconPaths()
@@ -334,10 +336,11 @@ void TestHotspotBase::stylePixmaps_data()
     QTest::newRow("switch 51") << 0 << 51 << "HotspotStyleImage/Dynamic/Normal/common_3.png";
     QTest::newRow("album 2") << 1 << 2 << "HotspotStyleImage/Static/Normal/photo_2.png";
     QTest::newRow("web 10") << 7 << 10 << "HotspotStyleImage/Dynamic/Normal/common_2.png";
-    QTest::newRow("street view 3") << 6 << 3 << "HotspotStyleImage/Static/Normal/custom_3.png";
+    QTest::newRow("street view 3") << 6 << 3 << "HotspotStyleImage/Static/Normal/streetview_3.png";
+    QTest::newRow("pdf 2") << 8 << 2 << "HotspotStyleImage/Static/Normal/pdf_2.png";
     QTest::newRow("custom 8") << 5 << 8 << "HotspotStyleImage/Dynamic/Normal/common_3.png";
     QTest::newRow("door 3") << 9 << 3 << "hotManger/ym03_nomal.png";
-    QTest::newRow("picture map 1") << 10 << 1 << "hotManger/ym01_nomal.png";
+    QTest::newRow("picture map 1") << 10 << 1 << "hotManger/picmap01_nomal.png";
 }
 
 // Each case gets a picture of its own size at the expected place, so a
@@ -459,8 +462,8 @@ void TestHotspotBase::commonPlayerKeys()
     d->noPic = true;  // only the text kind carries it to the player
 
     const Json::Value json = hotspot.hotJson(&m_files);
-    QCOMPARE(ZLVJson::toQString(json["pic"]), QString("./HotPoint/static/text_3_normal.png"));
-    QCOMPARE(ZLVJson::toQString(json["active"]), QString("./HotPoint/static/text_3_active.png"));
+    QCOMPARE(ZLVJson::toQString(json["pic"]), QString("./HotPoint/static/web_3_normal.png"));
+    QCOMPARE(ZLVJson::toQString(json["active"]), QString("./HotPoint/static/web_3_active.png"));
     QCOMPARE(ZLVJson::toQString(json["title"]), QString::fromUtf8("Café"));
     QCOMPARE(json["pan"].asDouble(), 10.25);
     QCOMPARE(json["tilt"].asDouble(), -4.5);
@@ -526,8 +529,11 @@ void TestHotspotBase::defaultStylesPerKindGroup()
     SlidingDoorHotspot door;
     PicMapHotspot map;
     QCOMPARE(change.getDefaultStyle(), 31);
-    for (AbstractHotspot* hp : std::initializer_list<AbstractHotspot*>{&album, &text, &video, &model, &custom, &street, &web, &pdf})
+    for (AbstractHotspot* hp : std::initializer_list<AbstractHotspot*>{&album, &text, &video, &model})
         QCOMPARE(hp->getDefaultStyle(), 6);
+    // The link kinds start at a static style: each shows its own picture there.
+    for (AbstractHotspot* hp : std::initializer_list<AbstractHotspot*>{&custom, &street, &web, &pdf})
+        QCOMPARE(hp->getDefaultStyle(), 1);
     QCOMPARE(door.getDefaultStyle(), 1);
 
     // The link kinds share one value; the others keep theirs.
@@ -553,7 +559,7 @@ void TestHotspotBase::defaultStylesPerKindGroup()
     QVERIFY(!door.getDefaultCustomIcon());
 
     // Leave the defaults as a new run has them.
-    CustomHotspot::saveDefaultStyle(6);
+    CustomHotspot::saveDefaultStyle(1);
     TextExplainHotspot::saveDefaultStyle(6);
 }
 

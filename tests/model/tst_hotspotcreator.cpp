@@ -32,7 +32,7 @@ void TestHotspotCreator::cleanup()
     TrunsSceneHotspot::saveDefaultStyle(31);
     AlbumPhotoHotspot::saveDefaultStyle(6);
     TextExplainHotspot::saveDefaultStyle(6);
-    CustomHotspot::saveDefaultStyle(6);
+    CustomHotspot::saveDefaultStyle(1);
     customIconStates.clear();
 }
 
@@ -44,7 +44,7 @@ void TestHotspotCreator::newHotspotsTakeTheirKindsDefaultStyle_data()
     QTest::newRow("scene switch") << int(HotspotTurnScene) << 31 << true;
     QTest::newRow("album") << int(HotspotAlbumPhoto) << 6 << true;
     QTest::newRow("video") << int(HotspotVideoLink) << 6 << true;
-    QTest::newRow("pdf") << int(HotspotPdf) << 6 << true;
+    QTest::newRow("pdf") << int(HotspotPdf) << 1 << false;
     QTest::newRow("sliding door") << int(HotspotSlidingDoor) << 1 << false;
     QTest::newRow("picture map") << int(HotspotPicMap) << 1 << false;
 }

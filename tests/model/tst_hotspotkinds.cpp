@@ -431,6 +431,7 @@ void TestHotspotKinds::slidingDoor()
     PicMapHotspot map;
     QCOMPARE(map.getType(), 10);
     QCOMPARE(str(map.hotJson(nullptr)["type"]), QString("pictureMap"));
+    QCOMPARE(str(map.hotJson(nullptr)["pic"]), QString("../HotPoint/static/picturemap_1_normal.png"));
 }
 
 void TestHotspotKinds::doorEditorJson()

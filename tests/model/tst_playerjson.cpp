@@ -140,8 +140,12 @@ void TestPlayerJson::sistersAndHotspotsAppearOnlyWhenPresent()
         QCOMPARE(str(item["sceneName"]), QStringLiteral("Night"));
         QCOMPARE(item["scene"]["sceneId"].asInt(), sister->getSceneId());
         QCOMPARE(str(item["scene"]["sceneModel"]), QStringLiteral("Sphere"));
-        // The sisters' tiles are described in every mode.
-        QCOMPARE(item["scene"]["sceneBlockModel"]["sceneWidth"].asInt(), 8192);
+        // Like the scene's own, a sister's tiles are named only where they
+        // are published; elsewhere the sister is shown from its picture.
+        QCOMPARE(item["scene"].isMember("sceneBlockModel"), mode == SceneManage::PublishMode);
+        QCOMPARE(item["scene"]["sceneFilePath"].asString().empty(), false);
+        if (mode == SceneManage::PublishMode)
+            QCOMPARE(item["scene"]["sceneBlockModel"]["sceneWidth"].asInt(), 8192);
     }
 }
 

@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void killAtEachStepThenOpen_data();
     void killAtEachStepThenOpen();
+    void killDuringTheOpenThatRollsItBack();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -112,6 +113,44 @@ void TestScenePictureKill::killAtEachStepThenOpen()
         // Ran to its end: a save names the new picture.
         QCOMPARE(named, QLatin1String(saving ? "terrace.jpg" : "hall.jpg"));
         break;
+    }
+    QVERIFY2(killed > 1, qPrintable(QString::number(killed)));
+}
+
+// Two replacements wait for a save that never comes; the open that takes
+// the scene back to its saved picture is killed at any of its renames. The
+// next open ends the rollback: the saved picture, preview and thumbnail are
+// all there, none taken out again as if the swap had brought them.
+void TestScenePictureKill::killDuringTheOpenThatRollsItBack()
+{
+    int killed = 0;
+    for (int stopAt = 1; stopAt < 300; ++stopAt) {
+        const QString project = m_dir->path() + QStringLiteral("/r%1").arg(stopAt);
+        openProject(project);
+        SceneManage* scene = addScene("hall", 1);
+        const int sceneId = scene->getSceneId();
+        const QString folder = scene->sceneFolder();
+        const QString projectFile = ProjectManger::instance()->m_projectFilePath;
+        QVERIFY(projecttest::saveAndWait(projectFile));
+        const QMap<QString, QByteArray> before = projecttest::contentOf(folder);
+        QVERIFY(ScenePictureReplacer(scene).replaceWith(m_picture));
+        QVERIFY(ScenePictureReplacer(scene).replaceWith(m_second));
+
+        const bool stopped = zlvtest::runStoppingAt(zlvtest::FileStep::Rename, stopAt, [&projectFile]() {
+            closeProject();
+            (void)projecttest::loadAndWait(projectFile);
+        });
+
+        closeProject();
+        QVERIFY(projecttest::loadAndWait(projectFile));
+        const QMap<QString, QByteArray> after = projecttest::contentOf(folder);
+        const QString where = QStringLiteral("stopped at step %1: ").arg(stopAt) + QStringList(after.keys()).join(", ");
+        QVERIFY2(after == before, qPrintable(where));
+        QVERIFY2(!QFileInfo::exists(QFileInfo(folder).path() + QStringLiteral("/.%1.replacing").arg(sceneId)),
+                 qPrintable(where));
+        if (!stopped)
+            break;
+        ++killed;
     }
     QVERIFY2(killed > 1, qPrintable(QString::number(killed)));
 }

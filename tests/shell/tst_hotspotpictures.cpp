@@ -73,9 +73,10 @@ private slots:
             QStringLiteral("HotspotStyleImage/styleMenu.png"),
             QStringLiteral("hotManger/styleMenu.png"),
             QStringLiteral("HotspotStyleImage/Static/Normal/slidingdoor.png"),
+            QStringLiteral("HotspotStyleImage/Static/Normal/picturemap.png"),
         };
         QStringList numbered;
-        for (const char* prefix : {"pic", "model", "word", "vedio", "zdy", "ym"}) {
+        for (const char* prefix : {"pic", "model", "word", "vedio", "zdy", "ym", "picmap"}) {
             for (int n = 1; n <= 5; ++n)
                 numbered << QStringLiteral("hotManger/%1%2_nomal.png").arg(QLatin1String(prefix)).arg(n, 2, 10, QLatin1Char('0'));
         }

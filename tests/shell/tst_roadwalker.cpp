@@ -46,6 +46,8 @@ private slots:
         // A few seconds each on an idle machine.
         for (const quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 120;
+        // Short walks that once broke a rule: a backup of the saved file and a reopen.
+        QTest::newRow("seed 524004947") << 524004947u << 32;
     }
 
     void walkFixedSeeds()

@@ -6,7 +6,9 @@
 //
 // A place is a marker holding div.zlv-earth-place with data-scene, and
 // data-angle on the current one: the angle its cone shows; its name
-// (.zlv-earth-name) stands under its dot.
+// (.zlv-earth-name) stands under its dot. The map's box says where the
+// visitor is (data-here: the current scene's id, or "none" for a scene
+// without a place, whose map marks no place and frames them all).
 
 import 'leaflet/dist/leaflet.css';
 import './earthmapview.css';
@@ -21,6 +23,9 @@ import { coneAngle } from './mapguideconfig.js';
 const SIZE = 22;
 const DEFAULT_ZOOM = 8;
 const FITTED_MAX_ZOOM = 15;
+// A scene without a place frames the others from far enough that a single
+// one does not read as where the visitor stands.
+const OVERVIEW_MAX_ZOOM = DEFAULT_ZOOM;
 
 function iconOf(place, dotSrc, coneSrc) {
     return divIcon({
@@ -48,10 +53,11 @@ export function createEarthMap(container, { search, earth, pictures, onPick }) {
         marker.on('click', () => onPick(place.sceneId));
         places.set(place.sceneId, { place, marker });
     }
+    const allPlaces = latLngBounds(earth.places.map((p) => [p.lat, p.lng])).pad(0.2);
     if (earth.centre) {
         map.setView([earth.centre.lat, earth.centre.lng], earth.zoom ?? DEFAULT_ZOOM);
     } else {
-        map.fitBounds(latLngBounds(earth.places.map((p) => [p.lat, p.lng])).pad(0.2), { maxZoom: FITTED_MAX_ZOOM });
+        map.fitBounds(allPlaces, { maxZoom: FITTED_MAX_ZOOM });
     }
     let currentId = null;
     let pan = null;
@@ -68,6 +74,22 @@ export function createEarthMap(container, { search, earth, pictures, onPick }) {
             element.querySelector('.zlv-earth-cone').style.transform = `rotate(${angle}deg)`;
         }
     };
+    // The current scene's place in view; with none, every place. A map
+    // without a size yet (its panel hidden) is framed when it is shown.
+    const frame = () => {
+        const size = map.getSize();
+        if (size.x === 0 || size.y === 0) {
+            return;
+        }
+        if (currentId === null) {
+            map.fitBounds(allPlaces, { maxZoom: OVERVIEW_MAX_ZOOM, animate: false });
+            return;
+        }
+        const { marker } = places.get(currentId);
+        if (!map.getBounds().contains(marker.getLatLng())) {
+            map.panTo(marker.getLatLng());
+        }
+    };
     return {
         setCurrent(sceneId) {
             const before = elementOf(currentId);
@@ -77,16 +99,14 @@ export function createEarthMap(container, { search, earth, pictures, onPick }) {
                 places.get(currentId).marker.setZIndexOffset(0);
             }
             currentId = places.has(sceneId) ? sceneId : null;
+            container.setAttribute('data-here', currentId === null ? 'none' : String(currentId));
             const element = elementOf(currentId);
             if (element) {
                 element.classList.add('zlv-current');
-                const { marker } = places.get(currentId);
-                marker.setZIndexOffset(1000);
-                if (!map.getBounds().contains(marker.getLatLng())) {
-                    map.panTo(marker.getLatLng());
-                }
+                places.get(currentId).marker.setZIndexOffset(1000);
                 turn();
             }
+            frame();
         },
         turn(viewPan) {
             pan = viewPan;
@@ -94,6 +114,7 @@ export function createEarthMap(container, { search, earth, pictures, onPick }) {
         },
         resize() {
             map.invalidateSize();
+            frame();
         },
     };
 }

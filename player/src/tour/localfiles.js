@@ -38,8 +38,19 @@ export const inLanguage = (table, language) => table[String(language || '').toLo
 export const localFilesAdvice = (language) => inLanguage(ADVICE, language);
 export const panoramicVideoAdvice = (language) => inLanguage(PANORAMIC_VIDEO_ADVICE, language);
 
+// The editing program's own browser lets its pages on the disk read and
+// draw their files; its preview page says so (previewrole.js), and is then
+// held to none of the above.
+let programsBrowser = false;
+
+export function shownByTheProgram() {
+    programsBrowser = true;
+}
+
+// Whether the page is held to what a browser lets a page opened from the
+// disk do.
 export function isOpenedFromDisk(pageUrl) {
-    return new URL(pageUrl).protocol === 'file:';
+    return !programsBrowser && new URL(pageUrl).protocol === 'file:';
 }
 
 function loadScript(url) {

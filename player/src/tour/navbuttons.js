@@ -3,7 +3,9 @@
 // pictures of the chosen button set ("icons"), each doing what it says.
 // Buttons that cannot work here stay away: the map without a map or without
 // the maps feature, the gyroscope and VR (the stereo view turning with the
-// device) on a device without an orientation sensor. Full screen is offered on computers and tablets where the
+// device) on a device without an orientation sensor; where the browser asks
+// the visitor first, these two show on touch devices and ask on the press
+// (gyroscope.js). Full screen is offered on computers and tablets where the
 // browser allows it, and a mute button while background music plays.
 
 import { pictureButton } from './buttonpicture.js';
@@ -61,7 +63,9 @@ export class NavButtons {
             map: skin.hasMap && page.maps && typeof page.maps.toggle === 'function' ? () => page.maps.toggle() : null,
             littlePlanet: () => page.toggleLittlePlanet(),
             gyroscope: () => this.gyroscope.toggle(),
-            VRModel: page.stereo ? () => page.stereo.toggle() : null,
+            // Switching the stereo view off needs no question.
+            VRModel: page.stereo ? () => (page.stereo.isEnabled() ? page.stereo.toggle()
+                : this.gyroscope.whenAllowed(() => page.stereo.toggle())) : null,
         };
     }
 
@@ -83,7 +87,8 @@ export class NavButtons {
                 title: skin.rightClick.fullScreen }, () => toggleFullScreen(this.document));
         }
         // The gyroscope and the stereo view, which turns with the device,
-        // show once the device has reported an orientation.
+        // show once the device has reported an orientation, or at once
+        // where the press must ask for it.
         for (const key of ['gyroscope', 'VRModel']) {
             const button = this.buttons.get(key);
             if (button) {
@@ -117,8 +122,12 @@ export class NavButtons {
         button.classList.add('zlv-nav-button');
         button.setAttribute('data-key', key);
         button.addEventListener('click', () => {
-            action();
+            const done = action();
             this.showStates();
+            // An action that asks the visitor first shows its state once answered.
+            if (done && typeof done.then === 'function') {
+                done.then(() => this.showStates());
+            }
         });
         this.buttons.set(key, button);
         this.bar.appendChild(button);

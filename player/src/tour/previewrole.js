@@ -10,6 +10,7 @@
 // (?stateType=phone or pad, else a computer) and is told on the body as
 // data-device "phone", "pad" or "pc".
 
+import { shownByTheProgram } from './localfiles.js';
 import { acceptProjectFiles } from './tourmodel.js';
 import { TourPage } from './tourpage.js';
 
@@ -57,11 +58,14 @@ export function readFileText(url) {
 }
 
 // The tour page reading the configuration it is handed. The program's
-// browser lets a page from the disk read its files, so the page is not held
-// to what a tour opened from the disk in another browser may do.
+// browser lets a page from the disk read and draw its files, so the page is
+// not held to what a tour opened from the disk in another browser may do:
+// it reads the project's pictures, tiles and media where they lie, and
+// never sends the author to a web server or another browser.
 export class PreviewTourPage extends TourPage {
     constructor(root) {
         super(root);
+        shownByTheProgram();
         this.fromDisk = false;
         this.configUrl = null;
         // The device form comes with the page's address, not from the

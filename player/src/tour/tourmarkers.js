@@ -1,6 +1,6 @@
 // The markers that show one hotspot of the published tour: its icon (the
 // active picture while the pointer is on it, a gentle pulse for dynamic
-// styles) with its title, or its area as a polygon with the title in its
+// styles; data-kind names the hotspot's kind) with its title, or its area as a polygon with the title in its
 // middle; its indicator. Every part carries the hotspot, so a click on any of
 // them does what the hotspot does. Door and picture-map pictures lie in
 // their own layer (doorlayer.js).
@@ -30,7 +30,8 @@ function iconHtml(h, pageUrl) {
         pictures = '<span class="zlv-hotspot-dot"></span>';
     }
     const title = h.title.trim() === '' ? '' : `<span class="zlv-hot-title">${escapeHtml(h.title)}</span>`;
-    return `<div class="${classes.join(' ')}" data-hot="${escapeHtml(h.id)}">${pictures}${title}</div>`;
+    return `<div class="${classes.join(' ')}" data-hot="${escapeHtml(h.id)}" data-kind="${escapeHtml(h.type)}">`
+        + `${pictures}${title}</div>`;
 }
 
 // The marker configurations of a hotspot. The icon's marker has the

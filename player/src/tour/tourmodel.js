@@ -396,6 +396,13 @@ function limitsOf(entry) {
     };
 }
 
+// The level-1 tiles of a scene or a sister picture, or its one picture
+// while it is not cut into tiles (the preview of an unpublished project).
+function tilesOf(scene) {
+    return scene.sceneBlockModel === undefined ? pictureLayout(scene.sceneFilePath)
+        : tileLayout(scene.sceneBlockModel, scene.sceneFilePath);
+}
+
 // The other pictures of the same place ("sisters"): each is shown in the
 // scene's stead with the scene's hotspots, limits and view.
 //   { label, normalName, list: [{ id, name, thumbnail, tiles }] } or null
@@ -415,7 +422,7 @@ function sistersOf(entry) {
             id: scene.sceneId,
             name: String(item.sceneName || scene.sceneName || ''),
             thumbnail: pathInsideTour(scene.thumbnail),
-            tiles: tileLayout(scene.sceneBlockModel, scene.sceneFilePath),
+            tiles: tilesOf(scene),
         });
     }
     return list.length > 0
@@ -431,7 +438,7 @@ function readScene(entry) {
         name: String(entry.sceneName ?? ''),
         group: Number.isInteger(entry.group) ? entry.group : null,
         thumbnail: pathInsideTour(entry.thumbnail),
-        tiles: entry.sceneBlockModel === undefined ? pictureLayout(entry.sceneFilePath) : tileLayout(entry.sceneBlockModel, entry.sceneFilePath),
+        tiles: tilesOf(entry),
         view: degreesOf(entry.initPan, entry.initTilt, entry.initFov),
         limits: limitsOf(entry),
         littlePlanet: entry.isLittlePlanetEffect === true,

@@ -14,6 +14,7 @@
 #include "maindlgconfig.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "panoramareader.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
@@ -30,6 +31,7 @@
 #include "tourpublisher.h"
 #include "zlvjson.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -1112,6 +1114,9 @@ SavedNames RoadWalker::namesOf(const QByteArray& bytes, const QString& folder) c
         }
         if (info.isFile()) {
             names.files.insert(relative, digestOfEntry(path));
+            if (relative.startsWith(QLatin1String("Scene/")) && !relative.endsWith(QLatin1String("/preview.jpg"))
+                && !relative.endsWith(QLatin1String("/thumbnail.jpg")))
+                learnDerivedPictures(path);
             continue;
         }
         const auto sliced = m_slicedPanoramas.constFind(relative);
@@ -1168,7 +1173,8 @@ void RoadWalker::checkProjectFiles(const QString& folder)
             }
             const QString path = names.folder + QLatin1Char('/') + relative;
             if (it.value() == "dir") {
-                if (!QFileInfo(path).isDir() && !keptAsideAndTold(names.folder, relative, it.value()))
+                if (!QFileInfo(path).isDir() && !keptAsideAndTold(names.folder, relative, it.value())
+                    && !isTileLevelOfWholePanorama(names, relative))
                     fail(QStringLiteral("1"), QStringLiteral("%1 names the folder %2, which is gone")
                                                   .arg(QFileInfo(file).fileName(), relative));
                 continue;
@@ -1183,6 +1189,8 @@ void RoadWalker::checkProjectFiles(const QString& folder)
                 continue; // cut into tiles by a publish (the tiles maybe kept aside by a waiting swap)
             if (keptAsideAndTold(names.folder, relative, it.value()))
                 continue; // two project files name one entry with two contents: the other is kept, and said where
+            if (isMadeFromItsPanorama(names, relative, now))
+                continue;
             QString detail;
             if (qEnvironmentVariableIsSet("ZLV_WALK_VERBOSE")) {
                 const QString where = QFileInfo(path).path();
@@ -1243,6 +1251,72 @@ bool RoadWalker::keptAsideAndTold(const QString& folder, const QString& relative
     const QString where = QDir::toNativeSeparators(work);
     return std::any_of(m_reported.cbegin(), m_reported.cend(),
                        [&where](const QString& message) { return message.contains(where); });
+}
+
+bool RoadWalker::isTileLevelOfWholePanorama(const SavedNames& names, const QString& relative) const
+{
+    // Tiles are cut from the panorama at each publish; a scene keeps them
+    // for good only once its panorama is gone (sliced). While the panorama
+    // the file names is there, a publish may take the old tiles away (to the
+    // trash while a project file of the folder cannot be read) and cut them
+    // anew, and a kill between the two leaves none: the next publish cuts them.
+    static const QRegularExpression level(QStringLiteral("^(Scene/\\d+)/[123]$"));
+    const QRegularExpressionMatch match = level.match(relative);
+    if (!match.hasMatch())
+        return false;
+    const QString scene = match.captured(1) + QLatin1Char('/');
+    for (auto it = names.files.cbegin(); it != names.files.cend(); ++it) {
+        const QString name = it.key().mid(scene.size());
+        if (it.key().startsWith(scene) && name.contains(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
+            && name != QLatin1String("preview.jpg") && name != QLatin1String("thumbnail.jpg")
+            && digestOfEntry(names.folder + QLatin1Char('/') + it.key()) == it.value())
+            return true;
+    }
+    return false;
+}
+
+void RoadWalker::learnDerivedPictures(const QString& panorama) const
+{
+    const QByteArray digest = digestOfEntry(panorama);
+    if (digest.isEmpty() || m_derivedPictures.contains(digest))
+        return;
+    PanoramaReader reader(panorama);
+    if (reader.read() != PanoramaReader::Read)
+        return;
+    QStringList made;
+    for (const QImage& image : {reader.picture(), PanoramaReader::thumbnailOf(reader.picture())}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        made << QString::fromLatin1(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG", -1)
+                                        ? digestOf(bytes)
+                                        : QByteArray());
+    }
+    m_derivedPictures.insert(digest, made);
+}
+
+bool RoadWalker::isMadeFromItsPanorama(const SavedNames& names, const QString& relative, const QByteArray& now) const
+{
+    // A file stores a scene's panorama, never its preview or thumbnail: those
+    // have fixed names and are made from the panorama. Where two project files
+    // name one of them with two contents, a save may find there the one of
+    // the other file's picture, and a later settling puts back the one made
+    // from its own: that one is the file's whenever it was saved.
+    const bool preview = relative.endsWith(QLatin1String("/preview.jpg"));
+    if (now.isEmpty() || !(preview || relative.endsWith(QLatin1String("/thumbnail.jpg"))))
+        return false;
+    const QString scene = relative.section(QLatin1Char('/'), 0, 1) + QLatin1Char('/');
+    for (auto it = names.files.cbegin(); it != names.files.cend(); ++it) {
+        const QString name = it.key().mid(scene.size());
+        if (!it.key().startsWith(scene) || name.contains(QLatin1Char('/')) || name == QLatin1String("preview.jpg")
+            || name == QLatin1String("thumbnail.jpg") || it.value() == "dir")
+            continue;
+        // Known from when the panorama was seen; a sliced one is gone since.
+        learnDerivedPictures(names.folder + QLatin1Char('/') + it.key());
+        const QStringList made = m_derivedPictures.value(it.value());
+        if (made.size() == 2 && made.at(preview ? 0 : 1).toLatin1() == now)
+            return true;
+    }
+    return false;
 }
 
 bool RoadWalker::holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const

@@ -128,6 +128,13 @@ private:
     bool keptAsideAndTold(const QString& folder, const QString& relative, const QByteArray& digest) const;
     // A named entry that is not in place waits, whatever its content, in its swap's work folder.
     bool keptAsideWhereTold(const QString& folder, const QString& relative) const;
+    // A tile level of a scene whose panorama names holds is still there, whole.
+    bool isTileLevelOfWholePanorama(const SavedNames& names, const QString& relative) const;
+    // A preview or thumbnail that is the one made from the panorama names
+    // holds, as it is on disk now.
+    // Notes the preview and thumbnail the panorama at path makes, by its digest.
+    void learnDerivedPictures(const QString& panorama) const;
+    bool isMadeFromItsPanorama(const SavedNames& names, const QString& relative, const QByteArray& now) const;
     bool holdsDamagedProjectFile(const QMap<QString, QByteArray>& content) const;
     void checkTour(bool justPublished);
     void checkTourSettings();
@@ -187,6 +194,8 @@ private:
     QStringList m_reported; // everything the model told the user in this walk
     int m_pictureCount = 0;
 
+    // By a panorama's digest: the digests of the preview and thumbnail made from it.
+    mutable QHash<QByteArray, QStringList> m_derivedPictures;
     QStringList m_steps;
     QStringList m_failures;
     bool m_failed = false;
