@@ -55,9 +55,18 @@ async function connect(address) {
         events,
         send: (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
             const id = ++lastId;
-            waiting.set(id, { resolve, reject, method });
+            waiting.set(id, { resolve, reject, method, sessionId });
             socket.send(JSON.stringify({ id, method, params, sessionId }));
         }),
+        // Ends the calls waiting on a session whose page has gone.
+        fail(sessionId, why) {
+            for (const [id, call] of waiting) {
+                if (call.sessionId === sessionId) {
+                    waiting.delete(id);
+                    call.reject(new Error(`${call.method}: ${why}`));
+                }
+            }
+        },
         close: () => socket.close(),
     };
 }
@@ -119,16 +128,19 @@ export async function previewDriver({ viewport, projectRoot }) {
     const pages = [];
     const attachedPages = new EventEmitter();
     const errors = new Map();
+    const crashed = new Set();
+    const sessionOf = new Map();
 
     browser.events.on('Target.attachedToTarget', async ({ sessionId, targetInfo }) => {
         try {
             // The calls are taken in order: the page runs on with all of
             // them in place, and some are answered only once it runs.
             const calls = [];
+            sessionOf.set(targetInfo.targetId, sessionId);
             if (targetInfo.type === 'page') {
                 errors.set(sessionId, []);
                 calls.push(browser.send('Runtime.enable', {}, sessionId), browser.send('Network.enable', {}, sessionId),
-                    browser.send('Page.enable', {}, sessionId));
+                    browser.send('Page.enable', {}, sessionId), browser.send('Inspector.enable', {}, sessionId));
             }
             calls.push(browser.send('Runtime.runIfWaitingForDebugger', {}, sessionId));
             await Promise.all(calls);
@@ -139,6 +151,11 @@ export async function previewDriver({ viewport, projectRoot }) {
         } catch (e) {
             // The target went away while it was being set up.
         }
+    });
+    // A page whose renderer ended answers nothing more: what waits on it fails.
+    browser.events.on('Inspector.targetCrashed', (params, sessionId) => {
+        crashed.add(sessionId);
+        browser.fail(sessionId, 'the page\'s renderer ended');
     });
     browser.events.on('Runtime.exceptionThrown', ({ exceptionDetails }, sessionId) => {
         errors.get(sessionId)?.push(exceptionDetails.exception?.description || exceptionDetails.text);
@@ -171,6 +188,14 @@ export async function previewDriver({ viewport, projectRoot }) {
             end(sessionId, requestId, true);
         }
     });
+    browser.events.on('Target.targetCrashed', ({ targetId }) => {
+        const sessionId = sessionOf.get(targetId);
+        if (sessionId) {
+            crashed.add(sessionId);
+            browser.fail(sessionId, 'the page\'s renderer ended');
+        }
+    });
+    await browser.send('Target.setDiscoverTargets', { discover: true });
     await browser.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
 
     const nextPage = (seen) => new Promise((resolve, reject) => {
@@ -193,7 +218,8 @@ export async function previewDriver({ viewport, projectRoot }) {
             const seen = pages.length;
             process.stdout.write(`\n${OPEN_PREVIEW}\n`);
             const session = await nextPage(seen);
-            const send = (method, params) => browser.send(method, params, session);
+            const send = (method, params) => (crashed.has(session)
+                ? Promise.reject(new Error(`${method}: the page's renderer ended`)) : browser.send(method, params, session));
             const evaluate = async (expression) => {
                 const { result, exceptionDetails } = await send('Runtime.evaluate', {
                     expression: asJson(expression), awaitPromise: true, returnByValue: true });

@@ -188,6 +188,9 @@ int main(int argc, char** argv)
             return 1;
         qputenv("QTWEBENGINE_REMOTE_DEBUGGING", "127.0.0.1:" + QByteArray::number(probe.serverPort()));
     }
+    // The walk's own time, under ctest's, not the test library's default.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "870000");
     webtest::prepareEngine(argc, argv);
     QApplication app(argc, argv);
     TestPreviewRobot test;
