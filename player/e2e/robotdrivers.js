@@ -1,7 +1,8 @@
 // One small driver per browser engine, so that the visitor robot's walk
 // (robotwalk.js) runs unchanged on each: Chromium through playwright-core,
 // Firefox ESR over WebDriver BiDi through puppeteer-core, WebKitGTK through
-// its WebKitWebDriver with selenium-webdriver.
+// its WebKitWebDriver with selenium-webdriver; the program's own preview
+// window through previewdriver.js.
 //
 // A driver opens one page at a time:
 //   const page = await driver.open(url)    a window of VIEWPORT's size
@@ -18,6 +19,7 @@ import { accessSync, constants } from 'node:fs';
 import { delimiter, isAbsolute, join } from 'node:path';
 
 import { launchChromium } from './editorpages.js';
+import { previewDriver } from './previewdriver.js';
 import { findChromium } from './testsetup.js';
 
 export const VIEWPORT = { width: 1280, height: 720 };
@@ -56,6 +58,9 @@ export function missingFor(engine) {
             return 'webkit2gtk-driver is not installed';
         }
         return findProgram(MINIBROWSER) ? null : 'the WebKitGTK MiniBrowser is not installed';
+    }
+    if (engine === 'preview') {
+        return process.env.ZLV_PREVIEW_DEVTOOLS ? null : 'no preview window to drive (ZLV_PREVIEW_DEVTOOLS is not set)';
     }
     return `no driver for ${engine}`;
 }
@@ -204,6 +209,9 @@ async function webkitDriver() {
     };
 }
 
-export function startDriver(engine) {
+export function startDriver(engine, { projectRoot } = {}) {
+    if (engine === 'preview') {
+        return previewDriver({ viewport: VIEWPORT, projectRoot });
+    }
     return { chromium: chromiumDriver, firefox: firefoxDriver, webkit: webkitDriver }[engine]();
 }

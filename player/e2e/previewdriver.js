@@ -1,0 +1,282 @@
+// The visitor robot's driver for the program's own preview window: the page
+// runs in the program's web view, reached over Chromium's DevTools protocol
+// on the port the program's test opened (ZLV_PREVIEW_DEVTOOLS). The program
+// opens a preview window when the driver writes OPEN_PREVIEW on a line of its
+// own to standard output, and closes it on CLOSE_PREVIEW; each window's page
+// is held before it loads anything, so that every file it asks for is seen.
+//
+// Besides the page (robotdrivers.js describes it), the driver keeps the
+// page's requests as the walk's file server does:
+//   driver.files = { url, requests: [{ path, status }], answered(matches, waitMs), close() }
+// with each path as the server would see it: from the project folder or
+// from the page's own folder, whichever the file lies in.
+import { EventEmitter } from 'node:events';
+import { pathToFileURL } from 'node:url';
+
+import WebSocket from 'ws';
+
+export const OPEN_PREVIEW = 'zlv-robot: open preview';
+export const CLOSE_PREVIEW = 'zlv-robot: close preview';
+
+// How long the program may take to show a preview window's page.
+const OPEN_MS = 120000;
+
+// One DevTools connection to the browser; sessions of attached pages share it.
+async function connect(address) {
+    const socket = new WebSocket(address, { perMessageDeflate: false, maxPayload: 256 * 1024 * 1024 });
+    await new Promise((resolve, reject) => {
+        socket.once('open', resolve);
+        socket.once('error', reject);
+    });
+    const events = new EventEmitter();
+    const waiting = new Map();
+    let lastId = 0;
+    socket.on('message', (data) => {
+        const message = JSON.parse(String(data));
+        if (message.id !== undefined) {
+            const call = waiting.get(message.id);
+            waiting.delete(message.id);
+            if (message.error) {
+                call?.reject(new Error(`${call.method}: ${message.error.message}`));
+            } else {
+                call?.resolve(message.result);
+            }
+        } else {
+            events.emit(message.method, message.params, message.sessionId);
+        }
+    });
+    socket.on('close', () => {
+        for (const call of waiting.values()) {
+            call.reject(new Error(`${call.method}: the connection closed`));
+        }
+        waiting.clear();
+    });
+    return {
+        events,
+        send: (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
+            const id = ++lastId;
+            waiting.set(id, { resolve, reject, method, sessionId });
+            socket.send(JSON.stringify({ id, method, params, sessionId }));
+        }),
+        // Ends the calls waiting on a session whose page has gone.
+        fail(sessionId, why) {
+            for (const [id, call] of waiting) {
+                if (call.sessionId === sessionId) {
+                    waiting.delete(id);
+                    call.reject(new Error(`${call.method}: ${why}`));
+                }
+            }
+        },
+        close: () => socket.close(),
+    };
+}
+
+// The page's file requests as the walk's file server records them.
+function fileRecord(projectRoot) {
+    const requests = [];
+    const events = new EventEmitter();
+    const project = pathToFileURL(projectRoot).href.replace(/\/?$/, '/');
+    let pageFolder = null;
+    const record = (url, status) => {
+        const base = url.startsWith(project) ? project : pageFolder && url.startsWith(pageFolder) ? pageFolder : null;
+        const entry = { path: base ? `/${url.slice(base.length).split(/[?#]/)[0]}` : url, status };
+        requests.push(entry);
+        events.emit('answered', entry);
+    };
+    const answered = (matches, waitMs) => new Promise((done) => {
+        if (requests.some(matches)) {
+            done(true);
+            return;
+        }
+        const check = (entry) => {
+            if (matches(entry)) {
+                finish(true);
+            }
+        };
+        const timer = setTimeout(() => finish(false), waitMs);
+        const finish = (result) => {
+            clearTimeout(timer);
+            events.off('answered', check);
+            done(result);
+        };
+        events.on('answered', check);
+    });
+    return {
+        files: { url: project, requests, answered, close: async () => {} },
+        setPage(url) {
+            pageFolder = url.slice(0, url.lastIndexOf('/') + 1);
+        },
+        record,
+    };
+}
+
+const asJson = (expression) => `(async () => JSON.stringify(await (${expression})))()`;
+
+const KEYS = {
+    Escape: { key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 },
+    ArrowRight: { key: 'ArrowRight', code: 'ArrowRight', windowsVirtualKeyCode: 39 },
+    ArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', windowsVirtualKeyCode: 37 },
+};
+
+export async function previewDriver({ viewport, projectRoot }) {
+    const port = process.env.ZLV_PREVIEW_DEVTOOLS;
+    const version = await (await fetch(`http://127.0.0.1:${port}/json/version`)).json();
+    const browser = await connect(version.webSocketDebuggerUrl);
+    const record = fileRecord(projectRoot);
+    // Requests by id, per session, until they end.
+    const pending = new Map();
+    const pages = [];
+    const attachedPages = new EventEmitter();
+    const errors = new Map();
+    const crashed = new Set();
+    const sessionOf = new Map();
+
+    browser.events.on('Target.attachedToTarget', async ({ sessionId, targetInfo }) => {
+        try {
+            // The calls are taken in order: the page runs on with all of
+            // them in place, and some are answered only once it runs.
+            const calls = [];
+            sessionOf.set(targetInfo.targetId, sessionId);
+            if (targetInfo.type === 'page') {
+                errors.set(sessionId, []);
+                calls.push(browser.send('Runtime.enable', {}, sessionId), browser.send('Network.enable', {}, sessionId),
+                    browser.send('Page.enable', {}, sessionId), browser.send('Inspector.enable', {}, sessionId));
+            }
+            calls.push(browser.send('Runtime.runIfWaitingForDebugger', {}, sessionId));
+            await Promise.all(calls);
+            if (targetInfo.type === 'page') {
+                pages.push(sessionId);
+                attachedPages.emit('page');
+            }
+        } catch (e) {
+            // The target went away while it was being set up.
+        }
+    });
+    // A page whose renderer ended answers nothing more: what waits on it fails.
+    browser.events.on('Inspector.targetCrashed', (params, sessionId) => {
+        crashed.add(sessionId);
+        browser.fail(sessionId, 'the page\'s renderer ended');
+    });
+    browser.events.on('Runtime.exceptionThrown', ({ exceptionDetails }, sessionId) => {
+        errors.get(sessionId)?.push(exceptionDetails.exception?.description || exceptionDetails.text);
+    });
+    browser.events.on('Network.requestWillBeSent', ({ requestId, request }, sessionId) => {
+        if (request.url.startsWith('file:')) {
+            pending.set(`${sessionId}/${requestId}`, { url: request.url, status: 200 });
+        }
+    });
+    browser.events.on('Network.responseReceived', ({ requestId, response }, sessionId) => {
+        const request = pending.get(`${sessionId}/${requestId}`);
+        if (request && response.status > 0) {
+            request.status = response.status;
+        }
+    });
+    const end = (sessionId, requestId, failed) => {
+        const key = `${sessionId}/${requestId}`;
+        const request = pending.get(key);
+        if (request) {
+            pending.delete(key);
+            record.record(request.url, failed ? 404 : request.status);
+        }
+    };
+    browser.events.on('Network.loadingFinished', ({ requestId }, sessionId) => end(sessionId, requestId, false));
+    browser.events.on('Network.loadingFailed', ({ requestId, canceled }, sessionId) => {
+        // A media element stops loading what it has enough of.
+        if (canceled) {
+            pending.delete(`${sessionId}/${requestId}`);
+        } else {
+            end(sessionId, requestId, true);
+        }
+    });
+    browser.events.on('Target.targetCrashed', ({ targetId }) => {
+        const sessionId = sessionOf.get(targetId);
+        if (sessionId) {
+            crashed.add(sessionId);
+            browser.fail(sessionId, 'the page\'s renderer ended');
+        }
+    });
+    await browser.send('Target.setDiscoverTargets', { discover: true });
+    await browser.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+
+    const nextPage = (seen) => new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error('the program showed no preview window')), OPEN_MS);
+        const check = () => {
+            if (pages.length > seen) {
+                clearTimeout(timer);
+                attachedPages.off('page', check);
+                resolve(pages[seen]);
+            }
+        };
+        attachedPages.on('page', check);
+        check();
+    });
+
+    return {
+        name: 'preview',
+        files: record.files,
+        async open() {
+            const seen = pages.length;
+            process.stdout.write(`\n${OPEN_PREVIEW}\n`);
+            const session = await nextPage(seen);
+            const send = (method, params) => (crashed.has(session)
+                ? Promise.reject(new Error(`${method}: the page's renderer ended`)) : browser.send(method, params, session));
+            const evaluate = async (expression) => {
+                const { result, exceptionDetails } = await send('Runtime.evaluate', {
+                    expression: asJson(expression), awaitPromise: true, returnByValue: true });
+                if (exceptionDetails) {
+                    throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+                }
+                return result.value === undefined ? null : JSON.parse(result.value);
+            };
+            // The window the program shows: its preview page, at the walk's size.
+            const deadline = Date.now() + OPEN_MS;
+            let shown = null;
+            for (;;) {
+                shown = await evaluate(`({ href: location.href, width: innerWidth, height: innerHeight })`).catch(() => null);
+                if (shown && shown.href.includes('/preview.html') && shown.width === viewport.width
+                    && shown.height === viewport.height) {
+                    break;
+                }
+                if (Date.now() > deadline) {
+                    throw new Error(`the preview page at ${viewport.width}x${viewport.height}: ${JSON.stringify(shown)}`);
+                }
+                await evaluate('new Promise((done) => setTimeout(() => done(true), 200))').catch(() => null);
+            }
+            record.setPage(shown.href);
+            const mouse = (type, x, y, extra = {}) => send('Input.dispatchMouseEvent', { type, x, y, ...extra });
+            const left = { button: 'left', clickCount: 1 };
+            return {
+                errors: errors.get(session),
+                evaluate,
+                async click(x, y) {
+                    await mouse('mouseMoved', x, y);
+                    await mouse('mousePressed', x, y, { ...left, buttons: 1 });
+                    await mouse('mouseReleased', x, y, { ...left, buttons: 0 });
+                },
+                async drag(from, to) {
+                    await mouse('mouseMoved', from.x, from.y);
+                    await mouse('mousePressed', from.x, from.y, { ...left, buttons: 1 });
+                    for (let step = 1; step <= 10; ++step) {
+                        await mouse('mouseMoved', from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10,
+                            { button: 'left', buttons: 1 });
+                    }
+                    await mouse('mouseReleased', to.x, to.y, { ...left, buttons: 0 });
+                },
+                async wheel(x, y, deltaY) {
+                    await mouse('mouseMoved', x, y);
+                    await mouse('mouseWheel', x, y, { deltaX: 0, deltaY });
+                },
+                async key(name) {
+                    const key = KEYS[name] || { key: name };
+                    await send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+                    await send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+                },
+                screenshot: async () => Buffer.from((await send('Page.captureScreenshot', { format: 'png' })).data, 'base64'),
+                async close() {
+                    process.stdout.write(`\n${CLOSE_PREVIEW}\n`);
+                },
+            };
+        },
+        quit: async () => browser.close(),
+    };
+}
