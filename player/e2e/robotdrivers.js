@@ -70,6 +70,30 @@ export function missingFor(engine) {
 const asJson = (expression) => `(async () => JSON.stringify(await (${expression})))()`;
 const fromJson = (text) => (text === undefined || text === null ? null : JSON.parse(text));
 
+// A page of a library that drives the browser's mouse and keyboard
+// (playwright, puppeteer): the two differ only in a wheel turn's arguments,
+// the screenshot's type and what closes the page.
+function mousePage(page, errors, { wheel, screenshot, close }) {
+    return {
+        errors,
+        evaluate: async (expression) => fromJson(await page.evaluate(asJson(expression))),
+        click: (x, y) => page.mouse.click(x, y),
+        async drag(from, to) {
+            await page.mouse.move(from.x, from.y);
+            await page.mouse.down();
+            await page.mouse.move(to.x, to.y, { steps: 10 });
+            await page.mouse.up();
+        },
+        async wheel(x, y, deltaY) {
+            await page.mouse.move(x, y);
+            await wheel(deltaY);
+        },
+        key: (name) => page.keyboard.press(name),
+        screenshot,
+        close,
+    };
+}
+
 async function chromiumDriver() {
     const browser = await launchChromium(findChromium(), ['--autoplay-policy=no-user-gesture-required']);
     return {
@@ -80,24 +104,11 @@ async function chromiumDriver() {
             const errors = [];
             page.on('pageerror', (error) => errors.push(String(error)));
             await page.goto(url);
-            return {
-                errors,
-                evaluate: async (expression) => fromJson(await page.evaluate(asJson(expression))),
-                click: (x, y) => page.mouse.click(x, y),
-                async drag(from, to) {
-                    await page.mouse.move(from.x, from.y);
-                    await page.mouse.down();
-                    await page.mouse.move(to.x, to.y, { steps: 10 });
-                    await page.mouse.up();
-                },
-                async wheel(x, y, deltaY) {
-                    await page.mouse.move(x, y);
-                    await page.mouse.wheel(0, deltaY);
-                },
-                key: (name) => page.keyboard.press(name),
+            return mousePage(page, errors, {
+                wheel: (deltaY) => page.mouse.wheel(0, deltaY),
                 screenshot: () => page.screenshot(),
                 close: () => context.close(),
-            };
+            });
         },
         quit: () => browser.close(),
     };
@@ -128,24 +139,11 @@ async function firefoxDriver() {
             const errors = [];
             page.on('pageerror', (error) => errors.push(String(error)));
             await page.goto(url);
-            return {
-                errors,
-                evaluate: async (expression) => fromJson(await page.evaluate(asJson(expression))),
-                click: (x, y) => page.mouse.click(x, y),
-                async drag(from, to) {
-                    await page.mouse.move(from.x, from.y);
-                    await page.mouse.down();
-                    await page.mouse.move(to.x, to.y, { steps: 10 });
-                    await page.mouse.up();
-                },
-                async wheel(x, y, deltaY) {
-                    await page.mouse.move(x, y);
-                    await page.mouse.wheel({ deltaY });
-                },
-                key: (name) => page.keyboard.press(name),
+            return mousePage(page, errors, {
+                wheel: (deltaY) => page.mouse.wheel({ deltaY }),
                 screenshot: async () => Buffer.from(await page.screenshot()),
                 close: () => page.close(),
-            };
+            });
         },
         quit: () => browser.close(),
     };
