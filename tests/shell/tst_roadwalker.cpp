@@ -19,6 +19,10 @@ namespace {
 bool walkSeed(quint32 seed, int steps, QString* report, bool keepGoing = false, int* taken = nullptr)
 {
     QTemporaryDir dir;
+    if (qEnvironmentVariableIsSet("ZLV_WALK_KEEP")) {
+        dir.setAutoRemove(false);
+        std::fprintf(stderr, "walk folder: %s\n", qPrintable(dir.path()));
+    }
     roadwalk::RoadWalker walker(seed, QFileInfo(dir.path()).canonicalFilePath());
     const bool held = walker.walk(steps, keepGoing);
     *report = walker.report();

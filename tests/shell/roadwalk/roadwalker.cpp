@@ -892,8 +892,11 @@ QHash<QString, QByteArray> RoadWalker::panoramasNow() const
     for (SceneManage* scene : ProjectManger::instance()->getAllScenes(false)) {
         const QString relative = QStringLiteral("Scene/%1/").arg(scene->getSceneId()) + scene->getData()->imageName;
         const QString path = m_project + QLatin1Char('/') + relative;
-        if (QFileInfo(path).isFile())
+        if (QFileInfo(path).isFile()) {
             panoramas.insert(relative, digestOfEntry(path));
+            // Known before a publish cuts it into tiles and it is gone.
+            learnDerivedPictures(path);
+        }
     }
     return panoramas;
 }
@@ -997,7 +1000,7 @@ void RoadWalker::writeChildNotes() const
     if (!notes.open(QIODevice::WriteOnly))
         return;
     QDataStream out(&notes);
-    out << m_childUnitNames << m_sliceCandidates << quint32(m_saved.size());
+    out << m_childUnitNames << m_sliceCandidates << m_derivedPictures << quint32(m_saved.size());
     for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
         out << it.key() << it.value().folder << it.value().files << it.value().missingAtSave;
     notes.flush();
@@ -1011,7 +1014,9 @@ void RoadWalker::readChildNotes()
     QDataStream in(&notes);
     QStringList unitNames;
     quint32 count = 0;
-    in >> unitNames >> m_sliceCandidates >> count;
+    QHash<QByteArray, QStringList> derived;
+    in >> unitNames >> m_sliceCandidates >> derived >> count;
+    m_derivedPictures.insert(derived);
     m_childUnitNames << unitNames;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QByteArray key;
@@ -1143,6 +1148,8 @@ void RoadWalker::remember(const QByteArray& bytes, const SavedNames& names)
 
 void RoadWalker::checkAll()
 {
+    // What each panorama of the project makes, while it is there to be read.
+    panoramasNow();
     checkOutside();
     checkRemovalsBesideDamagedFile();
     for (const QString& folder : qAsConst(m_projectFolders))
