@@ -2,6 +2,7 @@
 #define PROJECTMANGER_H
 
 #include "abstractmanger.h"
+#include "modelchange.h"
 #include "projectfilestamp.h"
 #include "savedtextdigest.h"
 
@@ -245,6 +246,8 @@ signals:
     // A message for the user: the project file is damaged, or folders went to
     // the trash or stayed. The model only logs it; the window shows it.
     void sigReportToUser(QString message);
+    // One edit of the model, applied by the model's own methods: what it changed.
+    void sigModelChanged(const ModelChange& change);
 
 public slots:
     // Logs the message and passes it on as sigReportToUser.
@@ -254,6 +257,8 @@ public:
     // reportToUser from any thread, once the GUI thread's events come round:
     // what a save's removals or an open find is told after that work is done.
     static void reportToUserLater(const QString& message);
+    // For the model's own methods, once an edit is applied.
+    void announce(const ModelChange& change) { emit sigModelChanged(change); }
 
 private:
     friend class WorkerJob;
