@@ -4,6 +4,7 @@
 #include "projectsessionuser.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -126,7 +127,7 @@ private:
     COMResizer* m_resizer;
     QLabel* m_noRecentLabel = nullptr;
     QSet<const QLineEdit*> m_fieldsWithError;
-    ProjectSession* m_session = nullptr;
+    QPointer<ProjectSession> m_session;
     std::unique_ptr<ProjectSession> m_ownSession;
     bool m_replaceSettled = false;
 };
