@@ -205,3 +205,15 @@ void FloorPlanStore::removeRadar(SceneManage* scene)
     if (scene && scene->getData())
         scene->getData()->exit_flag = false;
 }
+
+void FloorPlanStore::standRadar(SceneManage* scene)
+{
+    SCENE_DATA* d = scene ? scene->getData() : nullptr;
+    if (!d || d->exit_flag)
+        return;
+    d->exit_flag = true;
+    ModelChange change = ModelChange::of(ModelChange::Subject::FloorPlan, QStringLiteral("exit_flag"));
+    change.groupId = d->groupId;
+    change.sceneId = d->id;
+    ProjectManger::instance()->announce(change);
+}

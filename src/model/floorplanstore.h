@@ -47,6 +47,8 @@ public:
     static void placeRadar(SceneManage* scene, double xFraction, double yFraction, const QSizeF& shownSize);
     static void turnRadar(SceneManage* scene, double angle);
     static void removeRadar(SceneManage* scene);
+    // A radar dropped on the plan stands there, wherever its place is read.
+    static void standRadar(SceneManage* scene);
 
 private:
     // The name the copy of fileName takes in the Map folder: never one

@@ -364,3 +364,17 @@ QString GroupManger::gpsPointsText() const
         return QString();
     return QString::fromStdString(ZLVJson::toCompactString(points));
 }
+
+// ---------------------------------------------------------------- the scene editor's edits
+
+bool GroupManger::shareIntroduction(bool on, const QString& text)
+{
+    const bool textChanges = on && m_pData->introduction != text;
+    if (m_pData->isGlobalIntroduction == on && !textChanges)
+        return false;
+    m_pData->isGlobalIntroduction = on;
+    if (on)
+        m_pData->introduction = text;
+    ProjectManger::instance()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("isGlobalIntroduction")));
+    return true;
+}

@@ -99,6 +99,10 @@ public:
     Json::Value planeMapJson(PublishFiles* publish) const;
     QString gpsPointsText() const;
 
+    // The scene editor's edit of the group's introduction: on, every scene
+    // of the group shows text; off, each its own again. Announces the change.
+    bool shareIntroduction(bool on, const QString& text);
+
 signals:
     void sigCountChange();
 
