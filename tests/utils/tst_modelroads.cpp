@@ -108,8 +108,8 @@ QString lineAt(const QString& text, int offset)
 
 struct Field
 {
-    QString type;
-    bool store = false;
+    QString type;       // the declared types of the fields of this name
+    bool store = false; // a field of the tour settings store
 };
 
 // What the reader knows of the records: their types and fields, the
@@ -118,7 +118,6 @@ class RecordCatalog
 {
 public:
     QSet<QString> types;
-    QSet<QString> storeTypes;
     QHash<QString, Field> fields; // by name, over all records
     QSet<QString> accessors;      // functions returning a writable record
     QSet<QString> qualifiedAccessors; // "Class::function"
@@ -127,8 +126,6 @@ public:
     int addRecord(const QString& code, const QString& type, bool store)
     {
         types << type;
-        if (store)
-            storeTypes << type;
         const auto declared = publicFields(code, type);
         for (const auto& [name, fieldType] : declared) {
             Field& field = fields[name];
@@ -152,6 +149,7 @@ public:
         return derived;
     }
 
+    // Functions of the code that hand out a writable record.
     void collectAccessors(const QString& code)
     {
         const QRegularExpression returning(QStringLiteral("(\\bconst\\s+)?\\b(%1)\\s*[*&]\\s*(?:(\\w+)\\s*::\\s*)?([A-Za-z_]\\w*)\\s*\\(")
