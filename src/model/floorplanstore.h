@@ -5,6 +5,7 @@
 #include <QString>
 
 class GroupManger;
+class SCENE_DATA;
 class SceneManage;
 
 // The floor plan of a scene group in the project: its picture in the
@@ -56,6 +57,8 @@ private:
     static QString targetName(const QString& fileName);
     [[nodiscard]] static bool copyPicture(const QString& source, const QString& target, QString* error);
     static void queueDeletionOf(const QString& fileName, const GroupManger* group);
+    // Tells the views which field of a radar changed.
+    static void announceRadar(const SCENE_DATA* scene, const QString& field);
 };
 
 #endif // FLOORPLANSTORE_H

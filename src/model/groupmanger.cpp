@@ -275,7 +275,7 @@ void GroupManger::setGroupMusic(const QString& path)
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
             scene->getData()->back_music = name;
-    }
+    }    announceMusic();
 }
 
 void GroupManger::setSceneMusic(const QString& path, int sceneId)
@@ -286,7 +286,7 @@ void GroupManger::setSceneMusic(const QString& path, int sceneId)
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
             scene->getData()->back_music = (scene->getSceneId() == sceneId) ? name : QString();
-    }
+    }    announceMusic();
 }
 
 void GroupManger::keepSceneMusic(int sceneId)
@@ -296,7 +296,7 @@ void GroupManger::keepSceneMusic(int sceneId)
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData() && scene->getSceneId() != sceneId)
             scene->getData()->back_music.clear();
-    }
+    }    announceMusic();
 }
 
 void GroupManger::clearMusic()
@@ -306,7 +306,7 @@ void GroupManger::clearMusic()
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
             scene->getData()->back_music.clear();
-    }
+    }    announceMusic();
 }
 
 Json::Value GroupManger::planeMapJson(PublishFiles* publish) const
@@ -366,6 +366,11 @@ QString GroupManger::gpsPointsText() const
 }
 
 // ---------------------------------------------------------------- the scene editor's edits
+
+void GroupManger::announceMusic() const
+{
+    ProjectManger::instance()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("back_music")));
+}
 
 bool GroupManger::shareIntroduction(bool on, const QString& text)
 {

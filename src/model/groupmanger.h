@@ -107,6 +107,8 @@ signals:
     void sigCountChange();
 
 private:
+    // The music setters' one change: the group's music and its scenes'.
+    void announceMusic() const;
     QList<SceneManage*> familyOf(SceneManage* scene) const;
     SceneManage* headOf(const SceneManage* sister) const;
 

@@ -1,5 +1,6 @@
 // The model's edit methods: each applies the model's rules, changes only
 // what differs and announces exactly one change.
+#include "floorplanstore.h"
 #include "groupmanger.h"
 #include "guidepoint.h"
 #include "hotspotcreator.h"
@@ -140,6 +141,42 @@ private slots:
         QCOMPARE(scene->getData()->back_music, QStringLiteral("a.mp3"));
         QCOMPARE(door->getData()->pos7, 8.0);
         QVERIFY(text->getHotspotData()->area && text->getHotspotData()->indicator);
+    }
+
+    // The model's older setters of music, radars and switch targets say
+    // what they changed as well, once per call.
+    void earlierSettersAnnounceToo()
+    {
+        GroupManger* group = nullptr;
+        SceneManage* scene = sceneInNewGroup(&group);
+        SceneManage* other = makeScene(QStringLiteral("Garden"));
+        group->addScene(other);
+        const int g = group->getGroupId();
+        const int s = scene->getSceneId();
+
+        QCOMPARE(announcedBy([=] { group->setGroupMusic("/music/sea.mp3"); return true; }),
+                 QList<ModelChange>{ModelChange::ofGroup(g, "back_music")});
+        QCOMPARE(other->getData()->back_music, QStringLiteral("sea.mp3"));
+        QCOMPARE(announcedBy([=] { group->clearMusic(); return true; }),
+                 QList<ModelChange>{ModelChange::ofGroup(g, "back_music")});
+
+        auto radarChange = [&](const QString& field) {
+            ModelChange change = ModelChange::of(ModelChange::Subject::FloorPlan, field);
+            change.groupId = scene->getData()->groupId;
+            change.sceneId = s;
+            return QList<ModelChange>{change};
+        };
+        QCOMPARE(announcedBy([=] { FloorPlanStore::placeRadar(scene, 0.5, 0.25, QSizeF(400, 200)); return true; }),
+                 radarChange("scaleWidth"));
+        QVERIFY(scene->getData()->exit_flag);
+        QVERIFY(announcedBy([=] { FloorPlanStore::standRadar(scene); return true; }).isEmpty());
+        QCOMPARE(announcedBy([=] { FloorPlanStore::turnRadar(scene, 45); return true; }), radarChange("angleInPlan"));
+        QCOMPARE(announcedBy([=] { FloorPlanStore::removeRadar(scene); return true; }), radarChange("exit_flag"));
+        QCOMPARE(announcedBy([=] { FloorPlanStore::standRadar(scene); return true; }), radarChange("exit_flag"));
+
+        TrunsSceneHotspot* hop = addSwitch(scene, other);
+        QCOMPARE(announcedBy([=] { return ProjectManger::instance()->retargetSceneSwitch(hop, s); }),
+                 QList<ModelChange>{ModelChange::ofHotspot(hop->getHotspotData()->sceneId, hop->getId(), "hotpint_targetId")});
     }
 
     // The opening view's "does not rotate" flag is set at one scope at a
