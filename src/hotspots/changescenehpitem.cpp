@@ -132,7 +132,7 @@ void ChangeSceneHpItem::fillForm()
     } else {
         const QString text = tr("go to ") + (m_targetScene ? m_targetScene->getSceneName() : QString());
         m_lineEdit->setText(text);
-        data->title = text;
+        m_hotspot->setTitle(text);
     }
     if (m_targetScene)
         m_checkBox->setChecked(data->littlePlanet);
@@ -141,13 +141,13 @@ void ChangeSceneHpItem::fillForm()
     m_checkBoxShowLine->setVisible(!data->area);
 
     connect(m_checkBox, &QCheckBox::toggled, this, [this](bool checked) {
-        if (isReady() && ProjectManger::instance()->findScene(switchHotspot()->getData()->targetId))
-            switchHotspot()->getData()->littlePlanet = checked;
+        if (isReady())
+            switchHotspot()->setLittlePlanet(checked);
     });
     connect(m_checkBoxShowLine, &QCheckBox::toggled, this, [this](bool checked) {
         if (!isReady())
             return;
-        m_hotspot->getHotspotData()->indicator = checked;
+        m_hotspot->setIndicator(checked);
         emit sigShowIndic(hotspotId(), checked);
     });
 }
@@ -262,10 +262,8 @@ void ChangeSceneHpItem::onCurrentIndexChange(int idex)
     if (!scene)
         return;
     m_targetScene = scene;
-    TrunsSceneHotspotData* data = switchHotspot()->getData();
-    const int oldTarget = data->targetId;
-    data->targetId = id;
-    ProjectManger::instance()->changeHpTgtScene(oldTarget, switchHotspot());
+    ProjectManger::instance()->retargetSceneSwitch(switchHotspot(), id);
+    const TrunsSceneHotspotData* data = switchHotspot()->getData();
     showTarget();
     emit sigSetTgtWebView();
     m_checkBox->setChecked(data->littlePlanet);

@@ -31,9 +31,14 @@ QString CustomHpItem::getInitHintTxt()
     return tr("Pls input the hint text");
 }
 
-CustomHotspotData* CustomHpItem::linkData() const
+const CustomHotspotData* CustomHpItem::linkData() const
 {
-    return static_cast<CustomHotspot*>(m_hotspot)->getData();
+    return linkHotspot()->getData();
+}
+
+CustomHotspot* CustomHpItem::linkHotspot() const
+{
+    return static_cast<CustomHotspot*>(m_hotspot);
 }
 
 QList<QWidget*> CustomHpItem::textFields() const
@@ -43,7 +48,7 @@ QList<QWidget*> CustomHpItem::textFields() const
 
 void CustomHpItem::fillForm()
 {
-    CustomHotspotData* data = linkData();
+    const CustomHotspotData* data = linkData();
     addStyleBlock();
 
     m_leHint = addTitleField(QStringLiteral("lbHint"), QStringLiteral("leHint"), true);
@@ -97,7 +102,7 @@ void CustomHpItem::fillForm()
         connect(m_teURL, &QTextEdit::textChanged, this, [this] {
             if (!isReady())
                 return;
-            linkData()->setLink(m_teURL->toPlainText());
+            linkHotspot()->setLink(m_teURL->toPlainText());
             decideUrl();
         });
     }
@@ -105,13 +110,13 @@ void CustomHpItem::fillForm()
         connect(m_teEnbedCode, &QTextEdit::textChanged, this, [this] {
             if (!isReady())
                 return;
-            linkData()->code = m_teEnbedCode->toPlainText();
+            linkHotspot()->setCode(m_teEnbedCode->toPlainText());
             decideUrl();
         });
     }
     connect(m_cbURLDisplay, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
         if (isReady() && (index == 0 || index == 1))
-            linkData()->url_target = index == 0;
+            linkHotspot()->setOpensInNewWindow(index == 0);
     });
 }
 
@@ -119,7 +124,7 @@ void CustomHpItem::decideUrl()
 {
     const QString url = m_teURL ? m_teURL->toPlainText().trimmed() : QString();
     const QString code = m_teEnbedCode ? m_teEnbedCode->toPlainText() : QString();
-    linkData()->isUrl = !(url.isEmpty() && !code.isEmpty());
+    linkHotspot()->setShowsLink(!(url.isEmpty() && !code.isEmpty()));
 }
 
 StreetViewHpItem::StreetViewHpItem()

@@ -3,6 +3,7 @@
 
 #include "styledhpitem.h"
 
+class CustomHotspot;
 class CustomHotspotData;
 class QComboBox;
 class QLabel;
@@ -41,7 +42,8 @@ protected:
 
     void fillForm() override;
     QList<QWidget*> textFields() const override;
-    CustomHotspotData* linkData() const;
+    const CustomHotspotData* linkData() const;
+    CustomHotspot* linkHotspot() const;
 
 private:
     void decideUrl();

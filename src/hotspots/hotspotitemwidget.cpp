@@ -133,17 +133,16 @@ void HotspotItemWidget::storeTitle(const QString& text, bool tell)
     if (!m_hotspot)
         return;
     const QString title = text.isEmpty() ? QStringLiteral(" ") : text;
-    m_hotspot->getHotspotData()->title = title;
+    m_hotspot->setTitle(title);
     if (tell)
         emit sigChangTitle(hotspotId(), title);
 }
 
 QString HotspotItemWidget::titleOrDefault(const QString& defaultTitle)
 {
-    QString& title = m_hotspot->getHotspotData()->title;
-    if (title.isEmpty())
-        title = defaultTitle;
-    return title;
+    if (m_hotspot->getHotspotData()->title.isEmpty())
+        m_hotspot->setTitle(defaultTitle);
+    return m_hotspot->getHotspotData()->title;
 }
 
 void HotspotItemWidget::showIconPicture(const QString& path)
@@ -207,7 +206,7 @@ QStringList HotspotItemWidget::askForPictures()
     const QStringList files = HotspotFileChooser::current()->openFiles(
         parentWidget(), tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
     if (!files.isEmpty())
-        project->m_imagePath = files.first();
+        project->setImagePath(files.first());
     return files;
 }
 

@@ -106,7 +106,7 @@ ProjectContentDoor contentDoor()
 
 void withdrawPendingDelete(const QString& path)
 {
-    ProjectManger::instance()->m_deletePaths.removeAll(path);
+    ProjectManger::instance()->withdrawDeletePath(path);
 }
 
 namespace {

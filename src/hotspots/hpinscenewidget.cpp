@@ -372,10 +372,7 @@ void HPInSceneWidget::onTargetHotspotAngle(int hpId, double pan, double tilt, do
     AbstractHotspot* hotspot = ProjectManger::instance()->findHotspot(hpId);
     if (!hotspot || hotspot->getType() != HotspotTurnScene)
         return;
-    TrunsSceneHotspotData* data = static_cast<TrunsSceneHotspot*>(hotspot)->getData();
-    data->targetPan = pan;
-    data->targetTilt = tilt;
-    data->targetFov = fov;
+    static_cast<TrunsSceneHotspot*>(hotspot)->setTargetView(pan, tilt, fov);
 }
 
 void HPInSceneWidget::onTargetViewLoaded()

@@ -203,7 +203,7 @@ void IconCustomDlg::on_pbAddIcon_clicked()
     const int category = data < 0 ? -data - 1 : data;
     markChanged(category);
     auto* icon = new IconCustomData(category, newIconPicture(), newIconActivePicture(), false);
-    ConfigData::instance()->m_iconCustoms.append(icon);
+    ConfigData::instance()->addIconCustom(icon);
     customIconStates.insert(icon, 1);
     addRow(m_categoryItems.at(category), icon);
     m_tree->setCurrentItem(m_categoryItems.at(category)->child(m_categoryItems.at(category)->childCount() - 1));

@@ -138,16 +138,16 @@ void IconCustomTreeItemWidget::showOpenFileDlg()
     const bool activeFollows = normal
         && (m_icon->active == IconCustomDlg::newIconActivePicture() || m_icon->active == m_icon->pic);
     showPicture(normal ? m_lbNormal : m_lbActive, name);
-    (normal ? m_icon->pic : m_icon->active) = name;
-    if (activeFollows) {
+    const QString pic = normal ? name : m_icon->pic;
+    const QString active = normal && !activeFollows ? m_icon->active : name;
+    ConfigData::setIconPictures(m_icon, pic, active);
+    if (activeFollows)
         showPicture(m_lbActive, name);
-        m_icon->active = name;
-    }
 }
 
 void IconCustomTreeItemWidget::on_chbDynamic_toggled(bool checked)
 {
-    m_icon->dynamic = checked;
+    ConfigData::setIconDynamic(m_icon, checked);
     customIconStates.insert(m_icon, 2);
     m_dialog->markChanged(m_icon->type);
 }
@@ -158,7 +158,7 @@ void IconCustomTreeItemWidget::on_pbDelete_clicked()
     // kinds' remembered icons may still refer to it, and its state 3 must
     // stay readable through it.
     customIconStates.insert(m_icon, 3);
-    ConfigData::instance()->m_iconCustoms.removeAll(m_icon);
+    ConfigData::instance()->removeIconCustom(m_icon);
     // Hotspots that have no item in the panel now (other scenes, groups)
     // fall back at once, for the editor and for a publish alike.
     CustomIconFallback::applyToProject(m_icon);

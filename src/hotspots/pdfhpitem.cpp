@@ -90,7 +90,7 @@ void PdfHpItem::initTypeUi()
     connect(m_cbLocalWeb, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PdfHpItem::showSource);
     connect(m_lePdfURL, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_cbLocalWeb->currentIndex() == 1)
-            linkData()->setLink(text);
+            linkHotspot()->setLink(text);
     });
     connect(pbSelPdf, &QPushButton::clicked, this, &PdfHpItem::selectLocalPdf);
 }
@@ -115,7 +115,7 @@ void PdfHpItem::selectLocalPdf()
         this, tr("Select PDF for Uploading"), ZLVFileUtils::dialogStartFolder(project->m_pdfPath), tr("PDF (*.pdf)"));
     if (chosen.isEmpty())
         return;
-    project->m_pdfPath = chosen;
+    project->setPdfPath(chosen);
     // The tour shows the file as a PDF; anything else is refused here, not
     // first in the visitor's browser.
     const QString notPdf = PdfFileCheck::problem(chosen);
@@ -135,6 +135,6 @@ void PdfHpItem::selectLocalPdf()
         box->exec();
         return;
     }
-    linkData()->link = path;
+    static_cast<PdfHotspot*>(linkHotspot())->useLocalFile(path);
     showLocalFile(path);
 }

@@ -60,13 +60,14 @@ void SlidingDoorItem::fillForm()
     bodyLayout()->addLayout(editRow);
     bodyLayout()->addWidget(m_chbDrag);
 
-    auto* data = static_cast<SlidingDoorHotspot*>(hotspot())->getData();
+    auto* door = static_cast<SlidingDoorHotspot*>(hotspot());
+    const SlidingDoorHotspotData* data = door->getData();
     m_leTishi->setText(titleOrDefault(isPictureMap() ? tr("Please try to click.") : tr("Pls try to open the door.")));
     if (!isPictureMap())
         m_chbDrag->setChecked(data->cyclic);
     showPictures();
 
-    connect(m_chbDrag, &QCheckBox::clicked, this, [data](bool checked) { data->cyclic = checked; });
+    connect(m_chbDrag, &QCheckBox::clicked, this, [door](bool checked) { door->setCyclic(checked); });
     connect(m_pbAddPixmap, &QPushButton::clicked, this, &SlidingDoorItem::choosePictures);
     connect(m_pbReplacePixmap, &QPushButton::clicked, this, &SlidingDoorItem::replaceSelectedPicture);
     connect(m_pbRemovePixmap, &QPushButton::clicked, this, &SlidingDoorItem::removeSelectedPicture);
@@ -96,7 +97,7 @@ void SlidingDoorItem::showPictures()
 bool SlidingDoorItem::storePictures(const QStringList& files)
 {
     if (files.isEmpty()) {
-        static_cast<SlidingDoorHotspot*>(hotspot())->getData()->photos.clear();
+        hotspot()->setPhotoList(QStringList());
     } else if (!savePictures(files)) {
         return false;
     }

@@ -67,7 +67,7 @@ void StyledHpItem::addIndicatorBox(QLayout* layout)
     connect(m_checkBoxShowLine, &QCheckBox::toggled, this, [this](bool checked) {
         if (!isReady())
             return;
-        hotspot()->getHotspotData()->indicator = checked;
+        hotspot()->setIndicator(checked);
         emit sigShowIndic(hotspotId(), checked);
     });
 }
@@ -113,9 +113,7 @@ void StyledHpItem::chooseArea()
 
 void StyledHpItem::applyCustomIcon(IconCustomData* icon)
 {
-    AbstractHotspotData* data = hotspot()->getHotspotData();
-    data->customIcon = icon;
-    data->dynamic = icon->dynamic;
+    hotspot()->useCustomIcon(icon);
     emit sigStyleChange(hotspotId(), -1);
     showIconPicture(ProjectFolders::hotPointFile(icon->pic));
     HotspotKinds::saveDefaultIcon(hotspotType(), icon);

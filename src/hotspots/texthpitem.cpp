@@ -25,7 +25,8 @@ QList<QWidget*> TextPhItem::textFields() const
 
 void TextPhItem::fillForm()
 {
-    auto* data = static_cast<TextExplainHotspot*>(hotspot())->getData();
+    auto* text = static_cast<TextExplainHotspot*>(hotspot());
+    const TextExplainHotspotData* data = text->getData();
     addStyleBlock();
 
     auto* lbDisplayMode = new QLabel(tr("Display Mode:"), body());
@@ -57,20 +58,20 @@ void TextPhItem::fillForm()
     m_teDescribe->setVisible(data->PopupMoreInfo);
     fillIconRowAndIndicator();
 
-    connect(m_teDescribe, &QTextEdit::textChanged, this, [this, data] {
+    connect(m_teDescribe, &QTextEdit::textChanged, this, [this, text] {
         if (isReady())
-            data->describe = m_teDescribe->toPlainText();
+            text->setDescription(m_teDescribe->toPlainText());
     });
-    connect(m_comboDisplayMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, data](int index) {
+    connect(m_comboDisplayMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, text](int index) {
         if (!isReady())
             return;
-        data->noPic = index == 1;
+        text->setNoPicture(index == 1);
         emit sigPicVisible(hotspotId(), index != 1);
     });
-    connect(m_checkBoxMoreInfo, &QCheckBox::toggled, this, [this, data](bool checked) {
+    connect(m_checkBoxMoreInfo, &QCheckBox::toggled, this, [this, text](bool checked) {
         if (!isReady())
             return;
-        data->PopupMoreInfo = checked;
+        text->setPopsUpText(checked);
         m_teDescribe->setVisible(checked);
         setSizeHint(QSize(320, unfoldedHeight()));
     });

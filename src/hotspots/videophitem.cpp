@@ -51,9 +51,14 @@ VideoPhItem::VideoPhItem(QWidget* parent)
     addPlainStyleHandlers();
 }
 
-VedioLinkHotspotData* VideoPhItem::videoData() const
+const VedioLinkHotspotData* VideoPhItem::videoData() const
 {
-    return static_cast<VedioLinkHotspot*>(m_hotspot)->getData();
+    return videoHotspot()->getData();
+}
+
+VedioLinkHotspot* VideoPhItem::videoHotspot() const
+{
+    return static_cast<VedioLinkHotspot*>(m_hotspot);
 }
 
 QList<QWidget*> VideoPhItem::textFields() const
@@ -63,7 +68,7 @@ QList<QWidget*> VideoPhItem::textFields() const
 
 void VideoPhItem::fillForm()
 {
-    VedioLinkHotspotData* data = videoData();
+    const VedioLinkHotspotData* data = videoData();
     addStyleBlock();
     QVBoxLayout* layout = nullptr;
 
@@ -140,9 +145,7 @@ void VideoPhItem::fillForm()
     m_comboVideoSrc->setCurrentIndex(data->localVideo ? 0 : 1);
     showSource(data->localVideo);
     if (data->localVideo) {
-        QString path;
-        data->code = LocalVideoCode::moveTo(data->code, ProjectFolders::getProjectVideoPath(), &path);
-        m_lbVideoPath->setText(path);
+        m_lbVideoPath->setText(videoHotspot()->settleLocalFile(ProjectFolders::getProjectVideoPath()));
     }
     m_checkBoxPanoVideo->setChecked(data->isPanoVideo);
     fillIconRowAndIndicator();
@@ -154,26 +157,22 @@ void VideoPhItem::fillForm()
     connect(m_leVideo, &QLineEdit::textChanged, this, [this](const QString& text) {
         showAddressHint(text);
         if (isReady())
-            videoData()->link = text;
+            videoHotspot()->setLink(text);
     });
     connect(m_teCode, &QTextEdit::textChanged, this, [this] {
         if (isReady())
-            videoData()->code = m_teCode->toPlainText();
+            videoHotspot()->setCode(m_teCode->toPlainText());
     });
     connect(m_comboVideoSrc, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
         if (!isReady())
             return;
-        videoData()->localVideo = index == 0;
+        videoHotspot()->setLocalVideo(index == 0);
         showSource(index == 0);
     });
     connect(m_checkBoxPanoVideo, &QCheckBox::toggled, this, [this](bool checked) {
         if (!isReady())
             return;
-        videoData()->isPanoVideo = checked;
-        // Only the code built for a local file follows the flag; a typed
-        // embed code is the user's and stays.
-        if (videoData()->localVideo && !m_lbVideoPath->text().isEmpty())
-            videoData()->code = LocalVideoCode::build(m_lbVideoPath->text(), checked);
+        videoHotspot()->setPanoVideo(checked, m_lbVideoPath->text());
     });
     connect(m_pbSelVideo, &QPushButton::clicked, this, &VideoPhItem::selectLocalVideo);
 }
@@ -222,13 +221,12 @@ void VideoPhItem::selectLocalVideo()
     if (chosen.isEmpty())
         return;
     project->setVideoPath(chosen);
-    VedioLinkHotspotData* data = videoData();
-    const QString previousCode = data->code;
+    const QString previousCode = videoData()->code;
     if (HotspotMedia::liesIn(chosen, folder)) {
         // A file of the Video folder that a removed hotspot queued is in
         // use again.
         HotspotMedia::withdrawPendingDelete(QDir::cleanPath(chosen));
-        data->code = LocalVideoCode::build(chosen, data->isPanoVideo);
+        videoHotspot()->useLocalFile(chosen);
         m_lbVideoPath->setText(chosen);
         return;
     }
@@ -246,7 +244,7 @@ void VideoPhItem::selectLocalVideo()
         box->exec();
         return;
     }
-    data->code = LocalVideoCode::build(target, data->isPanoVideo);
+    videoHotspot()->useLocalFile(target);
     m_lbVideoPath->setText(target);
     HotspotMedia::withdrawPendingDelete(target);
     startCopy(chosen, target, previousCode);
@@ -291,7 +289,7 @@ void VideoPhItem::copyEnded(const QString& target, const QString& error, const Q
     if (!ok) {
         // The hotspot lets go of the copy first, so that the door sees
         // whether anything else still uses that file.
-        videoData()->code = previousCode;
+        videoHotspot()->restoreCode(previousCode);
         if (!HotspotMedia::contentDoor().remove(target))
             qWarning() << "video: what was copied of it stays:" << target;
         QString path;

@@ -10,6 +10,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
+class VedioLinkHotspot;
 class VedioLinkHotspotData;
 
 // The item of a video hotspot: a local .mp4 copied into the project's Video
@@ -46,7 +47,8 @@ protected:
     QStringList deleteButtonMedia() override;
 
 private:
-    VedioLinkHotspotData* videoData() const;
+    const VedioLinkHotspotData* videoData() const;
+    VedioLinkHotspot* videoHotspot() const;
     void showSource(bool local);
     void showAddressHint(const QString& link);
     void startCopy(const QString& source, const QString& target, const QString& previousCode);

@@ -9,6 +9,7 @@
 #include "zlvjson.h"
 
 #include <QDebug>
+#include <QtGlobal>
 #include <QDir>
 #include <QUrl>
 
@@ -458,6 +459,77 @@ QStringList AbstractHotspot::projectMedia()
 QString AbstractHotspot::photoFolderOf(int hotspotId)
 {
     return projectFolder() + QStringLiteral("/Photo/") + QString::number(hotspotId);
+}
+
+// ---------------------------------------------------------------- the user's edits
+
+void AbstractHotspot::announceEdit(const QString& field) const
+{
+    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_data->sceneId, m_data->id, field));
+}
+
+bool AbstractHotspot::setTitle(const QString& title)
+{
+    if (m_data->title == title)
+        return false;
+    m_data->title = title;
+    announceEdit(QStringLiteral("title"));
+    return true;
+}
+
+bool AbstractHotspot::setIndicator(bool on)
+{
+    if (m_data->indicator == on)
+        return false;
+    m_data->indicator = on;
+    announceEdit(QStringLiteral("indicator"));
+    return true;
+}
+
+bool AbstractHotspot::useCustomIcon(IconCustomData* icon)
+{
+    if (!icon || (m_data->customIcon == icon && m_data->dynamic == icon->dynamic))
+        return false;
+    m_data->customIcon = icon;
+    m_data->dynamic = icon->dynamic;
+    announceEdit(QStringLiteral("pic"));
+    return true;
+}
+
+bool AbstractHotspot::placeAt(double pan, double tilt)
+{
+    if (qFuzzyCompare(m_data->pan, pan) && qFuzzyCompare(m_data->tilt, tilt))
+        return false;
+    m_data->pan = pan;
+    m_data->tilt = tilt;
+    announceEdit(QStringLiteral("pan"));
+    return true;
+}
+
+bool AbstractHotspot::drawArea(const QString& areaData, const QString& index, const QString& drawArray,
+                               const QString& uv)
+{
+    if (m_data->area && m_data->areaData == areaData && m_data->index == index && m_data->drawArray == drawArray
+        && m_data->uv == uv)
+        return false;
+    m_data->area = true;
+    m_data->areaData = areaData;
+    m_data->index = index;
+    m_data->drawArray = drawArray;
+    m_data->uv = uv;
+    announceEdit(QStringLiteral("area"));
+    return true;
+}
+
+bool AbstractHotspot::placeIndicator(const QPoint& position, const QPoint& offset)
+{
+    if (m_data->indicator && m_data->indicatorPos == position && m_data->offset == offset)
+        return false;
+    m_data->indicator = true;
+    m_data->indicatorPos = position;
+    m_data->offset = offset;
+    announceEdit(QStringLiteral("indicatorPos"));
+    return true;
 }
 
 QString AbstractHotspot::photoFolder(bool publish) const

@@ -125,7 +125,22 @@ public:
     // The open project's folder of the hotspot's pictures: <project>/Photo/<id>.
     static QString photoFolderOf(int hotspotId);
 
+    // The user's edits of the record: each changes only what differs,
+    // announces the field it changed and says whether anything changed.
+    bool setTitle(const QString& title);
+    bool setIndicator(bool on);
+    // The icon brings its own dynamic flag.
+    bool useCustomIcon(IconCustomData* icon);
+    bool placeAt(double pan, double tilt);
+    // The drawn area as the page reports it; the hotspot becomes an area.
+    bool drawArea(const QString& areaData, const QString& index, const QString& drawArray, const QString& uv);
+    // The indicator's place as the page reports it; the indicator is shown.
+    bool placeIndicator(const QPoint& position, const QPoint& offset);
+
 protected:
+    // Tells the views which field of the record an edit changed.
+    void announceEdit(const QString& field) const;
+
     // Takes ownership of the record, which must already carry a free id.
     explicit AbstractHotspot(AbstractHotspotData* data);
 

@@ -226,3 +226,30 @@ void ConfigData::removeRecentProject(const QString& path)
 {
     m_recentProjects.remove(withForwardSlashes(path));
 }
+
+// ---------------------------------------------------------------- the icon dialog's edits
+
+void ConfigData::addIconCustom(IconCustomData* icon)
+{
+    if (icon && !m_iconCustoms.contains(icon))
+        m_iconCustoms.append(icon);
+}
+
+void ConfigData::removeIconCustom(IconCustomData* icon)
+{
+    m_iconCustoms.removeAll(icon);
+}
+
+void ConfigData::setIconPictures(IconCustomData* icon, const QString& pic, const QString& active)
+{
+    if (!icon)
+        return;
+    icon->pic = pic;
+    icon->active = active;
+}
+
+void ConfigData::setIconDynamic(IconCustomData* icon, bool dynamic)
+{
+    if (icon)
+        icon->dynamic = dynamic;
+}

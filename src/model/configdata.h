@@ -75,6 +75,14 @@ public:
     void recordFileAssociationRegistered() { m_isRelevanceFile = true; }
     void ignoreUpdateNotices() { m_ignoreUpdateDlg = true; }
 
+    // The icon dialog's edits of the user's custom icons.
+    void addIconCustom(IconCustomData* icon);
+    // The record stays: hotspots and the kinds' remembered icons may still
+    // point at it.
+    void removeIconCustom(IconCustomData* icon);
+    static void setIconPictures(IconCustomData* icon, const QString& pic, const QString& active);
+    static void setIconDynamic(IconCustomData* icon, bool dynamic);
+
     // Read and written directly by the pages that use them.
     QString m_lastProjectPath;
     QString m_projectPath;

@@ -28,6 +28,43 @@ CustomHotspotData* CustomHotspot::getData() const
     return static_cast<CustomHotspotData*>(getHotspotData());
 }
 
+bool CustomHotspot::setLink(const QString& address)
+{
+    const QString before = getData()->link;
+    getData()->setLink(address);
+    if (getData()->link == before)
+        return false;
+    announceEdit(QStringLiteral("hotpint_vedio_link"));
+    return true;
+}
+
+bool CustomHotspot::setCode(const QString& code)
+{
+    if (getData()->code == code)
+        return false;
+    getData()->code = code;
+    announceEdit(QStringLiteral("hotpint_code"));
+    return true;
+}
+
+bool CustomHotspot::setOpensInNewWindow(bool on)
+{
+    if (getData()->url_target == on)
+        return false;
+    getData()->url_target = on;
+    announceEdit(QStringLiteral("url_target"));
+    return true;
+}
+
+bool CustomHotspot::setShowsLink(bool on)
+{
+    if (getData()->isUrl == on)
+        return false;
+    getData()->isUrl = on;
+    announceEdit(QStringLiteral("isUrl"));
+    return true;
+}
+
 Json::Value CustomHotspot::hotJson(PublishFiles* publish)
 {
     const CustomHotspotData* d = getData();

@@ -31,6 +31,14 @@ public:
     IconCustomData* getDefaultCustomIcon() override;
     CustomHotspotData* getData() const;
 
+    // The user's edits; each announces the field it changed.
+    bool setLink(const QString& address);
+    bool setCode(const QString& code);
+    // True: the link opens in a new window; false: in a pop-up window.
+    bool setOpensInNewWindow(bool on);
+    // True: the link is shown; false: the embed code.
+    bool setShowsLink(bool on);
+
     static void saveDefaultStyle(int style);
     // Remembers a custom icon for new hotspots; the default style becomes -1.
     static void saveDefaultCustomIcon(IconCustomData* icon);

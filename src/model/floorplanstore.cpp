@@ -192,16 +192,38 @@ void FloorPlanStore::placeRadar(SceneManage* scene, double xFraction, double yFr
     d->scaleHeight = yFraction;
     d->mapWidthInZLV = shownSize.width();
     d->mapHeightInZLV = shownSize.height();
+    announceRadar(d, QStringLiteral("scaleWidth"));
 }
 
 void FloorPlanStore::turnRadar(SceneManage* scene, double angle)
 {
-    if (scene && scene->getData())
+    if (scene && scene->getData()) {
         scene->getData()->angleInPlan = angle;
+        announceRadar(scene->getData(), QStringLiteral("angleInPlan"));
+    }
 }
 
 void FloorPlanStore::removeRadar(SceneManage* scene)
 {
-    if (scene && scene->getData())
+    if (scene && scene->getData()) {
         scene->getData()->exit_flag = false;
+        announceRadar(scene->getData(), QStringLiteral("exit_flag"));
+    }
+}
+
+void FloorPlanStore::standRadar(SceneManage* scene)
+{
+    SCENE_DATA* d = scene ? scene->getData() : nullptr;
+    if (!d || d->exit_flag)
+        return;
+    d->exit_flag = true;
+    announceRadar(d, QStringLiteral("exit_flag"));
+}
+
+void FloorPlanStore::announceRadar(const SCENE_DATA* scene, const QString& field)
+{
+    ModelChange change = ModelChange::of(ModelChange::Subject::FloorPlan, field);
+    change.groupId = scene->groupId;
+    change.sceneId = scene->id;
+    ProjectManger::instance()->announce(change);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class GroupManger;
+class SCENE_DATA;
 class SceneManage;
 
 // The floor plan of a scene group in the project: its picture in the
@@ -47,6 +48,8 @@ public:
     static void placeRadar(SceneManage* scene, double xFraction, double yFraction, const QSizeF& shownSize);
     static void turnRadar(SceneManage* scene, double angle);
     static void removeRadar(SceneManage* scene);
+    // A radar dropped on the plan stands there, wherever its place is read.
+    static void standRadar(SceneManage* scene);
 
 private:
     // The name the copy of fileName takes in the Map folder: never one
@@ -54,6 +57,8 @@ private:
     static QString targetName(const QString& fileName);
     [[nodiscard]] static bool copyPicture(const QString& source, const QString& target, QString* error);
     static void queueDeletionOf(const QString& fileName, const GroupManger* group);
+    // Tells the views which field of a radar changed.
+    static void announceRadar(const SCENE_DATA* scene, const QString& field);
 };
 
 #endif // FLOORPLANSTORE_H

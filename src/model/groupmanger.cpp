@@ -275,7 +275,7 @@ void GroupManger::setGroupMusic(const QString& path)
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
             scene->getData()->back_music = name;
-    }
+    }    announceMusic();
 }
 
 void GroupManger::setSceneMusic(const QString& path, int sceneId)
@@ -286,7 +286,7 @@ void GroupManger::setSceneMusic(const QString& path, int sceneId)
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
             scene->getData()->back_music = (scene->getSceneId() == sceneId) ? name : QString();
-    }
+    }    announceMusic();
 }
 
 void GroupManger::keepSceneMusic(int sceneId)
@@ -296,7 +296,7 @@ void GroupManger::keepSceneMusic(int sceneId)
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData() && scene->getSceneId() != sceneId)
             scene->getData()->back_music.clear();
-    }
+    }    announceMusic();
 }
 
 void GroupManger::clearMusic()
@@ -306,7 +306,7 @@ void GroupManger::clearMusic()
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
             scene->getData()->back_music.clear();
-    }
+    }    announceMusic();
 }
 
 Json::Value GroupManger::planeMapJson(PublishFiles* publish) const
@@ -363,4 +363,23 @@ QString GroupManger::gpsPointsText() const
     if (points.empty())
         return QString();
     return QString::fromStdString(ZLVJson::toCompactString(points));
+}
+
+// ---------------------------------------------------------------- the scene editor's edits
+
+void GroupManger::announceMusic() const
+{
+    ProjectManger::instance()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("back_music")));
+}
+
+bool GroupManger::shareIntroduction(bool on, const QString& text)
+{
+    const bool textChanges = on && m_pData->introduction != text;
+    if (m_pData->isGlobalIntroduction == on && !textChanges)
+        return false;
+    m_pData->isGlobalIntroduction = on;
+    if (on)
+        m_pData->introduction = text;
+    ProjectManger::instance()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("isGlobalIntroduction")));
+    return true;
 }

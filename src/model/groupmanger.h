@@ -99,10 +99,16 @@ public:
     Json::Value planeMapJson(PublishFiles* publish) const;
     QString gpsPointsText() const;
 
+    // The scene editor's edit of the group's introduction: on, every scene
+    // of the group shows text; off, each its own again. Announces the change.
+    bool shareIntroduction(bool on, const QString& text);
+
 signals:
     void sigCountChange();
 
 private:
+    // The music setters' one change: the group's music and its scenes'.
+    void announceMusic() const;
     QList<SceneManage*> familyOf(SceneManage* scene) const;
     SceneManage* headOf(const SceneManage* sister) const;
 

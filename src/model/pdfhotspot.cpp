@@ -46,6 +46,15 @@ Json::Value PdfHotspot::hotJson(PublishFiles* publish)
     return out;
 }
 
+bool PdfHotspot::useLocalFile(const QString& path)
+{
+    if (getData()->link == path)
+        return false;
+    getData()->link = path;
+    announceEdit(QStringLiteral("hotpint_vedio_link"));
+    return true;
+}
+
 QStringList PdfHotspot::projectMedia()
 {
     const QString local = localPdfFile(getData()->link);

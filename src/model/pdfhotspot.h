@@ -12,6 +12,8 @@ public:
 
     Json::Value hotJson(PublishFiles* publish) override;
     QStringList projectMedia() override;
+    // The PDF copied into the project, by its path as it is.
+    bool useLocalFile(const QString& path);
 
     // The local PDF a link names: the file itself, or one of its name in
     // the project's PDF folder when the stored path has gone (a moved

@@ -788,6 +788,7 @@ bool ProjectManger::retargetSceneSwitch(TrunsSceneHotspot* hp, int targetSceneId
     const int oldTarget = hp->getData()->targetId;
     hp->getData()->targetId = targetSceneId;
     changeHpTgtScene(oldTarget, hp);
+    announce(ModelChange::ofHotspot(hp->getHotspotData()->sceneId, hp->getId(), QStringLiteral("hotpint_targetId")));
     return true;
 }
 
@@ -984,5 +985,92 @@ bool ProjectManger::editHotspotOnMap(int sceneId, int hotspotIndex, const QStrin
                                           : !retitled ? QStringLiteral("hotpint_targetId") : QString();
         announce(ModelChange::ofHotspot(sceneId, hotspot->getId(), field));
     }
+    return true;
+}
+
+// ---------------------------------------------------------------- the scene editor's and the hotspot rows' edits
+
+bool ProjectManger::withdrawDeletePath(const QString& path)
+{
+    return m_deletePaths.removeAll(path) > 0;
+}
+
+bool ProjectManger::setGuideSetting(const GuideSetting& setting)
+{
+    const GuideSetting& now = m_guideSetting;
+    if (now.InitialDisplayMode == setting.InitialDisplayMode && now.hideUI == setting.hideUI
+        && now.loop == setting.loop && now.closeAudio == setting.closeAudio)
+        return false;
+    m_guideSetting = setting;
+    announce(ModelChange::ofProject(QStringLiteral("guideSetting")));
+    return true;
+}
+
+bool ProjectManger::setEarthMapView(double lng, double lat, int zoom)
+{
+    MapData* map = m_earthMap ? m_earthMap->getMapData() : nullptr;
+    if (!map || (map->lng == lng && map->lat == lat && map->zoom == zoom))
+        return false;
+    map->lng = lng;
+    map->lat = lat;
+    map->zoom = zoom;
+    announce(ModelChange::of(ModelChange::Subject::EarthMap, QStringLiteral("zoom")));
+    return true;
+}
+
+GuidePoint* ProjectManger::insertNewGuidePoint(int index, const QString& title, const QString& sceneId)
+{
+    auto* point = new GuidePoint;
+    point->title = title;
+    point->sceneId = sceneId;
+    insertGuidePoint(index, point);
+    announce(ModelChange::of(ModelChange::Subject::Guide));
+    return point;
+}
+
+GuidePoint* ProjectManger::addPageGuidePoint(int id, const QString& title, int sceneId, double pan, double tilt,
+                                              double fov, bool* renumbered)
+{
+    auto* point = new GuidePoint;
+    point->id = id;
+    point->title = title;
+    point->pos = {pan, tilt, fov};
+    point->sceneId = QString::number(sceneId);
+    const bool changed = addGuidePointWithUniqueId(point);
+    if (renumbered)
+        *renumbered = changed;
+    announce(ModelChange::of(ModelChange::Subject::Guide));
+    return point;
+}
+
+bool ProjectManger::renameGuidePoint(int id, const QString& title)
+{
+    GuidePoint* point = findGuidePoint(id, nullptr);
+    if (!point || point->title == title)
+        return false;
+    point->title = title;
+    announce(ModelChange::of(ModelChange::Subject::Guide, QStringLiteral("title")));
+    return true;
+}
+
+bool ProjectManger::setGuidePointDuration(int id, int seconds)
+{
+    GuidePoint* point = findGuidePoint(id, nullptr);
+    if (!point || point->duration == seconds)
+        return false;
+    point->duration = seconds;
+    announce(ModelChange::of(ModelChange::Subject::Guide, QStringLiteral("duration")));
+    return true;
+}
+
+bool ProjectManger::setGuidePointView(int id, const QString& title, double pan, double tilt, double fov)
+{
+    GuidePoint* point = findGuidePoint(id, nullptr);
+    const QList<double> pos{pan, tilt, fov};
+    if (!point || (point->title == title && point->pos == pos))
+        return false;
+    point->title = title;
+    point->pos = pos;
+    announce(ModelChange::of(ModelChange::Subject::Guide, QStringLiteral("pos")));
     return true;
 }

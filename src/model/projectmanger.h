@@ -191,6 +191,28 @@ public:
     // or about to be deleted: a new id must not name it.
     bool folderTaken(const QString& folder) const;
 
+    // The scene editor's and the hotspot rows' edits. The folders the file
+    // dialogs start in are no content: setting them announces nothing.
+    void setImagePath(const QString& path) { m_imagePath = path; }
+    void setMusicPath(const QString& path) { m_musicPath = path; }
+    void setPdfPath(const QString& path) { m_pdfPath = path; }
+    // A path queued for deletion is in use again; false when it was not queued.
+    bool withdrawDeletePath(const QString& path);
+    bool setGuideSetting(const GuideSetting& setting);
+    // Where the earth map opens.
+    bool setEarthMapView(double lng, double lat, int zoom);
+    // A new guide point of the scene (a decimal id, or empty) at index
+    // (0-based, bounded), with the point's own new id.
+    GuidePoint* insertNewGuidePoint(int index, const QString& title, const QString& sceneId);
+    // A guide point the page made, appended as addGuidePointWithUniqueId
+    // does; *renumbered tells whether it had to take another id.
+    GuidePoint* addPageGuidePoint(int id, const QString& title, int sceneId, double pan, double tilt, double fov,
+                                  bool* renumbered);
+    bool renameGuidePoint(int id, const QString& title);
+    bool setGuidePointDuration(int id, int seconds);
+    // The title and view the page reports for a point.
+    bool setGuidePointView(int id, const QString& title, double pan, double tilt, double fov);
+
     // Project folder (absolute, no trailing separator), file name ("<name>.zlv") and path.
     QString m_projectDir;
     QString m_projectName;

@@ -2,6 +2,8 @@
 
 #include "abstracthotspot.h"
 #include "groupmanger.h"
+#include "hotspotcreator.h"
+#include "modelchange.h"
 #include "picturecheck.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
@@ -433,4 +435,206 @@ Json::Value SceneManage::planeMapJson(int width, int height, bool /*publish*/) c
     icon["offsetHeight"] = -63;
     out["icon"] = icon;
     return out;
+}
+
+// ---------------------------------------------------------------- the scene editor panels' edits
+
+namespace {
+
+ModelChange earthMapChangeOf(int sceneId, const QString& field)
+{
+    ModelChange change = ModelChange::of(ModelChange::Subject::EarthMap, field);
+    change.sceneId = sceneId;
+    return change;
+}
+
+} // namespace
+
+bool SceneManage::setInitialView(double pan, double tilt, double fov)
+{
+    if (!m_pData || (m_pData->initPan == pan && m_pData->initTilt == tilt && m_pData->initFov == fov))
+        return false;
+    m_pData->initPan = pan;
+    m_pData->initTilt = tilt;
+    m_pData->initFov = fov;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("initPan")));
+    return true;
+}
+
+bool SceneManage::setTiltLimits(int min, int max)
+{
+    if (!m_pData || (m_pData->miTilt == min && m_pData->maTilt == max))
+        return false;
+    m_pData->miTilt = min;
+    m_pData->maTilt = max;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("miTilt")));
+    return true;
+}
+
+bool SceneManage::setPanLimits(int lower, int upper)
+{
+    if (!m_pData || (m_pData->miPan == lower && m_pData->maPan == upper))
+        return false;
+    m_pData->miPan = lower;
+    m_pData->maPan = upper;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("miPan")));
+    return true;
+}
+
+bool SceneManage::setIntroduction(const QString& text)
+{
+    if (!m_pData)
+        return false;
+    GROUP_DATA* shared = m_pOwner && m_pOwner->getData()->isGlobalIntroduction ? m_pOwner->getData() : nullptr;
+    if (m_pData->text == text && (!shared || shared->introduction == text))
+        return false;
+    m_pData->text = text;
+    if (shared) {
+        // Every scene of the group shows the group's text.
+        shared->introduction = text;
+        ProjectManger::instance()->announce(ModelChange::ofGroup(shared->id, QStringLiteral("introduction")));
+    } else {
+        ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("text")));
+    }
+    return true;
+}
+
+bool SceneManage::setMusic(const QString& path)
+{
+    const QString name = GroupManger::musicFileName(path);
+    if (!m_pData || m_pData->back_music == name)
+        return false;
+    m_pData->back_music = name;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("back_music")));
+    return true;
+}
+
+bool SceneManage::setEffect(int effect)
+{
+    if (!m_pData || m_pData->effect == effect)
+        return false;
+    m_pData->effect = effect;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("effect")));
+    return true;
+}
+
+bool SceneManage::keepInitialViewStill(RotationScope scope)
+{
+    if (!m_pData)
+        return false;
+    const QString field = QStringLiteral("initNotRotate");
+    ProjectManger* project = ProjectManger::instance();
+    switch (scope) {
+    case RotationScope::Scene:
+        if (m_pData->initNotRotate)
+            return false;
+        m_pData->initNotRotate = true;
+        project->announce(ModelChange::ofScene(m_pData->id, field));
+        return true;
+    case RotationScope::Group:
+        if (!m_pOwner || m_pOwner->getData()->initNotRotate)
+            return false;
+        m_pOwner->getData()->initNotRotate = true;
+        project->announce(ModelChange::ofGroup(m_pOwner->getGroupId(), field));
+        return true;
+    case RotationScope::Project:
+        if (project->m_initNotRotate)
+            return false;
+        project->m_initNotRotate = true;
+        project->announce(ModelChange::ofProject(field));
+        return true;
+    }
+    return false;
+}
+
+bool SceneManage::letInitialViewRotate()
+{
+    if (!m_pData)
+        return false;
+    ProjectManger* project = ProjectManger::instance();
+    GROUP_DATA* group = m_pOwner ? m_pOwner->getData() : nullptr;
+    const bool projectHad = project->m_initNotRotate;
+    const bool groupHad = group && group->initNotRotate;
+    const bool sceneHad = m_pData->initNotRotate;
+    project->m_initNotRotate = false;
+    if (group)
+        group->initNotRotate = false;
+    m_pData->initNotRotate = false;
+    // One change, of the widest record the flag left.
+    const QString field = QStringLiteral("initNotRotate");
+    if (projectHad)
+        project->announce(ModelChange::ofProject(field));
+    else if (groupHad)
+        project->announce(ModelChange::ofGroup(group->id, field));
+    else if (sceneHad)
+        project->announce(ModelChange::ofScene(m_pData->id, field));
+    return projectHad || groupHad || sceneHad;
+}
+
+bool SceneManage::placeOnEarthMap(double lng, double lat, double angle)
+{
+    if (!m_pData
+        || (m_pData->exist_map && m_pData->lng == lng && m_pData->lat == lat && m_pData->RadarAngle == angle))
+        return false;
+    m_pData->lng = lng;
+    m_pData->lat = lat;
+    m_pData->RadarAngle = angle;
+    m_pData->exist_map = true;
+    ProjectManger::instance()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("exist_map")));
+    return true;
+}
+
+bool SceneManage::moveOnEarthMap(double lng, double lat, double angle)
+{
+    if (!m_pData || (m_pData->lng == lng && m_pData->lat == lat && m_pData->RadarAngle == angle))
+        return false;
+    m_pData->lng = lng;
+    m_pData->lat = lat;
+    m_pData->RadarAngle = angle;
+    ProjectManger::instance()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("lng")));
+    return true;
+}
+
+bool SceneManage::setEarthMapMark(bool on)
+{
+    if (!m_pData || (m_pData->exist_map == on && !m_pData->isAutoMapLoc))
+        return false;
+    m_pData->exist_map = on;
+    m_pData->isAutoMapLoc = false;
+    ProjectManger::instance()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("exist_map")));
+    return true;
+}
+
+AbstractHotspot* SceneManage::addNewHotspot(int type, const QPointF& provisionalPlace)
+{
+    if (!m_pData)
+        return nullptr;
+    AbstractHotspot* hotspot = HotspotCreator::create(type, m_pData->id);
+    if (!hotspot)
+        return nullptr;
+    AbstractHotspotData* d = hotspot->getHotspotData();
+    d->pan = provisionalPlace.x();
+    d->tilt = provisionalPlace.y();
+    if (type == HotspotTurnScene) {
+        const int next = ProjectManger::instance()->nextSceneIdOf(this);
+        if (next != m_pData->id)
+            static_cast<TrunsSceneHotspotData*>(d)->targetId = next;
+    }
+    addHotPoint(hotspot);
+    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
+    return hotspot;
+}
+
+AbstractHotspot* SceneManage::addSceneSwitchAt(int targetId, const QPointF& place)
+{
+    if (!m_pData)
+        return nullptr;
+    AbstractHotspot* hotspot = HotspotCreator::createSceneSwitch(m_pData->id, targetId);
+    if (!hotspot)
+        return nullptr;
+    hotspot->getHotspotData()->pan = place.x();
+    hotspot->getHotspotData()->tilt = place.y();
+    addHotPoint(hotspot);
+    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
+    return hotspot;
 }

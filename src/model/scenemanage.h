@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 
 class AbstractHotspot;
@@ -174,6 +175,40 @@ public:
     // Preview and thumbnail files of the scene, following the project's image naming.
     QString previewFile(bool publish) const;
     QString thumbnailFile(bool publish) const;
+
+    // The scene editor panels' edits: each applies the model's rules,
+    // changes only what differs, announces one ModelChange and says whether
+    // anything changed.
+    enum class RotationScope { Scene, Group, Project };
+    bool setInitialView(double pan, double tilt, double fov);
+    bool setTiltLimits(int min, int max);
+    bool setPanLimits(int lower, int upper);
+    // The scene's introduction; a group that shares one introduction among
+    // its scenes takes the text as its own.
+    bool setIntroduction(const QString& text);
+    // The scene's own music, by the file-name part of path; empty: none.
+    bool setMusic(const QString& path);
+    // -1 none, 0 rain, 1 snow.
+    bool setEffect(int effect);
+    // The opening view does not rotate, for this scene, its group or the
+    // whole project; the flags of the other scopes stay.
+    bool keepInitialViewStill(RotationScope scope);
+    // The opening view rotates again: the flag goes at all three scopes.
+    bool letInitialViewRotate();
+    // A marker placed on the earth map (the scene is marked), or moved.
+    bool placeOnEarthMap(double lng, double lat, double angle);
+    bool moveOnEarthMap(double lng, double lat, double angle);
+    // A marker put on or taken off by hand: no longer the place the
+    // pictures' GPS gave.
+    bool setEarthMapMark(bool on);
+    // A hotspot made with a type button, added to the scene. Its place is
+    // provisional, in the editor's pixels, until the page reports where it
+    // stands; a scene switch leads to the next scene, unless the scene is the
+    // project's only one. Null when nothing could be made (see HotspotCreator).
+    AbstractHotspot* addNewHotspot(int type, const QPointF& provisionalPlace);
+    // A scene switch dropped on the page at place (pan, tilt), leading to the
+    // target; null for a switch that would lead to the scene itself.
+    AbstractHotspot* addSceneSwitchAt(int targetId, const QPointF& place);
 
 signals:
     void sigHPCountChange();

@@ -30,6 +30,30 @@ SlidingDoorHotspotData* SlidingDoorHotspot::getData() const
     return static_cast<SlidingDoorHotspotData*>(getHotspotData());
 }
 
+bool SlidingDoorHotspot::setCorners(const QList<double>& positions)
+{
+    SlidingDoorHotspotData* d = getData();
+    bool changed = false;
+    for (int i = 0; i < 8 && i < positions.size(); ++i) {
+        if (d->position(i) != positions.at(i)) {
+            d->setPosition(i, positions.at(i));
+            changed = true;
+        }
+    }
+    if (changed)
+        announceEdit(QStringLiteral("pos"));
+    return changed;
+}
+
+bool SlidingDoorHotspot::setCyclic(bool on)
+{
+    if (getData()->cyclic == on)
+        return false;
+    getData()->cyclic = on;
+    announceEdit(QStringLiteral("cylic"));
+    return true;
+}
+
 namespace {
 
 Json::Value positionArray(const SlidingDoorHotspotData* d)

@@ -32,6 +32,10 @@ public:
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     SlidingDoorHotspotData* getData() const;
+    // The door opens and closes again and again.
+    bool setCyclic(bool on);
+    // The picture's four corner points as the page reports them: x, y pairs.
+    bool setCorners(const QList<double>& positions);
 
 protected:
     QStringList* photoStore() override;

@@ -20,6 +20,33 @@ TextExplainHotspotData* TextExplainHotspot::getData() const
     return static_cast<TextExplainHotspotData*>(getHotspotData());
 }
 
+bool TextExplainHotspot::setDescription(const QString& text)
+{
+    if (getData()->describe == text)
+        return false;
+    getData()->describe = text;
+    announceEdit(QStringLiteral("hotpint_describe"));
+    return true;
+}
+
+bool TextExplainHotspot::setNoPicture(bool on)
+{
+    if (getData()->noPic == on)
+        return false;
+    getData()->noPic = on;
+    announceEdit(QStringLiteral("noPic"));
+    return true;
+}
+
+bool TextExplainHotspot::setPopsUpText(bool on)
+{
+    if (getData()->PopupMoreInfo == on)
+        return false;
+    getData()->PopupMoreInfo = on;
+    announceEdit(QStringLiteral("PopupMoreInfo"));
+    return true;
+}
+
 Json::Value TextExplainHotspot::hotJson(PublishFiles* publish)
 {
     const TextExplainHotspotData* d = getData();

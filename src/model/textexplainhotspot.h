@@ -24,6 +24,12 @@ public:
     IconCustomData* getDefaultCustomIcon() override;
     TextExplainHotspotData* getData() const;
 
+    // The user's edits; each announces the field it changed.
+    bool setDescription(const QString& text);
+    // True: the hotspot shows no icon in the tour, only its text.
+    bool setNoPicture(bool on);
+    bool setPopsUpText(bool on);
+
     static void saveDefaultStyle(int style);
     // Remembers a custom icon for new hotspots; the default style becomes -1.
     static void saveDefaultCustomIcon(IconCustomData* icon);

@@ -26,6 +26,28 @@ TrunsSceneHotspotData* TrunsSceneHotspot::getData() const
     return static_cast<TrunsSceneHotspotData*>(getHotspotData());
 }
 
+bool TrunsSceneHotspot::setTargetView(double pan, double tilt, double fov)
+{
+    TrunsSceneHotspotData* d = getData();
+    if (d->targetPan == pan && d->targetTilt == tilt && d->targetFov == fov)
+        return false;
+    d->targetPan = pan;
+    d->targetTilt = tilt;
+    d->targetFov = fov;
+    announceEdit(QStringLiteral("hotpint_target_pan"));
+    return true;
+}
+
+bool TrunsSceneHotspot::setLittlePlanet(bool on)
+{
+    TrunsSceneHotspotData* d = getData();
+    if (d->littlePlanet == on || !ProjectManger::instance()->findScene(d->targetId))
+        return false;
+    d->littlePlanet = on;
+    announceEdit(QStringLiteral("hotpint_target_littlePlanet"));
+    return true;
+}
+
 Json::Value TrunsSceneHotspot::hotJson(PublishFiles* publish)
 {
     Json::Value out(Json::objectValue);

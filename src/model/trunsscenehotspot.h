@@ -34,6 +34,12 @@ public:
     SceneManage* getOwnerScene() const { return m_ownerScene; }
     void setOwnerScene(SceneManage* scene) { m_ownerScene = scene; }
 
+    // The user's edits; each announces the field it changed.
+    // The view the visitor arrives at in the target scene.
+    bool setTargetView(double pan, double tilt, double fov);
+    // Only a switch that leads to a scene of the project takes the flag.
+    bool setLittlePlanet(bool on);
+
     static void saveDefaultStyle(int style);
     // Remembers a custom icon for new hotspots; the default style becomes -1.
     static void saveDefaultCustomIcon(IconCustomData* icon);

@@ -55,6 +55,62 @@ VedioLinkHotspotData* VedioLinkHotspot::getData() const
     return static_cast<VedioLinkHotspotData*>(getHotspotData());
 }
 
+bool VedioLinkHotspot::setLink(const QString& text)
+{
+    if (getData()->link == text)
+        return false;
+    getData()->link = text;
+    announceEdit(QStringLiteral("hotpint_vedio_link"));
+    return true;
+}
+
+bool VedioLinkHotspot::setCode(const QString& text)
+{
+    if (getData()->code == text)
+        return false;
+    getData()->code = text;
+    announceEdit(QStringLiteral("hotpint_code"));
+    return true;
+}
+
+bool VedioLinkHotspot::setLocalVideo(bool on)
+{
+    if (getData()->localVideo == on)
+        return false;
+    getData()->localVideo = on;
+    announceEdit(QStringLiteral("localVideo"));
+    return true;
+}
+
+bool VedioLinkHotspot::setPanoVideo(bool on, const QString& localFile)
+{
+    VedioLinkHotspotData* d = getData();
+    const QString code = d->localVideo && !localFile.isEmpty() ? LocalVideoCode::build(localFile, on) : d->code;
+    if (d->isPanoVideo == on && d->code == code)
+        return false;
+    d->isPanoVideo = on;
+    d->code = code;
+    announceEdit(QStringLiteral("isPanoVideo"));
+    return true;
+}
+
+bool VedioLinkHotspot::useLocalFile(const QString& path)
+{
+    return setCode(LocalVideoCode::build(path, getData()->isPanoVideo));
+}
+
+bool VedioLinkHotspot::restoreCode(const QString& code)
+{
+    return setCode(code);
+}
+
+QString VedioLinkHotspot::settleLocalFile(const QString& videoFolder)
+{
+    QString path;
+    setCode(LocalVideoCode::moveTo(getData()->code, videoFolder, &path));
+    return path;
+}
+
 Json::Value VedioLinkHotspot::localVideoValue(PublishFiles& publish)
 {
     const QString& code = getData()->code;

@@ -287,12 +287,12 @@ void ExplainTextWidget::updateFromScene()
 {
     if (!m_scene || !m_scene->getData())
         return;
-    SCENE_DATA* d = m_scene->getData();
+    const SCENE_DATA* d = m_scene->getData();
     GroupManger* group = m_scene->getOwner();
     const GROUP_DATA* g = group ? group->getData() : nullptr;
     m_filling = true;
 
-    d->text = m_text;
+    m_scene->setIntroduction(m_text);
     showElidedName();
     m_textEdit->setPlainText(m_text);
     m_chbTextApplyGroup->setChecked(g && g->isGlobalIntroduction);
@@ -389,20 +389,14 @@ void ExplainTextWidget::onTextEditChanged()
     m_text = m_textEdit->toPlainText();
     if (!m_scene || !m_scene->getData())
         return;
-    m_scene->getData()->text = m_text;
-    GroupManger* group = m_scene->getOwner();
-    if (group && group->getData()->isGlobalIntroduction)
-        group->getData()->introduction = m_text;
+    m_scene->setIntroduction(m_text);
 }
 
 void ExplainTextWidget::on_chbTextApplyGroup_toggled(bool checked)
 {
     if (m_filling || !m_scene || !m_scene->getOwner())
         return;
-    GROUP_DATA* g = m_scene->getOwner()->getData();
-    g->isGlobalIntroduction = checked;
-    if (checked)
-        g->introduction = m_text;
+    m_scene->getOwner()->shareIntroduction(checked, m_text);
 }
 
 QString ExplainTextWidget::askAudioFile()
@@ -430,7 +424,7 @@ bool ExplainTextWidget::useAudioFile(const QString& path, bool exchange)
     ProjectManger* project = ProjectManger::instance();
     if (!m_scene || !m_scene->getData() || path.isEmpty() || !project->isProjectOpen())
         return false;
-    project->m_musicPath = path;
+    project->setMusicPath(path);
     const QString soundFolder = project->m_projectDir + QStringLiteral("/Sound");
     QDir().mkpath(soundFolder);
     // A name already taken there by another file gets a name of its own, so
@@ -451,7 +445,7 @@ bool ExplainTextWidget::useAudioFile(const QString& path, bool exchange)
     else if (ownGroup && exchange)
         group->setSceneMusic(name, m_scene->getSceneId());
     else
-        m_scene->getData()->back_music = name;
+        m_scene->setMusic(name);
     return true;
 }
 
@@ -464,7 +458,7 @@ void ExplainTextWidget::on_pbDel_clicked()
     if (group && !group->isRoot() && m_checkBox->isChecked())
         group->clearMusic();
     else
-        m_scene->getData()->back_music.clear();
+        m_scene->setMusic(QString());
     showAudio(false);
 }
 
@@ -498,10 +492,8 @@ void ExplainTextWidget::onTiltSpanChanged(int lower, int upper)
     if (m_filling)
         return;
     emit sigTiltRangeChanged(min, max);
-    if (m_scene && m_scene->getData()) {
-        m_scene->getData()->miTilt = min;
-        m_scene->getData()->maTilt = max;
-    }
+    if (m_scene)
+        m_scene->setTiltLimits(min, max);
     showLimitNote();
 }
 
@@ -511,10 +503,8 @@ void ExplainTextWidget::onPanSpanChanged(int lower, int upper)
     if (m_filling)
         return;
     emit sigPanRangeChanged(lower, upper);
-    if (m_scene && m_scene->getData()) {
-        m_scene->getData()->miPan = lower;
-        m_scene->getData()->maPan = upper;
-    }
+    if (m_scene)
+        m_scene->setPanLimits(lower, upper);
     showLimitNote();
 }
 
@@ -543,14 +533,11 @@ void ExplainTextWidget::on_chbNoRotateInitScene_toggled(bool checked)
         return;
     showScopeBox(checked);
     if (checked) {
-        m_scene->getData()->initNotRotate = true;
+        m_scene->keepInitialViewStill(SceneManage::RotationScope::Scene);
         m_comboScope->setCurrentIndex(SceneScope);
         return;
     }
-    ProjectManger::instance()->m_initNotRotate = false;
-    if (GroupManger* group = m_scene->getOwner())
-        group->getData()->initNotRotate = false;
-    m_scene->getData()->initNotRotate = false;
+    m_scene->letInitialViewRotate();
     m_comboScope->setCurrentIndex(-1);
 }
 
@@ -567,25 +554,25 @@ void ExplainTextWidget::on_comboScope_currentIndexChanged(int index)
     if (m_filling || !m_scene || !m_scene->getData() || !m_comboScope->isVisible() || !m_comboScope->isEnabled())
         return;
     if (index == SceneScope)
-        m_scene->getData()->initNotRotate = true;
-    else if (index == GroupScope && m_scene->getOwner())
-        m_scene->getOwner()->getData()->initNotRotate = true;
+        m_scene->keepInitialViewStill(SceneManage::RotationScope::Scene);
+    else if (index == GroupScope)
+        m_scene->keepInitialViewStill(SceneManage::RotationScope::Group);
     else if (index == ProjectScope)
-        ProjectManger::instance()->m_initNotRotate = true;
+        m_scene->keepInitialViewStill(SceneManage::RotationScope::Project);
 }
 
 void ExplainTextWidget::on_chbAddEffect_toggled(bool checked)
 {
     if (m_filling || !m_scene || !m_scene->getData())
         return;
-    m_scene->getData()->effect = checked ? m_comboEffects->currentIndex() : -1;
+    m_scene->setEffect(checked ? m_comboEffects->currentIndex() : -1);
 }
 
 void ExplainTextWidget::on_comboEffects_currentIndexChanged(int index)
 {
     if (m_filling || !m_scene || !m_scene->getData() || !m_chbAddEffect->isChecked())
         return;
-    m_scene->getData()->effect = index;
+    m_scene->setEffect(index);
 }
 
 void ExplainTextWidget::on_pbBlurBrush_toggled(bool checked)

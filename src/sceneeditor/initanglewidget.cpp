@@ -137,10 +137,7 @@ void InitAngleWidget::onChangeSceneAngle(int sceneId, double pan, double tilt, d
     SceneManage* scene = sceneOf(sceneId);
     if (!scene || !scene->getData())
         return;
-    SCENE_DATA* d = scene->getData();
-    d->initPan = pan;
-    d->initTilt = tilt;
-    d->initFov = fov;
+    scene->setInitialView(pan, tilt, fov);
     emit sigViewArgChanged(scene);
 }
 
@@ -186,8 +183,7 @@ void InitAngleWidget::onDeleteScenePoint(int id)
     SceneManage* scene = sceneOf(id);
     if (!scene || !scene->getData())
         return;
-    scene->getData()->exist_map = false;
-    scene->getData()->isAutoMapLoc = false;
+    scene->setEarthMapMark(false);
     emit sigDelMapMark(id);
 }
 
@@ -207,11 +203,7 @@ void InitAngleWidget::onAddMarkerChangeLoacl(int id, double lng, double lat, dou
         return;
     SceneManage* scene = sceneOf(id);
     if (scene && scene->getData()) {
-        SCENE_DATA* d = scene->getData();
-        d->lng = lng;
-        d->lat = lat;
-        d->RadarAngle = angle;
-        d->exist_map = true;
+        scene->placeOnEarthMap(lng, lat, angle);
         changeFocusById(m_currentSceneId, false);
     }
     stepPendingMarkers();
@@ -221,12 +213,7 @@ void InitAngleWidget::onChangeMapCenter(double lng, double lat, int zoom)
 {
     if (m_mode != EarthMap)
         return;
-    MapHolder* map = ProjectManger::instance()->m_earthMap;
-    if (!map || !map->getMapData())
-        return;
-    map->getMapData()->lng = lng;
-    map->getMapData()->lat = lat;
-    map->getMapData()->zoom = zoom;
+    ProjectManger::instance()->setEarthMapView(lng, lat, zoom);
 }
 
 void InitAngleWidget::onHotUpdateCallback(int id, double angle, double lng, double lat)
@@ -235,10 +222,7 @@ void InitAngleWidget::onHotUpdateCallback(int id, double angle, double lng, doub
     if (!scene || !scene->getData())
         return;
     m_currentSceneId = id;
-    SCENE_DATA* d = scene->getData();
-    d->lng = lng;
-    d->lat = lat;
-    d->RadarAngle = angle;
+    scene->moveOnEarthMap(lng, lat, angle);
     emit sigAutoGpsFlag(false);
 }
 
@@ -343,8 +327,7 @@ void InitAngleWidget::dropEvent(QDropEvent* event)
     if (!tile || !tile->isSceneTile() || !tile->scene() || !tile->scene()->getData())
         return;
     SceneManage* scene = tile->scene();
-    scene->getData()->exist_map = true;
-    scene->getData()->isAutoMapLoc = false;
+    scene->setEarthMapMark(true);
     createMarker(scene->getSceneId(), event->pos().x(), event->pos().y() + kMarkerDropOffset);
     emit sigAutoGpsFlag(false);
     tile->setMapMark(true);

@@ -196,7 +196,7 @@ QString PlanerMapWgt::askForPicture()
     const QString path = HotspotFileChooser::current()->openFile(
         this, tr("open Image"), project->m_imagePath, tr("Image File (*.jpg *.jpeg *.png *.bmp *.tif *.tiff)"));
     if (!path.isEmpty())
-        project->m_imagePath = path;
+        project->setImagePath(path);
     return path;
 }
 

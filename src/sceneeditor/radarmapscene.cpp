@@ -163,7 +163,7 @@ void RadarMapScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (!scene || !scene->getData() || !scene->getOwner() || scene->getOwner()->getGroupId() != m_groupId)
         return;
     const QPointF point = event->scenePos();
-    scene->getData()->exit_flag = true;
+    FloorPlanStore::standRadar(scene);
     RadarItem* radar = radarOf(scene->getSceneId());
     if (radar)
         radar->setPosForWhole(point);

@@ -16,15 +16,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-
-GuidePoint* guidePointOf(int id)
-{
-    return ProjectManger::instance()->findGuidePoint(id, nullptr);
-}
-
-} // namespace
-
 TourKeyPointsList::TourKeyPointsList(QWidget* parent)
     : QWidget(parent)
 {
@@ -107,10 +98,8 @@ TourKeyPointWgt* TourKeyPointsList::makeRow(GuidePoint* point)
     row->setName(point->title);
     const int id = point->id;
     connect(row, &TourKeyPointWgt::sigNameChanged, this, [this, id](const QString& name) {
-        GuidePoint* named = guidePointOf(id);
-        if (!named || named->title == name)
+        if (!ProjectManger::instance()->renameGuidePoint(id, name))
             return;
-        named->title = name;
         // The page answers a focus with the title it knows, which then
         // becomes the point's: it has to know the new one.
         emit sigGuideArrChanged();
@@ -126,10 +115,8 @@ TourProcessWgt* TourKeyPointsList::makeProcessRow(GuidePoint* point)
     connect(process, &TourProcessWgt::sigInsert, this, [this](int number) { insertKeyPoint(number + 1); });
     process->setTimeSpan(point->duration);
     const int id = point->id;
-    connect(process, &TourProcessWgt::sigTimeSpanChanged, this, [id](int seconds) {
-        if (GuidePoint* timed = guidePointOf(id))
-            timed->duration = seconds;
-    });
+    connect(process, &TourProcessWgt::sigTimeSpanChanged, this,
+            [id](int seconds) { ProjectManger::instance()->setGuidePointDuration(id, seconds); });
     return process;
 }
 
@@ -170,9 +157,8 @@ void TourKeyPointsList::insertKeyPoint(int number)
     for (int k = size; k >= number; --k)
         renumber(m_numberButtons->button(k), k + 1);
 
-    auto* point = new GuidePoint;
-    point->title = tr("Key Point");
-    point->sceneId = m_scene ? QString::number(m_scene->getSceneId()) : QString();
+    GuidePoint* point = ProjectManger::instance()->insertNewGuidePoint(
+        number - 1, tr("Key Point"), m_scene ? QString::number(m_scene->getSceneId()) : QString());
     TourKeyPointWgt* row = makeRow(point);
     TourProcessWgt* process = makeProcessRow(point);
     row->setProcessWgt(process);
@@ -181,7 +167,6 @@ void TourKeyPointsList::insertKeyPoint(int number)
     row->numberButton()->setChecked(true);
     m_keyPointLayout->insertWidget(2 * number - 2, process);
     m_keyPointLayout->insertWidget(2 * number - 2, row);
-    ProjectManger::instance()->insertGuidePoint(number - 1, point);
     showInsertButtons();
 
     emit sigGuideArrChanged();

@@ -77,17 +77,26 @@ void TourSettingsDlg::buildForm()
 
 void TourSettingsDlg::on_chbHideSkin_toggled(bool checked)
 {
-    ProjectManger::instance()->m_guideSetting.hideUI = checked;
+    ProjectManger* project = ProjectManger::instance();
+    GuideSetting setting = project->m_guideSetting;
+    setting.hideUI = checked;
+    project->setGuideSetting(setting);
 }
 
 void TourSettingsDlg::on_chbLoopPlay_toggled(bool checked)
 {
-    ProjectManger::instance()->m_guideSetting.loop = checked;
+    ProjectManger* project = ProjectManger::instance();
+    GuideSetting setting = project->m_guideSetting;
+    setting.loop = checked;
+    project->setGuideSetting(setting);
 }
 
 void TourSettingsDlg::on_chbTurnOffAudio_toggled(bool checked)
 {
-    ProjectManger::instance()->m_guideSetting.closeAudio = checked;
+    ProjectManger* project = ProjectManger::instance();
+    GuideSetting setting = project->m_guideSetting;
+    setting.closeAudio = checked;
+    project->setGuideSetting(setting);
 }
 
 void TourSettingsDlg::on_pbClose_clicked()

@@ -124,12 +124,8 @@ void TourWebView::onAddNewGuide(int id, const QString& title, double pan, double
         qWarning() << "TourWebView: a key point of scene" << sceneId << "which the project does not hold; ignored";
         return;
     }
-    auto* point = new GuidePoint;
-    point->id = id;
-    point->title = title;
-    point->pos = {pan, tilt, fov};
-    point->sceneId = QString::number(sceneId);
-    const bool renumbered = project->addGuidePointWithUniqueId(point);
+    bool renumbered = false;
+    GuidePoint* point = project->addPageGuidePoint(id, title, sceneId, pan, tilt, fov, &renumbered);
     emit sigAddNewGuide(point);
     // The page keeps the ids it knows; a point that had to take another id
     // is known there under the new one only after the page hears of it.
@@ -140,11 +136,8 @@ void TourWebView::onAddNewGuide(int id, const QString& title, double pan, double
 void TourWebView::onChangeFocus(int id, QString title, double pan, double tilt, double fov, int sceneId)
 {
     int place = 0;
-    GuidePoint* point = ProjectManger::instance()->findGuidePoint(id, &place);
-    if (point) {
-        point->title = title;
-        point->pos = {pan, tilt, fov};
-    }
+    if (ProjectManger::instance()->findGuidePoint(id, &place))
+        ProjectManger::instance()->setGuidePointView(id, title, pan, tilt, fov);
     emit sigFocusGuide(place);
 }
 

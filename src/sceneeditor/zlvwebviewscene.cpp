@@ -165,12 +165,7 @@ void ZLVWebViewScene::onSetPos(int hpId, double pan, double tilt)
     AbstractHotspot* hp = shownHotspot(hpId, false);
     if (!hp)
         return;
-    AbstractHotspotData* d = hp->getHotspotData();
-    const bool moved = !qFuzzyCompare(d->pan, pan) || !qFuzzyCompare(d->tilt, tilt);
-    if (moved) {
-        d->pan = pan;
-        d->tilt = tilt;
-    }
+    const bool moved = hp->placeAt(pan, tilt);
     emit sigHPClicked(hp, moved);
 }
 
@@ -180,10 +175,7 @@ void ZLVWebViewScene::onGetPositionArr(int hpId, double pos0, double pos1, doubl
     AbstractHotspot* hp = shownHotspot(hpId, false);
     if (!hp || (hp->getType() != HotspotSlidingDoor && hp->getType() != HotspotPicMap))
         return;
-    auto* d = static_cast<SlidingDoorHotspotData*>(hp->getHotspotData());
-    const double values[8] = {pos0, pos1, pos2, pos3, pos4, pos5, pos6, pos7};
-    for (int i = 0; i < 8; ++i)
-        d->setPosition(i, values[i]);
+    static_cast<SlidingDoorHotspot*>(hp)->setCorners({pos0, pos1, pos2, pos3, pos4, pos5, pos6, pos7});
 }
 
 void ZLVWebViewScene::onChangeFocus(int hpId, QString strAreaData, QString strIndex, QString strDrawArray,
@@ -192,12 +184,7 @@ void ZLVWebViewScene::onChangeFocus(int hpId, QString strAreaData, QString strIn
     AbstractHotspot* hp = shownHotspot(hpId, true);
     if (!hp)
         return;
-    AbstractHotspotData* d = hp->getHotspotData();
-    d->area = true;
-    d->areaData = strAreaData;
-    d->index = strIndex;
-    d->drawArray = strDrawArray;
-    d->uv = strUV;
+    hp->drawArea(strAreaData, strIndex, strDrawArray, strUV);
 }
 
 void ZLVWebViewScene::onIndicator(int hpId, QPoint ptIndicator, QPoint ptDom)
@@ -205,10 +192,7 @@ void ZLVWebViewScene::onIndicator(int hpId, QPoint ptIndicator, QPoint ptDom)
     AbstractHotspot* hp = shownHotspot(hpId, true);
     if (!hp)
         return;
-    AbstractHotspotData* d = hp->getHotspotData();
-    d->indicator = true;
-    d->indicatorPos = ptIndicator;
-    d->offset = ptDom;
+    hp->placeIndicator(ptIndicator, ptDom);
 }
 
 void ZLVWebViewScene::onUnActiveAllHotSpot()
