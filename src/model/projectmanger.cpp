@@ -783,12 +783,19 @@ AbstractHotspot* ProjectManger::findHotspot(int id, SceneManage** owner) const
 
 bool ProjectManger::retargetSceneSwitch(TrunsSceneHotspot* hp, int targetSceneId)
 {
+    if (!pointSceneSwitchAt(hp, targetSceneId))
+        return false;
+    announce(ModelChange::ofHotspot(hp->getHotspotData()->sceneId, hp->getId(), QStringLiteral("hotpint_targetId")));
+    return true;
+}
+
+bool ProjectManger::pointSceneSwitchAt(TrunsSceneHotspot* hp, int targetSceneId)
+{
     if (!hp || !findScene(targetSceneId))
         return false;
     const int oldTarget = hp->getData()->targetId;
     hp->getData()->targetId = targetSceneId;
     changeHpTgtScene(oldTarget, hp);
-    announce(ModelChange::ofHotspot(hp->getHotspotData()->sceneId, hp->getId(), QStringLiteral("hotpint_targetId")));
     return true;
 }
 
@@ -978,7 +985,7 @@ bool ProjectManger::editHotspotOnMap(int sceneId, int hotspotIndex, const QStrin
     if (hotspot->getType() == HotspotTurnScene && targetSceneId != sceneId) {
         auto* sceneSwitch = static_cast<TrunsSceneHotspot*>(hotspot);
         const int oldTarget = sceneSwitch->getData()->targetId;
-        retargeted = retargetSceneSwitch(sceneSwitch, targetSceneId) && oldTarget != targetSceneId;
+        retargeted = pointSceneSwitchAt(sceneSwitch, targetSceneId) && oldTarget != targetSceneId;
     }
     if (retitled || retargeted) {
         const QString field = !retargeted ? QStringLiteral("title")

@@ -323,6 +323,10 @@ public:
     bool editHotspotOnMap(int sceneId, int hotspotIndex, const QString& title, int targetSceneId);
 
 private:
+    // Retargets without announcing: for edits that announce once for all they changed.
+    bool pointSceneSwitchAt(TrunsSceneHotspot* hp, int targetSceneId);
+
+private:
     friend class ProjectFileReader;
 
     ProjectManger();
