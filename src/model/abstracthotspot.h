@@ -125,6 +125,12 @@ public:
     // The open project's folder of the hotspot's pictures: <project>/Photo/<id>.
     static QString photoFolderOf(int hotspotId);
 
+    // The scene editor's choice of the hotspot's icon.
+    // The icon style the user picked: a custom icon (-1) brings its own
+    // dynamic flag, a numbered style's follows from its number, and a drawn
+    // area gives way to the icon.
+    void chooseIconStyle(int style);
+
 protected:
     // Takes ownership of the record, which must already carry a free id.
     explicit AbstractHotspot(AbstractHotspotData* data);

@@ -887,3 +887,12 @@ void ProjectManger::reportToUserLater(const QString& message)
     QMetaObject::invokeMethod(instance(), "reportToUser", Qt::QueuedConnection, Q_ARG(QString, message));
 }
 
+// ---------------------------------------------------------------- the scene editor's edits of the guide
+
+void ProjectManger::markGuideArrival(GuidePoint* point)
+{
+    if (!point || !m_guidePoints.contains(point))
+        return;
+    point->duration = 1;
+    announce(ModelChange::of(ModelChange::Subject::Guide, QStringLiteral("duration")));
+}

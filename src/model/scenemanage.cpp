@@ -2,6 +2,7 @@
 
 #include "abstracthotspot.h"
 #include "groupmanger.h"
+#include "hotspotcreator.h"
 #include "picturecheck.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
@@ -87,6 +88,7 @@ bool SceneManage::setLittlePlanetEffect(bool on)
         return false;
     m_pData->isLittlePlanetEffect = on;
     emit sigLittlePlanetChanged(on);
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("isLittlePlanetEffect")));
     return true;
 }
 
@@ -433,4 +435,69 @@ Json::Value SceneManage::planeMapJson(int width, int height, bool /*publish*/) c
     icon["offsetHeight"] = -63;
     out["icon"] = icon;
     return out;
+}
+
+// ---------------------------------------------------------------- the scene editor's edits
+
+void SceneManage::setEarthMapView(double pan, double tilt, double fov)
+{
+    if (!m_pData)
+        return;
+    m_pData->scenePanWeb = pan;
+    m_pData->sceneTiltWeb = tilt;
+    m_pData->sceneFovWeb = fov;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePanWeb")));
+}
+
+void SceneManage::setFloorPlanView(double pan, double tilt, double fov)
+{
+    if (!m_pData)
+        return;
+    m_pData->scenePan = pan;
+    m_pData->sceneTilt = tilt;
+    m_pData->sceneFov = fov;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePan")));
+}
+
+namespace {
+
+void standAtViewPoint(AbstractHotspot* hotspot, const QPointF& viewPoint)
+{
+    AbstractHotspotData* d = hotspot->getHotspotData();
+    d->pan = viewPoint.x();
+    d->tilt = viewPoint.y();
+}
+
+} // namespace
+
+AbstractHotspot* SceneManage::addHotspotOfKind(int type, const QPointF& viewPoint)
+{
+    if (!m_pData)
+        return nullptr;
+    AbstractHotspot* hotspot = HotspotCreator::create(type, m_pData->id);
+    if (!hotspot)
+        return nullptr;
+    standAtViewPoint(hotspot, viewPoint);
+    if (type == HotspotTurnScene) {
+        // The only scene of a project has no other to lead to.
+        const int next = ProjectManger::instance()->nextSceneIdOf(this);
+        if (next != m_pData->id)
+            static_cast<TrunsSceneHotspotData*>(hotspot->getHotspotData())->targetId = next;
+    }
+    addHotPoint(hotspot);
+    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
+    return hotspot;
+}
+
+AbstractHotspot* SceneManage::addSceneSwitchTo(int targetId, const QPointF& viewPoint)
+{
+    if (!m_pData)
+        return nullptr;
+    AbstractHotspot* hotspot = HotspotCreator::createSceneSwitch(m_pData->id, targetId);
+    if (!hotspot)
+        return nullptr;
+    standAtViewPoint(hotspot, viewPoint);
+    addHotPoint(hotspot);
+    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
+    return hotspot;
 }

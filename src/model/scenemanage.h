@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointF>
 #include <QString>
 
 class AbstractHotspot;
@@ -174,6 +175,20 @@ public:
     // Preview and thumbnail files of the scene, following the project's image naming.
     QString previewFile(bool publish) const;
     QString thumbnailFile(bool publish) const;
+
+    // The scene editor's edits of the scene's views and hotspots.
+    // Where the scene's marker looks on the earth map (its radar's view).
+    void setEarthMapView(double pan, double tilt, double fov);
+    // Where the scene's radar looks on its group's floor plan.
+    void setFloorPlanView(double pan, double tilt, double fov);
+    // A hotspot of the kind the editor's type bar makes (HotspotCreator's
+    // rules), standing at the point of the editor's view (pixels) until the
+    // editor's page reports its place on the panorama. A new scene switch
+    // leads to the project's next scene. Null when nothing could be made.
+    AbstractHotspot* addHotspotOfKind(int type, const QPointF& viewPoint);
+    // A switch to the target scene dropped at the point of the editor's view,
+    // placed as above; null for a switch to the scene itself.
+    AbstractHotspot* addSceneSwitchTo(int targetId, const QPointF& viewPoint);
 
 signals:
     void sigHPCountChange();

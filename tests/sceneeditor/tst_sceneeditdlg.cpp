@@ -437,8 +437,8 @@ void TestSceneEditDlg::nothingIsAddedWithoutASceneOrAnIcon()
     // A window that was given no scene makes nothing.
     m_dlg = new ZLVSceneEditDlg;
     QSignalSpy changed(m_dlg.data(), &ZLVSceneEditDlg::sigHpChanged);
-    m_dlg->on_pbPhotoHP_clicked();
-    m_dlg->on_pbChangeSceneHP_clicked();
+    m_dlg->findChild<QPushButton*>("pbPhotoHP")->click();
+    m_dlg->findChild<QPushButton*>("pbChangeSceneHP")->click();
     QCOMPARE(changed.count(), 0);
     delete m_dlg.data();
 
