@@ -14,9 +14,6 @@ public:
     using QObject::QObject;
 
     SceneManage* scene() const { return m_scene; }
-    // The head of the edited scene's sister family (the scene itself when it
-    // is a head); null when no scene is edited.
-    SceneManage* head() const;
 
     // The scene the window opens on; the tabs take it when they are shown.
     void open(SceneManage* scene) { m_scene = scene; }
