@@ -2,7 +2,7 @@
 // headless chromium served from 127.0.0.1: every hotspot shows a marker
 // whose picture loads, and no two kinds show the same picture (compared by
 // address and by what is drawn).
-//   node e2e/tourkindmarkers.js --root <output folder> --expect <file.json> [--shot <file.png>]
+//   node e2e/tourkindmarkers.js --root <output folder> --expect <file.json> [--shot <file.png> [--shot-size 1920x1080]]
 // The expectations name the page, the scene and the markers:
 //   { "page": "kinds.html", "scene": 1001, "markers": [{ "id": 10001, "kind": "changeScene" }, ...] }
 // Exit code 77 when chromium is not installed.
@@ -21,7 +21,7 @@ function argument(name, required = true) {
         if (!required) {
             return null;
         }
-        console.error('usage: node e2e/tourkindmarkers.js --root <output folder> --expect <file.json> [--shot <file.png>]');
+        console.error('usage: node e2e/tourkindmarkers.js --root <output folder> --expect <file.json> [--shot <file.png> [--shot-size 1920x1080]]');
         process.exit(2);
     }
     return process.argv[at + 1];
@@ -30,6 +30,7 @@ function argument(name, required = true) {
 const root = resolve(argument('--root'));
 const expected = JSON.parse(readFileSync(argument('--expect'), 'utf8'));
 const shot = argument('--shot', false);
+const [shotWidth, shotHeight] = (argument('--shot-size', false) || '1280x720').split('x').map(Number);
 const chromium = chromiumOrSkip();
 
 let server;
@@ -53,7 +54,7 @@ const markerPictures = (ids) => `(() => Object.fromEntries(${JSON.stringify(ids)
 })))()`;
 
 test('every kind shows a marker of its own', async () => {
-    await withPage(chromium, { contextOptions: { viewport: { width: 1280, height: 720 } } }, async (page) => {
+    await withPage(chromium, { contextOptions: { viewport: { width: shotWidth, height: shotHeight } } }, async (page) => {
         await page.goto(server.url + encodeURI(expected.page));
         await waitFor(page, sceneSettled(expected.scene));
         const ids = expected.markers.map((m) => m.id);

@@ -56,6 +56,25 @@ public:
     void setMusicPath(const QString& path) { m_musicPath = path; }
     QString getVideoPath() const { return m_videoPath; }
 
+    // What the program's windows record as the user works.
+    // The folder the next project or file dialog starts in.
+    void rememberLastFolder(const QString& path) { m_lastProjectPath = path; }
+    // A project was made in location: the next new project is proposed there too.
+    void rememberNewProjectLocation(const QString& location)
+    {
+        m_lastProjectPath = location;
+        m_projectPath = location;
+    }
+    void rememberLanguage(int language) { m_language = language; }
+    // The language was chosen by the user (not taken from the system's).
+    void chooseLanguage(int language)
+    {
+        m_initSysLanguage = true;
+        m_language = language;
+    }
+    void recordFileAssociationRegistered() { m_isRelevanceFile = true; }
+    void ignoreUpdateNotices() { m_ignoreUpdateDlg = true; }
+
     // Read and written directly by the pages that use them.
     QString m_lastProjectPath;
     QString m_projectPath;

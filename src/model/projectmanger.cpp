@@ -887,6 +887,106 @@ void ProjectManger::reportToUserLater(const QString& message)
     QMetaObject::invokeMethod(instance(), "reportToUser", Qt::QueuedConnection, Q_ARG(QString, message));
 }
 
+
+// ---------------------------------------------------------------- the project's life: session and jobs
+
+ProjectManger::SaveStart ProjectManger::beginSave(quint64 saveTicket, const QString& path, bool overwriteChanged)
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    SaveStart start;
+    start.deletions = takePendingDeletePaths();
+    start.usedPaths = usedContentPaths();
+    beginSaveDeletions(saveTicket, start.deletions);
+    start.projectFile = m_projectFilePath;
+    start.projectDir = m_projectDir;
+    start.expectedStamp = overwriteChanged ? m_changedFileStamp : expectedFileStamp(path);
+    if (m_fileStamp.isFor(path))
+        start.savedDigest = m_savedText.digest();
+    return start;
+}
+
+void ProjectManger::recordSaveWritten(quint64 saveTicket, const ProjectFileStamp& found)
+{
+    // Before the signal, so its receivers no longer see them pending.
+    endSaveDeletions(saveTicket);
+    // The text on disk may be a newer save's: the stamp's checksum tells.
+    if (found.isFor(m_projectFilePath)) {
+        m_fileStamp = found;
+        m_savedText.record(found.checksum());
+    }
+    // Emitted here: a receiver, whatever its connection, finds the written
+    // text recorded.
+    emit sigSaveSuccess();
+}
+
+void ProjectManger::recordSaveRefused(quint64 saveTicket, const QString& projectFile,
+                                      const QStringList& keptDeletions, const ProjectFileStamp& found)
+{
+    handleSaveRefused(saveTicket, projectFile, keptDeletions, found);
+}
+
+void ProjectManger::recordSaveFailed(quint64 saveTicket, const QString& projectFile, const QString& path,
+                                     const QStringList& keptDeletions, const QString& cause)
+{
+    handleSaveFailure(saveTicket, projectFile, path, keptDeletions, cause);
+}
+
+void ProjectManger::removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths)
+{
+    removePaths(paths, projectDir, usedPaths);
+}
+
+void ProjectManger::recordFileAsRead(const ProjectFileStamp& stamp)
+{
+    m_fileStamp = stamp;
+    takeTextAsRead();
+}
+
+void ProjectManger::openProjectFile(const QString& path)
+{
+    clearProject();
+    load(path);
+    // The reader tells the old picture names from the new ones by the files present.
+    m_imageNaming = ImageNamingUnknown;
+}
+
+void ProjectManger::useDialogFolders(const QString& imageFolder, const QString& musicFolder,
+                                     const QString& videoFolder)
+{
+    m_imagePath = imageFolder;
+    m_musicPath = musicFolder;
+    m_videoPath = videoFolder;
+}
+
+bool ProjectManger::editHotspotOnMap(int sceneId, int hotspotIndex, const QString& title, int targetSceneId)
+{
+    SceneManage* scene = findScene(sceneId);
+    if (!scene)
+        return false;
+    const QList<AbstractHotspot*> hotspots = scene->getHotspots();
+    if (hotspotIndex < 0 || hotspotIndex >= hotspots.size())
+        return false;
+    AbstractHotspot* hotspot = hotspots.at(hotspotIndex);
+    AbstractHotspotData* data = hotspot->getHotspotData();
+    const bool retitled = data->title != title;
+    data->title = title;
+    // A target that names no scene (also the 0 of a page that sends none)
+    // would cut the switch off, and one to its own scene would go nowhere:
+    // the switch keeps the scene it leads to.
+    bool retargeted = false;
+    if (hotspot->getType() == HotspotTurnScene && targetSceneId != sceneId) {
+        auto* sceneSwitch = static_cast<TrunsSceneHotspot*>(hotspot);
+        const int oldTarget = sceneSwitch->getData()->targetId;
+        retargeted = retargetSceneSwitch(sceneSwitch, targetSceneId) && oldTarget != targetSceneId;
+    }
+    if (retitled || retargeted) {
+        const QString field = !retargeted ? QStringLiteral("title")
+                                          : !retitled ? QStringLiteral("hotpint_targetId") : QString();
+        announce(ModelChange::ofHotspot(sceneId, hotspot->getId(), field));
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- the scene editor's edits of the guide
 
 void ProjectManger::markGuideArrival(GuidePoint* point)

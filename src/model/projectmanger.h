@@ -265,8 +265,47 @@ public:
     // For the model's own methods, once an edit is applied.
     void announce(const ModelChange& change) { emit sigModelChanged(change); }
 
+    // The project's life as its one door (the shell's session) and the save and load jobs ask for it.
+    // What a save of the open project takes over when it begins: the queued
+    // deletions (listed as pending under the save's ticket until the save
+    // ends), what the project uses, where it lives, the file the save may
+    // write over and the digest of the text last read or written there.
+    struct SaveStart
+    {
+        QStringList deletions;
+        QStringList usedPaths;
+        QString projectFile;
+        QString projectDir;
+        ProjectFileStamp expectedStamp;
+        QByteArray savedDigest; // empty when this program never read or wrote path
+    };
+    SaveStart beginSave(quint64 saveTicket, const QString& path, bool overwriteChanged);
+    // A save's file has landed (found is the file as written); sigSaveSuccess.
+    void recordSaveWritten(quint64 saveTicket, const ProjectFileStamp& found);
+    // A save found the file changed by another program and wrote nothing;
+    // sigFileChangedOnDisk.
+    void recordSaveRefused(quint64 saveTicket, const QString& projectFile, const QStringList& keptDeletions,
+                           const ProjectFileStamp& found);
+    // A save could not write its file; sigSaveFailed.
+    void recordSaveFailed(quint64 saveTicket, const QString& projectFile, const QString& path,
+                          const QStringList& keptDeletions, const QString& cause);
+    // What a landed save no longer names goes, through the project's content
+    // door; any thread.
+    static void removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths);
+    // The project just installed from its file, as it was read (stamp).
+    void recordFileAsRead(const ProjectFileStamp& stamp);
+    // Replaces the open project by the one in path (read on a job thread,
+    // sigLoadFinish); its picture naming is settled from its files.
+    void openProjectFile(const QString& path);
+    // The folders the file dialogs start in, as the user's settings keep them.
+    void useDialogFolders(const QString& imageFolder, const QString& musicFolder, const QString& videoFolder);
+    // The user changed a hotspot's title on the scene map, and for a scene
+    // switch its target: hotspotIndex counts in its scene's list. A target
+    // that names no other scene of the project is kept as it was. False,
+    // changing nothing, when the scene or the hotspot is not there.
+    bool editHotspotOnMap(int sceneId, int hotspotIndex, const QString& title, int targetSceneId);
+
 private:
-    friend class WorkerJob;
     friend class ProjectFileReader;
 
     ProjectManger();

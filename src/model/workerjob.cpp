@@ -144,14 +144,13 @@ void WorkerJob::takeOverSaveState()
     ProjectManger* project = ProjectManger::instance();
     Q_ASSERT(QThread::currentThread() == project->thread());
     m_ticket = ProjectFileWriter::nextTicket();
-    m_deletions = project->takePendingDeletePaths();
-    m_usedPaths = project->usedContentPaths();
-    project->beginSaveDeletions(m_ticket, m_deletions);
-    m_snapshotProject = project->m_projectFilePath;
-    m_snapshotDir = project->m_projectDir;
-    m_expectedStamp = m_overwriteChanged ? project->m_changedFileStamp : project->expectedFileStamp(m_savePath);
-    if (project->m_fileStamp.isFor(m_savePath))
-        m_savedDigest = project->m_savedText.digest();
+    ProjectManger::SaveStart start = project->beginSave(m_ticket, m_savePath, m_overwriteChanged);
+    m_deletions = std::move(start.deletions);
+    m_usedPaths = std::move(start.usedPaths);
+    m_snapshotProject = start.projectFile;
+    m_snapshotDir = start.projectDir;
+    m_expectedStamp = start.expectedStamp;
+    m_savedDigest = start.savedDigest;
     m_prepared = true;
 }
 
@@ -210,8 +209,7 @@ void WorkerJob::onLoadProject()
         const QString path = m_projectFile;
         auto install = [project, root, path, stamp]() {
             ProjectFileReader::install(project, *root, path);
-            project->m_fileStamp = stamp;
-            project->takeTextAsRead();
+            project->recordFileAsRead(stamp);
         };
         if (QThread::currentThread() == project->thread())
             install();
@@ -253,31 +251,22 @@ void WorkerJob::onSaveProject()
         QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
     const quint64 ticket = m_ticket;
     if (outcome == ProjectFileWriter::Outcome::Written) {
-        ProjectManger::removePaths(m_deletions, m_snapshotDir, m_usedPaths);
-        // Before the signal, so its receivers no longer see them pending.
-        // The text on disk may be a newer save's: the stamp's checksum tells.
+        ProjectManger::removeAfterSave(m_deletions, m_snapshotDir, m_usedPaths);
         QMetaObject::invokeMethod(project, [project, ticket, found]() {
-            project->endSaveDeletions(ticket);
-            if (found.isFor(project->m_projectFilePath)) {
-                project->m_fileStamp = found;
-                project->m_savedText.record(found.checksum());
-            }
-            // Emitted here: a receiver, whatever its connection, finds the
-            // written text recorded.
-            emit project->sigSaveSuccess();
+            project->recordSaveWritten(ticket, found);
         }, toModel);
     } else if (outcome == ProjectFileWriter::Outcome::ChangedOnDisk) {
         const QString projectFile = m_snapshotProject;
         const QStringList kept = m_deletions;
         QMetaObject::invokeMethod(project, [project, ticket, projectFile, kept, found]() {
-            project->handleSaveRefused(ticket, projectFile, kept, found);
+            project->recordSaveRefused(ticket, projectFile, kept, found);
         }, toModel);
     } else {
         const QString projectFile = m_snapshotProject;
         const QString path = m_savePath;
         const QStringList kept = m_deletions;
         QMetaObject::invokeMethod(project, [project, ticket, projectFile, path, kept, cause]() {
-            project->handleSaveFailure(ticket, projectFile, path, kept, cause);
+            project->recordSaveFailed(ticket, projectFile, path, kept, cause);
         }, toModel);
     }
     m_deletions.clear();

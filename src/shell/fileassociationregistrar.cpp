@@ -18,7 +18,7 @@ void FileAssociationRegistrar::registerFileAssociation()
         qWarning() << "the project file type could not be registered";
         return;
     }
-    config->m_isRelevanceFile = true;
+    config->recordFileAssociationRegistered();
     // Unrecorded, the registration is only written again at the next start.
     if (!config->saveConf())
         qWarning() << "the project file type is registered, but not recorded";

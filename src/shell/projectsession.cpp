@@ -68,52 +68,91 @@ void ProjectSession::openProject(const QString& chosenPath)
     const QString path = ProjectFileReader::realPath(chosenPath);
     if (path.isEmpty())
         return;
-    ProjectManger* project = ProjectManger::instance();
-    if (path == project->m_projectFilePath) {
+    QString refusal;
+    switch (checkOpen(path, &refusal)) {
+    case OpenCheck::AlreadyOpen:
         m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
                     QCoreApplication::translate("ZLVMainWidget", "project already open"),
                     QCoreApplication::translate("ZLVMainWidget", "confrim"));
         return;
-    }
-    if (!ZLVFileUtils::isFile(path)) {
+    case OpenCheck::Missing:
         m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
                     QCoreApplication::translate("ZLVMainWidget", "project not exist!"),
                     QCoreApplication::translate("ZLVMainWidget", "confrim"));
         return;
-    }
-    // Checked before anything is closed: the open project stays as it is.
-    const QString refusal = project->openRefusal(path);
-    if (!refusal.isEmpty()) {
+    case OpenCheck::NotAProject:
         m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"), refusal,
                     QCoreApplication::translate("ZLVMainWidget", "confrim"));
         return;
-    }
-    if (!project->isSameEdition(path)) {
+    case OpenCheck::OtherEdition:
         m_user->ask(QCoreApplication::translate("ZLVMainWidget", "Hint"),
                     QCoreApplication::translate("ZLVMainWidget", "Version Exceptions!"),
                     QCoreApplication::translate("ZLVMainWidget", "Confirm"));
         return;
+    case OpenCheck::Openable:
+        break;
     }
     if (!settleBeforeReplace())
         return;
     loadProject(path);
 }
 
+ProjectSession::OpenCheck ProjectSession::checkOpen(const QString& path, QString* refusal)
+{
+    const ProjectManger* project = ProjectManger::instance();
+    if (path == project->m_projectFilePath)
+        return OpenCheck::AlreadyOpen;
+    if (!ZLVFileUtils::isFile(path))
+        return OpenCheck::Missing;
+    const QString problem = project->openRefusal(path);
+    if (!problem.isEmpty()) {
+        if (refusal)
+            *refusal = problem;
+        return OpenCheck::NotAProject;
+    }
+    if (!project->isSameEdition(path))
+        return OpenCheck::OtherEdition;
+    return OpenCheck::Openable;
+}
+
 void ProjectSession::loadProject(const QString& path)
 {
     if (!ZLVFileUtils::isFile(path))
         return;
-    ProjectManger* project = ProjectManger::instance();
-    project->clearProject();
     m_toldFileChanged = false;
-    project->load(path);
+    ProjectManger::instance()->openProjectFile(path);
     const QString forwardPath = QDir::fromNativeSeparators(path);
     if (!forwardPath.isEmpty()) {
-        m_config->m_lastProjectPath = forwardPath;
+        m_config->rememberLastFolder(forwardPath);
         m_config->addRecentProject(forwardPath, recentTimeText());
     }
-    // The reader tells the old picture names from the new ones by the files present.
-    project->m_imageNaming = ProjectManger::ImageNamingUnknown;
+}
+
+bool ProjectSession::createProject(const QString& name, const QString& location)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    if (!project->newProject(name, location) || !isProjectFolderComplete(location + QLatin1Char('/') + name)) {
+        // Leave no half-made project open.
+        project->clearProject();
+        return false;
+    }
+    m_toldFileChanged = false;
+    m_config->rememberNewProjectLocation(location);
+    const QString fileName = ZLVFileUtils::isProjectFile(name) ? name : name + QStringLiteral(".zlv");
+    m_config->addRecentProject(location + QLatin1Char('/') + name + QLatin1Char('/') + fileName, recentTimeText());
+    return true;
+}
+
+bool ProjectSession::isProjectFolderComplete(const QString& folder)
+{
+    QStringList subFolders = ProjectManger::instance()->m_subDirs;
+    subFolders << QStringLiteral("/Logo");
+    for (const QString& sub : qAsConst(subFolders)) {
+        if (!QFileInfo(folder + sub).isDir())
+            return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- tour settings
@@ -373,7 +412,7 @@ ProjectSession::ChangedFileChoice ProjectSession::askAboutChangedFile(const QStr
 void ProjectSession::rememberProjectFile(const QString& path)
 {
     const QString forwardPath = QDir::fromNativeSeparators(path);
-    m_config->m_lastProjectPath = forwardPath;
+    m_config->rememberLastFolder(forwardPath);
     m_config->addRecentProject(forwardPath, recentTimeText());
 }
 
@@ -627,9 +666,9 @@ bool ProjectSession::saveBeforeTermination()
 void ProjectSession::applyUserSettings()
 {
     ProjectManger* project = ProjectManger::instance();
-    project->m_imagePath = m_config->getImagePath().isEmpty() ? documentsFolder() : m_config->getImagePath();
-    project->m_musicPath = m_config->getMusicPath().isEmpty() ? documentsFolder() : m_config->getMusicPath();
-    project->setVideoPath(m_config->getVideoPath().isEmpty() ? documentsFolder() : m_config->getVideoPath());
+    const auto orDocuments = [](const QString& folder) { return folder.isEmpty() ? documentsFolder() : folder; };
+    project->useDialogFolders(orDocuments(m_config->getImagePath()), orDocuments(m_config->getMusicPath()),
+                              orDocuments(m_config->getVideoPath()));
     RunTimeInfo::instance()->setLanguage(m_config->m_language);
 }
 
@@ -643,10 +682,10 @@ void ProjectSession::rememberProject()
     ProjectManger* project = ProjectManger::instance();
     m_config->setImagePath(project->m_imagePath);
     m_config->setMusicPath(project->m_musicPath);
-    m_config->m_language = RunTimeInfo::instance()->getLanguage();
+    m_config->rememberLanguage(RunTimeInfo::instance()->getLanguage());
     // Without an open project there is nothing to remember as recent.
     if (!project->isProjectOpen())
         return;
-    m_config->m_lastProjectPath = project->m_projectDir;
+    m_config->rememberLastFolder(project->m_projectDir);
     m_config->addRecentProject(project->m_projectFilePath, recentTimeText());
 }

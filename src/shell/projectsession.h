@@ -12,12 +12,13 @@ class ConfigData;
 class ProjectSessionUser;
 class QEventLoop;
 
-// The life of the open project: open, load, save, autosave, save as, the
-// project file or the tour settings changed by another program, the unsaved
-// changes offered for saving before the project is replaced or the program
-// ends, and the recent projects. It asks the user through a
-// ProjectSessionUser; what the pages show reaches the tour settings through
-// the callback it is given.
+// The life of the open project: new, open, load, save, autosave, save as,
+// the project file or the tour settings changed by another program, the
+// unsaved changes offered for saving before the project is replaced or the
+// program ends, and the recent projects. It is the one caller of the
+// project's new, load and save: every window that makes, opens or saves a
+// project asks it. It asks the user through a ProjectSessionUser; what the
+// pages show reaches the tour settings through the callback it is given.
 class ProjectSession : public QObject
 {
     Q_OBJECT
@@ -25,11 +26,23 @@ public:
     ProjectSession(ProjectSessionUser* user, std::function<void()> copyPagesToTourSettings,
                    QObject* parent = nullptr);
 
+    // Why a project file cannot replace the open one, checked before
+    // anything is closed, the same for every road that opens one.
+    enum class OpenCheck { Openable, AlreadyOpen, Missing, NotAProject, OtherEdition };
+    // path as ProjectFileReader::realPath gives it. *refusal (may be null)
+    // gets the text that tells the user why a NotAProject file cannot be opened.
+    static OpenCheck checkOpen(const QString& path, QString* refusal);
+    // Makes the project "<location>/<name>" with all its folders, opens it
+    // and records it as recent. False, with no project open, when it could
+    // not be made whole. The open project is settled first by the caller.
+    bool createProject(const QString& name, const QString& location);
+
     // Opens a project file the way every command does: an already open
     // project, a missing file or a project of the other edition is reported;
     // a modified open project is offered for saving first.
     void openProject(const QString& path);
     // Loads an existing project file into the model and records it as recent.
+    // The open project is settled first by the caller (settleBeforeReplace).
     void loadProject(const QString& path);
     // Copies the open project to a new folder while the user waits.
     void saveProjectAs(const QString& path);
@@ -104,6 +117,8 @@ private:
     [[nodiscard]] bool settleChangedTourSettings(bool autosave);
     // The open project's file is now the copy at path.
     void rememberProjectFile(const QString& path);
+    // Sub-folders that a new project could not make leave it unusable.
+    static bool isProjectFolderComplete(const QString& folder);
     // Writes the open project on this thread; false when the file could not be written.
     // written: whether the project file was written (not when their file is loaded instead).
     [[nodiscard]] bool saveProjectNow(bool* written = nullptr);

@@ -93,7 +93,7 @@ void UpdataDialog::on_pbHistory_clicked()
 void UpdataDialog::on_pbIgrone_clicked()
 {
     // Written with the other settings at the end of the run.
-    ConfigData::instance()->m_ignoreUpdateDlg = true;
+    ConfigData::instance()->ignoreUpdateNotices();
     accept();
 }
 

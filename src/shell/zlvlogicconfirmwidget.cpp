@@ -5,7 +5,6 @@
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
-#include "trunsscenehotspot.h"
 #include "zlvsceneeditdlg.h"
 #include "zlvtrace.h"
 
@@ -96,20 +95,7 @@ void ZLVLogicConfirmWidget::onInvokeMethodNotify(int browserId, int frameId, con
 
 void ZLVLogicConfirmWidget::setHotspotTitle(int sceneId, int hotIndex, const QString& title, int target)
 {
-    ProjectManger* project = ProjectManger::instance();
-    SceneManage* scene = project->findScene(sceneId);
-    if (!scene)
-        return;
-    const QList<AbstractHotspot*> hotspots = scene->getHotspots();
-    if (hotIndex < 0 || hotIndex >= hotspots.size())
-        return;
-    AbstractHotspot* hotspot = hotspots.at(hotIndex);
-    hotspot->getHotspotData()->title = title;
-    // A target that names no scene (also the 0 of a call without one) would
-    // cut the switch off, and one to its own scene would go nowhere: it keeps
-    // the scene it leads to.
-    if (hotspot->getType() == HotspotTurnScene && target != sceneId)
-        project->retargetSceneSwitch(static_cast<TrunsSceneHotspot*>(hotspot), target);
+    ProjectManger::instance()->editHotspotOnMap(sceneId, hotIndex, title, target);
 }
 
 void ZLVLogicConfirmWidget::onEditEventCallback(int id)

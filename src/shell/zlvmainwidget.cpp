@@ -548,7 +548,7 @@ void ZLVMainWidget::slotNewProject()
     auto* dialog = new ZLVStartDialog(this);
     // The save question has been answered; the dialog is modal, so nothing
     // changes before it replaces the project.
-    dialog->setOpenProjectSettler([]() { return true; });
+    dialog->useProjectSession(m_session, true);
     dialog->setModal(true);
     dialog->showMaximized();
     // The new names of the scene pictures apply once the dialog has made a

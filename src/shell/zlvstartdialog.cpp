@@ -7,12 +7,11 @@
 #include "plaintexttip.h"
 #include "projectfilereader.h"
 #include "projectmanger.h"
+#include "projectsession.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
 
-#include <QDateTime>
 #include <QLabel>
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,12 +24,6 @@ namespace {
 
 const char kErrorStyle[] = "border-width: 1px;border-style: solid; border-color: red";
 const char kEditedStyle[] = "border-width: 0px;";
-const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss.zzz";
-
-QString currentTimeText()
-{
-    return QDateTime::currentDateTime().toString(QString::fromLatin1(kTimeFormat));
-}
 
 } // namespace
 
@@ -177,7 +170,7 @@ void ZLVStartDialog::on_pbPreview_clicked()
         return;
     ui->leLocal->setText(folder);
     clearInputError(ui->leLocal);
-    m_config->m_lastProjectPath = folder;
+    m_config->rememberLastFolder(folder);
 }
 
 void ZLVStartDialog::markInputError(QLineEdit* field, const QString& message)
@@ -255,17 +248,6 @@ bool ZLVStartDialog::checkInput()
     return ok;
 }
 
-bool ZLVStartDialog::isProjectFolderComplete(const QString& folder) const
-{
-    QStringList subFolders = ProjectManger::instance()->m_subDirs;
-    subFolders << QStringLiteral("/Logo");
-    for (const QString& sub : qAsConst(subFolders)) {
-        if (!QFileInfo(folder + sub).isDir())
-            return false;
-    }
-    return true;
-}
-
 void ZLVStartDialog::on_pbConfirm_clicked()
 {
     if (!checkInput())
@@ -279,24 +261,17 @@ void ZLVStartDialog::on_pbConfirm_clicked()
         showMessage(tr("hint"), tr("project path is already exist!"), tr("confirm"), QString());
         return;
     }
-    ProjectManger* project = ProjectManger::instance();
-    if (folderInfo.isFile() && !project->isSameEdition(folder)) {
+    if (folderInfo.isFile() && !ProjectManger::instance()->isSameEdition(folder)) {
         showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
         return;
     }
     if (!settleModifiedProject())
         return;
-
-    project->clearProject();
-    if (!project->newProject(name, location) || !isProjectFolderComplete(folder)) {
-        // Leave no half-made project open.
-        project->clearProject();
+    if (!session().createProject(name, location)) {
         showMessage(tr("hint"), tr("No write permission for project path!"), tr("confirm"), QString());
         return;
     }
-    recordNewProject();
-    emit sigShowMainDlg();
-    accept();
+    handOver();
 }
 
 void ZLVStartDialog::on_leName_returnPressed()
@@ -309,80 +284,92 @@ void ZLVStartDialog::on_leLocal_returnPressed()
     on_pbConfirm_clicked();
 }
 
-void ZLVStartDialog::recordNewProject()
+// ---------------------------------------------------------------- the project session
+
+void ZLVStartDialog::useProjectSession(ProjectSession* session, bool replaceSettled)
 {
-    const QString location = ui->leLocal->text();
-    const QString name = ui->leName->text();
-    m_config->m_lastProjectPath = location;
-    m_config->m_projectPath = location;
-    const QString fileName = ZLVFileUtils::isProjectFile(name) ? name : name + QStringLiteral(".zlv");
-    m_config->addRecentProject(location + QLatin1Char('/') + name + QLatin1Char('/') + fileName, currentTimeText());
+    m_session = session;
+    m_replaceSettled = replaceSettled;
 }
 
-void ZLVStartDialog::recordRecentProject(const QString& path)
+ProjectSession& ZLVStartDialog::session()
 {
-    if (path.isEmpty())
-        return;
-    m_config->m_lastProjectPath = path;
-    m_config->addRecentProject(path, currentTimeText());
+    if (m_session)
+        return *m_session;
+    if (!m_ownSession)
+    {
+        ProjectSessionUser* user = this;
+        m_ownSession = std::make_unique<ProjectSession>(user, []() {});
+    }
+    return *m_ownSession;
+}
+
+int ZLVStartDialog::ask(const QString& title, const QString& text, const QString& centerText,
+                        const QString& rightText)
+{
+    return showMessage(title, text, centerText, rightText);
+}
+
+bool ZLVStartDialog::settleModifiedProject()
+{
+    return m_replaceSettled || session().settleBeforeReplace();
+}
+
+void ZLVStartDialog::handOver()
+{
+    emit sigShowMainDlg();
+    accept();
+    // The main window's session takes over: one session saves the project.
+    m_ownSession.reset();
 }
 
 // ---------------------------------------------------------------- open and recent
 
-bool ZLVStartDialog::settleModifiedProject()
-{
-    ProjectManger* project = ProjectManger::instance();
-    if (!project->isProjectOpen())
-        return true;
-    // Every save goes through the project session, which tells the user
-    // when it fails; without one a modified project is kept.
-    if (m_settleOpenProject)
-        return m_settleOpenProject();
-    if (!project->isModified())
-        return true;
-    qWarning() << "start dialog: no project session settles the modified project; it stays open";
-    return false;
-}
-
 bool ZLVStartDialog::refuseUnopenable(const QString& path)
 {
-    const QString refusal = ProjectManger::instance()->openRefusal(path);
-    if (refusal.isEmpty())
+    QString refusal;
+    if (ProjectSession::checkOpen(path, &refusal) != ProjectSession::OpenCheck::NotAProject)
         return false;
     showMessage(tr("Hint"), refusal, tr("Confirm"), QString());
     return true;
 }
 
+bool ZLVStartDialog::refuseOpening(const QString& path, OpenRoad road)
+{
+    QString refusal;
+    switch (ProjectSession::checkOpen(path, &refusal)) {
+    case ProjectSession::OpenCheck::Openable:
+        return false;
+    case ProjectSession::OpenCheck::AlreadyOpen:
+        if (road == OpenRoad::RecentList)
+            showMessage(tr("tishi"), tr("the project already open!"), tr("confime"), QString());
+        else
+            showMessage(tr("Hint"), tr("project already open"), tr("Confirm"), QString());
+        return true;
+    case ProjectSession::OpenCheck::Missing:
+        showMessage(tr("tishi"), tr("the project is not exist!"), tr("confime"), QString());
+        return true;
+    case ProjectSession::OpenCheck::NotAProject:
+        showMessage(tr("Hint"), refusal, tr("Confirm"), QString());
+        return true;
+    case ProjectSession::OpenCheck::OtherEdition:
+        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
+        return true;
+    }
+    return true;
+}
+
 void ZLVStartDialog::openProjectFile(const QString& path)
 {
-    ProjectManger* project = ProjectManger::instance();
-    project->clearProject();
-    project->load(path);
-    // The reader tells the old picture names from the new ones by the files present.
-    project->m_imageNaming = ProjectManger::ImageNamingUnknown;
-    recordRecentProject(path);
-    emit sigShowMainDlg();
-    accept();
+    session().loadProject(path);
+    handOver();
 }
 
 void ZLVStartDialog::on_pbOpen_clicked()
 {
     const QString path =
         ProjectFileReader::realPath(chooseProjectFile(ZLVFileUtils::dialogStartFolder(m_config->m_lastProjectPath)));
-    if (path.isEmpty())
-        return;
-    ProjectManger* project = ProjectManger::instance();
-    if (path == project->m_projectFilePath) {
-        showMessage(tr("Hint"), tr("project already open"), tr("Confirm"), QString());
-        return;
-    }
-    if (refuseUnopenable(path))
-        return;
-    if (!project->isSameEdition(path)) {
-        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
-        return;
-    }
-    if (!settleModifiedProject())
+    if (path.isEmpty() || refuseOpening(path, OpenRoad::OpenButton) || !settleModifiedProject())
         return;
     openProjectFile(path);
 }
@@ -402,19 +389,7 @@ void ZLVStartDialog::onDoubleClickedItem(QListWidgetItem* item)
         return;
     }
     path = ProjectFileReader::realPath(path);
-    ProjectManger* project = ProjectManger::instance();
-    if (path == project->m_projectFilePath) {
-        showMessage(tr("tishi"), tr("the project already open!"), tr("confime"), QString());
-        return;
-    }
-    if (refuseUnopenable(path))
-        return;
-    // A recent project takes the same edition test as Open.
-    if (!project->isSameEdition(path)) {
-        showMessage(tr("Hint"), tr("Version Exceptions!"), tr("Confirm"), QString());
-        return;
-    }
-    if (!settleModifiedProject())
+    if (refuseOpening(path, OpenRoad::RecentList) || !settleModifiedProject())
         return;
     openProjectFile(path);
 }

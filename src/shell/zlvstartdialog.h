@@ -1,13 +1,17 @@
 #ifndef ZLVSTARTDIALOG_H
 #define ZLVSTARTDIALOG_H
 
+#include "projectsessionuser.h"
+
 #include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 class COMResizer;
+class ProjectSession;
 class QLabel;
 class ConfigData;
 class QLineEdit;
@@ -25,7 +29,11 @@ class ZLVStartDialog;
 // Input errors are written into the fields themselves; a field that shows an
 // error keeps Confirm refused until the user edits it, so the error text is
 // never taken for a name or a folder.
-class ZLVStartDialog : public QDialog
+//
+// The project is made, opened and settled by a project session: the main
+// window's, or at the start of a run, before the main window has one, a
+// session of the dialog's own that ends when the dialog hands over.
+class ZLVStartDialog : public QDialog, private ProjectSessionUser
 {
     Q_OBJECT
 public:
@@ -35,8 +43,6 @@ public:
     bool checkInput();
     void showNewProjectPanel(bool show);
     void initDefaultProject();
-    void recordRecentProject(const QString& path);
-    void recordNewProject();
 
     // True while the field shows an input error.
     bool hasInputError(const QLineEdit* field) const { return m_fieldsWithError.contains(field); }
@@ -51,9 +57,9 @@ public:
     // Shows why the file cannot be opened as a project; false when it can.
     bool refuseUnopenable(const QString& path);
 
-    // Asked before a project replaces the open one: the project session's
-    // save question and save. False keeps the open project.
-    void setOpenProjectSettler(std::function<bool()> settle) { m_settleOpenProject = std::move(settle); }
+    // The session that makes and opens the project and asks its save
+    // question first; replaceSettled: the caller has asked that question already.
+    void useProjectSession(ProjectSession* session, bool replaceSettled = false);
 
 signals:
     void sigShowMainDlg();
@@ -92,15 +98,26 @@ protected:
     virtual QString chooseFolder(const QString& startFolder);
 
 private:
+    // Where the user asked to open a project file: Open or the recent list,
+    // which words two of the refusals its own way.
+    enum class OpenRoad { OpenButton, RecentList };
+
+    // ProjectSessionUser: the session's questions are the dialog's message boxes.
+    int ask(const QString& title, const QString& text, const QString& centerText, const QString& rightText) override;
+    void waitForCopy() override {}
+
     void markInputError(QLineEdit* field, const QString& message);
     void markLocationError(const QString& message);
     void clearInputError(QLineEdit* field);
+    ProjectSession& session();
     // Settles the open project before it is replaced; false keeps it.
     bool settleModifiedProject();
-    // Sub-folders that newProject could not make leave the project unusable.
-    bool isProjectFolderComplete(const QString& folder) const;
-    // Replaces the open project by the file, records it and hands over.
+    // Shows why the file cannot replace the open project; false when it can.
+    bool refuseOpening(const QString& path, OpenRoad road);
+    // Replaces the open project by the file and hands over.
     void openProjectFile(const QString& path);
+    // The project is made or opened: the main window takes over.
+    void handOver();
     void fillRecentProjects();
     void showRecentEmptyState(bool empty);
     void retranslateEmptyState();
@@ -110,7 +127,9 @@ private:
     COMResizer* m_resizer;
     QLabel* m_noRecentLabel = nullptr;
     QSet<const QLineEdit*> m_fieldsWithError;
-    std::function<bool()> m_settleOpenProject;
+    QPointer<ProjectSession> m_session;
+    std::unique_ptr<ProjectSession> m_ownSession;
+    bool m_replaceSettled = false;
 };
 
 #endif // ZLVSTARTDIALOG_H

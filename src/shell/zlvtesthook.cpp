@@ -85,8 +85,7 @@ void ZLVTestHook::installIfRequested()
 
     const QString language = option(request, QStringLiteral("language"));
     if (!language.isEmpty()) {
-        ConfigData::instance()->m_initSysLanguage = true;
-        ConfigData::instance()->m_language = language.toInt();
+        ConfigData::instance()->chooseLanguage(language.toInt());
     }
 
     ProjectManger* project = ProjectManger::instance();

@@ -93,9 +93,12 @@ void TestEditorKindMarkers::everyKindShowsAMarkerOfItsOwn()
     // A picture of the editor for a person to look at, when asked for.
     const QString shot = qEnvironmentVariable("ZLV_KIND_MARKERS_SHOT");
     if (!shot.isEmpty()) {
+        const QStringList size =
+            qEnvironmentVariable("ZLV_KIND_MARKERS_SHOT_SIZE", QStringLiteral("1280x720")).split(QLatin1Char('x'));
+        const QSize shotSize(size.value(0).toInt(), size.value(1).toInt());
         m_dlg->showNormal();
-        m_dlg->resize(1280, 720);
-        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->size(), QSize(1280, 720), zlvtest::kEventWaitMs);
+        m_dlg->resize(shotSize);
+        QTRY_COMPARE_WITH_TIMEOUT(m_dlg->size(), shotSize, zlvtest::kEventWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!evaluate(page, pictureOf.arg(kinds.last()->getId())).toString().isEmpty(),
                                  zlvtest::kEventWaitMs);
         QVERIFY(m_dlg->grab().save(shot));

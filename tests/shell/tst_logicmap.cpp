@@ -208,6 +208,10 @@ void TestLogicMap::titleAndTargetChangedOnThePage()
     ProjectManger* project = ProjectManger::instance();
     project->takeTextAsRead();
     auto* up = static_cast<TrunsSceneHotspot*>(scene("Hall")->getHotspots().at(1));
+    // The model says once what each edit changed.
+    QList<ModelChange> changes;
+    const QMetaObject::Connection watch = connect(project, &ProjectManger::sigModelChanged, this,
+                                                  [&changes](const ModelChange& change) { changes << change; });
     click(map(), QStringLiteral(".zlv-edge[data-from=\"%1\"][data-to=\"%2\"]").arg(hall).arg(roof));
     evaluate(map(), QStringLiteral("const f = document.querySelector('#side form[data-hotspot-id=\"%1\"]');"
                                    "f.querySelector('input[name=title]').value = 'Down \"below\"';"
@@ -221,6 +225,8 @@ void TestLogicMap::titleAndTargetChangedOnThePage()
     QVERIFY(project->hotspotsToScene(cellar).contains(up));
     QVERIFY(!project->hotspotsToScene(roof).contains(up));
     QVERIFY(links(map()).contains(QStringLiteral("%1>%2").arg(hall).arg(cellar)));
+    QCOMPARE(changes, QList<ModelChange>{ModelChange::ofHotspot(hall, up->getId())});
+    changes.clear();
 
     const Json::Value saved = savedScene(saveAndRead(), hall);
     const Json::Value& hot = saved["hots"][1];
@@ -231,12 +237,16 @@ void TestLogicMap::titleAndTargetChangedOnThePage()
     map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 1, QStringLiteral("Down")});
     QCOMPARE(up->getData()->targetId, cellar);
     QCOMPARE(up->getHotspotData()->title, QStringLiteral("Down"));
+    QCOMPARE(changes, QList<ModelChange>{ModelChange::ofHotspot(hall, up->getId(), QStringLiteral("title"))});
+    changes.clear();
     // Two or five values, a position outside the list: nothing changes.
     map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 1});
     map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 1, "x", garden, 5});
     map()->onInvokeMethodNotify(0, 0, QStringLiteral("onEditCallback"), {hall, 7, "x", garden});
     QCOMPARE(up->getHotspotData()->title, QStringLiteral("Down"));
     QCOMPARE(up->getData()->targetId, cellar);
+    QVERIFY(changes.isEmpty());
+    disconnect(watch);
 }
 
 void TestLogicMap::aSwitchToItsOwnSceneIsShownAsAProblem()

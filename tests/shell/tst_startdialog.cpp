@@ -413,7 +413,7 @@ void TestStartDialog::modifiedProjectQuestion()
     user.answers = {answer};
     ProjectSession session(&user, []() {});
     ScriptedStartDialog dialog;
-    dialog.setOpenProjectSettler([&session]() { return session.settleBeforeReplace(); });
+    dialog.useProjectSession(&session);
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
     dialog.nameField()->setText(QStringLiteral("fresh"));
     dialog.on_pbConfirm_clicked();
@@ -443,7 +443,7 @@ void TestStartDialog::failedSaveKeepsModifiedProject()
     ScriptedSessionUser user;
     ProjectSession session(&user, []() {});
     ScriptedStartDialog dialog;
-    dialog.setOpenProjectSettler([&session]() { return session.settleBeforeReplace(); });
+    dialog.useProjectSession(&session);
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
     dialog.nameField()->setText(QStringLiteral("fresh"));
     dialog.on_pbConfirm_clicked();

@@ -120,7 +120,8 @@ void TestPublishedKindMarkers::everyKindShowsAMarkerOfItsOwn()
     // A picture of the markers for a person to look at, when asked for.
     const QString shot = qEnvironmentVariable("ZLV_KIND_MARKERS_SHOT");
     if (!shot.isEmpty())
-        arguments << QStringLiteral("--shot") << shot;
+        arguments << QStringLiteral("--shot") << shot << QStringLiteral("--shot-size")
+                  << qEnvironmentVariable("ZLV_KIND_MARKERS_SHOT_SIZE", QStringLiteral("1280x720"));
     QProcess browserTest;
     browserTest.setWorkingDirectory(QStringLiteral(ZLV_SOURCE_DIR "/player"));
     browserTest.setProcessChannelMode(QProcess::MergedChannels);
