@@ -565,3 +565,15 @@ bool AbstractHotspot::appendPhoto(QStringList& photos, const QString& name) cons
     photos.append(name);
     return true;
 }
+
+// ---------------------------------------------------------------- the scene editor's choice of icon
+
+void AbstractHotspot::chooseIconStyle(int style)
+{
+    AbstractHotspotData* d = m_data;
+    const bool dynamic = style == -1 && d->customIcon ? d->customIcon->dynamic : isDynamicStyle(d->type, style);
+    setStyle(style);
+    d->dynamic = dynamic;
+    d->area = false;
+    ProjectManger::instance()->announce(ModelChange::ofHotspot(d->sceneId, d->id, QStringLiteral("style")));
+}

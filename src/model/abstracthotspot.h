@@ -137,6 +137,12 @@ public:
     // The indicator's place as the page reports it; the indicator is shown.
     bool placeIndicator(const QPoint& position, const QPoint& offset);
 
+    // The scene editor's choice of the hotspot's icon.
+    // The icon style the user picked: a custom icon (-1) brings its own
+    // dynamic flag, a numbered style's follows from its number, and a drawn
+    // area gives way to the icon.
+    void chooseIconStyle(int style);
+
 protected:
     // Tells the views which field of the record an edit changed.
     void announceEdit(const QString& field) const;

@@ -55,3 +55,25 @@ QList<SceneManage*> GpsMatcher::apply(bool checked, int scope, SceneManage* curr
     }
     return placed;
 }
+
+// ---------------------------------------------------------------- the scene editor's choices
+
+QList<SceneManage*> GpsMatcher::choose(bool checked, int scope, SceneManage* current, int edition)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->setAutoGPSScope(scope);
+    const QList<SceneManage*> placed = current ? apply(checked, scope, current, edition) : QList<SceneManage*>();
+    for (SceneManage* scene : placed)
+        emit scene->sigMapFlag();
+    project->announce(ModelChange::of(ModelChange::Subject::EarthMap, QStringLiteral("isAutoMapLoc")));
+    return placed;
+}
+
+void GpsMatcher::placedByHand(SceneManage* current)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->setAutoGPSScope(0);
+    if (current && current->getData())
+        current->getData()->isAutoMapLoc = false;
+    project->announce(ModelChange::of(ModelChange::Subject::EarthMap, QStringLiteral("isAutoMapLoc")));
+}

@@ -25,6 +25,15 @@ public:
     // The scope's scenes get the automatic flag (only those with a position
     // when checked); when checked they are placed. Returns the placed scenes.
     static QList<SceneManage*> apply(bool checked, int scope, SceneManage* current, int edition);
+
+    // The scene editor's choices of automatic placing.
+    // The user's choice in the editor's GPS bar: the project keeps the scope,
+    // apply() places the scenes, and each placed scene's marker is redrawn.
+    // Returns the placed scenes.
+    static QList<SceneManage*> choose(bool checked, int scope, SceneManage* current, int edition);
+    // A marker moved by hand on the earth map: the project places no scene
+    // automatically any more, and the current scene loses its automatic flag.
+    static void placedByHand(SceneManage* current);
 };
 
 #endif // GPSMATCHER_H

@@ -1081,3 +1081,13 @@ bool ProjectManger::setGuidePointView(int id, const QString& title, double pan, 
     announce(ModelChange::of(ModelChange::Subject::Guide, QStringLiteral("pos")));
     return true;
 }
+
+// ---------------------------------------------------------------- the scene editor's edits of the guide
+
+void ProjectManger::markGuideArrival(GuidePoint* point)
+{
+    if (!point || !m_guidePoints.contains(point))
+        return;
+    point->duration = 1;
+    announce(ModelChange::of(ModelChange::Subject::Guide, QStringLiteral("duration")));
+}

@@ -180,6 +180,11 @@ public:
     Json::Value guideSettingJson(bool initPlay) const;
     Json::Value webMapJson(PublishFiles* publish) const;
 
+    // The scene editor's edits of the guide.
+    // The first point recorded after the user chose another scene only marks
+    // where the tour arrives there: it is held for a second.
+    void markGuideArrival(GuidePoint* point);
+
     // Paths that are to be deleted: those a running save is about to delete
     // (oldest save first), then those queued for the next save (a copy).
     // Whoever picks a new folder name asks here, so that a folder about to

@@ -89,6 +89,7 @@ bool SceneManage::setLittlePlanetEffect(bool on)
         return false;
     m_pData->isLittlePlanetEffect = on;
     emit sigLittlePlanetChanged(on);
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("isLittlePlanetEffect")));
     return true;
 }
 
@@ -637,4 +638,26 @@ AbstractHotspot* SceneManage::addSceneSwitchAt(int targetId, const QPointF& plac
     addHotPoint(hotspot);
     ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
     return hotspot;
+}
+
+// ---------------------------------------------------------------- the scene editor's views
+
+void SceneManage::setEarthMapView(double pan, double tilt, double fov)
+{
+    if (!m_pData)
+        return;
+    m_pData->scenePanWeb = pan;
+    m_pData->sceneTiltWeb = tilt;
+    m_pData->sceneFovWeb = fov;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePanWeb")));
+}
+
+void SceneManage::setFloorPlanView(double pan, double tilt, double fov)
+{
+    if (!m_pData)
+        return;
+    m_pData->scenePan = pan;
+    m_pData->sceneTilt = tilt;
+    m_pData->sceneFov = fov;
+    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePan")));
 }

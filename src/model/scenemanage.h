@@ -210,6 +210,12 @@ public:
     // target; null for a switch that would lead to the scene itself.
     AbstractHotspot* addSceneSwitchAt(int targetId, const QPointF& place);
 
+    // The scene editor's views of the scene on its maps.
+    // Where the scene's marker looks on the earth map (its radar's view).
+    void setEarthMapView(double pan, double tilt, double fov);
+    // Where the scene's radar looks on its group's floor plan.
+    void setFloorPlanView(double pan, double tilt, double fov);
+
 signals:
     void sigHPCountChange();
     void sigSceneNameChanged(QString sceneName);

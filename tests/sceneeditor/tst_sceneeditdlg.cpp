@@ -24,6 +24,8 @@
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "textexplainhotspot.h"
+#include "tourkeypointslist.h"
+#include "tourwebview.h"
 #include "trunsscenehotspot.h"
 #include "zlvjson.h"
 #include "zlvsceneeditdlg.h"
@@ -68,6 +70,7 @@ private slots:
     void cleanup();
 
     void opensOnPropertyWithTheStripOfTheProject();
+    void aSceneChosenAnywhereIsTheOneEveryTabShows();
     void propertiesInitialViewAndLimitsEndInTheSavedFile();
     void hotspotsOfEveryKindFromTheTypeBar();
     void aTileDroppedOnThePageGivesTheEditedSceneTheSwitch();
@@ -157,6 +160,41 @@ void TestSceneEditDlg::opensOnPropertyWithTheStripOfTheProject()
     QCOMPARE(dlg->currentScene(), m_hall);
     QCOMPARE(dlg->propertyPanel()->scene(), m_hall);
     QVERIFY(showsScene(dlg->initialViewPage(), m_hall->getSceneId()));
+}
+
+void TestSceneEditDlg::aSceneChosenAnywhereIsTheOneEveryTabShows()
+{
+    ZLVSceneEditDlg* dlg = openEditor(m_attic, ZLVSceneEditDlg::PropertyPage);
+    dlg->sceneStrip()->setCurrentScene(m_hall);
+
+    // A tab shown later takes the scene chosen on another.
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
+    QVERIFY(showsScene(dlg->panoramaPage(), m_hall->getSceneId()));
+    QCOMPARE(dlg->hotspotPanel()->sceneId, m_hall->getSceneId());
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbTour"), Qt::LeftButton);
+    QCOMPARE(dlg->guideList()->scene(), m_hall);
+    QVERIFY(showsScene(dlg->guidePage(), m_hall->getSceneId()));
+
+    // The shown tab follows the strip.
+    dlg->sceneStrip()->setCurrentScene(m_yard);
+    QCOMPARE(dlg->currentScene(), m_yard);
+    QCOMPARE(dlg->guideList()->scene(), m_yard);
+    QVERIFY(showsScene(dlg->guidePage(), m_yard->getSceneId()));
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbProperty"), Qt::LeftButton);
+    QCOMPARE(dlg->propertyPanel()->scene(), m_yard);
+    QVERIFY(showsScene(dlg->initialViewPage(), m_yard->getSceneId()));
+
+    // A marker clicked on the earth map chooses its scene in the strip.
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbBdMap"), Qt::LeftButton);
+    QCOMPARE(dlg->shownPage(), dlg->mapPage());
+    emit dlg->mapPage()->sigClickedHotspot(m_cellar->getSceneId());
+    QCOMPARE(dlg->currentScene(), m_cellar);
+    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).size(), 1);
+    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->getData(), static_cast<void*>(m_cellar));
+    // and the other tabs show it when they come up.
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
+    QVERIFY(showsScene(dlg->panoramaPage(), m_cellar->getSceneId()));
+    QCOMPARE(dlg->hotspotPanel()->sceneId, m_cellar->getSceneId());
 }
 
 void TestSceneEditDlg::propertiesInitialViewAndLimitsEndInTheSavedFile()
@@ -437,8 +475,8 @@ void TestSceneEditDlg::nothingIsAddedWithoutASceneOrAnIcon()
     // A window that was given no scene makes nothing.
     m_dlg = new ZLVSceneEditDlg;
     QSignalSpy changed(m_dlg.data(), &ZLVSceneEditDlg::sigHpChanged);
-    m_dlg->on_pbPhotoHP_clicked();
-    m_dlg->on_pbChangeSceneHP_clicked();
+    m_dlg->findChild<QPushButton*>("pbPhotoHP")->click();
+    m_dlg->findChild<QPushButton*>("pbChangeSceneHP")->click();
     QCOMPARE(changed.count(), 0);
     delete m_dlg.data();
 

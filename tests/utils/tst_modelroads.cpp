@@ -59,7 +59,6 @@ const QSet<QString>& stillAllowed()
         QStringLiteral("scenelist/listitemgroup.cpp"),
         QStringLiteral("scenelist/listitemscene.cpp"),
         QStringLiteral("scenelist/scenepicturereplacer.cpp"),
-        QStringLiteral("sceneeditor/zlvsceneeditdlg.cpp"),
         QStringLiteral("shell/zlvtesthook.cpp"),
         QStringLiteral("tour/threadobject.cpp"),
         QStringLiteral("tour/webmenucontentdlg.cpp"),
