@@ -364,3 +364,14 @@ QString GroupManger::gpsPointsText() const
         return QString();
     return QString::fromStdString(ZLVJson::toCompactString(points));
 }
+
+// ---------------------------------------------------------------- edits of the scene lists
+
+bool GroupManger::renameGroup(const QString& name)
+{
+    if (!m_pData || name.isEmpty() || m_pData->group_name == name)
+        return false;
+    m_pData->group_name = name;
+    ProjectManger::instance()->announce(ModelChange::ofGroup(getGroupId(), QStringLiteral("group_name")));
+    return true;
+}

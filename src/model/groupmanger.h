@@ -99,6 +99,10 @@ public:
     Json::Value planeMapJson(PublishFiles* publish) const;
     QString gpsPointsText() const;
 
+    // What the scene lists change: the user's rename of the group; false
+    // when the name is empty or unchanged.
+    bool renameGroup(const QString& name);
+
 signals:
     void sigCountChange();
 

@@ -434,3 +434,24 @@ Json::Value SceneManage::planeMapJson(int width, int height, bool /*publish*/) c
     out["icon"] = icon;
     return out;
 }
+
+// ---------------------------------------------------------------- edits of the scene lists
+
+bool SceneManage::renameScene(const QString& name)
+{
+    if (!setSceneName(name))
+        return false;
+    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("sceneName")));
+    return true;
+}
+
+void SceneManage::takeReplacedPicture(const QString& imageName, int width, int height)
+{
+    if (!m_pData)
+        return;
+    m_pData->imageName = imageName;
+    m_pData->width = width;
+    m_pData->height = height;
+    m_pData->sliced = false;
+    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("imageName")));
+}

@@ -175,6 +175,13 @@ public:
     QString previewFile(bool publish) const;
     QString thumbnailFile(bool publish) const;
 
+    // What the scene lists change: each applies the edit and announces it.
+    // The user's rename (see setSceneName); false when nothing changed.
+    bool renameScene(const QString& name);
+    // The scene's panorama is now the file imageName of the given size; its
+    // tiles are to be cut anew.
+    void takeReplacedPicture(const QString& imageName, int width, int height);
+
 signals:
     void sigHPCountChange();
     void sigSceneNameChanged(QString sceneName);

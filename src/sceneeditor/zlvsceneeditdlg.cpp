@@ -869,11 +869,11 @@ void ZLVSceneEditDlg::onSceneLstSelChanged()
     ListItemAbs* tile = selected.first();
     SceneManage* scene = nullptr;
     if (tile->itemType() == IT_Group) {
-        auto* group = static_cast<GroupManger*>(tile->getData());
+        auto* group = tile->group();
         const QList<SceneManage*> scenes = group ? group->getScenes() : QList<SceneManage*>();
         scene = scenes.isEmpty() ? nullptr : scenes.first();
     } else if (tile->isSceneTile()) {
-        scene = static_cast<SceneManage*>(tile->getData());
+        scene = tile->scene();
     }
     if (!scene || m_markingTile)
         return;
@@ -1165,7 +1165,7 @@ ListItemAbs* ZLVSceneEditDlg::tileStandingFor(SceneManage* scene) const
             return tile;
     }
     for (ListItemAbs* tile : m_sceneList->allItems()) {
-        if (tile->itemType() == IT_Group && tile->getData() == scene->getOwner())
+        if (tile->itemType() == IT_Group && tile->group() == scene->getOwner())
             return tile;
     }
     return nullptr;

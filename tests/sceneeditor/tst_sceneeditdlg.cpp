@@ -138,7 +138,7 @@ void TestSceneEditDlg::opensOnPropertyWithTheStripOfTheProject()
     // Root scenes single, the current group unfolded, other groups one tile.
     QCOMPARE(tileNames(dlg->sceneStrip()), (QStringList{"Hall", "Yard", "Attic", "Cellar", "Garden"}));
     QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).size(), 1);
-    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->getData(), static_cast<void*>(m_attic));
+    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->scene(), m_attic);
     QVERIFY(showsScene(dlg->initialViewPage(), m_attic->getSceneId()));
     // Each group's frame stands behind its tile.
     const QList<GroupBkgWgt*> frames = dlg->sceneStrip()->findChildren<GroupBkgWgt*>();
