@@ -24,6 +24,7 @@
 #include "listitemabs.h"
 #include "listitemscene.h"
 #include "projectmanger.h"
+#include "scenelistcommands.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "systemtimezone.h"
@@ -250,7 +251,7 @@ int runOne(int sceneCount)
     const double shownCpuMs = threadCpuMs() - cpuAtLoadEnd;
     probe.stop();
 
-    const double byName = relayout(list, [list]() { list->sortByName(true); });
+    const double byName = relayout(list, [list]() { list->commands().sortByName(true); });
     const double byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
 
     std::printf("%6d scenes (%d tiles): fill %.0f ms (GUI thread CPU %.0f ms); tiles laid out %.0f ms (CPU %.0f ms); "

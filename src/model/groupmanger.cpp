@@ -383,3 +383,14 @@ bool GroupManger::shareIntroduction(bool on, const QString& text)
     ProjectManger::instance()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("isGlobalIntroduction")));
     return true;
 }
+
+// ---------------------------------------------------------------- edits of the scene lists
+
+bool GroupManger::renameGroup(const QString& name)
+{
+    if (!m_pData || name.isEmpty() || m_pData->group_name == name)
+        return false;
+    m_pData->group_name = name;
+    ProjectManger::instance()->announce(ModelChange::ofGroup(getGroupId(), QStringLiteral("group_name")));
+    return true;
+}

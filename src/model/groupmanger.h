@@ -103,6 +103,10 @@ public:
     // of the group shows text; off, each its own again. Announces the change.
     bool shareIntroduction(bool on, const QString& text);
 
+    // What the scene lists change: the user's rename of the group; false
+    // when the name is empty or unchanged.
+    bool renameGroup(const QString& name);
+
 signals:
     void sigCountChange();
 

@@ -276,6 +276,11 @@ signals:
     // One edit of the model, applied by the model's own methods: what it changed.
     void sigModelChanged(const ModelChange& change);
 
+public:
+    // What the scene lists change: the picture the user chose last, where
+    // the next picture dialog starts.
+    void rememberPicturePath(const QString& path) { m_imagePath = path; }
+
 public slots:
     // Logs the message and passes it on as sigReportToUser.
     void reportToUser(QString message);

@@ -8,6 +8,44 @@
 
 namespace SceneArrangement {
 
+namespace {
+
+void number(const QList<OrderPlace>& places, OrderScope scope)
+{
+    if (scope == OrderScope::Project) {
+        numberInOrder(places);
+        return;
+    }
+    QList<SceneManage*> scenes;
+    for (const OrderPlace& place : places) {
+        if (place.scene)
+            scenes.append(place.scene);
+    }
+    keepOrderIndexes(scenes);
+}
+
+void numberAndAnnounce(const QList<OrderPlace>& places, OrderScope scope)
+{
+    number(places, scope);
+    ProjectManger::instance()->announce(ModelChange::of(ModelChange::Subject::Order));
+}
+
+QString nameOf(const OrderPlace& place)
+{
+    if (place.group)
+        return place.group->getData() ? place.group->getData()->group_name : QString();
+    return place.scene ? place.scene->getSceneName() : QString();
+}
+
+QList<OrderPlace> without(QList<OrderPlace> places, const QList<OrderPlace>& gone)
+{
+    for (const OrderPlace& place : gone)
+        places.removeAll(place);
+    return places;
+}
+
+} // namespace
+
 void numberInOrder(const QList<OrderPlace>& places)
 {
     int n = 1;
@@ -18,6 +56,10 @@ void numberInOrder(const QList<OrderPlace>& places)
             const QList<SceneManage*> scenes = place.group->getSortedScenes();
             for (SceneManage* scene : scenes)
                 scene->getData()->scene_insert_local = n++;
+            // An empty group keeps a number of its own: sharing the next
+            // place's, the order would not say which comes first.
+            if (scenes.isEmpty())
+                ++n;
         } else if (place.scene) {
             if (place.scene->getData())
                 place.scene->getData()->scene_insert_local = n;
@@ -102,6 +144,172 @@ void makeSisters(SceneManage* head, const QList<SceneManage*>& others)
         sister->clearHotspots();
         head->addSister(sister, false);
     }
+}
+
+void keepShownOrder(const QList<OrderPlace>& shown, OrderScope scope)
+{
+    numberAndAnnounce(shown, scope);
+}
+
+QList<PlaceMove> moveTo(const QList<OrderPlace>& shown, const QList<OrderPlace>& moved, int position,
+                        OrderScope scope)
+{
+    QList<OrderPlace> order = shown;
+    QList<PlaceMove> moves;
+    int at = qBound(0, position, order.size());
+    for (int k = moved.size() - 1; k >= 0; --k) {
+        const int from = order.indexOf(moved.at(k));
+        if (from < 0)
+            continue;
+        if (from < at)
+            --at;
+        if (from != at) {
+            order.move(from, at);
+            moves.append({from, at});
+        }
+    }
+    numberAndAnnounce(order, scope);
+    return moves;
+}
+
+void sortByName(const QList<OrderPlace>& shown, bool ascending, OrderScope scope)
+{
+    // Each name is read once, not on every comparison.
+    QList<QPair<QString, OrderPlace>> named;
+    for (const OrderPlace& place : shown)
+        named.append({nameOf(place), place});
+    std::stable_sort(named.begin(), named.end(), [ascending](const auto& a, const auto& b) {
+        const int c = QString::compare(a.first, b.first, Qt::CaseSensitive);
+        return ascending ? c < 0 : c > 0;
+    });
+    QList<OrderPlace> order;
+    for (const auto& entry : qAsConst(named))
+        order.append(entry.second);
+    numberAndAnnounce(order, scope);
+}
+
+bool removePlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>& doomed, OrderScope scope)
+{
+    bool whole = true;
+    for (const OrderPlace& place : doomed) {
+        if (place.group) {
+            whole = deleteGroupWithScenes(place.group) && whole;
+        } else if (place.scene && place.scene->getOwner()) {
+            whole = place.scene->getOwner()->deleteScene(place.scene, true, true) && whole;
+        }
+    }
+    numberAndAnnounce(without(shown, doomed), scope);
+    return whole;
+}
+
+GroupManger* groupPlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>& members, const OrderPlace& anchor)
+{
+    GroupManger* group = createGroup();
+    const int anchorAt = shown.indexOf(anchor);
+    int at = anchorAt < 0 ? shown.size() : anchorAt;
+    for (const OrderPlace& member : members) {
+        const int from = shown.indexOf(member);
+        if (from >= 0 && from < anchorAt)
+            --at;
+        if (member.scene)
+            member.scene->moveToGroup(group);
+        else if (member.group)
+            group->mergeGroup(member.group);
+    }
+    QList<OrderPlace> order = without(shown, members);
+    order.removeAll(anchor);
+    OrderPlace place;
+    place.group = group;
+    order.insert(qBound(0, at, order.size()), place);
+    numberAndAnnounce(order, OrderScope::Project);
+    return group;
+}
+
+void joinGroup(const QList<OrderPlace>& shown, GroupManger* target, const QList<OrderPlace>& members)
+{
+    QList<OrderPlace> joined;
+    for (const OrderPlace& member : members) {
+        if (member.group == target && !member.scene)
+            continue;
+        if (member.scene)
+            member.scene->moveToGroup(target);
+        else if (member.group)
+            target->mergeGroup(member.group);
+        joined.append(member);
+    }
+    numberAndAnnounce(without(shown, joined), OrderScope::Project);
+}
+
+bool dissolveGroups(const QList<OrderPlace>& shown, const QList<GroupManger*>& groups)
+{
+    bool all = true;
+    QList<OrderPlace> order = shown;
+    for (GroupManger* group : groups) {
+        OrderPlace groupPlace;
+        groupPlace.group = group;
+        int at = order.indexOf(groupPlace);
+        QList<OrderPlace> scenes;
+        for (SceneManage* scene : group->getSortedScenes()) {
+            if (!scene->isMainScene())
+                continue;
+            OrderPlace place;
+            place.scene = scene;
+            scenes.append(place);
+        }
+        if (!dissolveGroup(group)) {
+            all = false;
+            continue;
+        }
+        if (at < 0)
+            at = order.size();
+        else
+            order.removeAt(at);
+        for (const OrderPlace& place : qAsConst(scenes))
+            order.insert(at++, place);
+    }
+    numberAndAnnounce(order, OrderScope::Project);
+    return all;
+}
+
+void makeSisterhood(const QList<OrderPlace>& shown, SceneManage* head, const QList<SceneManage*>& others,
+                    OrderScope scope)
+{
+    makeSisters(head, others);
+    QList<OrderPlace> gone;
+    for (SceneManage* sister : others) {
+        OrderPlace place;
+        place.scene = sister;
+        gone.append(place);
+    }
+    numberAndAnnounce(without(shown, gone), scope);
+}
+
+void dissolveSisterhoods(const QList<OrderPlace>& shown, const QList<SceneManage*>& heads, OrderScope scope)
+{
+    QList<OrderPlace> order = shown;
+    for (SceneManage* head : heads) {
+        OrderPlace headPlace;
+        headPlace.scene = head;
+        int at = order.indexOf(headPlace);
+        at = at < 0 ? order.size() : at + 1;
+        const QList<SceneManage*> sisters = head->getSisters();
+        head->clearSisters();
+        for (SceneManage* sister : sisters) {
+            OrderPlace place;
+            place.scene = sister;
+            order.insert(at++, place);
+        }
+    }
+    numberAndAnnounce(order, scope);
+}
+
+bool moveSceneToRoot(SceneManage* scene)
+{
+    GroupManger* owner = scene ? scene->getOwner() : nullptr;
+    if (!owner || !owner->moveScene(scene->getSceneId(), GROUP_DATA::RootGroupId))
+        return false;
+    ProjectManger::instance()->announce(ModelChange::of(ModelChange::Subject::Order));
+    return true;
 }
 
 } // namespace SceneArrangement

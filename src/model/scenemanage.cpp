@@ -661,3 +661,24 @@ void SceneManage::setFloorPlanView(double pan, double tilt, double fov)
     m_pData->sceneFov = fov;
     ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePan")));
 }
+
+// ---------------------------------------------------------------- edits of the scene lists
+
+bool SceneManage::renameScene(const QString& name)
+{
+    if (!setSceneName(name))
+        return false;
+    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("sceneName")));
+    return true;
+}
+
+void SceneManage::takeReplacedPicture(const QString& imageName, int width, int height)
+{
+    if (!m_pData)
+        return;
+    m_pData->imageName = imageName;
+    m_pData->width = width;
+    m_pData->height = height;
+    m_pData->sliced = false;
+    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("imageName")));
+}

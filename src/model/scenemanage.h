@@ -216,6 +216,13 @@ public:
     // Where the scene's radar looks on its group's floor plan.
     void setFloorPlanView(double pan, double tilt, double fov);
 
+    // What the scene lists change: each applies the edit and announces it.
+    // The user's rename (see setSceneName); false when nothing changed.
+    bool renameScene(const QString& name);
+    // The scene's panorama is now the file imageName of the given size; its
+    // tiles are to be cut anew.
+    void takeReplacedPicture(const QString& imageName, int width, int height);
+
 signals:
     void sigHPCountChange();
     void sigSceneNameChanged(QString sceneName);

@@ -158,7 +158,7 @@ void RadarMapScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (!m_mapItem || !payload || payload->m_lstItems.size() != 1)
         return;
     ListItemAbs* tile = payload->m_lstItems.first();
-    auto* scene = tile && tile->isSceneTile() ? static_cast<SceneManage*>(tile->getData()) : nullptr;
+    auto* scene = tile && tile->isSceneTile() ? tile->scene() : nullptr;
     // A radar stands only on the plan of its own group.
     if (!scene || !scene->getData() || !scene->getOwner() || scene->getOwner()->getGroupId() != m_groupId)
         return;

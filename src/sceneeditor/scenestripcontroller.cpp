@@ -140,7 +140,7 @@ ListItemAbs* SceneStripController::tileStandingFor(SceneManage* scene) const
             return tile;
     }
     for (ListItemAbs* tile : m_list->allItems()) {
-        if (tile->itemType() == IT_Group && tile->getData() == scene->getOwner())
+        if (tile->itemType() == IT_Group && tile->group() == scene->getOwner())
             return tile;
     }
     return nullptr;
@@ -154,11 +154,11 @@ void SceneStripController::onSelectionChanged()
     ListItemAbs* tile = selected.first();
     SceneManage* scene = nullptr;
     if (tile->itemType() == IT_Group) {
-        auto* group = static_cast<GroupManger*>(tile->getData());
+        GroupManger* group = tile->group();
         const QList<SceneManage*> scenes = group ? group->getScenes() : QList<SceneManage*>();
         scene = scenes.isEmpty() ? nullptr : scenes.first();
     } else if (tile->isSceneTile()) {
-        scene = static_cast<SceneManage*>(tile->getData());
+        scene = tile->scene();
     }
     if (!scene || m_marking)
         return;

@@ -256,7 +256,7 @@ void ZLVWebViewScene::dropEvent(QDropEvent* event)
     if (!payload || payload->m_lstItems.size() != 1)
         return;
     ListItemAbs* tile = payload->m_lstItems.first();
-    auto* dropped = tile && tile->isSceneTile() ? static_cast<SceneManage*>(tile->getData()) : nullptr;
+    auto* dropped = tile && tile->isSceneTile() ? tile->scene() : nullptr;
     if (!dropped)
         return;
     emit sigAddHP(m_sceneId, dropped->getSceneId(), QPointF(event->pos()));

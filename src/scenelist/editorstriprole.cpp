@@ -1,5 +1,6 @@
 #include "editorstriprole.h"
 
+#include "scenelistselection.h"
 #include "scenelistwidget.h"
 
 #include <QScrollArea>
@@ -14,12 +15,7 @@ void EditorStripRole::styleList(SceneListWidget& list, QScrollArea* scrollArea, 
 
 QList<ListItemAbs*> EditorStripRole::tilesToDrag(SceneListWidget& list) const
 {
-    if (ListItemAbs* pressed = list.pressedItem())
+    if (ListItemAbs* pressed = list.selection().pressedItem())
         return {pressed};
     return {};
-}
-
-void EditorStripRole::renumber(const QList<ListItemAbs*>& tiles) const
-{
-    numberProjectOrder(tiles);
 }

@@ -13,7 +13,7 @@ public:
     bool followsEditedScene() const override { return true; }
     bool showsMapMarksAndGroupFrames() const override { return true; }
     QList<ListItemAbs*> tilesToDrag(SceneListWidget& list) const override;
-    void renumber(const QList<ListItemAbs*>& tiles) const override;
+    bool numbersTheOrder() const override { return true; }
 };
 
 #endif // EDITORSTRIPROLE_H

@@ -15,7 +15,7 @@ public:
     bool editsSceneOnDoubleClick() const override { return true; }
     QList<ListItemAbs*> tilesToDrag(SceneListWidget& list) const override;
     int dropIndexForCell(int cell, int tileCount) const override;
-    void renumber(const QList<ListItemAbs*>& tiles) const override;
+    bool numbersTheOrder() const override { return true; }
 };
 
 #endif // GROUPDIALOGROLE_H

@@ -2,6 +2,8 @@
 
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
+#include "scenelistdragdrop.h"
+#include "scenelistselection.h"
 #include "scenelistwidget.h"
 #include "zlvfileutils.h"
 
@@ -60,7 +62,7 @@ ListType ListItemAbs::listType() const
 void ListItemAbs::recordAsPressed()
 {
     if (m_pList)
-        m_pList->setPressedItem(this);
+        m_pList->selection().setPressedItem(this);
 }
 
 QString ListItemAbs::lookStyleSheet()
@@ -108,7 +110,7 @@ void ListItemAbs::handlePress(QMouseEvent* event, const QRect& renameArea)
             event->accept();
             m_nPendingClick = PC_SelectOnly;
             if (m_pList)
-                m_pList->selectOnly(this);
+                m_pList->selection().selectOnly(this);
         }
         return;
     }
@@ -119,7 +121,7 @@ void ListItemAbs::handlePress(QMouseEvent* event, const QRect& renameArea)
         } else if (mods & Qt::ControlModifier) {
             m_nPendingClick = PC_Toggle;
             if (m_pList)
-                m_pList->setPressedItem(nullptr);
+                m_pList->selection().setPressedItem(nullptr);
         } else if (m_bSelected) {
             if (m_bRenaming) {
                 if (renameArea.contains(event->pos()))
@@ -150,7 +152,7 @@ void ListItemAbs::handleDoubleClick(QMouseEvent* event)
 
 void ListItemAbs::handleResize(QResizeEvent* event)
 {
-    if (m_pData && !m_bRenaming)
+    if ((scene() || group()) && !m_bRenaming)
         showStoredName();
     QWidget::resizeEvent(event);
     emit sigItemMoved();
@@ -159,7 +161,7 @@ void ListItemAbs::handleResize(QResizeEvent* event)
 void ListItemAbs::handleRelease(QMouseEvent* event)
 {
     if (m_pList)
-        m_pList->setDragArmed(false);
+        m_pList->dragDrop().setArmed(false);
     if (m_bRightPressed) {
         recordAsPressed();
         m_bRightPressed = false;
@@ -169,17 +171,17 @@ void ListItemAbs::handleRelease(QMouseEvent* event)
     switch (m_nPendingClick) {
     case PC_SelectOnly:
         if (m_pList && listType() != LT_SceneEdit)
-            m_pList->selectOnly(this);
+            m_pList->selection().selectOnly(this);
         event->accept();
         break;
     case PC_Toggle:
         if (m_pList)
-            m_pList->toggleSelect(this);
+            m_pList->selection().toggle(this);
         event->accept();
         break;
     case PC_Range:
         if (m_pList)
-            m_pList->selectRange(this);
+            m_pList->selection().selectRange(this);
         event->accept();
         break;
     default:

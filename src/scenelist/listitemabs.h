@@ -5,9 +5,10 @@
 #include <QPoint>
 #include <QWidget>
 
+class GroupManger;
 class QLineEdit;
-
 class SceneListWidget;
+class SceneManage;
 class QLabel;
 class QDragEnterEvent;
 class QMouseEvent;
@@ -47,7 +48,9 @@ public:
 
     int itemType() const { return m_nType; }
     int itemId() const { return m_nId; }
-    void* getData() const { return m_pData; }
+    // What the tile stands for: a scene tile's scene, a group tile's group.
+    virtual SceneManage* scene() const { return nullptr; }
+    virtual GroupManger* group() const { return nullptr; }
     bool isSelected() const { return m_bSelected; }
     bool isRenaming() const { return m_bRenaming; }
     SceneListWidget* list() const { return m_pList; }
@@ -59,7 +62,6 @@ public:
 
     virtual void startRename() = 0;
     virtual int getInsertLocal() = 0;
-    virtual void setInsertLocal(int local) = 0;
     virtual int sceneCount() = 0;
     virtual QString itemName() = 0;
 
@@ -125,7 +127,6 @@ protected:
     int m_nType = IT_None;
     int m_nId = -1;
     QByteArray m_look;
-    void* m_pData = nullptr;
     bool m_bSelected = false;
     bool m_bRenaming = false;
     QLineEdit* m_renameField = nullptr;

@@ -17,7 +17,6 @@ public:
 
     void startRename() override {}
     int getInsertLocal() override { return 0; }
-    void setInsertLocal(int) override {}
     int sceneCount() override { return 0; }
     QString itemName() override;
 

@@ -4,6 +4,7 @@
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
 #include "scenefileformat.h"
+#include "scenelistdragdrop.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -147,7 +148,7 @@ void ListItemGroup::initUI(GroupManger* group)
     if (!group || !group->getData())
         return;
     m_nId = group->getGroupId();
-    m_pData = group;
+    m_group = group;
     setFixedSize(TileWidth, TileHeight);
     if (!m_pList)
         ensureForm();
@@ -218,16 +219,20 @@ void ListItemGroup::addSceneThumb(SceneManage* scene)
     ensureThumbList()->addSceneItem(scene, -1, true);
 }
 
-void ListItemGroup::delSceneThumb(int sceneId)
+void ListItemGroup::followGroup()
 {
-    if (m_pThumbList)
-        m_pThumbList->delSceneInGroupItem(sceneId);
-}
-
-void ListItemGroup::moveSceneThumb(int indexOld, int indexNew)
-{
-    if (m_pThumbList)
-        m_pThumbList->moveItem(indexOld, indexNew);
+    GroupManger* g = group();
+    if (!g)
+        return;
+    QList<SceneManage*> scenes;
+    const QList<SceneManage*> sorted = g->getSortedScenes();
+    for (SceneManage* scene : sorted) {
+        if (scene->isMainScene())
+            scenes.append(scene);
+    }
+    if (!m_pThumbList && scenes.isEmpty())
+        return;
+    ensureThumbList()->showThumbnailsOf(scenes);
 }
 
 void ListItemGroup::setRenaming(bool renaming)
@@ -258,9 +263,8 @@ void ListItemGroup::setRenaming(bool renaming)
 
 void ListItemGroup::restoreName(const QString& name)
 {
-    GroupManger* g = group();
-    if (g && g->getData())
-        g->getData()->group_name = name;
+    if (GroupManger* g = group())
+        g->renameGroup(name);
 }
 
 void ListItemGroup::startRename()
@@ -272,13 +276,6 @@ int ListItemGroup::getInsertLocal()
 {
     GroupManger* g = group();
     return (g && g->getData()) ? g->getData()->group_insert_local : 0;
-}
-
-void ListItemGroup::setInsertLocal(int local)
-{
-    GroupManger* g = group();
-    if (g && g->getData())
-        g->getData()->group_insert_local = local;
 }
 
 int ListItemGroup::sceneCount()
@@ -324,10 +321,8 @@ void ListItemGroup::on_leName_editingFinished()
 
 void ListItemGroup::on_leName_textEdited(const QString& text)
 {
-    GroupManger* g = group();
-    if (!g || !g->getData() || text.isEmpty() || text == g->getData()->group_name)
-        return;
-    g->getData()->group_name = text;
+    if (GroupManger* g = group())
+        g->renameGroup(text);
 }
 
 void ListItemGroup::on_pbDel_clicked()
@@ -385,7 +380,7 @@ void ListItemGroup::mouseMoveEvent(QMouseEvent* event)
     if (event->buttons() & Qt::LeftButton) {
         const ListType t = listType();
         if (m_pList && (t == LT_Manage || t == LT_GroupEdit))
-            m_pList->setDragArmed(true);
+            m_pList->dragDrop().setArmed(true);
         if (m_bRenaming)
             setRenaming(false);
     }

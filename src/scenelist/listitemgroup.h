@@ -35,19 +35,18 @@ public:
     // Turns this unbound tile into its list's stamp: never seen nor reached
     // by the pointer, it lends its form to paint the tiles without one.
     void becomeStamp();
-    GroupManger* group() const { return static_cast<GroupManger*>(m_pData); }
+    GroupManger* group() const override { return m_group; }
     // The mosaic of the group's scenes; none until the group shows a scene.
     SceneListWidget* thumbList() const { return m_pThumbList; }
 
     void insertSceneThumb(SceneManage* scene, int index);
     void addSceneThumb(SceneManage* scene);
-    void delSceneThumb(int sceneId);
-    void moveSceneThumb(int indexOld, int indexNew);
+    // The mosaic shows the group's scenes as the model now holds them.
+    void followGroup();
     void setRenaming(bool renaming) override;
 
     void startRename() override;
     int getInsertLocal() override;
-    void setInsertLocal(int local) override;
     int sceneCount() override;
     QString itemName() override;
 
@@ -90,6 +89,7 @@ private:
     void showStoredName() override;
     void restoreName(const QString& name) override;
 
+    GroupManger* m_group = nullptr;
     QFrame* m_frameList = nullptr;
     QPushButton* m_pbDel = nullptr;
     QLabel* m_lbMask = nullptr;

@@ -4,6 +4,8 @@
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
 #include "scenefileformat.h"
+#include "scenelistdragdrop.h"
+#include "scenelistselection.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "scenepicturereplacer.h"
@@ -112,7 +114,7 @@ void ListItemScene::initUI(SceneManage* scene)
         return;
     qCDebug(zlvTrace) << "ListItemScene::initUI" << scene->getSceneId() << scene->getSceneName() << scene->hasSisters();
     m_nId = scene->getSceneId();
-    m_pData = scene;
+    m_scene = scene;
     m_lbSisterMark->setVisible(scene->hasSisters());
     m_nType = scene->hasSisters() ? IT_SisterScene : IT_Scene;
     m_pbDel->hide();
@@ -223,7 +225,7 @@ void ListItemScene::setRenaming(bool renaming)
 void ListItemScene::restoreName(const QString& name)
 {
     if (SceneManage* s = scene())
-        s->setSceneName(name);
+        s->renameScene(name);
 }
 
 void ListItemScene::startRename()
@@ -235,13 +237,6 @@ int ListItemScene::getInsertLocal()
 {
     SceneManage* s = scene();
     return (s && s->getData()) ? s->getData()->scene_insert_local : 0;
-}
-
-void ListItemScene::setInsertLocal(int local)
-{
-    SceneManage* s = scene();
-    if (s && s->getData())
-        s->getData()->scene_insert_local = local;
 }
 
 int ListItemScene::sceneCount()
@@ -296,7 +291,7 @@ void ListItemScene::on_leName_textEdited(const QString& text)
 {
     SceneManage* s = scene();
     if (s && !text.isEmpty())
-        s->setSceneName(text);
+        s->renameScene(text);
 }
 
 void ListItemScene::on_pbDel_clicked()
@@ -359,12 +354,12 @@ void ListItemScene::mouseMoveEvent(QMouseEvent* event)
             if ((event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance() / 2) {
                 m_nPendingClick = PC_SelectOnly;
                 if (!m_bSelected && m_pList)
-                    m_pList->selectOnly(this);
+                    m_pList->selection().selectOnly(this);
             } else if (m_pList) {
-                m_pList->setDragArmed(true);
+                m_pList->dragDrop().setArmed(true);
             }
         } else if (m_pList) {
-            m_pList->setDragArmed(true);
+            m_pList->dragDrop().setArmed(true);
         }
         if (m_bRenaming)
             setRenaming(false);
@@ -429,7 +424,7 @@ bool ListItemScene::replaceImgWith(const QString& file)
     SceneManage* s = scene();
     if (!s || file.isEmpty())
         return false;
-    ProjectManger::instance()->m_imagePath = file;
+    ProjectManger::instance()->rememberPicturePath(file);
     ScenePictureReplacer replacer(s);
     if (!replacer.replaceWith(file)) {
         emit sigPictureNotReplaced(tr("The picture of scene \"%1\" was not replaced with %2. %3")

@@ -19,7 +19,7 @@ public:
     explicit ListItemScene(QWidget* parent = nullptr);
 
     void initUI(SceneManage* scene);
-    SceneManage* scene() const { return static_cast<SceneManage*>(m_pData); }
+    SceneManage* scene() const override { return m_scene; }
 
     void updateHpMarks();
     void addHpMark(int x, int y);
@@ -36,7 +36,6 @@ public:
 
     void startRename() override;
     int getInsertLocal() override;
-    void setInsertLocal(int local) override;
     int sceneCount() override;
     QString itemName() override;
 
@@ -92,6 +91,7 @@ private:
     QLabel* m_lbMapMark = nullptr;
     QLabel* m_lbSisterMark = nullptr;
 
+    SceneManage* m_scene = nullptr;
     QPoint m_pressPos;
     QList<QLabel*> m_lstHpMarks;
 };

@@ -3,9 +3,6 @@
 #include "editorstriprole.h"
 #include "groupdialogrole.h"
 #include "groupmosaicrole.h"
-#include "listitemgroup.h"
-#include "listitemscene.h"
-#include "scenearrangement.h"
 #include "scenelistwidget.h"
 #include "scenespagerole.h"
 
@@ -57,27 +54,6 @@ QList<ListItemAbs*> SceneListRole::tilesToDrag(SceneListWidget& list) const
 int SceneListRole::dropIndexForCell(int cell, int tileCount) const
 {
     return qMin(cell, tileCount);
-}
-
-void SceneListRole::renumber(const QList<ListItemAbs*>& tiles) const
-{
-    Q_UNUSED(tiles)
-}
-
-void SceneListRole::numberProjectOrder(const QList<ListItemAbs*>& tiles)
-{
-    QList<SceneArrangement::OrderPlace> places;
-    for (ListItemAbs* tile : tiles) {
-        SceneArrangement::OrderPlace place;
-        if (tile->itemType() == IT_Group)
-            place.group = static_cast<ListItemGroup*>(tile)->group();
-        else if (tile->isSceneTile())
-            place.scene = static_cast<ListItemScene*>(tile)->scene();
-        else
-            continue;
-        places.append(place);
-    }
-    SceneArrangement::numberInOrder(places);
 }
 
 void SceneListRole::styleTilePage(SceneListWidget& list)

@@ -51,12 +51,10 @@ public:
     virtual QList<ListItemAbs*> tilesToDrag(SceneListWidget& list) const;
     // The layout position a drop on the given grid cell lands at.
     virtual int dropIndexForCell(int cell, int tileCount) const;
-    // Gives the model the order the tiles now show.
-    virtual void renumber(const QList<ListItemAbs*>& tiles) const;
+    // The tiles stand in the model's order, which the user arranges.
+    virtual bool numbersTheOrder() const { return false; }
 
 protected:
-    // The tiles' order is the project's order.
-    static void numberProjectOrder(const QList<ListItemAbs*>& tiles);
     // The look of a list of full tiles on a dark page.
     static void styleTilePage(SceneListWidget& list);
 };

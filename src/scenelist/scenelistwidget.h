@@ -3,7 +3,6 @@
 
 #include "listitemabs.h"
 
-#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -17,20 +16,28 @@ class GroupManger;
 class ListItemAdd;
 class ListItemGroup;
 class ListItemScene;
-class QHBoxLayout;
+class QAction;
 class QLabel;
 class QMenu;
-class QAction;
 class QScrollArea;
 class SCENE_DATA;
+class SceneListCommands;
+class SceneListDragDrop;
+class SceneListMenu;
 class SceneListRole;
+class SceneListSelection;
 class SceneManage;
+class StripGroupFrames;
+struct ModelChange;
 
 // The scrolling panel of tiles through which the user sees and arranges the
 // project's scenes and groups. It serves four roles (ListType): the scenes
 // page, the group dialog, the scene editor's strip and the mosaic inside a
 // group tile; what a role does its own way its SceneListRole tells. What the
-// user arranges the model carries out (SceneArrangement); the list shows it.
+// user arranges the list hands to the model once (SceneArrangement) and
+// redraws when the model announces the new order (SceneListFollower); the
+// selection, drag and drop, the menu and the strip's group frames are
+// classes of their own.
 class SceneListWidget : public QWidget
 {
     Q_OBJECT
@@ -43,6 +50,7 @@ public:
     void initFlowLayout(int margin, int hSpacing, int vSpacing);
     void setListType(ListType listType);
     ListType listType() const;
+    const SceneListRole& role() const { return *m_role; }
     void initList();
 
     // Contents. Indexes are layout positions (the add tile is position 0);
@@ -53,12 +61,14 @@ public:
     // and shown together in their places; the calls nest.
     void beginAddingTiles();
     void endAddingTiles();
-    void removeItem(ListItemAbs* item, bool deleteData);
-    void clearItems(bool deleteData);
-    void moveItem(int from, int to);
-    void updateInsertLocal();
+    // Takes the tile out of the list; the model keeps what it shows.
+    void removeItem(ListItemAbs* item);
+    void clearItems(bool deleteData = false);
     void sortByInsertLocal();
-    void sortByName(bool ascending);
+    // The mosaic shows thumbnails of these scenes, in this order.
+    void showThumbnailsOf(const QList<SceneManage*>& scenes);
+    // The group whose scenes a list of one group shows; -1 when none.
+    int shownGroupId() const { return m_shownGroupId; }
 
     // Queries.
     QList<ListItemAbs*> allItems() const;
@@ -70,26 +80,19 @@ public:
     ListItemAdd* addItem() const { return m_pAddItem; }
     int layoutIndexOf(const ListItemAbs* item) const;
     QMap<int, QLabel*> thumbnails() const { return m_mapThumbs; }
-    QLabel* dropIndicator() const { return m_pDropIndicator; }
-    QLabel* rubberBand() const { return m_pRubberBand; }
-    int insertionIndex() const { return m_nInsertIndex; }
     QWidget* scrollContents() const;
+    int scrollPosition() const;
     // The group tile with a form with which the group tiles that have none
     // yet paint themselves (see ListItemGroup); made on first use.
     ListItemGroup* groupStamp();
 
-    // Selection.
+    SceneListSelection& selection() const { return *m_selection; }
+    SceneListDragDrop& dragDrop() const { return *m_dragDrop; }
+    // What the scene editor selects.
     void selectOnly(ListItemAbs* item);
-    void toggleSelect(ListItemAbs* item);
-    void selectRange(ListItemAbs* item);
     void setItemSelected(ListItemAbs* item, bool selected);
     void setCurrentScene(SceneManage* scene);
     void selectAll();
-    ListItemAbs* rangeAnchor() const { return m_pRangeAnchor; }
-    ListItemAbs* pressedItem() const { return m_pPressedItem; }
-    void setPressedItem(ListItemAbs* item) { m_pPressedItem = item; }
-    void setDragArmed(bool armed) { m_bDragArmed = armed; }
-    bool isDragArmed() const { return m_bDragArmed; }
 
     // Scrolling.
     void scrollBy(int delta);
@@ -98,20 +101,12 @@ public:
     // Group frames of the scene editor's strip.
     GroupBkgWgt* createGroupBkg();
     void setGroupBkg(GroupBkgWgt* frame, ListItemAbs* item);
-    QList<GroupBkgWgt*> groupFrames() const { return m_lstGroupBkg; }
+    QList<GroupBkgWgt*> groupFrames() const;
 
     // Context menu.
     QMenu* createContextMenu();
-    // Refills the selected scenes, heads and groups and shows the entries
-    // that apply to them (done each time the menu is about to show).
     void updateMenuActions();
     QList<QAction*> menuActions() const;
-
-    // Drag and drop.
-    void startDrag();
-    static QImage buildDragImage(const QList<ListItemAbs*>& items);
-    // The drop position for a point in list coordinates (a drag move).
-    int computeInsertIndex(const QPoint& listPos);
 
     // Import of panoramas into the open project's root group.
     void importImages(const QStringList& files);
@@ -119,8 +114,9 @@ public:
     // The scene's tile shows its hotspots anew (after an edit elsewhere).
     void refreshHotspotMarks(SceneManage* scene);
 
-    // The tile most recently selected; the scene editor sets it directly.
-    ListItemAbs* m_pCurrentItem = nullptr;
+    // What the user asks of the tiles; each command hands the model one
+    // arrangement.
+    SceneListCommands& commands() const { return *m_commands; }
 
 signals:
     void sigSelectionChanged();
@@ -143,19 +139,7 @@ signals:
 
 public slots:
     void onAddItemClicked();
-    void onMergeToGroup(ListItemAbs* pItemTgt, QList<ListItemAbs*>& scenesToMerge);
-    void onDeleteItems();
-    void onTopItems();
     void onShowContextMenu(QPoint ptMenuPos);
-    void onDissolveGroup(ListItemAbs* pItem);
-    void onSceneToRoot(ListItemAbs* pSceneItem);
-    void delSceneInGroupItem(int sceneID);
-    void onGroupItemDblClick(ListItemGroup* pItem);
-    void onSceneItemDblClick(ListItemScene* pItem);
-    void establishSister(QList<ListItemAbs*> lstScene);
-    void dissolveSister(QList<ListItemAbs*> lstSister);
-    void dissolveGroup(QList<ListItemAbs*> lstGroup);
-    void establishGroup(QList<ListItemAbs*> lstScene, QList<ListItemAbs*> lstSister);
 
 private slots:
     void onSceneImported(SCENE_DATA* data);
@@ -182,49 +166,25 @@ private:
     void fitMosaicScrollBar();
     void insertTile(ListItemAbs* tile, int index);
     void connectCommonTileSignals(ListItemAbs* tile);
-    // Takes the tile out of the layout (destroyed later) and forgets it as
-    // anchor, current and pressed tile; in the group dialog reports its id.
-    void takeOutTile(ListItemAbs* item);
-    void forgetTileRefs();
-    void applyPressedRule();
-    bool confirm(const QString& text, const QString& centre, const QString& right);
-    void deleteTileData(ListItemAbs* item);
     void hideDragHelpers();
-    void retranslateMenu();
-    void updateRubberBand(const QPoint& pos);
+    // Redraws after a new arrangement or a record added or removed.
+    void onModelChanged(const ModelChange& change);
 
     QScrollArea* m_pScrollArea = nullptr;
     QWidget* m_pScrollContents = nullptr;
     FlowLayout* m_pLayout = nullptr;
-    QLabel* m_pRubberBand = nullptr;
-    QLabel* m_pDropIndicator = nullptr;
     QPoint m_ptPress;
-    QMenu* m_pMenu = nullptr;
     std::unique_ptr<SceneListRole> m_role;
-    int m_nDropMargin = 50;
-    int m_nDropHSpacing = 25;
-    int m_nDropVSpacing = 25;
-    int m_nInsertIndex = -1;
+    std::unique_ptr<SceneListSelection> m_selection;
+    std::unique_ptr<SceneListDragDrop> m_dragDrop;
+    std::unique_ptr<StripGroupFrames> m_frames;
+    SceneListCommands* m_commands = nullptr;
+    SceneListMenu* m_menu = nullptr;
     int m_nAddingDepth = 0;
-    ListItemAbs* m_pRangeAnchor = nullptr;
-    ListItemAbs* m_pPressedItem = nullptr;
-    bool m_bDragArmed = false;
+    int m_shownGroupId = -1;
     ListItemAdd* m_pAddItem = nullptr;
     ListItemGroup* m_pGroupStamp = nullptr;
     QMap<int, QLabel*> m_mapThumbs;
-    QList<ListItemAbs*> m_lstSelScenes;
-    QList<ListItemAbs*> m_lstSelHeads;
-    QList<ListItemAbs*> m_lstSelGroups;
-    QList<GroupBkgWgt*> m_lstGroupBkg;
-
-    QAction* m_actDissolveGroup = nullptr;
-    QAction* m_actTop = nullptr;
-    QAction* m_actReplace = nullptr;
-    QAction* m_actRename = nullptr;
-    QAction* m_actDelete = nullptr;
-    QAction* m_actAddGroup = nullptr;
-    QAction* m_actEstablishSister = nullptr;
-    QAction* m_actDissolveSister = nullptr;
 };
 
 #endif // SCENELISTWIDGET_H

@@ -150,7 +150,7 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     QString error;
     if (!replacement.begin(&error))
         return fail(tr("The picture of the scene is not replaced: %1.").arg(error));
-    SCENE_DATA* d = m_pScene->getData();
+    const SCENE_DATA* d = m_pScene->getData();
     // What the saved project file names stays in place until a save no longer names it.
     const QString savedPanorama =
         replacement.isWaiting() ? replacement.waitingRecord().savedContent : d->imageName;
@@ -198,10 +198,7 @@ bool ScenePictureReplacer::replaceWith(const QString& file)
     if (replacement.isWaiting())
         UnfinishedReplacements::leaveWithNextSave(work, leaving);
 
-    d->imageName = storedName;
-    d->width = size.width();
-    d->height = size.height();
-    d->sliced = false;
+    m_pScene->takeReplacedPicture(storedName, size.width(), size.height());
     return true;
 }
 

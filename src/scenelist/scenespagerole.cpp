@@ -13,8 +13,3 @@ QList<ListItemAbs*> ScenesPageRole::tilesToDrag(SceneListWidget& list) const
 {
     return list.selectedItems(IT_All);
 }
-
-void ScenesPageRole::renumber(const QList<ListItemAbs*>& tiles) const
-{
-    numberProjectOrder(tiles);
-}

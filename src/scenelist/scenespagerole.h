@@ -16,7 +16,7 @@ public:
     bool editsGroupOnDoubleClick() const override { return true; }
     bool offersNewGroup() const override { return true; }
     QList<ListItemAbs*> tilesToDrag(SceneListWidget& list) const override;
-    void renumber(const QList<ListItemAbs*>& tiles) const override;
+    bool numbersTheOrder() const override { return true; }
 };
 
 #endif // SCENESPAGEROLE_H

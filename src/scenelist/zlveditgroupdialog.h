@@ -12,8 +12,9 @@ class SceneListWidget;
 class SceneManage;
 
 // Edits the scenes of one group: a frameless, maximised, modal dialog with
-// the group's scenes as tiles. It reports every change the group tile on the
-// scenes page must follow by a signal.
+// the group's scenes as tiles. What it arranges the model announces, and
+// the scenes page behind it follows from that; what only the page can do
+// (dissolve or delete the whole group) the dialog asks for by a signal.
 class ZLVEditGroupDialog : public QDialog
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "groupmanger.h"
 #include "listitemabs.h"
 #include "projectmanger.h"
+#include "scenelistcommands.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -133,8 +134,8 @@ void ZLVSceneManage::buildSortMenu()
     m_pDescending = m_pSortMenu->addAction(QString());
     retranslateSortMenu();
     m_pbSort->setMenu(m_pSortMenu);
-    connect(m_pAscending, &QAction::triggered, this, [this]() { m_pList->sortByName(true); });
-    connect(m_pDescending, &QAction::triggered, this, [this]() { m_pList->sortByName(false); });
+    connect(m_pAscending, &QAction::triggered, this, [this]() { m_pList->commands().sortByName(true); });
+    connect(m_pDescending, &QAction::triggered, this, [this]() { m_pList->commands().sortByName(false); });
     connect(this, &ZLVSceneManage::sigChangeLanguage, this, &ZLVSceneManage::retranslateSortMenu);
 }
 

@@ -264,7 +264,7 @@ QList<void*> selectedTiles(ZLVSceneEditDlg* dlg)
 {
     QList<void*> data;
     for (ListItemAbs* tile : dlg->sceneStrip()->selectedItems(IT_All))
-        data << tile->getData();
+        data << (tile->scene() ? static_cast<void*>(tile->scene()) : static_cast<void*>(tile->group()));
     return data;
 }
 
@@ -299,7 +299,7 @@ void TestHotspotWiring::aRowOfASceneWithoutATileGoesToThatSceneAndTheListFollows
     // The group's tile picked: its first scene, and the group's list.
     ListItemAbs* houseTile = nullptr;
     for (ListItemAbs* tile : dlg->sceneStrip()->allItems()) {
-        if (tile->itemType() == IT_Group && tile->getData() == house)
+        if (tile->itemType() == IT_Group && tile->group() == house)
             houseTile = tile;
     }
     QVERIFY(houseTile);

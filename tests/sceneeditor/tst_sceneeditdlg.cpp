@@ -141,7 +141,7 @@ void TestSceneEditDlg::opensOnPropertyWithTheStripOfTheProject()
     // Root scenes single, the current group unfolded, other groups one tile.
     QCOMPARE(tileNames(dlg->sceneStrip()), (QStringList{"Hall", "Yard", "Attic", "Cellar", "Garden"}));
     QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).size(), 1);
-    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->getData(), static_cast<void*>(m_attic));
+    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->scene(), m_attic);
     QVERIFY(showsScene(dlg->initialViewPage(), m_attic->getSceneId()));
     // Each group's frame stands behind its tile.
     const QList<GroupBkgWgt*> frames = dlg->sceneStrip()->findChildren<GroupBkgWgt*>();
@@ -190,7 +190,7 @@ void TestSceneEditDlg::aSceneChosenAnywhereIsTheOneEveryTabShows()
     emit dlg->mapPage()->sigClickedHotspot(m_cellar->getSceneId());
     QCOMPARE(dlg->currentScene(), m_cellar);
     QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).size(), 1);
-    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->getData(), static_cast<void*>(m_cellar));
+    QCOMPARE(dlg->sceneStrip()->selectedItems(IT_All).first()->scene(), m_cellar);
     // and the other tabs show it when they come up.
     QTest::mouseClick(dlg->findChild<QPushButton*>("pbHotspots"), Qt::LeftButton);
     QVERIFY(showsScene(dlg->panoramaPage(), m_cellar->getSceneId()));

@@ -24,7 +24,7 @@ public:
     }
     void startRename() override {}
     int getInsertLocal() override { return m_local; }
-    void setInsertLocal(int local) override { m_local = local; }
+    void setInsertLocal(int local) { m_local = local; }
     int sceneCount() override { return 1; }
     QString itemName() override { return m_name; }
     void onListTypeChanged(ListType) override {}

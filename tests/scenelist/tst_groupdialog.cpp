@@ -5,6 +5,9 @@
 #include "listitemgroup.h"
 #include "listitemscene.h"
 #include "projectmanger.h"
+#include "scenelistcommands.h"
+#include "scenelistdragdrop.h"
+#include "scenelistselection.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "testwaits.h"
@@ -102,7 +105,7 @@ void TestGroupDialog::fillsTheScreensWorkingArea()
 
 ZLVEditGroupDialog* TestGroupDialog::openDialog()
 {
-    m_page->onGroupItemDblClick(m_groupTile);
+    m_page->commands().onGroupItemDblClick(m_groupTile);
     return m_page->findChild<ZLVEditGroupDialog*>();
 }
 
@@ -186,7 +189,7 @@ void TestGroupDialog::deletingEveryScenePassesTheGroupToThePage()
     addSwitch(m_rootScene, m_scenes[0]);
     list->selectAll();
     BoxAnswerer sure(1);
-    list->onDeleteItems();
+    list->commands().onDeleteItems();
     QCOMPARE(delGroup.count(), 1);
     // The page removed the group, and every scene went with its links.
     QCOMPARE(tileNames(m_page.data()), QStringList{"root scene"});
@@ -206,7 +209,7 @@ void TestGroupDialog::deletingAllButOneDissolvesTheGroup()
     list->setItemSelected(tiles[0], true);
     list->setItemSelected(tiles[1], true);
     BoxAnswerer sure(1);
-    list->onDeleteItems();
+    list->commands().onDeleteItems();
     // The two deleted tiles, then the last one as the list is emptied.
     QCOMPARE(delScene.count(), 3);
     QCOMPARE(delScene.at(0).at(0).toInt(), m_scenes[0]->getSceneId());
@@ -245,7 +248,7 @@ void TestGroupDialog::sceneWhoseMoveFailsKeepsItsTile()
     // The scene names an owner that does not hold it: the move cannot succeed.
     GroupManger* stranger = addGroup("stranger", 9);
     m_scenes[0]->setOwner(stranger);
-    list->onSceneToRoot(tile);
+    list->commands().onSceneToRoot(tile);
     QCOMPARE(toRoot.count(), 0);
     QCOMPARE(delScene.count(), 0);
     QCOMPARE(tileNames(list), (QStringList{"g1", "g2", "g4"}));
@@ -259,7 +262,7 @@ void TestGroupDialog::lastButOneSceneToRootDissolves()
     SceneManage* a = addScene("a", 8, pair);
     addScene("b", 9, pair);
     ListItemGroup* pairTile = m_page->addGroupItem(pair, -1);
-    m_page->onGroupItemDblClick(pairTile);
+    m_page->commands().onGroupItemDblClick(pairTile);
     ZLVEditGroupDialog* dialog = nullptr;
     for (ZLVEditGroupDialog* d : m_page->findChildren<ZLVEditGroupDialog*>()) {
         if (d->groupId() == pair->getGroupId())
@@ -267,7 +270,7 @@ void TestGroupDialog::lastButOneSceneToRootDissolves()
     }
     QVERIFY(dialog);
     QSignalSpy dissolve(dialog, &ZLVEditGroupDialog::sigDissolveGroup);
-    dialog->sceneList()->onSceneToRoot(dialog->sceneList()->allItems().first());
+    dialog->sceneList()->commands().onSceneToRoot(dialog->sceneList()->allItems().first());
     QCOMPARE(dissolve.count(), 1);
     QVERIFY(!ProjectManger::instance()->groupIdExists(pair->getGroupId()));
     QCOMPARE(a->getOwner(), ProjectManger::instance()->getRootGroup());
@@ -281,7 +284,7 @@ void TestGroupDialog::reorderInTheDialogMovesTheMosaic()
     const QList<ListItemAbs*> tiles = list->allItems();
     const QMap<int, QLabel*> thumbs = m_groupTile->thumbList()->thumbnails();
     list->selectOnly(tiles[2]);
-    list->onTopItems();
+    list->commands().onTopItems();
     QCOMPARE(tileNames(list), (QStringList{"g4", "g1", "g2"}));
     // The group keeps its numbers 2..5; g4 takes the lowest.
     QCOMPARE(m_scenes[3]->getData()->scene_insert_local, 2);

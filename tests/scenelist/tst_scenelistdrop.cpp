@@ -6,6 +6,9 @@
 #include "listitemscene.h"
 #include "mimedata4scenelstdrag.h"
 #include "projectmanger.h"
+#include "scenelistcommands.h"
+#include "scenelistdragdrop.h"
+#include "scenelistselection.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 
@@ -125,7 +128,7 @@ void TestSceneListDrop::payloadCarriesTheMarker()
 
 void TestSceneListDrop::dragPictureShowsTheLastTilesAndTheCount()
 {
-    QVERIFY(SceneListWidget::buildDragImage({}).isNull());
+    QVERIFY(SceneListDragDrop::buildDragImage({}).isNull());
     const Qt::GlobalColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta};
     QList<ListItemAbs*> tiles;
     for (int i = 0; i < 5; ++i) {
@@ -140,7 +143,7 @@ void TestSceneListDrop::dragPictureShowsTheLastTilesAndTheCount()
         writePicture(scene->sceneFolder() + "/thumbnail.jpg", 232, 116, g == 1 ? Qt::cyan : Qt::white);
         tiles << m_list->addGroupItem(group, -1);
     }
-    const QImage image = SceneListWidget::buildDragImage(tiles);
+    const QImage image = SceneListDragDrop::buildDragImage(tiles);
     QCOMPARE(image.size(), QSize(116, 116));
     QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
     auto near = [](QRgb a, QColor b) {
@@ -194,8 +197,8 @@ void TestSceneListDrop::reorderOnTheScenesPage()
     ProjectManger::instance()->takeTextAsRead();
     dropOn(m_list.data(), {}, at);
     QCOMPARE(tileNames(m_list.data()), expected);
-    QCOMPARE(m_list->insertionIndex(), -1);
-    QVERIFY(m_list->dropIndicator()->isHidden());
+    QCOMPARE(m_list->dragDrop().insertionIndex(), -1);
+    QVERIFY(m_list->dragDrop().dropIndicator()->isHidden());
     QCOMPARE(ProjectManger::instance()->isModified(), expected != QStringList({"s1", "s2", "s3", "s4", "s5"}));
     if (ProjectManger::instance()->isModified())
         QCOMPARE(localsOf(m_list.data()), (QList<int>{1, 2, 3, 4, 5}));
@@ -208,7 +211,7 @@ void TestSceneListDrop::dropRightInFrontOfTheSelectionInTheGroupDialog()
     dialogList->show();
     const QList<ListItemAbs*> tiles = fill(dialogList.data(), 5, group);
     for (int i = 0; i < 5; ++i) // the group owns the numbers 11, 12, 14, 17, 20
-        tiles[i]->setInsertLocal(QList<int>{11, 12, 14, 17, 20}[i]);
+        tiles[i]->scene()->getData()->scene_insert_local = QList<int>{11, 12, 14, 17, 20}[i];
     dialogList->setItemSelected(tiles[2], true);
     dialogList->setItemSelected(tiles[3], true);
     QSignalSpy moved(dialogList.data(), &SceneListWidget::sigMoveItem);
@@ -240,10 +243,10 @@ void TestSceneListDrop::groupDialogIndicatorNeverBeforeTheFirstTile()
     QScopedPointer<SceneListWidget> dialogList(makeList(LT_GroupEdit));
     dialogList->show();
     fill(dialogList.data(), 3, addGroup("g", 1));
-    QCOMPARE(dialogList->computeInsertIndex(QPoint(0, 0)), 1);
-    QCOMPARE(dialogList->computeInsertIndex(QPoint(-50, -50)), 1);
-    QCOMPARE(dialogList->computeInsertIndex(QPoint(990, 690)), 4); // clamped to the count
-    QCOMPARE(m_list->computeInsertIndex(QPoint(0, 0)), 1);
+    QCOMPARE(dialogList->dragDrop().computeInsertIndex(QPoint(0, 0)), 1);
+    QCOMPARE(dialogList->dragDrop().computeInsertIndex(QPoint(-50, -50)), 1);
+    QCOMPARE(dialogList->dragDrop().computeInsertIndex(QPoint(990, 690)), 4); // clamped to the count
+    QCOMPARE(m_list->dragDrop().computeInsertIndex(QPoint(0, 0)), 1);
 }
 
 void TestSceneListDrop::sceneOnSceneMakesAGroupInTheTargetsPlace()

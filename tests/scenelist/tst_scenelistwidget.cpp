@@ -9,6 +9,10 @@
 #include "problemlistdialog.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
+#include "scenearrangement.h"
+#include "scenelistcommands.h"
+#include "scenelistdragdrop.h"
+#include "scenelistselection.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "testwaits.h"
@@ -107,6 +111,7 @@ private slots:
     void savedFileFollowsSistersSortAndDelete();
     void doubleClickAsksTheOwnerToEdit_data();
     void doubleClickAsksTheOwnerToEdit();
+    void tilesFollowAnArrangementMadeElsewhere();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -144,10 +149,9 @@ void TestSceneListWidget::freshTilesAndTheAddTile()
     ListItemScene fresh;
     QCOMPARE(fresh.itemType(), int(IT_None));
     QCOMPARE(fresh.itemId(), -1);
-    QVERIFY(!fresh.getData() && !fresh.isSelected() && !fresh.isRenaming() && !fresh.list());
+    QVERIFY(!fresh.scene() && !fresh.group() && !fresh.isSelected() && !fresh.isRenaming() && !fresh.list());
 
     ListItemAdd add;
-    add.setInsertLocal(9);
     add.startRename();
     QCOMPARE(add.getInsertLocal(), 0);
     QCOMPARE(add.sceneCount(), 0);
@@ -176,7 +180,7 @@ void TestSceneListWidget::addTileShowsOnlyOnTheScenesPage()
     QScopedPointer<SceneListWidget> list(makeList(listType));
     QCOMPARE(!list->addItem()->isHidden(), visible);
     QCOMPARE(list->flowLayout()->indexOfWidget(list->addItem()), 0);
-    QCOMPARE(list->dropIndicator() != nullptr, listType == LT_Manage || listType == LT_GroupEdit);
+    QCOMPARE(list->dragDrop().dropIndicator() != nullptr, listType == LT_Manage || listType == LT_GroupEdit);
 }
 
 void TestSceneListWidget::addTileClickStartsImportWithoutModifiers()
@@ -201,7 +205,7 @@ void TestSceneListWidget::plainCtrlAndShiftClicks()
     // Shift with neither anchor nor current tile: only that tile, and it anchors.
     click(t[1], Qt::ShiftModifier);
     QCOMPARE(selectedNames(m_list.data()), QStringList{"s2"});
-    QCOMPARE(m_list->rangeAnchor(), t[1]);
+    QCOMPARE(m_list->selection().rangeAnchor(), t[1]);
     click(t[3], Qt::ShiftModifier);
     QCOMPARE(selectedNames(m_list.data()), (QStringList{"s2", "s3", "s4"}));
     click(t[0], Qt::ShiftModifier); // the anchor stays
@@ -213,7 +217,7 @@ void TestSceneListWidget::plainCtrlAndShiftClicks()
     QCOMPARE(selectedNames(m_list.data()), (QStringList{"s3", "s5"}));
     click(t[4], Qt::ControlModifier); // unselects, current stays s3
     QCOMPARE(selectedNames(m_list.data()), QStringList{"s3"});
-    QCOMPARE(m_list->m_pCurrentItem, t[2]);
+    QCOMPARE(m_list->selection().currentItem(), t[2]);
     QVERIFY(changed.count() >= 6);
 }
 
@@ -248,9 +252,9 @@ void TestSceneListWidget::ctrlClickClearsTheRangeAnchor()
     const QList<ListItemAbs*> t = m_list->allItems();
     click(t[0]);
     click(t[1], Qt::ShiftModifier);
-    QCOMPARE(m_list->rangeAnchor(), t[0]);
+    QCOMPARE(m_list->selection().rangeAnchor(), t[0]);
     click(t[3], Qt::ControlModifier);
-    QVERIFY(!m_list->rangeAnchor());
+    QVERIFY(!m_list->selection().rangeAnchor());
     // The next range starts at the ctrl-clicked tile.
     click(t[4], Qt::ShiftModifier);
     QCOMPARE(selectedNames(m_list.data()), (QStringList{"s4", "s5"}));
@@ -306,10 +310,10 @@ void TestSceneListWidget::rubberBandSelectsWhatItTouches()
     QTest::mousePress(m_list.data(), Qt::LeftButton, Qt::NoModifier, from);
     QMouseEvent move(QEvent::MouseMove, to, m_list->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(m_list.data(), &move);
-    QVERIFY(m_list->rubberBand() && m_list->rubberBand()->isVisible());
+    QVERIFY(m_list->selection().rubberBand() && m_list->selection().rubberBand()->isVisible());
     QCOMPARE(selectedNames(m_list.data()), (QStringList{"s1", "s2"}));
     QTest::mouseRelease(m_list.data(), Qt::LeftButton, Qt::NoModifier, to);
-    QVERIFY(!m_list->rubberBand());
+    QVERIFY(!m_list->selection().rubberBand());
 }
 
 void TestSceneListWidget::keyboardCommandsOnlyInEditingRoles()
@@ -382,12 +386,12 @@ void TestSceneListWidget::menuOnUnselectedTileSelectsItAlone()
     m_list->setItemSelected(t[0], true);
     m_list->setItemSelected(t[1], true);
     // The menu opened on a tile of the selection keeps the selection.
-    m_list->setPressedItem(t[1]);
+    m_list->selection().setPressedItem(t[1]);
     m_list->createContextMenu();
     m_list->updateMenuActions();
     QCOMPARE(selectedNames(m_list.data()), (QStringList{"s1", "s2"}));
     // Opened on another tile, that tile alone.
-    m_list->setPressedItem(t[2]);
+    m_list->selection().setPressedItem(t[2]);
     m_list->updateMenuActions();
     QCOMPARE(selectedNames(m_list.data()), QStringList{"s3"});
     QCOMPARE(visibleActions(m_list.data()).contains("Rename"), true);
@@ -399,13 +403,13 @@ void TestSceneListWidget::topBringsSelectionToTheFront()
     const QList<ListItemAbs*> t = m_list->allItems();
     ProjectManger::instance()->takeTextAsRead();
     m_list->setItemSelected(t[0], true);
-    m_list->onTopItems();
+    m_list->commands().onTopItems();
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2", "s3", "s4", "s5"}));
     QVERIFY(!ProjectManger::instance()->isModified());
 
     m_list->selectOnly(t[2]);
     m_list->setItemSelected(t[4], true);
-    m_list->onTopItems();
+    m_list->commands().onTopItems();
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s3", "s5", "s1", "s2", "s4"}));
     QCOMPARE(orderIndexesOf({m_scenes[2], m_scenes[4], m_scenes[0], m_scenes[1], m_scenes[3]}),
              (QList<int>{1, 2, 3, 4, 5}));
@@ -419,12 +423,12 @@ void TestSceneListWidget::deleteAsksAndRemovesScenes()
     m_list->setItemSelected(t[1], true);
     {
         BoxAnswerer close(-1);
-        m_list->onDeleteItems();
+        m_list->commands().onDeleteItems();
         QCOMPARE(close.asked, 1);
         QCOMPARE(m_list->allItems().size(), 3);
     }
     BoxAnswerer sure(1);
-    m_list->onDeleteItems();
+    m_list->commands().onDeleteItems();
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s3"}));
     QVERIFY(!ProjectManger::instance()->findScene(m_scenes[1]->getSceneId()));
     QVERIFY(ProjectManger::instance()->pendingDeletePaths().contains(m_scenes[1]->sceneFolder()));
@@ -448,7 +452,7 @@ void TestSceneListWidget::deletingAGroupDeletesItsScenesWithTheirLinks()
     QSignalSpy countChanged(m_list.data(), &SceneListWidget::sigSceneCountChanged);
     m_list->selectOnly(tile);
     BoxAnswerer sure(1);
-    m_list->onDeleteItems();
+    m_list->commands().onDeleteItems();
 
     QCOMPARE(tileNames(m_list.data()), QStringList{"s1"});
     QVERIFY(!ProjectManger::instance()->groupIdExists(group->getGroupId()));
@@ -468,7 +472,7 @@ void TestSceneListWidget::deletingEverySceneOfTheGroupDialogLeavesItToTheOwner()
     QSignalSpy delScene(dialogList.data(), &SceneListWidget::sigDelScene);
     dialogList->selectAll();
     BoxAnswerer sure(1);
-    dialogList->onDeleteItems();
+    dialogList->commands().onDeleteItems();
     QCOMPARE(delGroup.count(), 1);
     QCOMPARE(delScene.count(), 0);
     QCOMPARE(dialogList->allItems().size(), 3);
@@ -479,7 +483,7 @@ void TestSceneListWidget::establishAndDissolveSisterhood()
 {
     fillRoot(4);
     const QList<ListItemAbs*> t = m_list->allItems();
-    m_list->establishSister({t[1], t[2], t[3]});
+    m_list->commands().establishSister({t[1], t[2], t[3]});
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2"}));
     auto* head = static_cast<ListItemScene*>(m_list->allItems().at(1));
     QCOMPARE(head->itemType(), int(IT_SisterScene));
@@ -490,12 +494,12 @@ void TestSceneListWidget::establishAndDissolveSisterhood()
 
     // Moving the head to the front takes its sisters along in the numbering.
     m_list->selectOnly(head);
-    m_list->onTopItems();
+    m_list->commands().onTopItems();
     QCOMPARE(orderIndexesOf(m_scenes), (QList<int>{4, 1, 2, 3}));
 
     QSignalSpy toGroup(m_list.data(), &SceneListWidget::sigSisterSceneToGroup);
     QSignalSpy dissolved(m_list.data(), &SceneListWidget::sigDissolveSister);
-    m_list->dissolveSister({head});
+    m_list->commands().dissolveSister({head});
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s2", "s3", "s4", "s1"}));
     QCOMPARE(head->itemType(), int(IT_Scene));
     QVERIFY(!m_scenes[1]->hasSisters() && m_scenes[2]->isMainScene());
@@ -511,17 +515,17 @@ void TestSceneListWidget::establishSisterhoodAsksOnlyWhenHotspotsExist()
     addHotspotAt(m_scenes[0], 10, 10);
     {
         BoxAnswerer no(0);
-        m_list->establishSister({t[0], t[1]});
+        m_list->commands().establishSister({t[0], t[1]});
         QCOMPARE(no.asked, 1);
         QCOMPARE(m_list->allItems().size(), 3);
         QCOMPARE(m_scenes[0]->getHotspotCount(), 1);
     }
     BoxAnswerer yes(1);
-    m_list->establishSister({t[0], t[1]});
+    m_list->commands().establishSister({t[0], t[1]});
     QCOMPARE(yes.asked, 1);
     QCOMPARE(m_scenes[0]->getHotspotCount(), 0);
     QCOMPARE(static_cast<ListItemScene*>(t[0])->hpMarkCount(), 0);
-    m_list->establishSister({t[0], t[2]}); // no hotspots left: no question
+    m_list->commands().establishSister({t[0], t[2]}); // no hotspots left: no question
     QCOMPARE(yes.asked, 1);
 }
 
@@ -531,7 +535,7 @@ void TestSceneListWidget::establishGroupAndDissolveIt()
     const QList<ListItemAbs*> t = m_list->allItems();
     makeSisters(m_scenes[3], {addScene("hidden sister", 9)});
     static_cast<ListItemScene*>(t[3])->setSisterMark(true);
-    m_list->establishGroup({t[2]}, {t[3]});
+    m_list->commands().establishGroup({t[2]}, {t[3]});
     QCOMPARE(m_list->allItems().size(), 3);
     auto* groupTile = qobject_cast<ListItemGroup*>(m_list->allItems().at(2));
     QVERIFY(groupTile);
@@ -541,7 +545,7 @@ void TestSceneListWidget::establishGroupAndDissolveIt()
     QCOMPARE(groupTile->sceneCount(), 3);
     QCOMPARE(groupTile->thumbList()->thumbnails().size(), 2); // the sister shows no thumbnail
 
-    m_list->dissolveGroup({groupTile});
+    m_list->commands().dissolveGroup({groupTile});
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2", "s3", "s4"}));
     QVERIFY(!ProjectManger::instance()->groupIdExists(group->getGroupId()));
     QCOMPARE(m_scenes[2]->getOwner(), ProjectManger::instance()->getRootGroup());
@@ -555,12 +559,12 @@ void TestSceneListWidget::dissolvedGroupTilesShowInTheirCells()
     QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
     fillRoot(5);
     const QList<ListItemAbs*> t = m_list->allItems();
-    m_list->establishGroup({t[1], t[2], t[3]}, {});
+    m_list->commands().establishGroup({t[1], t[2], t[3]}, {});
     QCoreApplication::processEvents();
     auto* groupTile = qobject_cast<ListItemGroup*>(m_list->allItems().at(1));
     QVERIFY(groupTile);
 
-    m_list->dissolveGroup({groupTile});
+    m_list->commands().dissolveGroup({groupTile});
     const QList<ListItemAbs*> tiles = m_list->allItems();
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s2", "s3", "s4", "s5"}));
     for (int i = 0; i < tiles.size(); ++i) {
@@ -610,7 +614,7 @@ void TestSceneListWidget::sortByNameRenumbers()
 {
     for (const char* name : {"b", "B", "a", "A1"})
         m_list->addSceneItem(addScene(name, 0), -1);
-    m_list->sortByName(true);
+    m_list->commands().sortByName(true);
     QCOMPARE(tileNames(m_list.data()), (QStringList{"A1", "B", "a", "b"}));
     QList<int> locals;
     for (ListItemAbs* tile : m_list->allItems())
@@ -832,12 +836,12 @@ void TestSceneListWidget::savedFileFollowsTheCommands()
     fillRoot(4);
     const QList<ListItemAbs*> t = m_list->allItems();
     // s3 and s4 become a group in s3's place, then s4 goes first.
-    m_list->establishGroup({t[2], t[3]}, {});
+    m_list->commands().establishGroup({t[2], t[3]}, {});
     auto* groupTile = qobject_cast<ListItemGroup*>(m_list->allItems().at(2));
     QVERIFY(groupTile);
     const int groupId = groupTile->group()->getGroupId();
     m_list->selectOnly(t[1]);
-    m_list->onTopItems();
+    m_list->commands().onTopItems();
 
     Json::Value saved = saveAndRead();
     QVERIFY(saved.isObject());
@@ -850,7 +854,7 @@ void TestSceneListWidget::savedFileFollowsTheCommands()
     QCOMPARE(savedScene(saved, m_scenes[3]->getSceneId())["scene_insert_local"].asInt(), 4);
 
     // Dissolving the group brings its scenes back to the root group.
-    m_list->dissolveGroup({groupTile});
+    m_list->commands().dissolveGroup({groupTile});
     saved = saveAndRead();
     savedScene(saved, m_scenes[3]->getSceneId(), &savedGroup);
     QCOMPARE(savedGroup, 101);
@@ -875,7 +879,7 @@ void TestSceneListWidget::savedFileFollowsSistersSortAndDelete()
               a = m_scenes[3]->getSceneId();
 
     // Sorting by name numbers the scenes in the file: a, b, c, d.
-    m_list->sortByName(true);
+    m_list->commands().sortByName(true);
     Json::Value saved = saveAndRead();
     QVERIFY(saved.isObject());
     QCOMPARE(savedScene(saved, a)["scene_insert_local"].asInt(), 1);
@@ -883,20 +887,20 @@ void TestSceneListWidget::savedFileFollowsSistersSortAndDelete()
 
     // b takes c as its sister: the file names b as c's head.
     const QList<ListItemAbs*> t = m_list->allItems();
-    m_list->establishSister({t[1], t[2]});
+    m_list->commands().establishSister({t[1], t[2]});
     saved = saveAndRead();
     QCOMPARE(savedScene(saved, c)["sister_MainId"].asInt(), b);
     QCOMPARE(savedScene(saved, b)["sister_MainId"].asInt(), 0);
 
     // Dissolved again, c stands on its own.
-    m_list->dissolveSister({m_list->allItems().at(1)});
+    m_list->commands().dissolveSister({m_list->allItems().at(1)});
     saved = saveAndRead();
     QCOMPARE(savedScene(saved, c)["sister_MainId"].asInt(), 0);
 
     // A deleted scene leaves the file; the others close up.
     m_list->selectOnly(m_list->allItems().first());
     BoxAnswerer sure(1);
-    m_list->onDeleteItems();
+    m_list->commands().onDeleteItems();
     saved = saveAndRead();
     QVERIFY(savedScene(saved, a).isNull());
     QCOMPARE(savedScene(saved, b)["scene_insert_local"].asInt(), 1);
@@ -937,6 +941,42 @@ void TestSceneListWidget::doubleClickAsksTheOwnerToEdit()
     QCOMPARE(tile->hpMarkCount(), 0);
     list->refreshHotspotMarks(scene);
     QCOMPARE(tile->hpMarkCount(), 1);
+}
+
+void TestSceneListWidget::tilesFollowAnArrangementMadeElsewhere()
+{
+    fillRoot(4);
+    GroupManger* other = addGroup("other", 5);
+    addScene("o1", 5, other);
+    m_list->addGroupItem(other, -1);
+    QScopedPointer<SceneListWidget> dialogList(makeList(LT_GroupEdit));
+    dialogList->addSceneItem(other->getScenes().first(), -1);
+    const QList<ListItemAbs*> before = m_list->allItems();
+    QList<SceneArrangement::OrderPlace> shown;
+    for (SceneManage* scene : qAsConst(m_scenes)) {
+        SceneArrangement::OrderPlace place;
+        place.scene = scene;
+        shown << place;
+    }
+    SceneArrangement::OrderPlace otherPlace;
+    otherPlace.group = other;
+    shown << otherPlace;
+
+    // No list is asked: each redraws from what the model announces.
+    GroupManger* group = SceneArrangement::groupPlaces(shown, {shown[1], shown[3]}, shown[3]);
+    const QString groupTile = QStringLiteral("[g]") + group->getData()->group_name;
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s3", groupTile, "[g]other"}));
+    QCOMPARE(m_list->allItems().at(0), before.at(0)); // a tile that stays is kept
+    auto* newTile = qobject_cast<ListItemGroup*>(m_list->allItems().at(2));
+    QVERIFY(newTile && newTile->thumbList());
+    QCOMPARE(newTile->thumbList()->thumbnails().size(), 2);
+
+    QVERIFY(SceneArrangement::moveSceneToRoot(other->getScenes().first()));
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s3", groupTile, "[g]other", "o1"}));
+    QVERIFY(dialogList->allItems().isEmpty());
+
+    QVERIFY(SceneArrangement::dissolveGroups({shown[0], shown[2], {group, nullptr}}, {group}));
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s3", "s2", "s4", "[g]other", "o1"}));
 }
 
 ZLV_TEST_MAIN(TestSceneListWidget)

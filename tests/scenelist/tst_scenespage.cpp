@@ -5,6 +5,9 @@
 #include "listitemscene.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
+#include "scenelistcommands.h"
+#include "scenelistdragdrop.h"
+#include "scenelistselection.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "testwaits.h"
@@ -192,7 +195,7 @@ void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
     list->addGroupItem(group, -1);
     list->addSceneItem(root, -1);
     list->addSceneItem(head, -1);
-    list->updateInsertLocal(); // as a move on the page does: the project takes the tile order
+    list->commands().updateInsertLocal(); // as a move on the page does: the project takes the tile order
 
     Json::Value fragment = sceneListJson(nullptr);
     QVERIFY(fragment.isObject());

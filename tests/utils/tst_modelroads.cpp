@@ -56,9 +56,6 @@ const QString kStoreFile = QStringLiteral("tour/maindlgconfig.cpp");
 const QSet<QString>& stillAllowed()
 {
     static const QSet<QString> files{
-        QStringLiteral("scenelist/listitemgroup.cpp"),
-        QStringLiteral("scenelist/listitemscene.cpp"),
-        QStringLiteral("scenelist/scenepicturereplacer.cpp"),
         QStringLiteral("shell/zlvtesthook.cpp"),
         QStringLiteral("tour/threadobject.cpp"),
         QStringLiteral("tour/webmenucontentdlg.cpp"),

@@ -1,0 +1,281 @@
+#include "scenelistcommands.h"
+
+#include "commonalitymessagedlg.h"
+#include "flowlayout.h"
+#include "groupmanger.h"
+#include "listitemgroup.h"
+#include "listitemscene.h"
+#include "scenelistrole.h"
+#include "scenelistselection.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "zlveditgroupdialog.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+
+using SceneArrangement::OrderPlace;
+
+namespace {
+
+OrderPlace placeOf(const ListItemAbs* tile)
+{
+    OrderPlace place;
+    place.group = tile->group();
+    place.scene = tile->scene();
+    return place;
+}
+
+QList<OrderPlace> placesOf(const QList<ListItemAbs*>& tiles)
+{
+    QList<OrderPlace> places;
+    for (const ListItemAbs* tile : tiles) {
+        if (tile->group() || tile->scene())
+            places.append(placeOf(tile));
+    }
+    return places;
+}
+
+} // namespace
+
+SceneListCommands::SceneListCommands(SceneListWidget& list)
+    : QObject(&list)
+    , m_list(list)
+{
+}
+
+QList<OrderPlace> SceneListCommands::shownPlaces() const
+{
+    return placesOf(m_list.allItems());
+}
+
+SceneArrangement::OrderScope SceneListCommands::orderScope() const
+{
+    return m_list.role().showsOneGroup() ? SceneArrangement::OrderScope::OneGroup
+                                         : SceneArrangement::OrderScope::Project;
+}
+
+bool SceneListCommands::confirm(const QString& question, const QString& centre, const QString& right)
+{
+    // The commands' texts keep the list's translation context.
+    const QString title = QCoreApplication::translate("SceneListWidget", "hint");
+    auto* box = new CommonalityMessageDlg(title, question, centre, right, &m_list);
+    return box->exec() == CommonalityMessageDlg::ResultCenter;
+}
+
+void SceneListCommands::updateInsertLocal()
+{
+    if (m_list.flowLayout() && m_list.role().numbersTheOrder())
+        SceneArrangement::keepShownOrder(shownPlaces(), orderScope());
+}
+
+void SceneListCommands::sortByName(bool ascending)
+{
+    if (m_list.flowLayout() && m_list.role().numbersTheOrder())
+        SceneArrangement::sortByName(shownPlaces(), ascending, orderScope());
+}
+
+void SceneListCommands::moveSelectionBefore(int index)
+{
+    if (!m_list.flowLayout() || !m_list.role().numbersTheOrder())
+        return;
+    const QList<ListItemAbs*> selected = m_list.selectedItems(IT_All);
+    // Positions among the places leave out the add tile.
+    const QList<SceneArrangement::PlaceMove> moves =
+        SceneArrangement::moveTo(shownPlaces(), placesOf(selected), index - 1, orderScope());
+    if (m_list.role().showsOneGroup()) {
+        for (const SceneArrangement::PlaceMove& move : moves)
+            emit m_list.sigMoveItem(move.first + 1, move.second + 1);
+    }
+}
+
+void SceneListCommands::onTopItems()
+{
+    moveSelectionBefore(1);
+}
+
+void SceneListCommands::onDeleteItems()
+{
+    if (!m_list.flowLayout())
+        return;
+    const QList<ListItemAbs*> selected = m_list.selectedItems(IT_All);
+    if (selected.isEmpty())
+        return;
+    if (!confirm(QCoreApplication::translate("SceneListWidget",
+                                             "Deleting the scene will also delete the relevant hotspots, \nradars "
+                                             "and guide points. Are you sure you want to delete it?"),
+                 QCoreApplication::translate("SceneListWidget", "sure"),
+                 QCoreApplication::translate("SceneListWidget", "cancel")))
+        return;
+    if (m_list.role().showsOneGroup() && m_list.flowLayout()->count() == selected.size() + 1) {
+        emit m_list.sigDelGroup();
+        return;
+    }
+    deleteTiles(selected);
+    // A group of one scene is no group: its owner dissolves it.
+    if (m_list.role().showsOneGroup() && m_list.flowLayout()->count() == 2) {
+        m_list.clearItems(false);
+        emit m_list.sigDissolveGroup();
+    }
+}
+
+void SceneListCommands::deleteTiles(const QList<ListItemAbs*>& tiles)
+{
+    const QList<OrderPlace> doomed = placesOf(tiles);
+    if (doomed.isEmpty())
+        return;
+    if (!SceneArrangement::removePlaces(shownPlaces(), doomed, orderScope()))
+        qWarning() << "SceneListWidget: a scene or group was not deleted whole";
+    for (const OrderPlace& place : doomed) {
+        if (place.group) {
+            emit m_list.sigSceneCountChanged();
+            break;
+        }
+    }
+}
+
+void SceneListCommands::establishGroup(QList<ListItemAbs*> lstScene, QList<ListItemAbs*> lstSister)
+{
+    QList<ListItemAbs*> members;
+    ListItemAbs* earliest = nullptr;
+    for (ListItemAbs* tile : lstScene + lstSister) {
+        if (!tile->isSceneTile() || !tile->scene() || m_list.layoutIndexOf(tile) < 0)
+            continue;
+        members.append(tile);
+        if (!earliest || m_list.layoutIndexOf(tile) < m_list.layoutIndexOf(earliest))
+            earliest = tile;
+    }
+    if (!earliest)
+        return;
+    SceneArrangement::groupPlaces(shownPlaces(), placesOf(members), placeOf(earliest));
+    m_list.selection().forgetTiles();
+}
+
+void SceneListCommands::onMergeToGroup(ListItemAbs* pItemTgt, QList<ListItemAbs*>& scenesToMerge)
+{
+    if (!pItemTgt || m_list.layoutIndexOf(pItemTgt) < 0)
+        return;
+    QList<ListItemAbs*> members;
+    for (ListItemAbs* tile : qAsConst(scenesToMerge)) {
+        if (m_list.layoutIndexOf(tile) >= 0 && (tile->scene() || tile->group()))
+            members.append(tile);
+    }
+    if (pItemTgt->isSceneTile() && pItemTgt->scene()) {
+        if (!members.contains(pItemTgt))
+            members.prepend(pItemTgt);
+        SceneArrangement::groupPlaces(shownPlaces(), placesOf(members), placeOf(pItemTgt));
+    } else if (pItemTgt->itemType() == IT_Group && pItemTgt->group()) {
+        members.removeAll(pItemTgt);
+        SceneArrangement::joinGroup(shownPlaces(), pItemTgt->group(), placesOf(members));
+    }
+    m_list.selection().forgetTiles();
+}
+
+void SceneListCommands::dissolveGroup(QList<ListItemAbs*> lstGroup)
+{
+    QList<GroupManger*> groups;
+    for (ListItemAbs* tile : qAsConst(lstGroup)) {
+        if (tile->itemType() == IT_Group && tile->group())
+            groups.append(tile->group());
+    }
+    if (groups.isEmpty())
+        return;
+    if (!SceneArrangement::dissolveGroups(shownPlaces(), groups))
+        qWarning() << "SceneListCommands::dissolveGroup: the project did not hold every group";
+}
+
+void SceneListCommands::onDissolveGroup(ListItemAbs* pItem)
+{
+    if (pItem && pItem->itemType() == IT_Group)
+        dissolveGroup({pItem});
+}
+
+void SceneListCommands::establishSister(QList<ListItemAbs*> lstScene)
+{
+    QList<SceneManage*> scenes;
+    int hotspots = 0;
+    for (ListItemAbs* tile : qAsConst(lstScene)) {
+        if (tile->isSceneTile() && tile->scene()) {
+            scenes.append(tile->scene());
+            hotspots += tile->scene()->getHotspotCount();
+        }
+    }
+    if (scenes.size() < 2)
+        return;
+    const QString question = QCoreApplication::translate(
+        "SceneListWidget", "Executing this command will clear all hotspots.\nDo you want to continue?");
+    if (hotspots > 0
+        && !confirm(question, QCoreApplication::translate("SceneListWidget", "yes"),
+                    QCoreApplication::translate("SceneListWidget", "no")))
+        return;
+    SceneManage* head = scenes.takeFirst();
+    SceneArrangement::makeSisterhood(shownPlaces(), head, scenes, orderScope());
+}
+
+void SceneListCommands::dissolveSister(QList<ListItemAbs*> lstSister)
+{
+    QList<SceneManage*> heads;
+    QList<SceneManage*> sisters;
+    for (ListItemAbs* tile : qAsConst(lstSister)) {
+        if (!tile->isSceneTile() || !tile->scene())
+            continue;
+        heads.append(tile->scene());
+        sisters += tile->scene()->getSisters();
+    }
+    SceneArrangement::dissolveSisterhoods(shownPlaces(), heads, orderScope());
+    // Each sister now stands right after its head.
+    for (SceneManage* sister : qAsConst(sisters)) {
+        const int at = m_list.layoutIndexOf(m_list.findSceneItem(sister));
+        emit m_list.sigSisterSceneToGroup(sister, at);
+    }
+    emit m_list.sigDissolveSister();
+}
+
+void SceneListCommands::onSceneToRoot(ListItemAbs* pSceneItem)
+{
+    if (!pSceneItem || !pSceneItem->isSceneTile() || !pSceneItem->scene() || !pSceneItem->scene()->getOwner())
+        return;
+    // With this tile gone at most one would be left: the whole group goes.
+    if (m_list.flowLayout()->count() <= 3) {
+        m_list.removeItem(pSceneItem);
+        m_list.clearItems(false);
+        emit m_list.sigDissolveGroup();
+        return;
+    }
+    const int sceneId = pSceneItem->scene()->getSceneId();
+    if (!SceneArrangement::moveSceneToRoot(pSceneItem->scene())) {
+        qWarning() << "SceneListCommands::onSceneToRoot: scene" << sceneId << "could not move to the root group";
+        return;
+    }
+    emit m_list.sigSceneToRoot(sceneId);
+}
+
+void SceneListCommands::onSceneItemDblClick(ListItemScene* pItem)
+{
+    if (pItem && pItem->scene())
+        emit m_list.editRequested(&m_list, pItem->scene());
+}
+
+void SceneListCommands::onGroupItemDblClick(ListItemGroup* pItem)
+{
+    if (!m_list.role().editsGroupOnDoubleClick() || !pItem || !pItem->group())
+        return;
+    // The page follows what the dialog arranges through the model's
+    // announcements; only the dialog's own requests come by signal.
+    auto* dialog = new ZLVEditGroupDialog(0, &m_list);
+    connect(dialog->sceneList(), &SceneListWidget::editRequested, &m_list, &SceneListWidget::editRequested);
+    QPointer<ListItemGroup> tile(pItem);
+    connect(dialog, &ZLVEditGroupDialog::sigDissolveGroup, this, [this, tile]() {
+        if (tile)
+            onDissolveGroup(tile);
+    });
+    connect(dialog, &ZLVEditGroupDialog::sigDelGroup, this, [this, tile]() {
+        if (tile)
+            deleteTiles({tile.data()});
+    });
+    connect(dialog, &ZLVEditGroupDialog::sigClose, this, &SceneListCommands::updateInsertLocal);
+    dialog->setGroup(pItem->group());
+    dialog->show();
+    connect(dialog, &ZLVEditGroupDialog::sigCountChanged, &m_list, &SceneListWidget::sigSceneCountChanged);
+}
