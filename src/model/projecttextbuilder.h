@@ -44,7 +44,6 @@ public:
     void restart();
     // The passes begun so far (the first one included).
     int passes() const { return m_passes; }
-    bool isComplete() const { return m_complete; }
     // The complete text in parts to be joined in order (none before); the
     // builder is spent afterwards.
     std::vector<std::string> takeText();
