@@ -59,9 +59,9 @@ Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant
     Json::Value root;
     QString error;
     if (!ZLVJson::parse(text, &root, &error)) {
-        // The builder writes JSON the parser reads; this is a fault of the program.
+        // Only a number the parser refuses (an infinity in the model) gets
+        // here; the saved file would not open again either.
         qCritical() << "the project's own text cannot be read back:" << error;
-        Q_ASSERT(false);
         return Json::Value();
     }
     return root;
