@@ -16,6 +16,7 @@
 #include "benchmarkhelpers.h"
 #include "jpegbanddecoder.h"
 #include "panoramatiler.h"
+#include "tilegeometry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,7 +53,7 @@ int decodeOnly(const QString& jpeg)
         return &band;
     };
     QString error;
-    return JpegBandDecoder::decode(jpeg, PanoramaTiler::kTileHeight, target, nullptr, &error, 1,
+    return JpegBandDecoder::decode(jpeg, TileGeometry::kTileHeight, target, nullptr, &error, 1,
                                    QImage::Format_RGB888)
             == JpegBandDecoder::Result::Done
         ? 0

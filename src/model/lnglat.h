@@ -10,8 +10,6 @@ public:
 
     double lng() const { return m_lng; }
     double lat() const { return m_lat; }
-    void setLng(double lng) { m_lng = lng; }
-    void setLat(double lat) { m_lat = lat; }
 
 private:
     double m_lng = 0.0;

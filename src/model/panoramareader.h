@@ -34,8 +34,6 @@ public:
 
     Result read();
 
-    // The size stored in the file, before any scaling or turning.
-    QSize storedSize() const { return m_storedSize; }
     // The size of the picture as it stands upright.
     QSize uprightSize() const;
     // How the stored picture is turned to stand upright: mirrored, flipped,

@@ -174,26 +174,6 @@ void ProjectContentDoor::tellWhyTrashed(const QString& whereInTrash) const
     }
 }
 
-QString ProjectContentDoor::freePathFor(const QString& path) const
-{
-    const Verdict verdict = check(path);
-    if (verdict == ThroughLink || verdict == Outside)
-        return QString();
-    const QFileInfo wanted(cleanAbsolute(path));
-    if (!isThere(wanted))
-        return wanted.filePath();
-    const QString suffix = wanted.suffix();
-    const QString base = suffix.isEmpty() ? wanted.fileName() : wanted.completeBaseName();
-    for (int n = 1;; ++n) {
-        QString name = QStringLiteral("%1_%2").arg(base).arg(n);
-        if (!suffix.isEmpty())
-            name += QLatin1Char('.') + suffix;
-        const QFileInfo candidate(wanted.absolutePath() + QLatin1Char('/') + name);
-        if (!isThere(candidate))
-            return candidate.filePath();
-    }
-}
-
 namespace {
 
 bool refused(ProjectContentDoor::Verdict verdict, const char* what, const QString& path)

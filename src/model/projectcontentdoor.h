@@ -34,11 +34,6 @@ public:
     Verdict check(const QString& path) const;
     // True when a file may be written at path, replacing what is there.
     bool mayOverwrite(const QString& path) const { return check(path) == Open; }
-    // Where a new file meant for path may be written without replacing
-    // anything: path when nothing is there, else the first free
-    // "<name>_<n>.<suffix>" beside it. Empty when the folder is refused
-    // (a link on the way, outside the project).
-    QString freePathFor(const QString& path) const;
 
     // Deletes what the program wrote and no longer needs; a link goes as a
     // link. True when it is gone or was never there. While another project

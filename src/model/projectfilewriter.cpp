@@ -1,12 +1,11 @@
 #include "projectfilewriter.h"
 
 #include "checkedfilewriter.h"
-#include "groupfileformat.h"
-#include "groupmanger.h"
 #include "guidefileformat.h"
 #include "mapfileformat.h"
 #include "projectfilereader.h"
 #include "projectmanger.h"
+#include "projecttextbuilder.h"
 #include "runtimeinfo.h"
 #include "zlvjson.h"
 
@@ -50,10 +49,21 @@ Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant
 {
     // A copy keeps the guided tour too: it is the user's work.
     Q_UNUSED(variant)
-    Json::Value root = projectRecord(project, projectName);
-    Json::Value& groups = root["groups"];
-    for (const GroupManger* group : project.m_groups)
-        groups.append(GroupFileFormat::write(group, project.m_projectDir));
+    // Read back from the save's own text, so that there is one writer of the
+    // project file and a copy's file is laid out as a save's.
+    ProjectTextBuilder builder(project, projectName);
+    builder.build();
+    QByteArray text;
+    for (const std::string& part : builder.takeText())
+        text.append(part.data(), int(part.size()));
+    Json::Value root;
+    QString error;
+    if (!ZLVJson::parse(text, &root, &error)) {
+        // Only a number the parser refuses (an infinity in the model) gets
+        // here; the saved file would not open again either.
+        qCritical() << "the project's own text cannot be read back:" << error;
+        return Json::Value();
+    }
     return root;
 }
 

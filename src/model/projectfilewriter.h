@@ -11,7 +11,7 @@
 
 class ProjectManger;
 
-// Builds the project file's root object from the open project and writes
+// Gives the project file's root object from the open project and writes
 // project files safely.
 class ProjectFileWriter
 {
@@ -21,8 +21,10 @@ public:
         SaveAsCopy // the same document under the copy's name
     };
 
-    // The root object; projectName goes under "project_name". Runs on the
-    // GUI thread (it reads the model and copies group music into "Sound").
+    // The root object; projectName goes under "project_name": the text
+    // ProjectTextBuilder writes, read back, for a document to change before
+    // it is written (a copy's). Runs on the GUI thread (it reads the model
+    // and copies group music into "Sound").
     static Json::Value projectJson(const ProjectManger& project, Variant variant,
                                    const QString& projectName);
 
@@ -36,7 +38,8 @@ public:
     // The root object with an empty "groups" array: everything but the groups.
     static Json::Value projectRecord(const ProjectManger& project, const QString& projectName);
 
-    // The file's text: styled, three blanks per level, raw UTF-8.
+    // The file's text: styled, three blanks per level, raw UTF-8; of
+    // projectJson, ProjectTextBuilder's text byte for byte.
     static std::string toText(const Json::Value& root);
 
     // A number that orders the snapshots of the saves; later snapshots get

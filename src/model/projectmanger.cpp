@@ -714,11 +714,6 @@ void ProjectManger::collectNewHotspotIds() const
     m_collectedGroupCount = m_groups.size();
 }
 
-bool ProjectManger::dataIdExists(AbstractHotspotData* data) const
-{
-    return data && hotspotIdExists(data->id);
-}
-
 void ProjectManger::addHptoTgtScene(TrunsSceneHotspot* hp)
 {
     if (!hp)
@@ -862,11 +857,6 @@ bool ProjectManger::guidePointIdExists(int id) const
 Json::Value ProjectManger::guideJson() const
 {
     return GuideJson::guideJson(m_guidePoints);
-}
-
-Json::Value ProjectManger::guidePointJson(GuidePoint* point) const
-{
-    return GuideJson::pointJson(point);
 }
 
 Json::Value ProjectManger::guideSettingJson(bool initPlay) const

@@ -145,7 +145,6 @@ public:
 
     // Hotspots and the switch-target index
     bool hotspotIdExists(int id) const;
-    bool dataIdExists(AbstractHotspotData* data) const;
     void addHptoTgtScene(TrunsSceneHotspot* hp);
     void changeHpTgtScene(int oldTargetId, TrunsSceneHotspot* hp);
     void delHpsOfTgtScene(int targetSceneId);
@@ -176,7 +175,6 @@ public:
     GuidePoint* findGuidePoint(int id, int* position) const;
     bool guidePointIdExists(int id) const;
     Json::Value guideJson() const;
-    Json::Value guidePointJson(GuidePoint* point) const;
     Json::Value guideSettingJson(bool initPlay) const;
     Json::Value webMapJson(PublishFiles* publish) const;
 

@@ -18,10 +18,11 @@ class SceneManage;
 
 // Writes the project file's text from the open project a few scenes at a
 // time, so that the GUI thread can handle its events in between. Runs on
-// the GUI thread only. The text is the one ProjectFileWriter::toText makes
-// of ProjectFileWriter::projectJson, byte for byte; each scene's object is
-// laid out as soon as it is built and dropped again, so that a large
-// project never stands in memory as a whole tree of small pieces.
+// the GUI thread only. It is the one writer of the project file's text
+// (ProjectFileWriter::projectJson reads it back when a document is needed),
+// laid out as ProjectFileWriter::toText lays out a document; each scene's
+// object is laid out as soon as it is built and dropped again, so that a
+// large project never stands in memory as a whole tree of small pieces.
 //
 // A pass remembers the groups, their scene lists and the scenes' hotspot
 // lists it started from and only touches a scene while all are unchanged:
@@ -43,7 +44,6 @@ public:
     void restart();
     // The passes begun so far (the first one included).
     int passes() const { return m_passes; }
-    bool isComplete() const { return m_complete; }
     // The complete text in parts to be joined in order (none before); the
     // builder is spent afterwards.
     std::vector<std::string> takeText();

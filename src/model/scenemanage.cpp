@@ -7,6 +7,7 @@
 #include "picturecheck.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
+#include "tilegeometry.h"
 #include "trunsscenehotspot.h"
 
 #include <QDebug>
@@ -28,8 +29,6 @@ int SCENE_DATA::nextId()
 }
 
 namespace {
-const int TileLimitWidth = 8191;
-
 // The pictures' names of a project just read are told by the pictures
 // present, so that its pages find them before anything else has looked.
 bool usesOldImageNames(const QString& sceneFolder)
@@ -270,12 +269,12 @@ Json::Value SceneManage::tileJson() const
     const int id = getSceneId();
     const int width = m_pData ? m_pData->width : 0;
     const int height = m_pData ? m_pData->height : 0;
-    const bool capped = width > TileLimitWidth;
+    const bool capped = width >= TileGeometry::kLevelWidth;
     out["fileBlockDir"] = ZLVJson::fromQString(QStringLiteral("./Scene/%1/").arg(id) + QStringLiteral("1/"));
-    out["sceneWidth"] = capped ? 8192 : width;
-    out["sceneHeight"] = capped ? 4096 : height;
-    out["fileBlockWidth"] = 1024;
-    out["fileBlockHeight"] = 512;
+    out["sceneWidth"] = capped ? TileGeometry::kLevelWidth : width;
+    out["sceneHeight"] = capped ? TileGeometry::kLevelHeight : height;
+    out["fileBlockWidth"] = TileGeometry::kTileWidth;
+    out["fileBlockHeight"] = TileGeometry::kTileHeight;
     return out;
 }
 

@@ -154,7 +154,6 @@ public:
     bool renameSisterSwitch(const QString& text);
     QString getSisterItem() const { return m_strSisterItem; }
     void setSisterItem(const QString& text) { m_strSisterItem = text; }
-    int getCurrentSisterIndex() const { return m_nCurrentSister; }
 
     // Group membership (set by GroupManger::addScene / addScenes).
     GroupManger* getOwner() const { return m_pOwner; }

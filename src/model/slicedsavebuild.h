@@ -36,7 +36,6 @@ public:
     void start();
     // Builds the rest now (nothing when already built).
     void finishNow();
-    bool isBuilt() const { return m_built; }
     // The complete text in parts to be joined in order (none before built()).
     std::vector<std::string> takeText() { return std::move(m_text); }
 

@@ -17,7 +17,6 @@
 namespace {
 
 std::atomic<int> s_defaultTimeoutMs{0};
-std::atomic<int> s_defaultReplyDeadlineMs{0};
 
 int orDefault(const std::atomic<int>& set, int fallback)
 {
@@ -42,18 +41,13 @@ HTTPManger::HTTPManger(QObject* parent, bool bAuto)
     : QObject(parent)
     , m_bAuto(bAuto)
     , m_timeoutMs(orDefault(s_defaultTimeoutMs, DefaultTimeoutMs))
-    , m_replyDeadlineMs(orDefault(s_defaultReplyDeadlineMs, DefaultReplyDeadlineMs))
+    , m_replyDeadlineMs(DefaultReplyDeadlineMs)
 {
 }
 
 void HTTPManger::setDefaultTimeoutMs(int ms)
 {
     s_defaultTimeoutMs.store(qMax(0, ms));
-}
-
-void HTTPManger::setDefaultReplyDeadlineMs(int ms)
-{
-    s_defaultReplyDeadlineMs.store(qMax(0, ms));
 }
 
 QString HTTPManger::addressForDisplay(const QUrl& url)

@@ -60,11 +60,9 @@ public:
     int timeoutMs() const { return m_timeoutMs; }
     void setReplyDeadlineMs(int ms) { m_replyDeadlineMs = ms; }
     void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
-    // The time limits of clients made from now on, in every thread; 0
-    // restores DefaultTimeoutMs and DefaultReplyDeadlineMs. For tests, which
-    // cannot wait a minute.
+    // The time limit of clients made from now on, in every thread; 0
+    // restores DefaultTimeoutMs. For tests, which cannot wait a minute.
     static void setDefaultTimeoutMs(int ms);
-    static void setDefaultReplyDeadlineMs(int ms);
 
     // scheme://host:port, with "/..." standing for any path: what may be
     // shown or logged of an address.

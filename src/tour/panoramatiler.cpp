@@ -3,6 +3,7 @@
 #include "jpegbanddecoder.h"
 #include "jpegtilewriter.h"
 #include "picturecheck.h"
+#include "tilegeometry.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
@@ -55,10 +56,10 @@ QVector<TileJob> tileJobs(const QSize& image, int top, int height, const QString
 {
     QVector<TileJob> jobs;
     const int bottom = qMin(image.height(), top + height);
-    for (int y = top, row = top / PanoramaTiler::kTileHeight; y < bottom; y += PanoramaTiler::kTileHeight, ++row) {
-        for (int left = 0, col = 0; left < image.width(); left += PanoramaTiler::kTileWidth, ++col) {
-            const QRect rect(left, y, qMin(PanoramaTiler::kTileWidth, image.width() - left),
-                             qMin(PanoramaTiler::kTileHeight, bottom - y));
+    for (int y = top, row = top / TileGeometry::kTileHeight; y < bottom; y += TileGeometry::kTileHeight, ++row) {
+        for (int left = 0, col = 0; left < image.width(); left += TileGeometry::kTileWidth, ++col) {
+            const QRect rect(left, y, qMin(TileGeometry::kTileWidth, image.width() - left),
+                             qMin(TileGeometry::kTileHeight, bottom - y));
             jobs.append({rect, levelFolder + QStringLiteral("%1_%2.jpg").arg(row).arg(col)});
         }
     }
@@ -72,6 +73,13 @@ constexpr int kBytesPerPixel = 3;
 // Bands of a lower level fill two to four times slower than the panorama's:
 // two are enough to keep its tiles written while it fills.
 constexpr int kLevelBandsInFlight = 2;
+
+// A level below the top is the panorama scaled to this width (and half of it
+// high): level one's, doubled for each level above it.
+int scaledLevelWidth(int level)
+{
+    return TileGeometry::kLevelWidth << (level - 1);
+}
 
 // Has the system map the fresh pixels [from, to) here, on a pool thread,
 // and not on the decoding thread's first write: a few hundred megabytes
@@ -192,7 +200,7 @@ public:
         : m_size(levelSize)
         , m_folder(levelFolder)
         , m_panoramaHeight(panoramaSize.height())
-        , m_bands(kLevelBandsInFlight, levelSize.width(), PanoramaTiler::kTileHeight)
+        , m_bands(kLevelBandsInFlight, levelSize.width(), TileGeometry::kTileHeight)
     {
         m_sourceColumns.resize(m_size.width());
         for (int x = 0; x < m_size.width(); ++x)
@@ -208,8 +216,8 @@ public:
     {
         const int* columns = m_sourceColumns.constData();
         for (; m_nextRow < m_size.height() && sourceRow(m_nextRow) < top + height; ++m_nextRow) {
-            const int bandTop = m_nextRow - m_nextRow % PanoramaTiler::kTileHeight;
-            const int bandHeight = qMin(PanoramaTiler::kTileHeight, m_size.height() - bandTop);
+            const int bandTop = m_nextRow - m_nextRow % TileGeometry::kTileHeight;
+            const int bandHeight = qMin(TileGeometry::kTileHeight, m_size.height() - bandTop);
             if (m_nextRow == bandTop) {
                 QImage* pixels = m_bands.acquire(bandHeight, m_size.width());
                 // Taken once: bits() would detach-check the image on every row.
@@ -277,9 +285,9 @@ int PanoramaTiler::levelCount(int width)
 {
     if (width <= 0 || width > kMaxWidth)
         return 0;
-    if (width <= 8192)
+    if (width <= TileGeometry::kLevelWidth)
         return 1;
-    if (width <= 16384)
+    if (width <= 2 * TileGeometry::kLevelWidth)
         return 2;
     return 3;
 }
@@ -291,18 +299,18 @@ qint64 PanoramaTiler::memoryNeeded(const QString& path)
     if (!size.isValid())
         return 0;
     const int levels = levelCount(size.width());
-    if (reader.format() == "jpeg" && size.width() >= 2048) {
+    if (reader.format() == "jpeg" && size.width() >= TileGeometry::kWholePictureBelowWidth) {
         // The panorama's bands, and two bands of each lower level.
-        qint64 bytes = kBandsInFlight * qint64(size.width()) * kTileHeight * kBytesPerPixel;
+        qint64 bytes = kBandsInFlight * qint64(size.width()) * TileGeometry::kTileHeight * kBytesPerPixel;
         for (int level = 1; level < levels; ++level)
-            bytes += kLevelBandsInFlight * (8192LL << (level - 1)) * kTileHeight * kBytesPerPixel;
+            bytes += kLevelBandsInFlight * qint64(scaledLevelWidth(level)) * TileGeometry::kTileHeight * kBytesPerPixel;
         return bytes;
     }
     // Read whole (four bytes a pixel), perhaps converted once more, and one scaled level at a time.
     constexpr qint64 wholeBytesPerPixel = 4;
     const qint64 whole = qint64(size.width()) * size.height() * wholeBytesPerPixel;
-    return 2 * whole
-        + (levels > 1 ? (8192LL << (levels - 2)) * (4096LL << (levels - 2)) * wholeBytesPerPixel : 0);
+    const qint64 scaledWidth = levels > 1 ? scaledLevelWidth(levels - 1) : 0;
+    return 2 * whole + scaledWidth * (scaledWidth / 2) * wholeBytesPerPixel;
 }
 
 bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
@@ -339,7 +347,7 @@ PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QS
         return FileResult::Failed;
 
     // A narrow panorama is stored whole: read it whole, below.
-    if (jpeg && size.isValid() && size.width() >= 2048) {
+    if (jpeg && size.isValid() && size.width() >= TileGeometry::kWholePictureBelowWidth) {
         if (const std::optional<FileResult> result = sliceJpegInBands(path, size, sceneFolder, stop, error))
             return *result;
         // Unsupported colour space: read through the image plugins below.
@@ -395,7 +403,7 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     // The levels below the top are sampled from the bands as they arrive.
     std::vector<std::unique_ptr<SampledLevel>> lower;
     for (int level = 1; level < levels; ++level) {
-        const int width = 8192 << (level - 1);
+        const int width = scaledLevelWidth(level);
         lower.push_back(std::make_unique<SampledLevel>(QSize(width, width / 2), size,
                                                        base + QString::number(level) + QLatin1Char('/')));
         if (lower.back()->isNull()) {
@@ -406,7 +414,7 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     }
 
     // A few bands in flight keep the pool busy while the next one is decoded.
-    BandRing bands(kBandsInFlight, size.width(), kTileHeight);
+    BandRing bands(kBandsInFlight, size.width(), TileGeometry::kTileHeight);
     QAtomicInt failures(0);
     QStringList written;
     const auto startTile = [&failures](const QImage* pixels, const TileJob& job) {
@@ -443,7 +451,7 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     };
     QString decodeError;
     const JpegBandDecoder::Result decoded =
-        JpegBandDecoder::decode(path, kTileHeight, target, onBand, &decodeError, 1, kPixelFormat);
+        JpegBandDecoder::decode(path, TileGeometry::kTileHeight, target, onBand, &decodeError, 1, kPixelFormat);
     bands.waitForAll();
     sampling.waitForFinished();
     for (const std::unique_ptr<SampledLevel>& level : lower)
@@ -491,11 +499,11 @@ PanoramaTiler::SliceResult PanoramaTiler::slice(const QImage& panorama, const QS
         }
 
         if (level < levels) {
-            const int width = 8192 << (level - 1);
+            const int width = scaledLevelWidth(level);
             const QImage scaled = panorama.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             if (!cutTiles(scaled, levelFolder))
                 return SliceResult::Failed;
-        } else if (panorama.width() >= 2048) {
+        } else if (panorama.width() >= TileGeometry::kWholePictureBelowWidth) {
             if (!cutTiles(panorama, levelFolder))
                 return SliceResult::Failed;
         } else if (!JpegTileWriter::write(panorama, levelFolder + QStringLiteral("1_1.jpg"))) {

@@ -1,6 +1,8 @@
 #ifndef PANORAMATILER_H
 #define PANORAMATILER_H
 
+#include "tilegeometry.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QString>
@@ -10,11 +12,11 @@
 #include <optional>
 
 // Cuts a scene's panorama into the player's tile levels inside the scene
-// folder: <scene folder>/<level>/<row>_<col>.jpg with 1024 x 512 tiles, one
-// level up to 8192 pixels of width, two up to 16384, three up to 32768. The
-// levels below the top are the panorama scaled to 8192 x 4096 and
-// 16384 x 8192; the top level keeps the panorama's size, and a panorama
-// narrower than 2048 pixels is stored whole as 1_1.jpg.
+// folder: <scene folder>/<level>/<row>_<col>.jpg with tiles of TileGeometry's
+// size (1024 x 512), one level up to 8192 pixels of width, two up to 16384,
+// three up to 32768. The levels below the top are the panorama scaled to
+// 8192 x 4096 and 16384 x 8192; the top level keeps the panorama's size, and
+// a panorama narrower than 2048 pixels is stored whole as 1_1.jpg.
 //
 // Tiles are encoded in parallel on the global thread pool; they are views
 // into the pixels, never copies. Memory, for a picture read whole: the
@@ -38,9 +40,8 @@ public:
         Stopped     // the stop check said so before a level
     };
 
-    static constexpr int kTileWidth = 1024;
-    static constexpr int kTileHeight = 512;
-    static constexpr int kMaxWidth = 32768;
+    // Three levels.
+    static constexpr int kMaxWidth = 4 * TileGeometry::kLevelWidth;
 
     // Asked before every level; true ends the slicing with Stopped.
     using StopCheck = std::function<bool()>;

@@ -563,11 +563,6 @@ bool parse(const QByteArray& bytes, Json::Value* root, QString* error)
     return parseWith(bytes, MaxNesting, root, error);
 }
 
-int nestingDepth(const QByteArray& text, int stopAbove)
-{
-    return nestingDepth(text.constData(), text.constData() + text.size(), stopAbove);
-}
-
 bool parseBounded(const QByteArray& bytes, Json::Value* root, QString* error, const ParseLimits& limits)
 {
     *root = Json::Value();

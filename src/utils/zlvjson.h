@@ -54,9 +54,6 @@ struct ParseLimits
 };
 bool parseBounded(const QByteArray& bytes, Json::Value* root, QString* error = nullptr,
                   const ParseLimits& limits = ParseLimits());
-// The deepest nesting of arrays and objects in text, brackets inside strings
-// not counted; stops counting once past stopAbove.
-int nestingDepth(const QByteArray& text, int stopAbove);
 
 // Qt <-> JsonCpp strings, always UTF-8.
 inline Json::Value fromQString(const QString& s)

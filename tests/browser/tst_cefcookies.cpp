@@ -1,6 +1,6 @@
 // label: web
 // timeout: 300
-#include "localhttpserver.h"
+#include "staticpageserver.h"
 #include "webtestsupport.h"
 
 #include "cefmanager.h"
@@ -90,7 +90,7 @@ QString TestCefCookies::runProgram(const QString& url)
 
 void TestCefCookies::sessionCookiesSurviveRestart()
 {
-    LocalHttpServer server(kPage);
+    StaticPageServer server(kPage);
     QVERIFY(server.start());
     QCOMPARE(runProgram(server.url()), QString());
     QCOMPARE(runProgram(server.url()), QStringLiteral("login=yes"));

@@ -1,6 +1,6 @@
 // label: web
 // timeout: 600
-#include "localhttpserver.h"
+#include "staticpageserver.h"
 #include "webtestsupport.h"
 
 #include "cefpagebridge.h"
@@ -94,7 +94,7 @@ private slots:
 private:
     std::unique_ptr<CefWebView> newView();
 
-    LocalHttpServer m_server{fixtureText(QStringLiteral("framecaller.html"))};
+    StaticPageServer m_server{fixtureText(QStringLiteral("framecaller.html"))};
     DesktopUrlSink m_desktop;
 };
 

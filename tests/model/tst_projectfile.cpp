@@ -7,6 +7,7 @@
 #include "projectfilewriter.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
+#include "projecttextbuilder.h"
 #include "projecttesthelpers.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
@@ -35,6 +37,8 @@ private slots:
     void init();
     void roundTripKeepsTheWholeProject();
     void layoutIsStyledSortedAndRawUtf8();
+    void copyDocumentIsTheSavedText_data();
+    void copyDocumentIsTheSavedText();
     void rootKeys_data();
     void rootKeys();
     void guideSettingDefaults_data();
@@ -180,6 +184,45 @@ void TestProjectFile::layoutIsStyledSortedAndRawUtf8()
         if (body.endsWith('{') || body.endsWith('['))
             lastKeyAtIndent.remove(indent + 3);
     }
+}
+
+void TestProjectFile::copyDocumentIsTheSavedText_data()
+{
+    QTest::addColumn<double>("pan");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << 12.5 << "Hall";
+    QTest::newRow("seventeen digits") << 0.1 + 0.2 << "Hall";
+    QTest::newRow("not a number") << std::nan("") << "Hall";
+    QTest::newRow("escapes and wide characters")
+        << -0.0 << QStringLiteral("tab\t, \u0001, \"quote\", back\\slash, 停, \U0001F600");
+}
+
+// A copy's document (Save As) is read back from the save's text: it must
+// come out as that text, whatever the values, or a copy would differ from a
+// save of the same project.
+void TestProjectFile::copyDocumentIsTheSavedText()
+{
+    QFETCH(double, pan);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/Sound");
+    projectfixture::Shape shape;
+    shape.groups = 2;
+    shape.scenesPerGroup = 2;
+    projectfixture::populate(m_project, dir.path(), shape);
+    SceneManage* scene = m_project->getAllScenes(false).first();
+    scene->getData()->initPan = pan;
+    scene->getData()->sceneName = name;
+
+    ProjectTextBuilder builder(*m_project, "copy.zlv");
+    QVERIFY(builder.build());
+    std::string saved;
+    for (const std::string& part : builder.takeText())
+        saved += part;
+    const Json::Value copy =
+        ProjectFileWriter::projectJson(*m_project, ProjectFileWriter::Variant::SaveAsCopy, "copy.zlv");
+    QVERIFY(copy.isObject());
+    QCOMPARE(QByteArray::fromStdString(ProjectFileWriter::toText(copy)), QByteArray::fromStdString(saved));
 }
 
 void TestProjectFile::rootKeys_data()

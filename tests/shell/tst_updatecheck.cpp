@@ -2,7 +2,7 @@
 // timeout: 120
 #include "configdata.h"
 #include "httpmanger.h"
-#include "localhttpserver.h"
+#include "recordinghttpserver.h"
 #include "runtimeinfo.h"
 #include "scriptedmainwidget.h"
 #include "testwaits.h"
@@ -132,7 +132,7 @@ private:
     void check(bool bAuto);
     void waitForChecksToEnd();
 
-    LocalHttpServer* m_server = nullptr;
+    RecordingHttpServer* m_server = nullptr;
     QScopedPointer<ScriptedMainWidget> m_window;
     int m_edition = 1;
 };
@@ -141,7 +141,7 @@ void TestUpdateCheck::initTestCase()
 {
     m_edition = RunTimeInfo::instance()->getEdition();
     RunTimeInfo::instance()->setAppVersion(QStringLiteral("1.30.201112"));
-    m_server = new LocalHttpServer(this);
+    m_server = new RecordingHttpServer(this);
     QVERIFY(m_server->start());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
 }

@@ -2,10 +2,10 @@
 // timeout: 300
 #include "httpmanger.h"
 #include "issuesuccessdlg.h"
-#include "localhttpserver.h"
 #include "maindlgconfig.h"
 #include "progressdialog.h"
 #include "projectmanger.h"
+#include "recordinghttpserver.h"
 #include "testwaits.h"
 #include "tourfixture.h"
 #include "zlvmainwidget.h"
@@ -125,7 +125,7 @@ private:
     }
 
     QScopedPointer<QTemporaryDir> m_dir;
-    LocalHttpServer* m_server = nullptr;
+    RecordingHttpServer* m_server = nullptr;
     RecordingMainWidget* m_window = nullptr;
     OpenedUrls m_opened;
 };
@@ -143,7 +143,7 @@ void TestPublishDialogs::init()
     QVERIFY(m_dir->isValid());
     tourfixture::openProject(m_dir->path() + QStringLiteral("/project"));
     tourfixture::addScene(QSize(2000, 1000));
-    m_server = new LocalHttpServer(this);
+    m_server = new RecordingHttpServer(this);
     QVERIFY(m_server->start());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
     m_opened.urls.clear();

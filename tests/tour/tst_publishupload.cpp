@@ -1,9 +1,9 @@
 // timeout: 300
 #include "httpmanger.h"
-#include "localhttpserver.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "publishrun.h"
+#include "recordinghttpserver.h"
 #include "runtimeinfo.h"
 #include "scenemanage.h"
 #include "threadobject.h"
@@ -51,7 +51,7 @@ private:
     QString publishDir() const { return m_dir->path() + "/publish"; }
     void setUp(PublishRun& run);
     QScopedPointer<QTemporaryDir> m_dir;
-    LocalHttpServer* m_server = nullptr;
+    RecordingHttpServer* m_server = nullptr;
 };
 
 void TestPublishUpload::init()
@@ -62,7 +62,7 @@ void TestPublishUpload::init()
     ProjectManger::instance()->m_uuid = QStringLiteral("{prj-uuid}");
     tourfixture::writePlayerFolder(m_dir->path() + "/player");
     tourfixture::addScene(QSize(2000, 1000));
-    m_server = new LocalHttpServer(this);
+    m_server = new RecordingHttpServer(this);
     QVERIFY(m_server->start());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
 }
@@ -171,12 +171,12 @@ void TestPublishUpload::uploadSendsTheArchive()
     QVERIFY(run.exec());
     QVERIFY2(run.errors().isEmpty(), qPrintable(run.errors().join('|')));
 
-    const LocalHttpServer::Request request = m_server->requests().value(0);
+    const RecordingHttpServer::Request request = m_server->requests().value(0);
     QCOMPARE(request.method, QByteArray("POST"));
     // Account id and key cannot change the path's shape.
     QCOMPARE(request.path, QByteArray("/zlv/upload/id%2F1%20x/k%3Fy%23/"));
-    const QList<LocalHttpServer::Part> parts =
-        LocalHttpServer::parseMultipart(request.header("content-type"), request.body);
+    const QList<RecordingHttpServer::Part> parts =
+        RecordingHttpServer::parseMultipart(request.header("content-type"), request.body);
     QCOMPARE(parts.size(), 3);
     QVERIFY(parts.at(0).headers.value("content-disposition").contains("name=\"ZLVPrjUniqueID\""));
     QCOMPARE(parts.at(0).body, QByteArray("{prj-uuid}"));

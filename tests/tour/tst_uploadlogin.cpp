@@ -3,8 +3,8 @@
 #include "accountloginview.h"
 #include "accountloginwidget.h"
 #include "cefmanager.h"
-#include "localhttpserver.h"
 #include "maindlgconfig.h"
+#include "recordinghttpserver.h"
 #include "testwaits.h"
 #include "tourfixture.h"
 #include "zlvsetissuewidget.h"
@@ -70,7 +70,7 @@ private:
     QLabel* accountLabel(ZLVSetIssueWidget* page) const { return page->findChild<QLabel*>("lbAccount"); }
     QCheckBox* uploadBox(ZLVSetIssueWidget* page) const { return page->findChild<QCheckBox*>("chbIssueVR"); }
 
-    LocalHttpServer m_server;
+    RecordingHttpServer m_server;
     QScopedPointer<QTemporaryDir> m_dir;
     ZLVSetIssueWidget* m_page = nullptr;
 };

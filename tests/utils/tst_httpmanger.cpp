@@ -1,6 +1,6 @@
 // timeout: 60
 #include "httpmanger.h"
-#include "localhttpserver.h"
+#include "recordinghttpserver.h"
 #include "zlvtestmain.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ private:
 QStringList LogCatcher::lines;
 QtMessageHandler LogCatcher::s_previous = nullptr;
 
-QByteArray dispositionOf(const LocalHttpServer::Part& part)
+QByteArray dispositionOf(const RecordingHttpServer::Part& part)
 {
     return part.headers.value("content-disposition");
 }
@@ -75,14 +75,14 @@ private:
     // Starts the update check (upload false) or an upload of a small file.
     void start(HTTPManger& client, bool upload, const QUrl& uploadUrl = QUrl());
 
-    LocalHttpServer* m_server = nullptr;
+    RecordingHttpServer* m_server = nullptr;
     QTemporaryDir m_dir;
 };
 
 void TestHttpManger::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_server = new LocalHttpServer(this);
+    m_server = new RecordingHttpServer(this);
     QVERIFY(m_server->start());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
 }
@@ -117,7 +117,7 @@ void TestHttpManger::updateCheckSendsTheFormAndRelaysTheReply()
     QVERIFY(read.wait(zlvtest::kEventWaitMs));
 
     QCOMPARE(m_server->requests().size(), before + 1);
-    const LocalHttpServer::Request request = m_server->requests().last();
+    const RecordingHttpServer::Request request = m_server->requests().last();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, QByteArray("/forsoftware/CheckUpdate.aspx"));
     QCOMPARE(request.header("Content-Type"), QByteArray("application/x-www-form-urlencoded"));
@@ -193,13 +193,13 @@ void TestHttpManger::uploadSendsTheProjectIdTimeStampAndFile()
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toLongLong(), progress.last().at(1).toLongLong());
 
-    const LocalHttpServer::Request request = m_server->requests().last();
+    const RecordingHttpServer::Request request = m_server->requests().last();
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.path, QByteArray("/upload/tour"));
     const QByteArray contentType = request.header("Content-Type");
     QVERIFY2(contentType.startsWith("multipart/form-data; boundary="), contentType.constData());
 
-    const QList<LocalHttpServer::Part> parts = LocalHttpServer::parseMultipart(contentType, request.body);
+    const QList<RecordingHttpServer::Part> parts = RecordingHttpServer::parseMultipart(contentType, request.body);
     QCOMPARE(parts.size(), 3);
 
     QCOMPARE(dispositionOf(parts[0]), QByteArray("form-data; name=\"ZLVPrjUniqueID\""));

@@ -1,26 +1,26 @@
-#include "localhttpserver.h"
+#include "staticpageserver.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 
-LocalHttpServer::LocalHttpServer(const QByteArray& html, QObject* parent)
+StaticPageServer::StaticPageServer(const QByteArray& html, QObject* parent)
     : QTcpServer(parent)
     , m_html(html)
 {
-    connect(this, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
+    connect(this, &QTcpServer::newConnection, this, &StaticPageServer::onNewConnection);
 }
 
-bool LocalHttpServer::start()
+bool StaticPageServer::start()
 {
     return listen(QHostAddress::LocalHost, 0);
 }
 
-QString LocalHttpServer::url(const QString& path) const
+QString StaticPageServer::url(const QString& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
 }
 
-void LocalHttpServer::onNewConnection()
+void StaticPageServer::onNewConnection()
 {
     while (QTcpSocket* socket = nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

@@ -1,4 +1,4 @@
-#include "localhttpserver.h"
+#include "recordinghttpserver.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -31,38 +31,38 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-LocalHttpServer::LocalHttpServer(QObject* parent)
+RecordingHttpServer::RecordingHttpServer(QObject* parent)
     : QObject(parent)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
+    connect(&m_server, &QTcpServer::newConnection, this, &RecordingHttpServer::onNewConnection);
 }
 
 // Connections still open (a silent server never closes them) say they are
 // disconnected while they are destroyed, after the buffers they would update.
-LocalHttpServer::~LocalHttpServer()
+RecordingHttpServer::~RecordingHttpServer()
 {
     const QList<QTcpSocket*> sockets = findChildren<QTcpSocket*>() + m_server.findChildren<QTcpSocket*>();
     for (QTcpSocket* socket : sockets)
         socket->disconnect(this);
 }
 
-bool LocalHttpServer::start()
+bool RecordingHttpServer::start()
 {
     return m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-QString LocalHttpServer::baseUrl() const
+QString RecordingHttpServer::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
 }
 
-void LocalHttpServer::setReply(int status, const QByteArray& body)
+void RecordingHttpServer::setReply(int status, const QByteArray& body)
 {
     m_status = status;
     m_body = body;
 }
 
-void LocalHttpServer::onNewConnection()
+void RecordingHttpServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onReadyRead(socket); });
@@ -73,7 +73,7 @@ void LocalHttpServer::onNewConnection()
     }
 }
 
-void LocalHttpServer::onReadyRead(QTcpSocket* socket)
+void RecordingHttpServer::onReadyRead(QTcpSocket* socket)
 {
     QByteArray& buffer = m_buffers[socket];
     buffer += socket->readAll();
@@ -118,7 +118,7 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
     }
 }
 
-void LocalHttpServer::trickle(QTcpSocket* socket, const QByteArray& body)
+void RecordingHttpServer::trickle(QTcpSocket* socket, const QByteArray& body)
 {
     auto* timer = new QTimer(socket);
     auto sent = std::make_shared<int>(0);
@@ -133,7 +133,8 @@ void LocalHttpServer::trickle(QTcpSocket* socket, const QByteArray& body)
     timer->start(m_trickleMs);
 }
 
-QList<LocalHttpServer::Part> LocalHttpServer::parseMultipart(const QByteArray& contentType, const QByteArray& body)
+QList<RecordingHttpServer::Part> RecordingHttpServer::parseMultipart(const QByteArray& contentType,
+                                                                    const QByteArray& body)
 {
     QList<Part> parts;
     const int at = contentType.indexOf("boundary=");

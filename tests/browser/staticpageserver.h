@@ -1,15 +1,15 @@
-#ifndef LOCALHTTPSERVER_H
-#define LOCALHTTPSERVER_H
+#ifndef STATICPAGESERVER_H
+#define STATICPAGESERVER_H
 
 #include <QByteArray>
 #include <QTcpServer>
 
 // A tiny HTTP server on 127.0.0.1 that answers every GET with one HTML page.
-class LocalHttpServer : public QTcpServer
+class StaticPageServer : public QTcpServer
 {
     Q_OBJECT
 public:
-    explicit LocalHttpServer(const QByteArray& html, QObject* parent = nullptr);
+    explicit StaticPageServer(const QByteArray& html, QObject* parent = nullptr);
     bool start();
     QString url(const QString& path = QStringLiteral("/")) const;
 
@@ -20,4 +20,4 @@ private:
     QByteArray m_html;
 };
 
-#endif // LOCALHTTPSERVER_H
+#endif // STATICPAGESERVER_H

@@ -1,5 +1,5 @@
-#ifndef LOCALHTTPSERVER_H
-#define LOCALHTTPSERVER_H
+#ifndef RECORDINGHTTPSERVER_H
+#define RECORDINGHTTPSERVER_H
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +12,7 @@ class QTcpSocket;
 // A small HTTP/1.1 server on 127.0.0.1 for tests: it records every request
 // and answers each with the status and body it was given (or, when silent,
 // never answers).
-class LocalHttpServer : public QObject
+class RecordingHttpServer : public QObject
 {
     Q_OBJECT
 public:
@@ -31,8 +31,8 @@ public:
         QByteArray body;
     };
 
-    explicit LocalHttpServer(QObject* parent = nullptr);
-    ~LocalHttpServer() override;
+    explicit RecordingHttpServer(QObject* parent = nullptr);
+    ~RecordingHttpServer() override;
 
     bool start();
     QString baseUrl() const;
@@ -68,4 +68,4 @@ private:
     int m_trickleMs = 0;
 };
 
-#endif // LOCALHTTPSERVER_H
+#endif // RECORDINGHTTPSERVER_H
