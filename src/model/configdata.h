@@ -56,6 +56,10 @@ public:
     void setMusicPath(const QString& path) { m_musicPath = path; }
     QString getVideoPath() const { return m_videoPath; }
 
+    // The skin page's imported button sets, by their ids.
+    void addSkinCustom(int setId) { m_skinCustoms.append(setId); }
+    void removeSkinCustom(int setId) { m_skinCustoms.removeOne(setId); }
+
     // Read and written directly by the pages that use them.
     QString m_lastProjectPath;
     QString m_projectPath;

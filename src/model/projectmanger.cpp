@@ -887,3 +887,15 @@ void ProjectManger::reportToUserLater(const QString& message)
     QMetaObject::invokeMethod(instance(), "reportToUser", Qt::QueuedConnection, Q_ARG(QString, message));
 }
 
+// ---------------------------------------------------------------- the publish settings page's edits
+
+bool ProjectManger::setGuideSetting(const GuideSetting& setting)
+{
+    const GuideSetting& now = m_guideSetting;
+    if (now.InitialDisplayMode == setting.InitialDisplayMode && now.hideUI == setting.hideUI
+        && now.loop == setting.loop && now.closeAudio == setting.closeAudio)
+        return false;
+    m_guideSetting = setting;
+    announce(ModelChange::ofProject(QStringLiteral("guideSetting")));
+    return true;
+}

@@ -191,6 +191,13 @@ public:
     // or about to be deleted: a new id must not name it.
     bool folderTaken(const QString& folder) const;
 
+    // The publish settings page's edits of the project. The folders the file
+    // dialogs start in are no content: setting them announces nothing.
+    void setImagePath(const QString& path) { m_imagePath = path; }
+    void setMusicPath(const QString& path) { m_musicPath = path; }
+    // False when the settings are so already.
+    bool setGuideSetting(const GuideSetting& setting);
+
     // Project folder (absolute, no trailing separator), file name ("<name>.zlv") and path.
     QString m_projectDir;
     QString m_projectName;

@@ -175,6 +175,10 @@ public:
     QString previewFile(bool publish) const;
     QString thumbnailFile(bool publish) const;
 
+    // The publish run's mark, set from its thread: the scene's tiles are cut.
+    // Not stored, so it announces nothing.
+    void markSliced() { m_pData->sliced = true; }
+
 signals:
     void sigHPCountChange();
     void sigSceneNameChanged(QString sceneName);
