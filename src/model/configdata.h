@@ -83,6 +83,10 @@ public:
     static void setIconPictures(IconCustomData* icon, const QString& pic, const QString& active);
     static void setIconDynamic(IconCustomData* icon, bool dynamic);
 
+    // The skin page's imported button sets, by their ids.
+    void addSkinCustom(int setId) { m_skinCustoms.append(setId); }
+    void removeSkinCustom(int setId) { m_skinCustoms.removeOne(setId); }
+
     // Read and written directly by the pages that use them.
     QString m_lastProjectPath;
     QString m_projectPath;

@@ -222,6 +222,10 @@ public:
     // tiles are to be cut anew.
     void takeReplacedPicture(const QString& imageName, int width, int height);
 
+    // The publish run's mark, set from its thread: the scene's tiles are cut.
+    // Not stored, so it announces nothing.
+    void markSliced() { m_pData->sliced = true; }
+
 signals:
     void sigHPCountChange();
     void sigSceneNameChanged(QString sceneName);

@@ -79,7 +79,8 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     m_savedNotice = std::make_unique<SavedNotice>(this);
 
     ProjectManger* project = ProjectManger::instance();
-    m_session = new ProjectSession(this, [this]() { copyPagesToTourSettings(); }, this);
+    // The pages change the tour settings store as the user edits: nothing to copy.
+    m_session = new ProjectSession(this, []() {}, this);
     connect(m_session, &ProjectSession::saved, this, [this]() { m_savedNotice->show(); });
     connect(m_session, &ProjectSession::projectFileSwitched, m_frame, &WindowFrame::updateCaption);
 
@@ -125,9 +126,6 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
     ui->stackedWidget->addWidget(m_skinScrollArea);
     ui->stackedWidget->addWidget(m_setIssuePage);
     ui->stackedWidget->setCurrentWidget(m_sceneManage);
-    // The store follows the skin and publish pages whenever the user leaves
-    // one: the scene editor writes the tour configuration from the store.
-    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this, &ZLVMainWidget::copyPagesToTourSettings);
     setScenesMode(0);
 
     ui->progressLoadScene->setTextVisible(false);
@@ -393,8 +391,6 @@ void ZLVMainWidget::on_pbFabu_clicked()
 
 bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay, PublishFiles* listed)
 {
-    // The configuration takes the publish settings and the skin as the pages show them.
-    copyPagesToTourSettings();
     StoreTourConfigSources sources =
         StoreTourConfigSources::forOpenProject(MainDlgConfig::instance(), m_skinPage->chosenButtonSetHome());
     TourConfigWriter writer;
@@ -502,16 +498,6 @@ bool ZLVMainWidget::openWithDesktop(const QUrl& url)
 void ZLVMainWidget::loadUIConfig()
 {
     m_session->loadTourSettings();
-}
-
-void ZLVMainWidget::copyPagesToTourSettings()
-{
-    // While the settings load the pages show part of the old and part of the
-    // new ones.
-    if (MainDlgConfig::instance()->isLoading())
-        return;
-    m_skinPage->saveToConfig();
-    m_setIssuePage->saveToConfig();
 }
 
 void ZLVMainWidget::saveUIConfig()

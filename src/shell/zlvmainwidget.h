@@ -203,9 +203,6 @@ private:
     void onProgressStep(int count, int numCount);
     void reloadLogicPage();
 
-    // Copies the skin and publish pages into the tour settings.
-    void copyPagesToTourSettings();
-
     // The questions of the project session and the publish run, through this window's message box.
     int ask(const QString& title, const QString& text, const QString& centerText,
             const QString& rightText) override;

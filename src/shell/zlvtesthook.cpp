@@ -267,7 +267,10 @@ void ZLVTestHook::runCommand(const QString& line)
         m_answers.append(argument.toInt());
     } else if (command == QLatin1String("modify-project")) {
         ProjectManger* project = ProjectManger::instance();
-        project->m_guideSetting.loop = false;
+        GuideSetting setting = project->m_guideSetting;
+        setting.loop = !setting.loop;
+        if (!project->setGuideSetting(setting))
+            std::fprintf(stderr, "ZLV_HOOK the project cannot be changed\n");
     } else if (command == QLatin1String("close-main-window")) {
         if (ZLVMainWidget* window = visibleWindow<ZLVMainWidget>())
             pressButton(window, "pbClose");

@@ -5,9 +5,11 @@
 #include "projectfolders.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
+#include "tourskinfragments.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +38,25 @@ bool flag(const Json::Value& object, const char* key)
 QString text(const Json::Value& object, const char* key)
 {
     return JsonField::toString(object, key, QString());
+}
+
+template <typename Flags>
+void readNavFlags(const Json::Value& root, const NavDevice<Flags>& device, Flags* flags)
+{
+    const Json::Value& object = JsonField::member(root, device.key);
+    flags->type = flag(object, "type");
+    for (const NavButton<Flags>& button : device.buttons)
+        flags->*button.flag = flag(object, button.key);
+}
+
+template <typename Flags>
+Json::Value navFlagsJson(const NavDevice<Flags>& device, const Flags& flags)
+{
+    Json::Value object(Json::objectValue);
+    object["type"] = flags.type;
+    for (const NavButton<Flags>& button : device.buttons)
+        object[button.key] = flags.*button.flag;
+    return object;
 }
 
 } // namespace
@@ -188,41 +209,9 @@ QByteArray MainDlgConfig::settingsText() const
 
 void MainDlgConfig::readSkinSettings(const Json::Value& root)
 {
-    const Json::Value& pc = JsonField::member(root, "pc");
-    m_pc.type = flag(pc, "type");
-    m_pc.previousScene = flag(pc, "previousScene");
-    m_pc.nextScene = flag(pc, "nextScene");
-    m_pc.reset = flag(pc, "reset");
-    m_pc.map = flag(pc, "map");
-    m_pc.thumbnail = flag(pc, "thumbnail");
-    m_pc.zoomin = flag(pc, "zoomin");
-    m_pc.zoomout = flag(pc, "zoomout");
-    m_pc.left = flag(pc, "left");
-    m_pc.right = flag(pc, "right");
-    m_pc.up = flag(pc, "up");
-    m_pc.down = flag(pc, "down");
-    m_pc.autoRotate = flag(pc, "auto");
-
-    const Json::Value& phone = JsonField::member(root, "phone");
-    m_phone.type = flag(phone, "type");
-    m_phone.VRModel = flag(phone, "VRModel");
-    m_phone.gyroscope = flag(phone, "gyroscope");
-    m_phone.reset = flag(phone, "reset");
-    m_phone.littlePlanet = flag(phone, "littlePlanet");
-    m_phone.map = flag(phone, "map");
-    m_phone.thumbnail = flag(phone, "thumbnail");
-    m_phone.previousScene = flag(phone, "previousScene");
-    m_phone.nextScene = flag(phone, "nextScene");
-
-    const Json::Value& pad = JsonField::member(root, "pad");
-    m_pad.type = flag(pad, "type");
-    m_pad.gyroscope = flag(pad, "gyroscope");
-    m_pad.reset = flag(pad, "reset");
-    m_pad.map = flag(pad, "map");
-    m_pad.littlePlanet = flag(pad, "littlePlanet");
-    m_pad.thumbnail = flag(pad, "thumbnail");
-    m_pad.previousScene = flag(pad, "previousScene");
-    m_pad.nextScene = flag(pad, "nextScene");
+    readNavFlags(root, NavButtons::pc(), &m_pc);
+    readNavFlags(root, NavButtons::phone(), &m_phone);
+    readNavFlags(root, NavButtons::pad(), &m_pad);
 
     if (JsonField::member(root, "icon_style").isNull())
         m_iconStyleName = text(root, "icon_style_overview");
@@ -341,44 +330,9 @@ Json::Value MainDlgConfig::toJson() const
 {
     Json::Value root(Json::objectValue);
 
-    Json::Value pc(Json::objectValue);
-    pc["type"] = m_pc.type;
-    pc["previousScene"] = m_pc.previousScene;
-    pc["nextScene"] = m_pc.nextScene;
-    pc["reset"] = m_pc.reset;
-    pc["map"] = m_pc.map;
-    pc["thumbnail"] = m_pc.thumbnail;
-    pc["zoomin"] = m_pc.zoomin;
-    pc["zoomout"] = m_pc.zoomout;
-    pc["left"] = m_pc.left;
-    pc["right"] = m_pc.right;
-    pc["up"] = m_pc.up;
-    pc["down"] = m_pc.down;
-    pc["auto"] = m_pc.autoRotate;
-    root["pc"] = pc;
-
-    Json::Value phone(Json::objectValue);
-    phone["type"] = m_phone.type;
-    phone["VRModel"] = m_phone.VRModel;
-    phone["gyroscope"] = m_phone.gyroscope;
-    phone["reset"] = m_phone.reset;
-    phone["map"] = m_phone.map;
-    phone["thumbnail"] = m_phone.thumbnail;
-    phone["previousScene"] = m_phone.previousScene;
-    phone["nextScene"] = m_phone.nextScene;
-    phone["littlePlanet"] = m_phone.littlePlanet;
-    root["phone"] = phone;
-
-    Json::Value pad(Json::objectValue);
-    pad["type"] = m_pad.type;
-    pad["gyroscope"] = m_pad.gyroscope;
-    pad["reset"] = m_pad.reset;
-    pad["map"] = m_pad.map;
-    pad["thumbnail"] = m_pad.thumbnail;
-    pad["previousScene"] = m_pad.previousScene;
-    pad["nextScene"] = m_pad.nextScene;
-    pad["littlePlanet"] = m_pad.littlePlanet;
-    root["pad"] = pad;
+    root[NavButtons::pc().key] = navFlagsJson(NavButtons::pc(), m_pc);
+    root[NavButtons::phone().key] = navFlagsJson(NavButtons::phone(), m_phone);
+    root[NavButtons::pad().key] = navFlagsJson(NavButtons::pad(), m_pad);
 
     root["icon_style_overview"] = ZLVJson::fromQString(m_iconStyleName);
     root["icon_style"] = m_iconStyle;
@@ -468,4 +422,294 @@ bool MainDlgConfig::writeConfig(const ProjectFileStamp& expected)
     m_fileStamp = found;
     m_savedText.record(found.checksum());
     return true;
+}
+
+// ---------------------------------------------------------------- settled for the pages
+
+int MainDlgConfig::settleSkinSettings()
+{
+    const QByteArray before = settingsText();
+    const int phoneButtons = NavButtons::phone().shownButtonCount(m_phone);
+    if (!m_loaded) {
+        // The default menu shows the default logo: the project gets its own
+        // copy, leaving a logo the author put there alone.
+        ProjectManger* project = ProjectManger::instance();
+        if (project->isProjectOpen() && !QFileInfo::exists(project->m_projectDir + QStringLiteral("/Logo/zlv_logo.png")))
+            copyDefaultLogo();
+    }
+    const TourSkinState state = m_loaded ? TourSkinState::fromStoredValues(*this) : TourSkinState::pageDefaults();
+    m_pc = state.pc;
+    m_phone = state.phone;
+    m_pad = state.pad;
+    // A style chosen on the page has no name of the older format.
+    m_iconStyleName.clear();
+    m_iconStyle = state.buttonStyle;
+    m_uiLayout = state.uiLayout;
+    m_menuPos = state.menuPos;
+    m_menuStyle = state.menuStyle;
+    m_menuList = state.menuList;
+    settled(before);
+    return m_loaded ? phoneButtons - NavButtons::phone().shownButtonCount(m_phone) : 0;
+}
+
+void MainDlgConfig::settlePublishSettings()
+{
+    const QByteArray before = settingsText();
+    if (!m_loaded) {
+        m_logoPosition = QStringLiteral("center");
+        m_logoSrc.clear();
+        m_logoHref = QLatin1String(kMakerSite);
+        m_unitName = QCoreApplication::translate("ZLVSetIssueWidget", "Orlavi");
+        m_unitLink = QLatin1String(kMakerSite);
+    } else {
+        // A stored logo is looked for in the project's own Logo folder.
+        if (!m_logoSrc.isEmpty())
+            m_logoSrc = ProjectManger::instance()->m_projectDir + QStringLiteral("/Logo/")
+                + QFileInfo(m_logoSrc).fileName();
+        if (m_logoPosition != QLatin1String("left") && m_logoPosition != QLatin1String("right"))
+            m_logoPosition = QStringLiteral("center");
+    }
+    const QString projectName = QFileInfo(ProjectManger::instance()->m_projectName).completeBaseName();
+    if (m_roamingTitle.isEmpty())
+        m_roamingTitle = projectName;
+    if (m_issueAddress.isEmpty())
+        m_issueAddress = projectOutputFolder();
+    m_issueAddress = withSingleSlashes(QDir::fromNativeSeparators(m_issueAddress));
+    if (m_fileName.isEmpty())
+        m_fileName = projectName;
+    m_lazyTime = qBound(kMinIdleSeconds, m_lazyTime, kMaxSeconds);
+    m_changeSceneTime = qBound(kMinSceneSeconds, m_changeSceneTime, kMaxSeconds);
+    m_issueToVR = false;
+    settled(before);
+}
+
+QString MainDlgConfig::projectOutputFolder()
+{
+    const QString projectDir = ProjectManger::instance()->m_projectDir;
+    return projectDir.isEmpty() ? QString() : withSingleSlashes(projectDir + QStringLiteral("/Output"));
+}
+
+QString MainDlgConfig::withSingleSlashes(QString path)
+{
+    while (path.contains(QLatin1String("//")))
+        path.replace(QLatin1String("//"), QLatin1String("/"));
+    return path;
+}
+
+void MainDlgConfig::settled(const QByteArray& textBefore)
+{
+    if (isLoading())
+        takeTextAsRead();
+    if (settingsText() != textBefore)
+        announce(nullptr);
+}
+
+// ---------------------------------------------------------------- what the pages change
+
+void MainDlgConfig::announce(const char* key)
+{
+    ProjectManger::instance()->announce(
+        ModelChange::of(ModelChange::Subject::TourSettings, key ? QLatin1String(key) : QString()));
+}
+
+template <typename T>
+bool MainDlgConfig::change(T* field, const T& value, const char* key)
+{
+    if (*field == value)
+        return false;
+    *field = value;
+    announce(key);
+    return true;
+}
+
+template <typename Flags>
+bool MainDlgConfig::changeFlags(Flags* flags, const Flags& value, const NavDevice<Flags>& device)
+{
+    bool same = flags->type == value.type;
+    for (const NavButton<Flags>& button : device.buttons)
+        same = same && flags->*button.flag == value.*button.flag;
+    if (same)
+        return false;
+    *flags = value;
+    announce(device.key);
+    return true;
+}
+
+template <typename Flags>
+bool MainDlgConfig::changeButton(Flags* flags, const NavDevice<Flags>& device, const char* key, bool shown)
+{
+    const NavButton<Flags>* button = device.button(key);
+    if (!button) {
+        qWarning() << "tour settings: no navigation button" << key << "on" << device.key;
+        return false;
+    }
+    return change(&(flags->*button->flag), shown, device.key);
+}
+
+void MainDlgConfig::setPcShown(bool shown)
+{
+    PcNavFlags flags = m_pc;
+    flags.type = shown;
+    for (const NavButton<PcNavFlags>& button : NavButtons::pc().buttons)
+        flags.*button.flag = shown;
+    changeFlags(&m_pc, flags, NavButtons::pc());
+}
+
+void MainDlgConfig::setPcButton(const char* key, bool shown)
+{
+    changeButton(&m_pc, NavButtons::pc(), key, shown);
+}
+
+void MainDlgConfig::setPhoneShown(bool shown)
+{
+    PhoneNavFlags flags = shown ? NavButtons::phone().defaults : PhoneNavFlags();
+    flags.type = shown;
+    changeFlags(&m_phone, flags, NavButtons::phone());
+}
+
+bool MainDlgConfig::setPhoneButton(const char* key, bool shown)
+{
+    const NavDevice<PhoneNavFlags>& phone = NavButtons::phone();
+    const NavButton<PhoneNavFlags>* button = phone.button(key);
+    if (shown && button && !(m_phone.*button->flag)
+        && phone.shownButtonCount(m_phone) >= TourSkinFragments::kPhoneButtonLimit)
+        return false;
+    changeButton(&m_phone, phone, key, shown);
+    return true;
+}
+
+void MainDlgConfig::setPadShown(bool shown)
+{
+    PadNavFlags flags = m_pad;
+    flags.type = shown;
+    for (const NavButton<PadNavFlags>& button : NavButtons::pad().buttons)
+        flags.*button.flag = shown;
+    changeFlags(&m_pad, flags, NavButtons::pad());
+}
+
+void MainDlgConfig::setPadButton(const char* key, bool shown)
+{
+    changeButton(&m_pad, NavButtons::pad(), key, shown);
+}
+
+void MainDlgConfig::setButtonStyle(int style)
+{
+    m_iconStyleName.clear();
+    change(&m_iconStyle, style, "icon_style");
+}
+
+void MainDlgConfig::setUiLayout(int layout)
+{
+    change(&m_uiLayout, layout, "ui_layout");
+}
+
+void MainDlgConfig::setMenuPosition(int position)
+{
+    change(&m_menuPos, position, "menu_pos");
+}
+
+void MainDlgConfig::setMenuStyle(int style)
+{
+    change(&m_menuStyle, style, "menu_style");
+}
+
+void MainDlgConfig::setMenuEntries(const QStringList& entries)
+{
+    change(&m_menuList, entries, "menu_list");
+}
+
+void MainDlgConfig::setLogoPosition(const QString& position)
+{
+    change(&m_logoPosition, position, "logoPosition");
+}
+
+void MainDlgConfig::setLogoSource(const QString& path)
+{
+    change(&m_logoSrc, path, "logoSrc");
+}
+
+void MainDlgConfig::setLogoLink(const QString& link)
+{
+    change(&m_logoHref, link, "logoHref");
+}
+
+void MainDlgConfig::setUnitName(const QString& name)
+{
+    change(&m_unitName, name, "unit_name");
+}
+
+void MainDlgConfig::setUnitLink(const QString& link)
+{
+    change(&m_unitLink, link, "unit_link");
+}
+
+void MainDlgConfig::setTourTitle(const QString& title)
+{
+    change(&m_roamingTitle, title, "roaming_title");
+}
+
+void MainDlgConfig::setPublishFolder(const QString& folder)
+{
+    change(&m_issueAddress, folder, "issue_adress");
+}
+
+void MainDlgConfig::setOutputName(const QString& name)
+{
+    change(&m_fileName, name, "file_name");
+}
+
+void MainDlgConfig::setMusicFile(const QString& fileName)
+{
+    change(&m_bgMusicSrc, fileName, "bgMusic");
+}
+
+void MainDlgConfig::setMusicLoops(bool loops)
+{
+    change(&m_bgMusicLoop, loops, "bgMusic");
+}
+
+void MainDlgConfig::setUploadChosen(bool upload)
+{
+    change(&m_issueToVR, upload, "issue_to_VR");
+}
+
+void MainDlgConfig::setOpenOutput(bool open)
+{
+    change(&m_openOutput, open, "OpenOutput");
+}
+
+void MainDlgConfig::switchIdleRotation(bool on)
+{
+    const bool changed = m_lazyType != on || !m_changeTilt || !m_changeFov || !m_changeScene;
+    m_lazyType = on;
+    m_changeTilt = true;
+    m_changeFov = true;
+    m_changeScene = true;
+    if (changed)
+        announce("lazyType");
+}
+
+void MainDlgConfig::setIdleSeconds(int seconds)
+{
+    change(&m_lazyTime, qBound(kMinIdleSeconds, seconds, kMaxSeconds), "lazyTime");
+}
+
+void MainDlgConfig::setRestoreTilt(bool restore)
+{
+    change(&m_changeTilt, restore, "changeTilt");
+}
+
+void MainDlgConfig::setRestoreFov(bool restore)
+{
+    change(&m_changeFov, restore, "changeFov");
+}
+
+void MainDlgConfig::setChangeScene(bool on)
+{
+    change(&m_changeScene, on, "changeScene");
+}
+
+void MainDlgConfig::setSceneSeconds(int seconds)
+{
+    change(&m_changeSceneTime, qBound(kMinSceneSeconds, seconds, kMaxSeconds), "changeSceneTime");
 }

@@ -1,6 +1,7 @@
 #ifndef MAINDLGCONFIG_H
 #define MAINDLGCONFIG_H
 
+#include "navbuttons.h"
 #include "projectfilestamp.h"
 #include "savedtextdigest.h"
 
@@ -10,54 +11,11 @@
 #include <QString>
 #include <QStringList>
 
-// Navigation buttons the player shows on a computer.
-struct PcNavFlags
-{
-    bool type = false;
-    bool previousScene = false;
-    bool nextScene = false;
-    bool reset = false;
-    bool map = false;
-    bool thumbnail = false;
-    bool zoomin = false;
-    bool zoomout = false;
-    bool left = false;
-    bool right = false;
-    bool up = false;
-    bool down = false;
-    bool autoRotate = false; // key "auto"
-};
-
-// Navigation buttons the player shows on a smartphone.
-struct PhoneNavFlags
-{
-    bool type = false;
-    bool VRModel = false;
-    bool gyroscope = false;
-    bool reset = false;
-    bool littlePlanet = false;
-    bool map = false;
-    bool thumbnail = false;
-    bool previousScene = false;
-    bool nextScene = false;
-};
-
-// Navigation buttons the player shows on a tablet.
-struct PadNavFlags
-{
-    bool type = false;
-    bool gyroscope = false;
-    bool reset = false;
-    bool map = false;
-    bool littlePlanet = false;
-    bool thumbnail = false;
-    bool previousScene = false;
-    bool nextScene = false;
-};
-
 // The tour settings of the open project that belong to no model record: the
 // skin page's navigation buttons, styles, layout and menu, and the publish
-// settings page's fields. Kept in <project>/Config/MainDlg_config.json;
+// settings page's fields. The one holder of them: the pages show what it
+// holds and change it through its methods. Kept in
+// <project>/Config/MainDlg_config.json;
 // projects of older versions kept them in make_config.json and
 // issue_config.json, which are read when the new file is missing.
 class MainDlgConfig : public QObject
@@ -111,6 +69,70 @@ public:
     QByteArray settingsText() const;
     QString settingsFilePath() const;
 
+    // Settled for the pages: once settings are read, the skin and publish
+    // pages offer only what they can show, and the store holds just that.
+    // Read while the settings load, the settled settings count as read.
+    // The skin: without a settings file the skin a new project starts with
+    // (the default menu's logo copied into the project); otherwise ids that
+    // name no choice become 0 and only the first five phone buttons stay.
+    // The number of phone buttons taken off.
+    int settleSkinSettings();
+    // The publish settings: a new project's right-click entry and logo, the
+    // project's name for an empty title and output name, its Output folder
+    // for an empty publish folder, times within what the page offers, and
+    // no upload (chosen anew in every run).
+    void settlePublishSettings();
+
+    // What the skin and publish pages change. Each applies the store's
+    // rules, changes nothing when the value is already so, and announces
+    // the change (ModelChange::Subject::TourSettings, by the settings file's
+    // key).
+    // The computer's bar shows with all its buttons, or none of them.
+    void setPcShown(bool shown);
+    void setPcButton(const char* key, bool shown);
+    // The phone's bar shows with the buttons a new project starts with, or none.
+    void setPhoneShown(bool shown);
+    // False, changing nothing, when a button more than the phone may show
+    // would show.
+    bool setPhoneButton(const char* key, bool shown);
+    // The tablet's bar shows with all its buttons, or none of them.
+    void setPadShown(bool shown);
+    void setPadButton(const char* key, bool shown);
+    void setButtonStyle(int style);
+    void setUiLayout(int layout);
+    void setMenuPosition(int position);
+    void setMenuStyle(int style);
+    // Four strings per entry, as m_menuList.
+    void setMenuEntries(const QStringList& entries);
+    void setLogoPosition(const QString& position);
+    void setLogoSource(const QString& path);
+    void setLogoLink(const QString& link);
+    void setUnitName(const QString& name);
+    void setUnitLink(const QString& link);
+    void setTourTitle(const QString& title);
+    void setPublishFolder(const QString& folder);
+    void setOutputName(const QString& name);
+    // A file of the project's Sound folder, by its name.
+    void setMusicFile(const QString& fileName);
+    void setMusicLoops(bool loops);
+    void setUploadChosen(bool upload);
+    void setOpenOutput(bool open);
+    // Switched either way, idle rotation turns its three actions on.
+    void switchIdleRotation(bool on);
+    void setIdleSeconds(int seconds);
+    void setRestoreTilt(bool restore);
+    void setRestoreFov(bool restore);
+    void setChangeScene(bool on);
+    void setSceneSeconds(int seconds);
+    // The open project's Output folder, where a tour is published unless the
+    // author chose another; empty without a project.
+    static QString projectOutputFolder();
+    static QString withSingleSlashes(QString path);
+    // The ranges the publish page offers for the two times.
+    static const int kMinIdleSeconds = 0;
+    static const int kMinSceneSeconds = 5;
+    static const int kMaxSeconds = 99;
+
     PcNavFlags m_pc;
     PhoneNavFlags m_phone;
     PadNavFlags m_pad;
@@ -154,6 +176,16 @@ private:
     MainDlgConfig();
     Q_DISABLE_COPY(MainDlgConfig)
 
+    template <typename T>
+    bool change(T* field, const T& value, const char* key);
+    template <typename Flags>
+    bool changeFlags(Flags* flags, const Flags& value, const NavDevice<Flags>& device);
+    template <typename Flags>
+    bool changeButton(Flags* flags, const NavDevice<Flags>& device, const char* key, bool shown);
+    // Null announces the settings as a whole.
+    void announce(const char* key);
+    // Announces what a settle changed; while loading, takes it for what was read.
+    void settled(const QByteArray& textBefore);
     static bool readJsonFile(const QString& path, Json::Value* root);
     void readConfig();
     void endLoad(bool loaded, const ProjectFileStamp& stamp);

@@ -39,11 +39,82 @@ MenuContentList::MenuContentList(int tileWidth, int tileHeight, QWidget* parent)
         QStringLiteral("border:2px dashed white; background:rgba(255, 255, 255, 20%);"));
     m_dropIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_dropIndicator->hide();
+
+    // Whoever changes the rows, the list's own tiles or its caller, tells.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &MenuContentList::reportChange);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &MenuContentList::reportChange);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, &MenuContentList::reportChange);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &MenuContentList::reportChange);
+    connect(model(), &QAbstractItemModel::modelReset, this, &MenuContentList::reportChange);
+}
+
+MenuContentList::~MenuContentList()
+{
+    // The rows that go with the list are no change of the entries.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+MenuContentList::OneChange::OneChange(MenuContentList* list, bool report)
+    : m_list(list)
+    , m_report(report)
+{
+    ++m_list->m_openChanges;
+}
+
+MenuContentList::OneChange::~OneChange()
+{
+    --m_list->m_openChanges;
+    if (m_report)
+        m_list->reportChange();
+}
+
+void MenuContentList::reportChange()
+{
+    if (m_openChanges == 0)
+        emit entriesChanged();
+}
+
+QStringList MenuContentList::storedEntries() const
+{
+    QStringList entries;
+    for (int row = 0; row < entryCount(); ++row) {
+        const QListWidgetItem* entry = item(row);
+        const int linkType = entry->data(LinkTypeRole).toInt();
+        entries << entry->data(TitleRole).toString()
+                << (entry->data(TitleTypeRole).toInt() == PictureTitle ? QStringLiteral("pic") : QStringLiteral("text"))
+                << entry->data(DetailRole).toString()
+                << (linkType == MailLink  ? QStringLiteral("mail")
+                    : linkType == TelLink ? QStringLiteral("tel")
+                                          : QStringLiteral("url"));
+    }
+    return entries;
+}
+
+void MenuContentList::showStoredEntries(const QStringList& entries)
+{
+    // A change under way (a drag, an entry's dialog) reports itself when it
+    // ends; its tiles must outlive it.
+    const bool showsAddTile = count() == entryCount() + 1;
+    if (m_openChanges > 0 || (showsAddTile && storedEntries() == entries))
+        return;
+    const OneChange shown(this, false);
+    clear();
+    for (int i = 0; i + 3 < entries.size(); i += 4) {
+        const int titleType = entries.at(i + 1) == QLatin1String("pic") ? PictureTitle : TextTitle;
+        int linkType = UrlLink;
+        if (entries.at(i + 3) == QLatin1String("mail"))
+            linkType = MailLink;
+        else if (entries.at(i + 3) == QLatin1String("tel"))
+            linkType = TelLink;
+        addContentItem(entries.at(i), titleType, entries.at(i + 2), linkType);
+    }
+    addContentItem(QString(), AddTileType, QString(), UrlLink);
 }
 
 QListWidgetItem* MenuContentList::addContentItem(const QString& title, int titleType, const QString& detail,
                                                  int linkType, int row)
 {
+    const OneChange added(this);
     // An address keeps no spaces or line breaks around it, however it came.
     const QString link = detail.trimmed();
     auto* item = new QListWidgetItem;
@@ -119,6 +190,7 @@ void MenuContentList::onTileChanged(QWidget* tile, const QString& title, int tit
     const int row = rowOfTile(tile);
     if (row < 0)
         return;
+    const OneChange changed(this);
     QListWidgetItem* entry = item(row);
     entry->setData(TitleRole, title);
     entry->setData(TitleTypeRole, titleType);
@@ -150,6 +222,8 @@ void MenuContentList::startDrag(Qt::DropActions)
         drag->setPixmap(picture);
         drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
     }
+    // The move is a drop of a copy and the removal of the original.
+    const OneChange moved(this);
     if (runDrag(drag) == Qt::MoveAction) {
         const int row = this->row(dragged);
         if (row >= 0)

@@ -17,12 +17,22 @@ public:
     enum LinkType { UrlLink = 0, MailLink = 1, TelLink = 2 };
 
     MenuContentList(int tileWidth, int tileHeight, QWidget* parent = nullptr);
+    ~MenuContentList() override;
 
     // Row -1 appends. Title type -1 makes the add tile.
     QListWidgetItem* addContentItem(const QString& title, int titleType, const QString& detail, int linkType,
                                     int row = -1);
     // Entries without the add tile.
     int entryCount() const;
+    // The entries as the tour settings store keeps them: four strings each
+    // (title, "pic" or "text", address, "url", "mail" or "tel").
+    QStringList storedEntries() const;
+    // Shows the stored entries, ended by the add tile, unless it shows them already.
+    void showStoredEntries(const QStringList& entries);
+
+signals:
+    // An entry was added, removed, moved or changed.
+    void entriesChanged();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
@@ -42,11 +52,26 @@ private:
     void onTileChanged(QWidget* tile, const QString& title, int titleType, const QString& detail, int linkType);
     int rowOfTile(QWidget* tile) const;
     void forgetDropPosition();
+    // entriesChanged, unless a change of several steps is still under way.
+    void reportChange();
+
+    // A change of several steps reports itself once, when it ends.
+    class OneChange
+    {
+    public:
+        explicit OneChange(MenuContentList* list, bool report = true);
+        ~OneChange();
+
+    private:
+        MenuContentList* m_list;
+        bool m_report;
+    };
 
     int m_tileWidth;
     int m_tileHeight;
     int m_dropRow = -1;
     QLabel* m_dropIndicator = nullptr;
+    int m_openChanges = 0;
 };
 
 #endif // MENUCONTENTLIST_H

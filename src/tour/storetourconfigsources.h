@@ -19,13 +19,12 @@ public:
     using SceneListFunction = std::function<Json::Value(PublishFiles* publish)>;
 
     StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList);
-    // The skin fragments come from the skin page's choices.
+    // The skin fragments as given.
     StoreTourConfigSources(const MainDlgConfig* store, SceneListFunction sceneList, const TourSkinFragments& skin);
 
     // The open project's sources: the scene list from the model (in the scenes
     // page's order) and the skin and publish settings as the store holds
-    // them, where the pages copy what they show (the main window copies them
-    // before it writes and whenever the user leaves a page). workingFolder:
+    // them, which the pages change as the user edits. workingFolder:
     // the folder whose Custom/btn holds the chosen custom button set, the
     // current folder when empty.
     static StoreTourConfigSources forOpenProject(const MainDlgConfig* store,

@@ -375,9 +375,8 @@ void ThreadObject::removeSlicedSources()
     // has to show whole, and a run that ends earlier leaves the project as
     // it was.
     for (SceneManage* scene : qAsConst(m_slicedScenes)) {
-        SCENE_DATA* data = scene->getData();
-        data->sliced = true;
-        removeSlicedSource(scene, sceneFolderOf(scene, m_projectDir) + QLatin1Char('/') + data->imageName);
+        scene->markSliced();
+        removeSlicedSource(scene, sceneFolderOf(scene, m_projectDir) + QLatin1Char('/') + scene->getData()->imageName);
     }
     m_slicedScenes.clear();
 }

@@ -7,10 +7,11 @@
 
 class PublishFiles;
 
-// Where the tour configuration's fragments come from: the scenes page, the
-// skin page and the publish settings page each own some of them. Builders
-// given a publish list build the fragment for the published tour and add
-// the files it refers to; with null they build it for the preview.
+// Where the tour configuration's fragments come from: the scene list, the
+// publish settings and the skin. The program takes them from the model and
+// the tour settings store (StoreTourConfigSources), never from a page.
+// Builders given a publish list build the fragment for the published tour and
+// add the files it refers to; with null they build it for the preview.
 class TourConfigSources
 {
 public:

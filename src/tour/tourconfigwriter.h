@@ -11,8 +11,8 @@
 class TourConfigSources;
 
 // Writes the tour configuration <project>/Config/config.txt that the player
-// reads: one JSON document assembled from the project model and the pages'
-// fragments, encoded (tourconfigcodec.h) and saved as a whole or not at all.
+// reads: one JSON document assembled from the project model and the tour
+// settings store, encoded (tourconfigcodec.h) and saved as a whole or not at all.
 //
 // Use, with the open project in ProjectManger:
 //
@@ -23,8 +23,8 @@ class TourConfigSources;
 //         report(writer.errorString());
 //
 // StoreTourConfigSources (storetourconfigsources.h) takes the scene list from
-// the model and every other fragment from the tour settings store, where the
-// skin and publish pages copy what they show. A publish build also lists the
+// the model and every other fragment from the tour settings store, which the
+// skin and publish pages change as the user edits. A publish build also lists the
 // files the tour needs (publishFiles()): config.txt and the two radar
 // pictures of the application's HotPoint folder, then what the builders
 // refer to; the publish worker (ThreadObject) copies them into the output

@@ -9,7 +9,7 @@
 class PublishFiles;
 
 // The publish settings' fragments of the tour configuration, built from the
-// values the publish settings page holds.
+// values the tour settings store holds.
 class TourPublishFragments
 {
     Q_DECLARE_TR_FUNCTIONS(ZLVSetIssueWidget)

@@ -63,17 +63,25 @@ Json::Value picture(const QString& src, const QString& hover, const QString& tit
 // The checked phone buttons in the skin page's order, keeping the first five.
 void limitPhoneButtons(PhoneNavFlags* phone)
 {
-    bool* buttons[] = {&phone->VRModel,   &phone->gyroscope,     &phone->reset,     &phone->map,
-                       &phone->thumbnail, &phone->previousScene, &phone->nextScene, &phone->littlePlanet};
     int checked = 0;
-    for (bool* button : buttons) {
-        if (!*button)
+    for (const NavButton<PhoneNavFlags>& button : NavButtons::phone().buttons) {
+        bool& shown = phone->*button.flag;
+        if (!shown)
             continue;
         if (checked == TourSkinFragments::kPhoneButtonLimit)
-            *button = false;
+            shown = false;
         else
             ++checked;
     }
+}
+
+template <typename Flags>
+Json::Value buttonsJson(const NavDevice<Flags>& device, const Flags& flags)
+{
+    Json::Value out(Json::objectValue);
+    for (const NavButton<Flags>& button : device.buttons)
+        out[button.key] = flags.*button.flag;
+    return out;
 }
 
 } // namespace
@@ -81,19 +89,9 @@ void limitPhoneButtons(PhoneNavFlags* phone)
 TourSkinState TourSkinState::pageDefaults()
 {
     TourSkinState state;
-    state.pc = {true, true, true, true, true, true, true, true, true, true, true, true, true};
-    state.phone.type = true;
-    state.phone.VRModel = true;
-    state.phone.gyroscope = true;
-    state.phone.map = true;
-    state.phone.thumbnail = true;
-    state.phone.littlePlanet = true;
-    state.pad.type = true;
-    state.pad.gyroscope = true;
-    state.pad.reset = true;
-    state.pad.map = true;
-    state.pad.thumbnail = true;
-    state.pad.littlePlanet = true;
+    state.pc = NavButtons::pc().defaults;
+    state.phone = NavButtons::phone().defaults;
+    state.pad = NavButtons::pad().defaults;
     state.uiLayout = 4;
     state.menuList = MainDlgConfig::defaultMenuEntries();
     return state;
@@ -130,46 +128,10 @@ TourSkinFragments::TourSkinFragments(const TourSkinState& state, const QString& 
 
 Json::Value TourSkinFragments::buttonJson() const
 {
-    const PcNavFlags& pc = m_state.pc;
-    Json::Value pcJson(Json::objectValue);
-    pcJson["previousScene"] = pc.previousScene;
-    pcJson["nextScene"] = pc.nextScene;
-    pcJson["reset"] = pc.reset;
-    pcJson["map"] = pc.map;
-    pcJson["thumbnail"] = pc.thumbnail;
-    pcJson["zoomin"] = pc.zoomin;
-    pcJson["zoomout"] = pc.zoomout;
-    pcJson["left"] = pc.left;
-    pcJson["right"] = pc.right;
-    pcJson["up"] = pc.up;
-    pcJson["down"] = pc.down;
-    pcJson["auto"] = pc.autoRotate;
-
-    const PhoneNavFlags& phone = m_state.phone;
-    Json::Value phoneJson(Json::objectValue);
-    phoneJson["VRModel"] = phone.VRModel;
-    phoneJson["gyroscope"] = phone.gyroscope;
-    phoneJson["reset"] = phone.reset;
-    phoneJson["map"] = phone.map;
-    phoneJson["thumbnail"] = phone.thumbnail;
-    phoneJson["previousScene"] = phone.previousScene;
-    phoneJson["nextScene"] = phone.nextScene;
-    phoneJson["littlePlanet"] = phone.littlePlanet;
-
-    const PadNavFlags& pad = m_state.pad;
-    Json::Value padJson(Json::objectValue);
-    padJson["gyroscope"] = pad.gyroscope;
-    padJson["reset"] = pad.reset;
-    padJson["map"] = pad.map;
-    padJson["thumbnail"] = pad.thumbnail;
-    padJson["previousScene"] = pad.previousScene;
-    padJson["nextScene"] = pad.nextScene;
-    padJson["littlePlanet"] = pad.littlePlanet;
-
     Json::Value out(Json::objectValue);
-    out["pc"] = pcJson;
-    out["phone"] = phoneJson;
-    out["pad"] = padJson;
+    out[NavButtons::pc().key] = buttonsJson(NavButtons::pc(), m_state.pc);
+    out[NavButtons::phone().key] = buttonsJson(NavButtons::phone(), m_state.phone);
+    out[NavButtons::pad().key] = buttonsJson(NavButtons::pad(), m_state.pad);
     return out;
 }
 
@@ -215,9 +177,9 @@ Json::Value TourSkinFragments::iconsJson(PublishFiles* publish) const
                                  tr("right shift hotspot image"));
 
     Json::Value phone(Json::objectValue);
-    for (const char* key : {"previousScene", "nextScene", "reset", "map", "thumbnail", "VRModel", "gyroscope",
-                            "littlePlanet", "hideNavBtn"})
-        phone[key] = out[key];
+    for (const NavButton<PhoneNavFlags>& button : NavButtons::phone().buttons)
+        phone[button.key] = out[button.key];
+    phone["hideNavBtn"] = out["hideNavBtn"];
     out["phone"] = phone;
     Json::Value pad(Json::objectValue);
     pad["hideNavBtn"] = out["hideNavBtn"];
@@ -268,20 +230,15 @@ Json::Value TourSkinFragments::menuJson(PublishFiles* publish) const
 
 bool TourSkinFragments::pcNavVisible() const
 {
-    const PcNavFlags& f = m_state.pc;
-    return f.previousScene || f.nextScene || f.reset || f.map || f.thumbnail || f.zoomin || f.zoomout || f.left
-        || f.right || f.up || f.down || f.autoRotate;
+    return NavButtons::pc().anyButtonShown(m_state.pc);
 }
 
 bool TourSkinFragments::phoneNavVisible() const
 {
-    const PhoneNavFlags& f = m_state.phone;
-    return f.VRModel || f.gyroscope || f.reset || f.littlePlanet || f.map || f.thumbnail || f.previousScene
-        || f.nextScene;
+    return NavButtons::phone().anyButtonShown(m_state.phone);
 }
 
 bool TourSkinFragments::padNavVisible() const
 {
-    const PadNavFlags& f = m_state.pad;
-    return f.gyroscope || f.reset || f.map || f.littlePlanet || f.thumbnail || f.previousScene || f.nextScene;
+    return NavButtons::pad().anyButtonShown(m_state.pad);
 }

@@ -31,9 +31,10 @@ struct TourSkinState
     // name no choice become 0 and at most five phone buttons stay checked.
     // A store that read no settings file gives pageDefaults().
     static TourSkinState fromStore(const MainDlgConfig& store);
-    // As fromStore(), also for a store that read no settings file: the skin
-    // page copies its choices into the store when a project is loaded, so
-    // in the running program the store always holds what the page shows.
+    // As fromStore(), also for a store that read no settings file: once a
+    // project's settings are read the store is settled to what the skin page
+    // shows (MainDlgConfig::settleSkinSettings), so in the running program it
+    // holds a new project's skin already.
     static TourSkinState fromStoredValues(const MainDlgConfig& store);
 };
 

@@ -172,7 +172,7 @@ void WebMenuContentDlg::on_pbIcon_clicked()
                                                       tr("Image File (*.jpg *.png *.bmp *.jpeg)"));
     if (path.isEmpty())
         return;
-    project->m_imagePath = path;
+    project->setImagePath(path);
     usePicture(path);
 }
 

@@ -10,6 +10,7 @@
 #include "menulogofile.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
+#include "tourskinfragments.h"
 #include "zlvfileutils.h"
 #include "zlvskin.h"
 
@@ -27,6 +28,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -36,44 +38,6 @@ namespace {
 
 enum Device { PC = 0, Phone = 1, Pad = 2 };
 
-const char* const kPcTexts[] = {
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Navigation buttons for computer"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Previous scene"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Next scene"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"),
-    // These boxes drive the keys zoomin and zoomout, in that order.
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom in"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Zoom out"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the left"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Rotate to the right"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Up"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Down"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Auto rotate")};
-const char* const kPhoneTexts[] = {
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Navigation buttons for smartphone（at most 5)"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "VR mode"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Gyro"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Previous scene"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Next scene"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Little planet")};
-const char* const kPadTexts[] = {
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Navigation buttons for tablet"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Gyro"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Reset"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Map"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Thumbnail"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Previous scene"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Next scene"),
-    QT_TRANSLATE_NOOP("ZLVMakeXconfig", "Little planet")};
-
-const int kPcBoxes = 13;
-const int kPhoneBoxes = 9;
-const int kPadBoxes = 8;
 const QSize kTileSize(290, 190);
 
 // Gallery pictures: skin/image/<area>/<device>/<name><id><suffix>.
@@ -118,6 +82,14 @@ protected:
     }
 };
 
+template <typename Flags>
+void showNavTexts(const QList<QCheckBox*>& boxes, const NavDevice<Flags>& device)
+{
+    boxes.at(0)->setText(QCoreApplication::translate("ZLVMakeXconfig", device.title));
+    for (int i = 1; i < boxes.size(); ++i)
+        boxes.at(i)->setText(QCoreApplication::translate("ZLVMakeXconfig", device.buttons.at(i - 1).text));
+}
+
 QRadioButton* radioUnder(QWidget* picture, QVBoxLayout* box)
 {
     auto* radio = new QRadioButton;
@@ -130,44 +102,57 @@ QRadioButton* radioUnder(QWidget* picture, QVBoxLayout* box)
 
 ZLVMakeXconfig::ZLVMakeXconfig(QWidget* parent)
     : QWidget(parent)
+    , m_store(MainDlgConfig::instance())
 {
     setObjectName(QStringLiteral("ZLVMakeXconfig"));
     setAttribute(Qt::WA_StyledBackground);
     buildForm();
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("makeXconfig.qss")));
-    m_store = MainDlgConfig::instance();
 
     initButtonStyles();
+    connect(m_styleGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && !m_showing)
+            m_store->setButtonStyle(id);
+    });
     for (int device : {PC, Pad, Phone})
         initUILayouts(device);
-    m_layoutGroups.first()->button(0)->setChecked(true);
     on_pbLayoutPC_clicked();
 
     m_menuPosGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         m_menuPosGroup->addButton(m_menuPos[i], i);
-    m_menuPos[0]->setChecked(true);
+    connect(m_menuPosGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked && !m_showing)
+            m_store->setMenuPosition(id);
+    });
 
     for (int device : {PC, Phone, Pad})
         initMenuStyles(device);
-    m_menuStyleGroups.first()->button(0)->setChecked(true);
     on_pbMenuStylePC_clicked();
 
-    for (int i = 1; i < kPhoneBoxes; ++i) {
-        QCheckBox* box = m_phoneBoxes.at(i);
-        connect(box, &QCheckBox::toggled, this, [this, box](bool checked) { setPhoneButtonChecked(box, checked); });
-    }
+    m_menuList = new MenuContentList(290, 110, m_frmMenuContent);
+    m_frmMenuContent->layout()->addWidget(m_menuList);
+    connect(m_menuList, &MenuContentList::entriesChanged, this, [this] {
+        if (m_showing)
+            return;
+        // The list shows its own change already.
+        const QScopedValueRollback<bool> fromList(m_menuListChanging, true);
+        m_store->setMenuEntries(m_menuList->storedEntries());
+    });
+
+    connectNavBoxes();
     connect(m_store, &MainDlgConfig::sigLoadEnd, this, &ZLVMakeXconfig::onLoadData);
+    connect(ProjectManger::instance(), &ProjectManger::sigModelChanged, this, &ZLVMakeXconfig::onModelChanged);
     retranslate();
     QMetaObject::connectSlotsByName(this);
-    m_pcBoxes.at(3)->hide();
-    m_phoneBoxes.at(3)->hide();
-    m_padBoxes.at(2)->hide();
+    showStore();
 }
 
 // ---------------------------------------------------------------- form
 
-QFrame* ZLVMakeXconfig::buildNavFrame(const char* name, const char* prefix, int boxes, QList<QCheckBox*>* list)
+template <typename Flags>
+QFrame* ZLVMakeXconfig::buildNavFrame(const char* name, const char* prefix, const NavDevice<Flags>& device,
+                                      QList<QCheckBox*>* list)
 {
     auto* frame = new QFrame(this);
     frame->setObjectName(QLatin1String(name));
@@ -177,15 +162,17 @@ QFrame* ZLVMakeXconfig::buildNavFrame(const char* name, const char* prefix, int 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(8);
-    // The hidden Reset box stands outside the grid, so it leaves no gap.
-    const int hidden = QLatin1String(prefix) == QLatin1String("chbpanel_") ? 2 : 3;
-    const int perRow = (boxes - 1) / 2;
+    const int perRow = int(device.buttons.size()) / 2;
     int cell = 0;
-    for (int i = 0; i < boxes; ++i) {
+    for (int i = 0; i <= int(device.buttons.size()); ++i) {
         auto* box = new QCheckBox(frame);
         box->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
         list->append(box);
-        if (i == 0 || i == hidden) {
+        // The Reset box is not offered; it stands outside the grid, so it leaves no gap.
+        const bool reset = i > 0 && QLatin1String(device.buttons.at(i - 1).key) == QLatin1String("reset");
+        if (reset)
+            box->hide();
+        if (i == 0 || reset) {
             layout->addWidget(box);
         } else {
             grid->addWidget(box, cell / perRow, cell % perRow);
@@ -245,9 +232,9 @@ void ZLVMakeXconfig::buildForm()
     page->setContentsMargins(24, 24, 24, 24);
     page->setSpacing(12);
 
-    page->addWidget(buildNavFrame("pcNavBar", "chbpc_", kPcBoxes, &m_pcBoxes));
-    page->addWidget(buildNavFrame("phoneNavBar", "chbphone_", kPhoneBoxes, &m_phoneBoxes));
-    page->addWidget(buildNavFrame("panelNavBar", "chbpanel_", kPadBoxes, &m_padBoxes));
+    page->addWidget(buildNavFrame("pcNavBar", "chbpc_", NavButtons::pc(), &m_pcBoxes));
+    page->addWidget(buildNavFrame("phoneNavBar", "chbphone_", NavButtons::phone(), &m_phoneBoxes));
+    page->addWidget(buildNavFrame("panelNavBar", "chbpanel_", NavButtons::pad(), &m_padBoxes));
 
     m_lbIconStyle = new QLabel(this);
     m_lbIconStyle->setObjectName(QStringLiteral("lbIconStyle"));
@@ -301,12 +288,9 @@ void ZLVMakeXconfig::buildForm()
 
 void ZLVMakeXconfig::retranslate()
 {
-    for (int i = 0; i < kPcBoxes; ++i)
-        m_pcBoxes.at(i)->setText(tr(kPcTexts[i]));
-    for (int i = 0; i < kPhoneBoxes; ++i)
-        m_phoneBoxes.at(i)->setText(tr(kPhoneTexts[i]));
-    for (int i = 0; i < kPadBoxes; ++i)
-        m_padBoxes.at(i)->setText(tr(kPadTexts[i]));
+    showNavTexts(m_pcBoxes, NavButtons::pc());
+    showNavTexts(m_phoneBoxes, NavButtons::phone());
+    showNavTexts(m_padBoxes, NavButtons::pad());
     m_lbIconStyle->setText(tr("Buttons Style"));
     m_lbUILayout->setText(tr("UI Layout"));
     m_lbMenu->setText(tr("Menu Content"));
@@ -440,8 +424,11 @@ void ZLVMakeXconfig::initUILayouts(int device)
         m_layoutGroups.append(nullptr);
     m_layoutGroups[device] = group;
     connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            syncGroups(m_layoutGroups, id);
+        if (!checked)
+            return;
+        syncGroups(m_layoutGroups, id);
+        if (!m_showing)
+            m_store->setUiLayout(id);
     });
 }
 
@@ -464,8 +451,11 @@ void ZLVMakeXconfig::initMenuStyles(int device)
         m_menuStyleGroups.append(nullptr);
     m_menuStyleGroups[device] = group;
     connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked)
-            syncGroups(m_menuStyleGroups, id);
+        if (!checked)
+            return;
+        syncGroups(m_menuStyleGroups, id);
+        if (!m_showing)
+            m_store->setMenuStyle(id);
     });
 }
 
@@ -561,55 +551,45 @@ void ZLVMakeXconfig::showHoverPreview(QWidget* tile)
 
 // ---------------------------------------------------------------- navigation buttons
 
-void ZLVMakeXconfig::on_chbpc_0_stateChanged(int state)
+void ZLVMakeXconfig::connectNavBoxes()
 {
-    if (state == Qt::PartiallyChecked)
-        return;
-    for (int i = 1; i < kPcBoxes; ++i)
-        m_pcBoxes.at(i)->setChecked(state == Qt::Checked);
+    connect(m_pcBoxes.at(0), &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_showing)
+            m_store->setPcShown(on);
+    });
+    for (int i = 1; i < m_pcBoxes.size(); ++i) {
+        const char* key = NavButtons::pc().buttons.at(i - 1).key;
+        connect(m_pcBoxes.at(i), &QCheckBox::toggled, this, [this, key](bool on) {
+            if (!m_showing)
+                m_store->setPcButton(key, on);
+        });
+    }
+    connect(m_phoneBoxes.at(0), &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_showing)
+            m_store->setPhoneShown(on);
+    });
+    for (int i = 1; i < m_phoneBoxes.size(); ++i)
+        connect(m_phoneBoxes.at(i), &QCheckBox::toggled, this, [this, i](bool on) { onPhoneButtonToggled(i, on); });
+    connect(m_padBoxes.at(0), &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_showing)
+            m_store->setPadShown(on);
+    });
+    for (int i = 1; i < m_padBoxes.size(); ++i) {
+        const char* key = NavButtons::pad().buttons.at(i - 1).key;
+        connect(m_padBoxes.at(i), &QCheckBox::toggled, this, [this, key](bool on) {
+            if (!m_showing)
+                m_store->setPadButton(key, on);
+        });
+    }
 }
 
-void ZLVMakeXconfig::on_chbpanel_0_stateChanged(int state)
+void ZLVMakeXconfig::onPhoneButtonToggled(int index, bool checked)
 {
-    for (int i = 1; i < kPadBoxes; ++i)
-        m_padBoxes.at(i)->setChecked(state == Qt::Checked);
-}
-
-void ZLVMakeXconfig::on_chbphone_0_stateChanged(int state)
-{
-    const bool on = state == Qt::Checked;
-    for (int i = 1; i < kPhoneBoxes; ++i) {
-        const bool wanted = on && (i == 1 || i == 2 || i == 4 || i == 5 || i == 8);
-        QSignalBlocker block(m_phoneBoxes.at(i));
-        m_phoneBoxes.at(i)->setChecked(wanted);
-    }
-    // The five buttons the master checks are exactly the list.
-    m_checkedPhone.clear();
-    for (int i = 1; i < kPhoneBoxes; ++i) {
-        if (m_phoneBoxes.at(i)->isChecked())
-            m_checkedPhone.append(m_phoneBoxes.at(i));
-    }
-}
-
-void ZLVMakeXconfig::setPhoneButtonChecked(QCheckBox* box, bool checked)
-{
-    QSignalBlocker block(box);
-    if (!checked) {
-        box->setChecked(false);
-        m_checkedPhone.removeAll(box);
+    if (m_showing || m_store->setPhoneButton(NavButtons::phone().buttons.at(index - 1).key, checked))
         return;
-    }
-    if (m_checkedPhone.contains(box)) {
-        box->setChecked(true);
-        return;
-    }
-    if (m_checkedPhone.size() >= TourSkinFragments::kPhoneButtonLimit) {
-        box->setChecked(false);
-        showMessage(tr("tishi"), tr("more than five"), tr("sure"));
-        return;
-    }
-    m_checkedPhone.append(box);
-    box->setChecked(true);
+    // The box goes back to what the store refused to change.
+    showStore();
+    showMessage(tr("tishi"), tr("more than five"), tr("sure"));
 }
 
 int ZLVMakeXconfig::showMessage(const QString& title, const QString& text, const QString& button)
@@ -618,217 +598,44 @@ int ZLVMakeXconfig::showMessage(const QString& title, const QString& text, const
     return box->exec();
 }
 
-// ---------------------------------------------------------------- load and save
+// ---------------------------------------------------------------- the store
 
 void ZLVMakeXconfig::onLoadData()
 {
-    m_checkedPhone.clear();
-    loadFromConfig();
+    const int phoneButtonsTakenOff = m_store->settleSkinSettings();
+    showStore();
+    for (int i = 0; i < phoneButtonsTakenOff; ++i)
+        showMessage(tr("tishi"), tr("more than five"), tr("sure"));
 }
 
-void ZLVMakeXconfig::loadFromConfig()
+void ZLVMakeXconfig::onModelChanged(const ModelChange& change)
 {
-    if (!m_store->m_loaded) {
-        loadDefaults();
-        return;
-    }
-    const PcNavFlags& pc = m_store->m_pc;
-    m_pcBoxes.at(0)->setChecked(pc.type);
-    const bool pcFlags[] = {pc.previousScene, pc.nextScene, pc.reset, pc.map,  pc.thumbnail, pc.zoomin,
-                            pc.zoomout,       pc.left,      pc.right, pc.up,   pc.down,      pc.autoRotate};
-    for (int i = 1; i < kPcBoxes; ++i)
-        m_pcBoxes.at(i)->setChecked(pcFlags[i - 1]);
-
-    const PhoneNavFlags& phone = m_store->m_phone;
-    m_phoneBoxes.at(0)->setChecked(phone.type);
-    m_checkedPhone.clear();
-    const bool phoneFlags[] = {phone.VRModel,   phone.gyroscope,     phone.reset,     phone.map,
-                               phone.thumbnail, phone.previousScene, phone.nextScene, phone.littlePlanet};
-    for (int i = 1; i < kPhoneBoxes; ++i)
-        setPhoneButtonChecked(m_phoneBoxes.at(i), phoneFlags[i - 1]);
-
-    const PadNavFlags& pad = m_store->m_pad;
-    m_padBoxes.at(0)->setChecked(pad.type);
-    const bool padFlags[] = {pad.gyroscope,     pad.reset,     pad.map,         pad.thumbnail,
-                             pad.previousScene, pad.nextScene, pad.littlePlanet};
-    for (int i = 1; i < kPadBoxes; ++i)
-        m_padBoxes.at(i)->setChecked(padFlags[i - 1]);
-
-    // A saved style whose set is gone selects the first built-in style.
-    QAbstractButton* style = m_styleGroup->button(m_store->m_iconStyle);
-    (style ? style : m_styleGroup->button(0))->setChecked(true);
-    auto choose = [](QButtonGroup* group, int id, int count) { group->button(id >= 0 && id < count ? id : 0)->setChecked(true); };
-    choose(m_layoutGroups.at(PC), m_store->m_uiLayout, TourSkinFragments::kUiLayouts);
-    choose(m_menuPosGroup, m_store->m_menuPos, TourSkinFragments::kMenuPositions);
-    choose(m_menuStyleGroups.at(PC), m_store->m_menuStyle, TourSkinFragments::kMenuStyles);
-    loadMenuContent();
+    if (change.subject == ModelChange::Subject::TourSettings)
+        showStore();
 }
 
-void ZLVMakeXconfig::loadDefaults()
+template <typename Flags>
+void ZLVMakeXconfig::showNavFlags(const QList<QCheckBox*>& boxes, const NavDevice<Flags>& device, const Flags& flags)
 {
-    const TourSkinState defaults = TourSkinState::pageDefaults();
-    for (QCheckBox* box : qAsConst(m_pcBoxes))
-        box->setChecked(true);
-    m_phoneBoxes.at(0)->setChecked(true);
-    m_checkedPhone.clear();
-    const PhoneNavFlags& phone = defaults.phone;
-    const bool phoneFlags[] = {phone.VRModel,   phone.gyroscope,     phone.reset,     phone.map,
-                               phone.thumbnail, phone.previousScene, phone.nextScene, phone.littlePlanet};
-    for (int i = 1; i < kPhoneBoxes; ++i)
-        setPhoneButtonChecked(m_phoneBoxes.at(i), phoneFlags[i - 1]);
-    m_padBoxes.at(0)->setChecked(true);
-    const PadNavFlags& pad = defaults.pad;
-    const bool padFlags[] = {pad.gyroscope,     pad.reset,     pad.map,         pad.thumbnail,
-                             pad.previousScene, pad.nextScene, pad.littlePlanet};
-    for (int i = 1; i < kPadBoxes; ++i)
-        m_padBoxes.at(i)->setChecked(padFlags[i - 1]);
-    m_styleGroup->button(defaults.buttonStyle)->setChecked(true);
-    m_layoutGroups.at(PC)->button(defaults.uiLayout)->setChecked(true);
-    m_menuPosGroup->button(defaults.menuPos)->setChecked(true);
-    m_menuStyleGroups.at(PC)->button(defaults.menuStyle)->setChecked(true);
-    loadDefaultMenuContent();
+    boxes.at(0)->setChecked(flags.type);
+    for (int i = 1; i < boxes.size(); ++i)
+        boxes.at(i)->setChecked(flags.*device.buttons.at(i - 1).flag);
 }
 
-void ZLVMakeXconfig::ensureMenuList()
+void ZLVMakeXconfig::showStore()
 {
-    if (!m_menuList) {
-        m_menuList = new MenuContentList(290, 110, m_frmMenuContent);
-        m_frmMenuContent->layout()->addWidget(m_menuList);
-    }
-    m_menuList->clear();
-}
-
-void ZLVMakeXconfig::loadMenuContent()
-{
-    ensureMenuList();
-    const QStringList& list = m_store->m_menuList;
-    for (int i = 0; i + 3 < list.size(); i += 4) {
-        const int titleType = list.at(i + 1) == QLatin1String("pic") ? MenuContentList::PictureTitle
-                                                                     : MenuContentList::TextTitle;
-        int linkType = MenuContentList::UrlLink;
-        if (list.at(i + 3) == QLatin1String("mail"))
-            linkType = MenuContentList::MailLink;
-        else if (list.at(i + 3) == QLatin1String("tel"))
-            linkType = MenuContentList::TelLink;
-        m_menuList->addContentItem(list.at(i), titleType, list.at(i + 2), linkType);
-    }
-    m_menuList->addContentItem(QString(), MenuContentList::AddTileType, QString(), MenuContentList::UrlLink);
-}
-
-void ZLVMakeXconfig::loadDefaultMenuContent()
-{
-    // The default menu shows the default logo: the project gets its own copy,
-    // leaving a logo the author put there alone.
-    const QString logo = ProjectManger::instance()->m_projectDir + QStringLiteral("/Logo/zlv_logo.png");
-    if (ProjectManger::instance()->isProjectOpen() && !QFileInfo::exists(logo))
-        MainDlgConfig::copyDefaultLogo();
-    const QStringList saved = m_store->m_menuList;
-    m_store->m_menuList = MainDlgConfig::defaultMenuEntries();
-    loadMenuContent();
-    m_store->m_menuList = saved;
-}
-
-void ZLVMakeXconfig::saveToConfig()
-{
-    const TourSkinState state = skinState();
-    m_store->m_pc = state.pc;
-    m_store->m_phone = state.phone;
-    m_store->m_pad = state.pad;
-    m_store->m_iconStyleName.clear();
-    m_store->m_iconStyle = state.buttonStyle;
-    m_store->m_uiLayout = state.uiLayout;
-    m_store->m_menuPos = state.menuPos;
-    m_store->m_menuStyle = state.menuStyle;
-    m_store->m_menuList = state.menuList;
-}
-
-TourSkinState ZLVMakeXconfig::skinState() const
-{
-    TourSkinState state;
-    auto on = [](const QList<QCheckBox*>& boxes, int i) { return boxes.at(i)->isChecked(); };
-    state.pc = {on(m_pcBoxes, 0), on(m_pcBoxes, 1), on(m_pcBoxes, 2),  on(m_pcBoxes, 3),  on(m_pcBoxes, 4),
-                on(m_pcBoxes, 5), on(m_pcBoxes, 6), on(m_pcBoxes, 7),  on(m_pcBoxes, 8),  on(m_pcBoxes, 9),
-                on(m_pcBoxes, 10), on(m_pcBoxes, 11), on(m_pcBoxes, 12)};
-    PhoneNavFlags& phone = state.phone;
-    phone.type = on(m_phoneBoxes, 0);
-    phone.VRModel = on(m_phoneBoxes, 1);
-    phone.gyroscope = on(m_phoneBoxes, 2);
-    phone.reset = on(m_phoneBoxes, 3);
-    phone.map = on(m_phoneBoxes, 4);
-    phone.thumbnail = on(m_phoneBoxes, 5);
-    phone.previousScene = on(m_phoneBoxes, 6);
-    phone.nextScene = on(m_phoneBoxes, 7);
-    phone.littlePlanet = on(m_phoneBoxes, 8);
-    PadNavFlags& pad = state.pad;
-    pad.type = on(m_padBoxes, 0);
-    pad.gyroscope = on(m_padBoxes, 1);
-    pad.reset = on(m_padBoxes, 2);
-    pad.map = on(m_padBoxes, 3);
-    pad.thumbnail = on(m_padBoxes, 4);
-    pad.previousScene = on(m_padBoxes, 5);
-    pad.nextScene = on(m_padBoxes, 6);
-    pad.littlePlanet = on(m_padBoxes, 7);
-    state.buttonStyle = m_styleGroup->checkedId();
-    state.uiLayout = m_layoutGroups.at(PC)->checkedId();
-    state.menuPos = m_menuPosGroup->checkedId();
-    state.menuStyle = m_menuStyleGroups.at(PC)->checkedId();
-    if (m_menuList) {
-        for (int row = 0; row < m_menuList->entryCount(); ++row) {
-            const QListWidgetItem* item = m_menuList->item(row);
-            const int linkType = item->data(MenuContentList::LinkTypeRole).toInt();
-            state.menuList << item->data(MenuContentList::TitleRole).toString()
-                           << (item->data(MenuContentList::TitleTypeRole).toInt() == MenuContentList::PictureTitle
-                                   ? QStringLiteral("pic")
-                                   : QStringLiteral("text"))
-                           << item->data(MenuContentList::DetailRole).toString()
-                           << (linkType == MenuContentList::MailLink  ? QStringLiteral("mail")
-                               : linkType == MenuContentList::TelLink ? QStringLiteral("tel")
-                                                                      : QStringLiteral("url"));
-        }
-    }
-    return state;
-}
-
-// ---------------------------------------------------------------- fragments
-
-TourSkinFragments ZLVMakeXconfig::skinFragments() const
-{
-    return TourSkinFragments(skinState(), chosenButtonSetHome());
-}
-
-Json::Value ZLVMakeXconfig::buttonJson() const
-{
-    return skinFragments().buttonJson();
-}
-
-Json::Value ZLVMakeXconfig::iconsJson(PublishFiles* publish) const
-{
-    return skinFragments().iconsJson(publish);
-}
-
-Json::Value ZLVMakeXconfig::menuJson(PublishFiles* publish) const
-{
-    return skinFragments().menuJson(publish);
-}
-
-int ZLVMakeXconfig::uiLayoutIndex() const
-{
-    return m_layoutGroups.at(PC)->checkedId();
-}
-
-bool ZLVMakeXconfig::pcNavVisible() const
-{
-    return skinFragments().pcNavVisible();
-}
-
-bool ZLVMakeXconfig::phoneNavVisible() const
-{
-    return skinFragments().phoneNavVisible();
-}
-
-bool ZLVMakeXconfig::padNavVisible() const
-{
-    return skinFragments().padNavVisible();
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    showNavFlags(m_pcBoxes, NavButtons::pc(), m_store->m_pc);
+    showNavFlags(m_phoneBoxes, NavButtons::phone(), m_store->m_phone);
+    showNavFlags(m_padBoxes, NavButtons::pad(), m_store->m_pad);
+    // Ids that name no choice show the first one until the store is settled.
+    const auto shownId = [](QButtonGroup* group, int id) { return group->button(id) ? id : 0; };
+    m_styleGroup->button(shownId(m_styleGroup, m_store->m_iconStyle))->setChecked(true);
+    syncGroups(m_layoutGroups, shownId(m_layoutGroups.at(PC), m_store->m_uiLayout));
+    m_menuPosGroup->button(shownId(m_menuPosGroup, m_store->m_menuPos))->setChecked(true);
+    syncGroups(m_menuStyleGroups, shownId(m_menuStyleGroups.at(PC), m_store->m_menuStyle));
+    if (!m_menuListChanging)
+        m_menuList->showStoredEntries(m_store->m_menuList);
 }
 
 // ---------------------------------------------------------------- custom button sets
@@ -846,7 +653,7 @@ ButtonSetFolders ZLVMakeXconfig::buttonSetFolders() const
 
 QString ZLVMakeXconfig::chosenButtonSetHome() const
 {
-    const int style = m_styleGroup->checkedId();
+    const int style = m_store->m_iconStyle;
     return style < TourSkinFragments::kBuiltInButtonStyles ? workingFolder() : buttonSetFolders().homeOf(style);
 }
 
@@ -919,7 +726,7 @@ bool ZLVMakeXconfig::importCustomSkin(const QString& zipPath)
         return false;
     }
     addCustomTile(setId, m_styleRow->indexOf(m_addTile));
-    ConfigData::instance()->m_skinCustoms.append(setId);
+    ConfigData::instance()->addSkinCustom(setId);
     return true;
 }
 
@@ -934,7 +741,7 @@ void ZLVMakeXconfig::deleteCustomSkin(int setId)
     QWidget* tile = radio->parentWidget();
     m_styleRow->removeWidget(tile);
     delete tile;
-    ConfigData::instance()->m_skinCustoms.removeOne(setId);
+    ConfigData::instance()->removeSkinCustom(setId);
 }
 
 void ZLVMakeXconfig::showCustomSkinInfo()

@@ -1,15 +1,13 @@
 #ifndef ZLVMAKEXCONFIG_H
 #define ZLVMAKEXCONFIG_H
 
-#include "tourskinfragments.h"
+#include "navbuttons.h"
 
 #include <QList>
 #include <QWidget>
 
-#include <json/value.h>
-
 class MainDlgConfig;
-class PublishFiles;
+struct ModelChange;
 class MenuContentList;
 class ButtonSetFolders;
 class QAbstractButton;
@@ -26,26 +24,15 @@ class QStackedWidget;
 
 // The skin page of the main window: the player's navigation buttons per
 // device, button style (built-in or an imported set), UI layout, menu style,
-// location and entries. It holds its state in its widgets, fills them from
-// the tour settings store on every load and copies them back before a save.
+// location and entries. It shows what the tour settings store holds and
+// changes the store through its methods, redrawing when the store says it
+// changed; once a project's settings are read it has the store settle them
+// to what the page can show.
 class ZLVMakeXconfig : public QWidget
 {
     Q_OBJECT
 public:
     explicit ZLVMakeXconfig(QWidget* parent = nullptr);
-
-    void saveToConfig();
-    TourSkinState skinState() const;
-    TourSkinFragments skinFragments() const;
-
-    // Fragments of the tour configuration.
-    Json::Value buttonJson() const;
-    Json::Value iconsJson(PublishFiles* publish) const;
-    Json::Value menuJson(PublishFiles* publish) const;
-    int uiLayoutIndex() const;
-    bool pcNavVisible() const;
-    bool phoneNavVisible() const;
-    bool padNavVisible() const;
 
     // Imports a ZIP of button pictures as a new style; false when refused.
     bool importCustomSkin(const QString& zipPath);
@@ -76,9 +63,6 @@ protected:
     virtual QString chooseZipFile();
 
 private slots:
-    void on_chbpc_0_stateChanged(int state);
-    void on_chbphone_0_stateChanged(int state);
-    void on_chbpanel_0_stateChanged(int state);
     void onLoadData();
     void onAddCustomSkin();
     void on_pbLayoutPC_clicked();
@@ -89,7 +73,9 @@ private slots:
     void on_pbMenuStylePad_clicked();
 
 private:
-    QFrame* buildNavFrame(const char* name, const char* prefix, int boxes, QList<QCheckBox*>* list);
+    template <typename Flags>
+    QFrame* buildNavFrame(const char* name, const char* prefix, const NavDevice<Flags>& device,
+                          QList<QCheckBox*>* list);
     QWidget* buildGallery(const char* contentsName, QHBoxLayout** row);
     QWidget* buildDeviceSwitch(QLabel** title, const char* names[3], QPushButton* buttons[3],
                                QStackedWidget** stack, const char* stackName);
@@ -104,12 +90,14 @@ private:
     void syncGroups(const QList<QButtonGroup*>& groups, int id);
     void showDevice(QStackedWidget* stack, QPushButton* const buttons[3], int page);
     void showHoverPreview(QWidget* tile);
-    void setPhoneButtonChecked(QCheckBox* box, bool checked);
-    void loadFromConfig();
-    void loadDefaults();
-    void loadMenuContent();
-    void loadDefaultMenuContent();
-    void ensureMenuList();
+    // The boxes' edits of the store.
+    void connectNavBoxes();
+    void onPhoneButtonToggled(int index, bool checked);
+    // Shows what the store holds; the controls' signals change nothing meanwhile.
+    void showStore();
+    template <typename Flags>
+    void showNavFlags(const QList<QCheckBox*>& boxes, const NavDevice<Flags>& device, const Flags& flags);
+    void onModelChanged(const ModelChange& change);
     int nextCustomSetId() const;
     ButtonSetFolders buttonSetFolders() const;
 
@@ -118,10 +106,13 @@ private:
     QString m_userDataFolder;
     QString m_lastZipFolder;
 
+    bool m_showing = false;
+    bool m_menuListChanging = false;
+
+    // The bar's box first, then one box per button of the device's table.
     QList<QCheckBox*> m_pcBoxes;     // chbpc_0 .. chbpc_12
     QList<QCheckBox*> m_phoneBoxes;  // chbphone_0 .. chbphone_8
     QList<QCheckBox*> m_padBoxes;    // chbpanel_0 .. chbpanel_7
-    QList<QCheckBox*> m_checkedPhone;
 
     QLabel* m_lbIconStyle = nullptr;
     QHBoxLayout* m_styleRow = nullptr;

@@ -8,7 +8,6 @@
 #include "placeholderaddress.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
-#include "tourpublishfragments.h"
 #include "zlvfileutils.h"
 
 #include <QDir>
@@ -16,13 +15,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 #include <QtDebug>
 
 namespace {
 
-const char* const kMakerSite = "https://www.zelvano.invalid/";
 const char* const kAccountPicture = "default-60_60.jpg";
 
 } // namespace
@@ -33,6 +33,8 @@ ZLVSetIssueWidget::ZLVSetIssueWidget(QWidget* parent)
     , m_config(MainDlgConfig::instance())
 {
     ui->setupUi(this);
+    // Filling the form is no edit.
+    const QScopedValueRollback<bool> building(m_showing, true);
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("issue.qss")));
     // The tour leaves out a right-click entry that leads nowhere: say so.
     connect(ui->leUnitLink, &QLineEdit::textChanged, this, [this](const QString& link) {
@@ -44,23 +46,20 @@ ZLVSetIssueWidget::ZLVSetIssueWidget(QWidget* parent)
     notePolicy.setRetainSizeWhenHidden(true);
     ui->lbUnitLinkNotPublished->setSizePolicy(notePolicy);
     ui->lbUnitLinkNotPublished->hide();
-    ui->leUnitLink->setText(QString::fromLatin1(kMakerSite));
-    ui->leLink->setText(QString::fromLatin1(kMakerSite));
-
-    ui->leFileName->setText(projectName());
-    ui->leIssueAdress->setText(projectOutputFolder());
-    ui->chbOpenOutput->setChecked(true);
+    ui->sbAutoRotate->setRange(MainDlgConfig::kMinIdleSeconds, MainDlgConfig::kMaxSeconds);
+    ui->sbNextScene->setRange(MainDlgConfig::kMinSceneSeconds, MainDlgConfig::kMaxSeconds);
     fillModeItems();
-    ui->comboPubMode->setCurrentIndex(ProjectManger::instance()->m_guideSetting.InitialDisplayMode ? 0 : 1);
     ui->frame_account->hide();
     connect(m_config, &MainDlgConfig::sigLoadEnd, this, &ZLVSetIssueWidget::onLoadData);
+    connect(ProjectManger::instance(), &ProjectManger::sigModelChanged, this, &ZLVSetIssueWidget::onModelChanged);
+    connectEdits();
 
     // The logo settings pass through the settings store but are not offered.
     const QList<QWidget*> logoControls{ui->lbUnit,    ui->leUnit,   ui->pbDirLogo, ui->lbShowLocal, ui->chbLeft,
                                        ui->chbCenter, ui->chbRight, ui->lbLink,   ui->leLink};
     for (QWidget* logoControl : logoControls)
         logoControl->hide();
-    m_ready = true;
+    showStore();
 }
 
 ZLVSetIssueWidget::~ZLVSetIssueWidget()
@@ -72,107 +71,132 @@ ZLVSetIssueWidget::~ZLVSetIssueWidget()
 
 QString ZLVSetIssueWidget::tourTitle() const
 {
-    return ui->leRoamTitle->text();
+    return m_config->m_roamingTitle;
 }
 
 QString ZLVSetIssueWidget::fileName() const
 {
-    const QString name = ui->leFileName->text();
+    const QString name = m_config->m_fileName;
     return name.isEmpty() ? QStringLiteral("issue") : name;
+}
+
+QString ZLVSetIssueWidget::publishDir() const
+{
+    return m_config->m_issueAddress;
 }
 
 bool ZLVSetIssueWidget::isUploadChecked() const
 {
-    return ui->chbIssueVR->isChecked();
+    return m_config->m_issueToVR;
 }
 
 bool ZLVSetIssueWidget::isOpenOutputChecked() const
 {
-    return ui->chbOpenOutput->isChecked();
+    return m_config->m_openOutput;
 }
 
-// ---------------------------------------------------------------- store
+// ---------------------------------------------------------------- the store
+
+void ZLVSetIssueWidget::connectText(QLineEdit* edit, void (MainDlgConfig::*set)(const QString&))
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, set](const QString& text) {
+        if (!m_showing)
+            (m_config->*set)(text);
+    });
+}
+
+void ZLVSetIssueWidget::connectEdits()
+{
+    connectText(ui->leRoamTitle, &MainDlgConfig::setTourTitle);
+    connectText(ui->leFileName, &MainDlgConfig::setOutputName);
+    connectText(ui->leIssueAdress, &MainDlgConfig::setPublishFolder);
+    connectText(ui->leBackgroundMusic, &MainDlgConfig::setMusicFile);
+    connectText(ui->leUnitName, &MainDlgConfig::setUnitName);
+    connectText(ui->leUnitLink, &MainDlgConfig::setUnitLink);
+    connectText(ui->leUnit, &MainDlgConfig::setLogoSource);
+    connectText(ui->leLink, &MainDlgConfig::setLogoLink);
+    const auto connectBox = [this](QAbstractButton* box, void (MainDlgConfig::*set)(bool)) {
+        connect(box, &QAbstractButton::toggled, this, [this, set](bool on) {
+            if (!m_showing)
+                (m_config->*set)(on);
+        });
+    };
+    connectBox(ui->chbBackMusic, &MainDlgConfig::setMusicLoops);
+    connectBox(ui->chbIssueVR, &MainDlgConfig::setUploadChosen);
+    connectBox(ui->chbOpenOutput, &MainDlgConfig::setOpenOutput);
+    connectBox(ui->chbAutoRotate, &MainDlgConfig::switchIdleRotation);
+    connectBox(ui->chbBackHor, &MainDlgConfig::setRestoreTilt);
+    connectBox(ui->chbDefaultFOV, &MainDlgConfig::setRestoreFov);
+    connectBox(ui->chbNextScene, &MainDlgConfig::setChangeScene);
+    for (QAbstractButton* box : {ui->chbLeft, ui->chbCenter, ui->chbRight}) {
+        connect(box, &QAbstractButton::toggled, this, [this] {
+            if (!m_showing)
+                m_config->setLogoPosition(logoPositionShown());
+        });
+    }
+    const auto valueChanged = QOverload<int>::of(&QSpinBox::valueChanged);
+    connect(ui->sbAutoRotate, valueChanged, this, [this](int seconds) {
+        if (!m_showing)
+            m_config->setIdleSeconds(seconds);
+    });
+    connect(ui->sbNextScene, valueChanged, this, [this](int seconds) {
+        if (!m_showing)
+            m_config->setSceneSeconds(seconds);
+    });
+}
+
+QString ZLVSetIssueWidget::logoPositionShown() const
+{
+    if (ui->chbLeft->isChecked())
+        return QStringLiteral("left");
+    if (!ui->chbCenter->isChecked() && ui->chbRight->isChecked())
+        return QStringLiteral("right");
+    return QStringLiteral("center");
+}
 
 void ZLVSetIssueWidget::onLoadData()
 {
-    const QString projectDir = ProjectManger::instance()->m_projectDir;
-    if (!m_config->m_loaded) {
-        ui->chbCenter->setChecked(true);
-        ui->chbLeft->setChecked(false);
-        ui->chbRight->setChecked(false);
-        ui->leUnit->clear();
-        ui->leLink->setText(QString::fromLatin1(kMakerSite));
-        ui->leUnitName->setText(tr("Orlavi"));
-        ui->leUnitLink->setText(QString::fromLatin1(kMakerSite));
-        fillFromStore();
-        ui->comboPubMode->setCurrentIndex(0);
-        return;
-    }
+    m_config->settlePublishSettings();
+    showStore();
+}
 
-    if (!m_config->m_logoSrc.isEmpty())
-        m_config->m_logoSrc = projectDir + QStringLiteral("/Logo/") + QFileInfo(m_config->m_logoSrc).fileName();
-    ui->leUnit->setText(m_config->m_logoSrc);
-    ui->leLink->setText(m_config->m_unitLink);
-    ui->leUnitName->setText(m_config->m_unitName);
-    ui->leUnitLink->setText(m_config->m_unitLink);
-    const QString position = m_config->m_logoPosition;
-    ui->chbLeft->setChecked(position == QLatin1String("left"));
-    ui->chbRight->setChecked(position == QLatin1String("right"));
-    ui->chbCenter->setChecked(position != QLatin1String("left") && position != QLatin1String("right"));
-    fillFromStore();
+void ZLVSetIssueWidget::onModelChanged(const ModelChange& change)
+{
+    if (change.subject == ModelChange::Subject::TourSettings || change.subject == ModelChange::Subject::Project)
+        showStore();
+}
+
+void ZLVSetIssueWidget::showStore()
+{
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    const MainDlgConfig& store = *m_config;
+    // A field that shows the value already keeps its cursor and selection.
+    const auto showText = [](QLineEdit* edit, const QString& text) {
+        if (edit->text() != text)
+            edit->setText(text);
+    };
+    showText(ui->leRoamTitle, store.m_roamingTitle);
+    showText(ui->leFileName, store.m_fileName);
+    showText(ui->leIssueAdress, store.m_issueAddress);
+    showText(ui->leBackgroundMusic, store.m_bgMusicSrc);
+    showText(ui->leUnitName, store.m_unitName);
+    showText(ui->leUnitLink, store.m_unitLink);
+    showText(ui->leUnit, store.m_logoSrc);
+    showText(ui->leLink, store.m_logoHref);
+    ui->chbLeft->setChecked(store.m_logoPosition == QLatin1String("left"));
+    ui->chbRight->setChecked(store.m_logoPosition == QLatin1String("right"));
+    ui->chbCenter->setChecked(!ui->chbLeft->isChecked() && !ui->chbRight->isChecked());
+    ui->chbBackMusic->setChecked(store.m_bgMusicLoop);
+    ui->chbIssueVR->setChecked(store.m_issueToVR);
+    ui->chbOpenOutput->setChecked(store.m_openOutput);
+    ui->chbAutoRotate->setChecked(store.m_lazyType);
+    ui->sbAutoRotate->setValue(store.m_lazyTime);
+    ui->chbBackHor->setChecked(store.m_changeTilt);
+    ui->chbDefaultFOV->setChecked(store.m_changeFov);
+    ui->chbNextScene->setChecked(store.m_changeScene);
+    ui->sbNextScene->setValue(store.m_changeSceneTime);
+    ui->frame_5->setVisible(store.m_lazyType);
     ui->comboPubMode->setCurrentIndex(ProjectManger::instance()->m_guideSetting.InitialDisplayMode ? 0 : 1);
-}
-
-// The fields that a new project and a stored one fill alike.
-void ZLVSetIssueWidget::fillFromStore()
-{
-    const QString title = m_config->m_roamingTitle;
-    ui->leRoamTitle->setText(title.isEmpty() ? projectName() : title);
-    if (m_config->m_issueAddress.isEmpty())
-        m_config->m_issueAddress = projectOutputFolder();
-    ui->leIssueAdress->setText(withSingleSlashes(QDir::fromNativeSeparators(m_config->m_issueAddress)));
-    if (m_config->m_fileName.isEmpty())
-        m_config->m_fileName = projectName();
-    ui->leFileName->setText(m_config->m_fileName);
-    ui->leBackgroundMusic->setText(m_config->m_bgMusicSrc);
-    ui->chbBackMusic->setChecked(m_config->m_bgMusicLoop);
-    ui->chbOpenOutput->setChecked(m_config->m_openOutput);
-    ui->chbAutoRotate->setChecked(m_config->m_lazyType);
-    ui->sbAutoRotate->setValue(m_config->m_lazyTime);
-    ui->chbBackHor->setChecked(m_config->m_changeTilt);
-    ui->chbDefaultFOV->setChecked(m_config->m_changeFov);
-    ui->chbNextScene->setChecked(m_config->m_changeScene);
-    ui->sbNextScene->setValue(m_config->m_changeSceneTime);
-    // Uploading is chosen anew for every run of the program.
-    ui->chbIssueVR->setChecked(false);
-    setAutoRotateShown(ui->chbAutoRotate->isChecked());
-}
-
-void ZLVSetIssueWidget::saveToConfig()
-{
-    if (ui->chbLeft->isChecked())
-        m_config->m_logoPosition = QStringLiteral("left");
-    else if (!ui->chbCenter->isChecked() && ui->chbRight->isChecked())
-        m_config->m_logoPosition = QStringLiteral("right");
-    else
-        m_config->m_logoPosition = QStringLiteral("center");
-    m_config->m_logoSrc = ui->leUnit->text();
-    m_config->m_logoHref = ui->leLink->text();
-    m_config->m_unitName = ui->leUnitName->text();
-    m_config->m_unitLink = ui->leUnitLink->text();
-    m_config->m_roamingTitle = ui->leRoamTitle->text();
-    m_config->m_issueAddress = ui->leIssueAdress->text();
-    m_config->m_fileName = ui->leFileName->text();
-    m_config->m_bgMusicSrc = ui->leBackgroundMusic->text();
-    m_config->m_bgMusicLoop = ui->chbBackMusic->isChecked();
-    m_config->m_issueToVR = ui->chbIssueVR->isChecked();
-    m_config->m_openOutput = ui->chbOpenOutput->isChecked();
-    m_config->m_lazyType = ui->chbAutoRotate->isChecked();
-    m_config->m_lazyTime = ui->sbAutoRotate->value();
-    m_config->m_changeTilt = ui->chbBackHor->isChecked();
-    m_config->m_changeFov = ui->chbDefaultFOV->isChecked();
-    m_config->m_changeScene = ui->chbNextScene->isChecked();
-    m_config->m_changeSceneTime = ui->sbNextScene->value();
 }
 
 // ---------------------------------------------------------------- validation
@@ -189,10 +213,10 @@ bool ZLVSetIssueWidget::checkPublishSettings()
 QString ZLVSetIssueWidget::publishSettingsProblem()
 {
     QString problem;
-    const QString folder = ui->leIssueAdress->text();
-    if (ui->leRoamTitle->text().isEmpty())
+    const QString folder = m_config->m_issueAddress;
+    if (m_config->m_roamingTitle.isEmpty())
         problem = tr("Roaming headlines cannot be empty!");
-    else if (ui->leFileName->text().isEmpty())
+    else if (m_config->m_fileName.isEmpty())
         problem = tr("file name cannot be empty!");
     else if (folder.isEmpty())
         problem = tr("issue Address error!");
@@ -217,30 +241,11 @@ QString ZLVSetIssueWidget::publishFolderProblem(const QString& folder) const
     // Inside the project only its own Output folder may take the tour;
     // folders are compared by whole path components ("<project>2" is not inside).
     if (!projectDir.isEmpty() && PublishPathRules::isSameOrInside(folder, projectDir)
-        && PublishPathRules::normalised(folder) != PublishPathRules::normalised(projectOutputFolder()))
+        && PublishPathRules::normalised(folder) != PublishPathRules::normalised(MainDlgConfig::projectOutputFolder()))
         return tr("issue Address error!");
     // The run deletes <folder>/<name> first: it must not be or hold the
     // project or the application.
-    return PublishPathRules::checkOutputFolder(folder, ui->leFileName->text(), projectDir, ZLVFileUtils::getAppPath());
-}
-
-// ---------------------------------------------------------------- fragments
-
-Json::Value ZLVSetIssueWidget::bgMusicJson(PublishFiles* publish) const
-{
-    return TourPublishFragments::bgMusicJson(ui->leBackgroundMusic->text(), ui->chbBackMusic->isChecked(), publish);
-}
-
-Json::Value ZLVSetIssueWidget::lazyAutoRotateJson() const
-{
-    return TourPublishFragments::lazyAutoRotateJson(ui->chbAutoRotate->isChecked(), ui->sbAutoRotate->value(),
-                                                    ui->chbBackHor->isChecked(), ui->chbDefaultFOV->isChecked(),
-                                                    ui->chbNextScene->isChecked(), ui->sbNextScene->value());
-}
-
-Json::Value ZLVSetIssueWidget::rightClickJson() const
-{
-    return TourPublishFragments::rightClickJson(ui->leUnitName->text(), ui->leUnitLink->text());
+    return PublishPathRules::checkOutputFolder(folder, m_config->m_fileName, projectDir, ZLVFileUtils::getAppPath());
 }
 
 // ---------------------------------------------------------------- controls
@@ -251,22 +256,17 @@ void ZLVSetIssueWidget::on_pbMusic_clicked()
     const QString chosen = chooseMusicFile(ZLVFileUtils::dialogStartFolder(project->m_musicPath));
     if (chosen.isEmpty())
         return;
-    project->m_musicPath = chosen;
+    project->setMusicPath(chosen);
     const QString copy = copyIntoProject(chosen, QStringLiteral("/Sound"));
     if (!copy.isEmpty())
-        ui->leBackgroundMusic->setText(QFileInfo(copy).fileName());
+        m_config->setMusicFile(QFileInfo(copy).fileName());
 }
 
 void ZLVSetIssueWidget::on_pbDir_clicked()
 {
-    const QString chosen = chooseFolder(ZLVFileUtils::dialogStartFolder(m_publishDir));
+    const QString chosen = chooseFolder(ZLVFileUtils::dialogStartFolder(m_config->m_issueAddress));
     if (!chosen.isEmpty())
-        ui->leIssueAdress->setText(withSingleSlashes(chosen));
-}
-
-void ZLVSetIssueWidget::on_leIssueAdress_textChanged(QString text)
-{
-    m_publishDir = text;
+        m_config->setPublishFolder(MainDlgConfig::withSingleSlashes(chosen));
 }
 
 void ZLVSetIssueWidget::on_chbIssueVR_clicked()
@@ -311,24 +311,16 @@ void ZLVSetIssueWidget::on_pbPublish_clicked()
     emit sigPublishClicked();
 }
 
-void ZLVSetIssueWidget::on_chbAutoRotate_clicked(bool checked)
-{
-    setAutoRotateShown(checked);
-    ui->chbBackHor->setChecked(true);
-    ui->chbDefaultFOV->setChecked(true);
-    ui->chbNextScene->setChecked(true);
-}
-
 void ZLVSetIssueWidget::on_pbDirLogo_clicked()
 {
     ProjectManger* project = ProjectManger::instance();
     const QString chosen = chooseLogoFile(ZLVFileUtils::dialogStartFolder(project->m_imagePath));
     if (chosen.isEmpty())
         return;
-    project->m_imagePath = chosen;
+    project->setImagePath(chosen);
     const QString copy = copyIntoProject(chosen, QStringLiteral("/Logo"));
     if (!copy.isEmpty())
-        ui->leUnit->setText(copy);
+        m_config->setLogoSource(copy);
 }
 
 QString ZLVSetIssueWidget::copyIntoProject(const QString& file, const QString& subFolder)
@@ -345,14 +337,12 @@ QString ZLVSetIssueWidget::copyIntoProject(const QString& file, const QString& s
 
 void ZLVSetIssueWidget::on_comboPubMode_currentIndexChanged(int index)
 {
-    if (!m_ready)
+    if (m_showing || index < 0)
         return;
-    ProjectManger::instance()->m_guideSetting.InitialDisplayMode = index == 0;
-}
-
-void ZLVSetIssueWidget::setAutoRotateShown(bool shown)
-{
-    ui->frame_5->setVisible(shown);
+    ProjectManger* project = ProjectManger::instance();
+    GuideSetting setting = project->m_guideSetting;
+    setting.InitialDisplayMode = index == 0;
+    project->setGuideSetting(setting);
 }
 
 // ---------------------------------------------------------------- language
@@ -360,22 +350,15 @@ void ZLVSetIssueWidget::setAutoRotateShown(bool shown)
 void ZLVSetIssueWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        // Setting the form's texts anew would put its initial texts back into
-        // the fields; what the user typed stays.
-        const QString unitName = ui->leUnitName->text();
-        const QString unitLink = ui->leUnitLink->text();
-        const QString logoLink = ui->leLink->text();
-        const QString title = ui->leRoamTitle->text();
-        const bool wasReady = m_ready;
-        m_ready = false;
-        ui->retranslateUi(this);
-        ui->leUnitName->setText(unitName);
-        ui->leUnitLink->setText(unitLink);
-        ui->leLink->setText(logoLink);
-        ui->leRoamTitle->setText(title);
-        ui->lbAccount->setText(m_userName);
-        fillModeItems();
-        m_ready = wasReady;
+        // Setting the form's texts anew would put its initial texts into the
+        // fields: they show the store's again.
+        {
+            const QScopedValueRollback<bool> showing(m_showing, true);
+            ui->retranslateUi(this);
+            ui->lbAccount->setText(m_userName);
+            fillModeItems();
+        }
+        showStore();
     }
     QWidget::changeEvent(event);
 }
@@ -423,25 +406,3 @@ void ZLVSetIssueWidget::openAccountLogin()
     login->show();
 }
 
-// ---------------------------------------------------------------- helpers
-
-QString ZLVSetIssueWidget::projectName()
-{
-    const QString fileName = ProjectManger::instance()->m_projectName;
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.left(dot);
-}
-
-QString ZLVSetIssueWidget::projectOutputFolder()
-{
-    if (ProjectManger::instance()->m_projectDir.isEmpty())
-        return QString();
-    return withSingleSlashes(ProjectManger::instance()->m_projectDir + QStringLiteral("/Output"));
-}
-
-QString ZLVSetIssueWidget::withSingleSlashes(QString path)
-{
-    while (path.contains(QLatin1String("//")))
-        path.replace(QLatin1String("//"), QLatin1String("/"));
-    return path;
-}

@@ -1,13 +1,12 @@
 #ifndef ZLVSETISSUEWIDGET_H
 #define ZLVSETISSUEWIDGET_H
 
-#include <json/value.h>
-
 #include <QString>
 #include <QWidget>
 
 class MainDlgConfig;
-class PublishFiles;
+class QLineEdit;
+struct ModelChange;
 
 namespace Ui {
 class ZLVSetIssueWidget;
@@ -16,9 +15,12 @@ class ZLVSetIssueWidget;
 // The "Publish Settings" page of the main window: tour title, output name and
 // folder, background music, idle auto-rotation, the right-click menu's label
 // and link, upload with its account login, opening the output afterwards and
-// the initial display mode. The page keeps its state in its controls; it
-// copies them into the tour settings store before a save and fills itself
-// from the store after a load.
+// the initial display mode. Its fields show what the tour settings store
+// (and, for the display mode, the project) holds, and an edit goes straight
+// to the store's or the project's methods; the page redraws when they say
+// what changed. Once a project's settings are read it has the store settle
+// them to what the page can show. Only the account of the last login is the
+// page's own.
 class ZLVSetIssueWidget : public QWidget
 {
     Q_OBJECT
@@ -30,7 +32,7 @@ public:
     // The output name, "issue" when the field is empty.
     QString fileName() const;
     // The publish folder as last typed (not trimmed, not defaulted).
-    QString publishDir() const { return m_publishDir; }
+    QString publishDir() const;
     bool isUploadChecked() const;
     bool isOpenOutputChecked() const;
     // From the last login; kept after a logout.
@@ -44,12 +46,6 @@ public:
     // The same check without the message box: empty when the settings may
     // be published, otherwise the message to show.
     QString publishSettingsProblem();
-    void saveToConfig();
-
-    // Fragments of the tour configuration.
-    Json::Value bgMusicJson(PublishFiles* publish) const;
-    Json::Value lazyAutoRotateJson() const;
-    Json::Value rightClickJson() const;
 
 signals:
     void sigPreviewClicked();
@@ -61,11 +57,9 @@ public slots:
     void on_pbLogout_clicked();
     void on_pbMusic_clicked();
     void on_pbDir_clicked();
-    void on_leIssueAdress_textChanged(QString text);
     void on_chbIssueVR_clicked();
     void on_pbPreview_clicked();
     void on_pbPublish_clicked();
-    void on_chbAutoRotate_clicked(bool checked);
     void on_pbDirLogo_clicked();
     void on_comboPubMode_currentIndexChanged(int index);
 
@@ -82,14 +76,19 @@ protected:
     virtual void openAccountLogin();
 
 private:
-    void fillFromStore();
+    // Each control's edits go to the store's method for its field.
+    void connectEdits();
+    void connectText(QLineEdit* edit, void (MainDlgConfig::*set)(const QString&));
+    // The logo position the three (hidden) boxes choose.
+    QString logoPositionShown() const;
+    // Shows what the store and the project hold; the controls' signals
+    // change nothing meanwhile.
+    void showStore();
+    void onModelChanged(const ModelChange& change);
     void fillModeItems();
-    void setAutoRotateShown(bool shown);
-    static QString projectName();
-    static QString projectOutputFolder();
-    static QString withSingleSlashes(QString path);
-    // Copies the file into <project folder><subFolder>, replacing a file of
-    // the same name; the copy's path, or empty when it failed.
+    // Copies the file into <project folder><subFolder>; a file of that name
+    // there stays, and the copy then takes a name of its own. The copy's
+    // path, or empty when it failed.
     [[nodiscard]] static QString copyIntoProject(const QString& file, const QString& subFolder);
     // Checks the publish folder against the project and the application;
     // empty when it may be used.
@@ -97,12 +96,11 @@ private:
 
     Ui::ZLVSetIssueWidget* ui;
     MainDlgConfig* m_config;
-    QString m_publishDir;
     QString m_accountId;
     QString m_accountKey;
     QString m_userName;
     bool m_loggedIn = false;
-    bool m_ready = false;
+    bool m_showing = false;
 };
 
 #endif // ZLVSETISSUEWIDGET_H

@@ -5,6 +5,7 @@
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "skinpagefixture.h"
+#include "storetourconfigsources.h"
 #include "testwaits.h"
 #include "tourfixture.h"
 #include "menucontentlist.h"
@@ -59,6 +60,14 @@ QStringList filesUnder(const QString& folder)
         files << it.next().mid(folder.size() + 1);
     files.sort();
     return files;
+}
+
+// The configuration's button pictures as the program takes them: from the
+// store the page changed, the chosen set from the page's folders.
+Json::Value iconsJson(const ZLVMakeXconfig& page, PublishFiles* files)
+{
+    return StoreTourConfigSources::forOpenProject(MainDlgConfig::instance(), page.chosenButtonSetHome())
+        .iconsJson(files);
 }
 
 enum class ReadOnlyRun { Passed, Failed, NotPossible };
@@ -194,9 +203,8 @@ void TestCustomButtonSets::zipBecomesAStyle()
     QCOMPARE(QColor(preview.pixel(231 + 22, 73 + 22)), QColor::fromHsv(9 * 24, 255, 255).toRgb());
     QCOMPARE(QColor(preview.pixel(15 + 22, 15 + 22)), QColor::fromHsv(0, 255, 255).toRgb());
 
-    // Choosing it and loading a saved page again keeps it.
+    // Choosing it keeps it in the tour settings.
     radio->click();
-    m_page->saveToConfig();
     QCOMPARE(MainDlgConfig::instance()->m_iconStyle, 8);
 }
 
@@ -353,7 +361,7 @@ void TestCustomButtonSets::importIntoTheUsersFolderBesideAReadOnlyProgramFolder(
             PublishFiles files;
             if (QAbstractButton* radio = m_page->buttonStyleGroup()->button(id))
                 radio->click();
-            m_page->iconsJson(&files);
+            iconsJson(*m_page, &files);
             check(files.sources() == QStringList{m_page->customSetFolder(id) + QLatin1Char('/')}, "published from");
         }
         for (const QString& failure : qAsConst(failures))
@@ -401,7 +409,7 @@ void TestCustomButtonSets::customSetFolderInTheConfiguration()
     QVERIFY(m_page->importCustomSkin(zip(skinfixture::fullButtonSet())));
     m_page->buttonStyleGroup()->button(9)->click();
 
-    const Json::Value published = m_page->iconsJson(&files);
+    const Json::Value published = iconsJson(*m_page, &files);
     // Published, the set lies in the tour beside its page.
     QCOMPARE(QString::fromStdString(published["auto"]["src"].asString()),
              QStringLiteral("./Custom/btn/btn010/auto.png"));
@@ -410,7 +418,7 @@ void TestCustomButtonSets::customSetFolderInTheConfiguration()
     QCOMPARE(files.sources(), QStringList{m_work + QStringLiteral("/Custom/btn/btn010/")});
     QCOMPARE(files.targets(), QStringList{QStringLiteral("/Custom/btn/btn010/")});
 
-    const Json::Value previewed = m_page->iconsJson(nullptr);
+    const Json::Value previewed = iconsJson(*m_page, nullptr);
     QCOMPARE(QString::fromStdString(previewed["auto"]["src"].asString()),
              QUrl::fromLocalFile(m_work + QStringLiteral("/Custom/btn/btn010/")).toString()
                  + QStringLiteral("auto.png"));

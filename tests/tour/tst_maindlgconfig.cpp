@@ -1,4 +1,5 @@
 #include "maindlgconfig.h"
+#include "modelchange.h"
 
 #include "filesizelimit.h"
 #include "projectmanger.h"
@@ -10,6 +11,7 @@
 #include "zlvtestmain.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -66,6 +68,9 @@ private slots:
     void fullDiskKeepsTheSettingsFile();
     void anotherWritersSettingsAreNotWrittenOver();
     void unchangedSettingsAreNotWrittenAgain();
+    void editsApplyTheRulesAndSayWhatChanged();
+    void settlingANewProjectGivesThePagesDefaults();
+    void settlingStoredSettingsKeepsWhatThePagesCanShow();
 
 private:
     QString configDir() const { return m_dir->path() + QStringLiteral("/Config/"); }
@@ -450,6 +455,130 @@ void TestMainDlgConfig::unchangedSettingsAreNotWrittenAgain()
     QVERIFY(m_config->saveConfig());
     QVERIFY(identityOf(path) != written);
     QVERIFY(!m_config->isModified());
+}
+
+void TestMainDlgConfig::editsApplyTheRulesAndSayWhatChanged()
+{
+    QSignalSpy changes(ProjectManger::instance(), &ProjectManger::sigModelChanged);
+    const auto fields = [&changes]() {
+        QStringList out;
+        for (const QList<QVariant>& change : qAsConst(changes)) {
+            const auto announced = change.at(0).value<ModelChange>();
+            out << (announced.subject == ModelChange::Subject::TourSettings ? announced.field : QStringLiteral("?"));
+        }
+        changes.clear();
+        return out;
+    };
+    const auto phoneShown = [this]() {
+        QStringList out;
+        for (const NavButton<PhoneNavFlags>& button : NavButtons::phone().buttons) {
+            if (m_config->m_phone.*button.flag)
+                out << QLatin1String(button.key);
+        }
+        return out;
+    };
+
+    // A bar's box shows or hides its buttons with it; the phone's bar comes
+    // back with the buttons a new project starts with.
+    m_config->setPcShown(true);
+    QVERIFY(m_config->m_pc.type && m_config->m_pc.autoRotate && m_config->m_pc.zoomin && m_config->m_pc.reset);
+    m_config->setPadShown(true);
+    m_config->setPadShown(false);
+    QVERIFY(!m_config->m_pad.type && !m_config->m_pad.gyroscope && !m_config->m_pad.littlePlanet);
+    m_config->setPhoneShown(true);
+    QVERIFY(m_config->m_phone.type);
+    QCOMPARE(phoneShown(), (QStringList{"VRModel", "gyroscope", "map", "thumbnail", "littlePlanet"}));
+    QCOMPARE(fields(), (QStringList{"pc", "pad", "pad", "phone"}));
+
+    // At most five phone buttons: a sixth is refused and nothing changes.
+    QVERIFY(!m_config->setPhoneButton("nextScene", true));
+    QVERIFY(m_config->setPhoneButton("map", true));
+    QVERIFY(m_config->setPhoneButton("VRModel", false));
+    QVERIFY(m_config->setPhoneButton("nextScene", true));
+    QCOMPARE(phoneShown(), (QStringList{"gyroscope", "map", "thumbnail", "nextScene", "littlePlanet"}));
+    QCOMPARE(fields(), (QStringList{"phone", "phone"}));
+
+    // Switched either way, idle rotation turns its three actions on.
+    m_config->setRestoreTilt(false);
+    m_config->setChangeScene(false);
+    m_config->switchIdleRotation(false);
+    QVERIFY(!m_config->m_lazyType && m_config->m_changeTilt && m_config->m_changeFov && m_config->m_changeScene);
+    // The times stay within what the page offers.
+    m_config->setSceneSeconds(2);
+    m_config->setIdleSeconds(500);
+    QCOMPARE(m_config->m_changeSceneTime, 5);
+    QCOMPARE(m_config->m_lazyTime, 99);
+    m_config->setTourTitle(QStringLiteral("Harbour"));
+    m_config->setTourTitle(QStringLiteral("Harbour"));
+    m_config->setMenuEntries(QStringList{"Home", "text", "https://home.example/", "url"});
+    QCOMPARE(fields(),
+             (QStringList{"changeTilt", "changeScene", "lazyType", "changeSceneTime", "lazyTime", "roaming_title",
+                          "menu_list"}));
+    // Each edit is what the settings file writes.
+    const QByteArray text = m_config->settingsText();
+    QVERIFY(text.contains("\"roaming_title\" : \"Harbour\""));
+    QVERIFY(text.contains("\"changeSceneTime\" : 5"));
+}
+
+void TestMainDlgConfig::settlingANewProjectGivesThePagesDefaults()
+{
+    // The pages settle the settings once they are read, as the window's do.
+    connect(m_config, &MainDlgConfig::sigLoadEnd, m_config, [this] {
+        m_config->settleSkinSettings();
+        m_config->settlePublishSettings();
+    });
+    m_config->loadConfig();
+    QVERIFY(!m_config->m_loaded);
+    QVERIFY(m_config->m_pc.type && m_config->m_pc.autoRotate);
+    QVERIFY(m_config->m_phone.VRModel && !m_config->m_phone.nextScene);
+    QCOMPARE(m_config->m_uiLayout, 4);
+    QCOMPARE(m_config->m_menuList, MainDlgConfig::defaultMenuEntries());
+    QCOMPARE(m_config->m_roamingTitle, QStringLiteral("tour"));
+    QCOMPARE(m_config->m_fileName, QStringLiteral("tour"));
+    QCOMPARE(m_config->m_issueAddress, m_dir->path() + "/Output");
+    QCOMPARE(m_config->m_unitName, QStringLiteral("Orlavi"));
+    QCOMPARE(m_config->m_logoPosition, QStringLiteral("center"));
+    // The default menu's logo is the project's own file.
+    QVERIFY(QFileInfo(m_dir->path() + "/Logo/zlv_logo.png").size() > 0);
+    // Settled while they load, the settings are what was read: nothing to save.
+    QVERIFY(!m_config->isModified());
+}
+
+void TestMainDlgConfig::settlingStoredSettingsKeepsWhatThePagesCanShow()
+{
+    writeFile(configDir() + "MainDlg_config.json",
+              "{ \"phone\": { \"type\": true, \"VRModel\": true, \"gyroscope\": true, \"reset\": true,\n"
+              "    \"map\": true, \"thumbnail\": true, \"previousScene\": true, \"littlePlanet\": true },\n"
+              "  \"icon_style\": 30, \"ui_layout\": 9, \"menu_pos\": -2, \"menu_style\": 2,\n"
+              "  \"logoSrc\": \"/elsewhere/mark.png\", \"logoPosition\": \"middle\", \"logoHref\": \"https://logo.example/\",\n"
+              "  \"issue_adress\": \"/srv//tours\", \"lazyTime\": -4, \"changeSceneTime\": 1, \"issue_to_VR\": true,\n"
+              "  \"roaming_title\": \"Old town\" }");
+    m_config->loadConfig();
+    QVERIFY(m_config->m_loaded);
+
+    QCOMPARE(m_config->settleSkinSettings(), 2);
+    QVERIFY(m_config->m_phone.VRModel && m_config->m_phone.thumbnail);
+    QVERIFY(!m_config->m_phone.previousScene && !m_config->m_phone.littlePlanet);
+    QCOMPARE(m_config->m_iconStyle, 0);
+    QCOMPARE(m_config->m_uiLayout, 0);
+    QCOMPARE(m_config->m_menuPos, 0);
+    QCOMPARE(m_config->m_menuStyle, 2);
+    QVERIFY(m_config->m_menuList.isEmpty());
+
+    m_config->settlePublishSettings();
+    QCOMPARE(m_config->m_logoSrc, m_dir->path() + "/Logo/mark.png");
+    QCOMPARE(m_config->m_logoPosition, QStringLiteral("center"));
+    QCOMPARE(m_config->m_logoHref, QStringLiteral("https://logo.example/"));
+    QCOMPARE(m_config->m_issueAddress, QStringLiteral("/srv/tours"));
+    QCOMPARE(m_config->m_roamingTitle, QStringLiteral("Old town"));
+    QCOMPARE(m_config->m_lazyTime, 0);
+    QCOMPARE(m_config->m_changeSceneTime, 5);
+    QVERIFY(!m_config->m_issueToVR);
+    // Settled again, nothing more changes.
+    const QByteArray settled = m_config->settingsText();
+    QCOMPARE(m_config->settleSkinSettings(), 0);
+    m_config->settlePublishSettings();
+    QCOMPARE(m_config->settingsText(), settled);
 }
 
 ZLV_TEST_GUILESS_MAIN(TestMainDlgConfig)

@@ -197,8 +197,17 @@ void TestMenuContent::dragReorders()
     QFETCH(QStringList, order);
     QFETCH(int, indicatorX);
     m_list->path = path;
+    // The move tells once, with the new order: never the copy beside the original.
+    QList<QStringList> told;
+    QObject listener;
+    connect(m_list, &MenuContentList::entriesChanged, &listener, [this, &told] { told << m_list->storedEntries(); });
     m_list->dragRow(row);
     QCOMPARE(titles(*m_list), order);
+    QCOMPARE(told.size(), 1);
+    QStringList storedTitles;
+    for (int i = 0; i < told.first().size(); i += 4)
+        storedTitles << told.first().at(i);
+    QCOMPARE(storedTitles << QStringLiteral("+"), order);
     if (indicatorX >= 0)
         QCOMPARE(m_list->indicatorAtDrop.x(), indicatorX);
     // The moved entry keeps its values and its tile.

@@ -1,6 +1,7 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
+#include "storetourconfigsources.h"
 #include "tourfixture.h"
 #include "zlvjson.h"
 #include "zlvapplook.h"
@@ -37,6 +38,12 @@ protected:
     void openAccountLogin() override { ++loginsOpened; }
 };
 
+// The configuration's sources as the program takes them: the store the page changed.
+StoreTourConfigSources programSources()
+{
+    return StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
+}
+
 QString jsonText(const Json::Value& value)
 {
     return QString::fromUtf8(ZLVJson::toCompactString(value).c_str());
@@ -71,6 +78,7 @@ private slots:
     void displayModeGoesToProject();
     void buttonsAskMainWindow();
     void everyFieldShowsWholeOnASmallScreen();
+    void editsReachTheStoreAtOnceAndTheStoreShows();
 
 private:
     template <typename T>
@@ -150,7 +158,6 @@ void TestPublishSettings::storedSettingsComeBack()
     child<QSpinBox>("sbNextScene")->setValue(12);
     m_page->onLoginData(QStringLiteral("id"), QStringLiteral("key"), QStringLiteral("me"), QString());
     QVERIFY(m_page->isUploadChecked());
-    m_page->saveToConfig();
     QCOMPARE(m_config->m_logoPosition, QStringLiteral("right"));
     QVERIFY(m_config->saveConfig());
 
@@ -271,13 +278,13 @@ void TestPublishSettings::companyLink()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     child<QLineEdit>("leUnitLink")->setText(typed);
-    QCOMPARE(ZLVJson::toQString(m_page->rightClickJson()["data"]["companyName"]["url"]), written);
+    QCOMPARE(ZLVJson::toQString(programSources().rightClickJson()["data"]["companyName"]["url"]), written);
 }
 
 void TestPublishSettings::rightClickTexts()
 {
     child<QLineEdit>("leUnitName")->setText(QStringLiteral("Atelier Zürich"));
-    const Json::Value data = m_page->rightClickJson()["data"];
+    const Json::Value data = programSources().rightClickJson()["data"];
     QCOMPARE(ZLVJson::toQString(data["companyName"]["name"]), QStringLiteral("Atelier Zürich"));
     QCOMPARE(ZLVJson::toQString(data["softWare"]["name"]), QStringLiteral("About Zelvano"));
     QCOMPARE(ZLVJson::toQString(data["softWare"]["url"]), MainDlgConfig::productPage());
@@ -290,18 +297,18 @@ void TestPublishSettings::rightClickTexts()
 void TestPublishSettings::backgroundMusic()
 {
     PublishFiles files;
-    QCOMPARE(jsonText(m_page->bgMusicJson(&files)), QStringLiteral("{\"loop\":false}"));
+    QCOMPARE(jsonText(programSources().bgMusicJson(&files)), QStringLiteral("{\"loop\":false}"));
     QVERIFY(files.sources().isEmpty());
 
     child<QLineEdit>("leBackgroundMusic")->setText(QStringLiteral("wind.mp3"));
     child<QCheckBox>("chbBackMusic")->setChecked(true);
-    const Json::Value preview = m_page->bgMusicJson(nullptr);
+    const Json::Value preview = programSources().bgMusicJson(nullptr);
     QCOMPARE(ZLVJson::toQString(preview["src"]),
              QUrl::fromLocalFile(projectDir() + QStringLiteral("/Sound/wind.mp3")).toString());
     QVERIFY(preview["loop"].asBool());
     QVERIFY(files.sources().isEmpty());
 
-    const Json::Value publish = m_page->bgMusicJson(&files);
+    const Json::Value publish = programSources().bgMusicJson(&files);
     QCOMPARE(ZLVJson::toQString(publish["src"]), QStringLiteral("./Sound/wind.mp3"));
     QCOMPARE(files.sources(), QStringList{projectDir() + QStringLiteral("/Sound/wind.mp3")});
     QCOMPARE(files.targets(), QStringList{QStringLiteral("/Sound/wind.mp3")});
@@ -358,7 +365,7 @@ void TestPublishSettings::autoRotation()
     child<QSpinBox>("sbAutoRotate")->setValue(5);
     child<QCheckBox>("chbDefaultFOV")->setChecked(false);
     child<QSpinBox>("sbNextScene")->setValue(20);
-    QCOMPARE(jsonText(m_page->lazyAutoRotateJson()),
+    QCOMPARE(jsonText(programSources().lazyAutoRotateJson()),
              QStringLiteral("{\"changeFov\":false,\"changeScene\":true,\"changeSceneTime\":20,\"changeTilt\":true,"
                             "\"lazyTime\":5,\"lazyType\":true}"));
 }
@@ -381,7 +388,7 @@ void TestPublishSettings::nextSceneTimeIsAtLeastFive()
     m_config->m_changeSceneTime = stored;
     m_page->onLoadData();
     QCOMPARE(child<QSpinBox>("sbNextScene")->value(), shown);
-    QCOMPARE(m_page->lazyAutoRotateJson()["changeSceneTime"].asInt(), shown);
+    QCOMPARE(programSources().lazyAutoRotateJson()["changeSceneTime"].asInt(), shown);
     child<QSpinBox>("sbNextScene")->setValue(0);
     QCOMPARE(child<QSpinBox>("sbNextScene")->value(), 5);
 }
@@ -497,6 +504,32 @@ void TestPublishSettings::everyFieldShowsWholeOnASmallScreen()
         QTRY_VERIFY2(box->height() >= box->minimumSizeHint().height(),
                      qPrintable(QStringLiteral("%1: %2 of %3").arg(QLatin1String(name)).arg(box->height()).arg(box->minimumSizeHint().height())));
     }
+}
+
+void TestPublishSettings::editsReachTheStoreAtOnceAndTheStoreShows()
+{
+    // Typed, a field is in the store at once: nothing copies it before a save.
+    QLineEdit* title = child<QLineEdit>("leRoamTitle");
+    title->setText(QStringLiteral("Harbor"));
+    title->setCursorPosition(3);
+    QTest::keyClicks(title, QStringLiteral("XY"));
+    // The field keeps the author's cursor while the store takes each key.
+    QCOMPARE(title->text(), QStringLiteral("HarXYbor"));
+    QCOMPARE(m_config->m_roamingTitle, QStringLiteral("HarXYbor"));
+    QVERIFY(m_config->isModified());
+    child<QSpinBox>("sbNextScene")->setValue(30);
+    QCOMPARE(m_config->m_changeSceneTime, 30);
+
+    // What the store and the project hold shows on the page.
+    m_config->setUnitName(QStringLiteral("Studio"));
+    QCOMPARE(child<QLineEdit>("leUnitName")->text(), QStringLiteral("Studio"));
+    m_config->switchIdleRotation(false);
+    QVERIFY(!child<QCheckBox>("chbAutoRotate")->isChecked());
+    QVERIFY(!child<QFrame>("frame_5")->isVisibleTo(m_page));
+    GuideSetting guide = ProjectManger::instance()->m_guideSetting;
+    guide.InitialDisplayMode = false;
+    QVERIFY(ProjectManger::instance()->setGuideSetting(guide));
+    QCOMPARE(child<QComboBox>("comboPubMode")->currentIndex(), 1);
 }
 
 ZLV_TEST_MAIN(TestPublishSettings)

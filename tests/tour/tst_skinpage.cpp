@@ -29,9 +29,21 @@
 
 namespace {
 
+// The configuration's sources as the program takes them: the store the page changed.
+StoreTourConfigSources programSources(const ZLVMakeXconfig& page)
+{
+    return StoreTourConfigSources::forOpenProject(MainDlgConfig::instance(), page.chosenButtonSetHome());
+}
+
+// The UI layout the page shows chosen.
+int shownLayout(const ZLVMakeXconfig& page)
+{
+    return page.findChild<QWidget*>("UILayoutContentsPC")->findChildren<QRadioButton*>().first()->group()->checkedId();
+}
+
 QJsonObject writeAndDecode(const ZLVMakeXconfig& page, bool publish)
 {
-    StoreTourConfigSources sources(MainDlgConfig::instance(), nullptr, page.skinFragments());
+    StoreTourConfigSources sources = programSources(page);
     TourConfigWriter writer;
     if (!writer.write(sources, publish, false))
         qWarning() << writer.errorString();
@@ -76,6 +88,7 @@ private slots:
     void menuStylesAndNotesFollowALiveLanguageSwitch();
     void projectSavedBeforeThePageWasShownKeepsTheDefaults();
     void fitsBesideThePageColumnOfASmallScreen();
+    void editsReachTheStoreAtOnceAndTheStoreShows();
 
 private:
     QCheckBox* box(const char* name) const { return m_page->findChild<QCheckBox*>(QLatin1String(name)); }
@@ -127,7 +140,7 @@ void TestSkinPage::cleanup()
 void TestSkinPage::newProjectGetsTheDefaults()
 {
     PublishFiles files;
-    const Json::Value button = m_page->buttonJson();
+    const Json::Value button = programSources(*m_page).buttonJson();
     QJsonObject decoded = writeAndDecode(*m_page, false);
     const QJsonObject buttons = decoded.value("button").toObject();
     QCOMPARE(trueKeys(buttons.value("pc").toObject()),
@@ -169,7 +182,7 @@ void TestSkinPage::newProjectGetsTheDefaults()
 
     // The default menu's logo is the project's own file from the start, so publishing finds it.
     QVERIFY(QFileInfo(m_projectDir + "/Logo/zlv_logo.png").size() > 0);
-    m_page->menuJson(&files);
+    programSources(*m_page).menuJson(&files);
     QCOMPARE(files.targets(), QStringList{"/Logo/zlv_logo.png"});
     for (const QString& source : files.sources())
         QVERIFY2(QFileInfo::exists(source), qPrintable(source));
@@ -202,7 +215,6 @@ void TestSkinPage::choicesSurviveSaveAndLoadAndReachTheConfiguration()
     list->addContentItem("Mail me", MenuContentList::TextTitle, "me@example.org", MenuContentList::MailLink,
                          list->count() - 1);
 
-    m_page->saveToConfig();
     QVERIFY(m_store->saveConfig());
     QVERIFY(m_store->m_iconStyleName.isEmpty());
 
@@ -219,7 +231,7 @@ void TestSkinPage::choicesSurviveSaveAndLoadAndReachTheConfiguration()
     for (int i = 0; i < 8; ++i)
         QVERIFY(!box(qPrintable(QStringLiteral("chbpanel_%1").arg(i)))->isChecked());
     QCOMPARE(m_page->buttonStyleGroup()->checkedId(), 5);
-    QCOMPARE(m_page->uiLayoutIndex(), 2);
+    QCOMPARE(shownLayout(*m_page), 2);
     QCOMPARE(m_page->menuContentList()->entryCount(), 4);
 
     const QJsonObject decoded = writeAndDecode(*m_page, false);
@@ -255,14 +267,14 @@ void TestSkinPage::oneLayoutAcrossTheThreeGalleries()
     QButtonGroup* phone =
         m_page->findChild<QWidget*>("UILayoutContentsPhone")->findChildren<QRadioButton*>().first()->group();
     phone->button(2)->click();
-    QCOMPARE(m_page->uiLayoutIndex(), 2);
+    QCOMPARE(programSources(*m_page).uiLayoutIndex(), 2);
     for (const char* contents : {"UILayoutContentsPC", "UILayoutContentsPhone", "UILayoutContentsPad"}) {
         const QList<QRadioButton*> radios = m_page->findChild<QWidget*>(contents)->findChildren<QRadioButton*>();
         QCOMPARE(radios.first()->group()->checkedId(), 2);
     }
     // Releasing the mouse on the tablet picture of layout 3 chooses 3 everywhere.
     QTest::mouseRelease(m_page->findChild<QLabel*>("lbUIPad_3"), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(m_page->uiLayoutIndex(), 3);
+    QCOMPARE(programSources(*m_page).uiLayoutIndex(), 3);
     const QList<QRadioButton*> padRadios =
         m_page->findChild<QWidget*>("UILayoutContentsPad")->findChildren<QRadioButton*>();
     QCOMPARE(padRadios.first()->group()->checkedId(), 3);
@@ -306,7 +318,7 @@ void TestSkinPage::storeWithTooManyPhoneButtonsWarnsForEachExtra()
     m_store->m_phone = {true, true, true, true, true, true, true, true, true};
     emit m_store->sigLoadEnd();
     QCOMPARE(m_page->texts.size(), 3);
-    const Json::Value phone = m_page->buttonJson()["phone"];
+    const Json::Value phone = programSources(*m_page).buttonJson()["phone"];
     // VR mode, Gyro, Reset, Map, Thumbnail are the first five.
     for (const char* key : {"VRModel", "gyroscope", "reset", "map", "thumbnail"})
         QVERIFY2(phone[key].asBool(), key);
@@ -321,17 +333,19 @@ void TestSkinPage::computerMasterAndTheHiddenResetBox()
         if (i != 3)
             box(qPrintable(QStringLiteral("chbpc_%1").arg(i)))->setChecked(false);
     }
-    QVERIFY(m_page->pcNavVisible());
-    QVERIFY(m_page->buttonJson()["pc"]["reset"].asBool());
+    QVERIFY(programSources(*m_page).pcNavVisible());
+    QVERIFY(programSources(*m_page).buttonJson()["pc"]["reset"].asBool());
     box("chbpc_0")->setChecked(false);
-    QVERIFY(!m_page->pcNavVisible());
-    QVERIFY(!m_page->buttonJson()["pc"]["reset"].asBool());
+    QVERIFY(!programSources(*m_page).pcNavVisible());
+    QVERIFY(!programSources(*m_page).buttonJson()["pc"]["reset"].asBool());
     box("chbpc_0")->setChecked(true);
-    QVERIFY(m_page->buttonJson()["pc"]["zoomin"].asBool());
+    QVERIFY(programSources(*m_page).buttonJson()["pc"]["zoomin"].asBool());
 }
 
 void TestSkinPage::idsThatNameNoChoiceSelectTheFirst()
 {
+    // Settings read from a file without menu entries.
+    m_store->resetDefaults();
     m_store->m_loaded = true;
     m_store->m_iconStyle = 12; // no such set
     m_store->m_uiLayout = 5;
@@ -339,8 +353,8 @@ void TestSkinPage::idsThatNameNoChoiceSelectTheFirst()
     m_store->m_menuStyle = 6;
     emit m_store->sigLoadEnd();
     QCOMPARE(m_page->buttonStyleGroup()->checkedId(), 0);
-    QCOMPARE(m_page->uiLayoutIndex(), 0);
-    const Json::Value menu = m_page->menuJson(nullptr);
+    QCOMPARE(shownLayout(*m_page), 0);
+    const Json::Value menu = programSources(*m_page).menuJson(nullptr);
     QCOMPARE(menu["styleIndex"].asInt(), 1);
     QCOMPARE(menu["align"].asString(), std::string("left"));
     QVERIFY(!menu.isMember("list"));
@@ -359,7 +373,7 @@ void TestSkinPage::menuFragmentLinksAndPictures()
     list->addContentItem("./Logo/../../secret.png", MenuContentList::PictureTitle, "x", MenuContentList::UrlLink);
     list->addContentItem(QString(), MenuContentList::AddTileType, QString(), 0);
 
-    const Json::Value published = m_page->menuJson(&files)["list"];
+    const Json::Value published = programSources(*m_page).menuJson(&files)["list"];
     // Picture titles other than a file of the Logo folder are left out.
     QCOMPARE(published.size(), 4u);
     QCOMPARE(published[0]["title"].asString(), std::string("./Logo/my%20logo.png"));
@@ -370,7 +384,7 @@ void TestSkinPage::menuFragmentLinksAndPictures()
     QCOMPARE(files.sources(), QStringList{m_projectDir + "/Logo/my logo.png"});
     QCOMPARE(files.targets(), QStringList{"/Logo/my logo.png"});
 
-    const Json::Value previewed = m_page->menuJson(nullptr)["list"];
+    const Json::Value previewed = programSources(*m_page).menuJson(nullptr)["list"];
     QCOMPARE(QString::fromStdString(previewed[0]["title"].asString()),
              QStringLiteral("file://") + m_projectDir + "/Logo/my%20logo.png");
     QVERIFY(!QString::fromStdString(previewed[0]["title"].asString()).contains(' '));
@@ -486,6 +500,32 @@ void TestSkinPage::projectSavedBeforeThePageWasShownKeepsTheDefaults()
     QVERIFY(root.value("nav").toObject().value("phone").toObject().value("type").toBool());
     QVERIFY(root.value("button").toObject().value("pc").toObject().value("zoomin").toBool());
     QCOMPARE(root.value("params").toObject().value("styleIndex").toInt(), 4);
+}
+
+void TestSkinPage::editsReachTheStoreAtOnceAndTheStoreShows()
+{
+    // A click is in the store at once: nothing copies it before a save.
+    box("chbpc_5")->click(); // Thumbnail
+    QVERIFY(!m_store->m_pc.thumbnail);
+    QVERIFY(m_store->isModified());
+    m_page->buttonStyleGroup()->button(3)->click();
+    QCOMPARE(m_store->m_iconStyle, 3);
+    m_page->menuContentList()->addContentItem("Shop", MenuContentList::TextTitle, "shop.example",
+                                              MenuContentList::UrlLink, 0);
+    QCOMPARE(m_store->m_menuList.mid(0, 4), (QStringList{"Shop", "text", "shop.example", "url"}));
+    QCOMPARE(m_store->m_menuList.size(), 20);
+
+    // What the store holds shows on the page.
+    m_store->setPcShown(false);
+    for (int i = 0; i < 13; ++i)
+        QVERIFY(!box(qPrintable(QStringLiteral("chbpc_%1").arg(i)))->isChecked());
+    m_store->setUiLayout(2);
+    QCOMPARE(shownLayout(*m_page), 2);
+    m_store->setMenuEntries(QStringList{"Mail", "text", "me@example.org", "mail"});
+    MenuContentList* list = m_page->menuContentList();
+    QCOMPARE(list->entryCount(), 1);
+    QCOMPARE(list->item(0)->data(MenuContentList::DetailRole).toString(), QStringLiteral("me@example.org"));
+    QCOMPARE(list->item(1)->data(MenuContentList::TitleTypeRole).toInt(), int(MenuContentList::AddTileType));
 }
 
 ZLV_TEST_MAIN(TestSkinPage)

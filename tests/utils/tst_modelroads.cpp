@@ -41,27 +41,20 @@ const QList<RecordSource>& recordSources()
         {"model/configdata.h", "ConfigData", false},
         {"model/configdata.h", "IconCustomData", false},
         {"tour/maindlgconfig.h", "MainDlgConfig", true},
-        {"tour/maindlgconfig.h", "PcNavFlags", true},
-        {"tour/maindlgconfig.h", "PhoneNavFlags", true},
-        {"tour/maindlgconfig.h", "PadNavFlags", true},
+        {"tour/navbuttons.h", "PcNavFlags", true},
+        {"tour/navbuttons.h", "PhoneNavFlags", true},
+        {"tour/navbuttons.h", "PadNavFlags", true},
     };
     return sources;
 }
 
 const QString kStoreFile = QStringLiteral("tour/maindlgconfig.cpp");
 
-// Files other work is converting to the model's methods: they still write
-// records themselves. The list empties as they are converted; a file that no
-// longer writes leaves it, and no file joins it.
+// Files that still write records themselves: none. A file that no longer
+// writes leaves the list, and no file joins it.
 const QSet<QString>& stillAllowed()
 {
-    static const QSet<QString> files{
-        QStringLiteral("shell/zlvtesthook.cpp"),
-        QStringLiteral("tour/threadobject.cpp"),
-        QStringLiteral("tour/webmenucontentdlg.cpp"),
-        QStringLiteral("tour/zlvsetissuewidget.cpp"),
-        QStringLiteral("tour/zlvmakexconfig.cpp"),
-    };
+    static const QSet<QString> files;
     return files;
 }
 
