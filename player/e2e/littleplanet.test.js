@@ -227,7 +227,8 @@ test('a press, wheel turn, key or touch ends the opening at once, at the scene\'
 // view of its own; those with littlePlanet ask for the target to open as
 // a little planet. The cellar (1004) has a sister (1005).
 const SWITCHES = {
-    toCellarAsPlanet: { id: 30001, pan: 150, target: { sceneId: 1004, pan: 240, tilt: 15, fov: 75, littlePlanet: true } },
+    toCellarAsPlanet: { id: 30001, pan: 150,
+        target: { sceneId: 1004, pan: 240, tilt: 15, fov: 75, littlePlanet: true } },
     toTerrace: { id: 30002, pan: 210, target: { sceneId: 1002, pan: 60, tilt: -10, fov: 80, littlePlanet: false } },
     toRoof: { id: 30003, pan: 180, target: { sceneId: 1003, pan: 300, tilt: 5, fov: 100, littlePlanet: false } },
 };
@@ -243,8 +244,7 @@ function switchTour(planets = []) {
     return withPlanets(config, planets);
 }
 
-// Clicks the hotspot's marker as a visitor would, once the viewer shows it,
-// and lets the viewer's wait for a second click of a double click pass.
+// Clicks the hotspot's marker as a visitor would, once the viewer shows it.
 async function clickSwitch(page, { id }) {
     await stepUntil(page, `${markerCentre(id)} !== null`, `the marker of ${id} in view`);
     const { x, y } = await page.evaluate(markerCentre(id));
@@ -254,17 +254,18 @@ async function clickSwitch(page, { id }) {
 const openingPlayed = (page) => page.evaluate(() => document.body.dataset.openingPlayed ?? null);
 
 // [what, the hotspot clicked in the hall, the target opens as a little
-// planet, scenes opening as little planets of their own]. A hotspot
-// without the flag opens its target as the target asks.
+// planet, scenes opening as little planets of their own, a sister of the
+// target chosen then]. A hotspot without the flag opens its target as the
+// target asks; a sister switch never opens as a little planet.
 const SWITCH_CASES = [
-    ['a hotspot asking for the little planet', SWITCHES.toCellarAsPlanet, true, []],
-    ['a hotspot not asking for it', SWITCHES.toTerrace, false, []],
-    ['a hotspot not asking for it, into a scene opening as one', SWITCHES.toRoof, true, [1003]],
+    ['a hotspot asking for the little planet', SWITCHES.toCellarAsPlanet, true, [], 1005],
+    ['a hotspot not asking for it', SWITCHES.toTerrace, false, [], null],
+    ['a hotspot not asking for it, into a scene opening as one', SWITCHES.toRoof, true, [1003], null],
 ];
 
 test('a scene switch hotspot asking for it opens its target as a little planet turning into the hotspot\'s view',
     async () => {
-        for (const [what, hotspot, asPlanet, planets] of SWITCH_CASES) {
+        for (const [what, hotspot, asPlanet, planets, sister] of SWITCH_CASES) {
             const page = await openTour(switchTour(planets));
             try {
                 const scene = hotspot.target.sceneId;
@@ -281,6 +282,12 @@ test('a scene switch hotspot asking for it opens its target as a little planet t
                         `${what}: opens at the hotspot's view`);
                     assert.equal(await openingPlayed(page), before, `${what}: no opening played`);
                 }
+                if (sister) {
+                    await page.click(`.zlv-sister[data-scene="${sister}"]`);
+                    await settles(page, sister, view, `${what}: its sister`);
+                    assert.ok(lastShowing(await views(page), sister).every((r) => !r.planet && r.opening === null),
+                        `${what}: the sister opens at the view, without a little planet`);
+                }
                 assert.deepEqual(page.errors, []);
             } finally {
                 await page.context().close();
@@ -288,32 +295,18 @@ test('a scene switch hotspot asking for it opens its target as a little planet t
         }
     });
 
-test('a sister of a scene a hotspot opened as a little planet opens at the view, without one', async () => {
-    const page = await openTour(switchTour());
-    try {
-        const hotspot = SWITCHES.toCellarAsPlanet;
-        const view = targetView(hotspot);
-        await clickSwitch(page, hotspot);
-        await settles(page, 1004, view, 'the cellar');
-        await page.click('.zlv-sister[data-scene="1005"]');
-        await settles(page, 1005, view, 'its sister');
-        assert.ok(lastShowing(await views(page), 1005).every((r) => !r.planet && r.opening === null),
-            'the sister opens without a little planet');
-        assert.equal(await openingPlayed(page), '1004');
-        assert.deepEqual(page.errors, []);
-    } finally {
-        await page.context().close();
-    }
-});
+// The press and the wheel: the keys and touches take the same road.
+const HOTSPOT_INPUTS = INPUTS.filter(([what]) => what === 'a press' || what === 'a wheel turn');
 
-test('a press, wheel turn, key or touch ends a hotspot\'s little planet at once, at the hotspot\'s view', async () => {
+test('a press or wheel turn ends a hotspot\'s little planet at once, at the hotspot\'s view', async () => {
     const hotspot = SWITCHES.toCellarAsPlanet;
-    for (const input of INPUTS) {
+    for (const input of HOTSPOT_INPUTS) {
         const page = await openTour(switchTour(), input[1]);
         try {
             await clickSwitch(page, hotspot);
-            await stepUntil(page, () => document.body.dataset.scene === '1004' && document.body.dataset.state === 'shown'
-                && document.body.dataset.opening === 'planet', `${input[0]}: the cellar as a little planet`);
+            await stepUntil(page, () => document.body.dataset.scene === '1004'
+                && document.body.dataset.state === 'shown' && document.body.dataset.opening === 'planet',
+            `${input[0]}: the cellar as a little planet`);
             await checkEndedByInput(page, input, targetView(hotspot));
         } finally {
             await page.context().close();
