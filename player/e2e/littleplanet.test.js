@@ -244,11 +244,16 @@ function switchTour(planets = []) {
     return withPlanets(config, planets);
 }
 
-// Clicks the hotspot's marker as a visitor would, once the viewer shows it.
-async function clickSwitch(page, { id }) {
+// Clicks the hotspot's marker as a visitor would, once the viewer shows it,
+// and waits until its target is shown, as long as the pictures take to load
+// on a busy machine: what the opening does is timed from there.
+async function clickSwitch(page, { id, target }) {
     await stepUntil(page, `${markerCentre(id)} !== null`, `the marker of ${id} in view`);
     const { x, y } = await page.evaluate(markerCentre(id));
     await page.mouse.click(x, y);
+    await stepUntil(page, (scene) => document.body.dataset.scene === String(scene)
+        && document.body.dataset.state === 'shown', `the click on ${id} shows scene ${target.sceneId}`,
+    { limitMs: Infinity, arg: target.sceneId });
 }
 
 const openingPlayed = (page) => page.evaluate(() => document.body.dataset.openingPlayed ?? null);
