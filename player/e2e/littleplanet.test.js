@@ -1,7 +1,8 @@
 // The little planet a scene opens with, in headless chromium: on the visitor
 // tour (tools/testtour.js writeVisitorTour) under playwright's fake clock,
 // and in the preview page as the program opens it. The opening plays and
-// turns into the scene's view by itself, however the scene is reached; a
+// turns into the scene's view by itself, however the scene is reached, and
+// a scene switch hotspot may ask for it into its own view for its target; a
 // press, wheel turn, key or touch ends it sooner at that view; a sister
 // chosen meanwhile opens at that view; the guided tour's points and idle
 // rotation count their time from the view, not from the planet.
@@ -20,7 +21,7 @@ import { openOnFakeClock, stepClockUntil } from './fakeclock.js';
 import { SISTER_TOUR, sisterTourConfig } from './sistertour.js';
 import { builtPlayerRoot, chromiumOrSkip, withPage } from './testsetup.js';
 import { box, useVisitorTour } from './visitortour.js';
-import { waitFor } from './tourchecks.js';
+import { markerCentre, waitFor } from './tourchecks.js';
 
 const tour = useVisitorTour('zlv-littleplanet-');
 
@@ -173,43 +174,145 @@ const middleOfViewer = async (page) => {
     return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2 };
 };
 
-// [input, playwright's context options, act(page), the view it leaves]. The
-// wheel zooms on from the scene's view; a key outside full screen leaves the
-// view as it is.
+// [input, playwright's context options, act(page), it leaves the view as
+// it is]. The wheel zooms on from the view; a key outside full screen
+// leaves the view as it is.
 const INPUTS = [
     ['a press', {}, async (page) => {
         const { x, y } = await middleOfViewer(page);
         await page.mouse.click(x, y);
-    }, HALL_VIEW],
+    }, true],
     ['a wheel turn', {}, async (page) => {
         const { x, y } = await middleOfViewer(page);
         await page.mouse.move(x, y);
         await page.mouse.wheel(0, 200);
-    }, null],
-    ['a key', {}, (page) => page.keyboard.press('ArrowLeft'), HALL_VIEW],
+    }, false],
+    ['a key', {}, (page) => page.keyboard.press('ArrowLeft'), true],
     ['a touch', { hasTouch: true }, async (page) => {
         const { x, y } = await middleOfViewer(page);
         await page.touchscreen.tap(x, y);
-    }, HALL_VIEW],
+    }, true],
 ];
 
+// The input ends the opening playing at once, at view (or zoomed on from
+// it, for the wheel).
+async function checkEndedByInput(page, [what, , act, keepsView], view) {
+    assert.equal(await page.evaluate(() => document.body.hasAttribute('data-little-planet')), true, what);
+    await act(page);
+    // Well before the opening would have ended by itself.
+    const ended = () => !document.body.hasAttribute('data-little-planet') && !document.body.dataset.opening;
+    await stepUntil(page, ended, what, { limitMs: OPENING_HOLD_MS / 2 });
+    const now = (await views(page)).at(-1);
+    if (keepsView) {
+        assert.ok(atView(now, view), `${what}: at ${JSON.stringify(now)}`);
+    } else {
+        assert.ok(near(now.pan, view.pan) && near(now.tilt, view.tilt) && now.fov <= view.fov + 0.5,
+            `${what}: from the view, at ${JSON.stringify(now)}`);
+    }
+    assert.deepEqual(page.errors, []);
+}
+
 test('a press, wheel turn, key or touch ends the opening at once, at the scene\'s view', async () => {
-    for (const [what, contextOptions, act, view] of INPUTS) {
-        const page = await openTour(planetTour(), contextOptions);
+    for (const input of INPUTS) {
+        const page = await openTour(planetTour(), input[1]);
         try {
-            assert.equal(await page.evaluate(() => document.body.hasAttribute('data-little-planet')), true, what);
-            await act(page);
-            // Well before the opening would have ended by itself.
-            const ended = () => !document.body.hasAttribute('data-little-planet') && !document.body.dataset.opening;
-            await stepUntil(page, ended, what, { limitMs: OPENING_HOLD_MS / 2 });
-            const now = (await views(page)).at(-1);
-            if (view) {
-                assert.ok(atView(now, view), `${what}: at ${JSON.stringify(now)}`);
-            } else {
-                assert.ok(near(now.pan, HALL_VIEW.pan) && near(now.tilt, HALL_VIEW.tilt) && now.fov <= HALL_VIEW.fov + 0.5,
-                    `${what}: from the scene's view, at ${JSON.stringify(now)}`);
+            await checkEndedByInput(page, input, HALL_VIEW);
+        } finally {
+            await page.context().close();
+        }
+    }
+});
+
+// Scene switch hotspots of the hall (1001), each opening its target at a
+// view of its own; those with littlePlanet ask for the target to open as
+// a little planet. The cellar (1004) has a sister (1005).
+const SWITCHES = {
+    toCellarAsPlanet: { id: 30001, pan: 150,
+        target: { sceneId: 1004, pan: 240, tilt: 15, fov: 75, littlePlanet: true } },
+    toTerrace: { id: 30002, pan: 210, target: { sceneId: 1002, pan: 60, tilt: -10, fov: 80, littlePlanet: false } },
+    toRoof: { id: 30003, pan: 180, target: { sceneId: 1003, pan: 300, tilt: 5, fov: 100, littlePlanet: false } },
+};
+const targetView = ({ target }) => ({ pan: target.pan, tilt: target.tilt, fov: target.fov });
+
+function switchTour(planets = []) {
+    const config = decodeConfig(visitorTourConfig());
+    const hall = config.params.scenesArr.find((s) => s.sceneId === 1001);
+    for (const { id, pan, target } of Object.values(SWITCHES)) {
+        hall.hots.push({ id, type: 'changeScene', title: `to ${target.sceneId}`, pan, tilt: 30,
+            pic: './HotPoint/icon.png', active: './HotPoint/icon.png', normalWidth: 32, normalHeight: 32, target });
+    }
+    return withPlanets(config, planets);
+}
+
+// Clicks the hotspot's marker as a visitor would, once the viewer shows it,
+// and waits until its target is shown, as long as the pictures take to load
+// on a busy machine: what the opening does is timed from there.
+async function clickSwitch(page, { id, target }) {
+    await stepUntil(page, `${markerCentre(id)} !== null`, `the marker of ${id} in view`);
+    const { x, y } = await page.evaluate(markerCentre(id));
+    await page.mouse.click(x, y);
+    await stepUntil(page, (scene) => document.body.dataset.scene === String(scene)
+        && document.body.dataset.state === 'shown', `the click on ${id} shows scene ${target.sceneId}`,
+    { limitMs: Infinity, arg: target.sceneId });
+}
+
+const openingPlayed = (page) => page.evaluate(() => document.body.dataset.openingPlayed ?? null);
+
+// [what, the hotspot clicked in the hall, the target opens as a little
+// planet, scenes opening as little planets of their own, a sister of the
+// target chosen then]. A hotspot without the flag opens its target as the
+// target asks; a sister switch never opens as a little planet.
+const SWITCH_CASES = [
+    ['a hotspot asking for the little planet', SWITCHES.toCellarAsPlanet, true, [], 1005],
+    ['a hotspot not asking for it', SWITCHES.toTerrace, false, [], null],
+    ['a hotspot not asking for it, into a scene opening as one', SWITCHES.toRoof, true, [1003], null],
+];
+
+test('a scene switch hotspot asking for it opens its target as a little planet turning into the hotspot\'s view',
+    async () => {
+        for (const [what, hotspot, asPlanet, planets, sister] of SWITCH_CASES) {
+            const page = await openTour(switchTour(planets));
+            try {
+                const scene = hotspot.target.sceneId;
+                const view = targetView(hotspot);
+                const before = await openingPlayed(page);
+                await clickSwitch(page, hotspot);
+                await settles(page, scene, view, what);
+                const shown = lastShowing(await views(page), scene);
+                if (asPlanet) {
+                    checkOpening(shown, view, what);
+                    assert.equal(await openingPlayed(page), String(scene), `${what}: its opening played`);
+                } else {
+                    assert.ok(shown.every((r) => !r.planet && r.opening === null && atView(r, view)),
+                        `${what}: opens at the hotspot's view`);
+                    assert.equal(await openingPlayed(page), before, `${what}: no opening played`);
+                }
+                if (sister) {
+                    await page.click(`.zlv-sister[data-scene="${sister}"]`);
+                    await settles(page, sister, view, `${what}: its sister`);
+                    assert.ok(lastShowing(await views(page), sister).every((r) => !r.planet && r.opening === null),
+                        `${what}: the sister opens at the view, without a little planet`);
+                }
+                assert.deepEqual(page.errors, []);
+            } finally {
+                await page.context().close();
             }
-            assert.deepEqual(page.errors, []);
+        }
+    });
+
+// The press and the wheel: the keys and touches take the same road.
+const HOTSPOT_INPUTS = INPUTS.filter(([what]) => what === 'a press' || what === 'a wheel turn');
+
+test('a press or wheel turn ends a hotspot\'s little planet at once, at the hotspot\'s view', async () => {
+    const hotspot = SWITCHES.toCellarAsPlanet;
+    for (const input of HOTSPOT_INPUTS) {
+        const page = await openTour(switchTour(), input[1]);
+        try {
+            await clickSwitch(page, hotspot);
+            await stepUntil(page, () => document.body.dataset.scene === '1004'
+                && document.body.dataset.state === 'shown' && document.body.dataset.opening === 'planet',
+            `${input[0]}: the cellar as a little planet`);
+            await checkEndedByInput(page, input, targetView(hotspot));
         } finally {
             await page.context().close();
         }
@@ -357,7 +460,10 @@ test('idle rotation waits for the opening to end, and the time to the next scene
     }
 });
 
-test('in the preview, the little planet turns into the scene\'s view by itself', async () => {
+// In the preview the tour runs on the real clock: the records tell what
+// was shown on the way.
+test('in the preview, the little planet turns into the scene\'s view by itself, and a hotspot asking for it opens its '
+    + 'target as one', async () => {
     const playerDir = builtPlayerRoot('preview.html');
     const folder = mkdtempSync(join(tmpdir(), 'zlv-littleplanet-preview-'));
     try {
@@ -365,13 +471,23 @@ test('in the preview, the little planet turns into the scene\'s view by itself',
             mkdirSync(dirname(join(folder, path)), { recursive: true });
             writeFileSync(join(folder, path), data);
         };
+        const fileAddress = (path) => pathToFileURL(join(folder, path)).href;
         write('Scene/1001/preview.jpg', solid(800, 400, [40, 170, 60]));
+        write('Scene/1002/preview.jpg', solid(800, 400, [40, 60, 200]));
+        write('HotPoint/icon.png', solid(8, 8, [255, 255, 255]));
+        const hallView = { pan: 120, tilt: 15, fov: 80 };
+        const officeView = { pan: 250, tilt: -20, fov: 70 };
+        const toOffice = { id: 30001, type: 'changeScene', title: 'Office', pan: 120, tilt: 15,
+            pic: fileAddress('HotPoint/icon.png'), active: fileAddress('HotPoint/icon.png'), normalWidth: 32,
+            normalHeight: 32, target: { sceneId: 1002, ...officeView, littlePlanet: true } };
         const config = { title: 'Preview', preview: { type: true }, params: { groups: [], scenesArr: [{
-            sceneId: 1001, sceneName: 'Hall', initPan: 120, initTilt: 15, initFov: 80, miTilt: TILTS[0],
-            maTilt: TILTS[1], isLittlePlanetEffect: true,
-            sceneFilePath: pathToFileURL(join(folder, 'Scene/1001/preview.jpg')).href }] } };
+            sceneId: 1001, sceneName: 'Hall', initPan: hallView.pan, initTilt: hallView.tilt, initFov: hallView.fov,
+            miTilt: TILTS[0], maTilt: TILTS[1], isLittlePlanetEffect: true,
+            sceneFilePath: fileAddress('Scene/1001/preview.jpg'), hots: [toOffice] }, {
+            sceneId: 1002, sceneName: 'Office', miTilt: TILTS[0], maTilt: TILTS[1], isLittlePlanetEffect: false,
+            sceneFilePath: fileAddress('Scene/1002/preview.jpg') }] } };
         write('Config/config.txt', encodeConfigText(JSON.stringify(config)));
-        const configUrl = pathToFileURL(join(folder, 'Config/config.txt')).href;
+        const configUrl = fileAddress('Config/config.txt');
         await withPage(chromiumOrSkip(), { extraArgs: ['--allow-file-access-from-files'] }, async (page) => {
             await page.addInitScript(recordViews);
             await page.goto(pathToFileURL(join(playerDir, 'preview.html')).href);
@@ -380,9 +496,18 @@ test('in the preview, the little planet turns into the scene\'s view by itself',
                 window.localData.ajaxUrl = url;
                 window.load();
             }, configUrl);
-            await page.waitForFunction(settledAt, [1001, { pan: 120, tilt: 15, fov: 80 }], { polling: 100 });
-            const shown = (await views(page)).filter((r) => r.scene === 1001 && r.state === 'shown');
-            assert.ok(shown[0].planet, 'first seen as a little planet');
+            await page.waitForFunction(settledAt, [1001, hallView], { polling: 100 });
+            const hall = (await views(page)).filter((r) => r.scene === 1001 && r.state === 'shown');
+            assert.ok(hall[0].planet, 'first seen as a little planet');
+
+            await waitFor(page, `${markerCentre(toOffice.id)} !== null`);
+            const { x, y } = await page.evaluate(markerCentre(toOffice.id));
+            await page.mouse.click(x, y);
+            await page.waitForFunction(settledAt, [1002, officeView], { polling: 100 });
+            const office = lastShowing(await views(page), 1002);
+            assert.ok(office[0].planet && near(office[0].tilt, -90), `the office first seen as a little planet, at `
+                + `${JSON.stringify(office[0])}`);
+            assert.equal(await page.evaluate(() => document.body.dataset.openingPlayed), '1002');
         });
     } finally {
         rmSync(folder, { recursive: true, force: true });

@@ -289,7 +289,9 @@ function addressAction(value) {
 }
 
 // What a click on a hotspot does:
-//   { kind: 'scene', sceneId, view }       switch to another scene
+//   { kind: 'scene', sceneId, view,        switch to another scene, opening
+//     littlePlanet }                       it as a little planet that turns
+//                                          into view when littlePlanet
 //   { kind: 'text', title, text }          show a text
 //   { kind: 'link', url, newWindow }       open an address
 //   { kind: 'document', url, newWindow }   show a PDF
@@ -311,7 +313,8 @@ export function hotspotAction(hot) {
         if (!target || !Number.isInteger(target.sceneId)) {
             return null;
         }
-        return { kind: 'scene', sceneId: target.sceneId, view: degreesOf(target.pan, target.tilt, target.fov) };
+        return { kind: 'scene', sceneId: target.sceneId, view: degreesOf(target.pan, target.tilt, target.fov),
+            littlePlanet: target.littlePlanet === true };
     }
     if (hot.type === 'text') {
         if (hot.NoAlert === true) {

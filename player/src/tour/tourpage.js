@@ -399,9 +399,11 @@ export class TourPage {
     }
 
     // Scene switches are carried out one after the other. opening false:
-    // the scene opens at the view even where it asks for a little planet.
-    goToScene(sceneId, view, { opening = true } = {}) {
-        this.switching = this.switching.then(() => this.showScene(sceneId, view, { opening }))
+    // the scene opens at the view even where it asks for a little planet;
+    // littlePlanet true: it opens as one, turning into the view, even where
+    // it does not ask for it (a scene switch hotspot's own choice).
+    goToScene(sceneId, view, { opening = true, littlePlanet = false } = {}) {
+        this.switching = this.switching.then(() => this.showScene(sceneId, view, { opening, littlePlanet }))
             .catch((error) => this.fail(error));
         return this.switching;
     }
@@ -409,7 +411,7 @@ export class TourPage {
     // The scene shown before stays, hotspots and all, until the new one's
     // pictures have loaded; then the new one fades in, and its hotspots come
     // with it.
-    async showScene(sceneId, view, { opening = true } = {}) {
+    async showScene(sceneId, view, { opening = true, littlePlanet = false } = {}) {
         const scene = this.sceneById(sceneId);
         if (!scene) {
             throw new Error(`scene ${sceneId} is not in the tour`);
@@ -425,7 +427,7 @@ export class TourPage {
         const fading = this.scene !== null;
         this.markers.clearMarkers();
         this.announce('scene-leaving', { scene: this.scene });
-        const planet = opening && scene.littlePlanet;
+        const planet = littlePlanet || (opening && scene.littlePlanet);
         this.planet.prepare(planet, target);
         const start = planet ? { pan: target.pan, tilt: -90 } : target;
         let shown;
@@ -488,7 +490,7 @@ export class TourPage {
         }
         switch (action.kind) {
         case 'scene':
-            this.goToScene(action.sceneId, action.view);
+            this.goToScene(action.sceneId, action.view, { littlePlanet: action.littlePlanet });
             break;
         case 'text':
             this.overlay.showText(action.title, action.text);
