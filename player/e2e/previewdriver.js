@@ -31,11 +31,12 @@ export const PAGE_ENDED = 'zlv-robot: page ended';
 // How long the program may take to show a preview window's page.
 const OPEN_MS = 120000;
 // How long a call of the page may stay unanswered: far longer than any the
-// walk makes (its waits poll), so only a page that no longer runs reaches it.
-const CALL_MS = 90000;
+// walk makes (its waits poll), so only a page that no longer runs reaches
+// it. The page then counts as gone: every later step fails at once.
+const CALL_MS = 60000;
 
 // One DevTools connection to the browser; sessions of attached pages share it.
-async function connect(address) {
+async function connect(address, onUnanswered) {
     const socket = new WebSocket(address, { perMessageDeflate: false, maxPayload: 256 * 1024 * 1024 });
     await new Promise((resolve, reject) => {
         socket.once('open', resolve);
@@ -70,7 +71,9 @@ async function connect(address) {
             const id = ++lastId;
             const timer = setTimeout(() => {
                 waiting.delete(id);
-                reject(new Error(`${method}: no answer in ${CALL_MS} ms; the page does not run`));
+                const why = `${method} got no answer in ${CALL_MS} ms: the page no longer runs`;
+                reject(new Error(why));
+                onUnanswered(sessionId, why);
             }, CALL_MS);
             const settle = (then) => (value) => {
                 clearTimeout(timer);
@@ -165,7 +168,7 @@ const KEY_COUNTER = `(() => {
 export async function previewDriver({ viewport, projectRoot }) {
     const port = process.env.ZLV_PREVIEW_DEVTOOLS;
     const version = await (await fetch(`http://127.0.0.1:${port}/json/version`)).json();
-    const browser = await connect(version.webSocketDebuggerUrl);
+    const browser = await connect(version.webSocketDebuggerUrl, (sessionId, why) => sessionId && pageGone(sessionId, why));
     const record = fileRecord(projectRoot);
     // Requests by id, per session, until they end.
     const pending = new Map();
