@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QLayout>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -130,9 +131,9 @@ void TestPreviewRobot::openPreview(QProcess& walk)
     QWebEnginePage* page = m_dialog->pcPage()->view()->page();
     connect(page, &QWebEnginePage::renderProcessTerminated, &walk,
             [&walk](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
-                const QByteArray why = "the preview page's renderer ended (status "
-                                       + QByteArray::number(int(status)) + ", exit code "
-                                       + QByteArray::number(exitCode) + ")";
+                const char* how = QMetaEnum::fromType<QWebEnginePage::RenderProcessTerminationStatus>().valueToKey(status);
+                const QByteArray why = QByteArray("the preview page's renderer ended (") + (how ? how : "?")
+                                       + ", exit code " + QByteArray::number(exitCode) + ")";
                 qWarning().noquote() << why;
                 walk.write(kPageEnded + why + '\n');
             });
