@@ -5,6 +5,14 @@
 // own to standard output, and closes it on CLOSE_PREVIEW; each window's page
 // is held before it loads anything, so that every file it asks for is seen.
 //
+// Keys are pressed by the program (PRESS_KEY and the key's name on a line):
+// a key event sent over DevTools makes this engine end the page's renderer
+// for a message it cannot read, which no visitor's key does. The program
+// tells of a page whose renderer ended by writing PAGE_ENDED and the reason
+// on a line of the driver's standard input; what waits on the page then
+// fails at once, as it does when DevTools loses the page or a call of it
+// stays unanswered.
+//
 // Besides the page (robotdrivers.js describes it), the driver keeps the
 // page's requests as the walk's file server does:
 //   driver.files = { url, requests: [{ path, status }], answered(matches, waitMs), close() }
@@ -17,12 +25,18 @@ import WebSocket from 'ws';
 
 export const OPEN_PREVIEW = 'zlv-robot: open preview';
 export const CLOSE_PREVIEW = 'zlv-robot: close preview';
+export const PRESS_KEY = 'zlv-robot: press key';
+export const PAGE_ENDED = 'zlv-robot: page ended';
 
 // How long the program may take to show a preview window's page.
 const OPEN_MS = 120000;
+// How long a call of the page may stay unanswered: far longer than any the
+// walk makes (its waits poll), so only a page that no longer runs reaches
+// it. The page then counts as gone: every later step fails at once.
+const CALL_MS = 60000;
 
 // One DevTools connection to the browser; sessions of attached pages share it.
-async function connect(address) {
+async function connect(address, onUnanswered) {
     const socket = new WebSocket(address, { perMessageDeflate: false, maxPayload: 256 * 1024 * 1024 });
     await new Promise((resolve, reject) => {
         socket.once('open', resolve);
@@ -55,7 +69,17 @@ async function connect(address) {
         events,
         send: (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
             const id = ++lastId;
-            waiting.set(id, { resolve, reject, method, sessionId });
+            const timer = setTimeout(() => {
+                waiting.delete(id);
+                const why = `${method} got no answer in ${CALL_MS} ms: the page no longer runs`;
+                reject(new Error(why));
+                onUnanswered(sessionId, why);
+            }, CALL_MS);
+            const settle = (then) => (value) => {
+                clearTimeout(timer);
+                then(value);
+            };
+            waiting.set(id, { resolve: settle(resolve), reject: settle(reject), method, sessionId });
             socket.send(JSON.stringify({ id, method, params, sessionId }));
         }),
         // Ends the calls waiting on a session whose page has gone.
@@ -112,24 +136,64 @@ function fileRecord(projectRoot) {
 
 const asJson = (expression) => `(async () => JSON.stringify(await (${expression})))()`;
 
-const KEYS = {
-    Escape: { key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27 },
-    ArrowRight: { key: 'ArrowRight', code: 'ArrowRight', windowsVirtualKeyCode: 39 },
-    ArrowLeft: { key: 'ArrowLeft', code: 'ArrowLeft', windowsVirtualKeyCode: 37 },
-};
+// Lines the program writes to the driver's standard input.
+function programLines(onLine) {
+    let pending = '';
+    const read = (chunk) => {
+        pending += chunk;
+        for (let end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            onLine(pending.slice(0, end).trim());
+            pending = pending.slice(end + 1);
+        }
+    };
+    process.stdin.setEncoding('utf8');
+    process.stdin.on('data', read);
+    // The walk ends when its tests do, whatever the program still holds open.
+    process.stdin.unref?.();
+    return () => {
+        process.stdin.off('data', read);
+        process.stdin.destroy();
+    };
+}
+
+// Counts the keys the page has seen let go, before any handler of its own.
+const KEY_COUNTER = `(() => {
+    if (window.robotKeysUp === undefined) {
+        window.robotKeysUp = 0;
+        window.addEventListener('keyup', () => { window.robotKeysUp += 1; }, true);
+    }
+    return window.robotKeysUp;
+})()`;
 
 export async function previewDriver({ viewport, projectRoot }) {
     const port = process.env.ZLV_PREVIEW_DEVTOOLS;
     const version = await (await fetch(`http://127.0.0.1:${port}/json/version`)).json();
-    const browser = await connect(version.webSocketDebuggerUrl);
+    const browser = await connect(version.webSocketDebuggerUrl, (sessionId, why) => sessionId && pageGone(sessionId, why));
     const record = fileRecord(projectRoot);
     // Requests by id, per session, until they end.
     const pending = new Map();
     const pages = [];
     const attachedPages = new EventEmitter();
     const errors = new Map();
-    const crashed = new Set();
+    // Why each session's page is gone.
+    const crashed = new Map();
     const sessionOf = new Map();
+    const pageGone = (sessionId, why) => {
+        if (!crashed.has(sessionId)) {
+            crashed.set(sessionId, why);
+        }
+        browser.fail(sessionId, why);
+    };
+    let current = null;
+    const stopReading = programLines((line) => {
+        if (line.startsWith(PAGE_ENDED)) {
+            const why = `the program reports: ${line.slice(PAGE_ENDED.length).trim() || 'the page\'s renderer ended'}`;
+            console.error(`preview driver: ${why}`);
+            if (current) {
+                pageGone(current, why);
+            }
+        }
+    });
 
     browser.events.on('Target.attachedToTarget', async ({ sessionId, targetInfo }) => {
         try {
@@ -153,9 +217,12 @@ export async function previewDriver({ viewport, projectRoot }) {
         }
     });
     // A page whose renderer ended answers nothing more: what waits on it fails.
-    browser.events.on('Inspector.targetCrashed', (params, sessionId) => {
-        crashed.add(sessionId);
-        browser.fail(sessionId, 'the page\'s renderer ended');
+    browser.events.on('Inspector.targetCrashed', (params, sessionId) => pageGone(sessionId, 'the page\'s renderer ended'));
+    browser.events.on('Target.detachedFromTarget', ({ sessionId }) => {
+        // A window the walk closed goes away; any other page must not.
+        if (sessionId === current) {
+            pageGone(sessionId, 'DevTools lost the page (its window or renderer is gone)');
+        }
     });
     browser.events.on('Runtime.exceptionThrown', ({ exceptionDetails }, sessionId) => {
         errors.get(sessionId)?.push(exceptionDetails.exception?.description || exceptionDetails.text);
@@ -188,11 +255,10 @@ export async function previewDriver({ viewport, projectRoot }) {
             end(sessionId, requestId, true);
         }
     });
-    browser.events.on('Target.targetCrashed', ({ targetId }) => {
+    browser.events.on('Target.targetCrashed', ({ targetId, status, errorCode }) => {
         const sessionId = sessionOf.get(targetId);
         if (sessionId) {
-            crashed.add(sessionId);
-            browser.fail(sessionId, 'the page\'s renderer ended');
+            pageGone(sessionId, `the page's renderer ended (${status}, code ${errorCode})`);
         }
     });
     await browser.send('Target.setDiscoverTargets', { discover: true });
@@ -218,8 +284,9 @@ export async function previewDriver({ viewport, projectRoot }) {
             const seen = pages.length;
             process.stdout.write(`\n${OPEN_PREVIEW}\n`);
             const session = await nextPage(seen);
+            current = session;
             const send = (method, params) => (crashed.has(session)
-                ? Promise.reject(new Error(`${method}: the page's renderer ended`)) : browser.send(method, params, session));
+                ? Promise.reject(new Error(`${method}: ${crashed.get(session)}`)) : browser.send(method, params, session));
             const evaluate = async (expression) => {
                 const { result, exceptionDetails } = await send('Runtime.evaluate', {
                     expression: asJson(expression), awaitPromise: true, returnByValue: true });
@@ -267,16 +334,26 @@ export async function previewDriver({ viewport, projectRoot }) {
                     await mouse('mouseWheel', x, y, { deltaX: 0, deltaY });
                 },
                 async key(name) {
-                    const key = KEYS[name] || { key: name };
-                    await send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
-                    await send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+                    const before = await evaluate(KEY_COUNTER);
+                    process.stdout.write(`\n${PRESS_KEY} ${name}\n`);
+                    const deadline = Date.now() + CALL_MS;
+                    while (await evaluate(KEY_COUNTER) === before) {
+                        if (Date.now() > deadline) {
+                            throw new Error(`the page did not see the key ${name} the program pressed`);
+                        }
+                        await evaluate('new Promise((done) => setTimeout(() => done(true), 50))');
+                    }
                 },
                 screenshot: async () => Buffer.from((await send('Page.captureScreenshot', { format: 'png' })).data, 'base64'),
                 async close() {
+                    current = null;
                     process.stdout.write(`\n${CLOSE_PREVIEW}\n`);
                 },
             };
         },
-        quit: async () => browser.close(),
+        quit: async () => {
+            stopReading();
+            browser.close();
+        },
     };
 }

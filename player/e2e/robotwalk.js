@@ -66,7 +66,14 @@ async function until(page, expression, what, timeoutMs = WAIT_MS) {
     const deadline = Date.now() + timeoutMs;
     const guarded = `(() => { try { return !!(${expression}); } catch (e) { return false; } })()`;
     for (;;) {
-        if (await page.evaluate(guarded)) {
+        let reached;
+        try {
+            reached = await page.evaluate(guarded);
+        } catch (error) {
+            // A page that no longer answers (its renderer ended): the step says so.
+            throw new Error(`${what}: ${error.message}`);
+        }
+        if (reached) {
             return;
         }
         if (Date.now() > deadline) {
@@ -499,13 +506,8 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
     test('every hotspot opens what the author set', async (t) => {
         // The switch leaves the scene: it comes last.
         const hotspots = [...expected.hotspots].sort((a, b) => (a.kind === 'scene') - (b.kind === 'scene'));
-        // In the preview window, what opens over the scene (the gallery and
-        // the overlay) ends the page's renderer, and the rest of the walk
-        // with the page: those are left out there until that is mended.
-        const OVER_THE_SCENE = ['album', 'text', 'video', 'object', 'page', 'document'];
-        const overlayEnds = preview && 'in the preview window, what opens over the scene ends the page\'s renderer';
         for (const hotspot of hotspots) {
-            await t.test(`${hotspot.kind} ${hotspot.id}`, { skip: OVER_THE_SCENE.includes(hotspot.kind) && overlayEnds }, async () => {
+            await t.test(`${hotspot.kind} ${hotspot.id}`, async () => {
                 try {
                     await OPENS[hotspot.kind](page, hotspot, { served, scenes });
                 } finally {

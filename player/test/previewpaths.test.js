@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { acceptProjectFiles, pathInsideTour, pictureLayout } from '../src/tour/tourmodel.js';
+import { acceptProjectFiles, hotspotAction, pathInsideTour, pictureLayout } from '../src/tour/tourmodel.js';
 
 const PROJECT = 'file:///home/tom/My%20tour/';
 
@@ -61,5 +61,21 @@ test('the program\'s own pictures are let in beside the project\'s files', () =>
     ];
     for (const [name, path, expected] of cases) {
         assert.equal(pathInsideTour(path), expected, name);
+    }
+});
+
+test('a local video the program names by its path plays from the project folder', () => {
+    acceptProjectFiles(PROJECT);
+    const code = (path) => `<iframe src='${path}' frameborder='0' width='100%' height='100%' allowfullscreen='true'></iframe>`;
+    const cases = [
+        ['in the project folder', code('/home/tom/My tour/Video/clip.mp4'), { kind: 'video', url: `${PROJECT}Video/clip.mp4` }],
+        ['a name with signs of an address', code('/home/tom/My tour/Video/a#1?.mp4'),
+            { kind: 'video', url: `${PROJECT}Video/a%231%3F.mp4` }],
+        ['outside the project folder', code('/home/tom/other/clip.mp4'), { kind: 'code', html: code('/home/tom/other/clip.mp4') }],
+        ['climbing out of it', code('/home/tom/My tour/../clip.mp4'), { kind: 'code', html: code('/home/tom/My tour/../clip.mp4') }],
+        ['a published tour\'s own path still', code('./Video/clip.mp4'), { kind: 'video', url: 'Video/clip.mp4' }],
+    ];
+    for (const [name, value, expected] of cases) {
+        assert.deepEqual(hotspotAction({ type: 'video', value, isYouTube: false }), expected, name);
     }
 });

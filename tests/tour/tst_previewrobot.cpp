@@ -18,12 +18,14 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QLayout>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QtTest>
 
@@ -33,12 +35,21 @@
 // the same walk as in the browsers. The walk asks for each fresh page on a
 // line of its output; the test opens a new preview window for it, as the
 // main window's Preview does, sized so that the page gets the walk's size.
+// Keys are pressed the way a person's reach the page, through the window;
+// and when the page's renderer ends, the walk is told at once, so that the
+// step it was at fails instead of waiting on a page that is gone.
 namespace {
 
 // The walk's window size (player/e2e/robotdrivers.js VIEWPORT).
 const QSize kPageSize(1280, 720);
 const QByteArray kOpenPreview = "zlv-robot: open preview";
 const QByteArray kClosePreview = "zlv-robot: close preview";
+const QByteArray kPressKey = "zlv-robot: press key ";
+const QByteArray kPageEnded = "zlv-robot: page ended ";
+
+// The keys the walk presses, by the names it gives them.
+const QHash<QByteArray, Qt::Key> kKeys{
+    {"Escape", Qt::Key_Escape}, {"ArrowRight", Qt::Key_Right}, {"ArrowLeft", Qt::Key_Left}};
 
 } // namespace
 
@@ -52,8 +63,9 @@ private slots:
     void visitorPlaysEveryFeatureInThePreview();
 
 private:
-    void openPreview();
+    void openPreview(QProcess& walk);
     void closePreview();
+    void pressKey(const QByteArray& name);
     // Acts on the walk's requests; everything else it prints is kept.
     void readWalk(QProcess& walk);
 
@@ -111,11 +123,20 @@ void TestPreviewRobot::cleanupTestCase()
     tourfixture::closeProject();
 }
 
-void TestPreviewRobot::openPreview()
+void TestPreviewRobot::openPreview(QProcess& walk)
 {
     closePreview();
     m_dialog = new PreviewDialog;
     ++m_opened;
+    QWebEnginePage* page = m_dialog->pcPage()->view()->page();
+    connect(page, &QWebEnginePage::renderProcessTerminated, &walk,
+            [&walk](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                const char* how = QMetaEnum::fromType<QWebEnginePage::RenderProcessTerminationStatus>().valueToKey(status);
+                const QByteArray why = QByteArray("the preview page's renderer ended (") + (how ? how : "?")
+                                       + ", exit code " + QByteArray::number(exitCode) + ")";
+                qWarning().noquote() << why;
+                walk.write(kPageEnded + why + '\n');
+            });
     // The page gets the walk's size: the window grows or shrinks by what its
     // view lacks or has too much.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -129,16 +150,33 @@ void TestPreviewRobot::closePreview()
         m_dialog->close();
 }
 
+void TestPreviewRobot::pressKey(const QByteArray& name)
+{
+    if (!m_dialog || !kKeys.contains(name)) {
+        qWarning() << "the walk asked for a key press that cannot be made:" << name;
+        return;
+    }
+    QWidget* surface = m_dialog->pcPage()->view()->focusProxy();
+    if (!surface)
+        return;
+    m_dialog->activateWindow();
+    surface->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(surface, kKeys.value(name));
+}
+
 void TestPreviewRobot::readWalk(QProcess& walk)
 {
     m_pending += walk.readAllStandardOutput();
     for (int end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
         const QByteArray line = m_pending.left(end);
         m_pending.remove(0, end + 1);
-        if (line.trimmed() == kOpenPreview)
-            openPreview();
-        else if (line.trimmed() == kClosePreview)
+        const QByteArray request = line.trimmed();
+        if (request == kOpenPreview)
+            openPreview(walk);
+        else if (request == kClosePreview)
             closePreview();
+        else if (request.startsWith(kPressKey))
+            pressKey(request.mid(kPressKey.size()));
         else
             m_output += line + '\n';
     }

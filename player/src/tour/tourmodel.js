@@ -231,15 +231,33 @@ export function picturesOf(list) {
         .filter(Boolean);
 }
 
+// The file address of a path on the disk ("/home/..." or "C:/..."), which
+// is how the program names a local video in the code it keeps until a
+// publish copies the video into the tour; null for any other text.
+function diskPathAddress(path) {
+    const drive = /^[a-z]:\//i.exec(path);
+    if (!drive && !path.startsWith('/')) {
+        return null;
+    }
+    const rest = drive ? path.slice(drive[0].length) : path.slice(1);
+    const steps = rest.split('/').map((step) => encodeURIComponent(step));
+    return `file:///${drive ? drive[0] : ''}${steps.join('/')}`;
+}
+
 // The address named by the "src" of a video's stored element, when it is a
-// file inside the tour or a web address.
+// file inside the tour, or in the preview a file of the project folder
+// named by its path.
 function sourceInCode(html) {
     const match = /\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+))/i.exec(html);
     if (!match) {
         return null;
     }
-    const src = match[1] ?? match[2] ?? match[3];
-    return /^https?:/i.test(src.trim()) ? null : pathInsideTour(src);
+    const src = (match[1] ?? match[2] ?? match[3]).trim();
+    if (/^https?:/i.test(src)) {
+        return null;
+    }
+    const onDisk = previewFolders && !/[\x00-\x1f]/.test(src) ? diskPathAddress(src) : null;
+    return onDisk ? fileInsidePreview(onDisk) : pathInsideTour(src);
 }
 
 const VIDEO_FILE = /\.(mp4|m4v|webm|ogv|ogg|mov)(\?.*)?$/i;
