@@ -1189,7 +1189,7 @@ void RoadWalker::checkProjectFiles(const QString& folder)
             const QByteArray now = digestOfEntry(path);
             if (now == it.value())
                 continue;
-            if (now.isEmpty() && m_slicedPanoramas.value(relative) == it.value()
+            if (now.isEmpty() && m_slicedPanoramas.values(relative).contains(it.value())
                 && (!QDir(QFileInfo(path).path() + QStringLiteral("/1")).isEmpty()
                     || keptAsideAndTold(names.folder, relative.section(QLatin1Char('/'), 0, 1) + QStringLiteral("/1"),
                                         "dir")))

@@ -180,9 +180,11 @@ private:
     // Folders whose old content is aside until a save or an open settles
     // the swap (the scene or hotspot folders replaced since).
     QSet<QString> m_swapping;
-    // A panorama a publish cut into tiles, by its path in the project: the
-    // digest it had. A child's publish names those it may cut.
-    QHash<QString, QByteArray> m_slicedPanoramas;
+    // A panorama a publish cut into tiles, by its path in the project: every
+    // digest it had, the latest first. A path is cut again after its picture
+    // is replaced, while a copy saved in between still names the older one.
+    // A child's publish names those it may cut.
+    QMultiHash<QString, QByteArray> m_slicedPanoramas;
     QHash<QString, QByteArray> m_sliceCandidates;
     QString m_lastTour; // the folder of the last published tour
     int m_copyCount = 0;
