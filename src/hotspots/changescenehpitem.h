@@ -28,7 +28,6 @@ public:
     QCheckBox* littlePlanetBox() const { return m_checkBox; }
     QCheckBox* indicatorBox() const { return m_checkBoxShowLine; }
     QFrame* targetArea() const { return m_frameWebkit; }
-    SceneManage* targetScene() const { return m_targetScene; }
 
     // Style of entry v of menu g (53 styles: 1 to 30 static, 31 to 53 dynamic).
     static int styleOf(int group, int entry);

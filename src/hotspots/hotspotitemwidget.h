@@ -35,12 +35,7 @@ public:
     void refreshCustomIcon() override;
 
     bool isReady() const { return m_ready; }
-    QLabel* iconLabel() const { return m_lbIcon; }
     QLabel* captionLabel() const { return m_lbTitle; }
-    // The kind's picture, and the line under the caption that says more
-    // (hidden while empty).
-    QLabel* kindLabel() const { return m_lbKind; }
-    QLabel* detailLabel() const { return m_lbDetail; }
     QFrame* header() const { return m_frameTitle; }
 
     // The row's height when unfolded.

@@ -17,8 +17,6 @@ public:
     QComboBox* sourceBox() const { return m_cbLocalWeb; }
     QLineEdit* addressEdit() const { return m_lePdfURL; }
     QLabel* localFileLabel() const { return m_lbLocalFile; }
-    QFrame* fileFrame() const { return m_frameFile; }
-    QFrame* addressFrame() const { return m_frameUrl; }
 
     void selectLocalPdf();
 

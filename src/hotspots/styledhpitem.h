@@ -27,7 +27,6 @@ public:
     // translation, a second row of styles): nothing of it is cut off.
     int unfoldedHeight() override;
 
-    StyleGrid* styleGrid() const { return m_grid; }
     CustomIconRow* customIconRow() const { return m_iconRow; }
     QCheckBox* indicatorBox() const { return m_checkBoxShowLine; }
 

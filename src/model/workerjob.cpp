@@ -169,21 +169,6 @@ void WorkerJob::prepareSaveAs()
     m_prepared = true;
 }
 
-bool WorkerJob::saveZlvFile(const QString& path)
-{
-    if (path.isEmpty()) {
-        qDebug() << "save as zlv: zlv path is empty";
-        return false;
-    }
-    const QString name = QDir::fromNativeSeparators(path).section(QLatin1Char('/'), -1);
-    Json::Value root;
-    runOnModelThread([&root, &name]() {
-        root = ProjectFileWriter::projectJson(*ProjectManger::instance(),
-                                              ProjectFileWriter::Variant::SaveAsCopy, name);
-    });
-    return ProjectFileWriter::writeFile(path, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket());
-}
-
 void WorkerJob::onLoadProject()
 {
     ProjectManger* project = ProjectManger::instance();

@@ -50,10 +50,6 @@ public:
     // now, in parts to be joined in order.
     void prepareSave(std::vector<std::string> textParts);
 
-    // Writes the save-as variant of the project file (no guide keys) to
-    // path, with "project_name" set to its last part. GUI thread.
-    [[nodiscard]] bool saveZlvFile(const QString& path);
-
     QStringList m_imagePaths;   // loadScene
     QString m_projectFile;      // onLoadProject
     QString m_savePath;         // onSaveProject: the file; onSaveAsProject: the target folder

@@ -27,7 +27,6 @@ public:
 
     // The size new pictures are fitted into; set before initData.
     void setMapSize(const QSize& size) { m_mapSize = size; }
-    QSize mapSize() const { return m_mapSize; }
     // Shows the group's plan with its radars.
     void initData(GroupManger* group);
     // Shows the scene's group (loading it when another is shown), selects
@@ -37,7 +36,6 @@ public:
     RadarMapScene* mapScene() const { return m_scene; }
     RadarMapView* mapView() const { return m_view; }
     bool showsPlan() const;
-    QString mapFileName() const { return m_mapFileName; }
 
 signals:
     void sigClickeHospotItem(int sceneID);

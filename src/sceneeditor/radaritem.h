@@ -28,7 +28,6 @@ public:
     void setRotateItem(QGraphicsItem* item);
     void setFocusItem(QGraphicsItem* item);
     QGraphicsItem* rotateItem() const { return m_rotateItem; }
-    QGraphicsItem* coneItem() const { return m_coneItem; }
     // The point the radar turns about, in scene coordinates.
     QPointF radarPoint() const;
 

@@ -18,7 +18,6 @@ public:
 
     int number() const { return m_number; }
     void setNumber(int number) { m_number = number; }
-    int timeSpan() const { return m_timeSpan; }
     void setTimeSpan(int seconds);
     QPushButton* insertButton() const { return m_pbInsert; }
     QSpinBox* spinBox() const { return m_spinTimeSpan; }

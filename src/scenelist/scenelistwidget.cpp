@@ -595,11 +595,6 @@ void SceneListWidget::setGroupBkg(GroupBkgWgt* frame, ListItemAbs* item)
     m_frames->place(frame, item);
 }
 
-QList<GroupBkgWgt*> SceneListWidget::groupFrames() const
-{
-    return m_frames->frames();
-}
-
 QMenu* SceneListWidget::createContextMenu()
 {
     if (!m_menu)

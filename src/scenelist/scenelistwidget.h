@@ -101,7 +101,6 @@ public:
     // Group frames of the scene editor's strip.
     GroupBkgWgt* createGroupBkg();
     void setGroupBkg(GroupBkgWgt* frame, ListItemAbs* item);
-    QList<GroupBkgWgt*> groupFrames() const;
 
     // Context menu.
     QMenu* createContextMenu();

@@ -413,16 +413,6 @@ bool ZLVMainWidget::isPublishRunning() const
     return m_publishRunner->isRunning();
 }
 
-void ZLVMainWidget::startPublishThread()
-{
-    m_publishRunner->run();
-}
-
-void ZLVMainWidget::showPublishProblems(const QStringList& problems)
-{
-    m_publishRunner->showProblems(problems);
-}
-
 void ZLVMainWidget::showProblemList(const QString& title, const QStringList& problems)
 {
     ProblemListDialog box(title, problems, this);

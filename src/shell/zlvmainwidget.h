@@ -80,10 +80,6 @@ public:
     // must not go on to the preview, the publish run or the player pages.
     // listed: where a publish write's list of files to copy goes.
     [[nodiscard]] bool writeTourConfig(bool publish, bool initPlay, PublishFiles* listed = nullptr);
-    // Runs the publish worker behind its progress dialog, copying the files
-    // the last Publish command's configuration listed; returns once the run
-    // has ended, also after a stop.
-    void startPublishThread();
     bool isPublishRunning() const;
 
     // Writes the published tour's cover, "Scene/upload.jpg" (640 x 320), from
@@ -176,8 +172,6 @@ protected:
     QString folderNotOpenedText(const QString& folder) const;
     // Holds the caller in the publish run's modal progress dialog until it closes.
     void runPublishProgress(ProgressDialog* dialog) override;
-    // The problems of one publish run: one in a message box, more in one list.
-    void showPublishProblems(const QStringList& problems);
     // Shows several problems at once, in a list the user can copy.
     void showProblemList(const QString& title, const QStringList& problems) override;
     // Shows the address of an uploaded tour.

@@ -10,11 +10,6 @@ ButtonSetFolders::ButtonSetFolders(const QString& programFolder, const QString& 
         m_userFolder.chop(1);
 }
 
-QString ButtonSetFolders::relativeFolder(int setId)
-{
-    return QStringLiteral("/Custom/btn/btn0%1/").arg(setId + 1);
-}
-
 QString ButtonSetFolders::folderIn(const QString& home, int setId)
 {
     return home + QStringLiteral("/Custom/btn/btn0%1").arg(setId + 1);

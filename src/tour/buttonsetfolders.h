@@ -24,7 +24,6 @@ public:
     // Custom/btn of the user's home, where imports go.
     QString importRoot() const;
 
-    static QString relativeFolder(int setId); // "/Custom/btn/btn0<n>/"
 
 private:
     static QString folderIn(const QString& home, int setId);

@@ -15,7 +15,6 @@ public:
 
     // Follows the mouse of window (the window being dragged) from now on.
     void setWatchedWindow(QWidget* window);
-    QWidget* watchedWindow() const { return m_watched; }
     bool isArmed() const { return m_armed; }
 
 signals:

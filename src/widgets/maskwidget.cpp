@@ -41,20 +41,6 @@ void MaskWidget::setDialogNames(const QString& dialogName)
         m_dialogNames.append(dialogName);
 }
 
-void MaskWidget::setBgColor(const QColor& bgColor)
-{
-    const qreal alpha = m_colour.alphaF();
-    m_colour = bgColor;
-    m_colour.setAlphaF(alpha);
-    update();
-}
-
-void MaskWidget::setOpacity(double opacity)
-{
-    m_colour.setAlphaF(qBound(0.0, opacity, 1.0));
-    update();
-}
-
 bool MaskWidget::dims(const QObject* watched) const
 {
     if (watched == this || watched == m_mainWidget)

@@ -22,10 +22,6 @@ public:
     void setDialogNames(const QStringList& dialogNames);
     void setDialogNames(const QString& dialogName);
     QStringList dialogNames() const { return m_dialogNames; }
-    // The colour of the dim; its share of cover is the opacity's.
-    void setBgColor(const QColor& bgColor);
-    void setOpacity(double opacity);
-    QColor dimColour() const { return m_colour; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -48,7 +48,7 @@ QList<QRegularExpression> lifeCallsIn(const QString& code)
                                .arg(receivers.join(QLatin1Char('|')))),
         // The jobs that write or read the project file.
         QRegularExpression(QStringLiteral(
-            "\\b(?:prepareSave|prepareSaveAs|onSaveProject|onSaveAsProject|onLoadProject|saveZlvFile)\\b")),
+            "\\b(?:prepareSave|prepareSaveAs|onSaveProject|onSaveAsProject|onLoadProject)\\b")),
         // A project file installed into the model.
         QRegularExpression(QStringLiteral("\\bProjectFileReader::install\\s*\\(")),
     };
