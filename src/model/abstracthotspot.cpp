@@ -1,6 +1,7 @@
 #include "abstracthotspot.h"
 
 #include "configdata.h"
+#include "finitenumbers.h"
 #include "picturecheck.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
@@ -498,6 +499,8 @@ bool AbstractHotspot::useCustomIcon(IconCustomData* icon)
 
 bool AbstractHotspot::placeAt(double pan, double tilt)
 {
+    if (!allFinite({pan, tilt}))
+        return false;
     if (qFuzzyCompare(m_data->pan, pan) && qFuzzyCompare(m_data->tilt, tilt))
         return false;
     m_data->pan = pan;

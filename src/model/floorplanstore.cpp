@@ -1,6 +1,7 @@
 #include "floorplanstore.h"
 
 #include "checkedfilecopy.h"
+#include "finitenumbers.h"
 #include "groupmanger.h"
 #include "mapdata.h"
 #include "mapholder.h"
@@ -184,6 +185,8 @@ void FloorPlanStore::queueDeletionOf(const QString& fileName, const GroupManger*
 
 void FloorPlanStore::placeRadar(SceneManage* scene, double xFraction, double yFraction, const QSizeF& shownSize)
 {
+    if (!allFinite({xFraction, yFraction}))
+        return;
     SCENE_DATA* d = scene ? scene->getData() : nullptr;
     if (!d)
         return;
@@ -197,6 +200,8 @@ void FloorPlanStore::placeRadar(SceneManage* scene, double xFraction, double yFr
 
 void FloorPlanStore::turnRadar(SceneManage* scene, double angle)
 {
+    if (!allFinite({angle}))
+        return;
     if (scene && scene->getData()) {
         scene->getData()->angleInPlan = angle;
         announceRadar(scene->getData(), QStringLiteral("angleInPlan"));

@@ -1,5 +1,6 @@
 #include "projectmanger.h"
 
+#include "finitenumbers.h"
 #include "parsedprojectfile.h"
 #include "projectfilereader.h"
 
@@ -1005,6 +1006,8 @@ bool ProjectManger::setGuideSetting(const GuideSetting& setting)
 
 bool ProjectManger::setEarthMapView(double lng, double lat, int zoom)
 {
+    if (!allFinite({lng, lat}))
+        return false;
     MapData* map = m_earthMap ? m_earthMap->getMapData() : nullptr;
     if (!map || (map->lng == lng && map->lat == lat && map->zoom == zoom))
         return false;
@@ -1032,6 +1035,10 @@ GuidePoint* ProjectManger::addPageGuidePoint(int id, const QString& title, int s
     point->id = id;
     point->title = title;
     point->pos = {pan, tilt, fov};
+    // The page knows the point already: it stays, at its scene's opening view.
+    const SceneManage* scene = findScene(sceneId);
+    if (!allFinite({pan, tilt, fov}) && scene && scene->getData())
+        point->pos = {scene->getData()->initPan, scene->getData()->initTilt, scene->getData()->initFov};
     point->sceneId = QString::number(sceneId);
     const bool changed = addGuidePointWithUniqueId(point);
     if (renumbered)
@@ -1062,6 +1069,8 @@ bool ProjectManger::setGuidePointDuration(int id, int seconds)
 
 bool ProjectManger::setGuidePointView(int id, const QString& title, double pan, double tilt, double fov)
 {
+    if (!allFinite({pan, tilt, fov}))
+        return false;
     GuidePoint* point = findGuidePoint(id, nullptr);
     const QList<double> pos{pan, tilt, fov};
     if (!point || (point->title == title && point->pos == pos))

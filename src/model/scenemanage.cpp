@@ -1,6 +1,7 @@
 #include "scenemanage.h"
 
 #include "abstracthotspot.h"
+#include "finitenumbers.h"
 #include "groupmanger.h"
 #include "hotspotcreator.h"
 #include "modelchange.h"
@@ -452,6 +453,8 @@ ModelChange earthMapChangeOf(int sceneId, const QString& field)
 
 bool SceneManage::setInitialView(double pan, double tilt, double fov)
 {
+    if (!allFinite({pan, tilt, fov}))
+        return false;
     if (!m_pData || (m_pData->initPan == pan && m_pData->initTilt == tilt && m_pData->initFov == fov))
         return false;
     m_pData->initPan = pan;
@@ -573,6 +576,8 @@ bool SceneManage::letInitialViewRotate()
 
 bool SceneManage::placeOnEarthMap(double lng, double lat, double angle)
 {
+    if (!allFinite({lng, lat, angle}))
+        return false;
     if (!m_pData
         || (m_pData->exist_map && m_pData->lng == lng && m_pData->lat == lat && m_pData->RadarAngle == angle))
         return false;
@@ -586,6 +591,8 @@ bool SceneManage::placeOnEarthMap(double lng, double lat, double angle)
 
 bool SceneManage::moveOnEarthMap(double lng, double lat, double angle)
 {
+    if (!allFinite({lng, lat, angle}))
+        return false;
     if (!m_pData || (m_pData->lng == lng && m_pData->lat == lat && m_pData->RadarAngle == angle))
         return false;
     m_pData->lng = lng;
@@ -643,6 +650,8 @@ AbstractHotspot* SceneManage::addSceneSwitchAt(int targetId, const QPointF& plac
 
 void SceneManage::setEarthMapView(double pan, double tilt, double fov)
 {
+    if (!allFinite({pan, tilt, fov}))
+        return;
     if (!m_pData)
         return;
     m_pData->scenePanWeb = pan;
@@ -653,6 +662,8 @@ void SceneManage::setEarthMapView(double pan, double tilt, double fov)
 
 void SceneManage::setFloorPlanView(double pan, double tilt, double fov)
 {
+    if (!allFinite({pan, tilt, fov}))
+        return;
     if (!m_pData)
         return;
     m_pData->scenePan = pan;

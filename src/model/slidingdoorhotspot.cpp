@@ -1,5 +1,6 @@
 #include "slidingdoorhotspot.h"
 
+#include "finitenumbers.h"
 #include "zlvjson.h"
 
 SlidingDoorHotspotData::SlidingDoorHotspotData()
@@ -32,6 +33,8 @@ SlidingDoorHotspotData* SlidingDoorHotspot::getData() const
 
 bool SlidingDoorHotspot::setCorners(const QList<double>& positions)
 {
+    if (!std::all_of(positions.cbegin(), positions.cend(), [](double value) { return std::isfinite(value); }))
+        return false;
     SlidingDoorHotspotData* d = getData();
     bool changed = false;
     for (int i = 0; i < 8 && i < positions.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "trunsscenehotspot.h"
 
+#include "finitenumbers.h"
 #include "projectmanger.h"
 
 int TrunsSceneHotspot::s_defaultStyle = 31;
@@ -28,6 +29,8 @@ TrunsSceneHotspotData* TrunsSceneHotspot::getData() const
 
 bool TrunsSceneHotspot::setTargetView(double pan, double tilt, double fov)
 {
+    if (!allFinite({pan, tilt, fov}))
+        return false;
     TrunsSceneHotspotData* d = getData();
     if (d->targetPan == pan && d->targetTilt == tilt && d->targetFov == fov)
         return false;

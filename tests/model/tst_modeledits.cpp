@@ -9,6 +9,7 @@
 #include "mapholder.h"
 #include "modelchange.h"
 #include "projectmanger.h"
+#include "projecttextbuilder.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <limits>
 
 using namespace scenefixture;
 
@@ -70,6 +72,18 @@ Kind* hotspotOn(SceneManage* scene, int type)
     auto* hotspot = static_cast<Kind*>(HotspotCreator::create(type, scene->getSceneId()));
     scene->addHotPoint(hotspot);
     return hotspot;
+}
+
+// The text a save would write now.
+std::string projectText()
+{
+    ProjectTextBuilder builder(*ProjectManger::instance(), QStringLiteral("edits.zlv"));
+    std::string text;
+    if (builder.build()) {
+        for (const std::string& part : builder.takeText())
+            text += part;
+    }
+    return text;
 }
 
 ModelChange earthMapChange(int sceneId, const QString& field)
@@ -141,6 +155,51 @@ private slots:
         QCOMPARE(scene->getData()->back_music, QStringLiteral("a.mp3"));
         QCOMPARE(door->getData()->pos7, 8.0);
         QVERIFY(text->getHotspotData()->area && text->getHotspotData()->indicator);
+    }
+
+    // A page may report not-a-number or an infinity; stored, it would make a
+    // project file its reader refuses. The edit changes and announces nothing.
+    void numbersAPageCannotMeanChangeNothing()
+    {
+        SceneManage* scene = sceneInNewGroup();
+        SceneManage* other = sceneInNewGroup();
+        auto* text = hotspotOn<TextExplainHotspot>(scene, HotspotTextExplain);
+        auto* door = hotspotOn<SlidingDoorHotspot>(scene, HotspotSlidingDoor);
+        TrunsSceneHotspot* hop = addSwitch(scene, other);
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        struct Case
+        {
+            const char* name;
+            std::function<bool()> edit;
+        };
+        const QList<Case> cases{
+            {"initial view", [=] { return scene->setInitialView(nan, 10, 70); }},
+            {"placed on the earth map", [=] { return scene->placeOnEarthMap(inf, 20, 30); }},
+            {"moved on the earth map", [=] { return scene->moveOnEarthMap(11, -inf, 31); }},
+            {"earth map view", [=] { return ProjectManger::instance()->setEarthMapView(nan, 2, 9); }},
+            {"hotspot placed", [=] { return text->placeAt(inf, -3); }},
+            {"switch target view", [=] { return hop->setTargetView(10, nan, 90); }},
+            {"door corners", [=] { return door->setCorners({1, 2, 3, inf, 5, 6, 7, 8}); }},
+            {"earth map radar view", [=] { scene->setEarthMapView(inf, 0, 90); return false; }},
+            {"floor plan radar view", [=] { scene->setFloorPlanView(0, nan, 90); return false; }},
+        };
+        const std::string before = projectText();
+        for (const Case& c : cases) {
+            bool changed = false;
+            const QList<ModelChange> changes = announcedBy(c.edit, &changed);
+            QVERIFY2(!changed && changes.isEmpty(), qPrintable(QString(c.name) + ": " + describe(changes)));
+        }
+        QVERIFY(projectText() == before);
+
+        // A guide point the page made stays, at its scene's opening view.
+        scene->setInitialView(45, 5, 80);
+        GuidePoint* point =
+            ProjectManger::instance()->addPageGuidePoint(7001, "p", scene->getSceneId(), nan, inf, 90, nullptr);
+        QVERIFY(point);
+        QCOMPARE(point->pos, (QList<double>{45, 5, 80}));
+        QVERIFY(!ProjectManger::instance()->setGuidePointView(point->id, "p", 1, 2, -inf));
+        QCOMPARE(point->pos, (QList<double>{45, 5, 80}));
     }
 
     // The model's older setters of music, radars and switch targets say
