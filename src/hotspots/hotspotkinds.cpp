@@ -1,8 +1,7 @@
 #include "hotspotkinds.h"
 
-#include "albumphotohotspot.h"
 #include "customhotspot.h"
-#include "modelshowhotspot.h"
+#include "picturesethotspot.h"
 #include "textexplainhotspot.h"
 #include "trunsscenehotspot.h"
 #include "vediolinkhotspot.h"
@@ -11,12 +10,13 @@ namespace HotspotKinds {
 
 void saveDefaultStyle(int type, int style)
 {
-    switch (AbstractHotspot::kindGroup(type)) {
+    const int kind = AbstractHotspot::kindGroup(type);
+    switch (kind) {
     case HotspotTurnScene: TrunsSceneHotspot::saveDefaultStyle(style); break;
-    case HotspotAlbumPhoto: AlbumPhotoHotspot::saveDefaultStyle(style); break;
+    case HotspotAlbumPhoto:
+    case HotspotModelShow: PictureSetHotspot::saveDefaultStyle(kind, style); break;
     case HotspotTextExplain: TextExplainHotspot::saveDefaultStyle(style); break;
     case HotspotVideoLink: VedioLinkHotspot::saveDefaultStyle(style); break;
-    case HotspotModelShow: ModelShowHotspot::saveDefaultStyle(style); break;
     case HotspotCustom: CustomHotspot::saveDefaultStyle(style); break;
     default: break;
     }
@@ -24,12 +24,13 @@ void saveDefaultStyle(int type, int style)
 
 void saveDefaultIcon(int type, IconCustomData* icon)
 {
-    switch (AbstractHotspot::kindGroup(type)) {
+    const int kind = AbstractHotspot::kindGroup(type);
+    switch (kind) {
     case HotspotTurnScene: TrunsSceneHotspot::saveDefaultCustomIcon(icon); break;
-    case HotspotAlbumPhoto: AlbumPhotoHotspot::saveDefaultCustomIcon(icon); break;
+    case HotspotAlbumPhoto:
+    case HotspotModelShow: PictureSetHotspot::saveDefaultCustomIcon(kind, icon); break;
     case HotspotTextExplain: TextExplainHotspot::saveDefaultCustomIcon(icon); break;
     case HotspotVideoLink: VedioLinkHotspot::saveDefaultCustomIcon(icon); break;
-    case HotspotModelShow: ModelShowHotspot::saveDefaultCustomIcon(icon); break;
     case HotspotCustom: CustomHotspot::saveDefaultCustomIcon(icon); break;
     default: break;
     }

@@ -1,12 +1,11 @@
 #include "hotspotfileformat.h"
 
-#include "albumphotohotspot.h"
 #include "configdata.h"
 #include "customhotspot.h"
 #include "filereadcontext.h"
-#include "modelshowhotspot.h"
 #include "pdfhotspot.h"
 #include "picmaphotspot.h"
+#include "picturesethotspot.h"
 #include "slidingdoorhotspot.h"
 #include "streetviewhotspot.h"
 #include "textexplainhotspot.h"

@@ -40,11 +40,9 @@ QString documentsFolder()
 
 } // namespace
 
-ProjectSession::ProjectSession(ProjectSessionUser* user, std::function<void()> copyPagesToTourSettings,
-                               QObject* parent)
+ProjectSession::ProjectSession(ProjectSessionUser* user, QObject* parent)
     : QObject(parent)
     , m_user(user)
-    , m_copyPagesToTourSettings(std::move(copyPagesToTourSettings))
     , m_config(ConfigData::instance())
 {
     ProjectManger* project = ProjectManger::instance();
@@ -163,9 +161,6 @@ void ProjectSession::loadTourSettings()
     m_tourSettingsFolder = ProjectManger::instance()->m_projectDir;
     store->loadConfig();
     m_toldSettingsChanged = false;
-    // The pages show the settings as they would write them back: that is
-    // what was read.
-    m_copyPagesToTourSettings();
     store->takeTextAsRead();
 }
 
@@ -182,7 +177,6 @@ bool ProjectSession::saveTourSettings(bool autosave)
     if (!holdsThisProjectsTourSettings())
         return true;
     MainDlgConfig* store = MainDlgConfig::instance();
-    copyPagesToTourSettings();
     if (store->saveConfig())
         return true;
     if (store->changedOnDisk())
@@ -251,13 +245,6 @@ void ProjectSession::save()
         return;
     }
     startSave(false);
-}
-
-void ProjectSession::copyPagesToTourSettings()
-{
-    if (MainDlgConfig::instance()->isLoading())
-        return;
-    m_copyPagesToTourSettings();
 }
 
 void ProjectSession::startSaveAskedDuringSave()
@@ -522,10 +509,8 @@ void ProjectSession::saveProjectAs(const QString& path)
     job->m_savePath = target;
     // The copy takes the tour settings as they are now; the original's file
     // keeps what its last save wrote, so a later "don't save" holds for them too.
-    if (holdsThisProjectsTourSettings() && !MainDlgConfig::instance()->isLoading()) {
-        copyPagesToTourSettings();
+    if (holdsThisProjectsTourSettings() && !MainDlgConfig::instance()->isLoading())
         job->m_tourSettingsText = MainDlgConfig::instance()->settingsText();
-    }
     // The snapshot is taken here, on the model's thread.
     job->prepareSaveAs();
     job->moveToThread(thread);
@@ -565,7 +550,6 @@ bool ProjectSession::hasUnsavedChanges()
     ProjectManger* project = ProjectManger::instance();
     if (!project->isProjectOpen())
         return false;
-    copyPagesToTourSettings();
     return MainDlgConfig::instance()->isModified() || project->isModified();
 }
 
@@ -641,7 +625,6 @@ bool ProjectSession::saveBeforeTermination()
         return true;
     bool saved = true;
     MainDlgConfig* store = MainDlgConfig::instance();
-    copyPagesToTourSettings();
     // A file another program changed is never written over without asking.
     if (holdsThisProjectsTourSettings() && !store->saveConfig()) {
         saved = false;

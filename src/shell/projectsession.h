@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
-
 class ConfigData;
 class ProjectSessionUser;
 class QEventLoop;
@@ -17,14 +15,12 @@ class QEventLoop;
 // unsaved changes offered for saving before the project is replaced or the
 // program ends, and the recent projects. It is the one caller of the
 // project's new, load and save: every window that makes, opens or saves a
-// project asks it. It asks the user through a ProjectSessionUser; what the
-// pages show reaches the tour settings through the callback it is given.
+// project asks it. It asks the user through a ProjectSessionUser.
 class ProjectSession : public QObject
 {
     Q_OBJECT
 public:
-    ProjectSession(ProjectSessionUser* user, std::function<void()> copyPagesToTourSettings,
-                   QObject* parent = nullptr);
+    explicit ProjectSession(ProjectSessionUser* user, QObject* parent = nullptr);
 
     // Why a project file cannot replace the open one, checked before
     // anything is closed, the same for every road that opens one.
@@ -130,10 +126,6 @@ private:
     // running save has ended. False, with m_lastSaveFailure set, when either
     // was not written.
     [[nodiscard]] bool saveAllNow();
-    // Copies what the pages show into the tour settings, unless the settings
-    // are being loaded: the pages then show part of the old and part of the
-    // new settings.
-    void copyPagesToTourSettings();
     // True once the open project's tour settings were read: until then the
     // store holds another project's (or none), which are never written into
     // this one's folder.
@@ -142,7 +134,6 @@ private:
     void waitForRunningSave();
 
     ProjectSessionUser* m_user;
-    std::function<void()> m_copyPagesToTourSettings;
     ConfigData* m_config;
     QTimer m_autosaveTimer;
 

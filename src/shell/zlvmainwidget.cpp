@@ -80,7 +80,7 @@ ZLVMainWidget::ZLVMainWidget(QWidget* parent)
 
     ProjectManger* project = ProjectManger::instance();
     // The pages change the tour settings store as the user edits: nothing to copy.
-    m_session = new ProjectSession(this, []() {}, this);
+    m_session = new ProjectSession(this, this);
     connect(m_session, &ProjectSession::saved, this, [this]() { m_savedNotice->show(); });
     connect(m_session, &ProjectSession::projectFileSwitched, m_frame, &WindowFrame::updateCaption);
 

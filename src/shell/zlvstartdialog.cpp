@@ -299,7 +299,7 @@ ProjectSession& ZLVStartDialog::session()
     if (!m_ownSession)
     {
         ProjectSessionUser* user = this;
-        m_ownSession = std::make_unique<ProjectSession>(user, []() {});
+        m_ownSession = std::make_unique<ProjectSession>(user);
     }
     return *m_ownSession;
 }

@@ -3,7 +3,6 @@
 #include "projectfolders.h"
 #include "scenelistfixture.h"
 
-#include "albumphotohotspot.h"
 #include "changescenehpitem.h"
 #include "customhotspot.h"
 #include "hotspotfileformat.h"
@@ -11,7 +10,7 @@
 #include "hotspotmedia.h"
 #include "hpinscenewidget.h"
 #include "localvideocode.h"
-#include "modelshowhotspot.h"
+#include "picturesethotspot.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"

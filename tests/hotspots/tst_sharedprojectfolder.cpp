@@ -1,8 +1,8 @@
 #include "hotspotfixture.h"
 #include "scenelistfixture.h"
 
-#include "albumphotohotspot.h"
 #include "hotspotmedia.h"
+#include "picturesethotspot.h"
 #include "projectfileuses.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"

@@ -1,10 +1,10 @@
 #include "abstracthotspot.h"
-#include "albumphotohotspot.h"
 #include "configdata.h"
 #include "gpsmatcher.h"
 #include "groupmanger.h"
 #include "guidepoint.h"
 #include "modelchange.h"
+#include "picturesethotspot.h"
 #include "projectmanger.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
@@ -80,7 +80,7 @@ void TestEditorEdits::init()
     m_yard = addToRoot(QStringLiteral("yard"));
     m_attic = addToRoot(QStringLiteral("attic"));
     TrunsSceneHotspot::saveDefaultStyle(31);
-    AlbumPhotoHotspot::saveDefaultStyle(6);
+    PictureSetHotspot::saveDefaultStyle(HotspotAlbumPhoto, 6);
     m_changes = new QSignalSpy(ProjectManger::instance(), &ProjectManger::sigModelChanged);
 }
 

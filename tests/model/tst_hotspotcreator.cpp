@@ -1,8 +1,8 @@
 #include "abstracthotspot.h"
-#include "albumphotohotspot.h"
 #include "configdata.h"
 #include "customhotspot.h"
 #include "hotspotcreator.h"
+#include "picturesethotspot.h"
 #include "textexplainhotspot.h"
 #include "trunsscenehotspot.h"
 
@@ -30,7 +30,7 @@ private slots:
 void TestHotspotCreator::cleanup()
 {
     TrunsSceneHotspot::saveDefaultStyle(31);
-    AlbumPhotoHotspot::saveDefaultStyle(6);
+    PictureSetHotspot::saveDefaultStyle(HotspotAlbumPhoto, 6);
     TextExplainHotspot::saveDefaultStyle(6);
     CustomHotspot::saveDefaultStyle(1);
     customIconStates.clear();
@@ -96,7 +96,7 @@ void TestHotspotCreator::deletedIconResetsTheKindToStyleOne()
 {
     IconCustomData icon(1, QStringLiteral("IconCustom_3.png"), QStringLiteral("IconCustom_4.png"), true);
     customIconStates.insert(&icon, 3);
-    AlbumPhotoHotspot::saveDefaultCustomIcon(&icon);
+    PictureSetHotspot::saveDefaultCustomIcon(HotspotAlbumPhoto, &icon);
     QScopedPointer<AbstractHotspot> hp(HotspotCreator::create(HotspotAlbumPhoto, 1001));
     QVERIFY(hp);
     QCOMPARE(hp->getHotspotData()->style, 1);

@@ -1,9 +1,9 @@
-#include "albumphotohotspot.h"
+#include "configdata.h"
 #include "customhotspot.h"
 #include "groupmanger.h"
-#include "modelshowhotspot.h"
 #include "pdfhotspot.h"
 #include "picmaphotspot.h"
+#include "picturesethotspot.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "runtimeinfo.h"
@@ -61,6 +61,7 @@ private slots:
     void pictureKindsPublish_data();
     void pictureKindsPublish();
     void pictureKindsPreview();
+    void pictureKindsRememberTheirOwnLook();
     void pictureNamesMustBeBare_data();
     void pictureNamesMustBeBare();
     void textKind();
@@ -179,6 +180,30 @@ void TestHotspotKinds::pictureKindsPreview()
     QVERIFY(src.startsWith("file:///"));
     QVERIFY(src.contains("/my tour/"));
     QVERIFY(m_files.targets().filter("/Photo/").isEmpty());
+}
+
+void TestHotspotKinds::pictureKindsRememberTheirOwnLook()
+{
+    AlbumPhotoHotspot album;
+    ModelShowHotspot model;
+    QCOMPARE(album.getHotspotData()->type, int(HotspotAlbumPhoto));
+    QCOMPARE(model.getHotspotData()->type, int(HotspotModelShow));
+
+    album.setDefaultStyle(3);
+    model.setDefaultStyle(9);
+    QCOMPARE(AlbumPhotoHotspot().getDefaultStyle(), 3);
+    QCOMPARE(ModelShowHotspot().getDefaultStyle(), 9);
+
+    IconCustomData icon(4, QStringLiteral("IconCustom_1.png"), QStringLiteral("IconCustom_2.png"), false);
+    PictureSetHotspot::saveDefaultCustomIcon(HotspotModelShow, &icon);
+    QCOMPARE(model.getDefaultCustomIcon(), &icon);
+    QCOMPARE(model.getDefaultStyle(), -1);
+    QCOMPARE(album.getDefaultCustomIcon(), static_cast<IconCustomData*>(nullptr));
+    QCOMPARE(album.getDefaultStyle(), 3);
+
+    PictureSetHotspot::saveDefaultStyle(HotspotAlbumPhoto, 6);
+    PictureSetHotspot::saveDefaultStyle(HotspotModelShow, 6);
+    QCOMPARE(model.getDefaultCustomIcon(), static_cast<IconCustomData*>(nullptr));
 }
 
 void TestHotspotKinds::pictureNamesMustBeBare_data()

@@ -1,12 +1,12 @@
-#include "albumphotohotspot.h"
 #include "groupmanger.h"
+#include "picturesethotspot.h"
 #include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "projecttesthelpers.h"
 #include "scenemanage.h"
 #include "stagedreplacement.h"
-#include "unfinishedreplacements.h"
 #include "testwaits.h"
+#include "unfinishedreplacements.h"
 #include "zlvtestmain.h"
 
 #include <QDir>

@@ -6,9 +6,9 @@
 #include "webtestsupport.h"
 
 #include "abstracthotspot.h"
-#include "albumphotohotspot.h"
 #include "listitemscene.h"
 #include "mimedata4scenelstdrag.h"
+#include "picturesethotspot.h"
 #include "projectmanger.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"

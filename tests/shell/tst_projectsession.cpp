@@ -53,6 +53,12 @@ public:
     int copyWaits = 0;
     bool copyEnded = false;
     QString pageUnitName; // what the publish page shows
+    // The publish page writes the store as the user types.
+    void typeUnitName(const QString& name)
+    {
+        pageUnitName = name;
+        MainDlgConfig::instance()->m_unitName = name;
+    }
     // Run by the pages while they show the settings just read, before they
     // are done: a question of theirs runs events meanwhile.
     std::function<void()> duringPageLoad;
@@ -109,9 +115,7 @@ void TestProjectSession::init()
     project->clearProject();
 
     m_user.reset(new ScriptedUser);
-    m_session.reset(new ProjectSession(m_user.data(), [this]() {
-        MainDlgConfig::instance()->m_unitName = m_user->pageUnitName;
-    }));
+    m_session.reset(new ProjectSession(m_user.data()));
     m_user->session = m_session.data();
     // What the window does at the end of every load: the pages show the
     // settings read, and the session reads them.
@@ -164,7 +168,7 @@ void TestProjectSession::saveWritesProjectAndTourSettings()
     QFETCH(bool, autosave);
     QCOMPARE(m_session->autosaveInterval(), 60000);
     modifyProject();
-    m_user->pageUnitName = QStringLiteral("typed on the page");
+    m_user->typeUnitName(QStringLiteral("typed on the page"));
     QVERIFY(m_session->hasUnsavedChanges());
     QSignalSpy saved(m_session.data(), &ProjectSession::saved);
 
@@ -222,7 +226,7 @@ void TestProjectSession::projectFileChangedByAnotherProgram()
     modifyProject(); // this session's change: "loop" off
     const QString settings = MainDlgConfig::instance()->settingsFilePath();
     const QByteArray savedSettings = readFile(settings);
-    m_user->pageUnitName = QStringLiteral("typed before their change");
+    m_user->typeUnitName(QStringLiteral("typed before their change"));
     const QByteArray theirs = readFile(m_projectFile) + "\n"; // theirs: "loop" on
     QVERIFY(zlvtest::otherInstanceSaves(m_projectFile, theirs));
     QSignalSpy refused(project, &ProjectManger::sigFileChangedOnDisk);
@@ -401,7 +405,7 @@ void TestProjectSession::saveAs()
     modifyProject();
     const QString settings = MainDlgConfig::instance()->settingsFilePath();
     const QByteArray savedSettings = readFile(settings);
-    m_user->pageUnitName = QStringLiteral("typed before the copy");
+    m_user->typeUnitName(QStringLiteral("typed before the copy"));
 
     m_session->saveProjectAs(target.path() + QLatin1Char('/') + chosen);
     // The original's tour settings stay as its last save wrote them.
@@ -460,7 +464,7 @@ void TestProjectSession::editorDoneSavesThroughSession()
         QVERIFY(waitForSaveEnd());
     }
     modifyProject();
-    m_user->pageUnitName = QStringLiteral("typed on the page");
+    m_user->typeUnitName(QStringLiteral("typed on the page"));
     QSignalSpy saved(m_session.data(), &ProjectSession::saved);
 
     ProjectSaveRequest::instance()->request();
@@ -516,7 +520,7 @@ void TestProjectSession::failedSaveBeforeReplaceKeepsProject()
         QVERIFY(QDir().mkpath(MainDlgConfig::instance()->settingsFilePath()));
     }
     modifyProject();
-    m_user->pageUnitName = QStringLiteral("typed on the page");
+    m_user->typeUnitName(QStringLiteral("typed on the page"));
     m_user->answers = {ProjectSessionUser::CenterButton};
 
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
@@ -549,7 +553,7 @@ void TestProjectSession::terminationSavesWithoutAsking()
     m_session->save();
     QVERIFY(m_session->isSaving());
     modifyProject();
-    m_user->pageUnitName = QStringLiteral("typed on the page");
+    m_user->typeUnitName(QStringLiteral("typed on the page"));
     QByteArray theirs;
     if (disk == QLatin1String("changed")) {
         QVERIFY(waitForSaveEnd());
@@ -580,7 +584,7 @@ void TestProjectSession::terminationSavesWithoutAsking()
 void TestProjectSession::saveWhileSettingsLoadKeepsUsersSettings()
 {
     // The user's settings, on disk.
-    m_user->pageUnitName = QStringLiteral("the user's own");
+    m_user->typeUnitName(QStringLiteral("the user's own"));
     QVERIFY(m_session->saveTourSettings());
     const QString settings = MainDlgConfig::instance()->settingsFilePath();
     QVERIFY(readFile(settings).contains("\"unit_name\" : \"the user's own\""));
@@ -619,7 +623,7 @@ void TestProjectSession::settingsAreNeverSavedIntoAProjectNotYetRead()
     QVERIFY(legacy.open(QIODevice::WriteOnly));
     legacy.write("{ \"unit_name\" : \"the older project's own\" }");
     legacy.close();
-    m_user->pageUnitName = QStringLiteral("this project's");
+    m_user->typeUnitName(QStringLiteral("this project's"));
 
     // The next project is installed; its settings are read only at the end
     // of its load, and a save (the autosave) comes first.

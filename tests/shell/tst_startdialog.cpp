@@ -411,7 +411,7 @@ void TestStartDialog::modifiedProjectQuestion()
 
     ScriptedSessionUser user;
     user.answers = {answer};
-    ProjectSession session(&user, []() {});
+    ProjectSession session(&user);
     ScriptedStartDialog dialog;
     dialog.useProjectSession(&session);
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);
@@ -441,7 +441,7 @@ void TestStartDialog::failedSaveKeepsModifiedProject()
     ProjectManger::instance()->m_guideSetting.loop = !ProjectManger::instance()->m_guideSetting.loop; // an edit
 
     ScriptedSessionUser user;
-    ProjectSession session(&user, []() {});
+    ProjectSession session(&user);
     ScriptedStartDialog dialog;
     dialog.useProjectSession(&session);
     QSignalSpy shown(&dialog, &ZLVStartDialog::sigShowMainDlg);

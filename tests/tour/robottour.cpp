@@ -1,6 +1,5 @@
 #include "robottour.h"
 
-#include "albumphotohotspot.h"
 #include "customhotspot.h"
 #include "groupmanger.h"
 #include "guidepoint.h"
@@ -8,9 +7,9 @@
 #include "maindlgconfig.h"
 #include "mapdata.h"
 #include "mapholder.h"
-#include "modelshowhotspot.h"
 #include "pdfhotspot.h"
 #include "picmaphotspot.h"
+#include "picturesethotspot.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"

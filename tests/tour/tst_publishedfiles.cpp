@@ -1,6 +1,6 @@
-#include "albumphotohotspot.h"
 #include "maindlgconfig.h"
 #include "pdfhotspot.h"
+#include "picturesethotspot.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "publishrun.h"

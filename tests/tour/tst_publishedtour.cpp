@@ -1,10 +1,9 @@
 // label: e2e
 // timeout: 900
-#include "albumphotohotspot.h"
 #include "customhotspot.h"
 #include "maindlgconfig.h"
-#include "modelshowhotspot.h"
 #include "pdfhotspot.h"
+#include "picturesethotspot.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "publishrun.h"

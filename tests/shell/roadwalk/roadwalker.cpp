@@ -6,7 +6,6 @@
 #include "tourfixture.h"
 
 #include "abstracthotspot.h"
-#include "albumphotohotspot.h"
 #include "floorplanstore.h"
 #include "groupmanger.h"
 #include "hotspotfileuse.h"
@@ -15,7 +14,9 @@
 #include "mapdata.h"
 #include "mapholder.h"
 #include "panoramareader.h"
+#include "picturesethotspot.h"
 #include "projectfilereader.h"
+#include "projectfileuses.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
 #include "projectsession.h"
@@ -23,7 +24,6 @@
 #include "scenearrangement.h"
 #include "scenemanage.h"
 #include "scenepicturereplacer.h"
-#include "projectfileuses.h"
 #include "storetourconfigsources.h"
 #include "tourconfigwriter.h"
 #include "tourfolderswap.h"
@@ -280,9 +280,7 @@ bool RoadWalker::setUp()
         return false;
     project->clearProject();
 
-    m_session.reset(new ProjectSession(m_user.data(), [this]() {
-        MainDlgConfig::instance()->m_unitName = m_pageUnitName;
-    }));
+    m_session.reset(new ProjectSession(m_user.data()));
     m_session->stopAutosave();
     m_user->session = m_session.data();
     // What the main window does at the end of every load.
@@ -660,6 +658,8 @@ void RoadWalker::rename()
 void RoadWalker::changeTourSettings()
 {
     m_pageUnitName = QStringLiteral("Studio %1").arg(pick(100000));
+    // The publish page writes the store as the user types.
+    MainDlgConfig::instance()->m_unitName = m_pageUnitName;
     note(m_pageUnitName);
 }
 
@@ -833,7 +833,6 @@ void RoadWalker::publish()
 {
     ProjectManger* project = ProjectManger::instance();
     MainDlgConfig* store = MainDlgConfig::instance();
-    store->m_unitName = m_pageUnitName; // what the window copies from its pages first
     const QHash<QString, QByteArray> panoramas = panoramasNow();
     StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(store);
     TourConfigWriter writer;
