@@ -23,6 +23,8 @@ import { pathToFileURL } from 'node:url';
 
 import WebSocket from 'ws';
 
+import { requestLog } from './staticserver.js';
+
 export const OPEN_PREVIEW = 'zlv-robot: open preview';
 export const CLOSE_PREVIEW = 'zlv-robot: close preview';
 export const PRESS_KEY = 'zlv-robot: press key';
@@ -97,34 +99,14 @@ async function connect(address, onUnanswered) {
 
 // The page's file requests as the walk's file server records them.
 function fileRecord(projectRoot) {
-    const requests = [];
-    const events = new EventEmitter();
+    const { requests, record: recordEntry, answered } = requestLog();
     const project = pathToFileURL(projectRoot).href.replace(/\/?$/, '/');
     let pageFolder = null;
     const record = (url, status) => {
         const base = url.startsWith(project) ? project : pageFolder && url.startsWith(pageFolder) ? pageFolder : null;
         const entry = { path: base ? `/${url.slice(base.length).split(/[?#]/)[0]}` : url, status };
-        requests.push(entry);
-        events.emit('answered', entry);
+        recordEntry(entry);
     };
-    const answered = (matches, waitMs) => new Promise((done) => {
-        if (requests.some(matches)) {
-            done(true);
-            return;
-        }
-        const check = (entry) => {
-            if (matches(entry)) {
-                finish(true);
-            }
-        };
-        const timer = setTimeout(() => finish(false), waitMs);
-        const finish = (result) => {
-            clearTimeout(timer);
-            events.off('answered', check);
-            done(result);
-        };
-        events.on('answered', check);
-    });
     return {
         files: { url: project, requests, answered, close: async () => {} },
         setPage(url) {

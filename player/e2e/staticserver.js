@@ -16,14 +16,16 @@ const TYPES = {
     '.pdf': 'application/pdf',
 };
 
-// Resolves with { url, requests, answered(matches, waitMs), close() }; url
-// ends with '/', requests lists every request answered as { path, status } in
-// order; answered resolves true once a request that matches has been answered,
-// or false when none has within waitMs.
-export function serveFolder(root) {
-    const base = resolve(root);
+// Every request answered, in order, and a wait for one that matches:
+// answered resolves true once a matching entry is recorded (or already was),
+// or false when none is within waitMs.
+export function requestLog() {
     const requests = [];
     const events = new EventEmitter();
+    const record = (entry) => {
+        requests.push(entry);
+        events.emit('answered', entry);
+    };
     const answered = (matches, waitMs) => new Promise((done) => {
         if (requests.some(matches)) {
             done(true);
@@ -42,11 +44,20 @@ export function serveFolder(root) {
         };
         events.on('answered', check);
     });
+    return { requests, record, answered };
+}
+
+// Resolves with { url, requests, answered(matches, waitMs), close() }; url
+// ends with '/', requests lists every request answered as { path, status } in
+// order; answered resolves true once a request that matches has been answered,
+// or false when none has within waitMs.
+export function serveFolder(root) {
+    const base = resolve(root);
+    const { requests, record, answered } = requestLog();
     const server = createServer(async (request, response) => {
         response.on('finish', () => {
             const entry = { path: request.url, status: response.statusCode };
-            requests.push(entry);
-            events.emit('answered', entry);
+            record(entry);
         });
         let path;
         try {

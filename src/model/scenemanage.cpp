@@ -75,6 +75,7 @@ bool SceneManage::setSceneName(const QString& name)
     if (inSisterFamily())
         m_strSisterItem = name;
     emit sigSceneNameChanged(name);
+    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("sceneName")));
     return true;
 }
 
@@ -673,14 +674,6 @@ void SceneManage::setFloorPlanView(double pan, double tilt, double fov)
 }
 
 // ---------------------------------------------------------------- edits of the scene lists
-
-bool SceneManage::renameScene(const QString& name)
-{
-    if (!setSceneName(name))
-        return false;
-    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("sceneName")));
-    return true;
-}
 
 void SceneManage::takeReplacedPicture(const QString& imageName, int width, int height)
 {

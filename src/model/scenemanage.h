@@ -216,8 +216,6 @@ public:
     void setFloorPlanView(double pan, double tilt, double fov);
 
     // What the scene lists change: each applies the edit and announces it.
-    // The user's rename (see setSceneName); false when nothing changed.
-    bool renameScene(const QString& name);
     // The scene's panorama is now the file imageName of the given size; its
     // tiles are to be cut anew.
     void takeReplacedPicture(const QString& imageName, int width, int height);

@@ -225,7 +225,7 @@ void ListItemScene::setRenaming(bool renaming)
 void ListItemScene::restoreName(const QString& name)
 {
     if (SceneManage* s = scene())
-        s->renameScene(name);
+        s->setSceneName(name);
 }
 
 void ListItemScene::startRename()
@@ -291,7 +291,7 @@ void ListItemScene::on_leName_textEdited(const QString& text)
 {
     SceneManage* s = scene();
     if (s && !text.isEmpty())
-        s->renameScene(text);
+        s->setSceneName(text);
 }
 
 void ListItemScene::on_pbDel_clicked()

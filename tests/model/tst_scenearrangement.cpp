@@ -319,8 +319,8 @@ void TestSceneArrangement::renamesAndPicturesAnnounceTheirField()
     QVERIFY(!group->renameGroup(QStringLiteral("Hall")));
     QVERIFY(!group->renameGroup(QString()));
     QCOMPARE(group->getData()->group_name, QStringLiteral("Hall"));
-    QVERIFY(m_s[0]->renameScene(QStringLiteral("Tower")));
-    QVERIFY(!m_s[0]->renameScene(QStringLiteral("  ")));
+    QVERIFY(m_s[0]->setSceneName(QStringLiteral("Tower")));
+    QVERIFY(!m_s[0]->setSceneName(QStringLiteral("  ")));
     QCOMPARE(m_s[0]->getSceneName(), QStringLiteral("Tower"));
     m_s[1]->getData()->sliced = true;
     m_s[1]->takeReplacedPicture(QStringLiteral("new.jpg"), 4000, 2000);

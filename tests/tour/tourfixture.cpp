@@ -50,6 +50,12 @@ void openProject(const QString& folder)
     QDir().mkpath(folder + QStringLiteral("/Scene"));
 }
 
+bool giveDefaultLogo(const QString& projectFolder)
+{
+    return QDir().mkpath(projectFolder + QStringLiteral("/Logo"))
+        && QImage(QSize(120, 40), QImage::Format_RGB32).save(projectFolder + QStringLiteral("/Logo/zlv_logo.png"));
+}
+
 void closeProject()
 {
     ProjectManger::instance()->clearProject();

@@ -17,6 +17,8 @@ namespace tourfixture {
 bool writeFile(const QString& path, const QByteArray& bytes);
 // Empties the project manager and makes it live in folder (with Config/).
 void openProject(const QString& folder);
+// The logo a new project gets, which the default menu shows.
+bool giveDefaultLogo(const QString& projectFolder);
 // Destroys the scenes made here and empties the project manager.
 void closeProject();
 // The files the tests' publish runs copy (PublishRun takes them when it is

@@ -66,9 +66,7 @@ void TestPublishedKindMarkers::everyKindShowsAMarkerOfItsOwn()
 {
     const QString projectDir = m_dir.path() + QStringLiteral("/project");
     tourfixture::openProject(projectDir);
-    // A new project gets the default logo that the default menu shows.
-    QVERIFY(QDir().mkpath(projectDir + QStringLiteral("/Logo")));
-    QVERIFY(QImage(QSize(120, 40), QImage::Format_RGB32).save(projectDir + QStringLiteral("/Logo/zlv_logo.png")));
+    QVERIFY(tourfixture::giveDefaultLogo(projectDir));
     SceneManage* scene = tourfixture::addScene(QSize(2048, 1024));
     QVERIFY(scene);
     // Beside the panorama, its preview and thumbnail, as an import writes them.

@@ -203,9 +203,7 @@ void TestPublishedTour::publishedTourPlaysInChromium()
 {
     const QString projectDir = m_dir.path() + QStringLiteral("/project");
     tourfixture::openProject(projectDir);
-    // A new project gets the default logo that the default menu shows.
-    QVERIFY(QDir().mkpath(projectDir + QStringLiteral("/Logo")));
-    QVERIFY(QImage(QSize(120, 40), QImage::Format_RGB32).save(projectDir + QStringLiteral("/Logo/zlv_logo.png")));
+    QVERIFY(tourfixture::giveDefaultLogo(projectDir));
     SceneManage* first = tourfixture::addScene(QSize());
     SceneManage* second = tourfixture::addScene(QSize());
     SceneManage* third = tourfixture::addScene(QSize());
