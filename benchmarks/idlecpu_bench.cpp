@@ -285,7 +285,7 @@ bool makeHotspotsLikeANewAuthors()
         const SCENE_DATA* view = scene->getData();
         int i = 0;
         for (AbstractHotspot* hp : scene->getHotspots()) {
-            AbstractHotspotData* d = hp->getHotspotData();
+            AbstractHotspotData* d = hp->editHotspotData();
             if (d->style != -1) {
                 d->style = d->type == HotspotTurnScene ? 31 : 6;
                 d->dynamic = AbstractHotspot::isDynamicStyle(d->type, d->style);

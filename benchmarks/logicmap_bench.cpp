@@ -110,7 +110,7 @@ int main(int argc, char** argv)
         for (SceneManage* scene : scenes) {
             for (int k = 0; k < kSwitchesPerScene; ++k) {
                 TrunsSceneHotspot* hp = scenelistfixture::addSwitch(scene, scenes.at(random.bounded(tour.scenes)));
-                hp->getHotspotData()->title = QStringLiteral("Switch %1").arg(k + 1);
+                hp->editHotspotData()->title = QStringLiteral("Switch %1").arg(k + 1);
             }
         }
         if (!writeConfig(scenes)) {

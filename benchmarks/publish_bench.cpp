@@ -68,8 +68,8 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
     tourfixture::openProject(workFolder + QStringLiteral("/project"));
     for (const QString& jpeg : jpegsIn(jpegFolder)) {
         SceneManage* scene = tourfixture::addScene(QSize());
-        scene->getData()->width = 8192;
-        scene->getData()->height = 4096;
+        scene->editData()->width = 8192;
+        scene->editData()->height = 4096;
         const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/")
             + QString::number(scene->getSceneId());
         if (!linkFile(jpeg, folder + QStringLiteral("/pano.jpg")))

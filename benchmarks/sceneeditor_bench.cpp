@@ -110,14 +110,14 @@ void writeNoisePreview(const QString& path, quint32 seed)
 SceneManage* makeScene(const QString& name, int order, quint32 seed)
 {
     SceneManage* scene = scenelistfixture::addScene(name, order);
-    scene->getData()->width = 16384;
-    scene->getData()->height = 8192;
+    scene->editData()->width = 16384;
+    scene->editData()->height = 8192;
     writeNoisePreview(scene->sceneFolder() + QStringLiteral("/preview.jpg"), seed);
     for (int i = 0; i < kHotspots; ++i) {
         AbstractHotspot* hp = HotspotCreator::create(i % 9, scene->getSceneId());
-        hp->getHotspotData()->pan = 7.2 * i;
-        hp->getHotspotData()->tilt = -40 + (i % 9) * 10;
-        hp->getHotspotData()->title = QStringLiteral("Spot %1").arg(i);
+        hp->editHotspotData()->pan = 7.2 * i;
+        hp->editHotspotData()->tilt = -40 + (i % 9) * 10;
+        hp->editHotspotData()->title = QStringLiteral("Spot %1").arg(i);
         scene->addHotPoint(hp);
     }
     return scene;

@@ -131,8 +131,8 @@ QString buildProject(const QString& folder, int sceneCount)
         if (i < inGroups) {
             if (i % ScenesPerGroup == 0) {
                 group = new GroupManger;
-                group->getData()->group_name = QStringLiteral("group %1").arg(i / ScenesPerGroup);
-                group->getData()->group_insert_local = i + 1;
+                group->editData()->group_name = QStringLiteral("group %1").arg(i / ScenesPerGroup);
+                group->editData()->group_insert_local = i + 1;
                 project->addGroup(group);
             }
             group->addScene(scene);

@@ -91,7 +91,7 @@ QList<QWidget*> ChangeSceneHpItem::textFields() const
 
 void ChangeSceneHpItem::fillForm()
 {
-    TrunsSceneHotspotData* data = switchHotspot()->getData();
+    const TrunsSceneHotspotData* data = switchHotspot()->getData();
     m_targetScene = ProjectManger::instance()->findScene(data->targetId);
 
     m_frameStyle = addFrame(body(), bodyLayout(), QStringLiteral("frame_style"));

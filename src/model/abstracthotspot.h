@@ -109,7 +109,11 @@ public:
 
     int getType() const;
     int getId() const;
-    AbstractHotspotData* getHotspotData() const { return m_data; }
+    // Views read the record; only the model writes it, through
+    // editHotspotData() and the kinds' editData() (tst_modelroads keeps every
+    // other folder off them).
+    const AbstractHotspotData* getHotspotData() const { return m_data; }
+    AbstractHotspotData* editHotspotData() const { return m_data; }
 
     static QString kindName(int type);
     // The word of the kind's own icons in file names ("photo" in

@@ -23,15 +23,20 @@ CustomHotspot::CustomHotspot()
 {
 }
 
-CustomHotspotData* CustomHotspot::getData() const
+const CustomHotspotData* CustomHotspot::getData() const
 {
-    return static_cast<CustomHotspotData*>(getHotspotData());
+    return static_cast<const CustomHotspotData*>(getHotspotData());
+}
+
+CustomHotspotData* CustomHotspot::editData() const
+{
+    return static_cast<CustomHotspotData*>(editHotspotData());
 }
 
 bool CustomHotspot::setLink(const QString& address)
 {
     const QString before = getData()->link;
-    getData()->setLink(address);
+    editData()->setLink(address);
     if (getData()->link == before)
         return false;
     announceEdit(QStringLiteral("hotpint_vedio_link"));
@@ -42,7 +47,7 @@ bool CustomHotspot::setCode(const QString& code)
 {
     if (getData()->code == code)
         return false;
-    getData()->code = code;
+    editData()->code = code;
     announceEdit(QStringLiteral("hotpint_code"));
     return true;
 }
@@ -51,7 +56,7 @@ bool CustomHotspot::setOpensInNewWindow(bool on)
 {
     if (getData()->url_target == on)
         return false;
-    getData()->url_target = on;
+    editData()->url_target = on;
     announceEdit(QStringLiteral("url_target"));
     return true;
 }
@@ -60,7 +65,7 @@ bool CustomHotspot::setShowsLink(bool on)
 {
     if (getData()->isUrl == on)
         return false;
-    getData()->isUrl = on;
+    editData()->isUrl = on;
     announceEdit(QStringLiteral("isUrl"));
     return true;
 }
@@ -105,6 +110,6 @@ void CustomHotspot::saveDefaultCustomIcon(IconCustomData* icon)
 
 void CustomHotspot::becomeKind(int type)
 {
-    getData()->type = type;
-    getData()->isUrl = true;
+    editData()->type = type;
+    editData()->isUrl = true;
 }

@@ -29,7 +29,8 @@ public:
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;
-    CustomHotspotData* getData() const;
+    const CustomHotspotData* getData() const;
+    CustomHotspotData* editData() const;
 
     // The user's edits; each announces the field it changed.
     bool setLink(const QString& address);

@@ -15,7 +15,7 @@ QList<AbstractHotspot*> applyToProject(const IconCustomData* icon)
     for (SceneManage* scene : scenes) {
         const QList<AbstractHotspot*> hotspots = scene->getHotspots();
         for (AbstractHotspot* hotspot : hotspots) {
-            AbstractHotspotData* d = hotspot->getHotspotData();
+            AbstractHotspotData* d = hotspot->editHotspotData();
             if (d->style != -1 || d->customIcon != icon)
                 continue;
             hotspot->setStyle(1);

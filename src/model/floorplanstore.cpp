@@ -26,7 +26,7 @@ QString tr(const char* text)
 
 MapData* planOf(const GroupManger* group)
 {
-    return group && group->getPlanMap() ? group->getPlanMap()->getMapData() : nullptr;
+    return group && group->getPlanMap() ? group->getPlanMap()->editMapData() : nullptr;
 }
 
 // A running save may still delete these: a name among them is not free.
@@ -187,7 +187,7 @@ void FloorPlanStore::placeRadar(SceneManage* scene, double xFraction, double yFr
 {
     if (!allFinite({xFraction, yFraction}))
         return;
-    SCENE_DATA* d = scene ? scene->getData() : nullptr;
+    SCENE_DATA* d = scene ? scene->editData() : nullptr;
     if (!d)
         return;
     d->exit_flag = true;
@@ -203,7 +203,7 @@ void FloorPlanStore::turnRadar(SceneManage* scene, double angle)
     if (!allFinite({angle}))
         return;
     if (scene && scene->getData()) {
-        scene->getData()->angleInPlan = angle;
+        scene->editData()->angleInPlan = angle;
         announceRadar(scene->getData(), QStringLiteral("angleInPlan"));
     }
 }
@@ -211,14 +211,14 @@ void FloorPlanStore::turnRadar(SceneManage* scene, double angle)
 void FloorPlanStore::removeRadar(SceneManage* scene)
 {
     if (scene && scene->getData()) {
-        scene->getData()->exit_flag = false;
+        scene->editData()->exit_flag = false;
         announceRadar(scene->getData(), QStringLiteral("exit_flag"));
     }
 }
 
 void FloorPlanStore::standRadar(SceneManage* scene)
 {
-    SCENE_DATA* d = scene ? scene->getData() : nullptr;
+    SCENE_DATA* d = scene ? scene->editData() : nullptr;
     if (!d || d->exit_flag)
         return;
     d->exit_flag = true;

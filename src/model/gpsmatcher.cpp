@@ -33,7 +33,7 @@ bool GpsMatcher::place(SceneManage* scene, int edition)
 {
     if (!hasGpsPosition(scene))
         return false;
-    SCENE_DATA* d = scene->getData();
+    SCENE_DATA* d = scene->editData();
     const LngLat onMap = CoordinateConverter::toEditionMap(edition, d->exifLng, d->exifLat);
     d->lng = onMap.lng();
     d->lat = onMap.lat();
@@ -49,7 +49,7 @@ QList<SceneManage*> GpsMatcher::apply(bool checked, int scope, SceneManage* curr
         if (!scene->getData())
             continue;
         const bool matched = checked && place(scene, edition);
-        scene->getData()->isAutoMapLoc = matched;
+        scene->editData()->isAutoMapLoc = matched;
         if (matched)
             placed << scene;
     }
@@ -74,6 +74,6 @@ void GpsMatcher::placedByHand(SceneManage* current)
     ProjectManger* project = ProjectManger::instance();
     project->setAutoGPSScope(0);
     if (current && current->getData())
-        current->getData()->isAutoMapLoc = false;
+        current->editData()->isAutoMapLoc = false;
     project->announce(ModelChange::of(ModelChange::Subject::EarthMap, QStringLiteral("isAutoMapLoc")));
 }

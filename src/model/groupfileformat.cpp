@@ -73,7 +73,7 @@ GroupManger* groupForElement(int storedId, FileReadContext* context)
     const bool usable = storedId > 100 && storedId != GROUP_DATA::RootGroupId
         && !context->groupIds.contains(storedId) && !project->groupIdExists(storedId);
     if (usable) {
-        group->getData()->id = storedId;
+        group->editData()->id = storedId;
     } else {
         qWarning() << "GroupFileFormat: group element with invalid or repeated id" << storedId
                    << "gets the id" << group->getGroupId() << "and keeps its scenes";
@@ -132,7 +132,7 @@ GroupManger* GroupFileFormat::read(const Json::Value& object, FileReadContext* c
 
     using F = JsonField;
     GroupManger* group = groupForElement(F::toInt(object, "group_id"), context);
-    GROUP_DATA* d = group->getData();
+    GROUP_DATA* d = group->editData();
     d->parentId = F::toInt(object, "group");
     d->group_insert_local = F::toInt(object, "group_insert_local");
     d->group_name = SceneFileFormat::readName(object, "group_name");
@@ -144,7 +144,7 @@ GroupManger* GroupFileFormat::read(const Json::Value& object, FileReadContext* c
                                     "back_music", d->id);
     d->is_group_music = F::toBool(object, "is_group_music");
 
-    MapData* plan = group->getPlanMap()->getMapData();
+    MapData* plan = group->getPlanMap()->editMapData();
     plan->name = F::toString(object, "group_map_name");
     plan->file = bareNameOrEmpty(F::toString(object, "src"), "src", d->id);
     plan->width = F::toInt(object, "width");

@@ -58,7 +58,7 @@ void GroupManger::addScene(SceneManage* scene)
         return;
     m_lstScenes.append(scene);
     if (scene->getData())
-        scene->getData()->groupId = m_pData->id;
+        scene->editData()->groupId = m_pData->id;
     scene->setOwner(this);
     emit sigCountChange();
 }
@@ -274,7 +274,7 @@ void GroupManger::setGroupMusic(const QString& path)
     m_pData->back_music = name;
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
-            scene->getData()->back_music = name;
+            scene->editData()->back_music = name;
     }    announceMusic();
 }
 
@@ -285,7 +285,7 @@ void GroupManger::setSceneMusic(const QString& path, int sceneId)
     m_pData->back_music.clear();
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
-            scene->getData()->back_music = (scene->getSceneId() == sceneId) ? name : QString();
+            scene->editData()->back_music = (scene->getSceneId() == sceneId) ? name : QString();
     }    announceMusic();
 }
 
@@ -295,7 +295,7 @@ void GroupManger::keepSceneMusic(int sceneId)
     m_pData->back_music.clear();
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData() && scene->getSceneId() != sceneId)
-            scene->getData()->back_music.clear();
+            scene->editData()->back_music.clear();
     }    announceMusic();
 }
 
@@ -305,7 +305,7 @@ void GroupManger::clearMusic()
     m_pData->back_music.clear();
     for (SceneManage* scene : m_lstScenes) {
         if (scene->getData())
-            scene->getData()->back_music.clear();
+            scene->editData()->back_music.clear();
     }    announceMusic();
 }
 

@@ -52,7 +52,10 @@ public:
     // so a group that goes away leaves its scenes alone.
     ~GroupManger() override;
 
-    GROUP_DATA* getData() const { return m_pData; }
+    // Views read the record; only the model writes it, through editData()
+    // (tst_modelroads keeps every other folder off it).
+    const GROUP_DATA* getData() const { return m_pData; }
+    GROUP_DATA* editData() const { return m_pData; }
     MapHolder* getPlanMap() const { return m_pPlanMap; }
     int getGroupId() const;
 

@@ -17,7 +17,7 @@ AbstractHotspot* HotspotCreator::create(int type, int sceneId)
     AbstractHotspot* hotspot = HotspotFileFormat::create(type);
     if (!hotspot)
         return nullptr;
-    AbstractHotspotData* d = hotspot->getHotspotData();
+    AbstractHotspotData* d = hotspot->editHotspotData();
     d->style = hotspot->getDefaultStyle();
     d->dynamic = AbstractHotspot::isDynamicStyle(type, d->style);
     d->sceneId = sceneId;
@@ -46,6 +46,6 @@ AbstractHotspot* HotspotCreator::createSceneSwitch(int sceneId, int targetId)
         return nullptr;
     AbstractHotspot* hotspot = create(HotspotTurnScene, sceneId);
     if (hotspot)
-        static_cast<TrunsSceneHotspotData*>(hotspot->getHotspotData())->targetId = targetId;
+        static_cast<TrunsSceneHotspotData*>(hotspot->editHotspotData())->targetId = targetId;
     return hotspot;
 }

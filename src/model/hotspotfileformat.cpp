@@ -212,7 +212,7 @@ void readKindKeys(const Json::Value& object, const Json::Value& scene, AbstractH
 {
     switch (hotspot->getType()) {
     case HotspotTurnScene: {
-        TrunsSceneHotspotData* d = static_cast<TrunsSceneHotspot*>(hotspot)->getData();
+        TrunsSceneHotspotData* d = static_cast<TrunsSceneHotspot*>(hotspot)->editData();
         d->targetId = intOf(object, "hotpint_targetId", d->targetId);
         if (present(object, "hotpint_target_pan")) {
             d->targetPan = doubleOf(object, "hotpint_target_pan", d->targetPan);
@@ -233,14 +233,14 @@ void readKindKeys(const Json::Value& object, const Json::Value& scene, AbstractH
         readPictures(object, hotspot);
         break;
     case HotspotTextExplain: {
-        TextExplainHotspotData* d = static_cast<TextExplainHotspot*>(hotspot)->getData();
+        TextExplainHotspotData* d = static_cast<TextExplainHotspot*>(hotspot)->editData();
         d->PopupMoreInfo = boolOf(object, "PopupMoreInfo", true);
         d->describe = stringOf(object, "hotpint_describe");
         d->noPic = boolOf(object, "noPic", false);
         break;
     }
     case HotspotVideoLink: {
-        VedioLinkHotspotData* d = static_cast<VedioLinkHotspot*>(hotspot)->getData();
+        VedioLinkHotspotData* d = static_cast<VedioLinkHotspot*>(hotspot)->editData();
         d->link = stringOf(object, "hotpint_vedio_link");
         d->code = stringOf(object, "hotpint_code");
         d->localVideo = boolOf(object, "localVideo", false);
@@ -248,7 +248,7 @@ void readKindKeys(const Json::Value& object, const Json::Value& scene, AbstractH
         break;
     }
     case HotspotCustom: {
-        CustomHotspotData* d = static_cast<CustomHotspot*>(hotspot)->getData();
+        CustomHotspotData* d = static_cast<CustomHotspot*>(hotspot)->editData();
         d->isUrl = boolOf(object, "isUrl", d->isUrl);
         d->url_target = boolOf(object, "url_target", false);
         d->setLink(stringOf(object, "hotpint_vedio_link"));
@@ -259,7 +259,7 @@ void readKindKeys(const Json::Value& object, const Json::Value& scene, AbstractH
     case HotspotWeb:
     case HotspotPdf: {
         // These kinds always show their link; the stored code is not read.
-        CustomHotspotData* d = static_cast<CustomHotspot*>(hotspot)->getData();
+        CustomHotspotData* d = static_cast<CustomHotspot*>(hotspot)->editData();
         d->isUrl = true;
         d->url_target = boolOf(object, "url_target", false);
         d->setLink(stringOf(object, "hotpint_vedio_link"));
@@ -267,7 +267,7 @@ void readKindKeys(const Json::Value& object, const Json::Value& scene, AbstractH
     }
     case HotspotSlidingDoor:
     case HotspotPicMap: {
-        SlidingDoorHotspotData* d = static_cast<SlidingDoorHotspot*>(hotspot)->getData();
+        SlidingDoorHotspotData* d = static_cast<SlidingDoorHotspot*>(hotspot)->editData();
         readPictures(object, hotspot);
         const Json::Value& positions = member(object, "pos");
         for (int i = 0; i < 8; ++i) {
@@ -369,7 +369,7 @@ AbstractHotspot* HotspotFileFormat::read(const Json::Value& object, const Json::
         return nullptr;
     }
 
-    AbstractHotspotData* d = hotspot->getHotspotData();
+    AbstractHotspotData* d = hotspot->editHotspotData();
     d->style = intOf(object, "style", 0);
     // Without a stored id the hotspot keeps the free id it was made with:
     // id 0 could never be found again.

@@ -22,7 +22,7 @@ void MapFileFormat::read(const Json::Value& object, MapHolder* map)
 {
     if (!map || !map->getMapData())
         return;
-    MapData* data = map->getMapData();
+    MapData* data = map->editMapData();
     data->typeWord = JsonField::toString(object, "type");
     data->lng = JsonField::toDouble(object, "lng");
     data->lat = JsonField::toDouble(object, "lat");

@@ -14,7 +14,10 @@ public:
     MapHolder& operator=(const MapHolder&) = delete;
 
     int getMapType() const { return m_type; }
-    MapData* getMapData() const { return m_pData; }
+    // Views read the map; only the model writes it, through editMapData()
+    // (tst_modelroads keeps every other folder off it).
+    const MapData* getMapData() const { return m_pData; }
+    MapData* editMapData() const { return m_pData; }
 
     void reset();
 

@@ -50,7 +50,7 @@ bool PdfHotspot::useLocalFile(const QString& path)
 {
     if (getData()->link == path)
         return false;
-    getData()->link = path;
+    editData()->link = path;
     announceEdit(QStringLiteral("hotpint_vedio_link"));
     return true;
 }

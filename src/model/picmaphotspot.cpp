@@ -2,5 +2,5 @@
 
 PicMapHotspot::PicMapHotspot()
 {
-    getData()->type = HotspotPicMap;
+    editData()->type = HotspotPicMap;
 }

@@ -5,12 +5,17 @@
 PictureSetHotspot::PictureSetHotspot(int kind)
     : AbstractHotspot(newUniqueRecord<PictureSetData>()), m_kind(kind)
 {
-    getData()->type = kind;
+    editData()->type = kind;
 }
 
-PictureSetData* PictureSetHotspot::getData() const
+const PictureSetData* PictureSetHotspot::getData() const
 {
-    return static_cast<PictureSetData*>(getHotspotData());
+    return static_cast<const PictureSetData*>(getHotspotData());
+}
+
+PictureSetData* PictureSetHotspot::editData() const
+{
+    return static_cast<PictureSetData*>(editHotspotData());
 }
 
 Json::Value PictureSetHotspot::hotJson(PublishFiles* publish)
@@ -61,5 +66,5 @@ PictureSetHotspot::RememberedLook& PictureSetHotspot::rememberedLook(int kind)
 
 QStringList* PictureSetHotspot::photoStore()
 {
-    return &getData()->photos;
+    return &editData()->photos;
 }

@@ -25,7 +25,8 @@ public:
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;
-    PictureSetData* getData() const;
+    const PictureSetData* getData() const;
+    PictureSetData* editData() const;
 
     static void saveDefaultStyle(int kind, int style);
     // Remembers a custom icon for new hotspots; the default style becomes -1.

@@ -51,7 +51,7 @@ ProjectManger* ProjectManger::instance()
 ProjectManger::ProjectManger()
 {
     GroupManger* root = new GroupManger;
-    GROUP_DATA* data = root->getData();
+    GROUP_DATA* data = root->editData();
     data->id = RootGroupId;
     data->parentId = 0;
     data->group_name = QStringLiteral("root");
@@ -790,7 +790,7 @@ bool ProjectManger::pointSceneSwitchAt(TrunsSceneHotspot* hp, int targetSceneId)
     if (!hp || !findScene(targetSceneId))
         return false;
     const int oldTarget = hp->getData()->targetId;
-    hp->getData()->targetId = targetSceneId;
+    hp->editData()->targetId = targetSceneId;
     changeHpTgtScene(oldTarget, hp);
     return true;
 }
@@ -966,7 +966,7 @@ bool ProjectManger::editHotspotOnMap(int sceneId, int hotspotIndex, const QStrin
     if (hotspotIndex < 0 || hotspotIndex >= hotspots.size())
         return false;
     AbstractHotspot* hotspot = hotspots.at(hotspotIndex);
-    AbstractHotspotData* data = hotspot->getHotspotData();
+    AbstractHotspotData* data = hotspot->editHotspotData();
     const bool retitled = data->title != title;
     data->title = title;
     // A target that names no scene (also the 0 of a page that sends none)
@@ -1008,7 +1008,7 @@ bool ProjectManger::setEarthMapView(double lng, double lat, int zoom)
 {
     if (!allFinite({lng, lat}))
         return false;
-    MapData* map = m_earthMap ? m_earthMap->getMapData() : nullptr;
+    MapData* map = m_earthMap ? m_earthMap->editMapData() : nullptr;
     if (!map || (map->lng == lng && map->lat == lat && map->zoom == zoom))
         return false;
     map->lng = lng;

@@ -52,21 +52,21 @@ void numberInOrder(const QList<OrderPlace>& places)
     for (const OrderPlace& place : places) {
         if (place.group) {
             if (place.group->getData())
-                place.group->getData()->group_insert_local = n;
+                place.group->editData()->group_insert_local = n;
             const QList<SceneManage*> scenes = place.group->getSortedScenes();
             for (SceneManage* scene : scenes)
-                scene->getData()->scene_insert_local = n++;
+                scene->editData()->scene_insert_local = n++;
             // An empty group keeps a number of its own: sharing the next
             // place's, the order would not say which comes first.
             if (scenes.isEmpty())
                 ++n;
         } else if (place.scene) {
             if (place.scene->getData())
-                place.scene->getData()->scene_insert_local = n;
+                place.scene->editData()->scene_insert_local = n;
             ++n;
             for (int i = 0; i < place.scene->getSisterCount(); ++i) {
                 if (SceneManage* sister = place.scene->getSisterScene(i))
-                    sister->getData()->scene_insert_local = n++;
+                    sister->editData()->scene_insert_local = n++;
             }
         }
     }
@@ -79,7 +79,7 @@ void keepOrderIndexes(const QList<SceneManage*>& scenesInNewOrder)
         indexes.append(scene->getData() ? scene->getData()->scene_insert_local : 0);
     std::sort(indexes.begin(), indexes.end());
     for (int i = 0; i < scenesInNewOrder.size(); ++i) {
-        if (SCENE_DATA* data = scenesInNewOrder.at(i)->getData())
+        if (SCENE_DATA* data = scenesInNewOrder.at(i)->editData())
             data->scene_insert_local = indexes.at(i);
     }
 }
@@ -133,7 +133,7 @@ bool dissolveGroup(GroupManger* group)
     if (!ProjectManger::instance()->dissolveGroup(group))
         return false;
     for (SceneManage* scene : scenes)
-        scene->getData()->groupId = GROUP_DATA::RootGroupId;
+        scene->editData()->groupId = GROUP_DATA::RootGroupId;
     return true;
 }
 

@@ -489,7 +489,7 @@ bool SceneManage::setIntroduction(const QString& text)
 {
     if (!m_pData)
         return false;
-    GROUP_DATA* shared = m_pOwner && m_pOwner->getData()->isGlobalIntroduction ? m_pOwner->getData() : nullptr;
+    GROUP_DATA* shared = m_pOwner && m_pOwner->editData()->isGlobalIntroduction ? m_pOwner->editData() : nullptr;
     if (m_pData->text == text && (!shared || shared->introduction == text))
         return false;
     m_pData->text = text;
@@ -538,7 +538,7 @@ bool SceneManage::keepInitialViewStill(RotationScope scope)
     case RotationScope::Group:
         if (!m_pOwner || m_pOwner->getData()->initNotRotate)
             return false;
-        m_pOwner->getData()->initNotRotate = true;
+        m_pOwner->editData()->initNotRotate = true;
         project->announce(ModelChange::ofGroup(m_pOwner->getGroupId(), field));
         return true;
     case RotationScope::Project:
@@ -556,7 +556,7 @@ bool SceneManage::letInitialViewRotate()
     if (!m_pData)
         return false;
     ProjectManger* project = ProjectManger::instance();
-    GROUP_DATA* group = m_pOwner ? m_pOwner->getData() : nullptr;
+    GROUP_DATA* group = m_pOwner ? m_pOwner->editData() : nullptr;
     const bool projectHad = project->m_initNotRotate;
     const bool groupHad = group && group->initNotRotate;
     const bool sceneHad = m_pData->initNotRotate;
@@ -620,7 +620,7 @@ AbstractHotspot* SceneManage::addNewHotspot(int type, const QPointF& provisional
     AbstractHotspot* hotspot = HotspotCreator::create(type, m_pData->id);
     if (!hotspot)
         return nullptr;
-    AbstractHotspotData* d = hotspot->getHotspotData();
+    AbstractHotspotData* d = hotspot->editHotspotData();
     d->pan = provisionalPlace.x();
     d->tilt = provisionalPlace.y();
     if (type == HotspotTurnScene) {
@@ -640,8 +640,8 @@ AbstractHotspot* SceneManage::addSceneSwitchAt(int targetId, const QPointF& plac
     AbstractHotspot* hotspot = HotspotCreator::createSceneSwitch(m_pData->id, targetId);
     if (!hotspot)
         return nullptr;
-    hotspot->getHotspotData()->pan = place.x();
-    hotspot->getHotspotData()->tilt = place.y();
+    hotspot->editHotspotData()->pan = place.x();
+    hotspot->editHotspotData()->tilt = place.y();
     addHotPoint(hotspot);
     ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
     return hotspot;

@@ -100,7 +100,10 @@ public:
 
     // Takes ownership of the record (a previous record is destroyed).
     void setData(SCENE_DATA* data);
-    SCENE_DATA* getData() const { return m_pData; }
+    // Views read the record; only the model writes it, through editData()
+    // (tst_modelroads keeps every other folder off it).
+    const SCENE_DATA* getData() const { return m_pData; }
+    SCENE_DATA* editData() const { return m_pData; }
 
     int getSceneId() const;
     QString getSceneName() const;

@@ -26,16 +26,21 @@ SlidingDoorHotspot::SlidingDoorHotspot()
 {
 }
 
-SlidingDoorHotspotData* SlidingDoorHotspot::getData() const
+const SlidingDoorHotspotData* SlidingDoorHotspot::getData() const
 {
-    return static_cast<SlidingDoorHotspotData*>(getHotspotData());
+    return static_cast<const SlidingDoorHotspotData*>(getHotspotData());
+}
+
+SlidingDoorHotspotData* SlidingDoorHotspot::editData() const
+{
+    return static_cast<SlidingDoorHotspotData*>(editHotspotData());
 }
 
 bool SlidingDoorHotspot::setCorners(const QList<double>& positions)
 {
     if (!std::all_of(positions.cbegin(), positions.cend(), [](double value) { return std::isfinite(value); }))
         return false;
-    SlidingDoorHotspotData* d = getData();
+    SlidingDoorHotspotData* d = editData();
     bool changed = false;
     for (int i = 0; i < 8 && i < positions.size(); ++i) {
         if (d->position(i) != positions.at(i)) {
@@ -52,7 +57,7 @@ bool SlidingDoorHotspot::setCyclic(bool on)
 {
     if (getData()->cyclic == on)
         return false;
-    getData()->cyclic = on;
+    editData()->cyclic = on;
     announceEdit(QStringLiteral("cylic"));
     return true;
 }
@@ -115,5 +120,5 @@ void SlidingDoorHotspot::setDefaultStyle(int style)
 
 QStringList* SlidingDoorHotspot::photoStore()
 {
-    return &getData()->photos;
+    return &editData()->photos;
 }

@@ -31,7 +31,8 @@ public:
     // Always 1; the kind has no other style and no custom icon.
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
-    SlidingDoorHotspotData* getData() const;
+    const SlidingDoorHotspotData* getData() const;
+    SlidingDoorHotspotData* editData() const;
     // The door opens and closes again and again.
     bool setCyclic(bool on);
     // The picture's four corner points as the page reports them: x, y pairs.

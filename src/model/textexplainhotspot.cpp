@@ -15,16 +15,21 @@ TextExplainHotspot::TextExplainHotspot()
 {
 }
 
-TextExplainHotspotData* TextExplainHotspot::getData() const
+const TextExplainHotspotData* TextExplainHotspot::getData() const
 {
-    return static_cast<TextExplainHotspotData*>(getHotspotData());
+    return static_cast<const TextExplainHotspotData*>(getHotspotData());
+}
+
+TextExplainHotspotData* TextExplainHotspot::editData() const
+{
+    return static_cast<TextExplainHotspotData*>(editHotspotData());
 }
 
 bool TextExplainHotspot::setDescription(const QString& text)
 {
     if (getData()->describe == text)
         return false;
-    getData()->describe = text;
+    editData()->describe = text;
     announceEdit(QStringLiteral("hotpint_describe"));
     return true;
 }
@@ -33,7 +38,7 @@ bool TextExplainHotspot::setNoPicture(bool on)
 {
     if (getData()->noPic == on)
         return false;
-    getData()->noPic = on;
+    editData()->noPic = on;
     announceEdit(QStringLiteral("noPic"));
     return true;
 }
@@ -42,7 +47,7 @@ bool TextExplainHotspot::setPopsUpText(bool on)
 {
     if (getData()->PopupMoreInfo == on)
         return false;
-    getData()->PopupMoreInfo = on;
+    editData()->PopupMoreInfo = on;
     announceEdit(QStringLiteral("PopupMoreInfo"));
     return true;
 }

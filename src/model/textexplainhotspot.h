@@ -22,7 +22,8 @@ public:
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;
-    TextExplainHotspotData* getData() const;
+    const TextExplainHotspotData* getData() const;
+    TextExplainHotspotData* editData() const;
 
     // The user's edits; each announces the field it changed.
     bool setDescription(const QString& text);

@@ -22,16 +22,21 @@ TrunsSceneHotspot::~TrunsSceneHotspot()
     ProjectManger::instance()->removeHpFromTgtIndex(this);
 }
 
-TrunsSceneHotspotData* TrunsSceneHotspot::getData() const
+const TrunsSceneHotspotData* TrunsSceneHotspot::getData() const
 {
-    return static_cast<TrunsSceneHotspotData*>(getHotspotData());
+    return static_cast<const TrunsSceneHotspotData*>(getHotspotData());
+}
+
+TrunsSceneHotspotData* TrunsSceneHotspot::editData() const
+{
+    return static_cast<TrunsSceneHotspotData*>(editHotspotData());
 }
 
 bool TrunsSceneHotspot::setTargetView(double pan, double tilt, double fov)
 {
     if (!allFinite({pan, tilt, fov}))
         return false;
-    TrunsSceneHotspotData* d = getData();
+    TrunsSceneHotspotData* d = editData();
     if (d->targetPan == pan && d->targetTilt == tilt && d->targetFov == fov)
         return false;
     d->targetPan = pan;
@@ -43,7 +48,7 @@ bool TrunsSceneHotspot::setTargetView(double pan, double tilt, double fov)
 
 bool TrunsSceneHotspot::setLittlePlanet(bool on)
 {
-    TrunsSceneHotspotData* d = getData();
+    TrunsSceneHotspotData* d = editData();
     if (d->littlePlanet == on || !ProjectManger::instance()->findScene(d->targetId))
         return false;
     d->littlePlanet = on;

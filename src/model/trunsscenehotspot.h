@@ -28,7 +28,8 @@ public:
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;
-    virtual TrunsSceneHotspotData* getData() const;
+    const TrunsSceneHotspotData* getData() const;
+    TrunsSceneHotspotData* editData() const;
 
     // The scene that holds the hotspot (not owned; set by SceneManage::addHotPoint).
     SceneManage* getOwnerScene() const { return m_ownerScene; }

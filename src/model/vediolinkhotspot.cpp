@@ -50,16 +50,21 @@ VedioLinkHotspot::VedioLinkHotspot()
 {
 }
 
-VedioLinkHotspotData* VedioLinkHotspot::getData() const
+const VedioLinkHotspotData* VedioLinkHotspot::getData() const
 {
-    return static_cast<VedioLinkHotspotData*>(getHotspotData());
+    return static_cast<const VedioLinkHotspotData*>(getHotspotData());
+}
+
+VedioLinkHotspotData* VedioLinkHotspot::editData() const
+{
+    return static_cast<VedioLinkHotspotData*>(editHotspotData());
 }
 
 bool VedioLinkHotspot::setLink(const QString& text)
 {
     if (getData()->link == text)
         return false;
-    getData()->link = text;
+    editData()->link = text;
     announceEdit(QStringLiteral("hotpint_vedio_link"));
     return true;
 }
@@ -68,7 +73,7 @@ bool VedioLinkHotspot::setCode(const QString& text)
 {
     if (getData()->code == text)
         return false;
-    getData()->code = text;
+    editData()->code = text;
     announceEdit(QStringLiteral("hotpint_code"));
     return true;
 }
@@ -77,14 +82,14 @@ bool VedioLinkHotspot::setLocalVideo(bool on)
 {
     if (getData()->localVideo == on)
         return false;
-    getData()->localVideo = on;
+    editData()->localVideo = on;
     announceEdit(QStringLiteral("localVideo"));
     return true;
 }
 
 bool VedioLinkHotspot::setPanoVideo(bool on, const QString& localFile)
 {
-    VedioLinkHotspotData* d = getData();
+    VedioLinkHotspotData* d = editData();
     const QString code = d->localVideo && !localFile.isEmpty() ? LocalVideoCode::build(localFile, on) : d->code;
     if (d->isPanoVideo == on && d->code == code)
         return false;

@@ -28,7 +28,8 @@ public:
     int getDefaultStyle() override;
     void setDefaultStyle(int style) override;
     IconCustomData* getDefaultCustomIcon() override;
-    VedioLinkHotspotData* getData() const;
+    const VedioLinkHotspotData* getData() const;
+    VedioLinkHotspotData* editData() const;
 
     // The user's edits; each announces the field it changed.
     bool setLink(const QString& text);

@@ -55,7 +55,7 @@ void ChangeSceneTargetView::send(const QString& script, int hpId)
     executeJsScript(sceneTakenScript(m_sent));
 }
 
-void ChangeSceneTargetView::setHotspot(TrunsSceneHotspotData* data)
+void ChangeSceneTargetView::setHotspot(const TrunsSceneHotspotData* data)
 {
     m_hotspotData = data;
     SceneManage* target = data ? ProjectManger::instance()->findScene(data->targetId) : nullptr;

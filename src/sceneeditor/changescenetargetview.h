@@ -24,7 +24,7 @@ public:
 
     // The switch's target scene at its target view, each value cut to a
     // whole number; nothing shown without a switch or a known target.
-    void setHotspot(TrunsSceneHotspotData* data);
+    void setHotspot(const TrunsSceneHotspotData* data);
     // The scene at this view (its stored initial view stays as it is).
     void setScene(SceneManage* scene, double pan, double tilt, double fov);
     bool hasScene() const { return m_hasScene; }
@@ -54,7 +54,7 @@ signals:
 private:
     void send(const QString& script, int hpId);
 
-    TrunsSceneHotspotData* m_hotspotData = nullptr;
+    const TrunsSceneHotspotData* m_hotspotData = nullptr;
     bool m_hasScene = false;
     int m_sent = 0;  // scenes sent
     int m_taken = 0; // the last of them the page has echoed

@@ -114,7 +114,7 @@ void HotspotsTabController::createPanel()
         [](QWidget* view, AbstractHotspot* hotspot) {
             auto* target = static_cast<ChangeSceneTargetView*>(view);
             const bool sceneSwitch = hotspot && hotspot->getType() == HotspotTurnScene;
-            target->setHotspot(sceneSwitch ? static_cast<TrunsSceneHotspotData*>(hotspot->getHotspotData()) : nullptr);
+            target->setHotspot(sceneSwitch ? static_cast<const TrunsSceneHotspotData*>(hotspot->getHotspotData()) : nullptr);
             return target->hasScene();
         });
 

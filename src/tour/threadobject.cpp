@@ -400,7 +400,7 @@ void ThreadObject::removeSlicedSource(const SceneManage* scene, const QString& s
 
 bool ThreadObject::recordSlicing(SceneManage* scene, PanoramaTiler::FileResult result, const QString& readError)
 {
-    SCENE_DATA* data = scene->getData();
+    const SCENE_DATA* data = scene->getData();
     const QString sceneFolder = sceneFolderOf(scene, m_projectDir);
     switch (result) {
     case PanoramaTiler::FileResult::Done:

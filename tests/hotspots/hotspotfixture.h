@@ -24,7 +24,7 @@ template <class H>
 H* addHotspot(SceneManage* scene)
 {
     auto* hotspot = new H;
-    hotspot->getHotspotData()->sceneId = scenesId(scene);
+    hotspot->editHotspotData()->sceneId = scenesId(scene);
     addToScene(scene, hotspot);
     return hotspot;
 }

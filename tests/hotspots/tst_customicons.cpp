@@ -190,8 +190,8 @@ private slots:
         }
 
         auto* video = addHotspot<VedioLinkHotspot>(m_scene);
-        video->getData()->customIcon = icon;
-        video->getData()->style = -1;
+        video->editData()->customIcon = icon;
+        video->editData()->style = -1;
         QVERIFY(!video->getStylePixmap(-1).isNull());
         PublishFiles files;
         QCOMPARE(video->getNormalIconPath(HotspotVideoLink, -1, &files), QStringLiteral("./HotPoint/") + icon->pic);
@@ -214,14 +214,14 @@ private slots:
         QList<VedioLinkHotspot*> users;
         for (SceneManage* scene : {m_scene, sameGroup, otherGroup}) {
             auto* video = addHotspot<VedioLinkHotspot>(scene);
-            video->getData()->customIcon = icon;
-            video->getData()->style = -1;
-            video->getData()->dynamic = true;
+            video->editData()->customIcon = icon;
+            video->editData()->style = -1;
+            video->editData()->dynamic = true;
             users << video;
         }
         auto* other = addHotspot<VedioLinkHotspot>(otherGroup);
-        other->getData()->customIcon = kept;
-        other->getData()->style = -1;
+        other->editData()->customIcon = kept;
+        other->editData()->style = -1;
         HPInSceneWidget panel;
         panel.sceneId = m_scene->getSceneId();
         panel.reloadList();
@@ -311,8 +311,8 @@ private slots:
         choose(row->normalLabel());
         QCOMPARE(icon->active, icon->pic);
         auto* hotspot = addHotspot<CustomHotspot>(m_scene);
-        hotspot->getData()->customIcon = icon;
-        hotspot->getData()->style = -1;
+        hotspot->editData()->customIcon = icon;
+        hotspot->editData()->style = -1;
         QCOMPARE(hotspot->getActiveIconPath(HotspotCustom, -1, nullptr), hotspot->getNormalIconPath(HotspotCustom, -1, nullptr));
 
         choose(row->activeLabel());
@@ -345,8 +345,8 @@ private slots:
         QCOMPARE(ProjectFolders::hotPointFile(QStringLiteral("mine.png")),
                  ZLVFileUtils::getUserHotPointPath() + "/mine.png");
         auto* hotspot = addHotspot<AlbumPhotoHotspot>(m_scene);
-        hotspot->getData()->customIcon = addIcon(1, QStringLiteral("mine.png"));
-        hotspot->getData()->style = -1;
+        hotspot->editData()->customIcon = addIcon(1, QStringLiteral("mine.png"));
+        hotspot->editData()->style = -1;
         QVERIFY(!hotspot->getStylePixmap(-1).isNull());
         PublishFiles files;
         QCOMPARE(hotspot->getNormalIconPath(1, -1, &files), QStringLiteral("./HotPoint/mine.png"));
@@ -392,8 +392,8 @@ private slots:
     {
         IconCustomData* icon = addIcon(3, QStringLiteral("v.png"));
         auto* video = addHotspot<VedioLinkHotspot>(m_scene);
-        video->getData()->customIcon = icon;
-        video->getData()->style = -1;
+        video->editData()->customIcon = icon;
+        video->editData()->style = -1;
         auto* text = addHotspot<TextExplainHotspot>(m_scene);
         HPInSceneWidget panel;
         panel.sceneId = m_scene->getSceneId();
@@ -426,7 +426,7 @@ private slots:
         // categories leave them alone.
         IconCustomData* linkIcon = addIcon(5, QStringLiteral("w.png"));
         auto* web = addHotspot<WebHotspot>(m_scene);
-        web->getHotspotData()->customIcon = linkIcon;
+        web->editHotspotData()->customIcon = linkIcon;
         panel.reloadList();
         customIconStates.insert(linkIcon, 3);
         styles.clear();

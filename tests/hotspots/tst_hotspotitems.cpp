@@ -223,8 +223,8 @@ private slots:
     {
         SceneManage* tower = scenelistfixture::addScene(QStringLiteral("Tower"), 2);
         auto* hotspot = addHotspot<TrunsSceneHotspot>(m_scene);
-        hotspot->getData()->targetId = m_target->getSceneId();
-        hotspot->getData()->targetPan = 33;
+        hotspot->editData()->targetId = m_target->getSceneId();
+        hotspot->editData()->targetPan = 33;
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
         auto* change = qobject_cast<ChangeSceneHpItem*>(item.data());
         QCOMPARE(hotspot->getData()->title, QStringLiteral("go to Garden"));
@@ -277,7 +277,7 @@ private slots:
         scenelistfixture::addScene(QStringLiteral("Tower"), 2);
         auto* hotspot = addHotspot<TrunsSceneHotspot>(m_scene);
         if (storedOwnScene)
-            hotspot->getData()->targetId = m_scene->getSceneId();
+            hotspot->editData()->targetId = m_scene->getSceneId();
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
         QComboBox* box = qobject_cast<ChangeSceneHpItem*>(item.data())->targetBox();
         QStringList names;
@@ -321,7 +321,7 @@ private slots:
 
         // Loaded without the pop-up: the editor hidden, the item shorter.
         auto* quiet = addHotspot<TextExplainHotspot>(m_scene);
-        quiet->getData()->PopupMoreInfo = false;
+        quiet->editData()->PopupMoreInfo = false;
         QScopedPointer<HotspotItemWidget> quietItem(unfoldedItem(quiet));
         auto* quietText = qobject_cast<TextPhItem*>(quietItem.data());
         QVERIFY(quietText->describeEdit()->isHidden());
@@ -375,7 +375,7 @@ private slots:
     void linkOrEmbedCodeDecidesIsUrl()
     {
         auto* hotspot = addHotspot<CustomHotspot>(m_scene);
-        hotspot->getData()->link = QStringLiteral("<b>https://example.org/a</b>");
+        hotspot->editData()->link = QStringLiteral("<b>https://example.org/a</b>");
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
         auto* custom = qobject_cast<CustomHpItem*>(item.data());
         // Shown as typed, not read as markup.
@@ -504,7 +504,7 @@ private slots:
         const QString file = m_dir.path() + QStringLiteral("/PDF/guide.pdf");
         QVERIFY(writeFile(file, "%PDF-1.4 b"));
         auto* hotspot = addHotspot<PdfHotspot>(m_scene);
-        hotspot->getData()->link = QStringLiteral("/old/place/of/the/project/PDF/guide.pdf");
+        hotspot->editData()->link = QStringLiteral("/old/place/of/the/project/PDF/guide.pdf");
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
         auto* pdf = qobject_cast<PdfHpItem*>(item.data());
         QCOMPARE(pdf->sourceBox()->currentIndex(), 0);
@@ -517,7 +517,7 @@ private slots:
         QVERIFY(files.targets().contains(QStringLiteral("/PDF/guide.pdf")));
 
         // An online address stays online.
-        hotspot->getData()->link = QStringLiteral("https://example.org/PDF/guide.pdf");
+        hotspot->editData()->link = QStringLiteral("https://example.org/PDF/guide.pdf");
         QCOMPARE(QString::fromStdString(hotspot->hotJson(&files)["value"].asString()), hotspot->getData()->link);
     }
 
@@ -556,7 +556,7 @@ private slots:
     {
         QFETCH(int, type);
         auto* hotspot = static_cast<CustomHotspot*>(HotspotFileFormat::create(type));
-        hotspot->getHotspotData()->sceneId = scenesId(m_scene);
+        hotspot->editHotspotData()->sceneId = scenesId(m_scene);
         addToScene(m_scene, hotspot);
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
         item->show();
@@ -609,7 +609,7 @@ private slots:
         // A break that reached the model by another road still stays out of
         // the tour; the PDF kind writes its value from its own rules.
         if (type != HotspotPdf) {
-            hotspot->getData()->link = QStringLiteral("https://example.org/tour\n");
+            hotspot->editData()->link = QStringLiteral("https://example.org/tour\n");
             QCOMPARE(QString::fromStdString(hotspot->hotJson(nullptr)["value"].asString()), address);
         }
     }

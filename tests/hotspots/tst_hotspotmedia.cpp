@@ -416,7 +416,7 @@ private slots:
         QVERIFY(rebuiltDoor->dragBox()->isVisible());
 
         auto* map = addHotspot<PicMapHotspot>(m_scene);
-        map->getData()->cyclic = true;
+        map->editData()->cyclic = true;
         QScopedPointer<HotspotItemWidget> mapItem(unfoldedItem(map));
         auto* picMap = qobject_cast<SlidingDoorItem*>(mapItem.data());
         picMap->show();
@@ -510,9 +510,9 @@ private slots:
     void failedVideoCopyIsUndone()
     {
         auto* video = addHotspot<VedioLinkHotspot>(m_scene);
-        video->getData()->localVideo = true;
+        video->editData()->localVideo = true;
         const QString previous = LocalVideoCode::build(m_dir.path() + QStringLiteral("/tour/Video/old.mp4"), false);
-        video->getData()->code = previous;
+        video->editData()->code = previous;
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(video));
         auto* videoItem = qobject_cast<VideoPhItem*>(item.data());
         QVERIFY(QDir(m_dir.path() + QStringLiteral("/tour/Video")).removeRecursively());
@@ -534,7 +534,7 @@ private slots:
     void copyOutlivesItsItem()
     {
         auto* video = addHotspot<VedioLinkHotspot>(m_scene);
-        video->getData()->localVideo = true;
+        video->editData()->localVideo = true;
         auto* item = qobject_cast<VideoPhItem*>(unfoldedItem(video));
         const QString film = source("long.mp4");
         QVERIFY(writeFile(film, QByteArray(8 * 1048576, 'x')));
@@ -582,7 +582,7 @@ private slots:
         QVERIFY(!videoItem->addressHint()->text().isEmpty());
 
         auto* stored = addHotspot<VedioLinkHotspot>(m_scene);
-        stored->getData()->link = link;
+        stored->editData()->link = link;
         QScopedPointer<HotspotItemWidget> storedItem(unfoldedItem(stored));
         const QLabel* hint = qobject_cast<VideoPhItem*>(storedItem.data())->addressHint();
         QCOMPARE(hint->property("warning").toBool(), warning);
@@ -606,8 +606,8 @@ private slots:
     void movedProjectRewritesTheVideoCode()
     {
         auto* video = addHotspot<VedioLinkHotspot>(m_scene);
-        video->getData()->localVideo = true;
-        video->getData()->code = LocalVideoCode::build(QStringLiteral("/old/tour/Video/a b.mp4"), true);
+        video->editData()->localVideo = true;
+        video->editData()->code = LocalVideoCode::build(QStringLiteral("/old/tour/Video/a b.mp4"), true);
         QScopedPointer<HotspotItemWidget> item(unfoldedItem(video));
         const QString moved = m_dir.path() + QStringLiteral("/tour/Video/a b.mp4");
         QCOMPARE(qobject_cast<VideoPhItem*>(item.data())->videoPathLabel()->text(), moved);
@@ -618,13 +618,13 @@ private slots:
     {
         const QString folder = m_dir.path() + QStringLiteral("/tour/Video");
         auto* first = addHotspot<VedioLinkHotspot>(m_scene);
-        first->getData()->localVideo = true;
-        first->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/Shared.MP4"), false).replace("src=", "SRC=");
+        first->editData()->localVideo = true;
+        first->editData()->code = LocalVideoCode::build(folder + QStringLiteral("/Shared.MP4"), false).replace("src=", "SRC=");
         auto* second = addHotspot<VedioLinkHotspot>(m_scene);
-        second->getData()->localVideo = true;
-        second->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/Shared.MP4"), true);
+        second->editData()->localVideo = true;
+        second->editData()->code = LocalVideoCode::build(folder + QStringLiteral("/Shared.MP4"), true);
         auto* outside = addHotspot<VedioLinkHotspot>(m_scene);
-        outside->getData()->localVideo = true;
+        outside->editData()->localVideo = true;
 
         QScopedPointer<HotspotItemWidget> firstItem(unfoldedItem(first));
         QScopedPointer<HotspotItemWidget> outsideItem(unfoldedItem(outside));
@@ -639,7 +639,7 @@ private slots:
 
         // A code that names a file outside the Video folder (typed after the
         // form was filled) never queues that file.
-        outside->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/../x.mp4"), false);
+        outside->editData()->code = LocalVideoCode::build(folder + QStringLiteral("/../x.mp4"), false);
         outsideItem->findChild<QPushButton*>(QStringLiteral("pbDel"))->click();
         QCOMPARE(outsideItem->takeMediaToDelete(), QStringList());
     }
@@ -667,10 +667,10 @@ private slots:
         QVERIFY(writeFile(tour + "PDF/guide.pdf", "%PDF"));
         SceneManage* other = scenelistfixture::addScene(QStringLiteral("Garden"), 1);
         auto* video = addHotspot<VedioLinkHotspot>(other);
-        video->getData()->localVideo = true;
-        video->getData()->code = LocalVideoCode::build(tour + "Video/shared.mp4", true);
+        video->editData()->localVideo = true;
+        video->editData()->code = LocalVideoCode::build(tour + "Video/shared.mp4", true);
         auto* pdf = addHotspot<PdfHotspot>(m_scene);
-        pdf->getData()->link = tour + "PDF/guide.pdf";
+        pdf->editData()->link = tour + "PDF/guide.pdf";
         // The removed hotspot has left its scene already.
         auto* removed = addHotspot<AlbumPhotoHotspot>(m_scene);
         m_scene->removeHotspotById(removed->getId());

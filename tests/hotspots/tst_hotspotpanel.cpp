@@ -208,7 +208,7 @@ private slots:
     {
         auto* album = addHotspot<AlbumPhotoHotspot>(m_first);
         auto* sceneSwitch = addHotspot<TrunsSceneHotspot>(m_first);
-        sceneSwitch->getData()->targetId = m_second->getSceneId();
+        sceneSwitch->editData()->targetId = m_second->getSceneId();
         ProjectManger::instance()->changeHpTgtScene(-1, sceneSwitch);
         loadPanel(m_first);
         QSignalSpy deleted(m_panel.data(), &HPInSceneWidget::sigDelHP);
@@ -289,8 +289,8 @@ private slots:
         case HotspotSlidingDoor: a = addHotspot<SlidingDoorHotspot>(m_first); break;
         default: {
             auto* v = addHotspot<VedioLinkHotspot>(m_first);
-            v->getData()->localVideo = true;
-            v->getData()->code = LocalVideoCode::build(video, false);
+            v->editData()->localVideo = true;
+            v->editData()->code = LocalVideoCode::build(video, false);
             a = v;
         }
         }
@@ -300,7 +300,7 @@ private slots:
             QVERIFY(HotspotMedia::savePhotos(a, {picture}));
         }
         auto* b = addHotspot<VedioLinkHotspot>(m_first);
-        b->getData()->localVideo = true;
+        b->editData()->localVideo = true;
         loadPanel(m_first);
         m_panel->selectHotspot(a->getId());
         auto* aItem = dynamic_cast<HotspotItemWidget*>(m_panel->unfoldedItem());
@@ -344,8 +344,8 @@ private slots:
         auto* a = addHotspot<VedioLinkHotspot>(m_first);
         auto* b = addHotspot<VedioLinkHotspot>(m_second);  // in another scene
         for (VedioLinkHotspot* v : {a, b}) {
-            v->getData()->localVideo = true;
-            v->getData()->code = LocalVideoCode::build(video, v == b);
+            v->editData()->localVideo = true;
+            v->editData()->code = LocalVideoCode::build(video, v == b);
         }
         loadPanel(m_first);
         m_panel->selectHotspot(a->getId());
@@ -401,10 +401,10 @@ private slots:
         addHotspot<TextExplainHotspot>(m_first);
         AbstractHotspot* hotspot = HotspotFileFormat::create(kind);
         QVERIFY(hotspot);
-        hotspot->getHotspotData()->sceneId = m_first->getSceneId();
+        hotspot->editHotspotData()->sceneId = m_first->getSceneId();
         addToScene(m_first, hotspot);
         if (kind == HotspotTurnScene)
-            static_cast<TrunsSceneHotspot*>(hotspot)->getData()->targetId = m_second->getSceneId();
+            static_cast<TrunsSceneHotspot*>(hotspot)->editData()->targetId = m_second->getSceneId();
         addHotspot<TextExplainHotspot>(m_first);
 
         // The column as the scene editor lays it out on a 1280x720 screen.
@@ -443,7 +443,7 @@ private slots:
     {
         SceneManage* third = scenelistfixture::addScene(QStringLiteral("Tower"), 2);
         auto* sceneSwitch = addHotspot<TrunsSceneHotspot>(m_first);
-        sceneSwitch->getData()->targetId = m_second->getSceneId();
+        sceneSwitch->editData()->targetId = m_second->getSceneId();
         auto* text = addHotspot<TextExplainHotspot>(m_first);
         // Rows below the switch, so that the list scrolls it out of sight.
         for (int i = 0; i < 8; ++i)

@@ -44,7 +44,7 @@ IconCustomData* customIcon()
 
 void fillCommon(AbstractHotspot* hp, SceneManage* scene, int n)
 {
-    AbstractHotspotData* d = hp->getHotspotData();
+    AbstractHotspotData* d = hp->editHotspotData();
     d->sceneId = scene->getSceneId();
     d->style = 3 + n % 4;
     d->pan = 12.5 + n;
@@ -55,7 +55,7 @@ void fillCommon(AbstractHotspot* hp, SceneManage* scene, int n)
 
 void fillAreaAndIndicator(AbstractHotspot* hp, int n)
 {
-    AbstractHotspotData* d = hp->getHotspotData();
+    AbstractHotspotData* d = hp->editHotspotData();
     d->area = true;
     d->areaData = QStringLiteral("0.1,0.2,0.3");
     d->index = QStringLiteral("0,1,2");
@@ -72,11 +72,11 @@ AbstractHotspot* makeHotspot(int kind, SceneManage* scene, int targetId, int n)
     switch (kind) {
     case 0: {
         auto* t = new TrunsSceneHotspot;
-        t->getData()->targetId = targetId;
-        t->getData()->targetPan = 33.5;
-        t->getData()->targetTilt = -4.5;
-        t->getData()->targetFov = 95.0;
-        t->getData()->littlePlanet = true;
+        t->editData()->targetId = targetId;
+        t->editData()->targetPan = 33.5;
+        t->editData()->targetTilt = -4.5;
+        t->editData()->targetFov = 95.0;
+        t->editData()->littlePlanet = true;
         hp = t;
         break;
     }
@@ -88,18 +88,18 @@ AbstractHotspot* makeHotspot(int kind, SceneManage* scene, int targetId, int n)
         break;
     case 2: {
         auto* t = new TextExplainHotspot;
-        t->getData()->describe = QStringLiteral("Line one\nline \"two\" – 説明");
-        t->getData()->PopupMoreInfo = false;
-        t->getData()->noPic = true;
+        t->editData()->describe = QStringLiteral("Line one\nline \"two\" – 説明");
+        t->editData()->PopupMoreInfo = false;
+        t->editData()->noPic = true;
         hp = t;
         break;
     }
     case 3: {
         auto* v = new VedioLinkHotspot;
-        v->getData()->link = QStringLiteral("https://video.example/v/id_abc==");
-        v->getData()->code = QStringLiteral("<iframe src=\"x\"></iframe>");
-        v->getData()->localVideo = true;
-        v->getData()->isPanoVideo = true;
+        v->editData()->link = QStringLiteral("https://video.example/v/id_abc==");
+        v->editData()->code = QStringLiteral("<iframe src=\"x\"></iframe>");
+        v->editData()->localVideo = true;
+        v->editData()->isPanoVideo = true;
         hp = v;
         break;
     }
@@ -118,11 +118,11 @@ AbstractHotspot* makeHotspot(int kind, SceneManage* scene, int targetId, int n)
             c = new PdfHotspot;
         // The reader takes the link flag of kinds 6 to 8 as true and their
         // code as empty, so only the custom kind carries other values.
-        c->getData()->isUrl = kind != 5;
-        c->getData()->url_target = true;
-        c->getData()->link = QStringLiteral("https://example.org/%1?q=ü").arg(kind);
+        c->editData()->isUrl = kind != 5;
+        c->editData()->url_target = true;
+        c->editData()->link = QStringLiteral("https://example.org/%1?q=ü").arg(kind);
         if (kind == 5)
-            c->getData()->code = QStringLiteral("<b>code</b>");
+            c->editData()->code = QStringLiteral("<b>code</b>");
         hp = c;
         break;
     }
@@ -131,8 +131,8 @@ AbstractHotspot* makeHotspot(int kind, SceneManage* scene, int targetId, int n)
         auto* s = kind == 9 ? new SlidingDoorHotspot : new PicMapHotspot;
         s->addPhoto(QStringLiteral("door%1.png").arg(n));
         for (int i = 0; i < 8; ++i)
-            s->getData()->setPosition(i, 0.5 * (i + 1) + n);
-        s->getData()->cyclic = true;
+            s->editData()->setPosition(i, 0.5 * (i + 1) + n);
+        s->editData()->cyclic = true;
         hp = s;
         break;
     }
@@ -141,14 +141,14 @@ AbstractHotspot* makeHotspot(int kind, SceneManage* scene, int targetId, int n)
     }
     fillCommon(hp, scene, n);
     if (kind == 9 || kind == 10)
-        hp->getHotspotData()->style = 1;
+        hp->editHotspotData()->style = 1;
     else
         fillAreaAndIndicator(hp, n);
     if (kind == 2 && n % 2 == 0) {
         IconCustomData* icon = customIcon();
-        hp->getHotspotData()->style = -1;
-        hp->getHotspotData()->customIcon = icon;
-        hp->getHotspotData()->dynamic = icon->dynamic;
+        hp->editHotspotData()->style = -1;
+        hp->editHotspotData()->customIcon = icon;
+        hp->editHotspotData()->dynamic = icon->dynamic;
     }
     return hp;
 }
@@ -206,7 +206,7 @@ void populate(ProjectManger* project, const QString& folder, const Shape& shape)
     project->m_uuid = QStringLiteral("{0b6e3b2c-1d2e-4f50-8a9b-0c1d2e3f4a5b}");
     project->m_initNotRotate = true;
     project->setAutoGPSScope(2);
-    MapData* earth = project->m_earthMap->getMapData();
+    MapData* earth = project->m_earthMap->editMapData();
     earth->lng = 8.55;
     earth->lat = 47.36;
     earth->zoom = 12;
@@ -226,7 +226,7 @@ void populate(ProjectManger* project, const QString& folder, const Shape& shape)
     QList<SceneManage*> allScenes;
     for (int g = 0; g < groups.size(); ++g) {
         GroupManger* group = groups.at(g);
-        GROUP_DATA* d = group->getData();
+        GROUP_DATA* d = group->editData();
         d->group_insert_local = g;
         if (!group->isRoot())
             d->group_name = QStringLiteral("Gruppe %1 – 群").arg(g);
@@ -235,7 +235,7 @@ void populate(ProjectManger* project, const QString& folder, const Shape& shape)
         d->initNotRotate = true;
         d->back_music = QStringLiteral("theme %1 ü.mp3").arg(g);
         d->is_group_music = true;
-        MapData* plan = group->getPlanMap()->getMapData();
+        MapData* plan = group->getPlanMap()->editMapData();
         plan->name = QStringLiteral("Grundriss %1").arg(g);
         plan->file = QStringLiteral("plan%1.png").arg(g);
         plan->width = 1920;

@@ -62,7 +62,7 @@ GroupManger* makeGroup()
 TrunsSceneHotspot* addSwitch(SceneManage* holder, const SceneManage* target)
 {
     auto* hp = new TrunsSceneHotspot;
-    hp->getData()->targetId = target->getSceneId();
+    hp->editData()->targetId = target->getSceneId();
     holder->addHotPoint(hp);
     return hp;
 }

@@ -167,7 +167,7 @@ void TestEditorEdits::theChosenIconStyleSetsTheDynamicFlag()
     QFETCH(bool, dynamic);
     AbstractHotspot* hp = m_hall->addNewHotspot(type, QPointF());
     QVERIFY(hp);
-    AbstractHotspotData* d = hp->getHotspotData();
+    AbstractHotspotData* d = hp->editHotspotData();
     IconCustomData icon(AbstractHotspot::kindGroup(type), QStringLiteral("a.png"), QStringLiteral("b.png"),
                         customIcon == 1);
     d->customIcon = customIcon >= 0 ? &icon : nullptr;
@@ -188,8 +188,8 @@ void TestEditorEdits::theChosenIconStyleSetsTheDynamicFlag()
 void TestEditorEdits::automaticPlacingKeepsTheScopeAndMarksThePlaced()
 {
     // The hall's picture carried a position, the yard's none.
-    m_hall->getData()->exifLat = 48.85;
-    m_hall->getData()->exifLng = 2.35;
+    m_hall->editData()->exifLat = 48.85;
+    m_hall->editData()->exifLng = 2.35;
     QSignalSpy hallMarked(m_hall, &SceneManage::sigMapFlag);
     QSignalSpy yardMarked(m_yard, &SceneManage::sigMapFlag);
 
@@ -217,8 +217,8 @@ void TestEditorEdits::automaticPlacingKeepsTheScopeAndMarksThePlaced()
 void TestEditorEdits::aMarkerPlacedByHandEndsAutomaticPlacing()
 {
     ProjectManger::instance()->setAutoGPSScope(GpsMatcher::AllScenes);
-    m_hall->getData()->isAutoMapLoc = true;
-    m_yard->getData()->isAutoMapLoc = true;
+    m_hall->editData()->isAutoMapLoc = true;
+    m_yard->editData()->isAutoMapLoc = true;
     GpsMatcher::placedByHand(m_hall);
     QCOMPARE(ProjectManger::instance()->getAutoGPSScope(), 0);
     QVERIFY(!m_hall->getData()->isAutoMapLoc);

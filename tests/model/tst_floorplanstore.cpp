@@ -22,7 +22,7 @@ namespace {
 
 MapData* planOf(GroupManger* group)
 {
-    return group->getPlanMap()->getMapData();
+    return group->getPlanMap()->editMapData();
 }
 
 QSize pictureSizeAt(const QString& path)

@@ -94,8 +94,8 @@ SceneManage* TestGpsMatching::sceneFromPicture(const QString& name, GroupManger*
         ExifReader exif;
         if (exif.parseFrom(reinterpret_cast<const unsigned char*>(bytes.constData()), quint32(bytes.size()))
             == ExifReader::Parsed) {
-            scene->getData()->exifLng = exif.longitude();
-            scene->getData()->exifLat = exif.latitude();
+            scene->editData()->exifLng = exif.longitude();
+            scene->editData()->exifLat = exif.latitude();
         }
     }
     group->addScene(scene);
@@ -211,8 +211,8 @@ void TestGpsMatching::positionsOffTheGlobeAreNotPlaced()
     QFETCH(double, lng);
     // As a project file written before values were checked may carry them.
     SceneManage* attic = m_withGps.at(1);
-    attic->getData()->exifLat = lat;
-    attic->getData()->exifLng = lng;
+    attic->editData()->exifLat = lat;
+    attic->editData()->exifLng = lng;
     QVERIFY(!GpsMatcher::hasGpsPosition(attic));
     QVERIFY(!GpsMatcher::place(attic, 1));
     QVERIFY(!attic->getData()->exist_map);

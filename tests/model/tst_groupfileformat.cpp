@@ -89,7 +89,7 @@ void TestGroupFileFormat::writtenGroupsReadBackTheSame()
     GroupManger* group = makeGroup();
 
     SceneManage* a = makeScene("Lobby \"east\"");
-    SCENE_DATA* d = a->getData();
+    SCENE_DATA* d = a->editData();
     d->scene_insert_local = 3;
     d->text = QStringLiteral("Ünïcode\ntext");
     d->width = 12000;
@@ -128,19 +128,19 @@ void TestGroupFileFormat::writtenGroupsReadBackTheSame()
     group->addScene(head);
     group->addScene(sister);
     head->addSister(sister, false);
-    group->getData()->introduction = "intro";
-    group->getData()->isGlobalIntroduction = true;
-    group->getData()->initNotRotate = true;
-    group->getData()->group_insert_local = 7;
-    group->getData()->group_name = "Ground floor";
-    MapData* plan = group->getPlanMap()->getMapData();
+    group->editData()->introduction = "intro";
+    group->editData()->isGlobalIntroduction = true;
+    group->editData()->initNotRotate = true;
+    group->editData()->group_insert_local = 7;
+    group->editData()->group_name = "Ground floor";
+    MapData* plan = group->getPlanMap()->editMapData();
     plan->name = "hall.png";
     plan->file = "hall.png";
     plan->width = 1920.7;
     plan->height = 1080;
 
     TrunsSceneHotspot* sw = addSwitch(a, head);
-    sw->getData()->targetPan = 77;
+    sw->editData()->targetPan = 77;
     auto* album = new AlbumPhotoHotspot;
     album->addPhoto("p1.jpg");
     head->addHotPoint(album);
@@ -413,11 +413,11 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
 
     GroupManger* group = makeGroup();
 
-    group->getData()->back_music = QString();
+    group->editData()->back_music = QString();
     QCOMPARE(GroupFileFormat::write(group, project.path())["back_music"].asString(), std::string());
 
     // A model value that still is a path to an existing file: copied in.
-    group->getData()->back_music = external;
+    group->editData()->back_music = external;
     const Json::Value copied = GroupFileFormat::write(group, project.path());
     const QString target = project.path() + "/Sound/theme.mp3";
     QCOMPARE(ZLVJson::toQString(copied["back_music"]), target);
@@ -427,7 +427,7 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
     copy.close();
 
     // The usual case: a bare name of a file already in Sound.
-    group->getData()->back_music = "theme.mp3";
+    group->editData()->back_music = "theme.mp3";
     QCOMPARE(ZLVJson::toQString(GroupFileFormat::write(group, project.path())["back_music"]), target);
 
     // Another file of that name already in Sound (another group's music)
@@ -435,7 +435,7 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("ID3 newer");
     file.close();
-    group->getData()->back_music = external;
+    group->editData()->back_music = external;
     const QString renamed = ZLVJson::toQString(GroupFileFormat::write(group, project.path())["back_music"]);
     QVERIFY2(renamed != target && QFileInfo(renamed).path() == project.path() + "/Sound", qPrintable(renamed));
     QFile newer(renamed);
@@ -446,7 +446,7 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
     copy.close();
 
     // A source that does not exist copies nothing and harms nothing.
-    group->getData()->back_music = elsewhere.path() + "/gone.mp3";
+    group->editData()->back_music = elsewhere.path() + "/gone.mp3";
     const Json::Value missing = GroupFileFormat::write(group, project.path());
     QCOMPARE(ZLVJson::toQString(missing["back_music"]), project.path() + "/Sound/gone.mp3");
     QVERIFY(!QFile::exists(project.path() + "/Sound/gone.mp3"));
@@ -459,7 +459,7 @@ void TestGroupFileFormat::invalidScenesAreLeftOut()
     SceneManage* dropped = makeScene("dropped");
     group->addScene(kept);
     group->addScene(dropped);
-    dropped->getData()->valid = false;
+    dropped->editData()->valid = false;
     QVERIFY(SceneFileFormat::write(dropped).isNull());
     const Json::Value out = GroupFileFormat::write(group, QString());
     QCOMPARE(out["scenesArr"].size(), 1u);

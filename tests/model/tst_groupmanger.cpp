@@ -66,8 +66,8 @@ void TestGroupManger::idsFollowTheCounterAndSkipGroupsOfTheProject()
     auto* c = new GroupManger;
     keep(b);
     keep(c);
-    b->getData()->id = 104;
-    c->getData()->id = 105;
+    b->editData()->id = 104;
+    c->editData()->id = 105;
     project->addGroup(b);
     project->addGroup(c);
     // 103 and 104 were drawn by b and c; 104 and 105 are in use.
@@ -153,9 +153,9 @@ void TestGroupManger::sortedScenesAndHotspotCount()
     SceneManage* a = makeScene("a");
     SceneManage* b = makeScene("b");
     SceneManage* c = makeScene("c");
-    a->getData()->scene_insert_local = 2;
-    b->getData()->scene_insert_local = 0;
-    c->getData()->scene_insert_local = 1;
+    a->editData()->scene_insert_local = 2;
+    b->editData()->scene_insert_local = 0;
+    c->editData()->scene_insert_local = 1;
     for (SceneManage* s : {a, b, c})
         group->addScene(s);
     addSwitch(a, b);
@@ -422,10 +422,10 @@ void TestGroupManger::music()
     const QStringList before{"a.mp3", "b.mp3", "c.mp3"};
     for (int i = 0; i < scenes.size(); ++i) {
         group->addScene(scenes[i]);
-        scenes[i]->getData()->back_music = before[i];
+        scenes[i]->editData()->back_music = before[i];
     }
-    group->getData()->back_music = QStringLiteral("old.mp3");
-    group->getData()->is_group_music = true;
+    group->editData()->back_music = QStringLiteral("old.mp3");
+    group->editData()->is_group_music = true;
 
     // Music is kept by file name, whatever path the caller hands over.
     const QString path = QStringLiteral("/home/user/Music/song.mp3");

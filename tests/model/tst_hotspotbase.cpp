@@ -144,11 +144,11 @@ void TestHotspotBase::idsCountFromCounterAndSkipUsedOnes()
     // next free value after 10002 is 10005.
     auto* second = new TextExplainHotspot;
     QCOMPARE(second->getId(), 10002);
-    second->getHotspotData()->id = 10003;
+    second->editHotspotData()->id = 10003;
     scene->addHotPoint(second);
     auto* third = new CustomHotspot;
     QCOMPARE(third->getId(), 10004);  // 10003 was skipped
-    third->getHotspotData()->id = 10005;
+    third->editHotspotData()->id = 10005;
     scene->addHotPoint(third);
 
     TrunsSceneHotspot next;
@@ -280,7 +280,7 @@ void TestHotspotBase::customIconPaths()
 {
     IconCustomData icon(1, "IconCustom_1.png", "IconCustom_1_on.png", true);
     AlbumPhotoHotspot hotspot;
-    hotspot.getHotspotData()->customIcon = &icon;
+    hotspot.editHotspotData()->customIcon = &icon;
     hotspot.setStyle(-1);
     QCOMPARE(hotspot.getHotspotData()->style, -1);
 
@@ -316,7 +316,7 @@ void TestHotspotBase::customIconWithPathInNameIsNotUsed()
 {
     IconCustomData icon(5, "../../secret.png", "ok.png", false);
     CustomHotspot hotspot;
-    hotspot.getHotspotData()->customIcon = &icon;
+    hotspot.editHotspotData()->customIcon = &icon;
     hotspot.setStyle(-1);
     QCOMPARE(hotspot.getNormalIconPath(5, -1, &m_files), QString("./HotPoint/static/custom_1_normal.png"));
     for (const QString& path : m_files.targets())
@@ -367,7 +367,7 @@ void TestHotspotBase::customStylePixmapIsScaled()
     m_createdFiles << picture;
     IconCustomData icon(2, "tst_hotspotbase_icon.png", "tst_hotspotbase_icon.png", false);
     TextExplainHotspot hotspot;
-    hotspot.getHotspotData()->customIcon = &icon;
+    hotspot.editHotspotData()->customIcon = &icon;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QCOMPARE(hotspot.getStylePixmap(-1).size(), QSize(28, 28));
 }
@@ -379,7 +379,7 @@ void TestHotspotBase::hostileCustomIconIsRefusedBeforeDecoding()
     m_createdFiles << picture;
     IconCustomData icon(2, "tst_hotspotbase_huge.png", "tst_hotspotbase_huge.png", false);
     TextExplainHotspot hotspot;
-    hotspot.getHotspotData()->customIcon = &icon;
+    hotspot.editHotspotData()->customIcon = &icon;
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     QVERIFY(hotspot.getStylePixmap(-1).isNull());
 }
@@ -387,7 +387,7 @@ void TestHotspotBase::hostileCustomIconIsRefusedBeforeDecoding()
 void TestHotspotBase::editorJson()
 {
     TextExplainHotspot hotspot;
-    AbstractHotspotData* d = hotspot.getHotspotData();
+    AbstractHotspotData* d = hotspot.editHotspotData();
     d->style = 7;
     d->pan = 12.5;
     d->tilt = -3;
@@ -430,7 +430,7 @@ void TestHotspotBase::editorJsonTitles()
     QFETCH(QString, cleaned);
     for (int type : {0, 9}) {
         auto hotspot = makeHotspot(type);
-        hotspot->getHotspotData()->title = title;
+        hotspot->editHotspotData()->title = title;
         const QString text = type == 9 ? hotspot->editorDoorJson() : hotspot->editorJson();
         QVERIFY2(!text.contains('\n'), qPrintable(text));
         const Json::Value json = parsed(text);
@@ -452,7 +452,7 @@ void TestHotspotBase::doorKindsHaveNoEditorJson()
 void TestHotspotBase::commonPlayerKeys()
 {
     WebHotspot hotspot;
-    AbstractHotspotData* d = hotspot.getHotspotData();
+    AbstractHotspotData* d = hotspot.editHotspotData();
     d->style = 3;
     d->title = QString::fromUtf8("Café");
     d->pan = 10.25;
@@ -483,7 +483,7 @@ void TestHotspotBase::commonPlayerKeys()
 void TestHotspotBase::areaAndIndicatorKeys()
 {
     AlbumPhotoHotspot hotspot;
-    AbstractHotspotData* d = hotspot.getHotspotData();
+    AbstractHotspotData* d = hotspot.editHotspotData();
     d->area = true;
     d->areaData = "";
     d->index = "1,2,x,";

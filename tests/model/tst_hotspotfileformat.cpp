@@ -50,7 +50,7 @@ HotspotPtr readBack(const Json::Value& object, const HotspotReadOptions& options
 HotspotPtr filledHotspot(int type)
 {
     HotspotPtr hp(HotspotFileFormat::create(type));
-    AbstractHotspotData* d = hp->getHotspotData();
+    AbstractHotspotData* d = hp->editHotspotData();
     d->style = 4;
     d->sceneId = 1003;
     d->pan = 12.75;
@@ -69,7 +69,7 @@ HotspotPtr filledHotspot(int type)
     }
     switch (type) {
     case 0: {
-        auto* s = static_cast<TrunsSceneHotspot*>(hp.get())->getData();
+        auto* s = static_cast<TrunsSceneHotspot*>(hp.get())->editData();
         s->targetId = 1002;
         s->targetPan = 90.5;
         s->targetTilt = 10;
@@ -84,21 +84,21 @@ HotspotPtr filledHotspot(int type)
         hp->addPhoto("one.jpg");
         hp->addPhoto(QString::fromUtf8("zwei ü.png"));
         if (type >= 9) {
-            auto* s = static_cast<SlidingDoorHotspot*>(hp.get())->getData();
+            auto* s = static_cast<SlidingDoorHotspot*>(hp.get())->editData();
             for (int i = 0; i < 8; ++i)
                 s->setPosition(i, i * 1.25 - 2);
             s->cyclic = true;
         }
         break;
     case 2: {
-        auto* s = static_cast<TextExplainHotspot*>(hp.get())->getData();
+        auto* s = static_cast<TextExplainHotspot*>(hp.get())->editData();
         s->describe = "Line 1\nLine 2";
         s->PopupMoreInfo = false;
         d->noPic = true;
         break;
     }
     case 3: {
-        auto* s = static_cast<VedioLinkHotspot*>(hp.get())->getData();
+        auto* s = static_cast<VedioLinkHotspot*>(hp.get())->editData();
         s->link = "https://v.example.invalid/id_abc==";
         s->code = "<iframe src=\"x.mp4\"></iframe>";
         s->localVideo = true;
@@ -106,7 +106,7 @@ HotspotPtr filledHotspot(int type)
         break;
     }
     default: {
-        auto* s = static_cast<CustomHotspot*>(hp.get())->getData();
+        auto* s = static_cast<CustomHotspot*>(hp.get())->editData();
         s->url_target = true;
         s->link = "https://example.invalid/page";
         if (type == 5) {  // the other link kinds always show their link
@@ -209,7 +209,7 @@ void TestHotspotFileFormat::linkKindsReadOnlyTheirLink()
         Json::Value typed = object;
         typed["type"] = type;
         HotspotPtr hp = readBack(typed);
-        const CustomHotspotData* d = static_cast<CustomHotspot*>(hp.get())->getData();
+        const CustomHotspotData* d = static_cast<CustomHotspot*>(hp.get())->editData();
         QVERIFY(d->isUrl);
         QVERIFY(d->code.isEmpty());
         QCOMPARE(d->link, QString("L"));
@@ -344,7 +344,7 @@ void TestHotspotFileFormat::missingKeys()
 {
     const int before = TextExplainHotspot().getId();
     HotspotPtr hp = readBack(parseText("{\"type\": 2}"));
-    const TextExplainHotspotData* d = static_cast<TextExplainHotspot*>(hp.get())->getData();
+    const TextExplainHotspotData* d = static_cast<TextExplainHotspot*>(hp.get())->editData();
     QVERIFY(d->id > before);  // a fresh id, never 0
     QCOMPARE(d->style, 0);
     QCOMPARE(d->sceneId, 0);
@@ -363,7 +363,7 @@ void TestHotspotFileFormat::sceneSwitchTakesTargetFromScene()
 {
     const Json::Value scene = parseText("{\"pan\": 45.5, \"tilt\": -10.0, \"fov\": 100.0, \"littlePlanet\": true}");
     HotspotPtr hp = readBack(parseText("{\"type\": 0, \"hotpint_targetId\": 1005}"), HotspotReadOptions(), scene);
-    const TrunsSceneHotspotData* d = static_cast<TrunsSceneHotspot*>(hp.get())->getData();
+    const TrunsSceneHotspotData* d = static_cast<TrunsSceneHotspot*>(hp.get())->editData();
     QCOMPARE(d->targetId, 1005);
     QCOMPARE(d->targetPan, 45.5);
     QCOMPARE(d->targetTilt, -10.0);
@@ -371,7 +371,7 @@ void TestHotspotFileFormat::sceneSwitchTakesTargetFromScene()
     QVERIFY(d->littlePlanet);
 
     hp = readBack(parseText("{\"type\": 0, \"hotpint_target_pan\": 1.0}"), HotspotReadOptions(), scene);
-    d = static_cast<TrunsSceneHotspot*>(hp.get())->getData();
+    d = static_cast<TrunsSceneHotspot*>(hp.get())->editData();
     QCOMPARE(d->targetPan, 1.0);
     QCOMPARE(d->targetFov, 120.0);
     QVERIFY(!d->littlePlanet);
@@ -399,7 +399,7 @@ void TestHotspotFileFormat::doorPositions()
     Json::Value object = parseText("{\"type\": 10, \"cylic\": true, \"area\": true, \"indicator\": true}");
     object["pos"] = parseText(pos.constData());
     HotspotPtr hp = readBack(object);
-    const SlidingDoorHotspotData* d = static_cast<SlidingDoorHotspot*>(hp.get())->getData();
+    const SlidingDoorHotspotData* d = static_cast<SlidingDoorHotspot*>(hp.get())->editData();
     for (int i = 0; i < 8; ++i)
         QCOMPARE(d->position(i), expected.at(i));
     QVERIFY(d->cyclic);

@@ -102,7 +102,7 @@ void TestHotspotKinds::init()
 void TestHotspotKinds::sceneSwitchTarget()
 {
     TrunsSceneHotspot hotspot;
-    TrunsSceneHotspotData* d = hotspot.getData();
+    TrunsSceneHotspotData* d = hotspot.editData();
     QCOMPARE(d->targetId, -1);
     QCOMPARE(d->targetPan, 180.0);
     QCOMPARE(d->targetTilt, 0.0);
@@ -232,7 +232,7 @@ void TestHotspotKinds::pictureNamesMustBeBare()
 void TestHotspotKinds::textKind()
 {
     TextExplainHotspot hotspot;
-    TextExplainHotspotData* d = hotspot.getData();
+    TextExplainHotspotData* d = hotspot.editData();
     QVERIFY(d->PopupMoreInfo);
     d->describe = QString::fromUtf8("Line \"one\"\n二");
     d->noPic = true;
@@ -270,7 +270,7 @@ void TestHotspotKinds::linkKinds()
     case 6: hotspot.reset(new StreetViewHotspot); break;
     default: hotspot.reset(new WebHotspot); break;
     }
-    CustomHotspotData* d = hotspot->getData();
+    CustomHotspotData* d = hotspot->editData();
     QCOMPARE(d->type, type);
     QVERIFY(d->isUrl);
     QVERIFY(!d->url_target);
@@ -316,9 +316,9 @@ void TestHotspotKinds::onlineVideo()
     QFETCH(bool, flagValue);
     RunTimeInfo::instance()->setEdition(edition);
     VedioLinkHotspot hotspot;
-    hotspot.getData()->link = link;
-    hotspot.getData()->code = code;
-    hotspot.getData()->isPanoVideo = true;
+    hotspot.editData()->link = link;
+    hotspot.editData()->code = code;
+    hotspot.editData()->isPanoVideo = true;
 
     const Json::Value json = hotspot.hotJson(&m_files);
     QCOMPARE(str(json["value"]), value);
@@ -332,7 +332,7 @@ void TestHotspotKinds::onlineVideo()
 void TestHotspotKinds::localPanoramicVideo()
 {
     VedioLinkHotspot hotspot;
-    VedioLinkHotspotData* d = hotspot.getData();
+    VedioLinkHotspotData* d = hotspot.editData();
     d->localVideo = true;
     d->isPanoVideo = true;
     d->code = "file:///" + QString(m_folder).replace(' ', "%20") + "/Video/my%20clip.mp4";
@@ -352,7 +352,7 @@ void TestHotspotKinds::localPanoramicVideo()
 void TestHotspotKinds::localFramedVideo()
 {
     VedioLinkHotspot hotspot;
-    VedioLinkHotspotData* d = hotspot.getData();
+    VedioLinkHotspotData* d = hotspot.editData();
     d->localVideo = true;
     d->code = "<iframe src=\"" + m_folder + "/Video/clip.mp4\" poster=\"" + m_folder + "/Video/p.jpg\"></iframe>";
 
@@ -380,9 +380,9 @@ void TestHotspotKinds::localVideoNamesMustBeBare()
     QFETCH(bool, panoramic);
     QFETCH(QString, code);
     VedioLinkHotspot hotspot;
-    hotspot.getData()->localVideo = true;
-    hotspot.getData()->isPanoVideo = panoramic;
-    hotspot.getData()->code = code;
+    hotspot.editData()->localVideo = true;
+    hotspot.editData()->isPanoVideo = panoramic;
+    hotspot.editData()->code = code;
     QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString());
     QVERIFY(m_files.targets().filter("/Video/").isEmpty());
 }
@@ -392,7 +392,7 @@ void TestHotspotKinds::pdf()
     const QString local = m_folder + "/PDF/guide book.pdf";
     touch(local);
     PdfHotspot hotspot;
-    CustomHotspotData* d = hotspot.getData();
+    CustomHotspotData* d = hotspot.editData();
     QCOMPARE(d->type, 8);
     QVERIFY(d->isUrl);
     QCOMPARE(str(hotspot.hotJson(nullptr)["type"]), QString("pdf"));
@@ -423,7 +423,7 @@ void TestHotspotKinds::pdfNameMustBeBare()
     const QString local = m_folder + "/PDF/..\\..\\x.pdf";
     touch(local);
     PdfHotspot hotspot;
-    hotspot.getData()->link = local;
+    hotspot.editData()->link = local;
     QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString());
     QVERIFY(m_files.targets().filter("/PDF/").isEmpty());
 }
@@ -441,7 +441,7 @@ void TestHotspotKinds::slidingDoor()
     for (const char* key : {"dynamic", "normalWidth", "fov", "noPic", "area", "indicator"})
         QVERIFY2(!json.isMember(key), key);
 
-    SlidingDoorHotspotData* d = door.getData();
+    SlidingDoorHotspotData* d = door.editData();
     for (int i = 0; i < 8; ++i)
         d->setPosition(i, i + 0.5);
     d->cyclic = true;
@@ -462,7 +462,7 @@ void TestHotspotKinds::slidingDoor()
 void TestHotspotKinds::doorEditorJson()
 {
     PicMapHotspot map;
-    SlidingDoorHotspotData* d = map.getData();
+    SlidingDoorHotspotData* d = map.editData();
     d->title = "Map \"A\"";
     d->pan = 1.5;
     d->setPosition(2, 3.25);

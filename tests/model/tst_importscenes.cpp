@@ -526,7 +526,7 @@ void TestImportScenes::sceneIdsAvoidTakenAndQueuedIds()
     kept.close();
 
     if (blocker == "scene") {
-        existing->getData()->id = blockedId;
+        existing->editData()->id = blockedId;
         project->getRootGroup()->addScene(existing);
     } else if (blocker == "queued folder") {
         project->addDeletePath(QDir::toNativeSeparators(blockedFolder + "/")); // spelled differently

@@ -326,7 +326,7 @@ private slots:
         QVERIFY(video->getData()->isPanoVideo);
 
         // A marker put on or taken off by hand is no longer the GPS's.
-        scene->getData()->isAutoMapLoc = true;
+        scene->editData()->isAutoMapLoc = true;
         QVERIFY(scene->moveOnEarthMap(1, 2, 3));
         QVERIFY(scene->getData()->isAutoMapLoc && !scene->getData()->exist_map);
         QVERIFY(scene->setEarthMapMark(true));

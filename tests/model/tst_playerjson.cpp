@@ -68,9 +68,9 @@ void TestPlayerJson::tileModel()
     QFETCH(int, tileHeight);
 
     SceneManage* scene = makeScene("s");
-    scene->getData()->id = 1001;
-    scene->getData()->width = width;
-    scene->getData()->height = height;
+    scene->editData()->id = 1001;
+    scene->editData()->width = width;
+    scene->editData()->height = height;
     const Json::Value tiles = scene->tileJson();
     QCOMPARE(str(tiles["fileBlockDir"]), QStringLiteral("./Scene/1001/1/"));
     QCOMPARE(tiles["sceneWidth"].asInt(), tileWidth);
@@ -83,7 +83,7 @@ void TestPlayerJson::modesDifferInPathsTilesAndLittlePlanet()
 {
     resetProject(QStringLiteral("/tours/t1"));
     SceneManage* scene = makeScene("s");
-    scene->getData()->isLittlePlanetEffect = true;
+    scene->editData()->isLittlePlanetEffect = true;
     const int id = scene->getSceneId();
 
     const Json::Value preview = scene->playerJson(SceneManage::PreviewMode);
@@ -124,7 +124,7 @@ void TestPlayerJson::sistersAndHotspotsAppearOnlyWhenPresent()
     QVERIFY(!bare.isMember("hots"));
 
     SceneManage* sister = makeScene("Night");
-    sister->getData()->width = 9000;
+    sister->editData()->width = 9000;
     head->addSister(sister, false);
     head->addHotPoint(new TextExplainHotspot);
 
@@ -173,8 +173,8 @@ void TestPlayerJson::initNotRotateFollowsProjectGroupAndScene()
     SceneManage* scene = makeScene("s");
     group->addScene(scene);
     ProjectManger::instance()->m_initNotRotate = projectFlag;
-    group->getData()->initNotRotate = groupFlag;
-    scene->getData()->initNotRotate = sceneFlag;
+    group->editData()->initNotRotate = groupFlag;
+    scene->editData()->initNotRotate = sceneFlag;
     QCOMPARE(scene->playerJson(SceneManage::PublishMode)["initNotRotate"].asBool(), expected);
 }
 
@@ -222,7 +222,7 @@ void TestPlayerJson::namingOfAProjectJustReadComesFromItsPictures()
 void TestPlayerJson::editorJsonTakesTheGivenView()
 {
     SceneManage* scene = makeScene("s");
-    scene->getData()->isLittlePlanetEffect = true;
+    scene->editData()->isLittlePlanetEffect = true;
     SceneManage* sister = makeScene("sister");
     scene->addSister(sister, false);
     scene->addHotPoint(new TextExplainHotspot);
@@ -245,7 +245,7 @@ void TestPlayerJson::publishRegistersSceneFolders()
     SceneManage* head = makeScene("head");
     SceneManage* sister = makeScene("sister");
     head->addSister(sister, false);
-    head->getData()->exist_map = true;
+    head->editData()->exist_map = true;
 
     head->playerJson(SceneManage::PreviewMode);
     head->webMapPointJson(nullptr);
@@ -275,9 +275,9 @@ void TestPlayerJson::webMapJsonNeedsAMarkedScene()
     QVERIFY(project->webMapJson(nullptr).isNull());
     QVERIFY(WebMapJson::build(project->m_earthMap, {a, b}, nullptr).isNull());
 
-    b->getData()->exist_map = true;
-    b->getData()->lng = 10.5;
-    b->getData()->RadarAngle = 30;
+    b->editData()->exist_map = true;
+    b->editData()->lng = 10.5;
+    b->editData()->RadarAngle = 30;
     const Json::Value map = project->webMapJson(nullptr);
     QCOMPARE(map["data"].size(), 1u);
     QCOMPARE(map["data"][0]["sceneId"].asInt(), b->getSceneId());
@@ -300,8 +300,8 @@ void TestPlayerJson::gpsPointsTextIsAJsonArray()
     group->addScene(b);
     QVERIFY(group->gpsPointsText().isEmpty());
 
-    b->getData()->exist_map = true;
-    b->getData()->RadarAngle = 1.23456789;
+    b->editData()->exist_map = true;
+    b->editData()->RadarAngle = 1.23456789;
     const QString text = group->gpsPointsText();
     QVERIFY(!text.contains(' '));
     QVERIFY(!text.contains('\n'));
@@ -322,7 +322,7 @@ void TestPlayerJson::planeMapJsonCutsTheExtensionOfTheNameOnly()
     PublishFiles files;
     resetProject(QStringLiteral("/tours/t1"));
     GroupManger* group = makeGroup();
-    MapData* plan = group->getPlanMap()->getMapData();
+    MapData* plan = group->getPlanMap()->editMapData();
     plan->name = "hall.level1.png";
     plan->file = "hall.png";
     plan->width = 1000;
@@ -331,9 +331,9 @@ void TestPlayerJson::planeMapJsonCutsTheExtensionOfTheNameOnly()
     SceneManage* offPlan = makeScene("off plan");
     group->addScene(onPlan);
     group->addScene(offPlan);
-    onPlan->getData()->exit_flag = true;
-    onPlan->getData()->scaleWidth = 0.5;
-    onPlan->getData()->scaleHeight = 0.2;
+    onPlan->editData()->exit_flag = true;
+    onPlan->editData()->scaleWidth = 0.5;
+    onPlan->editData()->scaleHeight = 0.2;
 
     const Json::Value first = group->planeMapJson(nullptr);
     const Json::Value second = group->planeMapJson(nullptr);
@@ -354,7 +354,7 @@ void TestPlayerJson::planeMapJsonCutsTheExtensionOfTheNameOnly()
 
     // A plan without picture registers nothing and has no markers without placed scenes.
     plan->file.clear();
-    onPlan->getData()->exit_flag = false;
+    onPlan->editData()->exit_flag = false;
     const Json::Value empty = group->planeMapJson(&files);
     QCOMPARE(files.targets().size(), 1);
     QVERIFY(!empty.isMember("data"));

@@ -309,11 +309,11 @@ void TestProjectContentDoor::whatAnotherProjectFileUsesStays()
     QVERIFY(QDir().mkpath(project() + "/PDF"));
     QVERIFY(writeAll(project() + "/PDF/guide.pdf", "document"));
     auto* document = new PdfHotspot;
-    document->getData()->link = project() + "/PDF/guide.pdf";
+    document->editData()->link = project() + "/PDF/guide.pdf";
     holder->addHotPoint(document);
     auto* video = new VedioLinkHotspot;
-    video->getData()->localVideo = true;
-    video->getData()->code = LocalVideoCode::build(project() + "/Video/walk through.mp4", false);
+    video->editData()->localVideo = true;
+    video->editData()->code = LocalVideoCode::build(project() + "/Video/walk through.mp4", false);
     holder->addHotPoint(video);
 
     QStringList used = m_project->usedContentPaths();

@@ -211,8 +211,8 @@ void TestProjectFile::copyDocumentIsTheSavedText()
     shape.scenesPerGroup = 2;
     projectfixture::populate(m_project, dir.path(), shape);
     SceneManage* scene = m_project->getAllScenes(false).first();
-    scene->getData()->initPan = pan;
-    scene->getData()->sceneName = name;
+    scene->editData()->initPan = pan;
+    scene->editData()->sceneName = name;
 
     ProjectTextBuilder builder(*m_project, "copy.zlv");
     QVERIFY(builder.build());

@@ -78,7 +78,7 @@ SceneManage* TestProjectManger::addScene(GroupManger* group, int insertIndex)
 TrunsSceneHotspot* TestProjectManger::addSwitch(SceneManage* from, int targetId)
 {
     auto* hp = new TrunsSceneHotspot;
-    hp->getData()->targetId = targetId;
+    hp->editData()->targetId = targetId;
     from->addHotPoint(hp);
     return hp;
 }
@@ -146,7 +146,7 @@ void TestProjectManger::newProjectMakesFolderFileAndLoadsIt()
     QSignalSpy loaded(m_project, &ProjectManger::sigLoadFinish);
     // What the project before had set must not pass on to the new one.
     m_project->m_imageNaming = ProjectManger::ImageNamingOld;
-    GROUP_DATA* rootData = m_project->getRootGroup()->getData();
+    GROUP_DATA* rootData = m_project->getRootGroup()->editData();
     rootData->introduction = "old introduction";
     rootData->isGlobalIntroduction = true;
     rootData->back_music = "old.mp3";
@@ -172,7 +172,7 @@ void TestProjectManger::newProjectMakesFolderFileAndLoadsIt()
     QCOMPARE(m_project->m_projectVersion, ProjectFileReader::runningAppVersion());
     QCOMPARE(m_project->m_groups.size(), 1);
     QVERIFY(!m_project->isModified());
-    rootData = m_project->getRootGroup()->getData();
+    rootData = m_project->getRootGroup()->editData();
     QCOMPARE(rootData->id, 101);
     QCOMPARE(rootData->group_name, QString("root"));
     QVERIFY(rootData->introduction.isEmpty() && !rootData->isGlobalIntroduction);
@@ -425,7 +425,7 @@ void TestProjectManger::switchTargetIndexFollowsTargetChanges()
     QCOMPARE(m_project->hotspotsToScene(-1), QList<TrunsSceneHotspot*>{unset});
 
     const int old = hp->getData()->targetId;
-    hp->getData()->targetId = c->getSceneId();
+    hp->editData()->targetId = c->getSceneId();
     m_project->changeHpTgtScene(old, hp);
     QVERIFY(m_project->hotspotsToScene(b->getSceneId()).isEmpty());
     QCOMPARE(m_project->hotspotsToScene(c->getSceneId()), QList<TrunsSceneHotspot*>{hp});

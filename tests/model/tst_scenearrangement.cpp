@@ -19,7 +19,7 @@ namespace {
 SceneManage* rootScene(const QString& name, int orderIndex)
 {
     SceneManage* scene = makeScene(name);
-    scene->getData()->scene_insert_local = orderIndex;
+    scene->editData()->scene_insert_local = orderIndex;
     ProjectManger::instance()->getRootGroup()->addScene(scene);
     return scene;
 }
@@ -27,7 +27,7 @@ SceneManage* rootScene(const QString& name, int orderIndex)
 GroupManger* namedGroup(const QString& name)
 {
     GroupManger* group = makeGroup();
-    group->getData()->group_name = name;
+    group->editData()->group_name = name;
     return group;
 }
 
@@ -156,7 +156,7 @@ void TestSceneArrangement::aGroupsScenesTradeOnlyTheirOwnNumbers()
     const QList<int> held{11, 12, 14, 17, 20};
     for (int i = 0; i < held.size(); ++i) {
         scenes << makeScene(QStringLiteral("g%1").arg(i + 1));
-        scenes.last()->getData()->scene_insert_local = held.at(i);
+        scenes.last()->editData()->scene_insert_local = held.at(i);
         group->addScene(scenes.last());
         shown << at(scenes.last());
     }
@@ -223,7 +223,7 @@ void TestSceneArrangement::aNewGroupStandsInItsAnchorsPlace()
     for (int i : members)
         places << m_shown.at(i);
     GroupManger* group = SceneArrangement::groupPlaces(m_shown, places, m_shown.at(anchor));
-    group->getData()->group_name = QStringLiteral("new");
+    group->editData()->group_name = QStringLiteral("new");
     QList<OrderPlace> after{at(group)};
     for (const OrderPlace& place : qAsConst(m_shown)) {
         if (!places.contains(place))
@@ -241,7 +241,7 @@ void TestSceneArrangement::joinedAndDissolvedGroupsKeepTheOrder()
 {
     GroupManger* group = namedGroup("hall");
     SceneManage* inside = makeScene("inside");
-    inside->getData()->scene_insert_local = 3;
+    inside->editData()->scene_insert_local = 3;
     group->addScene(inside);
     const QList<OrderPlace> shown{m_shown.at(0), m_shown.at(1), at(group), m_shown.at(2), m_shown.at(3)};
 
@@ -322,7 +322,7 @@ void TestSceneArrangement::renamesAndPicturesAnnounceTheirField()
     QVERIFY(m_s[0]->setSceneName(QStringLiteral("Tower")));
     QVERIFY(!m_s[0]->setSceneName(QStringLiteral("  ")));
     QCOMPARE(m_s[0]->getSceneName(), QStringLiteral("Tower"));
-    m_s[1]->getData()->sliced = true;
+    m_s[1]->editData()->sliced = true;
     m_s[1]->takeReplacedPicture(QStringLiteral("new.jpg"), 4000, 2000);
     const SCENE_DATA* d = m_s[1]->getData();
     QVERIFY(d->imageName == QStringLiteral("new.jpg") && d->width == 4000 && d->height == 2000 && !d->sliced);

@@ -117,7 +117,7 @@ void TestSceneManage::findHotspotIgnoresLowIds()
     QCOMPARE(scene->findHotspot(id), text);
     QVERIFY(scene->hasHotspot(id));
     // Ids up to 9999 are no hotspot ids, even when a record carries one.
-    text->getHotspotData()->id = 9999;
+    text->editHotspotData()->id = 9999;
     QCOMPARE(scene->findHotspot(9999), nullptr);
     QCOMPARE(scene->findHotspot(123456), nullptr);
 }
@@ -221,7 +221,7 @@ void TestSceneManage::scenePaths()
 {
     resetProject(QStringLiteral("/data/my tour"));
     SceneManage* scene = makeScene("s");
-    scene->getData()->id = 1005;
+    scene->editData()->id = 1005;
     QCOMPARE(scene->scenePath(true), QStringLiteral("./Scene/1005"));
     QCOMPARE(scene->scenePath(false), QUrl::fromLocalFile("/data/my tour/Scene/1005").toString());
     QCOMPARE(QUrl(scene->scenePath(false)).toLocalFile(), QStringLiteral("/data/my tour/Scene/1005"));

@@ -173,7 +173,7 @@ void TestSlicedSave::textIsTheWriterTextWhateverTheShape()
     shape.guidePoints = guidePoints;
     populate(shape);
     if (invalidScene)
-        m_project->getAllScenes(false).first()->getData()->valid = false;
+        m_project->getAllScenes(false).first()->editData()->valid = false;
 
     const std::string expected = writerText();
     // At once, and a scene a step.

@@ -80,8 +80,8 @@ void TestSwapRecords::init()
     SceneManage* garden = addScene(1003, "f.jpg");
     for (const auto& [scene, id] : {std::make_pair(hall, 10002), std::make_pair(garden, 10005)}) {
         auto* album = new AlbumPhotoHotspot;
-        album->getData()->id = id;
-        album->getHotspotData()->sceneId = scene->getSceneId();
+        album->editData()->id = id;
+        album->editHotspotData()->sceneId = scene->getSceneId();
         scene->addHotPoint(album);
         album->setPhotoList({"a.jpg"});
         const QString photos = project() + "/Photo/" + QString::number(id);

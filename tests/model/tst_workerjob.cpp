@@ -237,14 +237,14 @@ void TestWorkerJob::saveAsPointsTheCopyAtItsOwnFiles()
     SceneManage* scene = m_project->m_groups.first()->getScenes().first();
     for (const QString& link : {original + "/PDF/menu.pdf", outside}) {
         auto* pdf = new PdfHotspot;
-        pdf->getData()->isUrl = true;
-        pdf->getData()->link = link;
+        pdf->editData()->isUrl = true;
+        pdf->editData()->link = link;
         scene->addHotPoint(pdf);
     }
     auto* video = new VedioLinkHotspot;
-    video->getData()->localVideo = true;
-    video->getData()->isPanoVideo = true;
-    video->getData()->code = "file:///" + QString(original).replace(' ', "%20") + "/Video/walk.mp4";
+    video->editData()->localVideo = true;
+    video->editData()->isPanoVideo = true;
+    video->editData()->code = "file:///" + QString(original).replace(' ', "%20") + "/Video/walk.mp4";
     scene->addHotPoint(video);
 
     auto* job = new WorkerJob;

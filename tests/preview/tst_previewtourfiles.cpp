@@ -49,7 +49,7 @@ bool paintScene(SceneManage* scene, const QColor& colour)
 {
     QImage picture(1024, 512, QImage::Format_RGB32);
     picture.fill(colour);
-    SCENE_DATA* data = scene->getData();
+    SCENE_DATA* data = scene->editData();
     data->width = picture.width();
     data->height = picture.height();
     const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/%1/").arg(data->id);

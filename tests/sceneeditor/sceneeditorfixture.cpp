@@ -69,8 +69,8 @@ QList<AbstractHotspot*> addOneOfEachKind(SceneManage* scene)
         AbstractHotspot* hp = HotspotCreator::create(type, scene->getSceneId());
         if (!hp)
             continue;
-        hp->getHotspotData()->pan = 30.0 * type;
-        hp->getHotspotData()->tilt = 0;
+        hp->editHotspotData()->pan = 30.0 * type;
+        hp->editHotspotData()->tilt = 0;
         scene->addHotPoint(hp);
         added << hp;
     }

@@ -74,7 +74,7 @@ void TestEditorIdle::pageWithHotspotsComesToRest()
     const QList<AbstractHotspot*> kinds = addOneOfEachKind(hall);
     const SCENE_DATA* view = hall->getData();
     for (int i = 0; i < kinds.size(); ++i) {
-        AbstractHotspotData* d = kinds.at(i)->getHotspotData();
+        AbstractHotspotData* d = kinds.at(i)->editHotspotData();
         d->dynamic = true;
         d->pan = view->initPan + (i - 5) * 9.0;
         d->tilt = view->initTilt;

@@ -55,7 +55,7 @@ void TestEditorKindMarkers::everyKindShowsAMarkerOfItsOwn()
     for (int type = HotspotTurnScene; type <= HotspotPicMap; ++type) {
         AbstractHotspot* hotspot = HotspotCreator::create(type, hall->getSceneId());
         QVERIFY2(hotspot, qPrintable(AbstractHotspot::kindName(type)));
-        AbstractHotspotData* d = hotspot->getHotspotData();
+        AbstractHotspotData* d = hotspot->editHotspotData();
         d->pan = view->initPan + (type - 5) * 9.0;
         d->tilt = view->initTilt;
         hall->addHotPoint(hotspot);

@@ -494,7 +494,7 @@ void TestEditorReach::theTypeBarStaysAboveAHotspotNearTheTop()
     // A titled hotspot right under the bar's middle.
     AbstractHotspot* hp = HotspotCreator::create(HotspotTextExplain, m_yard->getSceneId());
     QVERIFY(hp);
-    hp->getHotspotData()->title = QStringLiteral("Up under the bar");
+    hp->editHotspotData()->title = QStringLiteral("Up under the bar");
     m_yard->addHotPoint(hp);
     page->addHotspotAt(hp, page->mapFrom(dlg, barRect.center()));
     QTRY_VERIFY_WITH_TIMEOUT(placedByThePage(hp), zlvtest::kEventWaitMs);
@@ -523,7 +523,7 @@ void TestEditorReach::aNewDoorOrPictureMapStandsClearOfTheHotspotThere()
     // A titled hotspot stands in the middle of the view, where new ones go.
     addHotspotAt(m_yard, m_yard->getData()->initPan, m_yard->getData()->initTilt);
     AbstractHotspot* there = m_yard->getHotspots().last();
-    there->getHotspotData()->title = QStringLiteral("Front door of the yard");
+    there->editHotspotData()->title = QStringLiteral("Front door of the yard");
     ZLVSceneEditDlg* dlg = openEditor(m_yard, ZLVSceneEditDlg::HotspotsPage);
     dlg->showNormal();
     dlg->resize(1280, 720);

@@ -182,9 +182,9 @@ void TestExplainTextWidget::viewAnglesShowAtMostTwoDecimals()
     QFETCH(double, tilt);
     QFETCH(double, fov);
     QFETCH(QString, shown);
-    m_a->getData()->initPan = pan;
-    m_a->getData()->initTilt = tilt;
-    m_a->getData()->initFov = fov;
+    m_a->editData()->initPan = pan;
+    m_a->editData()->initTilt = tilt;
+    m_a->editData()->initFov = fov;
     showPanelOn(m_a);
     const QStringList numbers = shown.split(QLatin1Char(' '));
     QCOMPARE(child<QLabel>("lbPan")->text(), QStringLiteral("Pan: ") + numbers.at(0));
@@ -247,13 +247,13 @@ void TestExplainTextWidget::introductionAtSceneAndGroupLevel()
 
 void TestExplainTextWidget::refreshWritesNoLimitsOrFlagsBack()
 {
-    m_a->getData()->miTilt = -90;
-    m_a->getData()->maTilt = 60;
-    m_b->getData()->miTilt = -45;
-    m_b->getData()->maTilt = 90;
-    m_b->getData()->miPan = 300;
-    m_b->getData()->maPan = 60;
-    m_group->getData()->initNotRotate = true;
+    m_a->editData()->miTilt = -90;
+    m_a->editData()->maTilt = 60;
+    m_b->editData()->miTilt = -45;
+    m_b->editData()->maTilt = 90;
+    m_b->editData()->miPan = 300;
+    m_b->editData()->maPan = 60;
+    m_group->editData()->initNotRotate = true;
     QSignalSpy tilt(m_panel, &ExplainTextWidget::sigTiltRangeChanged);
     QSignalSpy pan(m_panel, &ExplainTextWidget::sigPanRangeChanged);
     showPanelOn(m_a);
@@ -305,9 +305,9 @@ void sendMouse(QWidget* widget, QEvent::Type type, const QPointF& at)
 
 void TestExplainTextWidget::limitSlidersShowTheirDegreesWhileDragged()
 {
-    m_a->getData()->miTilt = -45;
-    m_a->getData()->miPan = 30;
-    m_a->getData()->maPan = 300;
+    m_a->editData()->miTilt = -45;
+    m_a->editData()->miPan = 30;
+    m_a->editData()->maPan = 300;
     showPanelOn(m_a);
     QVERIFY(QTest::qWaitForWindowExposed(m_panel));
     auto* tiltValue = child<QLabel>("lbTiltLimitValue");
@@ -384,8 +384,8 @@ void TestExplainTextWidget::aLimitThatLeavesTheViewOrHotspotsOutSaysSo()
     QFETCH(bool, viewOutside);
     QFETCH(QString, hotspotWords);
 
-    m_a->getData()->initPan = initialPan;
-    m_a->getData()->initTilt = 0;
+    m_a->editData()->initPan = initialPan;
+    m_a->editData()->initTilt = 0;
     for (double pan : hotspotPans)
         addHotspotAt(m_a, pan, 0);
     showPanelOn(m_a);
@@ -414,7 +414,7 @@ void TestExplainTextWidget::aLimitThatLeavesTheViewOrHotspotsOutSaysSo()
 void TestExplainTextWidget::noRotateAtSceneGroupAndProjectLevel()
 {
     ProjectManger* project = ProjectManger::instance();
-    m_b->getData()->initNotRotate = true;
+    m_b->editData()->initNotRotate = true;
     showPanelOn(m_a);
     auto* box = child<QCheckBox>("chbNoRotateInitScene");
     auto* scope = child<QComboBox>("comboScope");
@@ -446,7 +446,7 @@ void TestExplainTextWidget::noRotateAtSceneGroupAndProjectLevel()
 void TestExplainTextWidget::audioOfSceneAndGroup()
 {
     const QString song = writeFile(m_dir.path() + QStringLiteral("/song.mp3"), "song");
-    m_b->getData()->back_music = QStringLiteral("old.mp3");
+    m_b->editData()->back_music = QStringLiteral("old.mp3");
     showPanelOn(m_a);
     // "slect file" touches only this scene.
     QVERIFY(m_panel->useAudioFile(song, false));
@@ -483,7 +483,7 @@ void TestExplainTextWidget::audioWithATakenNameNeverReplacesAnotherFile()
 {
     const QString sound = ProjectManger::instance()->m_projectDir + QStringLiteral("/Sound");
     writeFile(sound + QStringLiteral("/theme.mp3"), "the tour's music");
-    m_b->getData()->back_music = QStringLiteral("theme.mp3");
+    m_b->editData()->back_music = QStringLiteral("theme.mp3");
     QDir().mkpath(m_dir.path() + QStringLiteral("/other"));
     const QString other = writeFile(m_dir.path() + QStringLiteral("/other/theme.mp3"), "another song");
 
@@ -505,7 +505,7 @@ void TestExplainTextWidget::rootGroupScenesHaveNoGroupMusic()
 {
     const QString song = writeFile(m_dir.path() + QStringLiteral("/song.mp3"), "song");
     SceneManage* other = addScene(QStringLiteral("Street"), 9);
-    other->getData()->back_music = QStringLiteral("street.mp3");
+    other->editData()->back_music = QStringLiteral("street.mp3");
     showPanelOn(m_loose);
     QVERIFY(!child<QCheckBox>("checkBox")->isVisible());
     QVERIFY(!child<QCheckBox>("checkBox")->isEnabled());

@@ -87,8 +87,8 @@ void TestGpsWiring::cleanup()
 
 void TestGpsWiring::setGps(SceneManage* scene, double lng, double lat)
 {
-    scene->getData()->exifLng = lng;
-    scene->getData()->exifLat = lat;
+    scene->editData()->exifLng = lng;
+    scene->editData()->exifLat = lat;
 }
 
 ZLVSceneEditDlg* TestGpsWiring::openMap()

@@ -75,9 +75,9 @@ QString markerIcon(QWebEngineView* page, int hpId)
 TextExplainHotspot* addText(SceneManage* scene, double pan)
 {
     auto* text = new TextExplainHotspot;
-    text->getHotspotData()->sceneId = scene->getSceneId();
-    text->getHotspotData()->pan = pan;
-    text->getHotspotData()->tilt = 0;
+    text->editHotspotData()->sceneId = scene->getSceneId();
+    text->editHotspotData()->pan = pan;
+    text->editHotspotData()->tilt = 0;
     scene->addHotPoint(text);
     return text;
 }
@@ -147,12 +147,12 @@ void TestHotspotWiring::init()
     GroupManger* house = addGroup(QStringLiteral("House"), 4);
     m_attic = addScene(QStringLiteral("Attic"), 4, house);
     m_note = addText(m_yard, 170);
-    m_note->getData()->style = 1;
-    m_note->getData()->dynamic = false;
+    m_note->editData()->style = 1;
+    m_note->editData()->dynamic = false;
     m_door = addSwitch(m_yard, m_hall);
-    m_door->getData()->sceneId = m_yard->getSceneId();
-    m_door->getData()->pan = 190;
-    m_door->getData()->tilt = 0;
+    m_door->editData()->sceneId = m_yard->getSceneId();
+    m_door->editData()->pan = 190;
+    m_door->editData()->tilt = 0;
 }
 
 void TestHotspotWiring::cleanup()
@@ -337,11 +337,11 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
 
     // A custom icon keeps its own dynamic flag, which no style number tells.
     IconCustomData icon(HotspotTextExplain, QStringLiteral("mine.png"), QStringLiteral("mine_on.png"), true);
-    m_note->getData()->customIcon = &icon;
+    m_note->editData()->customIcon = &icon;
     emit panel->sigStyleChanged(m_note->getId(), -1);
     QCOMPARE(m_note->getData()->style, -1);
     QVERIFY(m_note->getData()->dynamic);
-    m_note->getData()->customIcon = nullptr;
+    m_note->editData()->customIcon = nullptr;
 
     // The first style of the item's grid (a dynamic one): the model and the
     // page's marker.
@@ -412,8 +412,8 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
 void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
 {
     TrunsSceneHotspot* toCellar = addSwitch(m_yard, m_cellar);
-    toCellar->getData()->sceneId = m_yard->getSceneId();
-    toCellar->getData()->pan = 210;
+    toCellar->editData()->sceneId = m_yard->getSceneId();
+    toCellar->editData()->pan = 210;
     const double cellarPanBefore = toCellar->getData()->targetPan;
     ZLVSceneEditDlg* dlg = openOnHotspots(m_yard);
     HPInSceneWidget* panel = dlg->hotspotPanel();

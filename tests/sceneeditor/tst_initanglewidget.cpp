@@ -167,11 +167,11 @@ void TestInitAngleWidget::sisterNamesFollowTheSceneShown()
 
 void TestInitAngleWidget::mapFirstLoadSendsTheGroupsMarkers()
 {
-    m_yard->getData()->exist_map = true;
-    m_yard->getData()->lng = 121.5;
-    m_yard->getData()->lat = 31.25;
-    m_yard->getData()->RadarAngle = 90;
-    MapData* map = ProjectManger::instance()->m_earthMap->getMapData();
+    m_yard->editData()->exist_map = true;
+    m_yard->editData()->lng = 121.5;
+    m_yard->editData()->lat = 31.25;
+    m_yard->editData()->RadarAngle = 90;
+    MapData* map = ProjectManger::instance()->m_earthMap->editMapData();
     map->lng = 121.473925;
     map->lat = 31.2304;
     map->zoom = 12;
@@ -192,7 +192,7 @@ void TestInitAngleWidget::mapMarkerReports()
     page->createMarker(yard, 10, 20);
     QVERIFY(page->isAddingMarker());
     // A delete report while a marker is still unconfirmed is ignored.
-    m_hall->getData()->exist_map = true;
+    m_hall->editData()->exist_map = true;
     reportFromPage(page, QStringLiteral("deleteMarkerCallback(%1)").arg(m_hall->getSceneId()));
     QVERIFY(m_hall->getData()->exist_map);
 
@@ -205,7 +205,7 @@ void TestInitAngleWidget::mapMarkerReports()
              (QVariantList{QString::number(m_hall->getSceneId()), false}));
 
     QSignalSpy unmarked(page, &InitAngleWidget::sigDelMapMark);
-    m_yard->getData()->isAutoMapLoc = true;
+    m_yard->editData()->isAutoMapLoc = true;
     reportFromPage(page, QStringLiteral("deleteMarkerCallback(%1)").arg(yard));
     QVERIFY(!m_yard->getData()->exist_map);
     QVERIFY(!m_yard->getData()->isAutoMapLoc);
@@ -232,7 +232,7 @@ void TestInitAngleWidget::mapMarkerReports()
     QCOMPARE(map->zoom, 9);
 
     // The map page takes no initial view.
-    m_yard->getData()->initPan = 180;
+    m_yard->editData()->initPan = 180;
     page->onSceneAngle(10, 10, 10);
     QCOMPARE(m_yard->getData()->initPan, 180.0);
 }
@@ -244,7 +244,7 @@ void TestInitAngleWidget::sceneTileDroppedOnTheMap()
     ListItemScene* hallTile = strip->addSceneItem(m_hall, -1);
     ObservedPage* page = loadedPage(InitAngleWidget::EarthMap);
     QVERIFY(page);
-    m_yard->getData()->isAutoMapLoc = true;
+    m_yard->editData()->isAutoMapLoc = true;
     QSignalSpy picked(page, &InitAngleWidget::sigClickedHotspot);
     QSignalSpy gps(page, &InitAngleWidget::sigAutoGpsFlag);
     QVERIFY(dropTiles(page, {yardTile}, QPoint(100, 200)));

@@ -169,8 +169,8 @@ void TestPageScripts::sceneCallsCarryTheSelectedSistersEditorJson()
 {
     openProject(m_dir.path() + QStringLiteral("/Bob's \"tour\""));
     SceneManage* hall = addScene(QStringLiteral("Hall\u2028one"), 1);
-    hall->getData()->initPan = 45;
-    hall->getData()->isLittlePlanetEffect = true;
+    hall->editData()->initPan = 45;
+    hall->editData()->isLittlePlanetEffect = true;
     QCOMPARE(PicPageScript::initScene(nullptr), QString());
 
     const QString script = PicPageScript::changeScene(hall);
@@ -192,9 +192,9 @@ void TestPageScripts::targetViewShowsTheSwitchTargetAtWholeNumbers()
     SceneManage* hall = addScene(QStringLiteral("Hall"), 1);
     SceneManage* yard = addScene(QStringLiteral("Yard"), 2);
     TrunsSceneHotspot* door = addSwitch(hall, yard);
-    door->getData()->targetPan = 123.9;
-    door->getData()->targetTilt = -10.7;
-    door->getData()->targetFov = 89.5;
+    door->editData()->targetPan = 123.9;
+    door->editData()->targetTilt = -10.7;
+    door->editData()->targetFov = 89.5;
     const Json::Value json =
         argumentOf(ChangeSceneTargetView::initSceneScript(yard, door->getData()), QStringLiteral("initScene"));
     QCOMPARE(json["sceneId"].asInt(), yard->getSceneId());

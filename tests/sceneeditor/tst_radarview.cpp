@@ -93,7 +93,7 @@ void TestRadarView::targetViewOfASceneSwitch()
     QVERIFY(view.hasScene());
     QTRY_COMPARE_WITH_TIMEOUT(bodyState(&view), QStringLiteral("shown:%1").arg(m_yard->getSceneId()), 120000);
 
-    door->getData()->targetId = 99999;
+    door->editData()->targetId = 99999;
     view.setHotspot(door->getData());
     QVERIFY(!view.hasScene());
     view.setHotspot(nullptr);

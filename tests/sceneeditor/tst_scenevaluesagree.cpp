@@ -201,7 +201,7 @@ void TestSceneValuesAgree::aBlankNameIsRefusedAndTheKeptOneShown()
 
 void TestSceneValuesAgree::littlePlanetBoxesShowTheStoredFlag()
 {
-    m_yard->getData()->isLittlePlanetEffect = true;
+    m_yard->editData()->isLittlePlanetEffect = true;
     ZLVSceneEditDlg* dlg = openOnYard();
     QVERIFY(dlg);
     InitAngleWidget* page = dlg->initialViewPage();

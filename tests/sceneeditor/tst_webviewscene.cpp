@@ -137,7 +137,7 @@ void TestWebViewScene::newHotspotsNearTheMiddle()
 {
     auto* door = new SlidingDoorHotspot;
     auto* album = new AlbumPhotoHotspot;
-    album->getHotspotData()->title = QStringLiteral("Album");
+    album->editHotspotData()->title = QStringLiteral("Album");
     m_hall->addHotPoint(door);
     m_hall->addHotPoint(album);
     m_view->addHotspotByDrag(door);
@@ -164,8 +164,8 @@ void TestWebViewScene::newHotspotsNearTheMiddle()
 void TestWebViewScene::markerMovesReachTheModel()
 {
     AbstractHotspot* door = addSwitch(m_hall, m_yard);
-    door->getHotspotData()->pan = 10;
-    door->getHotspotData()->tilt = 5;
+    door->editHotspotData()->pan = 10;
+    door->editHotspotData()->tilt = 5;
     m_view->changeScene(m_hall, true);
     QSignalSpy reported(m_view, &ZLVWebViewScene::sigHPClicked);
     const QString id = QString::number(door->getId());

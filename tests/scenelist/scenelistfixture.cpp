@@ -80,8 +80,8 @@ SceneManage* addScene(const QString& name, int insertLocal, GroupManger* group)
 GroupManger* addGroup(const QString& name, int insertLocal)
 {
     auto* group = new GroupManger;
-    group->getData()->group_name = name;
-    group->getData()->group_insert_local = insertLocal;
+    group->editData()->group_name = name;
+    group->editData()->group_insert_local = insertLocal;
     ProjectManger::instance()->addGroup(group);
     return group;
 }
@@ -95,7 +95,7 @@ void makeSisters(SceneManage* head, const QList<SceneManage*>& sisters)
 TrunsSceneHotspot* addSwitch(SceneManage* holder, const SceneManage* target)
 {
     auto* hp = new TrunsSceneHotspot;
-    hp->getData()->targetId = target->getSceneId();
+    hp->editData()->targetId = target->getSceneId();
     holder->addHotPoint(hp);
     return hp;
 }
@@ -103,8 +103,8 @@ TrunsSceneHotspot* addSwitch(SceneManage* holder, const SceneManage* target)
 void addHotspotAt(SceneManage* holder, double pan, double tilt)
 {
     auto* hp = new TrunsSceneHotspot;
-    hp->getHotspotData()->pan = pan;
-    hp->getHotspotData()->tilt = tilt;
+    hp->editHotspotData()->pan = pan;
+    hp->editHotspotData()->tilt = tilt;
     holder->addHotPoint(hp);
 }
 

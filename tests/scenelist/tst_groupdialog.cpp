@@ -302,7 +302,7 @@ void TestGroupDialog::groupNamesShowAsLiteralText()
 {
     // Read as rich text, the name would make the label read the file it names.
     const QString hostile = QStringLiteral("<img src=\"/dev/zero\">G");
-    m_group->getData()->group_name = hostile;
+    m_group->editData()->group_name = hostile;
     ZLVEditGroupDialog* dialog = openDialog();
     QVERIFY(dialog);
     GroupBkgWgt frame;

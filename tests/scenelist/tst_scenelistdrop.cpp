@@ -211,7 +211,7 @@ void TestSceneListDrop::dropRightInFrontOfTheSelectionInTheGroupDialog()
     dialogList->show();
     const QList<ListItemAbs*> tiles = fill(dialogList.data(), 5, group);
     for (int i = 0; i < 5; ++i) // the group owns the numbers 11, 12, 14, 17, 20
-        tiles[i]->scene()->getData()->scene_insert_local = QList<int>{11, 12, 14, 17, 20}[i];
+        tiles[i]->scene()->editData()->scene_insert_local = QList<int>{11, 12, 14, 17, 20}[i];
     dialogList->setItemSelected(tiles[2], true);
     dialogList->setItemSelected(tiles[3], true);
     QSignalSpy moved(dialogList.data(), &SceneListWidget::sigMoveItem);

@@ -87,7 +87,7 @@ void TestScenePicture::init()
     openProject(m_dir->path());
     m_list.reset(makeList(LT_Manage));
     m_scene = addScene("hall", 1);
-    m_scene->getData()->sliced = true;
+    m_scene->editData()->sliced = true;
     m_tile = m_list->addSceneItem(m_scene, -1);
     // Left over from an earlier publish.
     QDir().mkpath(m_scene->sceneFolder() + "/1/l1");
@@ -197,7 +197,7 @@ void TestScenePicture::unreadablePictureChangesNothing()
         QVERIFY(saved.open(QIODevice::WriteOnly));
         QCOMPARE(saved.write(content), qint64(content.size()));
         saved.close();
-        m_scene->getData()->imageName = name;
+        m_scene->editData()->imageName = name;
         ProjectManger::instance()->takeTextAsRead();
     }
     const QString savedName = m_scene->getData()->imageName;
@@ -320,7 +320,7 @@ void TestScenePicture::pictureAnotherSceneReachesStays()
     const QString linked = other->sceneFolder() + "/hall.jpg";
     QVERIFY(QFile::remove(other->sceneFolder() + "/porch.jpg"));
     QVERIFY(QFile::link(m_scene->sceneFolder() + "/hall.jpg", linked));
-    other->getData()->imageName = "hall.jpg";
+    other->editData()->imageName = "hall.jpg";
     QCOMPARE(QImage(linked).size(), QSize(400, 200));
 
     const QString picture = m_dir->path() + "/garden.jpg";

@@ -185,11 +185,11 @@ void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
     PublishFiles files;
     SceneListWidget* list = m_page->sceneList();
     SceneManage* root = addScene("Entrée", 1);
-    root->getData()->back_music = "wind.mp3";
+    root->editData()->back_music = "wind.mp3";
     SceneManage* head = addScene("head", 2);
     makeSisters(head, {addScene("sister", 3)});
     GroupManger* group = addGroup("Salle", 4);
-    group->getData()->introduction = "intro";
+    group->editData()->introduction = "intro";
     SceneManage* g1 = addScene("g1", 5, group);
     SceneManage* g2 = addScene("g2", 4, group);
     list->addGroupItem(group, -1);
@@ -227,10 +227,10 @@ void TestScenesPage::groupMusicIsGlobalAndRegisteredPerScene()
 {
     PublishFiles files;
     GroupManger* group = addGroup("music", 1);
-    group->getData()->back_music = "theme.ogg";
-    group->getData()->is_group_music = true;
+    group->editData()->back_music = "theme.ogg";
+    group->editData()->is_group_music = true;
     SceneManage* a = addScene("a", 1, group);
-    a->getData()->back_music = "own.mp3";
+    a->editData()->back_music = "own.mp3";
     addScene("b", 2, group);
     m_page->sceneList()->addGroupItem(group, -1);
     const Json::Value fragment = sceneListJson(&files);

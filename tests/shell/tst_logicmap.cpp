@@ -153,10 +153,10 @@ void TestLogicMap::initTestCase()
     SceneManage* g = addScene(QStringLiteral("Garden"), 2);
     SceneManage* r = addScene(QStringLiteral("Roof"), 3);
     addScene(QStringLiteral("Cellar"), 4);
-    addSwitch(h, g)->getHotspotData()->title = QStringLiteral("To garden");
-    addSwitch(h, r)->getHotspotData()->title = QStringLiteral("Up");
-    addSwitch(g, h)->getHotspotData()->title = QStringLiteral("Back");
-    addSwitch(r, r)->getHotspotData()->title = QStringLiteral("Loop");
+    addSwitch(h, g)->editHotspotData()->title = QStringLiteral("To garden");
+    addSwitch(h, r)->editHotspotData()->title = QStringLiteral("Up");
+    addSwitch(g, h)->editHotspotData()->title = QStringLiteral("Back");
+    addSwitch(r, r)->editHotspotData()->title = QStringLiteral("Loop");
     QVERIFY(saveAndRead().isObject());
     const QString file = ProjectManger::instance()->m_projectFilePath;
     closeProject();
@@ -302,7 +302,7 @@ void TestLogicMap::reloadReturnsToTheChosenScene()
     // What changed meanwhile shows when the map comes back: the map is
     // drawn anew, not the old page left standing.
     AbstractHotspot* back = scene("Garden")->getHotspots().at(0);
-    back->getHotspotData()->title = QStringLiteral("Return");
+    back->editHotspotData()->title = QStringLiteral("Return");
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("pbLogic")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(arrowTitle(map(), garden, hall), QStringLiteral("Return"), kPageTimeoutMs);
     QVERIFY(mapShown(map()));
@@ -310,7 +310,7 @@ void TestLogicMap::reloadReturnsToTheChosenScene()
     // The new page's calls reach the program.
     click(map(), QStringLiteral(".zlv-node[data-scene-id=\"%1\"]").arg(garden));
     QTRY_COMPARE_WITH_TIMEOUT(map()->panoIndex(), 1, kPageTimeoutMs);
-    back->getHotspotData()->title = QStringLiteral("Back");
+    back->editHotspotData()->title = QStringLiteral("Back");
 }
 
 void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
@@ -327,7 +327,7 @@ void TestLogicMap::editorOpensOnAHotspotAndThePageReloadsAfterDone()
     QCOMPARE(editor->currentScene(), scene("Garden"));
 
     // Done: the configuration is written again and the page reloaded from it.
-    back->getHotspotData()->title = QStringLiteral("Home");
+    back->editHotspotData()->title = QStringLiteral("Home");
     editor->on_pbOver_clicked();
     QTRY_COMPARE_WITH_TIMEOUT(arrowTitle(map(), garden, hall), QStringLiteral("Home"), kPageTimeoutMs);
     QVERIFY(mapShown(map()));

@@ -118,7 +118,7 @@ void TestPlainTextNames::initTestCase()
     const QList<AbstractHotspot*> hotspots = sceneeditorfixture::addOneOfEachKind(first);
     QVERIFY(hotspots.size() >= 10);
     for (int i = 0; i < hotspots.size(); ++i)
-        hotspots.at(i)->getHotspotData()->title = m_names.at(i % 3);
+        hotspots.at(i)->editHotspotData()->title = m_names.at(i % 3);
     for (const QString& name : m_names.mid(0, 3))
         addGuidePointOn(first)->title = name;
     QVERIFY(saveAndRead().isObject());
@@ -185,7 +185,7 @@ void TestPlainTextNames::sceneEditorPanels()
 {
     SceneManage* scene = sceneNamed(m_names.at(0));
     QVERIFY(scene);
-    scene->getData()->back_music = m_names.last();
+    scene->editData()->back_music = m_names.last();
     QPointer<ZLVSceneEditDlg> editor;
     for (int page : {int(ZLVSceneEditDlg::PropertyPage), int(ZLVSceneEditDlg::HotspotsPage),
                      int(ZLVSceneEditDlg::GuidePage)}) {

@@ -38,7 +38,7 @@ SceneManage* addScene(GroupManger* group, const QString& name, const QColor& col
     SceneManage* scene = tourfixture::addScene(QSize());
     if (!group->isRoot() && !ProjectManger::instance()->getRootGroup()->moveFamilyTo(scene, group, false))
         return nullptr;
-    SCENE_DATA* data = scene->getData();
+    SCENE_DATA* data = scene->editData();
     data->sceneName = name;
     data->width = 2048;
     data->height = 1024;
@@ -52,16 +52,16 @@ SceneManage* addScene(GroupManger* group, const QString& name, const QColor& col
 
 void setView(SceneManage* scene, double pan, double tilt, double fov)
 {
-    scene->getData()->initPan = pan;
-    scene->getData()->initTilt = tilt;
-    scene->getData()->initFov = fov;
+    scene->editData()->initPan = pan;
+    scene->editData()->initTilt = tilt;
+    scene->editData()->initFov = fov;
 }
 
 template<class Hotspot>
 Hotspot* addHotspot(SceneManage* scene, const QString& title, double pan, double tilt)
 {
     auto* hotspot = new Hotspot;
-    AbstractHotspotData* data = hotspot->getHotspotData();
+    AbstractHotspotData* data = hotspot->editHotspotData();
     data->title = title;
     data->pan = pan;
     data->tilt = tilt;
@@ -144,7 +144,7 @@ QJsonObject hotspotJson(const QString& kind, const AbstractHotspot* hotspot, QJs
 
 void radarAt(SceneManage* scene, double x, double y, double angle)
 {
-    SCENE_DATA* data = scene->getData();
+    SCENE_DATA* data = scene->editData();
     data->exit_flag = true;
     data->scaleWidth = x;
     data->scaleHeight = y;
@@ -153,7 +153,7 @@ void radarAt(SceneManage* scene, double x, double y, double angle)
 
 bool setPlan(GroupManger* group, const QString& file, const QColor& colour)
 {
-    MapData* plan = group->getPlanMap()->getMapData();
+    MapData* plan = group->getPlanMap()->editMapData();
     plan->name = file;
     plan->file = file;
     plan->width = 800;
@@ -163,9 +163,9 @@ bool setPlan(GroupManger* group, const QString& file, const QColor& colour)
 
 void placeOnEarth(SceneManage* scene, double lng, double lat)
 {
-    scene->getData()->exist_map = true;
-    scene->getData()->lng = lng;
-    scene->getData()->lat = lat;
+    scene->editData()->exist_map = true;
+    scene->editData()->lng = lng;
+    scene->editData()->lat = lat;
 }
 
 void addGuidePoint(const SceneManage* scene, const QList<double>& view, int seconds)
@@ -186,7 +186,7 @@ QJsonObject robottour::build(const QString& projectDir)
     ProjectManger* project = ProjectManger::instance();
     GroupManger* root = project->getRootGroup();
     auto* garden = new GroupManger;
-    garden->getData()->group_name = QStringLiteral("Garden – 庭");
+    garden->editData()->group_name = QStringLiteral("Garden – 庭");
     project->addGroup(garden);
 
     // The root group: a hall that opens as a little planet with a sister
@@ -204,7 +204,7 @@ QJsonObject robottour::build(const QString& projectDir)
             return {};
     }
     setView(hall, 30, 10, 90);
-    hall->getData()->isLittlePlanetEffect = true;
+    hall->editData()->isLittlePlanetEffect = true;
     setView(night, 200, -5, 80);
     setView(gallery, 0, 0, 90);
     setView(lawn, 120, 5, 85);
@@ -230,7 +230,7 @@ QJsonObject robottour::build(const QString& projectDir)
     placeOnEarth(hall, 13.40, 52.52);
     placeOnEarth(gallery, 13.41, 52.53);
     placeOnEarth(lawn, 13.38, 52.51);
-    MapData* earth = project->m_earthMap->getMapData();
+    MapData* earth = project->m_earthMap->editMapData();
     earth->lng = 13.40;
     earth->lat = 52.52;
     earth->zoom = 12;
@@ -246,10 +246,10 @@ QJsonObject robottour::build(const QString& projectDir)
         return {};
     QJsonArray hotspots;
     auto* toLawn = addHotspot<TrunsSceneHotspot>(gallery, QStringLiteral("To the lawn"), 0, -24);
-    toLawn->getData()->targetId = lawn->getSceneId();
-    toLawn->getData()->targetPan = 40;
-    toLawn->getData()->targetTilt = 5;
-    toLawn->getData()->targetFov = 80;
+    toLawn->editData()->targetId = lawn->getSceneId();
+    toLawn->editData()->targetPan = 40;
+    toLawn->editData()->targetTilt = 5;
+    toLawn->editData()->targetFov = 80;
     hotspots << hotspotJson(QStringLiteral("scene"), toLawn,
                             {{QStringLiteral("scene"), lawn->getSceneId()}, {QStringLiteral("view"), viewJson(40, 5, 80)}});
     auto* album = addHotspot<AlbumPhotoHotspot>(gallery, QStringLiteral("Album"), -36, 10);
@@ -257,39 +257,39 @@ QJsonObject robottour::build(const QString& projectDir)
         return {};
     hotspots << hotspotJson(QStringLiteral("album"), album, {{QStringLiteral("pictures"), 2}});
     auto* text = addHotspot<TextExplainHotspot>(gallery, QStringLiteral("Note"), -27, -10);
-    text->getData()->describe = QStringLiteral("Opened at nine – 九時");
+    text->editData()->describe = QStringLiteral("Opened at nine – 九時");
     hotspots << hotspotJson(QStringLiteral("text"), text, {{QStringLiteral("text"), text->getData()->describe}});
     auto* video = addHotspot<VedioLinkHotspot>(gallery, QStringLiteral("Film"), -18, 10);
-    video->getData()->localVideo = true;
-    video->getData()->code = LocalVideoCode::build(folder + QStringLiteral("/Video/clip.mp4"), false);
+    video->editData()->localVideo = true;
+    video->editData()->code = LocalVideoCode::build(folder + QStringLiteral("/Video/clip.mp4"), false);
     hotspots << hotspotJson(QStringLiteral("video"), video, {{QStringLiteral("src"), QStringLiteral("Video/clip.mp4")}});
     auto* object = addHotspot<ModelShowHotspot>(gallery, QStringLiteral("Vase"), -9, -10);
     if (!addPictures(object, {Qt::red, Qt::green, Qt::blue}))
         return {};
     hotspots << hotspotJson(QStringLiteral("object"), object, {{QStringLiteral("frames"), 3}});
     auto* window = addHotspot<CustomHotspot>(gallery, QStringLiteral("Away"), 9, 10);
-    window->getData()->link = QStringLiteral("video.html");
-    window->getData()->url_target = true;
+    window->editData()->link = QStringLiteral("video.html");
+    window->editData()->url_target = true;
     hotspots << hotspotJson(QStringLiteral("window"), window, {{QStringLiteral("src"), QStringLiteral("video.html")}});
     auto* street = addHotspot<StreetViewHotspot>(gallery, QStringLiteral("Street"), 18, -10);
-    street->getData()->link = QStringLiteral("readme.html");
+    street->editData()->link = QStringLiteral("readme.html");
     hotspots << hotspotJson(QStringLiteral("page"), street, {{QStringLiteral("src"), QStringLiteral("readme.html")}});
     auto* web = addHotspot<WebHotspot>(gallery, QStringLiteral("Site"), 27, -14);
-    web->getData()->link = QStringLiteral("video.html");
+    web->editData()->link = QStringLiteral("video.html");
     hotspots << hotspotJson(QStringLiteral("page"), web, {{QStringLiteral("src"), QStringLiteral("video.html")}});
     auto* pdf = addHotspot<PdfHotspot>(gallery, QStringLiteral("Guide"), 36, -14);
-    pdf->getData()->link = folder + QStringLiteral("/PDF/guide.pdf");
+    pdf->editData()->link = folder + QStringLiteral("/PDF/guide.pdf");
     hotspots << hotspotJson(QStringLiteral("document"), pdf, {{QStringLiteral("src"), QStringLiteral("PDF/guide.pdf")}});
     auto* door = addHotspot<SlidingDoorHotspot>(gallery, QStringLiteral("Door"), 45, -14);
     for (int i = 0; i < 8; ++i)
-        door->getData()->setPosition(i, QVector<double>{50, -8, 58, -8, 58, -22, 50, -22}.at(i));
-    door->getData()->cyclic = true;
+        door->editData()->setPosition(i, QVector<double>{50, -8, 58, -8, 58, -22, 50, -22}.at(i));
+    door->editData()->cyclic = true;
     if (!addPictures(door, {QColor(230, 230, 40), Qt::white}))
         return {};
     hotspots << hotspotJson(QStringLiteral("door"), door, {{QStringLiteral("pictures"), 2}});
     auto* picture = addHotspot<PicMapHotspot>(gallery, QStringLiteral("Painting"), -45, -10);
     for (int i = 0; i < 8; ++i)
-        picture->getData()->setPosition(i, QVector<double>{-58, -5, -50, -5, -50, -20, -58, -20}.at(i));
+        picture->editData()->setPosition(i, QVector<double>{-58, -5, -50, -5, -50, -20, -58, -20}.at(i));
     if (!addPictures(picture, {QColor(40, 200, 200)}))
         return {};
     hotspots << hotspotJson(QStringLiteral("album"), picture, {{QStringLiteral("pictures"), 1}});

@@ -204,8 +204,8 @@ void TestPublishedFiles::pdfThatIsNoPdfIsLeftOut()
     QVERIFY(tourfixture::writeFile(projectDir() + "/PDF/guide.pdf", "%PDF-1.4\n%%EOF\n"));
     for (const QString& file : {name, QStringLiteral("guide.pdf")}) {
         auto* pdf = new PdfHotspot;
-        pdf->getData()->isUrl = true;
-        pdf->getData()->link = projectDir() + "/PDF/" + file;
+        pdf->editData()->isUrl = true;
+        pdf->editData()->link = projectDir() + "/PDF/" + file;
         m_scene->addHotPoint(pdf);
     }
 

@@ -79,7 +79,7 @@ void TestPublishedKindMarkers::everyKindShowsAMarkerOfItsOwn()
     for (int type = HotspotTurnScene; type <= HotspotPicMap; ++type) {
         AbstractHotspot* hotspot = HotspotCreator::create(type, scene->getSceneId());
         QVERIFY2(hotspot, qPrintable(AbstractHotspot::kindName(type)));
-        AbstractHotspotData* d = hotspot->getHotspotData();
+        AbstractHotspotData* d = hotspot->editHotspotData();
         // In a row across the opening view, clear of each other.
         d->pan = view->initPan + (type - 5) * 9.0;
         d->tilt = view->initTilt;

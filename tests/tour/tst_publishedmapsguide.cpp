@@ -86,12 +86,12 @@ void TestPublishedMapsGuide::tourReadsTheWrittenMapsAndGuide()
     SceneManage* stairs = tourfixture::addScene(QSize());
     SceneManage* roof = tourfixture::addScene(QSize());
 
-    MapData* plan = project->getRootGroup()->getPlanMap()->getMapData();
+    MapData* plan = project->getRootGroup()->getPlanMap()->editMapData();
     plan->name = QStringLiteral("ground.floor");
     plan->file = QStringLiteral("ground.floor.png");
     plan->width = 800;
     plan->height = 400;
-    SCENE_DATA* h = hall->getData();
+    SCENE_DATA* h = hall->editData();
     h->exit_flag = true;
     h->scaleWidth = 0.25;
     h->scaleHeight = 0.5;
@@ -102,14 +102,14 @@ void TestPublishedMapsGuide::tourReadsTheWrittenMapsAndGuide()
     h->lat = 31.2;
     h->RadarAngle = 30;
     h->scenePanWeb = 90;
-    SCENE_DATA* s = stairs->getData();
+    SCENE_DATA* s = stairs->editData();
     s->exit_flag = true;
     s->scaleWidth = 0.75;
     s->scaleHeight = 0.1;
     s->angleInPlan = 270;
-    roof->getData()->exist_map = true;
-    roof->getData()->lng = -0.13;
-    roof->getData()->lat = 51.51;
+    roof->editData()->exist_map = true;
+    roof->editData()->lng = -0.13;
+    roof->editData()->lat = 51.51;
 
     addGuidePoint(QStringLiteral("Stairs"), stairs, {100, 10, 90}, 3);
     addGuidePoint(QStringLiteral("Hall"), hall, {}, 0);

@@ -58,7 +58,7 @@ bool savePanorama(SceneManage* scene, const QSize& size, const QColor& left, con
     painter.fillRect(0, 0, size.width() / 2, size.height(), left);
     painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), right);
     painter.end();
-    SCENE_DATA* data = scene->getData();
+    SCENE_DATA* data = scene->editData();
     data->width = size.width();
     data->height = size.height();
     const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/%1/").arg(data->id);
@@ -70,7 +70,7 @@ bool savePanorama(SceneManage* scene, const QSize& size, const QColor& left, con
 TrunsSceneHotspot* addSwitch(SceneManage* from, SceneManage* to, double pan, double targetPan)
 {
     auto* hotspot = new TrunsSceneHotspot;
-    TrunsSceneHotspotData* data = hotspot->getData();
+    TrunsSceneHotspotData* data = hotspot->editData();
     data->title = QStringLiteral("To %1").arg(to->getSceneName());
     data->pan = pan;
     data->tilt = 0;
@@ -87,7 +87,7 @@ template<class Hotspot>
 Hotspot* addHotspot(SceneManage* scene, const QString& title, double pan, double tilt, int style, bool dynamic)
 {
     auto* hotspot = new Hotspot;
-    AbstractHotspotData* data = hotspot->getHotspotData();
+    AbstractHotspotData* data = hotspot->editHotspotData();
     data->title = title;
     data->pan = pan;
     data->tilt = tilt;
@@ -128,7 +128,7 @@ bool saveProjectFile(const QString& relativePath, const QByteArray& content)
 SlidingDoorHotspot* addDoor(SceneManage* scene, double pan, double tilt, const QVector<double>& corners)
 {
     auto* door = addHotspot<SlidingDoorHotspot>(scene, QStringLiteral("Door"), pan, tilt, 1, false);
-    SlidingDoorHotspotData* data = door->getData();
+    SlidingDoorHotspotData* data = door->editData();
     for (int i = 0; i < corners.size(); ++i)
         data->setPosition(i, corners.at(i));
     data->cyclic = true;
@@ -141,8 +141,8 @@ template<class Hotspot>
 Hotspot* addLink(SceneManage* scene, const QString& title, double pan, const QString& link, bool newWindow)
 {
     auto* hotspot = addHotspot<Hotspot>(scene, title, pan, 32, 1, false);
-    hotspot->getData()->link = link;
-    hotspot->getData()->url_target = newWindow;
+    hotspot->editData()->link = link;
+    hotspot->editData()->url_target = newWindow;
     return hotspot;
 }
 
@@ -207,10 +207,10 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     SceneManage* first = tourfixture::addScene(QSize());
     SceneManage* second = tourfixture::addScene(QSize());
     SceneManage* third = tourfixture::addScene(QSize());
-    first->getData()->sceneName = QStringLiteral("Hall");
-    second->getData()->sceneName = QStringLiteral("Garden");
-    third->getData()->sceneName = QStringLiteral("Roof");
-    SCENE_DATA* hall = first->getData();
+    first->editData()->sceneName = QStringLiteral("Hall");
+    second->editData()->sceneName = QStringLiteral("Garden");
+    third->editData()->sceneName = QStringLiteral("Roof");
+    SCENE_DATA* hall = first->editData();
     hall->initPan = 190;
     hall->initTilt = 5;
     hall->initFov = 90;
@@ -218,17 +218,17 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     hall->maPan = 250;
     hall->miTilt = -40;
     hall->maTilt = 40;
-    second->getData()->initPan = 90; // the left half, where the switch must not land
-    third->getData()->isLittlePlanetEffect = true;
-    third->getData()->initTilt = 20;
+    second->editData()->initPan = 90; // the left half, where the switch must not land
+    third->editData()->isLittlePlanetEffect = true;
+    third->editData()->initTilt = 20;
     // 2048 x 1024 is cut into a 2 x 2 grid the viewer loads tile by tile;
     // 3000 x 1500 leaves narrower last tiles, which the page puts together.
     QVERIFY(savePanorama(first, QSize(2048, 1024), kFirstColour, kFirstColour));
     QVERIFY(savePanorama(second, QSize(3000, 1500), kLeftHalfColour, kRightHalfColour));
     QVERIFY(savePanorama(third, QSize(1024, 512), kPlanetColour, kPlanetColour));
     TrunsSceneHotspot* toSecond = addSwitch(first, second, 200, 270);
-    toSecond->getData()->style = 1;
-    toSecond->getData()->dynamic = false;
+    toSecond->editData()->style = 1;
+    toSecond->editData()->dynamic = false;
     addSwitch(second, first, 100, 180);
     auto* album = addHotspot<AlbumPhotoHotspot>(first, QStringLiteral("Pictures"), 170, 15, 7, true);
     QVERIFY(addPictures(album, {{QStringLiteral("one.png"), Qt::red}, {QStringLiteral("two.png"), Qt::green}}));
@@ -244,19 +244,19 @@ void TestPublishedTour::publishedTourPlaysInChromium()
     const auto* window = addLink<CustomHotspot>(first, QStringLiteral("Away"), 210, QStringLiteral("video.html"), true);
     const auto* pdf = addLink<PdfHotspot>(first, QStringLiteral("Guide"), 235, projectFolder + QStringLiteral("/PDF/guide.pdf"), false);
     auto* panoVideo = addHotspot<VedioLinkHotspot>(first, QStringLiteral("Round"), 205, -24, 1, false);
-    panoVideo->getData()->localVideo = true;
-    panoVideo->getData()->isPanoVideo = true;
-    panoVideo->getData()->code = QStringLiteral("file:///") + projectFolder + QStringLiteral("/Video/pano.mp4");
+    panoVideo->editData()->localVideo = true;
+    panoVideo->editData()->isPanoVideo = true;
+    panoVideo->editData()->code = QStringLiteral("file:///") + projectFolder + QStringLiteral("/Video/pano.mp4");
     auto* note = addHotspot<TextExplainHotspot>(first, QStringLiteral("Counter"), 150, -12.5, 1, false);
-    note->getData()->describe = QStringLiteral("A note");
-    note->getData()->area = true;
-    note->getData()->areaData = QStringLiteral("140,-5,160,-5,160,-20,140,-20");
+    note->editData()->describe = QStringLiteral("A note");
+    note->editData()->area = true;
+    note->editData()->areaData = QStringLiteral("140,-5,160,-5,160,-20,140,-20");
     auto* video = addHotspot<VedioLinkHotspot>(first, QStringLiteral("Film"), 176, -28, 6, true);
-    video->getData()->indicator = true;
-    video->getData()->indicatorPos = QPoint(176, -14);
-    video->getData()->offset = QPoint(30, -50);
-    video->getData()->localVideo = true;
-    video->getData()->code = QStringLiteral("<iframe src=\"%1/Video/clip.mp4\"></iframe>").arg(projectFolder);
+    video->editData()->indicator = true;
+    video->editData()->indicatorPos = QPoint(176, -14);
+    video->editData()->offset = QPoint(30, -50);
+    video->editData()->localVideo = true;
+    video->editData()->code = QStringLiteral("<iframe src=\"%1/Video/clip.mp4\"></iframe>").arg(projectFolder);
     const SlidingDoorHotspot* door = addDoor(first, 225, 0, {215, 10, 235, 10, 235, -10, 215, -10});
     QVERIFY(door);
 

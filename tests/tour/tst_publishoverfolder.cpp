@@ -312,7 +312,7 @@ void TestPublishOverFolder::unwritableFolderIsSaidSo()
         QVERIFY(QDir().mkpath(publishDir()));
     }
     const QMap<QString, QByteArray> before = snapshot(publishDir());
-    m_scene->getData()->sliced = false;
+    m_scene->editData()->sliced = false;
     QVERIFY(tourfixture::writePanorama(sceneFolder(m_scene) + "/pano.jpg", QSize(2048, 1024)));
     {
         UnwritableFolder unwritable(locked);

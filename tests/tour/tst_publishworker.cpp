@@ -390,8 +390,8 @@ void TestPublishWorker::oldTilesAnotherProjectFileNamesAreNeverCutOver()
     QVERIFY(tourfixture::writeFile(projectDir() + "/backup.zlv", QByteArray::fromStdString(text)));
 
     QVERIFY(tourfixture::writePanorama(sceneFolder(scene) + "/pano.jpg", QSize(2048, 1024)));
-    scene->getData()->imageName = "pano.jpg";
-    scene->getData()->sliced = false;
+    scene->editData()->imageName = "pano.jpg";
+    scene->editData()->sliced = false;
     PublishRun run;
     setUp(run);
     QVERIFY(run.exec());
@@ -441,7 +441,7 @@ void TestPublishWorker::laterRunsReuseTiles()
 
     // Reopened project: the flag is gone, the source is missing, the tiles
     // are published as they are.
-    scene->getData()->sliced = false;
+    scene->editData()->sliced = false;
     {
         PublishRun run;
         setUp(run);
@@ -875,8 +875,8 @@ void TestPublishWorker::slicedPanoramaGoesOnlyWhenItIsTheScenesOwn()
         source = originals + "/all/" + QString::number(scene->getSceneId()) + "/pano.jpg";
     } else if (linked == "shared") {
         SceneManage* other = tourfixture::addScene(QSize());
-        other->getData()->width = 2048;
-        other->getData()->height = 1024;
+        other->editData()->width = 2048;
+        other->editData()->height = 1024;
         QVERIFY(QFile::link(source, sceneFolder(other) + "/pano.jpg"));
         scenes << other;
     }

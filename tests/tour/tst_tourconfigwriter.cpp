@@ -249,7 +249,7 @@ void TestTourConfigWriter::sceneMapsAreEarthThenPlansOfGroupsWithScenes()
 {
     ProjectManger* project = ProjectManger::instance();
     SceneManage* onEarth = tourfixture::addScene(QSize());
-    onEarth->getData()->exist_map = true;
+    onEarth->editData()->exist_map = true;
 
     // A group per case: plan picture and scenes; no picture; no scenes.
     struct PlanCase {
@@ -264,7 +264,7 @@ void TestTourConfigWriter::sceneMapsAreEarthThenPlansOfGroupsWithScenes()
         auto* group = new GroupManger;
         project->addGroup(group);
         groups << group;
-        group->getPlanMap()->getMapData()->file = QString::fromLatin1(c.file);
+        group->getPlanMap()->editMapData()->file = QString::fromLatin1(c.file);
         if (c.withScene) {
             SceneManage* scene = tourfixture::addScene(QSize());
             QVERIFY(project->getRootGroup()->moveFamilyTo(scene, group, false));
@@ -337,8 +337,8 @@ void TestTourConfigWriter::videoAddressesTheServiceCannotTakeAreWrittenThemselve
     RunTimeInfo::instance()->setEdition(edition);
     SceneManage* scene = tourfixture::addScene(QSize());
     auto* video = new VedioLinkHotspot;
-    video->getData()->link = link;
-    video->getData()->code = QStringLiteral("<iframe src='x'></iframe>");
+    video->editData()->link = link;
+    video->editData()->code = QStringLiteral("<iframe src='x'></iframe>");
     scene->addHotPoint(video);
     QVERIFY(write(true, false, [scene](PublishFiles* publish) {
         Json::Value list(Json::objectValue);

@@ -6,7 +6,7 @@
 // The reader knows which expressions reach a record: a variable, parameter or
 // member declared as a pointer or reference to a record type (or an auto one
 // made from such an expression), a call of a function that returns one
-// (getData(), ProjectManger::instance()), a cast to one, a field of a record
+// (editData(), ProjectManger::instance()), a cast to one, a field of a record
 // that is itself a record (m_guideSetting, m_pc), and an element of a
 // record's list of records. A local copy of a record and a widget's own
 // member of the same name as a field are not the model's.
@@ -681,7 +681,7 @@ private slots:
         for (const char* field : {"sceneName", "initNotRotate", "introduction", "targetId", "photos", "title", "m_guideSetting",
                                   "m_iconCustoms", "m_menuList", "m_pc", "previousScene", "lng", "duration"})
             QVERIFY2(m_catalog.fields.contains(QLatin1String(field)), field);
-        for (const char* accessor : {"getData", "getHotspotData", "getMapData", "instance"})
+        for (const char* accessor : {"editData", "editHotspotData", "editMapData", "instance"})
             QVERIFY2(m_catalog.accessors.contains(QLatin1String(accessor)), accessor);
     }
 
@@ -700,6 +700,25 @@ private slots:
                                                             "the model (listed above). Add a method to the model that "
                                                             "applies the edit and announces it, and call that.")
                                                  .arg(found.size())));
+    }
+
+    // The records hand out a writable pointer only to the model: every other
+    // folder reads through the const one, so the compiler refuses its writes,
+    // the records' own setters and a swap of their fields.
+    void writableAccessorsStayInTheModel()
+    {
+        static const QRegularExpression call(QStringLiteral("\\b(editData|editHotspotData|editMapData)\\s*\\("));
+        QStringList found;
+        for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
+            if (it.key().startsWith(QLatin1String("model/")))
+                continue;
+            auto match = call.globalMatch(it.value());
+            while (match.hasNext()) {
+                const int offset = match.next().capturedStart();
+                found << QStringLiteral("src/%1:%2: %3").arg(it.key()).arg(lineOf(it.value(), offset)).arg(lineAt(it.value(), offset));
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // A file converted to the model's methods leaves the list of those still
@@ -724,10 +743,10 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("found");
-        QTest::newRow("accessor, assigned") << "m_scene->getData()->sceneName = name;" << true;
+        QTest::newRow("accessor, assigned") << "m_scene->editData()->sceneName = name;" << true;
         QTest::newRow("record pointer") << "SCENE_DATA* d = scene->getData(); d->initPan = pan;" << true;
-        QTest::newRow("auto from accessor") << "auto* d = scene->getData(); d->initPan += 1;" << true;
-        QTest::newRow("auto without star") << "auto group = scene->getOwner()->getData(); group->introduction = t;" << true;
+        QTest::newRow("auto from accessor") << "auto* d = scene->editData(); d->initPan += 1;" << true;
+        QTest::newRow("auto without star") << "auto group = scene->getOwner()->editData(); group->introduction = t;" << true;
         QTest::newRow("member of a widget") << "class W { GROUP_DATA* m_group; };\nvoid W::f() { m_group->group_name = n; }" << true;
         QTest::newRow("parameter") << "void put(GuidePoint* point) { point->duration = 3; }" << true;
         QTest::newRow("new record filled") << "auto* point = new GuidePoint; point->title = t;" << true;
@@ -740,19 +759,19 @@ private slots:
         QTest::newRow("list appended") << "ConfigData::instance()->m_skinCustoms.append(id);" << true;
         QTest::newRow("list shifted") << "auto* project = ProjectManger::instance();\nproject->m_deletePaths << path;" << true;
         QTest::newRow("list entry removed") << "ConfigData::instance()->m_iconCustoms.removeAll(icon);" << true;
-        QTest::newRow("text cleared") << "m_scene->getData()->back_music.clear();" << true;
+        QTest::newRow("text cleared") << "m_scene->editData()->back_music.clear();" << true;
         QTest::newRow("element assigned") << "MainDlgConfig::instance()->m_menuList[0] = title;" << true;
         QTest::newRow("record in a record's list") << "ProjectManger::instance()->m_guidePoints[0]->title = t;" << true;
         QTest::newRow("record taken from a list") << "ProjectManger::instance()->m_guidePoints.first()->title = t;" << true;
         QTest::newRow("range over a record's list")
             << "auto* project = ProjectManger::instance();\nfor (auto* p : project->m_guidePoints) p->duration = 2;" << true;
-        QTest::newRow("record behind a record") << "hotspot->getHotspotData()->customIcon->pic = name;" << true;
+        QTest::newRow("record behind a record") << "hotspot->editHotspotData()->customIcon->pic = name;" << true;
         QTest::newRow("prefix increment") << "GuidePoint* p = find(); ++p->duration;" << true;
         QTest::newRow("suffix increment") << "GuidePoint* p = find(); p->duration--;" << true;
         QTest::newRow("cast") << "static_cast<TrunsSceneHotspotData*>(d)->targetId = next;" << true;
         QTest::newRow("bracketed dereference") << "SCENE_DATA* d = s->getData(); (*d).zoom = 9;" << true;
         QTest::newRow("in a lambda")
-            << "auto* data = door->getData();\nconnect(b, &B::clicked, [data](bool on) { data->cyclic = on; });" << true;
+            << "auto* data = door->editData();\nconnect(b, &B::clicked, [data](bool on) { data->cyclic = on; });" << true;
         QTest::newRow("writable reference")
             << "auto& points = ProjectManger::instance()->m_guidePoints;\npoints.clear();" << true;
         QTest::newRow("same name, a record where it is used")

@@ -487,7 +487,7 @@ void RoadWalker::addPhotoHotspot()
     }
     SceneManage* scene = scenes.at(pick(scenes.size()));
     auto* album = new AlbumPhotoHotspot;
-    album->getHotspotData()->sceneId = scene->getSceneId();
+    album->editHotspotData()->sceneId = scene->getSceneId();
     scene->addHotPoint(album);
     note(QStringLiteral("hotspot %1 on scene %2").arg(album->getId()).arg(scene->getSceneId()));
     swapPhotosOf(album);
@@ -609,7 +609,7 @@ void RoadWalker::makeGroup()
 {
     ProjectManger* project = ProjectManger::instance();
     GroupManger* group = SceneArrangement::createGroup();
-    group->getData()->group_name = QStringLiteral("Floor %1").arg(pick(100));
+    group->editData()->group_name = QStringLiteral("Floor %1").arg(pick(100));
     note(QStringLiteral("group %1").arg(group->getGroupId()));
     const QList<SceneManage*> rootScenes = project->getRootGroup()->getScenes();
     if (!rootScenes.isEmpty()) {
@@ -652,7 +652,7 @@ void RoadWalker::rename()
     }
     GroupManger* group = project->m_groups.at(pick(project->m_groups.size()));
     note(QStringLiteral("group %1: %2").arg(group->getGroupId()).arg(name));
-    group->getData()->group_name = name;
+    group->editData()->group_name = name;
 }
 
 void RoadWalker::changeTourSettings()
