@@ -821,19 +821,25 @@ void ProjectManger::insertGuidePoint(int index, GuidePoint* point)
     m_guidePoints.insert(qBound(0, index, m_guidePoints.size()), point);
 }
 
-void ProjectManger::removeGuidePoint(int position)
+bool ProjectManger::deleteGuidePoint(int position)
 {
     if (position < 1 || position > m_guidePoints.size())
-        return;
-    m_guidePoints.removeAt(position - 1);
+        return false;
+    delete m_guidePoints.takeAt(position - 1);
+    announce(ModelChange::of(ModelChange::Subject::Guide));
+    return true;
 }
 
 void ProjectManger::removeGuidePointsOfScene(int sceneId)
 {
     const QString id = QString::number(sceneId);
-    m_guidePoints.erase(std::remove_if(m_guidePoints.begin(), m_guidePoints.end(),
-                                       [&id](const GuidePoint* p) { return p->sceneId == id; }),
-                        m_guidePoints.end());
+    const auto kept = std::stable_partition(m_guidePoints.begin(), m_guidePoints.end(),
+                                            [&id](const GuidePoint* p) { return p->sceneId != id; });
+    if (kept == m_guidePoints.end())
+        return;
+    qDeleteAll(kept, m_guidePoints.end());
+    m_guidePoints.erase(kept, m_guidePoints.end());
+    announce(ModelChange::of(ModelChange::Subject::Guide));
 }
 
 GuidePoint* ProjectManger::findGuidePoint(int id, int* position) const

@@ -170,7 +170,9 @@ public:
     // its id was changed.
     bool addGuidePointWithUniqueId(GuidePoint* point);
     void insertGuidePoint(int index, GuidePoint* point);
-    void removeGuidePoint(int position);
+    // Takes the point at position (1-based) out of the guide and destroys it.
+    bool deleteGuidePoint(int position);
+    // A deleted scene's points leave the guide with it and are destroyed.
     void removeGuidePointsOfScene(int sceneId);
     GuidePoint* findGuidePoint(int id, int* position) const;
     bool guidePointIdExists(int id) const;

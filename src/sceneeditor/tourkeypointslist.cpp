@@ -194,10 +194,7 @@ void TourKeyPointsList::deleteKeyPoint(TourKeyPointWgt* pKeyPoint)
         button->setChecked(false);
     m_numberButtons->setExclusive(true);
 
-    ProjectManger* project = ProjectManger::instance();
-    GuidePoint* point = project->m_guidePoints.value(number - 1);
-    project->removeGuidePoint(number);
-    delete point;
+    ProjectManger::instance()->deleteGuidePoint(number);
     emit sigGuideArrChanged();
 }
 

@@ -191,9 +191,10 @@ void TestGroupManger::deleteSceneRunsTheRemovalCascade()
     QCOMPARE(count.count(), 1);
     QCOMPARE(ProjectManger::instance()->m_guidePoints, QList<GuidePoint*>{other});
     QVERIFY(ProjectManger::instance()->hotspotsToScene(target->getSceneId()).isEmpty());
-    // Taken out of the model, not destroyed by it.
+    // The switch is taken out of the model, not destroyed by it (a page may
+    // still show it); the guide's point is destroyed with its scene.
     delete incoming;
-    delete onTarget;
+    Q_UNUSED(onTarget)
 }
 
 void TestGroupManger::deleteSceneOfAForeignSceneChangesNothing()

@@ -396,6 +396,19 @@ private slots:
         QCOMPARE(fromPage->duration, 9);
         QCOMPARE(fromPage->pos, (QList<double>{4, 5, 6}));
         QVERIFY(!project->renameGuidePoint(-1, "None"));
+
+        // A point deleted, and the points of a deleted scene, leave the guide
+        // in one announcement each; a position the guide lacks changes nothing.
+        const int position = project->m_guidePoints.indexOf(inserted) + 1;
+        QCOMPARE(announcedBy([&] { return project->deleteGuidePoint(position); }),
+                 QList<ModelChange>{ModelChange::of(ModelChange::Subject::Guide)});
+        QCOMPARE(project->m_guidePoints, (QList<GuidePoint*>{first, last, fromPage}));
+        QCOMPARE(announcedBy([&] { return project->deleteGuidePoint(9); }), QList<ModelChange>{});
+        SceneManage* other = sceneInNewGroup();
+        GuidePoint* elsewhere = addGuidePointOn(other);
+        QVERIFY(announcedBy([&] { return scene->getOwner()->deleteScene(scene, false, false); })
+                    .contains(ModelChange::of(ModelChange::Subject::Guide)));
+        QCOMPARE(project->m_guidePoints, QList<GuidePoint*>{elsewhere});
     }
 };
 

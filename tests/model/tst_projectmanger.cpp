@@ -462,7 +462,6 @@ void TestProjectManger::deletingASceneTakesIncomingSwitchesOut()
     QCOMPARE(marksB.count(), 1);
     QVERIFY(m_project->hotspotsToScene(target->getSceneId()).isEmpty());
     QCOMPARE(m_project->m_guidePoints, QList<GuidePoint*>{onA});
-    delete onTarget;
 }
 
 void TestProjectManger::hotspotLeavingItsSceneLeavesTheIndex()
@@ -515,8 +514,8 @@ void TestProjectManger::guidePointPositions()
     m_project->insertGuidePoint(0, p2);
     QCOMPARE(m_project->m_guidePoints, (QList<GuidePoint*>{p2, p1}));
 
-    m_project->removeGuidePoint(0);
-    m_project->removeGuidePoint(3);
+    QVERIFY(!m_project->deleteGuidePoint(0));
+    QVERIFY(!m_project->deleteGuidePoint(3));
     QCOMPARE(m_project->m_guidePoints.size(), 2);
 
     int position = 0;
@@ -525,9 +524,8 @@ void TestProjectManger::guidePointPositions()
     QCOMPARE(m_project->findGuidePoint(12345, &position), nullptr);
     QCOMPARE(position, 3);
 
-    m_project->removeGuidePoint(1);
+    QVERIFY(m_project->deleteGuidePoint(1)); // and destroys p2
     QCOMPARE(m_project->m_guidePoints, QList<GuidePoint*>{p1});
-    delete p2;
 }
 
 void TestProjectManger::nextSceneId()
