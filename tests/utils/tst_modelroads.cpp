@@ -618,6 +618,12 @@ private:
         if (rest.startsWith(QLatin1String("<<")) && !indexed && RecordCatalog::isContainer(info.type)
             && !before.endsWith(QLatin1String("<<")))
             return true;
+        // Swapped or exchanged, or its address handed to a call that may
+        // write through it.
+        static const QRegularExpression handedOut(QStringLiteral(
+            "(?:\\b(?:std::)?(?:swap|qSwap|exchange)\\s*\\((?:[^;()]*,)?\\s*|[(,=]\\s*&\\s*)$"));
+        if (handedOut.match(before).hasMatch())
+            return true;
         // "auto& points = project->m_guidePoints;" and the like.
         static const QRegularExpression bound(QStringLiteral("(?:^|[;{}(,])\\s*(const\\s+)?[\\w:<>*\\s]+&\\s*[A-Za-z_]\\w*\\s*=\\s*$"));
         const auto b = bound.match(before);
@@ -777,6 +783,11 @@ private slots:
         QTest::newRow("same name, a record where it is used")
             << "void a() { const auto& point = ProjectManger::instance()->m_guidePoints; }\n"
                "void b(GuidePoint* point) { point->title = t; }" << true;
+        QTest::newRow("swapped") << "std::swap(ProjectManger::instance()->m_imagePath, path);" << true;
+        QTest::newRow("swapped in") << "qSwap(path, ProjectManger::instance()->m_imagePath);" << true;
+        QTest::newRow("exchanged") << "const QString was = std::exchange(ProjectManger::instance()->m_uuid, id);" << true;
+        QTest::newRow("address handed out") << "readNumber(stream, &ProjectManger::instance()->m_imageNaming);" << true;
+        QTest::newRow("bitwise and") << "const int bits = mask & ProjectManger::instance()->m_imageNaming;" << false;
         QTest::newRow("read") << "SCENE_DATA* d = s->getData(); const double p = d->initPan;" << false;
         QTest::newRow("compared") << "SCENE_DATA* d = s->getData(); if (d->initPan == 1 || d->zoom <= 2) {}" << false;
         QTest::newRow("read for a call") << "m_scene->getData()->text.isEmpty();" << false;
