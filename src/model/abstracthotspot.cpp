@@ -317,14 +317,19 @@ void AbstractHotspot::addPhoto(const QString& name)
         appendPhoto(*photos, name);
 }
 
-void AbstractHotspot::setPhotoList(const QStringList& names)
+bool AbstractHotspot::setPhotoList(const QStringList& names)
 {
     QStringList* photos = photoStore();
     if (!photos)
-        return;
-    photos->clear();
+        return false;
+    QStringList kept;
     for (const QString& name : names)
-        appendPhoto(*photos, name);
+        appendPhoto(kept, name);
+    if (kept == *photos)
+        return false;
+    *photos = kept;
+    announceEdit(QStringLiteral("hotpint_image"));
+    return true;
 }
 
 IconCustomData* AbstractHotspot::getDefaultCustomIcon()

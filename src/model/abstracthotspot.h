@@ -99,7 +99,8 @@ public:
     // kinds have none and ignore names given to them.
     QStringList getPhotoList();
     void addPhoto(const QString& name);
-    void setPhotoList(const QStringList& names);
+    // The user's new pictures: announced when the list changed.
+    bool setPhotoList(const QStringList& names);
     // The kind group's remembered custom icon for new hotspots (none for the
     // sliding door and the picture map).
     virtual IconCustomData* getDefaultCustomIcon();

@@ -207,13 +207,6 @@ void ListItemGroup::showStoredName()
         update();
 }
 
-void ListItemGroup::insertSceneThumb(SceneManage* scene, int index)
-{
-    if (GroupManger* g = group())
-        g->addScene(scene);
-    ensureThumbList()->addSceneItem(scene, index, true);
-}
-
 void ListItemGroup::addSceneThumb(SceneManage* scene)
 {
     ensureThumbList()->addSceneItem(scene, -1, true);

@@ -39,7 +39,6 @@ public:
     // The mosaic of the group's scenes; none until the group shows a scene.
     SceneListWidget* thumbList() const { return m_pThumbList; }
 
-    void insertSceneThumb(SceneManage* scene, int index);
     void addSceneThumb(SceneManage* scene);
     // The mosaic shows the group's scenes as the model now holds them.
     void followGroup();

@@ -143,6 +143,8 @@ private slots:
              ModelChange::ofHotspot(s, video->getId(), "hotpint_vedio_link")},
             {"door corners", [=] { return door->setCorners({1, 2, 3, 4, 5, 6, 7, 8}); },
              ModelChange::ofHotspot(s, door->getId(), "pos")},
+            {"door pictures", [=] { return door->setPhotoList({"1.png", "../x.png", "2.png"}); },
+             ModelChange::ofHotspot(s, door->getId(), "hotpint_image")},
         };
         for (const Case& c : cases) {
             bool changed = false;
@@ -154,6 +156,7 @@ private slots:
         }
         QCOMPARE(scene->getData()->back_music, QStringLiteral("a.mp3"));
         QCOMPARE(door->getData()->pos7, 8.0);
+        QCOMPARE(door->getPhotoList(), (QStringList{"1.png", "2.png"}));
         QVERIFY(text->getHotspotData()->area && text->getHotspotData()->indicator);
     }
 

@@ -149,7 +149,8 @@ void TestGroupTiles::formIsBuiltOnFirstNeed()
     } else if (need == "rename") {
         tile->startRename();
     } else if (need == "scene") {
-        tile->insertSceneThumb(addScene("late", m_nextIndex++), -1);
+        addScene("late", m_nextIndex++, tile->group());
+        tile->followGroup();
     }
     QCOMPARE(tile->hasForm(), built);
     QCOMPARE(bool(tile->findChild<QLineEdit*>("leName")), built);

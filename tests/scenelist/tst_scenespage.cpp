@@ -460,8 +460,8 @@ void TestScenesPage::manyGroupsLoadInFewProgressSteps()
     }
     QVERIFY(tile);
     QVERIFY(!tile->thumbList());
-    SceneManage* scene = addScene("late", 3);
-    tile->insertSceneThumb(scene, -1);
+    addScene("late", 3, tile->group());
+    tile->followGroup();
     QVERIFY(tile->thumbList());
     QCOMPARE(tile->thumbList()->thumbnails().size(), 1);
 }
