@@ -330,7 +330,6 @@ void InitAngleWidget::dropEvent(QDropEvent* event)
     scene->setEarthMapMark(true);
     createMarker(scene->getSceneId(), event->pos().x(), event->pos().y() + kMarkerDropOffset);
     emit sigAutoGpsFlag(false);
-    tile->setMapMark(true);
     event->acceptProposedAction();
 }
 

@@ -208,6 +208,7 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
     tile->onListTypeChanged(m_role->type());
     if (m_role->showsMapMarksAndGroupFrames()) {
         tile->setMapMark(scene->getData() && scene->getData()->exist_map);
+        // The GPS placement reports each scene it placed.
         connect(scene, &SceneManage::sigMapFlag, tile, [tile, scene]() {
             tile->setMapMark(scene->getData() && scene->getData()->exist_map);
         });
@@ -331,6 +332,17 @@ void SceneListWidget::onModelChanged(const ModelChange& change)
         && (change.subject == ModelChange::Subject::Scene || change.subject == ModelChange::Subject::Group);
     if (change.subject == ModelChange::Subject::Order || wholeRecord)
         SceneListFollower::follow(*this);
+    else if (change.subject == ModelChange::Subject::EarthMap && change.sceneId != 0
+             && m_role->showsMapMarksAndGroupFrames())
+        followMapMark(change.sceneId);
+}
+
+void SceneListWidget::followMapMark(int sceneId)
+{
+    SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
+    ListItemScene* tile = scene ? findSceneItem(scene) : nullptr;
+    if (tile && scene->getData())
+        tile->setMapMark(scene->getData()->exist_map);
 }
 
 // ---------------------------------------------------------------- queries

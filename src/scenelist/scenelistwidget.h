@@ -168,6 +168,8 @@ private:
     void hideDragHelpers();
     // Redraws after a new arrangement or a record added or removed.
     void onModelChanged(const ModelChange& change);
+    // The earth map mark of the scene's tile, placed or taken off by hand.
+    void followMapMark(int sceneId);
 
     QScrollArea* m_pScrollArea = nullptr;
     QWidget* m_pScrollContents = nullptr;

@@ -1,5 +1,6 @@
 #include "scenelistfixture.h"
 
+#include "gpsmatcher.h"
 #include "groupmanger.h"
 #include "guidepoint.h"
 #include "listitemadd.h"
@@ -112,6 +113,7 @@ private slots:
     void doubleClickAsksTheOwnerToEdit_data();
     void doubleClickAsksTheOwnerToEdit();
     void tilesFollowAnArrangementMadeElsewhere();
+    void stripMapMarksFollowTheEarthMap();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -977,6 +979,36 @@ void TestSceneListWidget::tilesFollowAnArrangementMadeElsewhere()
 
     QVERIFY(SceneArrangement::dissolveGroups({shown[0], shown[2], {group, nullptr}}, {group}));
     QCOMPARE(tileNames(m_list.data()), (QStringList{"s1", "s3", "s2", "s4", "[g]other", "o1"}));
+}
+
+// The strip's tile shows whether its scene is on the earth map, whichever
+// road placed it there or took it off.
+void TestSceneListWidget::stripMapMarksFollowTheEarthMap()
+{
+    QScopedPointer<SceneListWidget> strip(makeList(LT_SceneEdit));
+    SceneManage* hall = addScene("hall", 1);
+    SceneManage* yard = addScene("yard", 2);
+    strip->addSceneItem(hall, -1);
+    strip->addSceneItem(yard, -1);
+    auto markShown = [&](SceneManage* scene) {
+        const QLabel* mark = strip->findSceneItem(scene)->findChild<QLabel*>(QStringLiteral("lbMapMark"));
+        return mark && !mark->isHidden();
+    };
+    QVERIFY(!markShown(hall) && !markShown(yard));
+
+    QVERIFY(hall->setEarthMapMark(true));
+    QVERIFY(markShown(hall) && !markShown(yard));
+    QVERIFY(hall->setEarthMapMark(false));
+    QVERIFY(!markShown(hall));
+
+    QVERIFY(yard->placeOnEarthMap(10, 20, 0));
+    QVERIFY(markShown(yard));
+
+    // Placed by the position its picture carried.
+    hall->editData()->exifLat = 48.85;
+    hall->editData()->exifLng = 2.35;
+    QCOMPARE(GpsMatcher::choose(true, GpsMatcher::AllScenes, yard, 1), QList<SceneManage*>{hall});
+    QVERIFY(markShown(hall) && markShown(yard));
 }
 
 ZLV_TEST_MAIN(TestSceneListWidget)
