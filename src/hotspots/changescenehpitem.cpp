@@ -51,7 +51,7 @@ QLabel* addLabel(QFrame* frame, const QString& name, const QString& text)
 ChangeSceneHpItem::ChangeSceneHpItem(QWidget* parent)
     : HotspotItemWidget(HotspotTurnScene, QStringLiteral("changeSceneItem.qss"), parent)
 {
-    captionLabel()->setText(tr("Scene Transfer Hotspot"));
+    setCaption(tr("Scene Transfer Hotspot"));
 }
 
 int ChangeSceneHpItem::styleOf(int group, int entry)

@@ -22,7 +22,7 @@ CustomHpItem::CustomHpItem(const Kind& kind, QWidget* parent)
 {
     if (kind.tenStyles)
         useTenStyles();
-    captionLabel()->setText(kind.caption);
+    setCaption(kind.caption);
     setIndicatorFollowsStyle(kind.indicatorFollowsStyle);
 }
 

@@ -2,6 +2,7 @@
 
 #include "abstracthotspot.h"
 #include "commonalitymessagedlg.h"
+#include "elidedlabel.h"
 #include "hotspotfilechooser.h"
 #include "hotspotkinds.h"
 #include "hotspotmedia.h"
@@ -47,12 +48,12 @@ HotspotItemWidget::HotspotItemWidget(int type, const QString& qssName, QWidget* 
     m_lbIcon = new QLabel(m_frameTitle);
     m_lbIcon->setObjectName(QStringLiteral("lbIcon"));
     m_lbIcon->setFixedSize(28, 28);
-    m_lbTitle = new QLabel(QStringLiteral("TextLabel"), m_frameTitle);
+    // Some languages name a kind wider than the header: the captions are cut
+    // to the room they get.
+    m_lbTitle = new ElidedLabel(m_frameTitle);
     m_lbTitle->setObjectName(QStringLiteral("lbTitle"));
-    m_lbTitle->setTextFormat(Qt::PlainText);
-    m_lbDetail = new QLabel(m_frameTitle);
+    m_lbDetail = new ElidedLabel(m_frameTitle);
     m_lbDetail->setObjectName(QStringLiteral("lbDetail"));
-    m_lbDetail->setTextFormat(Qt::PlainText);
     m_lbDetail->hide();
     auto* captions = new QVBoxLayout;
     captions->setSpacing(2);
@@ -157,12 +158,19 @@ void HotspotItemWidget::showPlainIcon(const QString& path)
     m_lbIcon->setPixmap(QPixmap(path));
 }
 
+QLabel* HotspotItemWidget::captionLabel() const
+{
+    return m_lbTitle;
+}
+
+void HotspotItemWidget::setCaption(const QString& text)
+{
+    m_lbTitle->setFullText(text);
+}
+
 void HotspotItemWidget::setDetail(const QString& text)
 {
-    // The header is as wide as the panel: a long name is cut, and told whole
-    // by its tip.
-    m_lbDetail->setText(m_lbDetail->fontMetrics().elidedText(text, Qt::ElideRight, 200));
-    m_lbDetail->setToolTip(text);
+    m_lbDetail->setFullText(text);
     m_lbDetail->setVisible(!text.isEmpty());
 }
 

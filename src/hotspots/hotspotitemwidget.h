@@ -6,6 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
+class ElidedLabel;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -35,7 +36,7 @@ public:
     void refreshCustomIcon() override;
 
     bool isReady() const { return m_ready; }
-    QLabel* captionLabel() const { return m_lbTitle; }
+    QLabel* captionLabel() const;
     QFrame* header() const { return m_frameTitle; }
 
     // The row's height when unfolded.
@@ -58,6 +59,9 @@ protected:
     virtual bool handlesDeleteKey() const { return true; }
     // Files the delete button asks to delete with the hotspot.
     virtual QStringList deleteButtonMedia() { return QStringList(); }
+
+    // The kind's name in the header, cut to the header's width.
+    void setCaption(const QString& text);
 
     QVBoxLayout* bodyLayout() const { return m_bodyLayout; }
     QFrame* body() const { return m_frameHide; }
@@ -87,9 +91,9 @@ protected:
 private:
     QFrame* m_frameTitle = nullptr;
     QLabel* m_lbIcon = nullptr;
-    QLabel* m_lbTitle = nullptr;
+    ElidedLabel* m_lbTitle = nullptr;
     QLabel* m_lbKind = nullptr;
-    QLabel* m_lbDetail = nullptr;
+    ElidedLabel* m_lbDetail = nullptr;
     QPushButton* m_pbDel = nullptr;
     QFrame* m_frameHide = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;

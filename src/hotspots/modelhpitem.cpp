@@ -15,7 +15,7 @@ ModelHpItem::ModelHpItem(QWidget* parent)
     : StyledHpItem(HotspotModelShow, QStringLiteral("modelItem.qss"), QStringLiteral("model_%1.png"),
                    QStringLiteral("model"), parent)
 {
-    captionLabel()->setText(tr("Object Model Hotspot"));
+    setCaption(tr("Object Model Hotspot"));
     addPlainStyleHandlers();
 }
 

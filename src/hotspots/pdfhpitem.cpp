@@ -6,7 +6,6 @@
 #include "commonalitymessagedlg.h"
 #include "pdffilecheck.h"
 #include "pdfhotspot.h"
-#include "plaintexttip.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
 #include "zlvfileutils.h"
@@ -68,9 +67,9 @@ void PdfHpItem::initTypeUi()
     auto* pbSelPdf = new QPushButton(tr("Browse..."), m_frameFile);
     pbSelPdf->setObjectName(QStringLiteral("pbSelPdf"));
     fileLayout->addWidget(pbSelPdf, 0, Qt::AlignLeft);
-    m_lbLocalFile = new QLabel(m_frameFile);
+    // A path's start and its file name tell the most: its middle is cut.
+    m_lbLocalFile = new ElidedLabel(m_frameFile, Qt::ElideMiddle);
     m_lbLocalFile->setObjectName(QStringLiteral("lbLocalFile"));
-    m_lbLocalFile->setTextFormat(Qt::PlainText);
     fileLayout->addWidget(m_lbLocalFile);
     layout->addWidget(m_frameFile);
     bodyLayout()->addWidget(frame);
@@ -103,8 +102,7 @@ void PdfHpItem::showSource(int index)
 
 void PdfHpItem::showLocalFile(const QString& path)
 {
-    m_lbLocalFile->setText(m_lbLocalFile->fontMetrics().elidedText(path, Qt::ElideMiddle, 300));
-    m_lbLocalFile->setToolTip(PlainTextTip::of(path));
+    m_lbLocalFile->setFullText(path);
 }
 
 void PdfHpItem::selectLocalPdf()

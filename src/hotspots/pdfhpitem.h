@@ -2,6 +2,7 @@
 #define PDFHPITEM_H
 
 #include "customhpitem.h"
+#include "elidedlabel.h"
 
 class QFrame;
 
@@ -33,7 +34,7 @@ private:
     QFrame* m_frameUrl = nullptr;
     QLineEdit* m_lePdfURL = nullptr;
     QFrame* m_frameFile = nullptr;
-    QLabel* m_lbLocalFile = nullptr;
+    ElidedLabel* m_lbLocalFile = nullptr;
 };
 
 #endif // PDFHPITEM_H

@@ -13,7 +13,7 @@ PhotoHpItem::PhotoHpItem(QWidget* parent)
     : StyledHpItem(HotspotAlbumPhoto, QStringLiteral("photoItem.qss"), QStringLiteral("photo_%1.png"),
                    QStringLiteral("pic"), parent)
 {
-    captionLabel()->setText(tr("Image/Album Hotspot"));
+    setCaption(tr("Image/Album Hotspot"));
 }
 
 QList<QWidget*> PhotoHpItem::textFields() const

@@ -24,7 +24,7 @@ SlidingDoorItem::SlidingDoorItem(int type, QWidget* parent)
 void SlidingDoorItem::bindHotspot(AbstractHotspot* hotspot)
 {
     setHotspot(hotspot);
-    captionLabel()->setText(isPictureMap() ? tr("Picture Map Hotspot") : tr("Sliding Door Hotspot"));
+    setCaption(isPictureMap() ? tr("Picture Map Hotspot") : tr("Sliding Door Hotspot"));
     showPlainIcon(isPictureMap() ? QStringLiteral("skin/image/HotspotStyleImage/Static/Normal/picturemap.png")
                                  : QStringLiteral("skin/image/HotspotStyleImage/Static/Normal/slidingdoor.png"));
 }

@@ -14,7 +14,7 @@ TextPhItem::TextPhItem(QWidget* parent)
     : StyledHpItem(HotspotTextExplain, QStringLiteral("textItem.qss"), QStringLiteral("text_%1.png"),
                    QStringLiteral("word"), parent)
 {
-    captionLabel()->setText(tr("Text Hotspot"));
+    setCaption(tr("Text Hotspot"));
     addPlainStyleHandlers();
 }
 

@@ -47,7 +47,7 @@ VideoPhItem::VideoPhItem(QWidget* parent)
     : StyledHpItem(HotspotVideoLink, QStringLiteral("videoItem.qss"), QStringLiteral("video_%1.png"),
                    QStringLiteral("vedio"), parent)
 {
-    captionLabel()->setText(tr("Video Hotspot"));
+    setCaption(tr("Video Hotspot"));
     addPlainStyleHandlers();
 }
 
