@@ -6,6 +6,7 @@
 #include "groupmanger.h"
 #include "hotspotfileuse.h"
 #include "hotspotitemfactory.h"
+#include "modelchange.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "slidingdooritem.h"
@@ -82,6 +83,7 @@ HPInSceneWidget::HPInSceneWidget(QWidget* parent)
     connect(m_comboScope, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &HPInSceneWidget::oncomboScopecurrentIndexChanged);
     connect(m_pbShrink, &QPushButton::clicked, this, &HPInSceneWidget::on_pbShrink_clicked);
+    connect(ProjectManger::instance(), &ProjectManger::sigModelChanged, this, &HPInSceneWidget::onModelChanged);
 }
 
 HPInSceneWidget::~HPInSceneWidget() = default;
@@ -198,10 +200,67 @@ void HPInSceneWidget::reloadList()
 
 void HPInSceneWidget::onAddHp(AbstractHotspot* hotspot)
 {
+    if (!hotspot)
+        return;
+    if (rowOf(hotspot->getId())) {
+        selectHotspot(hotspot->getId());
+        return;
+    }
     if (m_unfolded)
         m_unfolded->setFolded(true);
     if (AbstractHotspotItem* item = addRow(hotspot))
         openRow(item);
+}
+
+AbstractHotspotItem* HPInSceneWidget::rowOf(int hpId) const
+{
+    for (int row = 0; row < m_listWidget->count(); ++row) {
+        auto* item = dynamic_cast<AbstractHotspotItem*>(m_listWidget->item(row));
+        if (item && item->hotspotId() == hpId)
+            return item;
+    }
+    return nullptr;
+}
+
+bool HPInSceneWidget::lists(const SceneManage* scene) const
+{
+    if (!scene || sceneId < 0)
+        return false;
+    if (scene->getSceneId() == sceneId)
+        return true;
+    GroupManger* group = ProjectManger::instance()->findGroupOfScene(sceneId);
+    return m_scope == 1 && group && group == scene->getOwner();
+}
+
+void HPInSceneWidget::onModelChanged(const ModelChange& change)
+{
+    // Only a hotspot added or removed changes which rows there are.
+    if (change.subject != ModelChange::Subject::Hotspot || !change.field.isEmpty())
+        return;
+    SceneManage* holder = ProjectManger::instance()->findScene(change.sceneId);
+    AbstractHotspot* hotspot = holder ? holder->findHotspot(change.hotspotId) : nullptr;
+    if (!hotspot)
+        removeRowOf(change.hotspotId);
+    else if (lists(holder))
+        onAddHp(hotspot);
+}
+
+void HPInSceneWidget::removeRowOf(int hpId)
+{
+    AbstractHotspotItem* item = rowOf(hpId);
+    if (!item)
+        return;
+    const bool wasUnfolded = item == m_unfolded;
+    if (wasUnfolded) {
+        if (item->hotspotType() == HotspotTurnScene)
+            hideTargetView();
+        m_unfolded = nullptr;
+    }
+    // The removal may come from a handler of this very item: the row's
+    // widget (the item itself) is deleted later by the view.
+    m_listWidget->takeItem(m_listWidget->row(item));
+    if (!wasUnfolded)
+        setTgtWebView();
 }
 
 void HPInSceneWidget::selectHotspot(int hpId)
@@ -253,24 +312,11 @@ void HPInSceneWidget::removeHotspotOfItem(AbstractHotspotItem* item, const QStri
     const int hpId = hotspot->getId();
     const int holderId = hotspot->getHotspotData()->sceneId;
     SceneManage* scene = ProjectManger::instance()->findScene(holderId);
+    // The row leaves as the model announces the removal.
     if (!scene || !scene->removeHotspotById(hpId))
         return;
     // Only now, with the removal confirmed, do its files go on the list.
     HotspotFileUse::queueFilesOfRemovedHotspot(media, hotspot);
-
-    const bool wasUnfolded = item == m_unfolded;
-    if (wasUnfolded) {
-        if (item->hotspotType() == HotspotTurnScene)
-            hideTargetView();
-        m_unfolded = nullptr;
-    }
-    // The request may come from a handler of this very item: the row's
-    // widget (the item itself) is deleted later by the view.
-    const int row = m_listWidget->row(item);
-    if (row >= 0)
-        m_listWidget->takeItem(row);
-    if (!wasUnfolded)
-        setTgtWebView();
     emit sigDelHP(holderId, hpId);
 }
 

@@ -16,12 +16,14 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class SceneManage;
+struct ModelChange;
 
 // The column "Hotspot(s) in this scene" of the scene editor: one row per
 // hotspot of the scene, or of every scene of its group, each row being the
 // hotspot's editor item. At most one row is unfolded. Item edits travel on
 // as the panel's signals; a confirmed delete request takes the hotspot out
-// of its scene.
+// of its scene. Rows come and go as the model announces hotspots of the
+// listed scenes added or removed.
 class HPInSceneWidget : public QWidget
 {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     QRect targetViewRect(bool* visible) const;
 
 public slots:
+    // Adds the hotspot's row, unfolded, or unfolds the row it has.
     void onAddHp(AbstractHotspot* hotspot);
     void onItemClicked(QListWidgetItem* item);
     void onDeleteItem(AbstractHotspotItem* item);
@@ -86,6 +89,11 @@ private slots:
     void oncomboScopecurrentIndexChanged(int index);
 
 private:
+    void onModelChanged(const ModelChange& change);
+    AbstractHotspotItem* rowOf(int hpId) const;
+    void removeRowOf(int hpId);
+    // Whether the scene's hotspots have rows in the scope shown.
+    bool lists(const SceneManage* scene) const;
     void loadSceneHotspots(SceneManage* scene);
     void loadGroupHotspots(GroupManger* group);
     AbstractHotspotItem* addRow(AbstractHotspot* hotspot);

@@ -168,6 +168,7 @@ bool SceneManage::removeHotspot(AbstractHotspot* hp)
         return false;
     leaveSwitchIndex(hp);
     emit sigHPCountChange();
+    ProjectManger::instance()->announce(ModelChange::ofHotspot(getSceneId(), hp->getId()));
     return true;
 }
 

@@ -124,7 +124,8 @@ public:
     QPixmap getThumbnail() const;
 
     // Hotspots. Removing a hotspot does not destroy it; a scene switch that
-    // leaves the list also leaves the project's switch-target index.
+    // leaves the list also leaves the project's switch-target index. A
+    // removal is announced as the hotspot's record removed.
     void addHotPoint(AbstractHotspot* hp);
     bool removeHotspot(AbstractHotspot* hp);
     bool removeHotspotById(int id);

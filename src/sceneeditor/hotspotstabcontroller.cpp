@@ -3,6 +3,7 @@
 #include "abstracthotspot.h"
 #include "changescenetargetview.h"
 #include "editedscene.h"
+#include "hotspotmarkchange.h"
 #include "hpinscenewidget.h"
 #include "newhotspotplacement.h"
 #include "pagescript.h"
@@ -44,6 +45,12 @@ const KindButton kKindButtons[] = {
 };
 
 } // namespace
+
+HotspotsTabController::HotspotsTabController(const EditorParts& parts)
+    : TabController(parts)
+{
+    connect(ProjectManger::instance(), &ProjectManger::sigModelChanged, this, &HotspotsTabController::onModelChanged);
+}
 
 void HotspotsTabController::fillTypeBar(QFrame* bar)
 {
@@ -119,7 +126,6 @@ void HotspotsTabController::createPanel()
         });
 
     connect(m_panel, &HPInSceneWidget::sigShrink, this, &HotspotsTabController::layoutPanels);
-    connect(m_panel, &HPInSceneWidget::sigDelHP, this, &HotspotsTabController::onDeleted);
     connect(m_panel, &HPInSceneWidget::sigHPClickInLst, this, &HotspotsTabController::focusFromList);
     connect(m_panel, &HPInSceneWidget::sigStyleChanged, this, &HotspotsTabController::changeStyle);
     // The panel lives only beside the panorama page, which is made first.
@@ -172,15 +178,10 @@ void HotspotsTabController::addNewHotspot(int type)
     // The window's middle, in its pixels, until the page reports its place.
     const QPointF middle(window()->width() * 0.5, int((kCaptionHeight + window()->height()) * 0.5));
     AbstractHotspot* hotspot = scene()->addNewHotspot(type, middle);
-    if (!hotspot)
+    if (!hotspot || !m_page)
         return;
-    if (m_panel)
-        m_panel->onAddHp(hotspot);
-    if (m_page) {
-        m_placing.insert(hotspot->getId(), 0);
-        m_page->addHotspotAt(hotspot, NewHotspotPlacement::candidate(m_page->size(), 0));
-    }
-    emit hotspotsChanged(scene());
+    m_placing.insert(hotspot->getId(), 0);
+    m_page->addHotspotAt(hotspot, NewHotspotPlacement::candidate(m_page->size(), 0));
 }
 
 void HotspotsTabController::addDroppedSceneSwitch(int sceneId, int targetId, QPointF point)
@@ -194,26 +195,17 @@ void HotspotsTabController::addDroppedSceneSwitch(int sceneId, int targetId, QPo
     AbstractHotspot* hotspot = scene()->addSceneSwitchAt(targetId, point);
     if (!hotspot)
         return;
-    if (m_panel)
-        m_panel->onAddHp(hotspot);
     // The dynamic flag as the hotspot was made: a custom icon brings its own.
     m_page->addHotspotAt(hotspot, point);
-    emit hotspotsChanged(scene());
 }
 
-void HotspotsTabController::onHotspotReported(AbstractHotspot* hp, bool isMoved)
+void HotspotsTabController::onHotspotReported(AbstractHotspot* hp)
 {
-    if (hp && m_placing.contains(hp->getId())) {
-        const bool movedAside = m_placing.value(hp->getId()) > 0;
-        if (placeAside(hp))
-            return;
-        isMoved = isMoved || movedAside;
-    }
-    if (isMoved && scene()) {
-        strip()->refreshHotspotMarks(scene());
-        emit hotspotsChanged(scene());
-    }
-    if (hp && m_panel)
+    if (!hp)
+        return;
+    if (m_placing.contains(hp->getId()) && placeAside(hp))
+        return;
+    if (m_panel)
         m_panel->selectHotspot(hp->getId());
 }
 
@@ -262,13 +254,10 @@ void HotspotsTabController::changeStyle(int hpId, int style)
     }
 }
 
-void HotspotsTabController::onDeleted(int sceneId, int hpId)
+void HotspotsTabController::onModelChanged(const ModelChange& change)
 {
-    if (scene() && sceneId == scene()->getSceneId() && m_page)
-        m_page->onDelHotPoint(hpId);
-    SceneManage* owner = ProjectManger::instance()->findScene(sceneId);
-    if (!owner)
+    if (!movesHotspotMarks(change))
         return;
-    strip()->refreshHotspotMarks(owner);
-    emit hotspotsChanged(owner);
+    if (SceneManage* holder = ProjectManger::instance()->findScene(change.sceneId))
+        emit hotspotsChanged(holder);
 }

@@ -11,6 +11,7 @@ class AbstractHotspot;
 class HPInSceneWidget;
 class QFrame;
 class ZLVWebViewScene;
+struct ModelChange;
 
 // The Hotspots tab: the panorama page on which hotspots are placed, the bar
 // of the eleven kinds that adds them, and the panel that lists and edits them.
@@ -18,7 +19,7 @@ class HotspotsTabController : public TabController
 {
     Q_OBJECT
 public:
-    using TabController::TabController;
+    explicit HotspotsTabController(const EditorParts& parts);
 
     ZLVWebViewScene* page() const { return m_page; }
     HPInSceneWidget* panel() const { return m_panel; }
@@ -32,7 +33,7 @@ public:
     void layoutPanels() override;
 
 signals:
-    // A hotspot of the scene was added, moved or removed.
+    // The model announced a hotspot of the scene added, moved or removed.
     void hotspotsChanged(SceneManage* scene);
 
 protected:
@@ -44,13 +45,14 @@ private:
     void showPanel();
     void addNewHotspot(int type);
     void addDroppedSceneSwitch(int sceneId, int targetId, QPointF point);
-    void onHotspotReported(AbstractHotspot* hp, bool isMoved);
+    // The page reported where a hotspot stands.
+    void onHotspotReported(AbstractHotspot* hp);
     // A new hotspot that the page put where another stands is put on the
     // next free point; false when it may stay where it is.
     bool placeAside(AbstractHotspot* hp);
     void focusFromList(int sceneId, int hpId, bool center);
     void changeStyle(int hpId, int style);
-    void onDeleted(int sceneId, int hpId);
+    void onModelChanged(const ModelChange& change);
 
     ZLVWebViewScene* m_page = nullptr;
     HPInSceneWidget* m_panel = nullptr;

@@ -3,6 +3,7 @@
 #include "editedscene.h"
 #include "groupbkgwgt.h"
 #include "groupmanger.h"
+#include "hotspotmarkchange.h"
 #include "listitemgroup.h"
 #include "listitemscene.h"
 #include "projectmanger.h"
@@ -94,8 +95,7 @@ void SceneStripController::refreshHotspotMarks(SceneManage* scene)
 
 void SceneStripController::onModelChanged(const ModelChange& change)
 {
-    // A hotspot added or removed changes the marks on its scene's tile.
-    if (change.subject == ModelChange::Subject::Hotspot && change.field.isEmpty())
+    if (movesHotspotMarks(change))
         refreshHotspotMarks(ProjectManger::instance()->findScene(change.sceneId));
 }
 

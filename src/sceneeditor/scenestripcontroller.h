@@ -35,7 +35,6 @@ public:
     // chosen only when the button is let go without a drop (chosen true);
     // else the edited scene's tile is marked again.
     void endPress(bool chosen);
-    void refreshHotspotMarks(SceneManage* scene);
     void hideMapMark(int sceneId);
 
 protected:
@@ -44,7 +43,9 @@ protected:
 
 private:
     void onSelectionChanged();
+    // The tiles' hotspot marks follow the model's announcements.
     void onModelChanged(const ModelChange& change);
+    void refreshHotspotMarks(SceneManage* scene);
     void markSilently(ListItemAbs* tile);
     ListItemAbs* tileStandingFor(SceneManage* scene) const;
 

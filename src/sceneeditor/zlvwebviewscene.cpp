@@ -3,6 +3,7 @@
 #include "abstracthotspot.h"
 #include "listitemabs.h"
 #include "mimedata4scenelstdrag.h"
+#include "modelchange.h"
 #include "pagescript.h"
 #include "picpagescript.h"
 #include "projectmanger.h"
@@ -38,6 +39,17 @@ ZLVWebViewScene::ZLVWebViewScene(QWidget* parent)
     setObjectName(QStringLiteral("--ZLVWebViewScene--"));
     setPageMethods(PicPageScript::pageMethods());
     setAcceptDrops(true);
+    connect(ProjectManger::instance(), &ProjectManger::sigModelChanged, this, &ZLVWebViewScene::onModelChanged);
+}
+
+void ZLVWebViewScene::onModelChanged(const ModelChange& change)
+{
+    // Only a hotspot of the shown scene that the model no longer holds leaves
+    // the page; a marker the page no longer shows is passed over by the page.
+    if (change.subject != ModelChange::Subject::Hotspot || !change.field.isEmpty() || change.sceneId != m_sceneId)
+        return;
+    if (!shownHotspot(change.hotspotId, false))
+        removeMarkerOf(change.hotspotId);
 }
 
 void ZLVWebViewScene::initScene(SceneManage* scene)
@@ -142,7 +154,7 @@ AbstractHotspot* ZLVWebViewScene::shownHotspot(int hpId, bool report) const
     return hp;
 }
 
-void ZLVWebViewScene::onDelHotPoint(int hpId)
+void ZLVWebViewScene::removeMarkerOf(int hpId)
 {
     executeJsScript(PicPageScript::removeHot(hpId));
 }

@@ -8,11 +8,13 @@
 
 class AbstractHotspot;
 class SceneManage;
+struct ModelChange;
 
 // The panorama editor page ("pic.html") of the scene editor's Hotspots tab:
 // shows one scene with its hotspots, places, changes and removes hotspots
 // by script, and writes what the user does on the page (moved markers, drawn
 // areas, indicators, door corners) into the hotspots of the scene it shows.
+// A hotspot the model announces removed from that scene leaves the page.
 // A scene tile dropped on it asks for a new scene switch (sigAddHP).
 class ZLVWebViewScene : public CefWebView
 {
@@ -53,7 +55,6 @@ signals:
     void sigUnactiveAllHotSpot();
 
 public slots:
-    void onDelHotPoint(int hpId);
     void onChangeSlidePicd(int hpId);
     void onSetPos(int hpId, double pan, double tilt);
     void onGetPositionArr(int hpId, double pos0, double pos1, double pos2, double pos3, double pos4, double pos5,
@@ -68,6 +69,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void onModelChanged(const ModelChange& change);
+    void removeMarkerOf(int hpId);
     // The hotspot of the shown scene; with report, says in the log what is missing.
     AbstractHotspot* shownHotspot(int hpId, bool report) const;
 

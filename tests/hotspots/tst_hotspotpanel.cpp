@@ -5,6 +5,7 @@
 
 #include "changescenehpitem.h"
 #include "customhotspot.h"
+#include "groupmanger.h"
 #include "hotspotfileformat.h"
 #include "hotspotitemwidget.h"
 #include "hotspotmedia.h"
@@ -173,6 +174,47 @@ private slots:
         QCOMPARE(m_panel->list()->count(), 2);
         QCOMPARE(unfoldedRows(), QList<int>{1});
         QCOMPARE(m_panel->scope(), 1);
+    }
+
+    // Rows come and go with the model's hotspots of the scenes the scope
+    // lists, whoever adds or removes them.
+    void rowsFollowTheModelsHotspotsOfTheListedScenes()
+    {
+        GroupManger* other = scenelistfixture::addGroup(QStringLiteral("House"), 2);
+        SceneManage* elsewhere = scenelistfixture::addScene(QStringLiteral("Attic"), 3, other);
+        loadPanel(m_first);
+        QCOMPARE(m_panel->list()->count(), 0);
+
+        AbstractHotspot* inSecond = m_second->addNewHotspot(HotspotTextExplain, QPointF(10, 10));
+        QVERIFY(inSecond);
+        QCOMPARE(m_panel->list()->count(), 0);
+        AbstractHotspot* inFirst = m_first->addNewHotspot(HotspotTextExplain, QPointF(20, 10));
+        QVERIFY(inFirst);
+        QCOMPARE(m_panel->list()->count(), 1);
+        QCOMPARE(m_panel->unfoldedItem()->hotspotId(), inFirst->getId());
+
+        // The group scope lists every scene of the group, and only those.
+        m_panel->scopeBox()->setCurrentIndex(1);
+        QCOMPARE(m_panel->list()->count(), 2);
+        AbstractHotspot* alsoInSecond = m_second->addSceneSwitchAt(m_first->getSceneId(), QPointF(30, 10));
+        QVERIFY(alsoInSecond);
+        QVERIFY(elsewhere->addNewHotspot(HotspotTextExplain, QPointF(40, 10)));
+        QCOMPARE(m_panel->list()->count(), 3);
+        QCOMPARE(row(2)->hotspotId(), alsoInSecond->getId());
+        QCOMPARE(unfoldedRows(), QList<int>{2});
+
+        // The unfolded row removed: none is unfolded; a folded one: the
+        // unfolded stays.
+        QVERIFY(m_second->removeHotspot(alsoInSecond));
+        QCOMPARE(m_panel->list()->count(), 2);
+        QVERIFY(!m_panel->unfoldedItem());
+        m_panel->selectHotspot(inFirst->getId());
+        QVERIFY(m_second->removeHotspot(inSecond));
+        QCOMPARE(m_panel->list()->count(), 1);
+        QCOMPARE(m_panel->unfoldedItem()->hotspotId(), inFirst->getId());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete alsoInSecond;
+        delete inSecond;
     }
 
     void selectingUnfoldsOneRowAtATime()

@@ -10,6 +10,7 @@
 #include "modelchange.h"
 #include "projectmanger.h"
 #include "projecttextbuilder.h"
+#include "scenearrangement.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
 #include "slidingdoorhotspot.h"
@@ -117,6 +118,8 @@ private slots:
         auto* text = hotspotOn<TextExplainHotspot>(scene, HotspotTextExplain);
         auto* video = hotspotOn<VedioLinkHotspot>(scene, HotspotVideoLink);
         auto* door = hotspotOn<SlidingDoorHotspot>(scene, HotspotSlidingDoor);
+        auto* gone = hotspotOn<TextExplainHotspot>(scene, HotspotTextExplain);
+        keep(gone);
         const int t = text->getId();
         struct Case
         {
@@ -145,6 +148,8 @@ private slots:
              ModelChange::ofHotspot(s, door->getId(), "pos")},
             {"door pictures", [=] { return door->setPhotoList({"1.png", "../x.png", "2.png"}); },
              ModelChange::ofHotspot(s, door->getId(), "hotpint_image")},
+            {"hotspot removed", [=] { return scene->removeHotspotById(gone->getId()); },
+             ModelChange::ofHotspot(s, gone->getId())},
         };
         for (const Case& c : cases) {
             bool changed = false;
@@ -239,6 +244,31 @@ private slots:
         TrunsSceneHotspot* hop = addSwitch(scene, other);
         QCOMPARE(announcedBy([=] { return ProjectManger::instance()->retargetSceneSwitch(hop, s); }),
                  QList<ModelChange>{ModelChange::ofHotspot(hop->getHotspotData()->sceneId, hop->getId(), "hotpint_targetId")});
+    }
+
+    // Deleting a scene, as the scene list's delete does, takes the switches
+    // aimed at it out of the other scenes: each removal announced once.
+    void aDeletedScenesSwitchesAreAnnouncedRemoved()
+    {
+        GroupManger* group = nullptr;
+        SceneManage* scene = sceneInNewGroup(&group);
+        SceneManage* doomed = makeScene(QStringLiteral("Garden"));
+        group->addScene(doomed);
+        TrunsSceneHotspot* first = addSwitch(scene, doomed);
+        TrunsSceneHotspot* second = addSwitch(scene, doomed);
+        keep(first);
+        keep(second);
+        const QList<SceneArrangement::OrderPlace> shown{{nullptr, scene}, {nullptr, doomed}};
+
+        const QList<ModelChange> changes = announcedBy([&] {
+            return SceneArrangement::removePlaces(shown, {{nullptr, doomed}}, SceneArrangement::OrderScope::Project);
+        });
+        const int s = scene->getSceneId();
+        QCOMPARE(changes.count(ModelChange::ofHotspot(s, first->getId())), 1);
+        QCOMPARE(changes.count(ModelChange::ofHotspot(s, second->getId())), 1);
+        QCOMPARE(changes.count(ModelChange::of(ModelChange::Subject::Order)), 1);
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(scene->getHotspotCount(), 0);
     }
 
     // The opening view's "does not rotate" flag is set at one scope at a

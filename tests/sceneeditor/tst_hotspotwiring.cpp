@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -116,6 +117,7 @@ private slots:
     void aRowClickFocusesThePageOrSwitchesToItsScene();
     void aRowOfASceneWithoutATileGoesToThatSceneAndTheListFollows();
     void itemEditsReachThePageTheModelAndTheFile();
+    void theViewsFollowHotspotsRemovedAndMovedInTheModel();
     void targetViewShowsAndWritesTheUnfoldedSwitch();
 
 private:
@@ -407,6 +409,60 @@ void TestHotspotWiring::itemEditsReachThePageTheModelAndTheFile()
     QCOMPARE(int(yard["hots"].size()), 1);
     QCOMPARE(ZLVJson::toQString(yard["hots"][0]["title"]), QStringLiteral("Well"));
     QCOMPARE(yard["hots"][0]["style"].asInt(), style);
+}
+
+void TestHotspotWiring::theViewsFollowHotspotsRemovedAndMovedInTheModel()
+{
+    ZLVSceneEditDlg* dlg = openOnHotspots(m_yard);
+    HPInSceneWidget* panel = dlg->hotspotPanel();
+    ZLVWebViewScene* page = dlg->panoramaPage();
+    ListItemScene* tile = dlg->sceneStrip()->findSceneItem(m_yard);
+    QSignalSpy changed(dlg, &ZLVSceneEditDlg::sigHpChanged);
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
+    QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()) && onPage(page, m_door->getId()), zlvtest::kEventWaitMs);
+    QCOMPARE(tile->hpMarkCount(), 2);
+    // The door's dot is the second: the tile draws them in the scene's order.
+    auto doorDot = [tile]() { return tile->hpMarks().value(1) ? tile->hpMarks().value(1)->pos() : QPoint(); };
+
+    // Dragged on the page: the page reports the move, the dot follows.
+    const double panBefore = m_door->getData()->pan;
+    QPoint dot = doorDot();
+    QVERIFY(dragInPage(page, markerSelector(m_door->getId()), 120, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_door->getData()->pan > panBefore + 5, zlvtest::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(doorDot().x() > dot.x(), zlvtest::kEventWaitMs);
+    QVERIFY(changed.count() > 0);
+
+    // Placed by the model's own method: the dot follows too.
+    dot = doorDot();
+    changed.clear();
+    QVERIFY(m_door->placeAt(m_door->getData()->pan - 60, m_door->getData()->tilt));
+    QVERIFY(doorDot().x() < dot.x());
+    QCOMPARE(changed.count(), 1);
+
+    // Removed by the model's own method, not through the panel: its row,
+    // its marker and its dot go; the other hotspot stays everywhere.
+    const int noteId = m_note->getId();
+    changed.clear();
+    QVERIFY(m_yard->removeHotspot(m_note));
+    QCOMPARE(rowWith(panel, noteId), -1);
+    QCOMPARE(panel->list()->count(), 1);
+    QCOMPARE(tile->hpMarkCount(), 1);
+    QCOMPARE(changed.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!onPage(page, noteId), zlvtest::kEventWaitMs);
+    QVERIFY(onPage(page, m_door->getId()));
+
+    // The scene the switch leads to deleted, as the scene list deletes it:
+    // the switch leaves every view of the edited scene.
+    const int doorId = m_door->getId();
+    changed.clear();
+    QVERIFY(m_hall->getOwner()->deleteScene(m_hall, false, true));
+    QCOMPARE(m_yard->getHotspotCount(), 0);
+    QCOMPARE(panel->list()->count(), 0);
+    QVERIFY(!panel->unfoldedItem());
+    QCOMPARE(tile->hpMarkCount(), 0);
+    QCOMPARE(changed.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!onPage(page, doorId), zlvtest::kEventWaitMs);
+    QVERIFY(showsScene(page, m_yard->getSceneId()));
 }
 
 void TestHotspotWiring::targetViewShowsAndWritesTheUnfoldedSwitch()
