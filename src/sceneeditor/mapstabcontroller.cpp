@@ -52,7 +52,6 @@ void MapsTabController::createEarthMap()
     m_earthMap->loadUrl(InitAngleWidget::earthMapUrl(RunTimeInfo::instance()->getEdition()));
     addPage(m_earthMap);
     connect(m_earthMap, &InitAngleWidget::sigClickedHotspot, this, &MapsTabController::chooseFromMap);
-    connect(m_earthMap, &InitAngleWidget::sigDelMapMark, strip(), &SceneStripController::hideMapMark);
     connect(m_earthMap, &InitAngleWidget::sigAutoGpsFlag, this, [this](bool) {
         GpsMatcher::placedByHand(scene());
         if (m_gpsBar)

@@ -99,14 +99,6 @@ void SceneStripController::onModelChanged(const ModelChange& change)
         refreshHotspotMarks(ProjectManger::instance()->findScene(change.sceneId));
 }
 
-void SceneStripController::hideMapMark(int sceneId)
-{
-    if (!m_list)
-        return;
-    if (ListItemScene* tile = m_list->findSceneItem(ProjectManger::instance()->findScene(sceneId)))
-        tile->setMapMark(false);
-}
-
 void SceneStripController::select(SceneManage* scene)
 {
     endPress(false);

@@ -35,7 +35,6 @@ public:
     // chosen only when the button is let go without a drop (chosen true);
     // else the edited scene's tile is marked again.
     void endPress(bool chosen);
-    void hideMapMark(int sceneId);
 
 protected:
     // Follows a press on the strip until its button is let go.
