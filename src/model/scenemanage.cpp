@@ -184,6 +184,8 @@ void SceneManage::clearHotspots()
     for (AbstractHotspot* hp : removed)
         leaveSwitchIndex(hp);
     emit sigHPCountChange();
+    for (AbstractHotspot* hp : removed)
+        ProjectManger::instance()->announce(ModelChange::ofHotspot(getSceneId(), hp->getId()));
 }
 
 AbstractHotspot* SceneManage::findHotspot(int id) const

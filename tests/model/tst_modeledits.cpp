@@ -271,6 +271,27 @@ private slots:
         QCOMPARE(scene->getHotspotCount(), 0);
     }
 
+    // Scenes made sisters lose their hotspots: each removal announced once.
+    void sistersMadeAnnounceTheirHotspotsRemoved()
+    {
+        GroupManger* group = nullptr;
+        SceneManage* head = sceneInNewGroup(&group);
+        SceneManage* sister = makeScene(QStringLiteral("Garden"));
+        group->addScene(sister);
+        auto* onHead = hotspotOn<TextExplainHotspot>(head, HotspotTextExplain);
+        auto* onSister = hotspotOn<TextExplainHotspot>(sister, HotspotTextExplain);
+        keep(onHead);
+        keep(onSister);
+
+        const QList<ModelChange> changes = announcedBy([&] {
+            SceneArrangement::makeSisters(head, {sister});
+            return true;
+        });
+        QCOMPARE(changes.count(ModelChange::ofHotspot(head->getSceneId(), onHead->getId())), 1);
+        QCOMPARE(changes.count(ModelChange::ofHotspot(sister->getSceneId(), onSister->getId())), 1);
+        QCOMPARE(head->getHotspotCount() + sister->getHotspotCount(), 0);
+    }
+
     // The opening view's "does not rotate" flag is set at one scope at a
     // time; clearing it clears it at all three, announced as one change of
     // the widest record that had it.
