@@ -842,7 +842,13 @@ void ProjectManger::removeGuidePointsOfScene(int sceneId)
     announce(ModelChange::of(ModelChange::Subject::Guide));
 }
 
-GuidePoint* ProjectManger::findGuidePoint(int id, int* position) const
+GuidePoint* ProjectManger::guidePointToEdit(int id) const
+{
+    int position = 0;
+    return findGuidePoint(id, &position) ? m_guidePoints.value(position - 1) : nullptr;
+}
+
+const GuidePoint* ProjectManger::findGuidePoint(int id, int* position) const
 {
     for (int i = 0; i < m_guidePoints.size(); ++i) {
         if (m_guidePoints.at(i)->id == id) {
@@ -1055,7 +1061,7 @@ GuidePoint* ProjectManger::addPageGuidePoint(int id, const QString& title, int s
 
 bool ProjectManger::renameGuidePoint(int id, const QString& title)
 {
-    GuidePoint* point = findGuidePoint(id, nullptr);
+    GuidePoint* point = guidePointToEdit(id);
     if (!point || point->title == title)
         return false;
     point->title = title;
@@ -1065,7 +1071,7 @@ bool ProjectManger::renameGuidePoint(int id, const QString& title)
 
 bool ProjectManger::setGuidePointDuration(int id, int seconds)
 {
-    GuidePoint* point = findGuidePoint(id, nullptr);
+    GuidePoint* point = guidePointToEdit(id);
     if (!point || point->duration == seconds)
         return false;
     point->duration = seconds;
@@ -1077,7 +1083,7 @@ bool ProjectManger::setGuidePointView(int id, const QString& title, double pan, 
 {
     if (!allFinite({pan, tilt, fov}))
         return false;
-    GuidePoint* point = findGuidePoint(id, nullptr);
+    GuidePoint* point = guidePointToEdit(id);
     const QList<double> pos{pan, tilt, fov};
     if (!point || (point->title == title && point->pos == pos))
         return false;

@@ -174,7 +174,8 @@ public:
     bool deleteGuidePoint(int position);
     // A deleted scene's points leave the guide with it and are destroyed.
     void removeGuidePointsOfScene(int sceneId);
-    GuidePoint* findGuidePoint(int id, int* position) const;
+    // Read only: a point changes through the guide's methods below.
+    const GuidePoint* findGuidePoint(int id, int* position) const;
     bool guidePointIdExists(int id) const;
     Json::Value guideJson() const;
     Json::Value guideSettingJson(bool initPlay) const;
@@ -335,6 +336,7 @@ public:
 private:
     // Retargets without announcing: for edits that announce once for all they changed.
     bool pointSceneSwitchAt(TrunsSceneHotspot* hp, int targetSceneId);
+    GuidePoint* guidePointToEdit(int id) const;
 
 private:
     friend class ProjectFileReader;
