@@ -16,7 +16,7 @@
 // Times are wall clock, with the GUI thread's CPU time beside them (on a busy
 // machine the CPU time tells the work done).
 //   sort       - sorting by name and by order index, each with the layout
-//                placing the tiles again;
+//                placing the tiles again (wall clock and CPU time);
 //   peak RSS   - getrusage of the child at the end.
 // Run it on a Release build; it needs no display (offscreen platform).
 
@@ -182,15 +182,22 @@ bool allShown(const QList<const QLabel*>& pictures)
     return true;
 }
 
+struct Took
+{
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+};
+
 // Waits until the layout has placed the tiles again; returns the time taken.
-double relayout(SceneListWidget* list, const std::function<void()>& change)
+Took relayout(SceneListWidget* list, const std::function<void()>& change)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuAtStart = threadCpuMs();
     change();
     list->scrollContents()->layout()->activate();
     QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
 }
 
 int runOne(int sceneCount)
@@ -251,14 +258,14 @@ int runOne(int sceneCount)
     const double shownCpuMs = threadCpuMs() - cpuAtLoadEnd;
     probe.stop();
 
-    const double byName = relayout(list, [list]() { list->commands().sortByName(true); });
-    const double byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
+    const Took byName = relayout(list, [list]() { list->commands().sortByName(true); });
+    const Took byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
 
     std::printf("%6d scenes (%d tiles): fill %.0f ms (GUI thread CPU %.0f ms); tiles laid out %.0f ms (CPU %.0f ms); "
-                "with every thumbnail %.0f ms (CPU %.0f ms); longest stall %.0f ms; sort by name %.1f ms, "
-                "by order index %.1f ms; peak RSS %ld KiB\n",
+                "with every thumbnail %.0f ms (CPU %.0f ms); longest stall %.0f ms; sort by name %.1f ms (CPU %.1f ms), "
+                "by order index %.1f ms (CPU %.1f ms); peak RSS %ld KiB\n",
                 sceneCount, list->allItems().size(), fillMs, fillCpuMs, laidOutMs, laidOutCpuMs, shownMs, shownCpuMs,
-                stallMs, byName, byIndex, peakRssKiB());
+                stallMs, byName.wallMs, byName.cpuMs, byIndex.wallMs, byIndex.cpuMs, peakRssKiB());
     return 0;
 }
 
