@@ -18,6 +18,9 @@
 //   sort       - sorting by name and by order index, each with the layout
 //                placing the tiles again (wall clock and CPU time);
 //   peak RSS   - getrusage of the child at the end.
+// With --sort-repeats N the child then sorts by name N times more, turning
+// the order round each time, and prints the median: one sort is too short
+// to tell two builds apart on a busy machine.
 // Run it on a Release build; it needs no display (offscreen platform).
 
 #include "groupmanger.h"
@@ -43,10 +46,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVector>
 
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -200,7 +205,31 @@ Took relayout(SceneListWidget* list, const std::function<void()>& change)
     return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
 }
 
-int runOne(int sceneCount)
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// The list stands in ascending order: each repeat turns it round.
+void repeatSortByName(SceneListWidget* list, int sceneCount, int repeats)
+{
+    QVector<double> wall;
+    QVector<double> cpu;
+    for (int i = 0; i < repeats; ++i) {
+        const bool ascending = i % 2 == 1;
+        const Took took = relayout(list, [list, ascending]() { list->commands().sortByName(ascending); });
+        wall << took.wallMs;
+        cpu << took.cpuMs;
+    }
+    std::printf("%6d scenes: sort by name %d times more: median %.1f ms (CPU %.1f ms), fastest %.1f ms, "
+                "slowest %.1f ms\n",
+                sceneCount, repeats, median(wall), median(cpu), *std::min_element(wall.begin(), wall.end()),
+                *std::max_element(wall.begin(), wall.end()));
+}
+
+int runOne(int sceneCount, int sortRepeats)
 {
     QTemporaryDir dir;
     const QString file = buildProject(dir.path(), sceneCount);
@@ -266,6 +295,8 @@ int runOne(int sceneCount)
                 "by order index %.1f ms (CPU %.1f ms); peak RSS %ld KiB\n",
                 sceneCount, list->allItems().size(), fillMs, fillCpuMs, laidOutMs, laidOutCpuMs, shownMs, shownCpuMs,
                 stallMs, byName.wallMs, byName.cpuMs, byIndex.wallMs, byIndex.cpuMs, peakRssKiB());
+    if (sortRepeats > 0)
+        repeatSortByName(list, sceneCount, sortRepeats);
     return 0;
 }
 
@@ -279,14 +310,17 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    const int repeatsAt = args.indexOf(QStringLiteral("--sort-repeats"));
+    const int sortRepeats = repeatsAt >= 0 && repeatsAt + 1 < args.size() ? args.at(repeatsAt + 1).toInt() : 0;
     const int at = args.indexOf(QStringLiteral("--scenes"));
     if (at >= 0 && at + 1 < args.size())
-        return runOne(args.at(at + 1).toInt());
+        return runOne(args.at(at + 1).toInt(), sortRepeats);
 
     for (int count : {500, 2000, 8000}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {QStringLiteral("--scenes"), QString::number(count)});
+        child.start(app.applicationFilePath(), {QStringLiteral("--scenes"), QString::number(count),
+                                                QStringLiteral("--sort-repeats"), QString::number(sortRepeats)});
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             return 1;
     }
