@@ -16,8 +16,11 @@
 // Times are wall clock, with the GUI thread's CPU time beside them (on a busy
 // machine the CPU time tells the work done).
 //   sort       - sorting by name and by order index, each with the layout
-//                placing the tiles again;
+//                placing the tiles again (wall clock and CPU time);
 //   peak RSS   - getrusage of the child at the end.
+// With --sort-repeats N the child then sorts by name N times more, turning
+// the order round each time, and prints the median: one sort is too short
+// to tell two builds apart on a busy machine.
 // Run it on a Release build; it needs no display (offscreen platform).
 
 #include "groupmanger.h"
@@ -43,10 +46,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVector>
 
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -182,18 +187,49 @@ bool allShown(const QList<const QLabel*>& pictures)
     return true;
 }
 
+struct Took
+{
+    double wallMs = 0.0;
+    double cpuMs = 0.0;
+};
+
 // Waits until the layout has placed the tiles again; returns the time taken.
-double relayout(SceneListWidget* list, const std::function<void()>& change)
+Took relayout(SceneListWidget* list, const std::function<void()>& change)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuAtStart = threadCpuMs();
     change();
     list->scrollContents()->layout()->activate();
     QCoreApplication::processEvents();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtStart};
 }
 
-int runOne(int sceneCount)
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// The list stands in ascending order: each repeat turns it round.
+void repeatSortByName(SceneListWidget* list, int sceneCount, int repeats)
+{
+    QVector<double> wall;
+    QVector<double> cpu;
+    for (int i = 0; i < repeats; ++i) {
+        const bool ascending = i % 2 == 1;
+        const Took took = relayout(list, [list, ascending]() { list->commands().sortByName(ascending); });
+        wall << took.wallMs;
+        cpu << took.cpuMs;
+    }
+    std::printf("%6d scenes: sort by name %d times more: median %.1f ms (CPU %.1f ms), fastest %.1f ms, "
+                "slowest %.1f ms\n",
+                sceneCount, repeats, median(wall), median(cpu), *std::min_element(wall.begin(), wall.end()),
+                *std::max_element(wall.begin(), wall.end()));
+}
+
+int runOne(int sceneCount, int sortRepeats)
 {
     QTemporaryDir dir;
     const QString file = buildProject(dir.path(), sceneCount);
@@ -251,14 +287,16 @@ int runOne(int sceneCount)
     const double shownCpuMs = threadCpuMs() - cpuAtLoadEnd;
     probe.stop();
 
-    const double byName = relayout(list, [list]() { list->commands().sortByName(true); });
-    const double byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
+    const Took byName = relayout(list, [list]() { list->commands().sortByName(true); });
+    const Took byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
 
     std::printf("%6d scenes (%d tiles): fill %.0f ms (GUI thread CPU %.0f ms); tiles laid out %.0f ms (CPU %.0f ms); "
-                "with every thumbnail %.0f ms (CPU %.0f ms); longest stall %.0f ms; sort by name %.1f ms, "
-                "by order index %.1f ms; peak RSS %ld KiB\n",
+                "with every thumbnail %.0f ms (CPU %.0f ms); longest stall %.0f ms; sort by name %.1f ms (CPU %.1f ms), "
+                "by order index %.1f ms (CPU %.1f ms); peak RSS %ld KiB\n",
                 sceneCount, list->allItems().size(), fillMs, fillCpuMs, laidOutMs, laidOutCpuMs, shownMs, shownCpuMs,
-                stallMs, byName, byIndex, peakRssKiB());
+                stallMs, byName.wallMs, byName.cpuMs, byIndex.wallMs, byIndex.cpuMs, peakRssKiB());
+    if (sortRepeats > 0)
+        repeatSortByName(list, sceneCount, sortRepeats);
     return 0;
 }
 
@@ -272,14 +310,17 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    const int repeatsAt = args.indexOf(QStringLiteral("--sort-repeats"));
+    const int sortRepeats = repeatsAt >= 0 && repeatsAt + 1 < args.size() ? args.at(repeatsAt + 1).toInt() : 0;
     const int at = args.indexOf(QStringLiteral("--scenes"));
     if (at >= 0 && at + 1 < args.size())
-        return runOne(args.at(at + 1).toInt());
+        return runOne(args.at(at + 1).toInt(), sortRepeats);
 
     for (int count : {500, 2000, 8000}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(app.applicationFilePath(), {QStringLiteral("--scenes"), QString::number(count)});
+        child.start(app.applicationFilePath(), {QStringLiteral("--scenes"), QString::number(count),
+                                                QStringLiteral("--sort-repeats"), QString::number(sortRepeats)});
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             return 1;
     }

@@ -5,15 +5,22 @@
 #include "scenemanage.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace SceneArrangement {
 
+// The numbering of numberInOrder, for any sequence of places.
+template <typename Places>
+void numberPlaces(const Places& places);
+
 namespace {
 
-void number(const QList<OrderPlace>& places, OrderScope scope)
+template <typename Places>
+void number(const Places& places, OrderScope scope)
 {
     if (scope == OrderScope::Project) {
-        numberInOrder(places);
+        numberPlaces(places);
         return;
     }
     QList<SceneManage*> scenes;
@@ -24,7 +31,8 @@ void number(const QList<OrderPlace>& places, OrderScope scope)
     keepOrderIndexes(scenes);
 }
 
-void numberAndAnnounce(const QList<OrderPlace>& places, OrderScope scope)
+template <typename Places>
+void numberAndAnnounce(const Places& places, OrderScope scope)
 {
     number(places, scope);
     ProjectManger::instance()->announce(ModelChange::of(ModelChange::Subject::Order));
@@ -46,7 +54,8 @@ QList<OrderPlace> without(QList<OrderPlace> places, const QList<OrderPlace>& gon
 
 } // namespace
 
-void numberInOrder(const QList<OrderPlace>& places)
+template <typename Places>
+void numberPlaces(const Places& places)
 {
     int n = 1;
     for (const OrderPlace& place : places) {
@@ -70,6 +79,11 @@ void numberInOrder(const QList<OrderPlace>& places)
             }
         }
     }
+}
+
+void numberInOrder(const QList<OrderPlace>& places)
+{
+    numberPlaces(places);
 }
 
 void keepOrderIndexes(const QList<SceneManage*>& scenesInNewOrder)
@@ -174,17 +188,20 @@ QList<PlaceMove> moveTo(const QList<OrderPlace>& shown, const QList<OrderPlace>&
 
 void sortByName(const QList<OrderPlace>& shown, bool ascending, OrderScope scope)
 {
-    // Each name is read once, not on every comparison.
-    QList<QPair<QString, OrderPlace>> named;
+    // Each name is read once, not on every comparison. Held in vectors: a
+    // QList would allocate every one of thousands of entries on its own.
+    std::vector<std::pair<QString, OrderPlace>> named;
+    named.reserve(size_t(shown.size()));
     for (const OrderPlace& place : shown)
-        named.append({nameOf(place), place});
+        named.emplace_back(nameOf(place), place);
     std::stable_sort(named.begin(), named.end(), [ascending](const auto& a, const auto& b) {
         const int c = QString::compare(a.first, b.first, Qt::CaseSensitive);
         return ascending ? c < 0 : c > 0;
     });
-    QList<OrderPlace> order;
-    for (const auto& entry : qAsConst(named))
-        order.append(entry.second);
+    std::vector<OrderPlace> order;
+    order.reserve(named.size());
+    for (const auto& entry : named)
+        order.push_back(entry.second);
     numberAndAnnounce(order, scope);
 }
 

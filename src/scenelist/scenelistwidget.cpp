@@ -305,6 +305,7 @@ void SceneListWidget::showThumbnailsOf(const QList<SceneManage*>& scenes)
     QSet<int> wanted;
     for (SceneManage* scene : scenes)
         wanted.insert(scene->getSceneId());
+    bool changed = false;
     for (auto it = m_mapThumbs.begin(); it != m_mapThumbs.end();) {
         if (wanted.contains(it.key())) {
             ++it;
@@ -313,15 +314,24 @@ void SceneListWidget::showThumbnailsOf(const QList<SceneManage*>& scenes)
         delete m_pLayout->takeAt(m_pLayout->indexOf(it.value()));
         it.value()->deleteLater();
         it = m_mapThumbs.erase(it);
+        changed = true;
     }
     for (int i = 0; i < scenes.size(); ++i) {
-        if (!m_mapThumbs.contains(scenes.at(i)->getSceneId()))
+        if (!m_mapThumbs.contains(scenes.at(i)->getSceneId())) {
             addSceneItem(scenes.at(i), -1);
+            changed = true;
+        }
         // Position 0 is the hidden add tile.
         const int at = m_pLayout->indexOf(m_mapThumbs.value(scenes.at(i)->getSceneId()));
-        if (at != i + 1)
+        if (at != i + 1) {
             m_pLayout->moveItem(at, i + 1);
+            changed = true;
+        }
     }
+    // Every list follows every arrangement of the project: a mosaic that
+    // shows what it showed is not laid out and painted again.
+    if (!changed)
+        return;
     m_pLayout->invalidate();
     fitMosaicScrollBar();
 }
