@@ -15,7 +15,6 @@
 #include <QScopedPointer>
 
 using namespace scenelistfixture;
-using SceneArrangement::OrderPlace;
 
 namespace {
 
@@ -39,20 +38,6 @@ protected:
         return false;
     }
 };
-
-OrderPlace placeOfGroup(GroupManger* group)
-{
-    OrderPlace place;
-    place.group = group;
-    return place;
-}
-
-OrderPlace placeOfScene(SceneManage* scene)
-{
-    OrderPlace place;
-    place.scene = scene;
-    return place;
-}
 
 } // namespace
 
@@ -119,8 +104,7 @@ void TestSceneListFollow::onlyTheMosaicsAnArrangementChangedAreLaidOutAgain()
     QCOMPARE(secondRequests.count, 0);
 
     // The loose scene joins the second group: only its mosaic changes.
-    SceneArrangement::joinGroup({placeOfScene(loose), placeOfGroup(second), placeOfGroup(first)}, second,
-                                {placeOfScene(loose)});
+    SceneArrangement::joinGroup({{nullptr, loose}, {second, nullptr}, {first, nullptr}}, second, {{nullptr, loose}});
     QCOMPARE(secondTile->thumbList()->thumbnails().size(), 3);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(firstRequests.count, 0);
