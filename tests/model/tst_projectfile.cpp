@@ -29,6 +29,20 @@
 
 using namespace projecttest;
 
+namespace {
+
+// The fixture's project of groups x scenesPerGroup scenes, in folder.
+void populateShaped(ProjectManger* project, const QString& folder, int groups, int scenesPerGroup)
+{
+    QDir().mkpath(folder + "/Sound");
+    projectfixture::Shape shape;
+    shape.groups = groups;
+    shape.scenesPerGroup = scenesPerGroup;
+    projectfixture::populate(project, folder, shape);
+}
+
+} // namespace
+
 class TestProjectFile : public QObject
 {
     Q_OBJECT
@@ -139,11 +153,7 @@ void TestProjectFile::roundTripKeepsTheWholeProject()
 void TestProjectFile::layoutIsStyledSortedAndRawUtf8()
 {
     QTemporaryDir dir;
-    QDir().mkpath(dir.path() + "/Sound");
-    projectfixture::Shape shape;
-    shape.groups = 2;
-    shape.scenesPerGroup = 2;
-    projectfixture::populate(m_project, dir.path(), shape);
+    populateShaped(m_project, dir.path(), 2, 2);
     QVERIFY(saveAndWait(m_project->m_projectFilePath));
     const QByteArray bytes = readAll(m_project->m_projectFilePath);
 
@@ -205,11 +215,7 @@ void TestProjectFile::copyDocumentIsTheSavedText()
     QFETCH(double, pan);
     QFETCH(QString, name);
     QTemporaryDir dir;
-    QDir().mkpath(dir.path() + "/Sound");
-    projectfixture::Shape shape;
-    shape.groups = 2;
-    shape.scenesPerGroup = 2;
-    projectfixture::populate(m_project, dir.path(), shape);
+    populateShaped(m_project, dir.path(), 2, 2);
     SceneManage* scene = m_project->getAllScenes(false).first();
     scene->editData()->initPan = pan;
     scene->editData()->sceneName = name;
@@ -241,11 +247,7 @@ void TestProjectFile::rootKeys()
     QFETCH(bool, saveAs);
     QFETCH(QStringList, keys);
     QTemporaryDir dir;
-    QDir().mkpath(dir.path() + "/Sound");
-    projectfixture::Shape shape;
-    shape.groups = 1;
-    shape.scenesPerGroup = 1;
-    projectfixture::populate(m_project, dir.path(), shape);
+    populateShaped(m_project, dir.path(), 1, 1);
 
     const Json::Value root = ProjectFileWriter::projectJson(
         *m_project, saveAs ? ProjectFileWriter::Variant::SaveAsCopy : ProjectFileWriter::Variant::NormalSave,
