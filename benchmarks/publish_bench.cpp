@@ -18,12 +18,15 @@
 // Last, a project of that count is published a second time over its tour.
 
 #include "benchmarkhelpers.h"
+#include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "publishrun.h"
 #include "scenemanage.h"
+#include "storetourconfigsources.h"
 #include "threadobject.h"
 #include "tourarchiver.h"
+#include "tourconfigwriter.h"
 #include "tourfixture.h"
 
 #include <QCoreApplication>
@@ -74,10 +77,19 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
             + QString::number(scene->getSceneId());
         if (!linkFile(jpeg, folder + QStringLiteral("/pano.jpg")))
             return 1;
-        // What the configuration writer lists for a published scene: its folder, copied into the tour.
-        tourfixture::publishFiles().add(ProjectManger::instance()->m_projectDir,
-                                        QStringLiteral("/Scene/%1").arg(scene->getSceneId()));
     }
+    // The tour holds what its configuration names, as the program's publish
+    // lists it: the configuration is written first.
+    MainDlgConfig::instance()->resetDefaults();
+    if (!tourfixture::giveDefaultLogo(ProjectManger::instance()->m_projectDir))
+        return 1;
+    StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
+    TourConfigWriter writer;
+    if (!writer.write(sources, true, false)) {
+        std::fprintf(stderr, "the configuration was not written: %s\n", qPrintable(writer.errorString()));
+        return 1;
+    }
+    tourfixture::publishFiles() = writer.publishFiles();
     if (!publishOnce(workFolder, playerFolder))
         return 2;
     if (!republishTimes.isEmpty()) {

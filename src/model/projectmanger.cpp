@@ -751,6 +751,16 @@ void ProjectManger::delHpsOfTgtScene(int targetSceneId)
 
 void ProjectManger::removeHpFromTgtIndex(TrunsSceneHotspot* hp)
 {
+    // Filed under the target it aims at; a switch whose target changed
+    // without the index knowing is looked for everywhere.
+    if (hp && hp->getData()) {
+        const auto filed = m_tgtSceneHps.find(hp->getData()->targetId);
+        if (filed != m_tgtSceneHps.end() && filed->removeAll(hp) > 0) {
+            if (filed->isEmpty())
+                m_tgtSceneHps.erase(filed);
+            return;
+        }
+    }
     for (auto it = m_tgtSceneHps.begin(); it != m_tgtSceneHps.end();) {
         it->removeAll(hp);
         if (it->isEmpty())

@@ -1,14 +1,26 @@
 #include "scenearrangement.h"
 
 #include "groupmanger.h"
+#include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace SceneArrangement {
+
+// Places are looked up in sets: a selection of thousands is never compared
+// with every shown place.
+inline uint qHash(const OrderPlace& place, uint seed = 0)
+{
+    return ::qHash(qMakePair(static_cast<const void*>(place.group), static_cast<const void*>(place.scene)), seed);
+}
 
 // The numbering of numberInOrder, for any sequence of places.
 template <typename Places>
@@ -45,11 +57,87 @@ QString nameOf(const OrderPlace& place)
     return place.scene ? place.scene->getSceneName() : QString();
 }
 
-QList<OrderPlace> without(QList<OrderPlace> places, const QList<OrderPlace>& gone)
+QList<OrderPlace> without(const QList<OrderPlace>& places, const QList<OrderPlace>& gone)
 {
-    for (const OrderPlace& place : gone)
-        places.removeAll(place);
-    return places;
+    const QSet<OrderPlace> goneSet(gone.cbegin(), gone.cend());
+    QList<OrderPlace> kept;
+    kept.reserve(places.size());
+    for (const OrderPlace& place : places) {
+        if (!goneSet.contains(place))
+            kept.append(place);
+    }
+    return kept;
+}
+
+// Where each place stands among the shown places.
+QHash<OrderPlace, int> positionsOf(const QList<OrderPlace>& places)
+{
+    QHash<OrderPlace, int> positions;
+    positions.reserve(places.size());
+    for (int i = 0; i < places.size(); ++i)
+        positions.insert(places.at(i), i);
+    return positions;
+}
+
+// The folders of deleted scenes, queued for the save once every deleted
+// scene is out of the project: what the project still uses is gathered
+// once for the whole deletion, not again for each scene.
+class DeletedFolders
+{
+public:
+    void addFamily(const SceneManage* scene)
+    {
+        m_folders.append(scene->sceneFolder());
+        for (const SceneManage* sister : scene->getSisters())
+            m_folders.append(sister->sceneFolder());
+    }
+
+    void queue()
+    {
+        m_folders.removeAll(QString());
+        if (m_folders.isEmpty())
+            return;
+        ProjectManger* project = ProjectManger::instance();
+        const ProjectContentDoor door(project->m_projectDir, project->usedContentPaths());
+        for (const QString& folder : qAsConst(m_folders)) {
+            if (!project->addUnusedDeletePath(folder, door))
+                qInfo() << "delete scene: its folder stays, the project still uses it:" << folder;
+        }
+        m_folders.clear();
+    }
+
+private:
+    QStringList m_folders;
+};
+
+// A scene's delete with its files left to folders.
+bool deleteSceneOf(GroupManger* group, SceneManage* scene, DeletedFolders* folders)
+{
+    if (!group->containsScene(scene))
+        return false;
+    folders->addFamily(scene);
+    return group->deleteScene(scene, false, true);
+}
+
+bool deleteGroupAndScenes(GroupManger* group, DeletedFolders* folders)
+{
+    if (!group)
+        return false;
+    bool whole = true;
+    // Every scene goes through the scene delete, so the switches aimed at
+    // it and its guide points go with it; a head takes its sisters along.
+    const QList<SceneManage*> scenes = group->getScenes();
+    for (SceneManage* scene : scenes) {
+        if (scene->isMainScene() && group->containsScene(scene))
+            whole = deleteSceneOf(group, scene, folders) && whole;
+    }
+    while (!group->getScenes().isEmpty()) {
+        if (!deleteSceneOf(group, group->getScenes().first(), folders)) {
+            whole = false;
+            break;
+        }
+    }
+    return ProjectManger::instance()->deleteGroup(group, true) && whole;
 }
 
 } // namespace
@@ -120,23 +208,10 @@ GroupManger* createGroup()
 
 bool deleteGroupWithScenes(GroupManger* group)
 {
-    if (!group)
-        return false;
-    bool whole = true;
-    // Every scene goes through the scene delete, so the switches aimed at
-    // it and its guide points go with it; a head takes its sisters along.
-    const QList<SceneManage*> scenes = group->getScenes();
-    for (SceneManage* scene : scenes) {
-        if (scene->isMainScene() && group->containsScene(scene))
-            whole = group->deleteScene(scene, true, true) && whole;
-    }
-    while (!group->getScenes().isEmpty()) {
-        if (!group->deleteScene(group->getScenes().first(), true, true)) {
-            whole = false;
-            break;
-        }
-    }
-    return ProjectManger::instance()->deleteGroup(group, true) && whole;
+    DeletedFolders folders;
+    const bool whole = deleteGroupAndScenes(group, &folders);
+    folders.queue();
+    return whole;
 }
 
 bool dissolveGroup(GroupManger* group)
@@ -168,19 +243,62 @@ void keepShownOrder(const QList<OrderPlace>& shown, OrderScope scope)
 QList<PlaceMove> moveTo(const QList<OrderPlace>& shown, const QList<OrderPlace>& moved, int position,
                         OrderScope scope)
 {
-    QList<OrderPlace> order = shown;
-    QList<PlaceMove> moves;
-    int at = qBound(0, position, order.size());
-    for (int k = moved.size() - 1; k >= 0; --k) {
-        const int from = order.indexOf(moved.at(k));
-        if (from < 0)
-            continue;
-        if (from < at)
-            --at;
-        if (from != at) {
-            order.move(from, at);
-            moves.append({from, at});
+    // The moved places go, from the last to the first, right before the
+    // place at position: they end as one block in their own order. Each
+    // place has a slot on a line where that block has room; a Fenwick tree
+    // over the slotCount counts the places before a slot, so every move's
+    // positions are found without walking the list.
+    const int count = shown.size();
+    const int at = qBound(0, position, count);
+    const QHash<OrderPlace, int> positions = positionsOf(shown);
+    QList<int> movedFrom; // shown positions of the moved places, in the block's order
+    QSet<int> seen;
+    for (const OrderPlace& place : moved) {
+        const int from = positions.value(place, -1);
+        if (from >= 0 && !seen.contains(from)) {
+            seen.insert(from);
+            movedFrom.append(from);
         }
+    }
+    const int blockSize = movedFrom.size();
+    const int slotCount = count + blockSize;
+    std::vector<int> tree(static_cast<size_t>(slotCount) + 1, 0);
+    auto add = [&tree, slotCount](int slot, int delta) {
+        for (int i = slot + 1; i <= slotCount; i += i & -i)
+            tree[size_t(i)] += delta;
+    };
+    auto before = [&tree](int slot) {
+        int sum = 0;
+        for (int i = slot; i > 0; i -= i & -i)
+            sum += tree[size_t(i)];
+        return sum;
+    };
+    std::vector<int> slotOf(static_cast<size_t>(count));
+    std::vector<int> placeAt(static_cast<size_t>(slotCount), -1);
+    for (int i = 0; i < count; ++i) {
+        slotOf[size_t(i)] = i < at ? i : i + blockSize;
+        placeAt[size_t(slotOf[size_t(i)])] = i;
+        add(slotOf[size_t(i)], 1);
+    }
+    QList<PlaceMove> moves;
+    for (int k = blockSize - 1; k >= 0; --k) {
+        const int place = movedFrom.at(k);
+        const int from = before(slotOf[size_t(place)]);
+        add(slotOf[size_t(place)], -1);
+        placeAt[size_t(slotOf[size_t(place)])] = -1;
+        const int target = at + k;
+        const int to = before(target);
+        slotOf[size_t(place)] = target;
+        placeAt[size_t(target)] = place;
+        add(target, 1);
+        if (from != to)
+            moves.append({from, to});
+    }
+    std::vector<OrderPlace> order;
+    order.reserve(size_t(count));
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (placeAt[size_t(slot)] >= 0)
+            order.push_back(shown.at(placeAt[size_t(slot)]));
     }
     numberAndAnnounce(order, scope);
     return moves;
@@ -208,13 +326,15 @@ void sortByName(const QList<OrderPlace>& shown, bool ascending, OrderScope scope
 bool removePlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>& doomed, OrderScope scope)
 {
     bool whole = true;
+    DeletedFolders folders;
     for (const OrderPlace& place : doomed) {
         if (place.group) {
-            whole = deleteGroupWithScenes(place.group) && whole;
+            whole = deleteGroupAndScenes(place.group, &folders) && whole;
         } else if (place.scene && place.scene->getOwner()) {
-            whole = place.scene->getOwner()->deleteScene(place.scene, true, true) && whole;
+            whole = deleteSceneOf(place.scene->getOwner(), place.scene, &folders) && whole;
         }
     }
+    folders.queue();
     numberAndAnnounce(without(shown, doomed), scope);
     return whole;
 }
@@ -222,10 +342,11 @@ bool removePlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>& doome
 GroupManger* groupPlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>& members, const OrderPlace& anchor)
 {
     GroupManger* group = createGroup();
-    const int anchorAt = shown.indexOf(anchor);
+    const QHash<OrderPlace, int> positions = positionsOf(shown);
+    const int anchorAt = positions.value(anchor, -1);
     int at = anchorAt < 0 ? shown.size() : anchorAt;
     for (const OrderPlace& member : members) {
-        const int from = shown.indexOf(member);
+        const int from = positions.value(member, -1);
         if (from >= 0 && from < anchorAt)
             --at;
         if (member.scene)
@@ -260,11 +381,16 @@ void joinGroup(const QList<OrderPlace>& shown, GroupManger* target, const QList<
 bool dissolveGroups(const QList<OrderPlace>& shown, const QList<GroupManger*>& groups)
 {
     bool all = true;
-    QList<OrderPlace> order = shown;
+    // Each dissolved group's place is taken by its head scenes, in the
+    // group's order; a group not shown puts them at the end.
+    QHash<GroupManger*, QList<OrderPlace>> scenesOf;
+    QList<OrderPlace> atTheEnd;
+    QSet<GroupManger*> shownGroups;
+    for (const OrderPlace& place : shown) {
+        if (place.group && !place.scene)
+            shownGroups.insert(place.group);
+    }
     for (GroupManger* group : groups) {
-        OrderPlace groupPlace;
-        groupPlace.group = group;
-        int at = order.indexOf(groupPlace);
         QList<OrderPlace> scenes;
         for (SceneManage* scene : group->getSortedScenes()) {
             if (!scene->isMainScene())
@@ -277,13 +403,23 @@ bool dissolveGroups(const QList<OrderPlace>& shown, const QList<GroupManger*>& g
             all = false;
             continue;
         }
-        if (at < 0)
-            at = order.size();
+        if (shownGroups.contains(group) && !scenesOf.contains(group))
+            scenesOf.insert(group, scenes);
         else
-            order.removeAt(at);
-        for (const OrderPlace& place : qAsConst(scenes))
-            order.insert(at++, place);
+            atTheEnd += scenes;
     }
+    QList<OrderPlace> order;
+    order.reserve(shown.size());
+    for (const OrderPlace& place : shown) {
+        const auto dissolved = place.group && !place.scene ? scenesOf.find(place.group) : scenesOf.end();
+        if (dissolved == scenesOf.end()) {
+            order.append(place);
+        } else {
+            order += *dissolved;
+            scenesOf.erase(dissolved);
+        }
+    }
+    order += atTheEnd;
     numberAndAnnounce(order, OrderScope::Project);
     return all;
 }
@@ -303,20 +439,40 @@ void makeSisterhood(const QList<OrderPlace>& shown, SceneManage* head, const QLi
 
 void dissolveSisterhoods(const QList<OrderPlace>& shown, const QList<SceneManage*>& heads, OrderScope scope)
 {
-    QList<OrderPlace> order = shown;
+    // Each head's sisters stand right after it; a head not shown takes its
+    // place at the end, sisters after it.
+    QHash<SceneManage*, QList<OrderPlace>> sistersOf;
+    QList<OrderPlace> atTheEnd;
+    QSet<SceneManage*> shownHeads;
+    for (const OrderPlace& place : shown) {
+        if (place.scene && !place.group)
+            shownHeads.insert(place.scene);
+    }
     for (SceneManage* head : heads) {
-        OrderPlace headPlace;
-        headPlace.scene = head;
-        int at = order.indexOf(headPlace);
-        at = at < 0 ? order.size() : at + 1;
         const QList<SceneManage*> sisters = head->getSisters();
         head->clearSisters();
+        QList<OrderPlace> places;
         for (SceneManage* sister : sisters) {
             OrderPlace place;
             place.scene = sister;
-            order.insert(at++, place);
+            places.append(place);
+        }
+        if (shownHeads.contains(head))
+            sistersOf[head] += places;
+        else
+            atTheEnd += places;
+    }
+    QList<OrderPlace> order;
+    order.reserve(shown.size() + atTheEnd.size());
+    for (const OrderPlace& place : shown) {
+        order.append(place);
+        const auto parted = place.scene && !place.group ? sistersOf.find(place.scene) : sistersOf.end();
+        if (parted != sistersOf.end()) {
+            order += *parted;
+            sistersOf.erase(parted);
         }
     }
+    order += atTheEnd;
     numberAndAnnounce(order, scope);
 }
 

@@ -276,6 +276,17 @@ int FlowLayout::indexOfWidget(const QWidget* widget) const
     return -1;
 }
 
+QHash<const QWidget*, int> FlowLayout::widgetIndexes() const
+{
+    QHash<const QWidget*, int> indexes;
+    indexes.reserve(m_items.size());
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (const QWidget* widget = m_items.at(i)->widget())
+            indexes.insert(widget, i);
+    }
+    return indexes;
+}
+
 int FlowLayout::arrangeItems(const QRect& rect, bool testOnly) const
 {
     int left, top, right, bottom;

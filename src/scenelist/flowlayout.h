@@ -1,6 +1,7 @@
 #ifndef FLOWLAYOUT_H
 #define FLOWLAYOUT_H
 
+#include <QHash>
 #include <QLayout>
 #include <QList>
 #include <QStyle>
@@ -40,6 +41,8 @@ public:
     int horizontalSpacing() const;
     int verticalSpacing() const;
     int indexOfWidget(const QWidget* widget) const;
+    // Every widget's index, read in one pass: for commands on many tiles.
+    QHash<const QWidget*, int> widgetIndexes() const;
 
     QList<ListItemAbs*> allItems() const;
     QList<ListItemAbs*> selectedItemsOfType(int kind) const;

@@ -50,6 +50,11 @@ QList<OrderPlace> SceneListCommands::shownPlaces() const
     return placesOf(m_list.allItems());
 }
 
+QHash<const QWidget*, int> SceneListCommands::layoutPositions() const
+{
+    return m_list.flowLayout() ? m_list.flowLayout()->widgetIndexes() : QHash<const QWidget*, int>();
+}
+
 SceneArrangement::OrderScope SceneListCommands::orderScope() const
 {
     return m_list.role().showsOneGroup() ? SceneArrangement::OrderScope::OneGroup
@@ -139,12 +144,17 @@ void SceneListCommands::establishGroup(QList<ListItemAbs*> lstScene, QList<ListI
 {
     QList<ListItemAbs*> members;
     ListItemAbs* earliest = nullptr;
+    int earliestAt = -1;
+    const QHash<const QWidget*, int> positions = layoutPositions();
     for (ListItemAbs* tile : lstScene + lstSister) {
-        if (!tile->isSceneTile() || !tile->scene() || m_list.layoutIndexOf(tile) < 0)
+        const int at = positions.value(tile, -1);
+        if (!tile->isSceneTile() || !tile->scene() || at < 0)
             continue;
         members.append(tile);
-        if (!earliest || m_list.layoutIndexOf(tile) < m_list.layoutIndexOf(earliest))
+        if (!earliest || at < earliestAt) {
             earliest = tile;
+            earliestAt = at;
+        }
     }
     if (!earliest)
         return;
@@ -154,15 +164,19 @@ void SceneListCommands::establishGroup(QList<ListItemAbs*> lstScene, QList<ListI
 
 void SceneListCommands::onMergeToGroup(ListItemAbs* pItemTgt, QList<ListItemAbs*>& scenesToMerge)
 {
-    if (!pItemTgt || m_list.layoutIndexOf(pItemTgt) < 0)
+    const QHash<const QWidget*, int> positions = layoutPositions();
+    if (!pItemTgt || !positions.contains(pItemTgt))
         return;
     QList<ListItemAbs*> members;
+    bool targetAmongMembers = false;
     for (ListItemAbs* tile : qAsConst(scenesToMerge)) {
-        if (m_list.layoutIndexOf(tile) >= 0 && (tile->scene() || tile->group()))
+        if (positions.contains(tile) && (tile->scene() || tile->group())) {
             members.append(tile);
+            targetAmongMembers = targetAmongMembers || tile == pItemTgt;
+        }
     }
     if (pItemTgt->isSceneTile() && pItemTgt->scene()) {
-        if (!members.contains(pItemTgt))
+        if (!targetAmongMembers)
             members.prepend(pItemTgt);
         SceneArrangement::groupPlaces(shownPlaces(), placesOf(members), placeOf(pItemTgt));
     } else if (pItemTgt->itemType() == IT_Group && pItemTgt->group()) {
@@ -225,10 +239,15 @@ void SceneListCommands::dissolveSister(QList<ListItemAbs*> lstSister)
     }
     SceneArrangement::dissolveSisterhoods(shownPlaces(), heads, orderScope());
     // Each sister now stands right after its head.
-    for (SceneManage* sister : qAsConst(sisters)) {
-        const int at = m_list.layoutIndexOf(m_list.findSceneItem(sister));
-        emit m_list.sigSisterSceneToGroup(sister, at);
+    QHash<const SceneManage*, int> sceneAt;
+    const QHash<const QWidget*, int> positions = layoutPositions();
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+        const auto* tile = qobject_cast<const ListItemAbs*>(it.key());
+        if (tile && tile->isSceneTile() && tile->scene())
+            sceneAt.insert(tile->scene(), it.value());
     }
+    for (SceneManage* sister : qAsConst(sisters))
+        emit m_list.sigSisterSceneToGroup(sister, sceneAt.value(sister, -1));
     emit m_list.sigDissolveSister();
 }
 

@@ -3,6 +3,7 @@
 
 #include "scenearrangement.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
@@ -51,6 +52,8 @@ public:
 private:
     QList<SceneArrangement::OrderPlace> shownPlaces() const;
     SceneArrangement::OrderScope orderScope() const;
+    // Each tile's index in the list's layout, read once for a command.
+    QHash<const QWidget*, int> layoutPositions() const;
     bool confirm(const QString& question, const QString& centre, const QString& right);
 
     SceneListWidget& m_list;

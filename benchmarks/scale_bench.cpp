@@ -1,0 +1,493 @@
+// Every operation a user does on a big project, at 500, 2,000 and 8,000
+// scenes, with each one's time and its growth from one size to the next.
+// An operation that grows much faster than its size (x4 scenes, more than
+// about x5 time) is a road that compares everything with everything.
+//
+// The project: half of the scenes in the root group (every tenth one with a
+// sister), the rest in five groups of a tenth each; every scene with its
+// folder and thumbnail on disk and three switches to other scenes. Each
+// operation starts from the saved project, opened again, and the operations
+// that change the order or delete are followed by the save that commits
+// them (the delete-on-save removals run there).
+//
+//   bench_scale                 500, 2,000 and 8,000 scenes
+//   bench_scale 300 1200        these sizes
+//   bench_scale --short         one small size, once: proves the benchmark
+//                               still measures (CTest runs this)
+// Exits non-zero when an operation fails or gives a wrong result. Needs no
+// display (offscreen platform).
+
+#include "groupmanger.h"
+#include "maindlgconfig.h"
+#include "projectmanger.h"
+#include "publishfiles.h"
+#include "scenearrangement.h"
+#include "scenelistwidget.h"
+#include "scenemanage.h"
+#include "storetourconfigsources.h"
+#include "systemtimezone.h"
+#include "tourconfigwriter.h"
+#include "trunsscenehotspot.h"
+#include "zlvscenemanage.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using SceneArrangement::OrderPlace;
+using SceneArrangement::OrderScope;
+
+namespace {
+
+constexpr int kWaitMs = 600000;
+constexpr int kImported = 100;
+
+void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+long peakRssKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QByteArray jpeg(int width, int height, int n)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, QColor::fromHsv(n * 37 % 360, 160, 200));
+    gradient.setColorAt(1, QColor::fromHsv((n * 37 + 120) % 360, 200, 90));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool fail(const char* what)
+{
+    std::fprintf(stderr, "bench_scale: %s\n", what);
+    return false;
+}
+
+// The places the scenes page shows, in the project's order.
+QList<OrderPlace> shownPlaces()
+{
+    ProjectManger* project = ProjectManger::instance();
+    std::vector<std::pair<int, OrderPlace>> ordered;
+    for (GroupManger* group : qAsConst(project->m_groups)) {
+        if (group == project->getRootGroup()) {
+            for (SceneManage* scene : group->getScenes()) {
+                if (!scene->isMainScene())
+                    continue;
+                OrderPlace place;
+                place.scene = scene;
+                ordered.emplace_back(scene->getData()->scene_insert_local, place);
+            }
+        } else {
+            OrderPlace place;
+            place.group = group;
+            ordered.emplace_back(group->getData()->group_insert_local, place);
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<OrderPlace> places;
+    for (const auto& entry : ordered)
+        places.append(entry.second);
+    return places;
+}
+
+QList<OrderPlace> scenePlaces(const QList<OrderPlace>& shown)
+{
+    QList<OrderPlace> scenes;
+    for (const OrderPlace& place : shown) {
+        if (place.scene)
+            scenes.append(place);
+    }
+    return scenes;
+}
+
+GroupManger* firstGroup()
+{
+    for (const OrderPlace& place : shownPlaces()) {
+        if (place.group)
+            return place.group;
+    }
+    return nullptr;
+}
+
+// The saved project of sceneCount scenes in folder; returns its file.
+QString buildProject(const QString& folder, int sceneCount)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    project->m_projectDir = folder;
+    project->m_projectName = QStringLiteral("scale.zlv");
+    project->m_projectFilePath = folder + QStringLiteral("/scale.zlv");
+    if (!project->createProjectDirs(folder))
+        return QString();
+    const QByteArray thumbnail = jpeg(232, 116, 1);
+    const int groupSize = sceneCount / 10;
+    const int inGroups = groupSize * 5;
+    QList<SceneManage*> scenes;
+    GroupManger* group = nullptr;
+    SceneManage* head = nullptr;
+    for (int i = 0; i < sceneCount; ++i) {
+        auto* scene = new SceneManage;
+        auto* data = new SCENE_DATA;
+        // Names in no order, so sorting by name moves every one.
+        data->sceneName = QStringLiteral("Scene %1").arg((i * 7919) % sceneCount);
+        data->imageName = QStringLiteral("pano%1.jpg").arg(i);
+        data->scene_insert_local = i + 1;
+        data->width = 4096;
+        data->height = 2048;
+        scene->setData(data);
+        const QString sceneFolder = folder + QStringLiteral("/Scene/%1").arg(data->id);
+        if (!QDir().mkpath(sceneFolder) || !writeFile(sceneFolder + QStringLiteral("/thumbnail.jpg"), thumbnail))
+            return QString();
+        if (i < inGroups) {
+            if (i % groupSize == 0) {
+                group = new GroupManger;
+                group->editData()->group_name = QStringLiteral("Group %1").arg(i / groupSize);
+                group->editData()->group_insert_local = i + 1;
+                project->addGroup(group);
+            }
+            group->addScene(scene);
+        } else {
+            project->getRootGroup()->addScene(scene);
+            if ((i - inGroups) % 10 == 0)
+                head = scene;
+            else if ((i - inGroups) % 10 == 1 && head)
+                head->addSister(scene, false);
+        }
+        scenes.append(scene);
+    }
+    for (int i = 0; i < scenes.size(); ++i) {
+        SceneManage* scene = scenes.at(i);
+        if (!scene->isMainScene())
+            continue;
+        for (int k = 1; k <= 3; ++k) {
+            auto* hotspot = new TrunsSceneHotspot;
+            hotspot->editData()->targetId = scenes.at((i + k * 13) % scenes.size())->getSceneId();
+            scene->addHotPoint(hotspot);
+        }
+    }
+    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
+    project->save(project->m_projectFilePath);
+    if (!saved.wait(kWaitMs))
+        return QString();
+    return project->m_projectFilePath;
+}
+
+bool open(const QString& file)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
+    project->load(file);
+    return loaded.wait(kWaitMs) && project->getSceneCount() > 0;
+}
+
+bool save()
+{
+    ProjectManger* project = ProjectManger::instance();
+    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
+    QSignalSpy failed(project, &ProjectManger::sigSaveFailed);
+    project->save(project->m_projectFilePath);
+    QElapsedTimer waited;
+    waited.start();
+    while (saved.isEmpty() && failed.isEmpty() && waited.elapsed() < kWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !saved.isEmpty() || fail("the save failed");
+}
+
+// Pictures to import, made once per run.
+QStringList importPictures(const QString& folder)
+{
+    QStringList files;
+    const QByteArray picture = jpeg(1024, 512, 3);
+    QDir().mkpath(folder);
+    for (int i = 0; i < kImported; ++i) {
+        const QString path = folder + QStringLiteral("/new%1.jpg").arg(i);
+        if (!writeFile(path, picture))
+            return QStringList();
+        files << path;
+    }
+    return files;
+}
+
+struct Operation
+{
+    const char* name;
+    // Runs on the freshly opened project: the part before `measured` is not
+    // timed; returns false on a wrong result.
+    std::function<bool(const std::function<void(const std::function<bool()>&)>& measured)> run;
+};
+
+std::vector<Operation> operations(const QStringList& imports)
+{
+    return {
+        {"save", [](const auto& measured) { bool r = false; measured([&] { return r = save(); }); return r; }},
+        {"import 100 more",
+         [&imports](const auto& measured) {
+             ProjectManger* project = ProjectManger::instance();
+             const int before = project->getSceneCount();
+             QSignalSpy ended(project, &ProjectManger::sigImportEnded);
+             bool r = false;
+             measured([&] {
+                 project->importScenes(imports);
+                 return r = ended.wait(kWaitMs);
+             });
+             return r && project->getSceneCount() == before + kImported ? true : fail("the import lost scenes");
+         }},
+        {"delete a group",
+         [](const auto& measured) {
+             ProjectManger* project = ProjectManger::instance();
+             GroupManger* group = firstGroup();
+             const int expected = project->getSceneCount() - group->getScenes().size();
+             OrderPlace place;
+             place.group = group;
+             bool r = false;
+             measured([&] {
+                 r = SceneArrangement::removePlaces(shownPlaces(), {place}, OrderScope::Project) && save();
+                 return r;
+             });
+             return r && project->getSceneCount() == expected ? true : fail("the group's delete is wrong");
+         }},
+        {"delete half the scenes",
+         [](const auto& measured) {
+             ProjectManger* project = ProjectManger::instance();
+             const QList<OrderPlace> shown = shownPlaces();
+             // The root group's scenes, half the project; heads take their
+             // sisters along.
+             const QList<OrderPlace> doomed = scenePlaces(shown);
+             int expected = project->getSceneCount();
+             for (const OrderPlace& place : doomed)
+                 expected -= 1 + place.scene->getSisterCount();
+             bool r = false;
+             measured([&] {
+                 r = SceneArrangement::removePlaces(shown, doomed, OrderScope::Project) && save();
+                 return r;
+             });
+             return r && project->getSceneCount() == expected ? true : fail("the selection's delete is wrong");
+         }},
+        {"move a selection into a group",
+         [](const auto& measured) {
+             const QList<OrderPlace> shown = shownPlaces();
+             GroupManger* target = firstGroup();
+             const QList<OrderPlace> members = scenePlaces(shown);
+             int expected = target->getScenes().size();
+             for (const OrderPlace& place : members)
+                 expected += 1 + place.scene->getSisterCount();
+             measured([&] {
+                 SceneArrangement::joinGroup(shown, target, members);
+                 return true;
+             });
+             return target->getScenes().size() == expected ? true : fail("the move into a group is wrong");
+         }},
+        {"sort by name",
+         [](const auto& measured) {
+             const QList<OrderPlace> shown = shownPlaces();
+             measured([&] {
+                 SceneArrangement::sortByName(shown, true, OrderScope::Project);
+                 return true;
+             });
+             const QList<OrderPlace> sorted = shownPlaces();
+             return sorted.size() == shown.size() ? true : fail("the sort lost places");
+         }},
+        {"group and ungroup",
+         [](const auto& measured) {
+             const QList<OrderPlace> shown = shownPlaces();
+             const QList<OrderPlace> members = scenePlaces(shown);
+             const int places = shown.size();
+             bool r = false;
+             measured([&] {
+                 GroupManger* group = SceneArrangement::groupPlaces(shown, members, members.first());
+                 r = group && SceneArrangement::dissolveGroups(shownPlaces(), {group});
+                 return r;
+             });
+             return r && shownPlaces().size() == places ? true : fail("group and ungroup changed the places");
+         }},
+        {"make sisters and part them",
+         [](const auto& measured) {
+             QList<SceneManage*> loners;
+             for (const OrderPlace& place : scenePlaces(shownPlaces())) {
+                 if (place.scene->getSisterCount() == 0)
+                     loners.append(place.scene);
+             }
+             SceneManage* head = loners.takeFirst();
+             const int places = shownPlaces().size();
+             measured([&] {
+                 SceneArrangement::makeSisterhood(shownPlaces(), head, loners, OrderScope::Project);
+                 SceneArrangement::dissolveSisterhoods(shownPlaces(), {head}, OrderScope::Project);
+                 return true;
+             });
+             return shownPlaces().size() == places ? true : fail("the sisterhood was not undone");
+         }},
+        {"tour configuration",
+         [](const auto& measured) {
+             bool r = false;
+             measured([&] {
+                 PublishFiles publish;
+                 StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
+                 const Json::Value document = TourConfigWriter::buildDocument(sources, &publish, false);
+                 r = document.isObject();
+                 return r;
+             });
+             return r ? true : fail("no configuration");
+         }},
+    };
+}
+
+// The scenes page filled by the load's end: from the load's end to the
+// tiles made.
+bool sceneListFill(const QString& file, double* ms)
+{
+    ProjectManger* project = ProjectManger::instance();
+    project->clearProject();
+    QElapsedTimer sinceLoadEnd;
+    QObject::connect(project, &ProjectManger::sigLoadFinish, [&]() { sinceLoadEnd.start(); });
+    auto* page = new ZLVSceneManage(0, nullptr);
+    page->resize(1360, 800);
+    page->show();
+    double filled = -1;
+    QObject::connect(project, &ProjectManger::sigLoadFinish, page, [&]() { filled = sinceLoadEnd.nsecsElapsed() / 1e6; });
+    QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
+    project->load(file);
+    const bool ok = loaded.wait(kWaitMs) && !page->sceneList()->allItems().isEmpty();
+    delete page;
+    QObject::disconnect(project, &ProjectManger::sigLoadFinish, nullptr, nullptr);
+    *ms = filled;
+    return ok || fail("the scenes page shows no tile");
+}
+
+bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
+{
+    QTemporaryDir dir;
+    const QString file = buildProject(dir.path() + QStringLiteral("/project"), sceneCount);
+    if (file.isEmpty())
+        return fail("the project could not be built");
+    const QStringList imports = importPictures(dir.path() + QStringLiteral("/imports"));
+    if (imports.isEmpty())
+        return fail("the pictures to import could not be written");
+    // Every operation changes the project: each starts from a copy of the
+    // saved one.
+    const QString pristine = dir.path() + QStringLiteral("/pristine.zlv");
+    if (!QFile::copy(file, pristine))
+        return fail("the project file could not be kept");
+
+    QElapsedTimer timer;
+    timer.start();
+    if (!open(file))
+        return fail("the project does not open");
+    (*table)["open"].push_back(timer.nsecsElapsed() / 1e6);
+
+    for (const Operation& operation : operations(imports)) {
+        QFile::remove(file);
+        if (!QFile::copy(pristine, file) || !open(file))
+            return fail("the project does not open again");
+        double ms = -1;
+        const bool ok = operation.run([&ms](const std::function<bool()>& work) {
+            QElapsedTimer clock;
+            clock.start();
+            const bool done = work();
+            ms = clock.nsecsElapsed() / 1e6;
+            return done;
+        });
+        if (!ok) {
+            std::fprintf(stderr, "bench_scale: %s failed at %d scenes\n", operation.name, sceneCount);
+            return false;
+        }
+        (*table)[operation.name].push_back(ms);
+    }
+    QFile::remove(file);
+    if (!QFile::copy(pristine, file))
+        return fail("the project file could not be put back");
+    double fill = -1;
+    if (!sceneListFill(file, &fill))
+        return false;
+    (*table)["scenes page fill"].push_back(fill);
+    ProjectManger::instance()->clearProject();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SystemTimeZone::pin();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+
+    std::vector<int> sizes;
+    const QStringList args = app.arguments().mid(1);
+    if (args.contains(QStringLiteral("--short"))) {
+        sizes = {60};
+    } else {
+        for (const QString& arg : args)
+            sizes.push_back(arg.toInt());
+        if (sizes.empty())
+            sizes = {500, 2000, 8000};
+    }
+
+    std::map<std::string, std::vector<double>> table;
+    for (int size : sizes) {
+        std::fprintf(stderr, "bench_scale: %d scenes...\n", size);
+        if (!runSize(size, &table))
+            return 1;
+    }
+
+    std::printf("%-32s", "operation (ms)");
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        std::printf("%10d", sizes[i]);
+        if (i > 0)
+            std::printf("%8s", "growth");
+    }
+    std::printf("\n");
+    for (const auto& row : table) {
+        std::printf("%-32s", row.first.c_str());
+        for (size_t i = 0; i < row.second.size(); ++i) {
+            std::printf("%10.1f", row.second[i]);
+            if (i > 0)
+                std::printf("%7.1fx", row.second[i - 1] > 0.05 ? row.second[i] / row.second[i - 1] : 0.0);
+        }
+        std::printf("\n");
+    }
+    std::printf("peak RSS %ld KiB\n", peakRssKiB());
+    return 0;
+}

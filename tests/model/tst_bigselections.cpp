@@ -1,0 +1,246 @@
+#include "groupmanger.h"
+#include "projectmanger.h"
+#include "scenearrangement.h"
+#include "scenefixture.h"
+#include "scenemanage.h"
+#include "trunsscenehotspot.h"
+#include "zlvtestmain.h"
+
+#include <QDir>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+using namespace scenefixture;
+using SceneArrangement::OrderPlace;
+using SceneArrangement::OrderScope;
+using SceneArrangement::PlaceMove;
+
+namespace {
+
+OrderPlace at(SceneManage* scene)
+{
+    OrderPlace place;
+    place.scene = scene;
+    return place;
+}
+
+OrderPlace at(GroupManger* group)
+{
+    OrderPlace place;
+    place.group = group;
+    return place;
+}
+
+int numberOf(const OrderPlace& place)
+{
+    return place.group ? place.group->getData()->group_insert_local : place.scene->getInsertLocal();
+}
+
+QList<OrderPlace> inModelOrder(QList<OrderPlace> places)
+{
+    std::stable_sort(places.begin(), places.end(),
+                     [](const OrderPlace& a, const OrderPlace& b) { return numberOf(a) < numberOf(b); });
+    return places;
+}
+
+// count root scenes in order, their folders made in the project folder.
+QList<SceneManage*> rootScenes(int count, const QString& projectDir)
+{
+    QList<SceneManage*> scenes;
+    for (int i = 0; i < count; ++i) {
+        SceneManage* scene = makeScene(QStringLiteral("scene %1").arg(i));
+        scene->editData()->scene_insert_local = i + 1;
+        ProjectManger::instance()->getRootGroup()->addScene(scene);
+        if (!projectDir.isEmpty())
+            QDir().mkpath(scene->sceneFolder());
+        scenes.append(scene);
+    }
+    return scenes;
+}
+
+QList<OrderPlace> placesOf(const QList<SceneManage*>& scenes)
+{
+    QList<OrderPlace> places;
+    for (SceneManage* scene : scenes) {
+        if (scene->isMainScene())
+            places.append(at(scene));
+    }
+    return places;
+}
+
+// A selection of about a third of the places, in the list's order.
+QList<OrderPlace> someOf(const QList<OrderPlace>& places, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QList<OrderPlace> picked;
+    for (const OrderPlace& place : places) {
+        if (random.bounded(3) == 0)
+            picked.append(place);
+    }
+    return picked;
+}
+
+// The moves one at a time, as a list does them: the reference the model's
+// move must give, whatever way it finds them.
+QList<PlaceMove> movedOneByOne(QList<OrderPlace>* order, const QList<OrderPlace>& moved, int position)
+{
+    QList<PlaceMove> moves;
+    int to = qBound(0, position, order->size());
+    for (int k = moved.size() - 1; k >= 0; --k) {
+        const int from = order->indexOf(moved.at(k));
+        if (from < 0)
+            continue;
+        if (from < to)
+            --to;
+        if (from != to) {
+            order->move(from, to);
+            moves.append({from, to});
+        }
+    }
+    return moves;
+}
+
+} // namespace
+
+// Commands on thousands of selected places give what the same commands give
+// one place at a time.
+class TestBigSelections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { releaseAll(); }
+
+    void moveGivesTheMovesAndOrderOfOneAtATime_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("to the front") << 0 << 1u;
+        QTest::newRow("into the middle") << 1000 << 2u;
+        QTest::newRow("onto a moved place") << -1 << 3u; // the first selected place's own position
+        QTest::newRow("to the end") << 3000 << 4u;
+        QTest::newRow("past the end") << 5000 << 5u;
+    }
+
+    void moveGivesTheMovesAndOrderOfOneAtATime()
+    {
+        QFETCH(int, position);
+        QFETCH(quint32, seed);
+        resetProject();
+        const QList<OrderPlace> shown = placesOf(rootScenes(3000, QString()));
+        const QList<OrderPlace> moved = someOf(shown, seed);
+        if (position < 0)
+            position = shown.indexOf(moved.first());
+        QList<OrderPlace> expected = shown;
+        const QList<PlaceMove> expectedMoves = movedOneByOne(&expected, moved, position);
+
+        const QList<PlaceMove> moves = SceneArrangement::moveTo(shown, moved, position, OrderScope::Project);
+
+        QCOMPARE(moves, expectedMoves);
+        QCOMPARE(inModelOrder(shown), expected);
+    }
+
+    // Half the scenes deleted at once: each deleted family's folders wait for
+    // the save, no kept scene's does, and no switch is left aimed at a
+    // deleted scene or indexed as one.
+    void deletingHalfTheScenesQueuesExactlyTheirFolders()
+    {
+        QTemporaryDir folder;
+        resetProject(folder.path());
+        const QList<SceneManage*> scenes = rootScenes(1600, folder.path());
+        for (int i = 0; i + 1 < scenes.size(); i += 8)
+            scenes.at(i)->addSister(scenes.at(i + 1), false);
+        for (int i = 0; i < scenes.size(); ++i)
+            addSwitch(scenes.at(i), scenes.at((i * 37 + 11) % scenes.size()));
+
+        const QList<OrderPlace> shown = placesOf(scenes);
+        QList<OrderPlace> doomed;
+        for (int i = 0; i < shown.size(); i += 2)
+            doomed.append(shown.at(i));
+        QSet<SceneManage*> gone;
+        for (const OrderPlace& place : doomed) {
+            gone.insert(place.scene);
+            for (SceneManage* sister : place.scene->getSisters())
+                gone.insert(sister);
+        }
+
+        QHash<SceneManage*, int> idOf;
+        for (SceneManage* scene : scenes)
+            idOf.insert(scene, scene->getSceneId());
+
+        QVERIFY(SceneArrangement::removePlaces(shown, doomed, OrderScope::Project));
+        // The lists let the deleted scenes go once their tiles are gone.
+        qDeleteAll(gone);
+
+        ProjectManger* project = ProjectManger::instance();
+        QCOMPARE(project->getSceneCount(), scenes.size() - gone.size());
+        const QStringList pending = project->pendingDeletePaths();
+        const QSet<QString> queued(pending.cbegin(), pending.cend());
+        QStringList wrong;
+        for (SceneManage* scene : scenes) {
+            const QString sceneFolder = folder.path() + QStringLiteral("/Scene/%1").arg(idOf.value(scene));
+            if (gone.contains(scene) != queued.contains(sceneFolder))
+                wrong << sceneFolder;
+            if (gone.contains(scene))
+                continue;
+            for (TrunsSceneHotspot* aimed : project->hotspotsToScene(scene->getSceneId())) {
+                if (!project->findScene(aimed->getOwnerScene() ? aimed->getOwnerScene()->getSceneId() : 0))
+                    wrong << QStringLiteral("a deleted scene's switch is indexed at %1").arg(scene->getSceneId());
+            }
+            for (AbstractHotspot* hotspot : scene->getHotspots()) {
+                const auto* sceneSwitch = dynamic_cast<TrunsSceneHotspot*>(hotspot);
+                if (sceneSwitch && project->findScene(sceneSwitch->getData()->targetId) == nullptr)
+                    wrong << QStringLiteral("scene %1 keeps a switch to a deleted scene").arg(scene->getSceneId());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // Many groups dissolved and many sisterhoods parted in one command: each
+    // group's scenes take its place, each head's sisters stand after it.
+    void groupsAndSisterhoodsComeApartInPlace()
+    {
+        resetProject();
+        const QList<SceneManage*> scenes = rootScenes(2400, QString());
+        QList<OrderPlace> members;
+        for (int i = 0; i < scenes.size(); i += 3)
+            members.append(at(scenes.at(i)));
+        GroupManger* group = SceneArrangement::groupPlaces(placesOf(scenes), members, members.first());
+        QVERIFY(group);
+        QCOMPARE(group->getScenes().size(), members.size());
+        QList<OrderPlace> grouped = inModelOrder(placesOf(ProjectManger::instance()->getRootGroup()->getScenes())
+                                                 << at(group));
+        QCOMPARE(grouped.first(), at(group));
+        QVERIFY(SceneArrangement::dissolveGroups(grouped, {group}));
+        QList<OrderPlace> expected = members;
+        for (int i = 0; i < scenes.size(); ++i) {
+            if (i % 3 != 0)
+                expected.append(at(scenes.at(i)));
+        }
+        QCOMPARE(inModelOrder(placesOf(scenes)), expected);
+
+        QList<SceneManage*> heads;
+        for (int i = 0; i + 2 < scenes.size(); i += 4) {
+            SceneArrangement::makeSisters(scenes.at(i), {scenes.at(i + 1), scenes.at(i + 2)});
+            heads.append(scenes.at(i));
+        }
+        const QList<OrderPlace> withSisters = inModelOrder(placesOf(scenes));
+        SceneArrangement::dissolveSisterhoods(withSisters, heads, OrderScope::Project);
+        expected.clear();
+        for (const OrderPlace& place : withSisters) {
+            expected.append(place);
+            if (heads.contains(place.scene)) {
+                const int i = scenes.indexOf(place.scene);
+                expected << at(scenes.at(i + 1)) << at(scenes.at(i + 2));
+            }
+        }
+        QCOMPARE(inModelOrder(placesOf(scenes)), expected);
+    }
+};
+
+ZLV_TEST_MAIN(TestBigSelections)
+#include "tst_bigselections.moc"
