@@ -8,10 +8,11 @@
 // folder and thumbnail on disk and three switches to other scenes. Each
 // operation starts from the saved project, opened again, and the operations
 // that change the order or delete are followed by the save that commits
-// them (the delete-on-save removals run there).
+// them (the delete-on-save removals run there), timed on a row of its own.
 //
 //   bench_scale                 500, 2,000 and 8,000 scenes
 //   bench_scale 300 1200        these sizes
+//   bench_scale --only "sort by name" 8000    one operation (for a profiler)
 //   bench_scale --short         one small size, once: proves the benchmark
 //                               still measures (CTest runs this)
 // Exits non-zero when an operation fails or gives a wrong result. Needs no
@@ -245,6 +246,13 @@ QStringList importPictures(const QString& folder)
     return files;
 }
 
+// With --only NAME, just that operation (for a profiler).
+std::string& onlyOperation()
+{
+    static std::string name;
+    return name;
+}
+
 struct Operation
 {
     const char* name;
@@ -278,9 +286,9 @@ std::vector<Operation> operations(const QStringList& imports)
              place.group = group;
              bool r = false;
              measured([&] {
-                 r = SceneArrangement::removePlaces(shownPlaces(), {place}, OrderScope::Project) && save();
-                 return r;
+                 return r = SceneArrangement::removePlaces(shownPlaces(), {place}, OrderScope::Project);
              });
+             measured([&] { return r = r && save(); });
              return r && project->getSceneCount() == expected ? true : fail("the group's delete is wrong");
          }},
         {"delete half the scenes",
@@ -295,9 +303,9 @@ std::vector<Operation> operations(const QStringList& imports)
                  expected -= 1 + place.scene->getSisterCount();
              bool r = false;
              measured([&] {
-                 r = SceneArrangement::removePlaces(shown, doomed, OrderScope::Project) && save();
-                 return r;
+                 return r = SceneArrangement::removePlaces(shown, doomed, OrderScope::Project);
              });
+             measured([&] { return r = r && save(); });
              return r && project->getSceneCount() == expected ? true : fail("the selection's delete is wrong");
          }},
         {"move a selection into a group",
@@ -412,26 +420,33 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     (*table)["open"].push_back(timer.nsecsElapsed() / 1e6);
 
     for (const Operation& operation : operations(imports)) {
+        if (!onlyOperation().empty() && onlyOperation() != operation.name)
+            continue;
         QFile::remove(file);
         if (!QFile::copy(pristine, file) || !open(file))
             return fail("the project does not open again");
-        double ms = -1;
-        const bool ok = operation.run([&ms](const std::function<bool()>& work) {
+        // A second measured step is the save that commits the first.
+        std::vector<double> steps;
+        const bool ok = operation.run([&steps](const std::function<bool()>& work) {
             QElapsedTimer clock;
             clock.start();
             const bool done = work();
-            ms = clock.nsecsElapsed() / 1e6;
+            steps.push_back(clock.nsecsElapsed() / 1e6);
             return done;
         });
-        if (!ok) {
+        if (!ok || steps.empty()) {
             std::fprintf(stderr, "bench_scale: %s failed at %d scenes\n", operation.name, sceneCount);
             return false;
         }
-        (*table)[operation.name].push_back(ms);
+        (*table)[operation.name].push_back(steps.front());
+        if (steps.size() > 1)
+            (*table)[std::string(operation.name) + ", its save"].push_back(steps.at(1));
     }
     QFile::remove(file);
     if (!QFile::copy(pristine, file))
         return fail("the project file could not be put back");
+    if (!onlyOperation().empty())
+        return true;
     double fill = -1;
     if (!sceneListFill(file, &fill))
         return false;
@@ -455,7 +470,13 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
 
     std::vector<int> sizes;
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const int only = args.indexOf(QStringLiteral("--only"));
+    if (only >= 0 && only + 1 < args.size()) {
+        onlyOperation() = args.at(only + 1).toStdString();
+        args.removeAt(only + 1);
+        args.removeAt(only);
+    }
     if (args.contains(QStringLiteral("--short"))) {
         sizes = {60};
     } else {

@@ -38,6 +38,20 @@ bool isThere(const QFileInfo& info)
 
 } // namespace
 
+namespace {
+
+// Whether the sorted paths hold path itself or anything below it.
+bool holdsPathOrBelow(const QStringList& sorted, const QString& path)
+{
+    if (std::binary_search(sorted.cbegin(), sorted.cend(), path))
+        return true;
+    const QString below = path + QLatin1Char('/');
+    const auto inside = std::lower_bound(sorted.cbegin(), sorted.cend(), below);
+    return inside != sorted.cend() && inside->startsWith(below);
+}
+
+} // namespace
+
 ProjectContentDoor::ProjectContentDoor(const QString& projectDir, const QStringList& usedPaths)
     : m_root(projectDir.isEmpty() ? QString() : cleanAbsolute(projectDir))
     , m_ownProjectFile(SiblingProjectFiles::openProjectFile())
@@ -50,6 +64,9 @@ ProjectContentDoor::ProjectContentDoor(const QString& projectDir, const QStringL
         if (!resolved.isEmpty())
             m_usedResolved << resolved;
     }
+    // Sorted, so each check finds what it asks for without walking them all.
+    std::sort(m_used.begin(), m_used.end());
+    std::sort(m_usedResolved.begin(), m_usedResolved.end());
 }
 
 ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
@@ -68,13 +85,8 @@ ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
         if (QFileInfo(walked).isSymLink())
             return ThroughLink;
     }
-    const auto takes = [](const QString& used, const QString& path) {
-        return used == path || used.startsWith(path + QLatin1Char('/'));
-    };
-    for (const QString& used : m_used) {
-        if (takes(used, target))
-            return StillUsed;
-    }
+    if (holdsPathOrBelow(m_used, target))
+        return StillUsed;
     if (isListedElsewhere(target))
         return StillUsed;
     // What the path itself is, its own link not followed: removing a link
@@ -83,10 +95,8 @@ ProjectContentDoor::Verdict ProjectContentDoor::check(const QString& path) const
     const QString resolvedParent = QFileInfo(targetInfo.absolutePath()).canonicalFilePath();
     if (!resolvedParent.isEmpty()) {
         const QString resolved = resolvedParent + QLatin1Char('/') + targetInfo.fileName();
-        for (const QString& used : m_usedResolved) {
-            if (takes(used, resolved))
-                return StillUsed;
-        }
+        if (holdsPathOrBelow(m_usedResolved, resolved))
+            return StillUsed;
     }
     return targetInfo.isSymLink() ? LinkAtPath : Open;
 }

@@ -738,8 +738,9 @@ void ProjectManger::changeHpTgtScene(int oldTargetId, TrunsSceneHotspot* hp)
 
 void ProjectManger::delHpsOfTgtScene(int targetSceneId)
 {
-    // Taken out first: removing a hotspot from its scene also updates the index.
-    const QList<TrunsSceneHotspot*> hotspots = m_tgtSceneHps.take(targetSceneId);
+    // Removing a hotspot from its scene also takes it out of the index,
+    // where it is found by the target it aims at.
+    const QList<TrunsSceneHotspot*> hotspots = m_tgtSceneHps.value(targetSceneId);
     for (TrunsSceneHotspot* hp : hotspots) {
         SceneManage* scene = hp->getOwnerScene();
         if (!scene)
@@ -747,6 +748,7 @@ void ProjectManger::delHpsOfTgtScene(int targetSceneId)
         scene->removeHotspot(hp);
         emit scene->sigUpdateAllHpMarks();
     }
+    m_tgtSceneHps.remove(targetSceneId);
 }
 
 void ProjectManger::removeHpFromTgtIndex(TrunsSceneHotspot* hp)

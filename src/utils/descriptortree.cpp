@@ -110,15 +110,37 @@ quint64 listedInodeOf(int folder, const QString& name)
     return inode;
 }
 
+// The kernel's id of the mount that holds what fd is (name empty) or what
+// the folder fd holds under name, without following a link; 0 where the
+// kernel does not tell.
+quint64 mountIdOf(int fd, const QByteArray& name)
+{
+#ifdef STATX_MNT_ID
+    struct statx info;
+    const int flags = (name.isEmpty() ? AT_EMPTY_PATH : AT_SYMLINK_NOFOLLOW) | AT_NO_AUTOMOUNT;
+    if (::statx(fd, name.constData(), flags, STATX_MNT_ID, &info) == 0 && (info.stx_mask & STATX_MNT_ID))
+        return quint64(info.stx_mnt_id);
+#else
+    Q_UNUSED(fd)
+    Q_UNUSED(name)
+#endif
+    return 0;
+}
+
 // Whether what was opened as name is the entry the folder lists, on the
-// folder's file system. The listing shows what lies under a mount; a look
-// through the name shows what is mounted there. An entry only replaced
-// since it was listed shows the same inode both ways.
-bool isTheListedEntry(int folder, quint64 folderDevice, const QString& name, const struct stat& opened,
-                      quint64 listedInode)
+// folder's file system. Where the kernel names mounts, what is mounted over
+// a name lies in another mount than the folder. Elsewhere the listing
+// tells: it shows what lies under a mount, a look through the name shows
+// what is mounted there, and an entry only replaced since it was listed
+// shows the same inode both ways. The listing reads the whole folder, so a
+// walk of a folder of thousands would read it thousands of times.
+bool isTheListedEntry(int folder, quint64 folderDevice, quint64 folderMount, const QString& name,
+                      const struct stat& opened, quint64 openedMount, quint64 listedInode)
 {
     if (quint64(opened.st_dev) != folderDevice)
         return false;
+    if (folderMount != 0 && openedMount != 0)
+        return openedMount == folderMount;
     if (listedInode == 0 || quint64(opened.st_ino) == listedInode)
         return true;
     struct stat now;
@@ -140,6 +162,7 @@ HeldFolder::~HeldFolder()
 HeldFolder::HeldFolder(HeldFolder&& other) noexcept
     : m_fd(other.m_fd)
     , m_device(other.m_device)
+    , m_mountId(other.m_mountId)
     , m_path(std::move(other.m_path))
 {
     other.m_fd = -1;
@@ -152,6 +175,7 @@ HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept
             ::close(m_fd);
         m_fd = other.m_fd;
         m_device = other.m_device;
+        m_mountId = other.m_mountId;
         m_path = std::move(other.m_path);
         other.m_fd = -1;
     }
@@ -175,6 +199,7 @@ HeldFolder HeldFolder::open(const QString& path, WalkRefusal* refusal)
     }
     folder.m_fd = fd;
     folder.m_device = quint64(status.st_dev);
+    folder.m_mountId = mountIdOf(fd, QByteArray());
     return folder;
 }
 
@@ -206,13 +231,15 @@ HeldFolder HeldFolder::child(const QString& name, quint64 listedInode, WalkRefus
         ::close(fd);
         return folder;
     }
-    if (!isTheListedEntry(m_fd, m_device, name, status, listedInode)) {
+    const quint64 mountId = mountIdOf(fd, QByteArray());
+    if (!isTheListedEntry(m_fd, m_device, m_mountId, name, status, mountId, listedInode)) {
         refuse(refusal, WalkRefusal::Kind::Mounted, mountedText());
         ::close(fd);
         return folder;
     }
     folder.m_fd = fd;
     folder.m_device = quint64(status.st_dev);
+    folder.m_mountId = mountId;
     return folder;
 }
 
@@ -221,6 +248,7 @@ HeldFolder HeldFolder::descend(const QStringList& steps, WalkRefusal* refusal) c
     HeldFolder here;
     here.m_path = m_path;
     here.m_device = m_device;
+    here.m_mountId = m_mountId;
     here.m_fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
     if (here.m_fd < 0) {
         refuse(refusal, WalkRefusal::Kind::Failed, systemReason());
@@ -285,7 +313,8 @@ bool HeldFolder::entries(QVector<Entry>* out, QString* error) const
 
 HeldFolder::Entry HeldFolder::entry(const QString& name) const
 {
-    return {name, listedInodeOf(m_fd, name), typeOf(name)};
+    // Where the kernel names mounts, no listing is needed to tell one.
+    return {name, m_mountId != 0 ? 0 : listedInodeOf(m_fd, name), typeOf(name)};
 }
 
 HeldFolder::Type HeldFolder::typeOf(const QString& name) const
@@ -301,7 +330,8 @@ bool HeldFolder::isMountedOver(const Entry& entry) const
     struct stat status;
     if (::fstatat(m_fd, nameBytes(entry.name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    return !isTheListedEntry(m_fd, m_device, entry.name, status, entry.inode);
+    return !isTheListedEntry(m_fd, m_device, m_mountId, entry.name, status,
+                             mountIdOf(m_fd, nameBytes(entry.name)), entry.inode);
 }
 
 bool HeldFolder::removeEntry(const QString& name, bool folder, QString* error) const
@@ -369,12 +399,13 @@ bool PinnedFile::openIn(const HeldFolder& folder, const QString& name, quint64 l
             refuse(refusal, WalkRefusal::Kind::Failed, QString::fromLocal8Bit(std::strerror(cause)));
         return false;
     }
+    const quint64 mountId = mountIdOf(fd, QByteArray());
     if (!take(fd, joined(folder.m_path, name), refusal))
         return false;
     struct stat opened;
     opened.st_dev = dev_t(m_device);
     opened.st_ino = ino_t(m_inode);
-    if (!isTheListedEntry(folder.m_fd, folder.m_device, name, opened, listedInode)) {
+    if (!isTheListedEntry(folder.m_fd, folder.m_device, folder.m_mountId, name, opened, mountId, listedInode)) {
         m_file.reset();
         refuse(refusal, WalkRefusal::Kind::Mounted, mountedText());
         return false;
@@ -399,6 +430,7 @@ HeldFolder::~HeldFolder() = default;
 HeldFolder::HeldFolder(HeldFolder&& other) noexcept
     : m_fd(other.m_fd)
     , m_device(other.m_device)
+    , m_mountId(other.m_mountId)
     , m_path(std::move(other.m_path))
 {
     other.m_fd = -1;

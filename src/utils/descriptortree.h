@@ -81,6 +81,7 @@ public:
 private:
     int m_fd = -1;
     quint64 m_device = 0;
+    quint64 m_mountId = 0; // the kernel's id of the folder's mount; 0 where it tells none
     QString m_path;
 
     friend class PinnedFile;
