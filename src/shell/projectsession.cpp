@@ -3,6 +3,7 @@
 #include "configdata.h"
 #include "maindlgconfig.h"
 #include "projectfilereader.h"
+#include "projecthold.h"
 #include "projectmanger.h"
 #include "projectsaverequest.h"
 #include "projectsessionuser.h"
@@ -113,17 +114,22 @@ ProjectSession::OpenCheck ProjectSession::checkOpen(const QString& path, QString
     return OpenCheck::Openable;
 }
 
-void ProjectSession::loadProject(const QString& path)
+bool ProjectSession::loadProject(const QString& path)
 {
     if (!ZLVFileUtils::isFile(path))
-        return;
+        return false;
+    // A project another program holds is its: opened read-only, if at all.
+    ProjectManger::Access access = ProjectManger::Access::Writable;
+    if (!ProjectHold::takeFor(path, m_user, &access))
+        return false;
     m_toldFileChanged = false;
-    ProjectManger::instance()->openProjectFile(path);
+    ProjectManger::instance()->openProjectFile(path, access);
     const QString forwardPath = QDir::fromNativeSeparators(path);
     if (!forwardPath.isEmpty()) {
         m_config->rememberLastFolder(forwardPath);
         m_config->addRecentProject(forwardPath, recentTimeText());
     }
+    return true;
 }
 
 bool ProjectSession::createProject(const QString& name, const QString& location)
@@ -133,8 +139,10 @@ bool ProjectSession::createProject(const QString& name, const QString& location)
     if (!project->newProject(name, location) || !isProjectFolderComplete(location + QLatin1Char('/') + name)) {
         // Leave no half-made project open.
         project->clearProject();
+        ProjectHold::release();
         return false;
     }
+    ProjectHold::takeNew(project->m_projectFilePath);
     m_toldFileChanged = false;
     m_config->rememberNewProjectLocation(location);
     const QString fileName = ZLVFileUtils::isProjectFile(name) ? name : name + QStringLiteral(".zlv");
