@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 // A project is held by one program at a time. Program A, another process,
 // has the project open with a picture swap waiting for its save. Program B
 // opens it: B is told, and opens it read-only or not at all; either way its
@@ -126,7 +128,7 @@ void TestProjectHold::init()
 
 void TestProjectHold::cleanup()
 {
-    QTest::qWaitFor([]() { return !ProjectManger::instance()->hasJobsRunning(); }, zlvtest::kEventWaitMs);
+    QVERIFY(QTest::qWaitFor([]() { return !ProjectManger::instance()->hasJobsRunning(); }, zlvtest::kEventWaitMs));
     m_session.reset();
     m_user.reset();
     ProjectHold::release();
