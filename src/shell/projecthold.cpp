@@ -1,5 +1,6 @@
 #include "projecthold.h"
 
+#include "projectfilereader.h"
 #include "projectsessionuser.h"
 
 #include <QDebug>
@@ -9,9 +10,10 @@
 
 namespace {
 
+// The project lives where its file does, also when it was chosen through a link.
 QString folderOf(const QString& projectFile)
 {
-    return QFileInfo(projectFile).absolutePath();
+    return QFileInfo(ProjectFileReader::realPath(projectFile)).absolutePath();
 }
 
 } // namespace
