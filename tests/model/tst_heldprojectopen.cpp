@@ -40,6 +40,8 @@ private:
     QString sceneFolder() const { return project() + "/Scene/1001"; }
     // A's replacement of scene 1001's picture by new.jpg, waiting for a save.
     void replaceScenePicture();
+    // A's replacement of album 10002's pictures by b.jpg, waiting for a save.
+    void replaceAlbumPictures();
     bool openAndWait(ProjectManger::Access access);
 
     QScopedPointer<QTemporaryDir> m_dir;
@@ -107,6 +109,25 @@ void TestHeldProjectOpen::replaceScenePicture()
     QVERIFY(QFileInfo::exists(work));
 }
 
+void TestHeldProjectOpen::replaceAlbumPictures()
+{
+    const QString work = UnfinishedReplacements::photoWorkFolder(project(), 10002);
+    const ProjectContentDoor door(project(), m_project->usedContentPaths());
+    StagedReplacement swap(project() + "/Photo", work, door);
+    QString error;
+    QVERIFY2(swap.begin(&error), qPrintable(error));
+    QVERIFY(QDir().mkpath(swap.stagedPath("10002")));
+    QVERIFY(writeAll(swap.stagedPath("10002") + "/b.jpg", "b"));
+    StagedReplacement::SwapRecord record;
+    record.subject = UnfinishedReplacements::photoSubject(10002);
+    record.savedContent = "a.jpg";
+    record.newContent = "b.jpg";
+    QVERIFY2(swap.commit(record, {"10002"}, &error), qPrintable(error));
+    UnfinishedReplacements::leaveWithNextSave(work, {});
+    m_project->findHotspot(10002)->setPhotoList({"b.jpg"});
+    QVERIFY(QFileInfo::exists(StagedReplacement::keptAsidePath(work, "10002/a.jpg")));
+}
+
 bool TestHeldProjectOpen::openAndWait(ProjectManger::Access access)
 {
     QSignalSpy finished(m_project, &ProjectManger::sigLoadFinish);
@@ -159,23 +180,34 @@ void TestHeldProjectOpen::readOnlySaveWritesAndRemovesNothing()
 
 void TestHeldProjectOpen::saveKeepsReplacedPictureUntilTheNamedOneIsThere_data()
 {
+    QTest::addColumn<bool>("scene");
     QTest::addColumn<bool>("newPictureThere");
-    QTest::newRow("new picture on disk: the old one goes") << true;
-    QTest::newRow("new picture taken away: the old one stays") << false;
+    QTest::newRow("scene, new picture on disk: the old one goes") << true << true;
+    QTest::newRow("scene, new picture taken away: the old one stays") << true << false;
+    QTest::newRow("album, new picture on disk: the old one goes") << false << true;
+    QTest::newRow("album, new picture taken away: the old one stays") << false << false;
 }
 
 void TestHeldProjectOpen::saveKeepsReplacedPictureUntilTheNamedOneIsThere()
 {
+    QFETCH(bool, scene);
     QFETCH(bool, newPictureThere);
-    replaceScenePicture();
-    if (!newPictureThere) {
-        // Another program rolled A's swap back behind A's back.
-        QVERIFY(QFile::remove(sceneFolder() + "/new.jpg"));
-    }
+    const QString newPicture = scene ? sceneFolder() + "/new.jpg" : project() + "/Photo/10002/b.jpg";
+    const QString oldPicture = scene ? sceneFolder() + "/hall.jpg"
+                                     : StagedReplacement::keptAsidePath(
+                                           UnfinishedReplacements::photoWorkFolder(project(), 10002), "10002/a.jpg");
+    if (scene)
+        replaceScenePicture();
+    else
+        replaceAlbumPictures();
+    // Another program took A's new picture away behind A's back.
+    if (!newPictureThere)
+        QVERIFY(QFile::remove(newPicture));
     QVERIFY(saveAndWait(projectFile()));
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(QFileInfo::exists(sceneFolder() + "/hall.jpg"), !newPictureThere);
-    QCOMPARE(readAll(sceneFolder() + "/hall.jpg").isEmpty(), newPictureThere);
+    QCOMPARE(QFileInfo::exists(oldPicture), !newPictureThere);
+    if (!newPictureThere)
+        QVERIFY(!readAll(oldPicture).isEmpty());
 }
 
 ZLV_TEST_GUILESS_MAIN(TestHeldProjectOpen)
