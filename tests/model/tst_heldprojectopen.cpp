@@ -33,6 +33,7 @@ private slots:
     void readOnlySaveWritesAndRemovesNothing();
     void saveKeepsReplacedPictureUntilTheNamedOneIsThere_data();
     void saveKeepsReplacedPictureUntilTheNamedOneIsThere();
+    void openKeepsReplacedPictureWhileTheNamedOneIsMissing();
 
 private:
     QString project() const { return m_dir->path() + "/alpha"; }
@@ -208,6 +209,21 @@ void TestHeldProjectOpen::saveKeepsReplacedPictureUntilTheNamedOneIsThere()
     QCOMPARE(QFileInfo::exists(oldPicture), !newPictureThere);
     if (!newPictureThere)
         QVERIFY(!readAll(oldPicture).isEmpty());
+}
+
+// A save named the new picture and was cut off before its removals; then
+// the new picture went. The open completes no swap whose new side is gone.
+void TestHeldProjectOpen::openKeepsReplacedPictureWhileTheNamedOneIsMissing()
+{
+    replaceScenePicture();
+    m_project->m_deletePaths.clear();
+    QVERIFY(saveAndWait(projectFile()));
+    QVERIFY(QFile::remove(sceneFolder() + "/new.jpg"));
+    m_project->clearProject();
+    QVERIFY(openAndWait(ProjectManger::Access::Writable));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(readAll(sceneFolder() + "/hall.jpg"), QByteArray("hall"));
+    QVERIFY(QFileInfo::exists(UnfinishedReplacements::sceneWorkFolder(project(), 1001)));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestHeldProjectOpen)
