@@ -99,7 +99,8 @@ void ProjectSession::openProject(const QString& chosenPath)
 ProjectSession::OpenCheck ProjectSession::checkOpen(const QString& path, QString* refusal)
 {
     const ProjectManger* project = ProjectManger::instance();
-    if (path == project->m_projectFilePath)
+    // Open read-only, it is opened again once the other program has let it go.
+    if (path == project->m_projectFilePath && !project->isReadOnly())
         return OpenCheck::AlreadyOpen;
     if (!ZLVFileUtils::isFile(path))
         return OpenCheck::Missing;

@@ -200,6 +200,14 @@ void TestProjectHold::heldProjectOpensReadOnlyOrNotAtAll()
     QCOMPARE(contentOf(alphaFolder()), asProgramALeftIt);
     QCOMPARE(lockHolderPid(alphaFolder()), qint64(programA.pid()));
     QVERIFY(programA.letGo());
+    if (!opened)
+        return;
+    // A has closed it: B opens it again, now for writing, and lets its unsaved edit go.
+    m_user->answers = {ProjectSessionUser::RightButton};
+    QVERIFY(openAndWait(m_alpha));
+    QCOMPARE(m_user->texts.size(), 3);
+    QVERIFY(!project->isReadOnly());
+    QCOMPARE(lockHolderPid(alphaFolder()), qint64(::getpid()));
 }
 
 void TestProjectHold::lockOfAProgramGoneIsTakenOver()
