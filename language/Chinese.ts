@@ -822,6 +822,10 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
+        <source>the project is open read-only, because another program has it open</source>
+        <translation>项目以只读方式打开，因为另一个程序正在使用它</translation>
+    </message>
+    <message>
         <location filename="../src/tour/maindlgconfig.cpp" line="+302"/>
         <source>Contact Us</source>
         <translation>联系我们</translation>
@@ -1318,7 +1322,42 @@ Please select a map.</source>
     </message>
 </context>
 <context>
+    <name>ProjectHold</name>
+    <message>
+        <source>Project in use</source>
+        <translation>项目正在使用中</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>以只读方式打开</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>on this computer</source>
+        <translation>在本计算机上</translation>
+    </message>
+    <message>
+        <source>on the computer %1</source>
+        <translation>在计算机 %1 上</translation>
+    </message>
+    <message>
+        <source>The project %1 may be open in another program: its folder holds a lock file that cannot be read, %2. Open the project read-only? You can look at it and keep a copy with Save As, but not save it. If no other program has it open, remove that file and open the project again.</source>
+        <translation>项目 %1 可能已在另一个程序中打开：其文件夹中有一个无法读取的锁定文件 %2。是否以只读方式打开该项目？您可以查看它并用“另存为”保留副本，但不能保存它。如果没有其他程序打开它，请删除该文件后重新打开项目。</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another program: process %2 of the user %3 %4 has held it since %5. Open the project read-only? You can look at it and keep a copy with Save As, but not save it; what the other program has not saved yet stays as it is.</source>
+        <translation>项目 %1 已在另一个程序中打开：%4用户 %3 的进程 %2 自 %5 起占用它。是否以只读方式打开该项目？您可以查看它并用“另存为”保留副本，但不能保存它；另一个程序尚未保存的内容保持不变。</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManger</name>
+    <message>
+        <source>%1 was kept: the project names %2 in its place, which is not on disk.</source>
+        <translation>已保留 %1：项目在其位置指定了 %2，但该文件不在磁盘上。</translation>
+    </message>
     <message numerus="yes">
         <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
@@ -2186,6 +2225,10 @@ during tour guide.</source>
 <context>
     <name>UnfinishedReplacements</name>
     <message>
+        <source>%1, which the project names, is not on disk</source>
+        <translation>项目指定的 %1 不在磁盘上</translation>
+    </message>
+    <message>
         <source>the picture of scene %1</source>
         <translation>场景 %1 的图片</translation>
     </message>
@@ -2494,6 +2537,10 @@ during tour guide.</source>
 </context>
 <context>
     <name>WorkerJob</name>
+    <message>
+        <source>the project is open read-only, because another program has it open. Save As keeps your changes in a copy.</source>
+        <translation>项目以只读方式打开，因为另一个程序正在使用它。用“另存为”可将您的更改保存在副本中。</translation>
+    </message>
     <message>
         <location filename="../src/model/workerjob.cpp" line="+344"/>
         <source>the folder already holds files; choose a new or empty folder</source>

@@ -824,6 +824,10 @@ switching into the current scene.</translation>
 <context>
     <name>MainDlgConfig</name>
     <message>
+        <source>the project is open read-only, because another program has it open</source>
+        <translation>the project is open read-only, because another program has it open</translation>
+    </message>
+    <message>
         <location filename="../src/tour/maindlgconfig.cpp" line="+302"/>
         <source>Contact Us</source>
         <translation>Contact Us</translation>
@@ -1320,7 +1324,42 @@ Please select a map.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectHold</name>
+    <message>
+        <source>Project in use</source>
+        <translation>Project in use</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>Open read-only</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>on this computer</source>
+        <translation>on this computer</translation>
+    </message>
+    <message>
+        <source>on the computer %1</source>
+        <translation>on the computer %1</translation>
+    </message>
+    <message>
+        <source>The project %1 may be open in another program: its folder holds a lock file that cannot be read, %2. Open the project read-only? You can look at it and keep a copy with Save As, but not save it. If no other program has it open, remove that file and open the project again.</source>
+        <translation>The project %1 may be open in another program: its folder holds a lock file that cannot be read, %2. Open the project read-only? You can look at it and keep a copy with Save As, but not save it. If no other program has it open, remove that file and open the project again.</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another program: process %2 of the user %3 %4 has held it since %5. Open the project read-only? You can look at it and keep a copy with Save As, but not save it; what the other program has not saved yet stays as it is.</source>
+        <translation>The project %1 is open in another program: process %2 of the user %3 %4 has held it since %5. Open the project read-only? You can look at it and keep a copy with Save As, but not save it; what the other program has not saved yet stays as it is.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManger</name>
+    <message>
+        <source>%1 was kept: the project names %2 in its place, which is not on disk.</source>
+        <translation>%1 was kept: the project names %2 in its place, which is not on disk.</translation>
+    </message>
     <message numerus="yes">
         <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
@@ -2191,6 +2230,10 @@ during tour guide.</translation>
 <context>
     <name>UnfinishedReplacements</name>
     <message>
+        <source>%1, which the project names, is not on disk</source>
+        <translation>%1, which the project names, is not on disk</translation>
+    </message>
+    <message>
         <source>the picture of scene %1</source>
         <translation>the picture of scene %1</translation>
     </message>
@@ -2499,6 +2542,10 @@ during tour guide.</translation>
 </context>
 <context>
     <name>WorkerJob</name>
+    <message>
+        <source>the project is open read-only, because another program has it open. Save As keeps your changes in a copy.</source>
+        <translation>the project is open read-only, because another program has it open. Save As keeps your changes in a copy.</translation>
+    </message>
     <message>
         <location filename="../src/model/workerjob.cpp" line="+344"/>
         <source>the folder already holds files; choose a new or empty folder</source>

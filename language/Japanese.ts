@@ -823,6 +823,10 @@ switching into the current scene.</source>
 <context>
     <name>MainDlgConfig</name>
     <message>
+        <source>the project is open read-only, because another program has it open</source>
+        <translation>別のプログラムが開いているため、プロジェクトは読み取り専用で開かれています</translation>
+    </message>
+    <message>
         <location filename="../src/tour/maindlgconfig.cpp" line="+302"/>
         <source>Contact Us</source>
         <translation>お問い合わせ</translation>
@@ -1319,7 +1323,42 @@ Please select a map.</source>
     </message>
 </context>
 <context>
+    <name>ProjectHold</name>
+    <message>
+        <source>Project in use</source>
+        <translation>使用中のプロジェクト</translation>
+    </message>
+    <message>
+        <source>Open read-only</source>
+        <translation>読み取り専用で開く</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>on this computer</source>
+        <translation>このコンピューター上の</translation>
+    </message>
+    <message>
+        <source>on the computer %1</source>
+        <translation>コンピューター %1 上の</translation>
+    </message>
+    <message>
+        <source>The project %1 may be open in another program: its folder holds a lock file that cannot be read, %2. Open the project read-only? You can look at it and keep a copy with Save As, but not save it. If no other program has it open, remove that file and open the project again.</source>
+        <translation>プロジェクト %1 は別のプログラムで開かれている可能性があります。フォルダーに読み取れないロックファイル %2 があります。読み取り専用で開きますか？内容を見て「名前を付けて保存」でコピーを残せますが、保存はできません。ほかのプログラムで開かれていない場合は、そのファイルを削除してからもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>The project %1 is open in another program: process %2 of the user %3 %4 has held it since %5. Open the project read-only? You can look at it and keep a copy with Save As, but not save it; what the other program has not saved yet stays as it is.</source>
+        <translation>プロジェクト %1 は別のプログラムで開かれています。%4ユーザー %3 のプロセス %2 が %5 から使用しています。読み取り専用で開きますか？内容を見て「名前を付けて保存」でコピーを残せますが、保存はできません。別のプログラムがまだ保存していない内容はそのまま残ります。</translation>
+    </message>
+</context>
+<context>
     <name>ProjectManger</name>
+    <message>
+        <source>%1 was kept: the project names %2 in its place, which is not on disk.</source>
+        <translation>%1 は残しました。プロジェクトはその代わりに %2 を指定していますが、ディスク上にありません。</translation>
+    </message>
     <message numerus="yes">
         <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
@@ -2187,6 +2226,10 @@ during tour guide.</source>
 <context>
     <name>UnfinishedReplacements</name>
     <message>
+        <source>%1, which the project names, is not on disk</source>
+        <translation>プロジェクトが指定する %1 がディスク上にありません</translation>
+    </message>
+    <message>
         <source>the picture of scene %1</source>
         <translation>シーン %1 の画像</translation>
     </message>
@@ -2495,6 +2538,10 @@ during tour guide.</source>
 </context>
 <context>
     <name>WorkerJob</name>
+    <message>
+        <source>the project is open read-only, because another program has it open. Save As keeps your changes in a copy.</source>
+        <translation>別のプログラムが開いているため、プロジェクトは読み取り専用で開かれています。「名前を付けて保存」で変更をコピーに残せます。</translation>
+    </message>
     <message>
         <location filename="../src/model/workerjob.cpp" line="+344"/>
         <source>the folder already holds files; choose a new or empty folder</source>

@@ -154,7 +154,8 @@ int ProjectFileReader::countUndefinedHotspotKinds(const Json::Value& root)
     return count;
 }
 
-void ProjectFileReader::install(ProjectManger* project, const Json::Value& root, const QString& path)
+void ProjectFileReader::install(ProjectManger* project, const Json::Value& root, const QString& path,
+                                FolderWork folderWork)
 {
     const QString filePath = QDir::fromNativeSeparators(realPath(path));
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
@@ -209,6 +210,11 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     // A folder is stale only by a list of ids that can be trusted: with a
     // damaged one every folder of a scene it misreads would go.
     const SceneIdCensus census(root);
+    // The work waiting in the folder is the holder's: its swaps wait for its save.
+    if (folderWork == FolderWork::LeaveAlone) {
+        qInfo() << "load: open read-only, nothing of the folder is settled:" << filePath;
+        return;
+    }
     // The swaps a save did not decide go the way the file just read names.
     if (const int settled = UnfinishedReplacements::settle(*project, census.isSound()))
         qInfo() << "load: replacements a save did not decide, settled:" << settled;

@@ -39,7 +39,12 @@ public:
     // tells the user how many went where, and which stayed because the
     // trash did not take them. path is the file the document was read from
     // (its links are resolved: the project lives where the file does).
-    static void install(ProjectManger* project, const Json::Value& root, const QString& path);
+    // folderWork LeaveAlone (a project another program holds, open read-only):
+    // neither the swaps nor the stale folders are settled, nothing of the
+    // folder moves.
+    enum class FolderWork { Settle, LeaveAlone };
+    static void install(ProjectManger* project, const Json::Value& root, const QString& path,
+                        FolderWork folderWork = FolderWork::Settle);
 
     // Moves to the trash the sub-folders of the Scene folder beside
     // projectFile whose names are all digits and name none of the given

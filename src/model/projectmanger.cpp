@@ -130,6 +130,7 @@ void ProjectManger::clearProject()
     m_tgtSceneHps.clear();
     // Queued deletions belong to the project that queued them.
     m_deletePaths.clear();
+    m_readOnly = false;
     // With nothing open there is nothing unsaved; an edit from here on is.
     takeTextAsRead();
 }
@@ -163,6 +164,7 @@ void ProjectManger::load(const QString& path)
     WorkerJob* job = new WorkerJob;
     // Opened through a link, the project still lives where its file does.
     job->m_projectFile = ProjectFileReader::realPath(path);
+    job->m_readOnly = m_readOnly;
     connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::reportToUser);
     connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
     startJob(job, SLOT(onLoadProject()));
@@ -457,13 +459,25 @@ bool ProjectManger::makeRoomFor(const QString& path)
 
 void ProjectManger::deletePendingPaths()
 {
-    removePaths(takePendingDeletePaths(), m_projectDir, usedContentPaths());
+    if (m_readOnly)
+        return;
+    removePaths(takePendingDeletePaths(), m_projectDir, usedContentPaths(), NamedContent::of(*this));
 }
 
-void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths)
+void ProjectManger::removePaths(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths,
+                                const NamedContent& named)
 {
     const ProjectContentDoor door(projectDir, usedPaths);
     for (const QString& path : paths) {
+        // What the saved file names in its place is gone (another program
+        // took it away): what it replaced is all there is of it.
+        QString missing;
+        if (!named.allowsRemoval(path, &missing)) {
+            qWarning() << "save: kept, what the project names in its place is missing:" << path << missing;
+            reportToUserLater(tr("%1 was kept: the project names %2 in its place, which is not on disk.")
+                                  .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(missing)));
+            continue;
+        }
         // What another project file in the folder lists is theirs: it stays,
         // and is not asked about again at every save.
         if (!UnfinishedReplacements::removeAfterSave(path, door))
@@ -925,6 +939,8 @@ ProjectManger::SaveStart ProjectManger::beginSave(quint64 saveTicket, const QStr
     start.expectedStamp = overwriteChanged ? m_changedFileStamp : expectedFileStamp(path);
     if (m_fileStamp.isFor(path))
         start.savedDigest = m_savedText.digest();
+    start.readOnly = m_readOnly;
+    start.named = NamedContent::of(*this);
     return start;
 }
 
@@ -954,9 +970,10 @@ void ProjectManger::recordSaveFailed(quint64 saveTicket, const QString& projectF
     handleSaveFailure(saveTicket, projectFile, path, keptDeletions, cause);
 }
 
-void ProjectManger::removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths)
+void ProjectManger::removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths,
+                                   const NamedContent& named)
 {
-    removePaths(paths, projectDir, usedPaths);
+    removePaths(paths, projectDir, usedPaths, named);
 }
 
 void ProjectManger::recordFileAsRead(const ProjectFileStamp& stamp)
@@ -965,9 +982,10 @@ void ProjectManger::recordFileAsRead(const ProjectFileStamp& stamp)
     takeTextAsRead();
 }
 
-void ProjectManger::openProjectFile(const QString& path)
+void ProjectManger::openProjectFile(const QString& path, Access access)
 {
     clearProject();
+    m_readOnly = access == Access::ReadOnly;
     load(path);
     // The reader tells the old picture names from the new ones by the files present.
     m_imageNaming = ImageNamingUnknown;

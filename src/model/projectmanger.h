@@ -3,6 +3,7 @@
 
 #include "abstractmanger.h"
 #include "modelchange.h"
+#include "namedcontent.h"
 #include "projectfilestamp.h"
 #include "savedtextdigest.h"
 
@@ -306,6 +307,10 @@ public:
         QString projectDir;
         ProjectFileStamp expectedStamp;
         QByteArray savedDigest; // empty when this program never read or wrote path
+        bool readOnly = false;
+        // What the saved file names of each swapped folder's content: a
+        // removal of the content it replaces waits until this is on disk.
+        NamedContent named;
     };
     SaveStart beginSave(quint64 saveTicket, const QString& path, bool overwriteChanged);
     // A save's file has landed (found is the file as written); sigSaveSuccess.
@@ -319,12 +324,18 @@ public:
                           const QStringList& keptDeletions, const QString& cause);
     // What a landed save no longer names goes, through the project's content
     // door; any thread.
-    static void removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths);
+    static void removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths,
+                                const NamedContent& named);
     // The project just installed from its file, as it was read (stamp).
     void recordFileAsRead(const ProjectFileStamp& stamp);
+    // How a project is open: ReadOnly while another program holds it. A
+    // read-only project settles nothing of its folder at the open, and no
+    // save writes or removes anything of it.
+    enum class Access { Writable, ReadOnly };
     // Replaces the open project by the one in path (read on a job thread,
     // sigLoadFinish); its picture naming is settled from its files.
-    void openProjectFile(const QString& path);
+    void openProjectFile(const QString& path, Access access = Access::Writable);
+    bool isReadOnly() const { return m_readOnly; }
     // The folders the file dialogs start in, as the user's settings keep them.
     void useDialogFolders(const QString& imageFolder, const QString& musicFolder, const QString& videoFolder);
     // The user changed a hotspot's title on the scene map, and for a scene
@@ -365,7 +376,8 @@ private:
     // Deletes files and folders through the project's content door: only
     // paths strictly inside projectDir, reached without passing through a
     // link and holding none of usedPaths are touched.
-    static void removePaths(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths);
+    static void removePaths(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths,
+                            const NamedContent& named);
 
     // While a loaded project is installed, nothing but the reader changes the
     // model and scenes only join the ends of their groups' lists with all
@@ -378,6 +390,7 @@ private:
     void collectNewHotspotIds() const;
 
     QString m_videoPath;
+    bool m_readOnly = false;
     bool m_bulkInstall = false;
     mutable QHash<const GroupManger*, int> m_collectedSceneCounts;
     // Groups of m_groups, from the front, whose hotspots are collected.

@@ -56,6 +56,19 @@ QStringList namedInSceneFolder(const ProjectManger& project, int sceneId)
     return {scene->getData()->imageName};
 }
 
+// The files are all there; *missing the first that is not.
+bool isOnDisk(const QStringList& files, QString* missing)
+{
+    for (const QString& file : files) {
+        const QFileInfo entry(file);
+        if (!entry.exists() && !entry.isSymLink()) {
+            *missing = file;
+            return false;
+        }
+    }
+    return true;
+}
+
 StagedReplacement::Verdict verdictFor(const StagedReplacement::SwapRecord& record, bool found, const QString& named,
                                       bool recordsComplete)
 {
@@ -131,7 +144,15 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
     const ProjectContentDoor door(projectDir, project.usedContentPaths());
     int settled = 0;
     const auto settleOne = [&door, &settled](const QString& what, const QString& folder, const QString& work,
-                                             StagedReplacement::Verdict verdict, const QStringList& named) {
+                                             StagedReplacement::Verdict verdict, const QStringList& named,
+                                             const QStringList& namedFiles) {
+        // Completing drops the old content: never while the new one the file names is gone.
+        QString missing;
+        if (verdict == StagedReplacement::Verdict::Complete && !isOnDisk(namedFiles, &missing)) {
+            tellKept(what, folder, work,
+                     tr("%1, which the project names, is not on disk").arg(QDir::toNativeSeparators(missing)));
+            return;
+        }
         QString whyKept;
         if (StagedReplacement::settle(folder, work, verdict, door, named, &whyKept))
             ++settled;
@@ -173,8 +194,12 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
         }
         const SceneManage* scene = project.findScene(id);
         const QString named = scene && scene->getData() ? scene->getData()->imageName : QString();
-        settleOne(what, folder, work, verdictFor(record, scene != nullptr, named, recordsComplete),
-                  namedInSceneFolder(project, id));
+        const QStringList namedHere = namedInSceneFolder(project, id);
+        QStringList namedFiles;
+        for (const QString& name : namedHere)
+            namedFiles << folder + QLatin1Char('/') + name;
+        settleOne(what, folder, work, verdictFor(record, scene != nullptr, named, recordsComplete), namedHere,
+                  namedFiles);
     }
 
     const QString photoRoot = projectDir + QStringLiteral("/Photo");
@@ -195,8 +220,12 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
         }
         AbstractHotspot* hotspot = project.findHotspot(id);
         const QString named = hotspot ? photoContent(hotspot->getPhotoList()) : QString();
+        QStringList namedFiles;
+        const QStringList photos = hotspot ? hotspot->getPhotoList() : QStringList();
+        for (const QString& photo : photos)
+            namedFiles << photoRoot + QLatin1Char('/') + QString::number(id) + QLatin1Char('/') + photo;
         settleOne(what, photoRoot, work, verdictFor(record, hotspot != nullptr, named, recordsComplete),
-                  hotspot ? own : QStringList());
+                  hotspot ? own : QStringList(), namedFiles);
     }
     return settled;
 }

@@ -151,6 +151,8 @@ void WorkerJob::takeOverSaveState()
     m_snapshotDir = start.projectDir;
     m_expectedStamp = start.expectedStamp;
     m_savedDigest = start.savedDigest;
+    m_readOnly = start.readOnly;
+    m_named = std::move(start.named);
     m_prepared = true;
 }
 
@@ -192,8 +194,10 @@ void WorkerJob::onLoadProject()
         // The model is built on its own thread. Posted before sigLoadOver, so
         // receivers of that signal on the GUI thread find it installed.
         const QString path = m_projectFile;
-        auto install = [project, root, path, stamp]() {
-            ProjectFileReader::install(project, *root, path);
+        const ProjectFileReader::FolderWork folderWork =
+            m_readOnly ? ProjectFileReader::FolderWork::LeaveAlone : ProjectFileReader::FolderWork::Settle;
+        auto install = [project, root, path, stamp, folderWork]() {
+            ProjectFileReader::install(project, *root, path, folderWork);
             project->recordFileAsRead(stamp);
         };
         if (QThread::currentThread() == project->thread())
@@ -228,15 +232,21 @@ void WorkerJob::onSaveProject()
     // The text as last read or written, still on disk: there is nothing to write.
     const bool unchanged =
         !m_overwriteChanged && !m_savedDigest.isEmpty() && digest == m_savedDigest && m_expectedStamp.stillOnDisk();
-    const ProjectFileWriter::Outcome outcome =
-        unchanged ? ProjectFileWriter::Outcome::Written
+    // Another program holds the project: its file is theirs to write.
+    const bool refused = m_readOnly && !unchanged;
+    if (refused)
+        cause = tr("the project is open read-only, because another program has it open. Save As keeps your "
+                   "changes in a copy.");
+    const ProjectFileWriter::Outcome outcome = unchanged ? ProjectFileWriter::Outcome::Written
+        : refused ? ProjectFileWriter::Outcome::Failed
                   : ProjectFileWriter::writeOwnFile(m_savePath, text, m_ticket, m_expectedStamp, &found, &cause);
     ProjectManger* project = ProjectManger::instance();
     const Qt::ConnectionType toModel =
         QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
     const quint64 ticket = m_ticket;
     if (outcome == ProjectFileWriter::Outcome::Written) {
-        ProjectManger::removeAfterSave(m_deletions, m_snapshotDir, m_usedPaths);
+        if (!m_readOnly)
+            ProjectManger::removeAfterSave(m_deletions, m_snapshotDir, m_usedPaths, m_named);
         QMetaObject::invokeMethod(project, [project, ticket, found]() {
             project->recordSaveWritten(ticket, found);
         }, toModel);

@@ -1,6 +1,7 @@
 #ifndef WORKERJOB_H
 #define WORKERJOB_H
 
+#include "namedcontent.h"
 #include "projectfilestamp.h"
 #include "zlvfileutils.h"
 
@@ -62,6 +63,10 @@ public:
     // onSaveProject: the user chose to write over the file another program
     // changed (as the last refused save found it). Set before prepareSave.
     bool m_overwriteChanged = false;
+    // The project is open read-only (another program holds it): onLoadProject
+    // settles nothing of its folder, onSaveProject writes and removes nothing.
+    // A save takes it from the project with its snapshot.
+    bool m_readOnly = false;
     QMutex m_mutex;
 
 signals:
@@ -113,6 +118,7 @@ private:
     QString m_saveAsTarget;      // cleaned save-as target folder
     ProjectFileStamp m_expectedStamp; // the file a save may write over
     QByteArray m_savedDigest;         // the file's text as last read or written there
+    NamedContent m_named;             // what the saved file names in swapped folders
     quint64 m_ticket = 0;
 };
 

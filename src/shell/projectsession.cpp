@@ -3,6 +3,7 @@
 #include "configdata.h"
 #include "maindlgconfig.h"
 #include "projectfilereader.h"
+#include "projecthold.h"
 #include "projectmanger.h"
 #include "projectsaverequest.h"
 #include "projectsessionuser.h"
@@ -98,7 +99,8 @@ void ProjectSession::openProject(const QString& chosenPath)
 ProjectSession::OpenCheck ProjectSession::checkOpen(const QString& path, QString* refusal)
 {
     const ProjectManger* project = ProjectManger::instance();
-    if (path == project->m_projectFilePath)
+    // Open read-only, it is opened again once the other program has let it go.
+    if (path == project->m_projectFilePath && !project->isReadOnly())
         return OpenCheck::AlreadyOpen;
     if (!ZLVFileUtils::isFile(path))
         return OpenCheck::Missing;
@@ -113,17 +115,22 @@ ProjectSession::OpenCheck ProjectSession::checkOpen(const QString& path, QString
     return OpenCheck::Openable;
 }
 
-void ProjectSession::loadProject(const QString& path)
+bool ProjectSession::loadProject(const QString& path)
 {
     if (!ZLVFileUtils::isFile(path))
-        return;
+        return false;
+    // A project another program holds is its: opened read-only, if at all.
+    ProjectManger::Access access = ProjectManger::Access::Writable;
+    if (!ProjectHold::takeFor(path, m_user, &access))
+        return false;
     m_toldFileChanged = false;
-    ProjectManger::instance()->openProjectFile(path);
+    ProjectManger::instance()->openProjectFile(path, access);
     const QString forwardPath = QDir::fromNativeSeparators(path);
     if (!forwardPath.isEmpty()) {
         m_config->rememberLastFolder(forwardPath);
         m_config->addRecentProject(forwardPath, recentTimeText());
     }
+    return true;
 }
 
 bool ProjectSession::createProject(const QString& name, const QString& location)
@@ -133,8 +140,10 @@ bool ProjectSession::createProject(const QString& name, const QString& location)
     if (!project->newProject(name, location) || !isProjectFolderComplete(location + QLatin1Char('/') + name)) {
         // Leave no half-made project open.
         project->clearProject();
+        ProjectHold::release();
         return false;
     }
+    ProjectHold::takeNew(project->m_projectFilePath);
     m_toldFileChanged = false;
     m_config->rememberNewProjectLocation(location);
     const QString fileName = ZLVFileUtils::isProjectFile(name) ? name : name + QStringLiteral(".zlv");

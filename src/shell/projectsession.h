@@ -39,7 +39,9 @@ public:
     void openProject(const QString& path);
     // Loads an existing project file into the model and records it as recent.
     // The open project is settled first by the caller (settleBeforeReplace).
-    void loadProject(const QString& path);
+    // A project another program holds is opened read-only when the user
+    // agrees (ProjectHold); false when nothing was opened.
+    bool loadProject(const QString& path);
     // Copies the open project to a new folder while the user waits.
     void saveProjectAs(const QString& path);
     // Saves the open project, tour settings included; a request made while

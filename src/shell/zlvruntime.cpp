@@ -1,6 +1,7 @@
 #include "zlvruntime.h"
 
 #include "configdata.h"
+#include "projecthold.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "zlvmainwidget.h"
@@ -101,6 +102,8 @@ void ZLVRunTime::endOnTermination(int signalNumber)
 
 void ZLVRunTime::onEnd()
 {
+    // The project is closed: another program may have it now.
+    ProjectHold::release();
     // Both windows are inside their own close handling here.
     if (m_startDialog)
         m_startDialog->deleteLater();

@@ -361,7 +361,9 @@ bool ZLVStartDialog::refuseOpening(const QString& path, OpenRoad road)
 
 void ZLVStartDialog::openProjectFile(const QString& path)
 {
-    session().loadProject(path);
+    // A project another program holds, not opened read-only, leaves the user here.
+    if (!session().loadProject(path))
+        return;
     handOver();
 }
 

@@ -405,6 +405,12 @@ bool MainDlgConfig::overwriteChangedConfig()
 bool MainDlgConfig::writeConfig(const ProjectFileStamp& expected)
 {
     const QString path = settingsFilePath();
+    // Another program holds the project: its settings are theirs to write.
+    if (ProjectManger::instance()->isReadOnly()) {
+        m_saveError = tr("the project is open read-only, because another program has it open");
+        qWarning() << "tour settings: not written, the project is open read-only:" << path;
+        return false;
+    }
     const QByteArray bytes = settingsText();
     ProjectFileStamp found;
     const ProjectFileWriter::Outcome outcome = ProjectFileWriter::writeOwnFile(
@@ -434,7 +440,7 @@ int MainDlgConfig::settleSkinSettings()
         // The default menu shows the default logo: the project gets its own
         // copy, leaving a logo the author put there alone.
         ProjectManger* project = ProjectManger::instance();
-        if (project->isProjectOpen() && !QFileInfo::exists(project->m_projectDir + QStringLiteral("/Logo/zlv_logo.png")))
+        if (project->isProjectOpen() && !project->isReadOnly() && !QFileInfo::exists(project->m_projectDir + QStringLiteral("/Logo/zlv_logo.png")))
             copyDefaultLogo();
     }
     const TourSkinState state = m_loaded ? TourSkinState::fromStoredValues(*this) : TourSkinState::pageDefaults();
