@@ -16,18 +16,30 @@
 
 namespace HotspotMedia {
 
-QStringList photoFiles(AbstractHotspot* hotspot)
+QStringList photoPaths(AbstractHotspot* hotspot)
 {
     const QString folder = AbstractHotspot::photoFolderOf(hotspot->getId());
     QStringList paths;
-    for (const QString& name : hotspot->getPhotoList()) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (ZLVFileUtils::isFile(path))
-            paths << path;
-        else
-            qCritical() << QStringLiteral("%1 not exist!").arg(path);
-    }
+    for (const QString& name : hotspot->getPhotoList())
+        paths << folder + QLatin1Char('/') + name;
     return paths;
+}
+
+QStringList filesOnDisk(const QStringList& paths)
+{
+    QStringList files;
+    for (const QString& path : paths) {
+        if (ZLVFileUtils::isFile(path))
+            files << path;
+        else
+            qCritical() << "picture missing:" << path;
+    }
+    return files;
+}
+
+QStringList photoFiles(AbstractHotspot* hotspot)
+{
+    return filesOnDisk(photoPaths(hotspot));
 }
 
 QString clashName(const QString& fileName)

@@ -11,8 +11,14 @@ class AbstractHotspot;
 // Media that hotspots show, copied into the project folder.
 namespace HotspotMedia {
 
-// The hotspot's pictures in its photo folder, in list order; a listed
-// picture whose file is gone is logged and left out.
+// Where each of the hotspot's listed pictures lies in its photo folder, in
+// list order, one path per picture whether or not its file is there: what
+// the picture lists show row by row.
+QStringList photoPaths(AbstractHotspot* hotspot);
+// Of paths, those whose file is there (the others are logged and left
+// out): what a new copy of the pictures can take along.
+QStringList filesOnDisk(const QStringList& paths);
+// The hotspot's pictures whose files are there, in list order.
 QStringList photoFiles(AbstractHotspot* hotspot);
 
 // Replaces the hotspot's pictures with copies of files (in that order).

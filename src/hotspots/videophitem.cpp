@@ -44,8 +44,7 @@ QFrame* newFrame(QWidget* parent, const QString& name, QVBoxLayout** layout)
 } // namespace
 
 VideoPhItem::VideoPhItem(QWidget* parent)
-    : StyledHpItem(HotspotVideoLink, QStringLiteral("videoItem.qss"), QStringLiteral("video_%1.png"),
-                   QStringLiteral("vedio"), parent)
+    : StyledHpItem(HotspotVideoLink, QStringLiteral("videoItem.qss"), QStringLiteral("video_%1.png"), parent)
 {
     setCaption(tr("Video Hotspot"));
     addPlainStyleHandlers();
