@@ -52,8 +52,17 @@ QString clashName(const QString& fileName)
 
 namespace {
 
+// Targets of copies still running (GUI thread only).
+QSet<QString>& claimedPaths()
+{
+    static QSet<QString> claimed;
+    return claimed;
+}
+
 bool isThere(const QString& path)
 {
+    if (claimedPaths().contains(QDir::cleanPath(path)))
+        return true;
     const QFileInfo info(path);
     return info.exists() || info.isSymLink(); // a link leading nowhere is someone's too
 }
@@ -83,6 +92,19 @@ QString freePathInProject(const QString& folder, const QString& fileName, QStrin
         return QString();
     }
     return path;
+}
+
+QString claimFreePathInProject(const QString& folder, const QString& fileName, QString* error)
+{
+    const QString path = freePathInProject(folder, fileName, error);
+    if (!path.isEmpty())
+        claimedPaths().insert(QDir::cleanPath(path));
+    return path;
+}
+
+void releaseClaim(const QString& path)
+{
+    claimedPaths().remove(QDir::cleanPath(path));
 }
 
 bool liesIn(const QString& path, const QString& folder)

@@ -40,6 +40,7 @@
 #include <QWheelEvent>
 #include <QScopedPointer>
 #include <QSet>
+#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -658,6 +659,56 @@ private slots:
         videoItem->selectLocalVideo();
         QVERIFY(ended.wait(zlvtest::kEventWaitMs));
         QVERIFY(QRegularExpression(QStringLiteral("/my film_\\d{17}\\.mp4$")).match(LocalVideoCode::pathIn(video->getData()->code)).hasMatch());
+    }
+
+    // Two local videos of one name chosen for two hotspots, the second
+    // while the first is still being copied: each hotspot names a file of
+    // its own holding its own video, as two pictures of one name do.
+    void videosOfOneNameCopiedAtOnceKeepTheirOwnFiles_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("one name from two folders") << "one/intro.mp4" << "two/intro.mp4";
+        QTest::newRow("camera names") << "card A/GOPR0001.MP4" << "card B/GOPR0001.MP4";
+        QTest::newRow("signs and spaces") << "x/Room #1 & more.mp4" << "y/Room #1 & more.mp4";
+    }
+
+    void videosOfOneNameCopiedAtOnceKeepTheirOwnFiles()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QStringList films{source(first), source(second)};
+        QVERIFY(writeFile(films.at(0), QByteArray(24 * 1048576, 'a')));
+        QVERIFY(writeFile(films.at(1), QByteArray(1048576 + 7, 'b')));
+        QList<VedioLinkHotspot*> videos;
+        QList<QSharedPointer<HotspotItemWidget>> items;
+        QList<QSharedPointer<QSignalSpy>> ended;
+        ScriptedChooser chooser;
+        for (const QString& film : films) {
+            auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+            video->editData()->localVideo = true;
+            videos << video;
+            items << QSharedPointer<HotspotItemWidget>(unfoldedItem(video));
+            auto* videoItem = qobject_cast<VideoPhItem*>(items.last().data());
+            ended << QSharedPointer<QSignalSpy>(new QSignalSpy(videoItem, &VideoPhItem::sigCopyEnded));
+            chooser.answers << QStringList(film);
+        }
+        const QString videoFolder = m_dir.path() + QStringLiteral("/tour/Video");
+        const int before = filesIn(videoFolder).size();
+        // Both are chosen before either copy can have ended.
+        for (const auto& item : qAsConst(items))
+            qobject_cast<VideoPhItem*>(item.data())->selectLocalVideo();
+        for (const auto& spy : qAsConst(ended)) {
+            QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 1, zlvtest::kEventWaitMs);
+            QCOMPARE(spy->first().first().toBool(), true);
+        }
+        const QString one = LocalVideoCode::pathIn(videos.at(0)->getData()->code);
+        const QString two = LocalVideoCode::pathIn(videos.at(1)->getData()->code);
+        QVERIFY2(one != two, qPrintable(one));
+        QCOMPARE(QFileInfo(one).fileName(), QFileInfo(first).fileName());
+        QCOMPARE(bytesOf(one), bytesOf(films.at(0)));
+        QCOMPARE(bytesOf(two), bytesOf(films.at(1)));
+        QCOMPARE(filesIn(videoFolder).size(), before + 2);
     }
 
     void failedVideoCopyIsUndone()
