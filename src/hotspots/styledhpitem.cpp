@@ -6,7 +6,6 @@
 #include "hotspotkinds.h"
 #include "projectfolders.h"
 #include "stylegrid.h"
-#include "zlvfileutils.h"
 
 #include <QCheckBox>
 #include <QFrame>
