@@ -1047,6 +1047,14 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>ModelListWidget</name>
+    <message>
+        <location filename="../src/hotspots/modellistwidget.cpp" line="+32"/>
+        <source>This picture cannot be shown</source>
+        <translation>无法显示此图片</translation>
+    </message>
+</context>
+<context>
     <name>PhotoHpItem</name>
     <message>
         <location filename="../src/hotspots/photohpitem.cpp" line="+16"/>

@@ -1049,6 +1049,14 @@ switching into the current scene.</translation>
     </message>
 </context>
 <context>
+    <name>ModelListWidget</name>
+    <message>
+        <location filename="../src/hotspots/modellistwidget.cpp" line="+32"/>
+        <source>This picture cannot be shown</source>
+        <translation>This picture cannot be shown</translation>
+    </message>
+</context>
+<context>
     <name>PhotoHpItem</name>
     <message>
         <location filename="../src/hotspots/photohpitem.cpp" line="+16"/>

@@ -1048,6 +1048,14 @@ switching into the current scene.</source>
     </message>
 </context>
 <context>
+    <name>ModelListWidget</name>
+    <message>
+        <location filename="../src/hotspots/modellistwidget.cpp" line="+32"/>
+        <source>This picture cannot be shown</source>
+        <translation>この画像は表示できません</translation>
+    </message>
+</context>
+<context>
     <name>PhotoHpItem</name>
     <message>
         <location filename="../src/hotspots/photohpitem.cpp" line="+16"/>

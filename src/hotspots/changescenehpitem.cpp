@@ -280,14 +280,16 @@ void ChangeSceneHpItem::refreshCustomIcon()
 {
     if (!m_hotspot || !m_hotspot->getHotspotData()->customIcon)
         return;
+    // Only a hotspot that shows a custom icon links to it: a built-in
+    // style picked later let go of it.
     IconCustomData* icon = m_hotspot->getHotspotData()->customIcon;
     const int state = customIconStates.value(icon, 0);
-    if (state == 2) {
+    if (state == 2 && m_hotspot->getHotspotData()->style == -1) {
         showIconPicture(ProjectFolders::hotPointFile(icon->pic));
         emit sigStyleChange(hotspotId(), -1);
     } else if (state == 3) {
         emit sigStyleChange(hotspotId(), 1);
-        showIconPicture(QStringLiteral("skin/image/HotspotStyleImage/Static/Normal/change_1_1.png"));
+        showStyleIcon(1);
         TrunsSceneHotspot::saveDefaultStyle(1);
     }
 }

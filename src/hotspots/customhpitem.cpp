@@ -17,7 +17,7 @@ CustomHpItem::CustomHpItem(QWidget* parent)
 
 CustomHpItem::CustomHpItem(const Kind& kind, QWidget* parent)
     : StyledHpItem(kind.type, QStringLiteral("customItem.qss"),
-                   AbstractHotspot::kindIconBase(kind.type) + QStringLiteral("_%1.png"), QStringLiteral("zdy"), parent),
+                   AbstractHotspot::kindIconBase(kind.type) + QStringLiteral("_%1.png"), parent),
       m_kind(kind)
 {
     if (kind.tenStyles)

@@ -111,7 +111,7 @@ void HotspotItemWidget::bindHotspot(AbstractHotspot* hotspot)
 {
     setHotspot(hotspot);
     if (hotspot)
-        m_lbIcon->setPixmap(hotspot->getStylePixmap(hotspot->getHotspotData()->style));
+        showStyleIcon(hotspot->getHotspotData()->style);
 }
 
 void HotspotItemWidget::initUi(AbstractHotspot* hotspot)
@@ -156,6 +156,12 @@ void HotspotItemWidget::showIconPicture(const QString& path)
 void HotspotItemWidget::showPlainIcon(const QString& path)
 {
     m_lbIcon->setPixmap(QPixmap(path));
+}
+
+void HotspotItemWidget::showStyleIcon(int style)
+{
+    if (m_hotspot)
+        m_lbIcon->setPixmap(m_hotspot->getStylePixmap(style));
 }
 
 QLabel* HotspotItemWidget::captionLabel() const

@@ -37,6 +37,8 @@ public:
 
     bool isReady() const { return m_ready; }
     QLabel* captionLabel() const;
+    // The header's picture of how the hotspot looks.
+    QLabel* iconLabel() const { return m_lbIcon; }
     QFrame* header() const { return m_frameTitle; }
 
     // The row's height when unfolded.
@@ -74,6 +76,8 @@ protected:
     // lbIcon := the picture scaled to the label.
     void showIconPicture(const QString& path);
     void showPlainIcon(const QString& path);
+    // lbIcon := the kind's own picture of a built-in style.
+    void showStyleIcon(int style);
     void setDetail(const QString& text);
     void requestDeletion(const QStringList& mediaToDelete);
     // Replaces the hotspot's pictures with copies of files; a failure is

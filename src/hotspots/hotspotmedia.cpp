@@ -16,18 +16,30 @@
 
 namespace HotspotMedia {
 
-QStringList photoFiles(AbstractHotspot* hotspot)
+QStringList photoPaths(AbstractHotspot* hotspot)
 {
     const QString folder = AbstractHotspot::photoFolderOf(hotspot->getId());
     QStringList paths;
-    for (const QString& name : hotspot->getPhotoList()) {
-        const QString path = folder + QLatin1Char('/') + name;
-        if (ZLVFileUtils::isFile(path))
-            paths << path;
-        else
-            qCritical() << QStringLiteral("%1 not exist!").arg(path);
-    }
+    for (const QString& name : hotspot->getPhotoList())
+        paths << folder + QLatin1Char('/') + name;
     return paths;
+}
+
+QStringList filesOnDisk(const QStringList& paths)
+{
+    QStringList files;
+    for (const QString& path : paths) {
+        if (ZLVFileUtils::isFile(path))
+            files << path;
+        else
+            qCritical() << "picture missing:" << path;
+    }
+    return files;
+}
+
+QStringList photoFiles(AbstractHotspot* hotspot)
+{
+    return filesOnDisk(photoPaths(hotspot));
 }
 
 QString clashName(const QString& fileName)
@@ -40,8 +52,17 @@ QString clashName(const QString& fileName)
 
 namespace {
 
+// Targets of copies still running (GUI thread only).
+QSet<QString>& claimedPaths()
+{
+    static QSet<QString> claimed;
+    return claimed;
+}
+
 bool isThere(const QString& path)
 {
+    if (claimedPaths().contains(QDir::cleanPath(path)))
+        return true;
     const QFileInfo info(path);
     return info.exists() || info.isSymLink(); // a link leading nowhere is someone's too
 }
@@ -71,6 +92,19 @@ QString freePathInProject(const QString& folder, const QString& fileName, QStrin
         return QString();
     }
     return path;
+}
+
+QString claimFreePathInProject(const QString& folder, const QString& fileName, QString* error)
+{
+    const QString path = freePathInProject(folder, fileName, error);
+    if (!path.isEmpty())
+        claimedPaths().insert(QDir::cleanPath(path));
+    return path;
+}
+
+void releaseClaim(const QString& path)
+{
+    claimedPaths().remove(QDir::cleanPath(path));
 }
 
 bool liesIn(const QString& path, const QString& folder)

@@ -11,8 +11,14 @@ class AbstractHotspot;
 // Media that hotspots show, copied into the project folder.
 namespace HotspotMedia {
 
-// The hotspot's pictures in its photo folder, in list order; a listed
-// picture whose file is gone is logged and left out.
+// Where each of the hotspot's listed pictures lies in its photo folder, in
+// list order, one path per picture whether or not its file is there: what
+// the picture lists show row by row.
+QStringList photoPaths(AbstractHotspot* hotspot);
+// Of paths, those whose file is there (the others are logged and left
+// out): what a new copy of the pictures can take along.
+QStringList filesOnDisk(const QStringList& paths);
+// The hotspot's pictures whose files are there, in list order.
 QStringList photoFiles(AbstractHotspot* hotspot);
 
 // Replaces the hotspot's pictures with copies of files (in that order).
@@ -25,8 +31,9 @@ QStringList photoFiles(AbstractHotspot* hotspot);
 // nothing to do, true.
 [[nodiscard]] bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* error = nullptr);
 
-// The name a copy of fileName takes in folder: its own, or when taken
-// "<base>_<yyyyMMddhhmmsszzz>.<suffix>" (base up to the first dot).
+// The name a copy of fileName takes in folder: its own, or when taken (on
+// disk, or claimed by a copy still running) "<base>_<yyyyMMddhhmmsszzz>.<suffix>"
+// (base up to the first dot).
 QString freeName(const QString& folder, const QString& fileName);
 QString clashName(const QString& fileName);
 
@@ -35,6 +42,14 @@ QString clashName(const QString& fileName);
 // with the cause in error, when the folder lies behind a link or outside
 // the project: the files there may be the user's.
 QString freePathInProject(const QString& folder, const QString& fileName, QString* error = nullptr);
+
+// A copy that lands later (on a thread of its own) holds its target's name
+// from the moment it is chosen until it has ended, so that a second copy of
+// the same name started meanwhile takes a name of its own rather than the
+// same file. freePathInProject, claimed; empty as there.
+QString claimFreePathInProject(const QString& folder, const QString& fileName, QString* error = nullptr);
+// The copy to path ended, landed or not: its name is no longer held.
+void releaseClaim(const QString& path);
 
 // True when path's folder is folder (as text).
 bool liesIn(const QString& path, const QString& folder);

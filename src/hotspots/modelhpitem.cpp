@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 
 ModelHpItem::ModelHpItem(QWidget* parent)
-    : StyledHpItem(HotspotModelShow, QStringLiteral("modelItem.qss"), QStringLiteral("model_%1.png"),
-                   QStringLiteral("model"), parent)
+    : StyledHpItem(HotspotModelShow, QStringLiteral("modelItem.qss"), QStringLiteral("model_%1.png"), parent)
 {
     setCaption(tr("Object Model Hotspot"));
     addPlainStyleHandlers();
@@ -57,7 +56,7 @@ void ModelHpItem::fillForm()
     addIndicatorBox();
 
     m_leTishi->setText(titleOrDefault(tr("Show object model")));
-    m_list->addPhotoFiles(HotspotMedia::photoFiles(hotspot()));
+    m_list->addPhotoFiles(HotspotMedia::photoPaths(hotspot()));
     if (!hotspot()->getPhotoList().isEmpty())
         m_frameSelect->hide();
     fillIconRowAndIndicator();
@@ -70,6 +69,8 @@ void ModelHpItem::choosePictures()
     const QStringList files = askForPictures();
     if (files.isEmpty() || !savePictures(files))
         return;
-    m_list->addPhotoFiles(files);
+    // The rows show what the hotspot keeps, under the names it keeps them by.
+    m_list->clear();
+    m_list->addPhotoFiles(HotspotMedia::photoPaths(hotspot()));
     m_frameSelect->hide();
 }

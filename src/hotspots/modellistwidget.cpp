@@ -30,6 +30,11 @@ QPixmap ModelListWidget::thumbnail(const QString& path)
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
+QString ModelListWidget::unreadableText()
+{
+    return tr("This picture cannot be shown");
+}
+
 void ModelListWidget::addPhotoRow(const QPixmap& pixmap, const QString& name)
 {
     auto* row = new ModelPhotoItem(pixmap, name, this);
@@ -40,9 +45,7 @@ void ModelListWidget::addPhotoRow(const QPixmap& pixmap, const QString& name)
 
 void ModelListWidget::addPhotoFile(const QString& path)
 {
-    const QPixmap pixmap = thumbnail(path);
-    if (!pixmap.isNull())
-        addPhotoRow(pixmap, QFileInfo(path).fileName());
+    addPhotoRow(thumbnail(path), QFileInfo(path).fileName());
 }
 
 void ModelListWidget::addPhotoFiles(const QStringList& paths)
@@ -53,7 +56,12 @@ void ModelListWidget::addPhotoFiles(const QStringList& paths)
 
 void ModelListWidget::addPictureRow(const QPixmap& pixmap)
 {
-    auto* row = new PhotoItem(pixmap, this);
+    addPictureRow(pixmap, QString());
+}
+
+void ModelListWidget::addPictureRow(const QPixmap& pixmap, const QString& name)
+{
+    auto* row = new PhotoItem(pixmap, this, name);
     addItem(row);
     row->setSizeHint(QSize(100, 60));
     setItemWidget(row, row);
@@ -61,9 +69,7 @@ void ModelListWidget::addPictureRow(const QPixmap& pixmap)
 
 void ModelListWidget::addPictureFile(const QString& path)
 {
-    const QPixmap pixmap = thumbnail(path);
-    if (!pixmap.isNull())
-        addPictureRow(pixmap);
+    addPictureRow(thumbnail(path), QFileInfo(path).fileName());
 }
 
 void ModelListWidget::addPictureFiles(const QStringList& paths)
@@ -81,6 +87,29 @@ void ModelListWidget::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+namespace {
+
+// The thumbnail, or the words that it cannot be shown (object name
+// "lbUnreadable").
+QLabel* pictureLabel(const QPixmap& pixmap, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    if (pixmap.isNull()) {
+        label->setObjectName(QStringLiteral("lbUnreadable"));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedSize(100, 60);
+        label->setText(ModelListWidget::unreadableText());
+    } else {
+        label->setObjectName(name);
+        label->setPixmap(pixmap);
+    }
+    return label;
+}
+
+} // namespace
+
 ModelPhotoItem::ModelPhotoItem(const QPixmap& pixmap, const QString& name, QWidget* parent)
     : QWidget(parent)
 {
@@ -88,9 +117,7 @@ ModelPhotoItem::ModelPhotoItem(const QPixmap& pixmap, const QString& name, QWidg
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(5);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* lbPhoto = new QLabel(this);
-    lbPhoto->setObjectName(QStringLiteral("lbPhoto"));
-    lbPhoto->setPixmap(pixmap);
+    QLabel* lbPhoto = pictureLabel(pixmap, QStringLiteral("lbPhoto"), this);
     auto* lbName = new QLabel(name, this);
     lbName->setObjectName(QStringLiteral("lbName"));
     lbName->setTextFormat(Qt::PlainText);
@@ -100,15 +127,14 @@ ModelPhotoItem::ModelPhotoItem(const QPixmap& pixmap, const QString& name, QWidg
     layout->addWidget(lbName);
 }
 
-PhotoItem::PhotoItem(const QPixmap& pixmap, QWidget* parent)
+PhotoItem::PhotoItem(const QPixmap& pixmap, QWidget* parent, const QString& name)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PhotoItem"));
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("label"));
-    label->setPixmap(pixmap);
-    layout->addWidget(label);
+    layout->addWidget(pictureLabel(pixmap, QStringLiteral("label"), this));
+    if (pixmap.isNull())
+        QWidget::setToolTip(name);
 }

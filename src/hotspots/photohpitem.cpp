@@ -10,8 +10,7 @@
 #include <QVBoxLayout>
 
 PhotoHpItem::PhotoHpItem(QWidget* parent)
-    : StyledHpItem(HotspotAlbumPhoto, QStringLiteral("photoItem.qss"), QStringLiteral("photo_%1.png"),
-                   QStringLiteral("pic"), parent)
+    : StyledHpItem(HotspotAlbumPhoto, QStringLiteral("photoItem.qss"), QStringLiteral("photo_%1.png"), parent)
 {
     setCaption(tr("Image/Album Hotspot"));
 }
@@ -47,31 +46,30 @@ void PhotoHpItem::fillForm()
     addIndicatorBox();
 
     m_leTishi->setText(titleOrDefault(tr("Show detail image")));
-    const QStringList existing = HotspotMedia::photoFiles(hotspot());
-    if (hotspot()->getPhotoList().size() == 1) {
-        showPictures(existing);
-    } else {
-        for (const QString& path : qAsConst(existing))
-            m_list->addPictureFile(path);
-        m_list->setVisible(!existing.isEmpty());
-    }
+    showPictures(HotspotMedia::photoPaths(hotspot()));
     fillIconRowAndIndicator();
 
     connect(pbAddPixmap, &QPushButton::clicked, this, &PhotoHpItem::choosePictures);
 }
 
+// One picture large, several as a list with a row for each (one that
+// cannot be decoded says so in its place); none, nothing.
 void PhotoHpItem::showPictures(const QStringList& paths)
 {
     m_list->clear();
     if (paths.size() == 1) {
         const QPixmap picture(paths.first());
-        m_lbPhoto->setPixmap(picture.isNull() ? picture
-                                              : picture.scaled(392, 159, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (picture.isNull()) {
+            m_lbPhoto->setPixmap(QPixmap());
+            m_lbPhoto->setText(ModelListWidget::unreadableText());
+        } else {
+            m_lbPhoto->setPixmap(picture.scaled(392, 159, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
         m_list->hide();
         m_lbPhoto->show();
     } else {
         m_lbPhoto->hide();
-        m_list->show();
+        m_list->setVisible(!paths.isEmpty());
         m_list->addPictureFiles(paths);
     }
 }
@@ -80,5 +78,5 @@ void PhotoHpItem::choosePictures()
 {
     const QStringList files = askForPictures();
     if (!files.isEmpty() && savePictures(files))
-        showPictures(HotspotMedia::photoFiles(hotspot()));
+        showPictures(HotspotMedia::photoPaths(hotspot()));
 }

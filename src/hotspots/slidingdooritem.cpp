@@ -77,11 +77,11 @@ void SlidingDoorItem::fillForm()
     });
 }
 
-// The list shows the pictures the hotspot has now; the add button stays, so
-// that pictures can be added at any time.
+// The list shows the pictures the hotspot has now, row n for picture n; the
+// add button stays, so that pictures can be added at any time.
 void SlidingDoorItem::showPictures()
 {
-    const QStringList files = HotspotMedia::photoFiles(hotspot());
+    const QStringList files = HotspotMedia::photoPaths(hotspot());
     m_list->clear();
     m_list->addPictureFiles(files);
     m_lbPixmap->setVisible(files.isEmpty());
@@ -114,9 +114,11 @@ void SlidingDoorItem::choosePictures()
     storePictures(isPictureMap() ? chosen : HotspotMedia::photoFiles(hotspot()) + chosen);
 }
 
+// The rows stand for the hotspot's pictures one to one, those that cannot
+// be shown included: the row picks the picture by its place in the list.
 void SlidingDoorItem::replaceSelectedPicture()
 {
-    QStringList files = HotspotMedia::photoFiles(hotspot());
+    QStringList files = HotspotMedia::photoPaths(hotspot());
     const int row = m_list->currentRow();
     if (row < 0 || row >= files.size())
         return;
@@ -124,15 +126,15 @@ void SlidingDoorItem::replaceSelectedPicture()
     if (chosen.isEmpty())
         return;
     files[row] = chosen.first();
-    storePictures(files);
+    storePictures(HotspotMedia::filesOnDisk(files));
 }
 
 void SlidingDoorItem::removeSelectedPicture()
 {
-    QStringList files = HotspotMedia::photoFiles(hotspot());
+    QStringList files = HotspotMedia::photoPaths(hotspot());
     const int row = m_list->currentRow();
     if (row < 0 || row >= files.size())
         return;
     files.removeAt(row);
-    storePictures(files);
+    storePictures(HotspotMedia::filesOnDisk(files));
 }

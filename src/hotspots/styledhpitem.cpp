@@ -6,7 +6,6 @@
 #include "hotspotkinds.h"
 #include "projectfolders.h"
 #include "stylegrid.h"
-#include "zlvfileutils.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,9 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-StyledHpItem::StyledHpItem(int type, const QString& qssName, const QString& kindPattern,
-                           const QString& fallbackPrefix, QWidget* parent)
-    : HotspotItemWidget(type, qssName, parent), m_kindPattern(kindPattern), m_fallbackPrefix(fallbackPrefix)
+StyledHpItem::StyledHpItem(int type, const QString& qssName, const QString& kindPattern, QWidget* parent)
+    : HotspotItemWidget(type, qssName, parent), m_kindPattern(kindPattern)
 {
 }
 
@@ -89,9 +87,7 @@ void StyledHpItem::addPlainStyleHandlers()
 void StyledHpItem::selectStyle(int n)
 {
     emit sigStyleChange(hotspotId(), n);
-    // The kind's header pictures of the plain styles: hotManger/<prefix>0<n>_nomal.png
-    const QString picture = QStringLiteral("hotManger/%10%2_nomal").arg(m_fallbackPrefix).arg(n);
-    showPlainIcon(ZLVFileUtils::getSkinImagePath() + picture + QStringLiteral(".png"));
+    showStyleIcon(n);
     HotspotKinds::saveDefaultStyle(hotspotType(), n);
 }
 
@@ -125,11 +121,13 @@ void StyledHpItem::refreshCustomIcon()
         m_iconRow->rebuild();
     if (!hotspot())
         return;
+    // Only a hotspot that shows a custom icon links to it: a built-in
+    // style picked later let go of it.
     IconCustomData* icon = hotspot()->getHotspotData()->customIcon;
     if (!icon)
         return;
     const int state = customIconStates.value(icon, 0);
-    if (state == 2) {
+    if (state == 2 && hotspot()->getHotspotData()->style == -1) {
         showIconPicture(ProjectFolders::hotPointFile(icon->pic));
         emit sigStyleChange(hotspotId(), -1);
     } else if (state == 3) {

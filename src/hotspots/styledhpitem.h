@@ -17,10 +17,7 @@ class StyledHpItem : public HotspotItemWidget
 
 public:
     // kindPattern: the kind's style picture pattern ("photo_%1.png").
-    // fallbackPrefix names the header pictures of
-    // plain styles ("pic" for "hotManger/pic0%1_nomal.png").
-    StyledHpItem(int type, const QString& qssName, const QString& kindPattern, const QString& fallbackPrefix,
-                 QWidget* parent);
+    StyledHpItem(int type, const QString& qssName, const QString& kindPattern, QWidget* parent);
 
     void refreshCustomIcon() override;
     // The kind's height, or more when the form needs more (a long
@@ -54,7 +51,6 @@ private:
     void applyCustomIcon(IconCustomData* icon);
 
     QString m_kindPattern;
-    QString m_fallbackPrefix;
     StyleGrid* m_grid = nullptr;
     CustomIconRow* m_iconRow = nullptr;
     QCheckBox* m_checkBoxShowLine = nullptr;

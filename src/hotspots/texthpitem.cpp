@@ -11,8 +11,7 @@
 #include <QVBoxLayout>
 
 TextPhItem::TextPhItem(QWidget* parent)
-    : StyledHpItem(HotspotTextExplain, QStringLiteral("textItem.qss"), QStringLiteral("text_%1.png"),
-                   QStringLiteral("word"), parent)
+    : StyledHpItem(HotspotTextExplain, QStringLiteral("textItem.qss"), QStringLiteral("text_%1.png"), parent)
 {
     setCaption(tr("Text Hotspot"));
     addPlainStyleHandlers();

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -44,8 +45,7 @@ QFrame* newFrame(QWidget* parent, const QString& name, QVBoxLayout** layout)
 } // namespace
 
 VideoPhItem::VideoPhItem(QWidget* parent)
-    : StyledHpItem(HotspotVideoLink, QStringLiteral("videoItem.qss"), QStringLiteral("video_%1.png"),
-                   QStringLiteral("vedio"), parent)
+    : StyledHpItem(HotspotVideoLink, QStringLiteral("videoItem.qss"), QStringLiteral("video_%1.png"), parent)
 {
     setCaption(tr("Video Hotspot"));
     addPlainStyleHandlers();
@@ -237,7 +237,7 @@ void VideoPhItem::selectLocalVideo()
         return;
     }
     QString refusal;
-    const QString target = HotspotMedia::freePathInProject(folder, QFileInfo(chosen).fileName(), &refusal);
+    const QString target = HotspotMedia::claimFreePathInProject(folder, QFileInfo(chosen).fileName(), &refusal);
     if (target.isEmpty()) {
         auto* box = new CommonalityMessageDlg(tr("waring"), tr("The video could not be copied: %1").arg(refusal),
                                               tr("sure"), this);
@@ -279,6 +279,8 @@ void VideoPhItem::startCopy(const QString& source, const QString& target, const 
     });
     connect(thread, &QThread::finished, this,
             [this, target, error, previousCode] { copyEnded(target, *error, previousCode); });
+    // The name is held until the copy ends, whether or not the item lives.
+    connect(thread, &QThread::finished, QCoreApplication::instance(), [target] { HotspotMedia::releaseClaim(target); });
     thread->start();
 }
 

@@ -581,6 +581,10 @@ void AbstractHotspot::chooseIconStyle(int style)
     AbstractHotspotData* d = m_data;
     const bool dynamic = style == -1 && d->customIcon ? d->customIcon->dynamic : isDynamicStyle(d->type, style);
     setStyle(style);
+    // A built-in style lets go of the custom icon: its later edits and its
+    // deletion are no longer this hotspot's.
+    if (style != -1)
+        d->customIcon = nullptr;
     d->dynamic = dynamic;
     d->area = false;
     ProjectManger::instance()->announce(ModelChange::ofHotspot(d->sceneId, d->id, QStringLiteral("style")));

@@ -144,8 +144,8 @@ public:
 
     // The scene editor's choice of the hotspot's icon.
     // The icon style the user picked: a custom icon (-1) brings its own
-    // dynamic flag, a numbered style's follows from its number, and a drawn
-    // area gives way to the icon.
+    // dynamic flag, a numbered style's follows from its number and drops
+    // the link to a custom icon, and a drawn area gives way to the icon.
     void chooseIconStyle(int style);
 
 protected:

@@ -9,6 +9,7 @@
 #include "customhotspot.h"
 #include "customiconrow.h"
 #include "groupmanger.h"
+#include "hotspotcreator.h"
 #include "hpinscenewidget.h"
 #include "iconcustomdlg.h"
 #include "iconcustomtreeitemwidget.h"
@@ -74,6 +75,25 @@ void whenDialogOpens(const std::function<void(IconCustomDlg*)>& work, bool accep
         else
             QTest::keyClick(dialog, Qt::Key_Escape);
     });
+}
+
+// A hotspot of the kind on scene, made as the editor makes a new one; a
+// scene switch goes to target.
+AbstractHotspot* addHotspotOfKind(int type, SceneManage* scene, SceneManage* target)
+{
+    AbstractHotspot* hotspot = type == HotspotTurnScene
+        ? HotspotCreator::createSceneSwitch(scene->getSceneId(), target->getSceneId())
+        : HotspotCreator::create(type, scene->getSceneId());
+    if (hotspot)
+        addToScene(scene, hotspot);
+    return hotspot;
+}
+
+QImage headerImage(QListWidget* list, int row)
+{
+    auto* item = dynamic_cast<HotspotItemWidget*>(list->item(row));
+    const QPixmap* shown = item ? item->iconLabel()->pixmap() : nullptr;
+    return shown ? shown->toImage() : QImage();
 }
 
 } // namespace
@@ -445,6 +465,138 @@ private slots:
         QCOMPARE(styles.count(), 0);
         delete icon;
         delete linkIcon;
+    }
+
+    // A row whose hotspot showed a deleted icon shows the kind's own icon
+    // of style 1 in its header, folded or unfolded, as a new row would.
+    void deletedIconLeavesTheKindsOwnIconInTheHeader_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("unfolded");
+        const QList<QByteArray> names{"scene switch", "album", "text", "video", "object model",
+                                      "custom link", "street view", "web page", "pdf"};
+        for (int type = HotspotTurnScene; type <= HotspotPdf; ++type) {
+            QTest::newRow(names.at(type) + " folded") << type << false;
+            QTest::newRow(names.at(type) + " unfolded") << type << true;
+        }
+    }
+
+    void deletedIconLeavesTheKindsOwnIconInTheHeader()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, unfolded);
+        const int category = AbstractHotspot::kindGroup(type);
+        IconCustomData* icon = addIcon(category, QStringLiteral("changeScene_1_normal.png"));
+        SceneManage* target = scenelistfixture::addScene(QStringLiteral("Garden"), 1);
+        AbstractHotspot* hotspot = addHotspotOfKind(type, m_scene, target);
+        QVERIFY(hotspot);
+        hotspot->useCustomIcon(icon);
+        hotspot->chooseIconStyle(-1);
+        HPInSceneWidget panel;
+        panel.sceneId = m_scene->getSceneId();
+        panel.show();
+        panel.reloadList();
+        QCOMPARE(panel.list()->count(), 1);
+        if (unfolded)
+            panel.selectHotspot(hotspot->getId());
+        QVERIFY(!headerImage(panel.list(), 0).isNull());
+
+        QWidget parent;
+        IconCustomDlg* dialog = IconCustomDlg::instance(category, &parent);
+        auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+            dialog->tree()->itemWidget(dialog->categoryItem(category)->child(0), 0));
+        QVERIFY(row);
+        row->on_pbDelete_clicked();
+        panel.onCustomIconsChanged(dialog->changedFlags());
+
+        QCOMPARE(hotspot->getHotspotData()->style, 1);
+        const QImage kindsOwn = hotspot->getStylePixmap(1).toImage();
+        QVERIFY(!kindsOwn.isNull());
+        QCOMPARE(headerImage(panel.list(), 0), kindsOwn);
+        delete icon;
+    }
+
+    // A hotspot that moved from a custom icon to a built-in style has
+    // nothing more to do with that icon: its later edits and its deletion
+    // leave the hotspot, its row and the page alone.
+    void iconLeftForABuiltInStyleNoLongerChangesTheHotspot_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"picture", "dynamic", "deleted"}) {
+            QTest::newRow(qPrintable(QStringLiteral("video, %1").arg(QLatin1String(change))))
+                << int(HotspotVideoLink) << QString::fromLatin1(change);
+            QTest::newRow(qPrintable(QStringLiteral("web page, %1").arg(QLatin1String(change))))
+                << int(HotspotWeb) << QString::fromLatin1(change);
+            QTest::newRow(qPrintable(QStringLiteral("scene switch, %1").arg(QLatin1String(change))))
+                << int(HotspotTurnScene) << QString::fromLatin1(change);
+        }
+    }
+
+    void iconLeftForABuiltInStyleNoLongerChangesTheHotspot()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, change);
+        const int category = AbstractHotspot::kindGroup(type);
+        IconCustomData* icon = addIcon(category, QStringLiteral("changeScene_1_normal.png"));
+        SceneManage* target = scenelistfixture::addScene(QStringLiteral("Garden"), 1);
+        AbstractHotspot* hotspot = addHotspotOfKind(type, m_scene, target);
+        QVERIFY(hotspot);
+        hotspot->useCustomIcon(icon);
+        hotspot->chooseIconStyle(-1);
+        HPInSceneWidget panel;
+        panel.sceneId = m_scene->getSceneId();
+        panel.show();
+        panel.reloadList();
+        panel.selectHotspot(hotspot->getId());
+        // The panel's style choice reaches the hotspot as the editor passes it on.
+        connect(&panel, &HPInSceneWidget::sigStyleChanged, &panel, [hotspot](int hpId, int style) {
+            if (hpId == hotspot->getId())
+                hotspot->chooseIconStyle(style);
+        });
+        // The user picks the grid's third style (a scene switch's style
+        // buttons open a menu of styles: its pick reaches the hotspot alike).
+        if (type == HotspotTurnScene) {
+            hotspot->chooseIconStyle(3);
+        } else {
+            auto* item = dynamic_cast<QWidget*>(panel.list()->item(0));
+            auto* third = item->findChild<QPushButton*>(QStringLiteral("pbStyle3"));
+            QVERIFY(third);
+            third->click();
+        }
+        const int picked = hotspot->getHotspotData()->style;
+        QVERIFY(picked != -1);
+        const bool dynamic = hotspot->getHotspotData()->dynamic;
+        const QImage header = headerImage(panel.list(), 0);
+        QSignalSpy styles(&panel, &HPInSceneWidget::sigStyleChanged);
+
+        QWidget parent;
+        IconCustomDlg* dialog = IconCustomDlg::instance(category, &parent);
+        auto* row = qobject_cast<IconCustomTreeItemWidget*>(
+            dialog->tree()->itemWidget(dialog->categoryItem(category)->child(0), 0));
+        QVERIFY(row);
+        if (change == QLatin1String("picture")) {
+            const QString other = m_dir.path() + QStringLiteral("/other.png");
+            QVERIFY(writePicture(other, 32, 32));
+            ScriptedChooser chooser;
+            chooser.answers << QStringList(other);
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(row->normalLabel(), &enter);
+            row->showOpenFileDlg();
+            QVERIFY(icon->pic != QStringLiteral("changeScene_1_normal.png"));
+        } else if (change == QLatin1String("dynamic")) {
+            row->on_chbDynamic_toggled(!icon->dynamic);
+        } else {
+            row->on_pbDelete_clicked();
+        }
+        panel.onCustomIconsChanged(dialog->changedFlags());
+
+        QCOMPARE(styles.count(), 0);
+        QCOMPARE(hotspot->getHotspotData()->style, picked);
+        QCOMPARE(hotspot->getHotspotData()->dynamic, dynamic);
+        QCOMPARE(headerImage(panel.list(), 0), header);
+        QVERIFY(hotspot->getNormalIconPath(type, picked, nullptr).indexOf(icon->pic) < 0);
+        delete icon;
     }
 
     // With the program's own look, whose list items have padding: each

@@ -39,6 +39,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QScopedPointer>
+#include <QSet>
+#include <QSharedPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -339,10 +341,11 @@ private slots:
         QCOMPARE(modelItem->pictureList()->count(), 2);
         QCOMPARE(model->getPhotoList(), (QStringList{"m1.jpg", "m2.jpg"}));
 
-        // Pictures that went missing: an empty list and no way to choose.
+        // Pictures that went missing: a row each that says so, and no way to choose.
         QVERIFY(QDir(AbstractHotspot::photoFolderOf(model->getId())).removeRecursively());
         QScopedPointer<HotspotItemWidget> again(unfoldedItem(model));
-        QCOMPARE(qobject_cast<ModelHpItem*>(again.data())->pictureList()->count(), 0);
+        QCOMPARE(qobject_cast<ModelHpItem*>(again.data())->pictureList()->count(), 2);
+        QCOMPARE(again->findChildren<QLabel*>(QStringLiteral("lbUnreadable")).size(), 2);
         QVERIFY(qobject_cast<ModelHpItem*>(again.data())->selectFrame()->isHidden());
     }
 
@@ -431,13 +434,164 @@ private slots:
         QVERIFY(picMap->addButton()->isVisible());
     }
 
+    // A door's rows are its pictures one to one: a picture that cannot be
+    // decoded, is empty or is gone has a row of its own that says so, and
+    // the buttons act on the picture of the selected row.
+    void doorRowsArePicturesOneToOne_data()
+    {
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("expected");
+        const QString a = QStringLiteral("a.jpg");
+        const QString b = QStringLiteral("b.jpg");
+        const QString c = QStringLiteral("c.jpg");
+        const QString x = QStringLiteral("x.jpg");
+        QTest::newRow("damaged, remove the next") << "damaged" << "remove" << 2 << QStringList{a, b};
+        QTest::newRow("damaged, replace the next") << "damaged" << "replace" << 2 << QStringList{a, b, x};
+        QTest::newRow("damaged, remove it") << "damaged" << "remove" << 1 << QStringList{a, c};
+        QTest::newRow("damaged, replace it") << "damaged" << "replace" << 1 << QStringList{a, x, c};
+        QTest::newRow("zero bytes, remove the next") << "empty" << "remove" << 2 << QStringList{a, b};
+        QTest::newRow("zero bytes, replace the first") << "empty" << "replace" << 0 << QStringList{x, b, c};
+        // A picture whose file is gone cannot be taken along into the new set.
+        QTest::newRow("gone, remove the next") << "gone" << "remove" << 2 << QStringList{a};
+        QTest::newRow("gone, replace it") << "gone" << "replace" << 1 << QStringList{a, x, c};
+    }
+
+    void doorRowsArePicturesOneToOne()
+    {
+        QFETCH(QString, broken);
+        QFETCH(QString, action);
+        QFETCH(int, row);
+        QFETCH(QStringList, expected);
+        auto* door = addHotspot<SlidingDoorHotspot>(m_scene);
+        const QString folder = AbstractHotspot::photoFolderOf(door->getId());
+        QVERIFY(writePicture(folder + QStringLiteral("/a.jpg"), 40, 30));
+        QVERIFY(writePicture(folder + QStringLiteral("/c.jpg"), 60, 30));
+        QVERIFY(writePicture(source("x.jpg"), 80, 30));
+        if (broken == QLatin1String("damaged"))
+            QVERIFY(writeFile(folder + QStringLiteral("/b.jpg"), QByteArray("\xff\xd8\xff\xe0 cut short", 15)));
+        else if (broken == QLatin1String("empty"))
+            QVERIFY(writeFile(folder + QStringLiteral("/b.jpg"), QByteArray()));
+        door->setPhotoList({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")});
+        QMap<QString, QByteArray> bytes;
+        for (const QString& name : {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")})
+            bytes.insert(name, bytesOf(folder + QLatin1Char('/') + name));
+        bytes.insert(QStringLiteral("x.jpg"), bytesOf(source("x.jpg")));
+
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(door));
+        auto* doorItem = qobject_cast<SlidingDoorItem*>(item.data());
+        doorItem->show();
+        QCOMPARE(doorItem->pictureList()->count(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* rowWidget = dynamic_cast<QWidget*>(doorItem->pictureList()->item(i));
+            QVERIFY(rowWidget);
+            QCOMPARE(rowWidget->findChild<QLabel*>(QStringLiteral("lbUnreadable")) != nullptr, i == 1);
+        }
+
+        ScriptedChooser chooser;
+        chooser.answers << QStringList(source("x.jpg"));
+        doorItem->pictureList()->setCurrentRow(row);
+        if (action == QLatin1String("remove"))
+            doorItem->removeButton()->click();
+        else
+            doorItem->replaceButton()->click();
+
+        QCOMPARE(door->getPhotoList(), expected);
+        QCOMPARE(doorItem->pictureList()->count(), expected.size());
+        for (const QString& name : qAsConst(expected)) {
+            if (broken == QLatin1String("gone") && name == QLatin1String("b.jpg"))
+                continue;
+            QCOMPARE(bytesOf(folder + QLatin1Char('/') + name), bytes.value(name));
+        }
+    }
+
+    // Every picture of a multi-pick is kept, in the order chosen and with
+    // its own bytes, whatever its name, and the list has a row for each:
+    // names as cameras and people write them, one damaged among good ones,
+    // an empty file, one name from two folders, one file twice, a dozen.
+    void multiPickKeepsEveryPicture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("unreadable");
+        const QList<QPair<QByteArray, int>> kinds{{"album", int(HotspotAlbumPhoto)},
+                                                 {"object model", int(HotspotModelShow)}};
+        QStringList dozen;
+        for (int i = 1; i <= 12; ++i)
+            dozen << QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0'));
+        for (const auto& kind : kinds) {
+            const auto row = [&kind](const char* name, const QStringList& names, int unreadable) {
+                QTest::newRow(kind.first + ", " + name) << kind.second << names << unreadable;
+            };
+            row("spaces and upper case", {"Room 1.JPG", "Room 2.jpeg", "DSC0001.JPG", "b c.PNG"}, 0);
+            row("signs", {"a#1.jpg", "b?.jpg", "c%20d.jpg", "e&f.jpg"}, 0);
+            row("a dozen", dozen, 0);
+            row("one damaged", {"a.jpg", "damaged:b.jpg", "c.jpg", "d.jpg"}, 1);
+            row("one empty", {"a.jpg", "empty:b.jpg", "c.jpg", "d.jpg"}, 1);
+            row("one name from two folders", {"one/x.jpg", "two/x.jpg", "a.jpg", "b.jpg"}, 0);
+            row("one file twice", {"a.jpg", "b.jpg", "a.jpg", "c.jpg"}, 0);
+        }
+    }
+
+    void multiPickKeepsEveryPicture()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, names);
+        QFETCH(int, unreadable);
+        QStringList files;
+        int width = 30;
+        const QString pick = QStringLiteral("pick/") + QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
+        for (const QString& spec : qAsConst(names)) {
+            const QString name = spec.section(QLatin1Char(':'), -1);
+            const QString path = source(pick + name);
+            files << path;
+            if (QFileInfo::exists(path))
+                continue;
+            if (spec.startsWith(QLatin1String("damaged:")))
+                QVERIFY(writeFile(path, QByteArray("\x89PNG\r\n\x1a\n broken", 16)));
+            else if (spec.startsWith(QLatin1String("empty:")))
+                QVERIFY(writeFile(path, QByteArray()));
+            else
+                QVERIFY(writePicture(path, width++, 20));
+        }
+        AbstractHotspot* hotspot = kind == HotspotAlbumPhoto ? static_cast<AbstractHotspot*>(addHotspot<AlbumPhotoHotspot>(m_scene))
+                                                             : addHotspot<ModelShowHotspot>(m_scene);
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        ScriptedChooser chooser;
+        chooser.answers << files;
+        BoxAnswerer told(1);
+        if (auto* album = qobject_cast<PhotoHpItem*>(item.data()))
+            album->choosePictures();
+        else
+            qobject_cast<ModelHpItem*>(item.data())->choosePictures();
+        QCOMPARE(told.asked, 0);
+
+        const QStringList kept = hotspot->getPhotoList();
+        QCOMPARE(kept.size(), files.size());
+        QCOMPARE(QSet<QString>(kept.begin(), kept.end()).size(), kept.size());
+        const QString folder = AbstractHotspot::photoFolderOf(hotspot->getId());
+        QCOMPARE(filesIn(folder).size(), files.size());
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(bytesOf(folder + QLatin1Char('/') + kept.at(i)), bytesOf(files.at(i)));
+        auto* list = item->findChild<ModelListWidget*>();
+        QVERIFY(list);
+        QCOMPARE(list->count(), files.size());
+        QCOMPARE(list->findChildren<QLabel*>(QStringLiteral("lbUnreadable")).size(), unreadable);
+
+        // And so again when the item is made anew.
+        QScopedPointer<HotspotItemWidget> again(unfoldedItem(hotspot));
+        QCOMPARE(again->findChild<ModelListWidget*>()->count(), files.size());
+    }
+
     void thumbnailsAreStretchedToSize()
     {
         QVERIFY(writePicture(source("wide.png"), 400, 50));
         QVERIFY(writeFile(source("not-a-picture.png"), "text"));
         ModelListWidget list;
         list.addPictureFiles({source("wide.png"), source("not-a-picture.png"), QString(), source("wide.png")});
-        QCOMPARE(list.count(), 2);
+        QCOMPARE(list.count(), 4);
+        QCOMPARE(list.findChildren<QLabel*>(QStringLiteral("lbUnreadable")).size(), 2);
         QCOMPARE(ModelListWidget::thumbnail(source("wide.png")).size(), QSize(100, 60));
 
         // The wheel scrolls this list only: 60 pixels a notch, sideways nothing.
@@ -505,6 +659,56 @@ private slots:
         videoItem->selectLocalVideo();
         QVERIFY(ended.wait(zlvtest::kEventWaitMs));
         QVERIFY(QRegularExpression(QStringLiteral("/my film_\\d{17}\\.mp4$")).match(LocalVideoCode::pathIn(video->getData()->code)).hasMatch());
+    }
+
+    // Two local videos of one name chosen for two hotspots, the second
+    // while the first is still being copied: each hotspot names a file of
+    // its own holding its own video, as two pictures of one name do.
+    void videosOfOneNameCopiedAtOnceKeepTheirOwnFiles_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("one name from two folders") << "one/intro.mp4" << "two/intro.mp4";
+        QTest::newRow("camera names") << "card A/GOPR0001.MP4" << "card B/GOPR0001.MP4";
+        QTest::newRow("signs and spaces") << "x/Room #1 & more.mp4" << "y/Room #1 & more.mp4";
+    }
+
+    void videosOfOneNameCopiedAtOnceKeepTheirOwnFiles()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QStringList films{source(first), source(second)};
+        QVERIFY(writeFile(films.at(0), QByteArray(24 * 1048576, 'a')));
+        QVERIFY(writeFile(films.at(1), QByteArray(1048576 + 7, 'b')));
+        QList<VedioLinkHotspot*> videos;
+        QList<QSharedPointer<HotspotItemWidget>> items;
+        QList<QSharedPointer<QSignalSpy>> ended;
+        ScriptedChooser chooser;
+        for (const QString& film : films) {
+            auto* video = addHotspot<VedioLinkHotspot>(m_scene);
+            video->editData()->localVideo = true;
+            videos << video;
+            items << QSharedPointer<HotspotItemWidget>(unfoldedItem(video));
+            auto* videoItem = qobject_cast<VideoPhItem*>(items.last().data());
+            ended << QSharedPointer<QSignalSpy>(new QSignalSpy(videoItem, &VideoPhItem::sigCopyEnded));
+            chooser.answers << QStringList(film);
+        }
+        const QString videoFolder = m_dir.path() + QStringLiteral("/tour/Video");
+        const int before = filesIn(videoFolder).size();
+        // Both are chosen before either copy can have ended.
+        for (const auto& item : qAsConst(items))
+            qobject_cast<VideoPhItem*>(item.data())->selectLocalVideo();
+        for (const auto& spy : qAsConst(ended)) {
+            QTRY_COMPARE_WITH_TIMEOUT(spy->count(), 1, zlvtest::kEventWaitMs);
+            QCOMPARE(spy->first().first().toBool(), true);
+        }
+        const QString one = LocalVideoCode::pathIn(videos.at(0)->getData()->code);
+        const QString two = LocalVideoCode::pathIn(videos.at(1)->getData()->code);
+        QVERIFY2(one != two, qPrintable(one));
+        QCOMPARE(QFileInfo(one).fileName(), QFileInfo(first).fileName());
+        QCOMPARE(bytesOf(one), bytesOf(films.at(0)));
+        QCOMPARE(bytesOf(two), bytesOf(films.at(1)));
+        QCOMPARE(filesIn(videoFolder).size(), before + 2);
     }
 
     void failedVideoCopyIsUndone()
