@@ -27,7 +27,7 @@ void ProjectJob::requestStop()
 
 bool ProjectJob::belongsToOpenProject() const
 {
-    return m_generation == ProjectJobs::instance()->generation() && !m_projectDir.isEmpty();
+    return m_generation == ProjectJobs::instance()->generation();
 }
 
 ProjectJobs* ProjectJobs::instance()

@@ -35,7 +35,7 @@ public:
     void requestStop();
     void setStopHandler(std::function<void()> handler) { m_stopHandler = std::move(handler); }
 
-    // GUI thread: the project the job was started for is still the open one.
+    // GUI thread: the project the job was started for (or none) is still the open one.
     bool belongsToOpenProject() const;
 
 private:
