@@ -44,14 +44,15 @@ public:
         }
     }
 
-    // Waits for a line of the hook that starts with start and holds every part.
-    bool waitForLine(const QString& start, const QStringList& parts, int timeoutMs = 90000)
+    // Waits for a line of the hook, written after the first from characters
+    // of the output, that starts with start and holds every part.
+    bool waitForLine(const QString& start, const QStringList& parts, int from = 0, int timeoutMs = 90000)
     {
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < timeoutMs) {
             m_output += QString::fromUtf8(m_process.readAllStandardError());
-            for (const QString& line : m_output.split(QLatin1Char('\n'))) {
+            for (const QString& line : m_output.mid(from).split(QLatin1Char('\n'))) {
                 bool all = line.startsWith(start);
                 for (const QString& part : parts)
                     all = all && line.contains(part);
@@ -145,8 +146,10 @@ void TestPublishTermination::logoutDuringPublishStopsItAndSavesTheEdit()
     QVERIFY2(run.waitForLine(QStringLiteral("ZLV_WINDOW loaded project | ") + file, {}), qPrintable(run.output()));
     run.command(QStringLiteral("modify-project"));
     QVERIFY2(run.waitForLine(QStringLiteral("ZLV_HOOK modify-project"), {}), qPrintable(run.output()));
+    // The publish's own progress, not one shown before it.
+    const int pressed = run.output().size();
     run.command(QStringLiteral("press pbFabu"));
-    QVERIFY2(run.waitForLine(QStringLiteral("ZLV_WINDOW shown ProgressDialog"), {}), qPrintable(run.output()));
+    QVERIFY2(run.waitForLine(QStringLiteral("ZLV_WINDOW shown ProgressDialog"), {}, pressed), qPrintable(run.output()));
     QCOMPARE(::kill(pid_t(run.process().processId()), SIGTERM), 0);
 
     QVERIFY2(run.finish(), qPrintable(run.output()));
