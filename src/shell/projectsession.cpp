@@ -579,7 +579,7 @@ bool ProjectSession::settleBeforeReplace()
     if (!RunningJobsQuestion::settle(m_user))
         return false;
     if (!hasUnsavedChanges()) {
-        leaveWithoutSaving();
+        leaveAsItsFileNamesIt();
         return true;
     }
     const int answer = m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
@@ -590,7 +590,7 @@ bool ProjectSession::settleBeforeReplace()
         return false;
     // "Don't save" leaves the files as they were last read or written.
     if (answer != ProjectSessionUser::CenterButton) {
-        leaveWithoutSaving();
+        leaveAsItsFileNamesIt();
         return true;
     }
     if (saveAllNow())
@@ -602,7 +602,7 @@ bool ProjectSession::settleBeforeReplace()
     return false;
 }
 
-void ProjectSession::leaveWithoutSaving()
+void ProjectSession::leaveAsItsFileNamesIt()
 {
     // What the project's jobs made and its file does not name goes with
     // the changes: the file on disk is the one a running save leaves.
@@ -631,7 +631,7 @@ bool ProjectSession::settleBeforeClose()
     }
     // The run must not end while a save is still writing; what the file
     // does not name of the jobs' results goes.
-    leaveWithoutSaving();
+    leaveAsItsFileNamesIt();
     rememberProject();
     return true;
 }

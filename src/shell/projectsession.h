@@ -136,7 +136,7 @@ private:
     void waitForRunningSave();
     // The project is left as its file names it: once a running save has
     // ended, the results of its jobs that the file does not name are removed.
-    void leaveWithoutSaving();
+    void leaveAsItsFileNamesIt();
 
     ProjectSessionUser* m_user;
     ConfigData* m_config;
