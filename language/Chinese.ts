@@ -1367,6 +1367,13 @@ Please select a map.</source>
         <translation>已保留 %1：项目在其位置指定了 %2，但该文件不在磁盘上。</translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/model/projectmanger.cpp" line="+1"/>
+        <source>the import of %n panorama(s)</source>
+        <translation>
+            <numerusform>%n 张全景图的导入</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
@@ -4120,6 +4127,45 @@ during tour guide.</source>
         <location line="+7"/>
         <source>Starting the main thread...</source>
         <translation>正在启动主线程...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalVideoCopy</name>
+    <message>
+        <location filename="../src/model/localvideocopy.cpp" line="+1"/>
+        <source>the copy of the video %1</source>
+        <translation>视频 %1 的复制</translation>
+    </message>
+</context>
+<context>
+    <name>RunningJobsQuestion</name>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Work is still running for this project: %1. Wait until it has ended, or stop it? A stopped import keeps the scenes it has finished; a stopped copy or publish leaves nothing behind.</source>
+        <translation>此项目仍有工作在进行：%1。等待其结束，还是停止？停止的导入会保留已完成的场景；停止的复制或发布不会留下任何内容。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>TourPublisher</name>
+    <message>
+        <location filename="../src/tour/tourpublisher.cpp" line="+1"/>
+        <source>the publish of the tour</source>
+        <translation>漫游的发布</translation>
     </message>
 </context>
 </TS>

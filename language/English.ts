@@ -1369,6 +1369,14 @@ Please select a map.</translation>
         <translation>%1 was kept: the project names %2 in its place, which is not on disk.</translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/model/projectmanger.cpp" line="+1"/>
+        <source>the import of %n panorama(s)</source>
+        <translation>
+            <numerusform>the import of %n panorama</numerusform>
+            <numerusform>the import of %n panoramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
@@ -4126,6 +4134,45 @@ during tour guide.</translation>
         <location line="+7"/>
         <source>Starting the main thread...</source>
         <translation>Starting the main thread...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalVideoCopy</name>
+    <message>
+        <location filename="../src/model/localvideocopy.cpp" line="+1"/>
+        <source>the copy of the video %1</source>
+        <translation>the copy of the video %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunningJobsQuestion</name>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Work is still running for this project: %1. Wait until it has ended, or stop it? A stopped import keeps the scenes it has finished; a stopped copy or publish leaves nothing behind.</source>
+        <translation>Work is still running for this project: %1. Wait until it has ended, or stop it? A stopped import keeps the scenes it has finished; a stopped copy or publish leaves nothing behind.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TourPublisher</name>
+    <message>
+        <location filename="../src/tour/tourpublisher.cpp" line="+1"/>
+        <source>the publish of the tour</source>
+        <translation>the publish of the tour</translation>
     </message>
 </context>
 </TS>

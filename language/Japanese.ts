@@ -1368,6 +1368,13 @@ Please select a map.</source>
         <translation>%1 は残しました。プロジェクトはその代わりに %2 を指定していますが、ディスク上にありません。</translation>
     </message>
     <message numerus="yes">
+        <location filename="../src/model/projectmanger.cpp" line="+1"/>
+        <source>the import of %n panorama(s)</source>
+        <translation>
+            <numerusform>%n 枚のパノラマの取り込み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location filename="../src/model/projectfilereader.cpp" line="+222"/>
         <source>%n scene folder(s) that &quot;%1&quot; does not list were moved to the trash, to %2. Take them back from there if you still need them.</source>
         <translation>
@@ -4121,6 +4128,45 @@ during tour guide.</source>
         <location line="+7"/>
         <source>Starting the main thread...</source>
         <translation>メインスレッドを起動しています...</translation>
+    </message>
+</context>
+<context>
+    <name>LocalVideoCopy</name>
+    <message>
+        <location filename="../src/model/localvideocopy.cpp" line="+1"/>
+        <source>the copy of the video %1</source>
+        <translation>動画 %1 のコピー</translation>
+    </message>
+</context>
+<context>
+    <name>RunningJobsQuestion</name>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Work is still running for this project: %1. Wait until it has ended, or stop it? A stopped import keeps the scenes it has finished; a stopped copy or publish leaves nothing behind.</source>
+        <translation>このプロジェクトではまだ作業が進行中です：%1。終わるまで待ちますか、それとも停止しますか？停止した取り込みは完了したシーンを残し、停止したコピーや公開は何も残しません。</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Wait</source>
+        <translation>待つ</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/runningjobsquestion.cpp" line="+1"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>TourPublisher</name>
+    <message>
+        <location filename="../src/tour/tourpublisher.cpp" line="+1"/>
+        <source>the publish of the tour</source>
+        <translation>ツアーの公開</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,12 @@
 #include "hotspotfilechooser.h"
 #include "hotspotmedia.h"
 #include "localvideocode.h"
+#include "localvideocopy.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "vediolinkhotspot.h"
 #include "videoaddress.h"
-#include "workerjob.h"
 #include "zlvfileutils.h"
 
 #include <QCheckBox>
@@ -27,7 +27,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -244,7 +243,7 @@ void VideoPhItem::selectLocalVideo()
         box->exec();
         return;
     }
-    videoHotspot()->useLocalFile(target);
+    // The hotspot names the copy once it is whole (LocalVideoCopy).
     m_lbVideoPath->setText(target);
     HotspotMedia::withdrawPendingDelete(target);
     startCopy(chosen, target, previousCode);
@@ -256,52 +255,38 @@ void VideoPhItem::startCopy(const QString& source, const QString& target, const 
     m_progressCopyFile->setValue(0);
     m_progressCopyFile->show();
 
-    auto* thread = new QThread;
-    auto* job = new WorkerJob;
-    job->m_copyFrom = source;
-    job->m_copyTo = target;
-    job->moveToThread(thread);
-    connect(thread, &QThread::started, job, &WorkerJob::doCopyBigFile, Qt::QueuedConnection);
-    // Thread and job end and free themselves whether or not the item lives.
-    connect(job, &WorkerJob::finished, thread, &QThread::quit);
-    connect(thread, &QThread::finished, job, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-
-    auto error = std::make_shared<QString>();
-    connect(job, &WorkerJob::sigProgressCopy, this, [this](int percent) {
+    // The copy ends, and its hotspot names it, whether or not the item lives.
+    LocalVideoCopy* copy = LocalVideoCopy::start(videoHotspot(), source, target);
+    connect(copy, &LocalVideoCopy::sigProgress, this, [this](int percent) {
         m_progressCopyFile->setValue(percent);
         if (percent >= 100)
             m_progressCopyFile->hide();
     });
-    connect(job, &WorkerJob::sigCopyError, this, [error](const QString& text) {
-        qDebug() << "video copy:" << text;
-        *error = text;
+    connect(copy, &LocalVideoCopy::sigEnded, this, [this, target, previousCode](bool ok, const QString& error) {
+        copyEnded(ok, target, error, previousCode);
     });
-    connect(thread, &QThread::finished, this,
-            [this, target, error, previousCode] { copyEnded(target, *error, previousCode); });
     // The name is held until the copy ends, whether or not the item lives.
-    connect(thread, &QThread::finished, QCoreApplication::instance(), [target] { HotspotMedia::releaseClaim(target); });
-    thread->start();
+    connect(copy, &LocalVideoCopy::sigEnded, QCoreApplication::instance(),
+            [target](bool, const QString&) { HotspotMedia::releaseClaim(target); });
 }
 
-void VideoPhItem::copyEnded(const QString& target, const QString& error, const QString& previousCode)
+void VideoPhItem::copyEnded(bool ok, const QString& target, const QString& error, const QString& previousCode)
 {
     m_pbSelVideo->setEnabled(true);
-    const bool ok = error.isEmpty() && QFileInfo(target).isFile();
     if (!ok) {
-        // The hotspot lets go of the copy first, so that the door sees
-        // whether anything else still uses that file.
-        videoHotspot()->restoreCode(previousCode);
-        if (!HotspotMedia::contentDoor().remove(target))
-            qWarning() << "video: what was copied of it stays:" << target;
+        // The hotspot still names what it named before.
         QString path;
         LocalVideoCode::moveTo(previousCode, ProjectFolders::getProjectVideoPath(), &path);
         m_lbVideoPath->setText(path);
         m_progressCopyFile->hide();
-        auto* box = new CommonalityMessageDlg(
-            tr("waring"), tr("The video could not be copied: %1").arg(error.isEmpty() ? target : error), tr("sure"),
-            this);
-        box->open();
+        // A copy the user stopped is no news to the user.
+        if (!error.isEmpty()) {
+            auto* box = new CommonalityMessageDlg(tr("waring"), tr("The video could not be copied: %1").arg(error),
+                                                  tr("sure"), this);
+            box->open();
+        }
+    } else {
+        m_lbVideoPath->setText(target);
     }
     emit sigCopyEnded(ok);
 }

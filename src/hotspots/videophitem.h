@@ -52,7 +52,7 @@ private:
     void showSource(bool local);
     void showAddressHint(const QString& link);
     void startCopy(const QString& source, const QString& target, const QString& previousCode);
-    void copyEnded(const QString& target, const QString& error, const QString& previousCode);
+    void copyEnded(bool ok, const QString& target, const QString& error, const QString& previousCode);
 
     QLineEdit* m_leTishi = nullptr;
     QComboBox* m_comboVideoSrc = nullptr;

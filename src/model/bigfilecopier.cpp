@@ -21,6 +21,7 @@ bool BigFileCopier::fail(const QString& message)
 bool BigFileCopier::copy(const QString& from, const QString& to)
 {
     m_errorString.clear();
+    m_stopped = false;
     // Read from the descriptor checked to be a regular file: a pipe or a
     // device under the name would never end.
     PinnedFile pinned;
@@ -39,6 +40,10 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
             qint64 done = 0;
             int lastPercent = 0;
             while (!source.atEnd()) {
+                if (m_stop && m_stop()) {
+                    m_stopped = true;
+                    return false;
+                }
                 const qint64 length = source.read(chunk.data(), ChunkSize);
                 if (length < 0) {
                     readError = source.errorString();
@@ -67,6 +72,8 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
             return true;
         },
         &writeError);
+    if (m_stopped)
+        return fail(QStringLiteral("the copy of %1 was stopped").arg(from));
     if (!readError.isEmpty())
         return fail(QStringLiteral("cannot read %1: %2").arg(from, readError));
     if (!copied)

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // Copies one (large) file in chunks of 1 MiB and reports the percentage done,
 // at most once per whole percent. The target is written aside and put in
 // place only when the whole copy succeeded: a failed copy leaves an existing
@@ -19,6 +21,11 @@ public:
     // False on failure; errorString() then tells what went wrong.
     [[nodiscard]] bool copy(const QString& from, const QString& to);
     QString errorString() const { return m_errorString; }
+    // Asked before every chunk, on the copying thread: true ends the copy
+    // there, as a failure that leaves nothing behind.
+    void setStopCheck(std::function<bool()> stop) { m_stop = std::move(stop); }
+    // The last copy ended because the stop check said so.
+    bool wasStopped() const { return m_stopped; }
 
 signals:
     void sigProgressCopy(int dPercent);
@@ -27,6 +34,8 @@ private:
     bool fail(const QString& message);
 
     QString m_errorString;
+    std::function<bool()> m_stop;
+    bool m_stopped = false;
 };
 
 #endif // BIGFILECOPIER_H

@@ -18,11 +18,23 @@ void ImportModelAccess::runOnModelThread(Fn fn) const
         QMetaObject::invokeMethod(project, fn, Qt::BlockingQueuedConnection);
 }
 
+ImportModelAccess::ImportModelAccess(ProjectJobHandle job)
+    : m_job(std::move(job))
+{
+    if (!m_job)
+        runOnModelThread([this]() { m_job = ProjectJobs::instance()->unlisted(); });
+}
+
+bool ImportModelAccess::worksForOpenProject() const
+{
+    bool open = false;
+    runOnModelThread([this, &open]() { open = m_job->belongsToOpenProject(); });
+    return open;
+}
+
 QString ImportModelAccess::projectDir() const
 {
-    QString dir;
-    runOnModelThread([&dir]() { dir = ProjectManger::instance()->m_projectDir; });
-    return dir;
+    return m_job->projectDir();
 }
 
 bool ImportModelAccess::usesOldImageNames() const
@@ -36,7 +48,10 @@ bool ImportModelAccess::usesOldImageNames() const
 
 void ImportModelAccess::setImageFolder(const QString& path) const
 {
-    runOnModelThread([&path]() { ProjectManger::instance()->m_imagePath = path; });
+    runOnModelThread([this, &path]() {
+        if (m_job->belongsToOpenProject())
+            ProjectManger::instance()->m_imagePath = path;
+    });
 }
 
 bool ImportModelAccess::imageNameExists(const QString& fileName) const
@@ -52,7 +67,9 @@ SCENE_DATA* ImportModelAccess::newSceneRecord(const QString& sourcePath) const
 {
     SCENE_DATA* record = nullptr;
     // Made on the model's thread: the scene id counter is not guarded.
-    runOnModelThread([&record, &sourcePath]() {
+    runOnModelThread([this, &record, &sourcePath]() {
+        if (!m_job->belongsToOpenProject())
+            return;
         const ProjectManger* project = ProjectManger::instance();
         const QStringList queued = project->pendingDeletePaths();
         const QString source = QDir::cleanPath(QFileInfo(sourcePath).absoluteFilePath());

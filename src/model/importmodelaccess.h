@@ -1,6 +1,8 @@
 #ifndef IMPORTMODELACCESS_H
 #define IMPORTMODELACCESS_H
 
+#include "projectjobs.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,13 +11,17 @@ class SCENE_DATA;
 // What the panorama import asks of the project model. The model belongs to
 // the GUI thread: every call here runs there (blocking the caller when it is
 // on another thread), so the import never reads or changes the model from
-// its own thread.
+// its own thread. It serves the project the import was started for: once
+// that project is closed, it hands out no new scene record.
 class ImportModelAccess
 {
 public:
-    ImportModelAccess() = default;
+    // Without a job: for the project open now.
+    explicit ImportModelAccess(ProjectJobHandle job = ProjectJobHandle());
 
-    // Project folder (empty while no project is open) and image naming.
+    // The project the import was started for is still open.
+    bool worksForOpenProject() const;
+    // Project folder the import was started for (empty when none was open) and image naming.
     QString projectDir() const;
     bool usesOldImageNames() const;
 
@@ -29,7 +35,7 @@ public:
     // scene folder is neither on disk nor queued for deletion at the next
     // save (that deletion would take the new scene's files with it).
     // Records whose id is taken are discarded; each construction draws the
-    // next id.
+    // next id. Null once the project the import was started for is closed.
     SCENE_DATA* newSceneRecord(const QString& sourcePath) const;
 
     // True when the folder of scene id, or something inside it, is on the
@@ -41,6 +47,8 @@ public:
 private:
     template <typename Fn>
     void runOnModelThread(Fn fn) const;
+
+    ProjectJobHandle m_job;
 };
 
 #endif // IMPORTMODELACCESS_H

@@ -19,8 +19,10 @@
 #include <limits>
 #include <utility>
 
-PanoramaImporter::PanoramaImporter(QObject* parent)
+PanoramaImporter::PanoramaImporter(ProjectJobHandle job, QObject* parent)
     : QObject(parent)
+    , m_job(job)
+    , m_model(std::move(job))
 {
 }
 
@@ -53,6 +55,10 @@ void PanoramaImporter::importAll(const QStringList& paths)
 {
     const int total = paths.size();
     for (int i = 0; i < total; ++i) {
+        if ((m_job && m_job->isStopRequested()) || !m_model.worksForOpenProject()) {
+            emit sigProgressStepOnly(total, total);
+            return;
+        }
         importOne(paths.at(i));
         emit sigProgressStepOnly(i + 1, total);
     }
@@ -98,6 +104,8 @@ void PanoramaImporter::importOne(const QString& path)
     }
 
     QScopedPointer<SCENE_DATA> record(m_model.newSceneRecord(path));
+    if (!record)
+        return; // the project is closed: the import ends before the next file
     record->imageName = storedName;
     record->sceneName = sceneName;
     record->text = sceneName;

@@ -18,15 +18,19 @@ class SCENE_DATA;
 // its preview and thumbnail, and the GPS position of its EXIF block. The
 // records are handed out by sigLoadSceneEnd; nothing is added to the model
 // here. Runs on whatever thread calls importAll (the import job's thread).
+// It works for the project open when it was started (its job's): once that
+// project is closed, or the user stops the job, it ends before the next
+// file, keeping the scenes it finished.
 class PanoramaImporter : public QObject
 {
     Q_OBJECT
 public:
-    explicit PanoramaImporter(QObject* parent = nullptr);
+    explicit PanoramaImporter(ProjectJobHandle job = ProjectJobHandle(), QObject* parent = nullptr);
 
     // Imports every path in order. Each path ends with exactly one
-    // sigProgressStepOnly(position, total), whatever became of it, so the
-    // progress display always reaches its end.
+    // sigProgressStepOnly(position, total), whatever became of it, and an
+    // import that ends early reports (total, total), so the progress
+    // display always reaches its end.
     void importAll(const QStringList& paths);
 
     // Names of the preview and thumbnail pictures for the project's naming.
@@ -59,6 +63,7 @@ private:
     // the reason for the user in *error, when the file cannot be opened.
     static bool readExifPosition(const QString& path, SCENE_DATA* record, QString* error);
 
+    ProjectJobHandle m_job;
     ImportModelAccess m_model;
     // Image names imported by this run: their scenes may not have reached the
     // model yet when the next file is checked.

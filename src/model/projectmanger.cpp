@@ -8,10 +8,12 @@
 #include "groupmanger.h"
 #include "guidejson.h"
 #include "guidepoint.h"
+#include "importmodelaccess.h"
 #include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
 #include "projectcontentdoor.h"
+#include "projectjobs.h"
 #include "projecttextbuilder.h"
 #include "runtimeinfo.h"
 #include "scenearrangement.h"
@@ -110,6 +112,8 @@ void ProjectManger::clearProject()
 {
     // A save being built writes the project it began with.
     finishSaveBuild();
+    // What still runs for the project closed here hands it nothing more.
+    ProjectJobs::instance()->openProjectClosed();
     m_projectDir.clear();
     m_projectName.clear();
     m_projectFilePath.clear();
@@ -251,10 +255,14 @@ void ProjectManger::finishSaveBuild()
 
 void ProjectManger::importScenes(const QStringList& images)
 {
-    if (images.isEmpty())
+    if (images.isEmpty() || !isProjectOpen())
         return;
     WorkerJob* job = new WorkerJob;
     job->setImagePaths(images);
+    // The import works for this project only: it hands nothing to the one open later.
+    const ProjectJobHandle owner =
+        ProjectJobs::instance()->begin(tr("the import of %n panorama(s)", nullptr, images.size()));
+    job->m_projectJob = owner;
     // Gathered on this thread: the job's signals arrive here queued, in order.
     auto problems = std::make_shared<QStringList>();
     connect(job, &WorkerJob::error, this, [problems](QString problem) {
@@ -267,14 +275,32 @@ void ProjectManger::importScenes(const QStringList& images)
     auto added = std::make_shared<int>(0);
     connect(
         job, &WorkerJob::sigLoadSceneEnd, this,
-        [this, added](SCENE_DATA* data, QImage image) {
-            if (adoptImportedScene(data, image))
-                ++*added;
+        [this, added, owner](SCENE_DATA* data, QImage image) {
+            if (!data)
+                return;
+            const QString folder = ImportModelAccess::sceneFolder(owner->projectDir(), data->id);
+            if (!owner->belongsToOpenProject()) {
+                // The project it was made for is closed, and its file does
+                // not name the scene: the folder goes, through that project's door.
+                if (!ProjectContentDoor(owner->projectDir()).remove(folder))
+                    qWarning() << "import: the folder of a scene imported for a closed project stays:" << folder;
+                delete data;
+                return;
+            }
+            if (!adoptImportedScene(data, image))
+                return;
+            ++*added;
+            ProjectJobs::instance()->noteResult(*owner, folder);
         },
         Qt::QueuedConnection);
-    connect(job, &WorkerJob::finished, this, [this, problems, added]() {
+    connect(job, &WorkerJob::finished, this, [this, problems, added, owner]() {
+        ProjectJobs::instance()->end(owner);
+        // Another project is open now: the import's word is not about it.
+        if (!owner->belongsToOpenProject())
+            return;
         emit sigImportEnded(*added);
-        if (!problems->isEmpty())
+        // A stopped import's problems are no news to the one who stopped it.
+        if (!problems->isEmpty() && !owner->isStopRequested())
             emit sigImportProblems(*problems);
     });
     startJob(job, SLOT(loadScene()));

@@ -464,7 +464,7 @@ QString WorkerJob::describe(const ZLVFileUtils::CopyProblems& problems, const QS
 
 void WorkerJob::loadScene()
 {
-    PanoramaImporter importer;
+    PanoramaImporter importer(m_projectJob);
     connect(&importer, &PanoramaImporter::error, this, &WorkerJob::error);
     // A warning reaches the user the same way; the import goes on.
     connect(&importer, &PanoramaImporter::warning, this, &WorkerJob::error);
@@ -495,9 +495,16 @@ void WorkerJob::doCopyBigFile()
     {
         QMutexLocker locker(&m_mutex);
         BigFileCopier copier;
+        const ProjectJobHandle owner = m_projectJob;
+        if (owner)
+            copier.setStopCheck([owner]() { return owner->isStopRequested(); });
         connect(&copier, &BigFileCopier::sigProgressCopy, this, &WorkerJob::sigProgressCopy);
-        if (!copier.copy(m_copyFrom, m_copyTo))
-            emit sigCopyError(copier.errorString());
+        if (!copier.copy(m_copyFrom, m_copyTo)) {
+            if (copier.wasStopped())
+                emit sigCopyStopped();
+            else
+                emit sigCopyError(copier.errorString());
+        }
     }
     emit finished();
 }

@@ -3,6 +3,7 @@
 
 #include "namedcontent.h"
 #include "projectfilestamp.h"
+#include "projectjobs.h"
 #include "zlvfileutils.h"
 
 #include <json/value.h>
@@ -52,6 +53,9 @@ public:
     void prepareSave(std::vector<std::string> textParts);
 
     QStringList m_imagePaths;   // loadScene
+    // loadScene, doCopyBigFile: the project the work is for, and the user's
+    // stop. loadScene without one works for the project open when it starts.
+    ProjectJobHandle m_projectJob;
     QString m_projectFile;      // onLoadProject
     QString m_savePath;         // onSaveProject: the file; onSaveAsProject: the target folder
     // onSaveAsProject: the tour settings as they are now, written into the
@@ -79,6 +83,8 @@ signals:
     void sigReadImageFinished(QImage* image);
     void sigProgressCopy(int dPercent);
     void sigCopyError(QString err);
+    // doCopyBigFile ended at the job's stop; nothing was written.
+    void sigCopyStopped();
     // The project file being loaded is damaged; message tells the user how.
     void sigFileDamaged(QString message);
 

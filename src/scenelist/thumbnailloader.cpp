@@ -2,6 +2,7 @@
 
 #include "flowlayout.h"
 
+#include "projectjobs.h"
 #include "projectmanger.h"
 #include "picturecheck.h"
 #include "scenemanage.h"
@@ -57,8 +58,12 @@ void ThumbnailLoader::showOn(QLabel* label, const SceneManage* scene)
 
     auto* watcher = new QFutureWatcher<QImage>(label);
     watcher->setObjectName(QLatin1String(WatcherName));
-    QObject::connect(watcher, &QFutureWatcherBase::finished, label, [label, watcher]() {
-        showPicture(label, QPixmap::fromImage(watcher->result(), Qt::NoFormatConversion));
+    // A picture read for a project closed since is not this project's,
+    // whatever tile the label shows now.
+    const quint64 generation = ProjectJobs::instance()->generation();
+    QObject::connect(watcher, &QFutureWatcherBase::finished, label, [label, watcher, generation]() {
+        if (generation == ProjectJobs::instance()->generation())
+            showPicture(label, QPixmap::fromImage(watcher->result(), Qt::NoFormatConversion));
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(readPicture, thumbnailPath(scene->getSceneId())));

@@ -4,9 +4,11 @@
 #include "maindlgconfig.h"
 #include "projectfilereader.h"
 #include "projecthold.h"
+#include "projectjobs.h"
 #include "projectmanger.h"
 #include "projectsaverequest.h"
 #include "projectsessionuser.h"
+#include "runningjobsquestion.h"
 #include "runtimeinfo.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
@@ -581,8 +583,14 @@ bool ProjectSession::saveAllNow()
 
 bool ProjectSession::settleBeforeReplace()
 {
-    if (!hasUnsavedChanges())
+    // The work still running for the project ends with it, before the
+    // save question: what it finished is then part of what is saved.
+    if (!RunningJobsQuestion::settle(m_user))
+        return false;
+    if (!hasUnsavedChanges()) {
+        leaveAsItsFileNamesIt();
         return true;
+    }
     const int answer = m_user->ask(QCoreApplication::translate("ZLVMainWidget", "hint"),
                                    QCoreApplication::translate("ZLVMainWidget", "project is updata, do you wana save?"),
                                    QCoreApplication::translate("ZLVMainWidget", "confrim"),
@@ -590,8 +598,10 @@ bool ProjectSession::settleBeforeReplace()
     if (answer == ProjectSessionUser::Closed)
         return false;
     // "Don't save" leaves the files as they were last read or written.
-    if (answer != ProjectSessionUser::CenterButton)
+    if (answer != ProjectSessionUser::CenterButton) {
+        leaveAsItsFileNamesIt();
         return true;
+    }
     if (saveAllNow())
         return true;
     // The user asked to keep the changes: the project is not replaced.
@@ -601,8 +611,18 @@ bool ProjectSession::settleBeforeReplace()
     return false;
 }
 
+void ProjectSession::leaveAsItsFileNamesIt()
+{
+    // What the project's jobs made and its file does not name goes with
+    // the changes: the file on disk is the one a running save leaves.
+    waitForRunningSave();
+    ProjectJobs::instance()->discardUnsavedResults();
+}
+
 bool ProjectSession::settleBeforeClose()
 {
+    if (!RunningJobsQuestion::settle(m_user))
+        return false;
     if (hasUnsavedChanges()) {
         const int answer = m_user->ask(QCoreApplication::translate("ZLVMainWidget", "waring"),
                                        QCoreApplication::translate("ZLVMainWidget", "do you wanna save thr project?"),
@@ -618,14 +638,18 @@ bool ProjectSession::settleBeforeClose()
         }
         // "No" leaves the files as they were last read or written.
     }
-    // The run must not end while a save is still writing.
-    waitForRunningSave();
+    // The run must not end while a save is still writing; what the file
+    // does not name of the jobs' results goes.
+    leaveAsItsFileNamesIt();
     rememberProject();
     return true;
 }
 
 bool ProjectSession::saveBeforeTermination()
 {
+    // Nothing runs on for the project: a copy stopped leaves nothing, and a
+    // publish its half-written tour, before the project is saved.
+    RunningJobsQuestion::stopAll();
     // The run must not end while a save is still writing.
     waitForRunningSave();
     m_saveAgain = false;

@@ -67,17 +67,19 @@ public:
     // True when the open project's file or its tour settings (as the pages
     // show them) differ from what was last read or written.
     bool hasUnsavedChanges();
-    // Before the open project is replaced (New, Open): asks whether the
+    // Before the open project is replaced (New, Open): asks first about the
+    // work still running for it (RunningJobsQuestion), then whether the
     // unsaved changes are saved and saves them when asked ("don't save"
     // writes nothing). False, after telling why, when the project must stay
     // open: the user closed the question, or the save failed.
     bool settleBeforeReplace();
-    // Before the program ends: asks whether the unsaved changes are saved,
+    // Before the program ends: asks about the running work as before a
+    // replacement, then whether the unsaved changes are saved,
     // saves them when asked, waits for a running save and remembers the
     // project. False when the user keeps the program open, or the save failed.
     bool settleBeforeClose();
     // Before the program ends on the system's request, with no one to answer
-    // a question: a modified project is saved (a file another program
+    // a question: the running work is stopped, then a modified project is saved (a file another program
     // changed is not written over). False when something could not be
     // saved; the cause is logged.
     bool saveBeforeTermination();
@@ -134,6 +136,9 @@ private:
     bool holdsThisProjectsTourSettings() const;
     // Returns once the save this session started has ended.
     void waitForRunningSave();
+    // The project is left as its file names it: once a running save has
+    // ended, the results of its jobs that the file does not name are removed.
+    void leaveAsItsFileNamesIt();
 
     ProjectSessionUser* m_user;
     ConfigData* m_config;

@@ -146,6 +146,11 @@ QString PublishRunner::folderNotOpenedText(const QString& folder) const
 
 void PublishRunner::askAboutFolder(const QString& question)
 {
+    // A question the run sent before it was stopped has no one to go to.
+    if (m_publisher.isStopped()) {
+        m_publisher.answerFolderQuestion(false);
+        return;
+    }
     const int answer = m_user->ask(tr("hint"), question, tr("Yes"), tr("No"));
     m_publisher.answerFolderQuestion(answer == CommonalityMessageDlg::ResultCenter);
 }

@@ -69,7 +69,7 @@ QVector<QVector<int>> IssuePathCopier::overlapGroups(const QStringList& targets)
 
 QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sources, const QStringList& relatives,
                                                         const QString& outDir, const QString& projectDir,
-                                                        const Progress& progress)
+                                                        const Progress& progress, const StopCheck& stop)
 {
     const int count = qMin(sources.size(), relatives.size());
     // By index: each is written by one group only.
@@ -91,6 +91,8 @@ QVector<IssuePathCopier::Problem> IssuePathCopier::copy(const QStringList& sourc
     const std::function<bool(const QVector<int>&)> copyGroup = [&](const QVector<int>& group) {
         bool allCopied = true;
         for (int member : group) {
+            if (stop && stop())
+                return false;
             const int i = inside.at(member);
             const QString& target = targets.at(member);
             const QFileInfo source(sources.at(i));

@@ -37,10 +37,13 @@ public:
     // Called on the calling thread with the number of paths done so far.
     using Progress = std::function<void(int done, int total)>;
 
-    // The problems in the order of the list.
+    // Asked before each path, on the copying threads: true leaves the rest uncopied.
+    using StopCheck = std::function<bool()>;
+
+    // The problems in the order of the list; none for the paths a stop left uncopied.
     [[nodiscard]] static QVector<Problem> copy(const QStringList& sources, const QStringList& relatives,
                                                const QString& outDir, const QString& projectDir,
-                                               const Progress& progress);
+                                               const Progress& progress, const StopCheck& stop = StopCheck());
 
     // The targets' indexes in groups whose targets overlap no other group's;
     // each group in the list's order.

@@ -89,6 +89,7 @@ void ThreadObject::requestStop()
 {
     QMutexLocker lock(&m_mutex);
     m_stop = true;
+    m_stopAsked = true;
     // A worker waiting for the folder answer must not wait for ever.
     m_answered.wakeAll();
     QMetaObject::invokeMethod(this, &ThreadObject::endStoppedUpload, Qt::QueuedConnection);
@@ -187,7 +188,8 @@ void ThreadObject::onIssueFile()
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_stop = false;
+        // A stop asked for before the run began holds for it.
+        m_stop = m_stopAsked;
         m_answer = FolderAnswer::None;
     }
     m_finished = false;
@@ -462,12 +464,14 @@ bool ThreadObject::writeOutputFolder()
     }
     emit message(tr("The published files are being output."));
     emit progress(0);
-    if (!writeTour(swap.sideFolder())) {
-        fail(tr("The tour could not be written whole; %1 is left as it was.").arg(QDir::toNativeSeparators(out)));
-        return false;
-    }
+    const bool written = writeTour(swap.sideFolder());
+    // A stopped run leaves no tour: the side folder goes with the swap.
     if (isStopped()) {
         finishRun();
+        return false;
+    }
+    if (!written) {
+        fail(tr("The tour could not be written whole; %1 is left as it was.").arg(QDir::toNativeSeparators(out)));
         return false;
     }
     // Asked once the new tour is whole, when what it replaces is known.
@@ -502,6 +506,8 @@ bool ThreadObject::writeOutputFolder()
 bool ThreadObject::writeTour(const QString& folder)
 {
     bool whole = copyIssuePaths(folder);
+    if (isStopped())
+        return false;
 
     TourPlayerCopier copier;
     copier.m_outputName = m_fileName;
@@ -561,7 +567,8 @@ bool ThreadObject::copyIssuePaths(const QString& outDir)
 {
     const PublishFiles files = filesToCopy();
     const auto problems = IssuePathCopier::copy(files.sources(), files.targets(), outDir, m_projectDir,
-                                                [this](int done, int total) { emit progress(100 * done / (total + 1)); });
+                                                [this](int done, int total) { emit progress(100 * done / (total + 1)); },
+                                                [this]() { return isStopped(); });
     bool whole = true;
     for (const IssuePathCopier::Problem& problem : problems) {
         switch (problem.kind) {

@@ -152,6 +152,7 @@ private:
     int m_scenesDone = 0;
     int m_lastPercent = 0;
     bool m_stop = true;
+    bool m_stopAsked = false; // requestStop() was called, maybe before the run began
     bool m_upload = false;
     QMutex m_mutex;
     QWaitCondition m_answered;

@@ -2,6 +2,7 @@
 
 #include "checkedfilewriter.h"
 #include "picturecheck.h"
+#include "projectjobs.h"
 #include "projectmanger.h"
 #include "publishpathrules.h"
 #include "threadobject.h"
@@ -18,6 +19,10 @@ TourPublisher::TourPublisher(QObject* parent)
 TourPublisher::~TourPublisher()
 {
     stopAndWait();
+    if (m_job) {
+        m_job->setStopHandler(nullptr);
+        ProjectJobs::instance()->end(m_job);
+    }
 }
 
 void TourPublisher::start(const PublishSettings& settings)
@@ -38,6 +43,16 @@ void TourPublisher::start(const PublishSettings& settings)
     worker->setAccountKey(settings.accountKey);
     worker->moveToThread(thread);
 
+    const ProjectJobHandle job = ProjectJobs::instance()->begin(tr("the publish of the tour"));
+    m_job = job;
+    job->setStopHandler([this]() { stop(); });
+    // Listed until the thread has ended: the run reads and marks the scenes up to its last word.
+    connect(thread, &QThread::finished, this, [this, job]() {
+        job->setStopHandler(nullptr);
+        ProjectJobs::instance()->end(job);
+        if (m_job == job)
+            m_job.reset();
+    }, Qt::QueuedConnection);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater, Qt::DirectConnection);
     connect(worker, &ThreadObject::finished, worker, &QObject::deleteLater, Qt::DirectConnection);
     connect(worker, &ThreadObject::finished, thread, &QThread::quit, Qt::DirectConnection);

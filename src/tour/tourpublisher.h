@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class ProjectJob;
 class QThread;
 class ThreadObject;
 
@@ -59,6 +62,8 @@ public:
     // The user stopped the run: it ends at its next step, an upload at
     // once, and its problems are not news to the user (outcome() holds none).
     void stop();
+    // The last run was stopped (by the user or with the project's jobs).
+    bool isStopped() const { return m_outcome.stopped; }
     // Stops a running run without telling it to the outcome, and returns
     // once its thread has ended.
     void stopAndWait();
@@ -90,6 +95,9 @@ signals:
     void finished();
 
 private:
+    // The run as a job of the project: listed until its thread has ended,
+    // stopped with the project's other jobs.
+    std::shared_ptr<ProjectJob> m_job;
     QPointer<ThreadObject> m_worker;
     QPointer<QThread> m_thread;
     QString m_publishFolder;

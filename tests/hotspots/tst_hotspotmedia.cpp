@@ -748,6 +748,8 @@ private slots:
         delete item;
         const QString target = m_dir.path() + QStringLiteral("/tour/Video/long.mp4");
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(8 * 1048576), zlvtest::kEventWaitMs);
+        // The hotspot names the copy once it is whole, with or without its item.
+        QTRY_COMPARE_WITH_TIMEOUT(LocalVideoCode::pathIn(video->getData()->code), target, zlvtest::kEventWaitMs);
         QScopedPointer<HotspotItemWidget> later(unfoldedItem(video));
         auto* again = qobject_cast<VideoPhItem*>(later.data());
         QCOMPARE(again->videoPathLabel()->text(), target);

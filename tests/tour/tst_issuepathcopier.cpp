@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
+
 Q_DECLARE_METATYPE(QVector<QVector<int>>)
 
 namespace {
@@ -24,6 +26,7 @@ private slots:
     void overlapGroups();
     void laterPathsWinWhereTargetsOverlap();
     void problemsAreReportedInListOrder();
+    void stoppedCopyLeavesTheRestUncopied();
 };
 
 void TestIssuePathCopier::overlapGroups_data()
@@ -106,6 +109,31 @@ void TestIssuePathCopier::problemsAreReportedInListOrder()
     QCOMPARE(problems.at(2).relative, QString("/b/ok.txt/c.txt"));
     QVERIFY(!QFile::exists(dir.filePath("escape.txt")));
     QCOMPARE(readFile(out + "/b/ok.txt"), QByteArray("ok"));
+}
+
+// A publish stopped while it writes the tour ends there: no path is
+// copied once the stop says so, and none of those left is a problem.
+void TestIssuePathCopier::stoppedCopyLeavesTheRestUncopied()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList sources;
+    QStringList relatives;
+    for (int i = 0; i < 40; ++i) {
+        const QString relative = QStringLiteral("/Scene/%1/1/0_0.jpg").arg(1000 + i);
+        QVERIFY(tourfixture::writeFile(dir.filePath("project") + relative, "tile"));
+        sources << dir.filePath("project") + relative;
+        relatives << relative;
+    }
+    const QString out = dir.filePath("out");
+    std::atomic<int> asked{0};
+    const auto problems = IssuePathCopier::copy(sources, relatives, out, dir.filePath("project"),
+                                                IssuePathCopier::Progress(), [&asked]() { return ++asked > 3; });
+    QVERIFY(problems.isEmpty());
+    int copied = 0;
+    for (const QString& relative : relatives)
+        copied += QFileInfo::exists(out + relative) ? 1 : 0;
+    QVERIFY2(copied <= 3, qPrintable(QString::number(copied)));
 }
 
 ZLV_TEST_GUILESS_MAIN(TestIssuePathCopier)
