@@ -26,7 +26,7 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
     PinnedFile pinned;
     WalkRefusal refusal;
     if (!pinned.open(from, &refusal))
-        return fail(QStringLiteral("cannot open %1: %2").arg(from, refusal.reason));
+        return fail(tr("cannot open %1: %2").arg(from, refusal.reason));
     QIODevice& source = pinned.device();
     // Checked to the last byte: a copy that did not land leaves no file.
     QString writeError;
@@ -68,8 +68,8 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
         },
         &writeError);
     if (!readError.isEmpty())
-        return fail(QStringLiteral("cannot read %1: %2").arg(from, readError));
+        return fail(tr("cannot read %1: %2").arg(from, readError));
     if (!copied)
-        return fail(QStringLiteral("cannot write %1: %2").arg(to, writeError));
+        return fail(tr("cannot write %1: %2").arg(to, writeError));
     return true;
 }
