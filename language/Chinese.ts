@@ -2184,6 +2184,13 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>TourConfigBuild</name>
+    <message>
+        <source>The project changed while its tour configuration was written; publish again.</source>
+        <translation>写入漫游配置期间项目发生了变化；请重新发布。</translation>
+    </message>
+</context>
+<context>
     <name>TourConfigWriter</name>
     <message>
         <location filename="../src/tour/tourconfigwriter.cpp" line="+171"/>
@@ -3295,6 +3302,10 @@ during tour guide.</source>
     <message>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>项目名称“%1”不能包含“/”或“\”。请换一个名称。</translation>
+    </message>
+    <message>
+        <source>The tour configuration is being written.</source>
+        <translation>正在写入漫游配置。</translation>
     </message>
 </context>
 <context>

@@ -2189,6 +2189,13 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>TourConfigBuild</name>
+    <message>
+        <source>The project changed while its tour configuration was written; publish again.</source>
+        <translation>The project changed while its tour configuration was written; publish again.</translation>
+    </message>
+</context>
+<context>
     <name>TourConfigWriter</name>
     <message>
         <location filename="../src/tour/tourconfigwriter.cpp" line="+171"/>
@@ -3301,6 +3308,10 @@ during tour guide.</translation>
     <message>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</translation>
+    </message>
+    <message>
+        <source>The tour configuration is being written.</source>
+        <translation>The tour configuration is being written.</translation>
     </message>
 </context>
 <context>

@@ -2185,6 +2185,13 @@ Do you want to continue?</source>
     </message>
 </context>
 <context>
+    <name>TourConfigBuild</name>
+    <message>
+        <source>The project changed while its tour configuration was written; publish again.</source>
+        <translation>ツアーの設定を書き込む間にプロジェクトが変わりました。もう一度公開してください。</translation>
+    </message>
+</context>
+<context>
     <name>TourConfigWriter</name>
     <message>
         <location filename="../src/tour/tourconfigwriter.cpp" line="+171"/>
@@ -3296,6 +3303,10 @@ during tour guide.</source>
     <message>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>プロジェクト名「%1」には「/」や「\」を含められません。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>The tour configuration is being written.</source>
+        <translation>ツアーの設定を書き込んでいます。</translation>
     </message>
 </context>
 <context>
