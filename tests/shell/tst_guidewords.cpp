@@ -117,7 +117,7 @@ void TestGuideWords::quotedQuestionsAreTheProgramsOwn()
         if (!translation.contains(QLatin1Char('?')) && !translation.contains(QChar(0xFF1F)))
             continue;
         QString pattern = QRegularExpression::escape(comparable(translation, spaced));
-        pattern.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".+"));
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".+"));
         asked << QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"));
     }
 
