@@ -30,6 +30,10 @@
         <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
         <translation>登录页面的地址不安全，因此不会打开。</translation>
     </message>
+    <message>
+        <source>The upload service did not give its login page: %1 Close this window and try again later.</source>
+        <translation>上传服务没有提供登录页面：%1 请关闭此窗口，稍后再试。</translation>
+    </message>
 </context>
 <context>
     <name>AutoMapLoc</name>
@@ -568,6 +572,26 @@ switching into the current scene.</source>
         <source>The service&apos;s reply is larger than %1 KiB, so it was not read.</source>
         <translation>服务的应答大于 %1 KiB，未读取。</translation>
     </message>
+    <message>
+        <source>HTTP error: %1</source>
+        <translation>无法访问服务：%1</translation>
+    </message>
+    <message>
+        <source>open failed</source>
+        <translation> 无法打开</translation>
+    </message>
+    <message>
+        <source>The service sent the request elsewhere (HTTP %1) without saying where; it was not followed.</source>
+        <translation>服务把请求转到了别处（HTTP %1），但没有说明转到哪里；程序没有跟随。</translation>
+    </message>
+    <message>
+        <source>The service sent the request on to %1 (HTTP %2); the program does not follow it there.</source>
+        <translation>服务把请求转到了 %1（HTTP %2）；程序不会跟随到那里。</translation>
+    </message>
+    <message>
+        <source>The service replied with HTTP status %1, which is no answer.</source>
+        <translation>服务以 HTTP 状态 %1 回复，这不是有效的答复。</translation>
+    </message>
 </context>
 <context>
     <name>HotspotItemWidget</name>
@@ -617,6 +641,34 @@ switching into the current scene.</source>
     <message>
         <source>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</source>
         <translation>%1 的图片未被替换：项目文件夹中的另一个项目文件也在显示这些图片。</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation>无法将 %1 复制到 %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: it lies behind a link or outside the project</source>
+        <translation>%1 未被替换：它位于链接之后或项目之外</translation>
+    </message>
+    <message>
+        <source>cannot replace %1 while the project is being saved</source>
+        <translation>项目正在保存，%1 暂不能替换</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2 holds a replacement the saved project does not settle</source>
+        <translation>%1 未被替换：%2 中有一个已保存项目无法处理的替换</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 未被替换：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1</source>
+        <translation>无法复制 %1</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2143,26 @@ Do you want to continue?</source>
         <source>%1 is a web page; no file of the project is published as one, so it is left out.</source>
         <translation>%1 是网页；项目中的文件都不会作为网页发布，因此未放入。</translation>
     </message>
+    <message>
+        <source>out of memory for bands of %1 pixels</source>
+        <translation>内存不足，无法处理 %1 像素宽的行</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>issue File name: %1 is empty!</source>
+        <translation>漫游文件名“%1”不可用：请填写一个普通的文件名。</translation>
+    </message>
+    <message>
+        <source> copy failed</source>
+        <translation> 复制失败</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -2631,6 +2703,18 @@ during tour guide.</source>
         <source>%1 (another disk or folder is mounted there)</source>
         <translation>%1（那里挂载了另一个磁盘或文件夹）</translation>
     </message>
+    <message>
+        <source>hotspot type error</source>
+        <translation>有一个本程序不认识类型的热点未被读入。</translation>
+    </message>
+    <message>
+        <source>save as failed</source>
+        <translation>项目未能另存：没有打开的项目，或没有指定文件夹。</translation>
+    </message>
+    <message>
+        <source>save as target lies inside the project folder</source>
+        <translation>所选文件夹位于项目文件夹之内；请选择项目文件夹以外的文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>ZLVEditGroupDialog</name>
@@ -2746,6 +2830,10 @@ during tour guide.</source>
         <location filename="../src/utils/zlvjson.cpp" line="+537"/>
         <source>arrays and objects nested more than %1 deep</source>
         <translation>数组和对象嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>超过 %1 字节</translation>
     </message>
 </context>
 <context>
@@ -3174,6 +3262,10 @@ during tour guide.</source>
     <message>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>项目名称“%1”不能包含“/”或“\”。请换一个名称。</translation>
+    </message>
+    <message>
+        <source>The tour configuration is being written.</source>
+        <translation>正在写入漫游配置。</translation>
     </message>
 </context>
 <context>
@@ -3639,6 +3731,18 @@ during tour guide.</source>
         <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>已成功添加 %1 个场景，点击图片可编辑初始视角和位置等。</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The project has been opened.</source>
+        <translation>该项目已经打开。</translation>
     </message>
 </context>
 <context>
@@ -4166,6 +4270,108 @@ during tour guide.</source>
         <location filename="../src/tour/tourpublisher.cpp" line="+1"/>
         <source>the publish of the tour</source>
         <translation>漫游的发布</translation>
+    </message>
+</context>
+<context>
+    <name>BigFileCopier</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>HotspotFileFormat</name>
+    <message>
+        <source>hotspot type error</source>
+        <translation>有一个本程序不认识类型的热点未被读入。</translation>
+    </message>
+</context>
+<context>
+    <name>JpegBandDecoder</name>
+    <message>
+        <source>cannot open file</source>
+        <translation>无法打开该文件</translation>
+    </message>
+    <message>
+        <source>out of memory for %1 x %2 pixels</source>
+        <translation>内存不足，无法处理 %1 x %2 像素</translation>
+    </message>
+</context>
+<context>
+    <name>ParsedProjectFile</name>
+    <message>
+        <source>not JSON</source>
+        <translation>该文件不是项目文件的格式</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileReader</name>
+    <message>
+        <source>no project in it</source>
+        <translation>其中没有项目</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileWriter</name>
+    <message>
+        <source>no file name</source>
+        <translation>没有给出文件名</translation>
+    </message>
+    <message>
+        <source>changed by another program</source>
+        <translation>另一个程序修改了该文件</translation>
+    </message>
+</context>
+<context>
+    <name>TourArchiver</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>无法创建 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>无法打包 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TourConfigBuild</name>
+    <message>
+        <source>The project changed while its tour configuration was written; publish again.</source>
+        <translation>写入漫游配置期间项目发生了变化；请重新发布。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>The update service&apos;s reply is empty.</source>
+        <translation>更新服务的回复是空的。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReply</name>
+    <message>
+        <source>no &quot;SUCCESS=&quot; in the reply</source>
+        <translation>该回复不是更新服务的回复</translation>
+    </message>
+    <message>
+        <source>no status digit after &quot;SUCCESS=&quot;</source>
+        <translation>该回复没有给出状态</translation>
+    </message>
+    <message>
+        <source>a new version without &quot;RVer=&quot;</source>
+        <translation>该回复宣布有新版本，但没有版本号</translation>
     </message>
 </context>
 </TS>

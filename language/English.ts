@@ -30,6 +30,10 @@
         <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
         <translation>The login page&apos;s address is not a secure one, so it is not opened.</translation>
     </message>
+    <message>
+        <source>The upload service did not give its login page: %1 Close this window and try again later.</source>
+        <translation>The upload service did not give its login page: %1 Close this window and try again later.</translation>
+    </message>
 </context>
 <context>
     <name>AutoMapLoc</name>
@@ -570,6 +574,26 @@ switching into the current scene.</translation>
         <source>The service&apos;s reply is larger than %1 KiB, so it was not read.</source>
         <translation>The service&apos;s reply is larger than %1 KiB, so it was not read.</translation>
     </message>
+    <message>
+        <source>HTTP error: %1</source>
+        <translation>The service could not be asked: %1</translation>
+    </message>
+    <message>
+        <source>open failed</source>
+        <translation> could not be opened</translation>
+    </message>
+    <message>
+        <source>The service sent the request elsewhere (HTTP %1) without saying where; it was not followed.</source>
+        <translation>The service sent the request elsewhere (HTTP %1) without saying where; it was not followed.</translation>
+    </message>
+    <message>
+        <source>The service sent the request on to %1 (HTTP %2); the program does not follow it there.</source>
+        <translation>The service sent the request on to %1 (HTTP %2); the program does not follow it there.</translation>
+    </message>
+    <message>
+        <source>The service replied with HTTP status %1, which is no answer.</source>
+        <translation>The service replied with HTTP status %1, which is no answer.</translation>
+    </message>
 </context>
 <context>
     <name>HotspotItemWidget</name>
@@ -619,6 +643,34 @@ switching into the current scene.</translation>
     <message>
         <source>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</source>
         <translation>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>the folder %1 could not be made</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation>%1 could not be copied to %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: it lies behind a link or outside the project</source>
+        <translation>%1 is not replaced: it lies behind a link or outside the project</translation>
+    </message>
+    <message>
+        <source>cannot replace %1 while the project is being saved</source>
+        <translation>%1 is not replaced while the project is being saved</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2 holds a replacement the saved project does not settle</source>
+        <translation>%1 is not replaced: %2 holds a replacement the saved project does not settle</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 is not replaced: %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1</source>
+        <translation>%1 could not be copied</translation>
     </message>
 </context>
 <context>
@@ -2097,6 +2149,26 @@ Do you want to continue?</translation>
         <source>%1 is a web page; no file of the project is published as one, so it is left out.</source>
         <translation>%1 is a web page; no file of the project is published as one, so it is left out.</translation>
     </message>
+    <message>
+        <source>out of memory for bands of %1 pixels</source>
+        <translation>not enough memory for rows of %1 pixels</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 could not be opened</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>issue File name: %1 is empty!</source>
+        <translation>The tour&apos;s file name &quot;%1&quot; cannot be used: give a plain file name.</translation>
+    </message>
+    <message>
+        <source> copy failed</source>
+        <translation> could not be copied</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -2638,6 +2710,18 @@ during tour guide.</translation>
         <source>%1 (another disk or folder is mounted there)</source>
         <translation>%1 (another disk or folder is mounted there)</translation>
     </message>
+    <message>
+        <source>hotspot type error</source>
+        <translation>A hotspot of a kind this program does not know was left out.</translation>
+    </message>
+    <message>
+        <source>save as failed</source>
+        <translation>The project could not be saved under a new name: no project is open or no folder was named.</translation>
+    </message>
+    <message>
+        <source>save as target lies inside the project folder</source>
+        <translation>The chosen folder lies inside the project&apos;s folder; choose a folder outside it.</translation>
+    </message>
 </context>
 <context>
     <name>ZLVEditGroupDialog</name>
@@ -2753,6 +2837,10 @@ during tour guide.</translation>
         <location filename="../src/utils/zlvjson.cpp" line="+537"/>
         <source>arrays and objects nested more than %1 deep</source>
         <translation>arrays and objects nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>longer than %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3269,10 @@ during tour guide.</translation>
     <message>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</translation>
+    </message>
+    <message>
+        <source>The tour configuration is being written.</source>
+        <translation>The tour configuration is being written.</translation>
     </message>
 </context>
 <context>
@@ -3646,6 +3738,18 @@ during tour guide.</translation>
         <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 scenes have been added. Click the images to edit the initial view, locations, etc.</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The project has been opened.</source>
+        <translation>This project is already open.</translation>
     </message>
 </context>
 <context>
@@ -4173,6 +4277,108 @@ during tour guide.</translation>
         <location filename="../src/tour/tourpublisher.cpp" line="+1"/>
         <source>the publish of the tour</source>
         <translation>the publish of the tour</translation>
+    </message>
+</context>
+<context>
+    <name>BigFileCopier</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HotspotFileFormat</name>
+    <message>
+        <source>hotspot type error</source>
+        <translation>A hotspot of a kind this program does not know was left out.</translation>
+    </message>
+</context>
+<context>
+    <name>JpegBandDecoder</name>
+    <message>
+        <source>cannot open file</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>out of memory for %1 x %2 pixels</source>
+        <translation>not enough memory for %1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>ParsedProjectFile</name>
+    <message>
+        <source>not JSON</source>
+        <translation>the file is not in the project file&apos;s format</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileReader</name>
+    <message>
+        <source>no project in it</source>
+        <translation>it holds no project</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileWriter</name>
+    <message>
+        <source>no file name</source>
+        <translation>no file name was given</translation>
+    </message>
+    <message>
+        <source>changed by another program</source>
+        <translation>another program changed the file</translation>
+    </message>
+</context>
+<context>
+    <name>TourArchiver</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 could not be made</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>%1 could not be packed</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 could not be written</translation>
+    </message>
+</context>
+<context>
+    <name>TourConfigBuild</name>
+    <message>
+        <source>The project changed while its tour configuration was written; publish again.</source>
+        <translation>The project changed while its tour configuration was written; publish again.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>The update service&apos;s reply is empty.</source>
+        <translation>The update service&apos;s reply is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReply</name>
+    <message>
+        <source>no &quot;SUCCESS=&quot; in the reply</source>
+        <translation>the reply is not the update service&apos;s</translation>
+    </message>
+    <message>
+        <source>no status digit after &quot;SUCCESS=&quot;</source>
+        <translation>the reply gives no status</translation>
+    </message>
+    <message>
+        <source>a new version without &quot;RVer=&quot;</source>
+        <translation>the reply announces a new version without its number</translation>
     </message>
 </context>
 </TS>

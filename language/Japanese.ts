@@ -30,6 +30,10 @@
         <source>The login page&apos;s address is not a secure one, so it is not opened.</source>
         <translation>ログインページのアドレスが安全ではないため、開きません。</translation>
     </message>
+    <message>
+        <source>The upload service did not give its login page: %1 Close this window and try again later.</source>
+        <translation>アップロードサービスはログインページを返しませんでした：%1 このウィンドウを閉じて、後でもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>AutoMapLoc</name>
@@ -569,6 +573,26 @@ switching into the current scene.</source>
         <source>The service&apos;s reply is larger than %1 KiB, so it was not read.</source>
         <translation>サービスの応答が %1 KiB を超えているため、読み込みませんでした。</translation>
     </message>
+    <message>
+        <source>HTTP error: %1</source>
+        <translation>サービスに問い合わせできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>open failed</source>
+        <translation> を開けませんでした</translation>
+    </message>
+    <message>
+        <source>The service sent the request elsewhere (HTTP %1) without saying where; it was not followed.</source>
+        <translation>サービスは転送先を示さずに要求を別の場所へ回しました（HTTP %1）。プログラムは従いませんでした。</translation>
+    </message>
+    <message>
+        <source>The service sent the request on to %1 (HTTP %2); the program does not follow it there.</source>
+        <translation>サービスは要求を %1 へ回しました（HTTP %2）。プログラムはそこへは従いません。</translation>
+    </message>
+    <message>
+        <source>The service replied with HTTP status %1, which is no answer.</source>
+        <translation>サービスは HTTP 状態 %1 で返しましたが、これは答えではありません。</translation>
+    </message>
 </context>
 <context>
     <name>HotspotItemWidget</name>
@@ -618,6 +642,34 @@ switching into the current scene.</source>
     <message>
         <source>The pictures of %1 are not replaced: another project file in the project&apos;s folder shows them too.</source>
         <translation>%1 の画像は置き換えられませんでした：プロジェクトのフォルダーにある別のプロジェクトファイルもこれらの画像を表示しています。</translation>
+    </message>
+    <message>
+        <source>cannot make %1</source>
+        <translation>フォルダー %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation>%1 を %2 にコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: it lies behind a link or outside the project</source>
+        <translation>%1 は置き換えられません：リンクの先かプロジェクトの外にあります</translation>
+    </message>
+    <message>
+        <source>cannot replace %1 while the project is being saved</source>
+        <translation>プロジェクトの保存中は %1 を置き換えられません</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2 holds a replacement the saved project does not settle</source>
+        <translation>%1 は置き換えられません：%2 に保存済みのプロジェクトでは片付かない置き換えがあります</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 は置き換えられません：%2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1</source>
+        <translation>%1 をコピーできませんでした</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2144,26 @@ Do you want to continue?</source>
         <source>%1 is a web page; no file of the project is published as one, so it is left out.</source>
         <translation>%1 は Web ページです。プロジェクトのファイルが Web ページとして公開されることはないため、含めません。</translation>
     </message>
+    <message>
+        <source>out of memory for bands of %1 pixels</source>
+        <translation>%1 ピクセルの行を処理するメモリが足りません</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened</source>
+        <translation>%1 を開けませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 を書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>issue File name: %1 is empty!</source>
+        <translation>ツアーのファイル名「%1」は使えません。普通のファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source> copy failed</source>
+        <translation> をコピーできませんでした</translation>
+    </message>
 </context>
 <context>
     <name>TourConfigWriter</name>
@@ -2632,6 +2704,18 @@ during tour guide.</source>
         <source>%1 (another disk or folder is mounted there)</source>
         <translation>%1（そこには別のディスクかフォルダーがマウントされています）</translation>
     </message>
+    <message>
+        <source>hotspot type error</source>
+        <translation>このプログラムが知らない種類のホットスポットを読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>save as failed</source>
+        <translation>プロジェクトを別名で保存できませんでした：開いているプロジェクトがないか、フォルダーが指定されていません。</translation>
+    </message>
+    <message>
+        <source>save as target lies inside the project folder</source>
+        <translation>選んだフォルダーはプロジェクトのフォルダーの中にあります。その外のフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>ZLVEditGroupDialog</name>
@@ -2747,6 +2831,10 @@ during tour guide.</source>
         <location filename="../src/utils/zlvjson.cpp" line="+537"/>
         <source>arrays and objects nested more than %1 deep</source>
         <translation>配列とオブジェクトの入れ子が %1 段を超えています</translation>
+    </message>
+    <message>
+        <source>longer than %1 bytes</source>
+        <translation>%1 バイトを超えています</translation>
     </message>
 </context>
 <context>
@@ -3175,6 +3263,10 @@ during tour guide.</source>
     <message>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>プロジェクト名「%1」には「/」や「\」を含められません。別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>The tour configuration is being written.</source>
+        <translation>ツアーの設定を書き込んでいます。</translation>
     </message>
 </context>
 <context>
@@ -3640,6 +3732,18 @@ during tour guide.</source>
         <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 個のシーンを追加しました。画像をクリックすると、初期ビューや位置などを編集できます。</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The project has been opened.</source>
+        <translation>このプロジェクトはすでに開いています。</translation>
     </message>
 </context>
 <context>
@@ -4167,6 +4271,108 @@ during tour guide.</source>
         <location filename="../src/tour/tourpublisher.cpp" line="+1"/>
         <source>the publish of the tour</source>
         <translation>ツアーの公開</translation>
+    </message>
+</context>
+<context>
+    <name>BigFileCopier</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません：%2</translation>
+    </message>
+</context>
+<context>
+    <name>HotspotFileFormat</name>
+    <message>
+        <source>hotspot type error</source>
+        <translation>このプログラムが知らない種類のホットスポットを読み込みませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>JpegBandDecoder</name>
+    <message>
+        <source>cannot open file</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>out of memory for %1 x %2 pixels</source>
+        <translation>%1 x %2 ピクセル分のメモリが足りません</translation>
+    </message>
+</context>
+<context>
+    <name>ParsedProjectFile</name>
+    <message>
+        <source>not JSON</source>
+        <translation>このファイルはプロジェクトファイルの形式ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileReader</name>
+    <message>
+        <source>no project in it</source>
+        <translation>プロジェクトが含まれていません</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileWriter</name>
+    <message>
+        <source>no file name</source>
+        <translation>ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>changed by another program</source>
+        <translation>別のプログラムがファイルを変更しました</translation>
+    </message>
+</context>
+<context>
+    <name>TourArchiver</name>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be packed</source>
+        <translation>%1 を圧縮できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TourConfigBuild</name>
+    <message>
+        <source>The project changed while its tour configuration was written; publish again.</source>
+        <translation>ツアーの設定を書き込む間にプロジェクトが変わりました。もう一度公開してください。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>The update service&apos;s reply is empty.</source>
+        <translation>更新サービスの返答が空です。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateReply</name>
+    <message>
+        <source>no &quot;SUCCESS=&quot; in the reply</source>
+        <translation>更新サービスの返答ではありません</translation>
+    </message>
+    <message>
+        <source>no status digit after &quot;SUCCESS=&quot;</source>
+        <translation>返答に状態がありません</translation>
+    </message>
+    <message>
+        <source>a new version without &quot;RVer=&quot;</source>
+        <translation>返答は新しいバージョンを知らせていますが、その番号がありません</translation>
     </message>
 </context>
 </TS>

@@ -118,7 +118,7 @@ QString copyInto(const QString& source, const QString& folder, QString* error)
         return source;
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("cannot make %1").arg(folder);
+            *error = QCoreApplication::translate("HotspotMedia", "cannot make %1").arg(folder);
         return QString();
     }
     const QString target = freePathInProject(folder, QFileInfo(source).fileName(), error);
@@ -126,7 +126,7 @@ QString copyInto(const QString& source, const QString& folder, QString* error)
         return QString();
     if (!ZLVFileUtils::copyFile(source, target, false)) {
         if (error)
-            *error = QStringLiteral("cannot copy %1 to %2").arg(source, target);
+            *error = QCoreApplication::translate("HotspotMedia", "cannot copy %1 to %2").arg(source, target);
         return QString();
     }
     return target;
@@ -180,7 +180,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     const ProjectContentDoor door = contentDoor();
     const ProjectContentDoor::Verdict verdict = door.check(work);
     if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside)
-        return fail(error, QStringLiteral("cannot replace %1: it lies behind a link or outside the project").arg(folder));
+        return fail(error, QCoreApplication::translate("HotspotMedia", "cannot replace %1: it lies behind a link or outside the project").arg(folder));
     // The folder moves aside whole, and leaves with the save: what another
     // project file of the folder shows from it stays where that file names it.
     if (door.isNamedByAnotherProjectFile(folder))
@@ -193,20 +193,20 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     case UnfinishedReplacements::Waiting::ForSave:
         break;
     case UnfinishedReplacements::Waiting::SaveRunning:
-        return fail(error, QStringLiteral("cannot replace %1 while the project is being saved").arg(folder));
+        return fail(error, QCoreApplication::translate("HotspotMedia", "cannot replace %1 while the project is being saved").arg(folder));
     case UnfinishedReplacements::Waiting::Unclaimed:
-        return fail(error, QStringLiteral("cannot replace %1: %2 holds a replacement the saved project does not settle")
+        return fail(error, QCoreApplication::translate("HotspotMedia", "cannot replace %1: %2 holds a replacement the saved project does not settle")
                                .arg(folder, work));
     }
     // The saved project's photos stay aside until a save names the new ones.
     StagedReplacement replacement(parent, work, door);
     QString reason;
     if (!replacement.begin(&reason))
-        return fail(error, QStringLiteral("cannot replace %1: %2").arg(folder, reason));
+        return fail(error, QCoreApplication::translate("HotspotMedia", "cannot replace %1: %2").arg(folder, reason));
     const QString staging = replacement.stagedPath(entry);
     if (!QDir().mkpath(staging)) {
         replacement.abandon();
-        return fail(error, QStringLiteral("cannot make %1").arg(staging));
+        return fail(error, QCoreApplication::translate("HotspotMedia", "cannot make %1").arg(staging));
     }
     const QString savedContent = replacement.isWaiting() ? replacement.waitingRecord().savedContent
                                                          : UnfinishedReplacements::photoContent(hotspot->getPhotoList());
@@ -244,7 +244,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     for (int i = 0; i < files.size(); ++i) {
         if (!ZLVFileUtils::copyFile(files.at(i), staging + QLatin1Char('/') + names.at(i), false)) {
             replacement.abandon();
-            return fail(error, QStringLiteral("cannot copy %1").arg(files.at(i)));
+            return fail(error, QCoreApplication::translate("HotspotMedia", "cannot copy %1").arg(files.at(i)));
         }
     }
 
@@ -255,7 +255,7 @@ bool savePhotos(AbstractHotspot* hotspot, const QStringList& files, QString* err
     const QFileInfo current(folder);
     const QStringList oldNames = current.exists() || current.isSymLink() ? QStringList{entry} : QStringList();
     if (!replacement.commit(record, oldNames, &reason))
-        return fail(error, QStringLiteral("cannot replace %1: %2").arg(folder, reason));
+        return fail(error, QCoreApplication::translate("HotspotMedia", "cannot replace %1: %2").arg(folder, reason));
     // A linked folder went aside as a link; what it led to stays the user's.
     if (replacement.isWaiting())
         UnfinishedReplacements::leaveWithNextSave(work, {});

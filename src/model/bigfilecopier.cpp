@@ -27,7 +27,7 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
     PinnedFile pinned;
     WalkRefusal refusal;
     if (!pinned.open(from, &refusal))
-        return fail(QStringLiteral("cannot open %1: %2").arg(from, refusal.reason));
+        return fail(tr("cannot open %1: %2").arg(from, refusal.reason));
     QIODevice& source = pinned.device();
     // Checked to the last byte: a copy that did not land leaves no file.
     QString writeError;
@@ -75,8 +75,8 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
     if (m_stopped)
         return fail(QStringLiteral("the copy of %1 was stopped").arg(from));
     if (!readError.isEmpty())
-        return fail(QStringLiteral("cannot read %1: %2").arg(from, readError));
+        return fail(tr("cannot read %1: %2").arg(from, readError));
     if (!copied)
-        return fail(QStringLiteral("cannot write %1: %2").arg(to, writeError));
+        return fail(tr("cannot write %1: %2").arg(to, writeError));
     return true;
 }

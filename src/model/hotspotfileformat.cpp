@@ -1,4 +1,5 @@
 #include "hotspotfileformat.h"
+#include <QCoreApplication>
 
 #include "configdata.h"
 #include "customhotspot.h"
@@ -365,7 +366,7 @@ AbstractHotspot* HotspotFileFormat::read(const Json::Value& object, const Json::
     if (!hotspot) {
         qWarning() << "HotspotFileFormat::read" << "hotspot type" << type << "unknown";
         if (error)
-            *error = QStringLiteral("hotspot type error");
+            *error = QCoreApplication::translate("HotspotFileFormat", "hotspot type error");
         return nullptr;
     }
 

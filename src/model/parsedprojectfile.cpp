@@ -1,4 +1,5 @@
 #include "parsedprojectfile.h"
+#include <QCoreApplication>
 
 #include "zlvjson.h"
 
@@ -51,7 +52,7 @@ std::unique_ptr<Kept> parse(const QString& path)
     if (ZLVJson::parse(file.readAll(), document.get(), &kept->error))
         kept->document = document;
     else if (kept->error.isEmpty())
-        kept->error = QStringLiteral("not JSON");
+        kept->error = QCoreApplication::translate("ParsedProjectFile", "not JSON");
     return kept;
 }
 

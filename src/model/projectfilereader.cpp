@@ -1,4 +1,5 @@
 #include "projectfilereader.h"
+#include <QCoreApplication>
 
 #include "filereadcontext.h"
 #include "groupfileformat.h"
@@ -115,7 +116,7 @@ QString ProjectFileReader::documentProblem(const QString& path)
     if (!document)
         return error;
     if (!holdsProject(*document))
-        return QStringLiteral("no project in it");
+        return QCoreApplication::translate("ProjectFileReader", "no project in it");
     return QString();
 }
 

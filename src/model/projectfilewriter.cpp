@@ -1,4 +1,5 @@
 #include "projectfilewriter.h"
+#include <QCoreApplication>
 
 #include "checkedfilewriter.h"
 #include "guidefileformat.h"
@@ -173,7 +174,7 @@ ProjectFileWriter::Outcome ProjectFileWriter::writeOwnFile(const QString& path, 
                                                            QString* error)
 {
     if (path.isEmpty()) {
-        setError(error, QStringLiteral("no file name"));
+        setError(error, QCoreApplication::translate("ProjectFileWriter", "no file name"));
         return Outcome::Failed;
     }
     QMutexLocker locker(&writeMutex());
@@ -196,7 +197,7 @@ ProjectFileWriter::Outcome ProjectFileWriter::writeOwnFile(const QString& path, 
             qWarning() << "save: another program changed" << path << "since this program read or wrote it";
             if (found)
                 *found = ProjectFileStamp::ofFile(path);
-            setError(error, QStringLiteral("changed by another program"));
+            setError(error, QCoreApplication::translate("ProjectFileWriter", "changed by another program"));
             return Outcome::ChangedOnDisk;
         }
     }

@@ -10,3 +10,9 @@ void PublishFiles::addFile(const QString& source, const QString& target)
     m_sources.append(source);
     m_targets.append(target);
 }
+
+void PublishFiles::append(const PublishFiles& other)
+{
+    m_sources += other.m_sources;
+    m_targets += other.m_targets;
+}

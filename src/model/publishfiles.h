@@ -14,6 +14,8 @@ public:
     // base + relative goes to relative.
     void add(const QString& base, const QString& relative);
     void addFile(const QString& source, const QString& target);
+    // Every file of other, after these.
+    void append(const PublishFiles& other);
 
     const QStringList& sources() const { return m_sources; }
     const QStringList& targets() const { return m_targets; }

@@ -11,6 +11,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -71,38 +72,77 @@ Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMu
 
 Json::Value TourSceneList::json(ProjectManger& project, PublishFiles* publish)
 {
-    Json::Value fragment; // null until the first entry
-    auto ensureObject = [&fragment]() {
-        if (!fragment.isObject()) {
-            fragment = Json::Value(Json::objectValue);
-            fragment["scenesArr"] = Json::Value(Json::arrayValue);
-            fragment["groups"] = Json::Value(Json::arrayValue);
-        }
-    };
+    Steps steps(project, publish);
+    while (steps.next(std::numeric_limits<int>::max()))
+        ;
+    return steps.result();
+}
+
+TourSceneList::Steps::Steps(ProjectManger& project, PublishFiles* publish)
+    : m_project(project)
+    , m_publish(publish)
+{
     for (const ListEntry& entry : listOrder(project)) {
         if (SceneManage* scene = entry.scene) {
             if (!scene->getData())
                 continue;
-            ensureObject();
-            fragment["scenesArr"].append(sceneEntry(project, scene, false, scene->getData()->back_music, publish));
+            m_items.push_back({nullptr, scene, false, true});
+            ++m_total;
             continue;
         }
         GroupManger* group = entry.group;
         if (!group->getData())
             continue;
-        const GROUP_DATA* g = group->getData();
-        ensureObject();
-        Json::Value groupJson(Json::objectValue);
-        groupJson["groupId"] = g->id;
-        groupJson["groupName"] = ZLVJson::fromQString(g->group_name);
-        groupJson["isGlobalIntroduction"] = g->isGlobalIntroduction;
-        groupJson["introduction"] = ZLVJson::fromQString(g->introduction);
-        fragment["groups"].append(groupJson);
+        m_items.push_back({group, nullptr, true, false});
         const QList<SceneManage*> scenes = group->getSortedScenes();
         for (SceneManage* scene : scenes) {
-            const QString music = g->is_group_music ? g->back_music : scene->getData()->back_music;
-            fragment["scenesArr"].append(sceneEntry(project, scene, g->is_group_music, music, publish));
+            m_items.push_back({group, scene, true, true});
+            ++m_total;
         }
     }
-    return fragment;
+}
+
+bool TourSceneList::Steps::next(int count)
+{
+    // The list holds null until its first entry.
+    auto ensureObject = [this]() {
+        if (!m_fragment.isObject()) {
+            m_fragment = Json::Value(Json::objectValue);
+            m_fragment["scenesArr"] = Json::Value(Json::arrayValue);
+            m_fragment["groups"] = Json::Value(Json::arrayValue);
+        }
+    };
+    int added = 0;
+    while (m_next < m_items.size() && added < count) {
+        const Item& item = m_items[m_next++];
+        const bool gone = (item.inGroup && (!item.group || !item.group->getData()))
+            || (item.isScene && (!item.scene || !item.scene->getData()));
+        if (gone) {
+            m_changed = true;
+            return false;
+        }
+        if (!item.isScene) {
+            const GROUP_DATA* g = item.group->getData();
+            ensureObject();
+            Json::Value groupJson(Json::objectValue);
+            groupJson["groupId"] = g->id;
+            groupJson["groupName"] = ZLVJson::fromQString(g->group_name);
+            groupJson["isGlobalIntroduction"] = g->isGlobalIntroduction;
+            groupJson["introduction"] = ZLVJson::fromQString(g->introduction);
+            m_fragment["groups"].append(groupJson);
+            continue;
+        }
+        ensureObject();
+        SceneManage* scene = item.scene;
+        if (item.inGroup) {
+            const GROUP_DATA* g = item.group->getData();
+            const QString music = g->is_group_music ? g->back_music : scene->getData()->back_music;
+            m_fragment["scenesArr"].append(sceneEntry(m_project, scene, g->is_group_music, music, m_publish));
+        } else {
+            m_fragment["scenesArr"].append(sceneEntry(m_project, scene, false, scene->getData()->back_music, m_publish));
+        }
+        ++m_done;
+        ++added;
+    }
+    return m_next < m_items.size();
 }

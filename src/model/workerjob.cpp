@@ -188,7 +188,7 @@ void WorkerJob::onLoadProject()
     if (ok) {
         const int undefinedKinds = ProjectFileReader::countUndefinedHotspotKinds(*root);
         for (int i = 0; i < undefinedKinds; ++i)
-            emit error(QStringLiteral("hotspot type error"));
+            emit error(tr("hotspot type error"));
         const SceneIdCensus census(*root); // before the GUI thread reads the document too
         const int overlongNames = SceneFileFormat::countOverlongNames(*root);
         // The model is built on its own thread. Posted before sigLoadOver, so
@@ -282,7 +282,7 @@ void WorkerJob::onSaveAsProject()
     const QString name = target.section(QLatin1Char('/'), -1);
     if (m_snapshotDir.isEmpty() || name.isEmpty()) {
         qCritical() << "save as: no open project or no target name:" << m_savePath;
-        emit error(QStringLiteral("save as failed"));
+        emit error(tr("save as failed"));
         emit finished();
         return;
     }
@@ -314,7 +314,7 @@ void WorkerJob::onSaveAsProject()
     // A target inside the project would be copied into itself without end.
     if (isSameOrInside(target, m_snapshotDir)) {
         qCritical() << "save as: target lies inside the project folder:" << target;
-        emit error(QStringLiteral("save as target lies inside the project folder"));
+        emit error(tr("save as target lies inside the project folder"));
         emit finished();
         return;
     }

@@ -108,11 +108,12 @@ void HTTPManger::checkUpdate(const QString& appVersion)
     if (!ServiceEndpoints::isAllowed(url)) {
         qWarning() << "update check refused for" << addressForDisplay(url);
         m_failure = NotAllowed;
-        emit sigHTTPError(QStringLiteral("HTTP error: %1").arg(tr("service address not allowed")));
+        emit sigHTTPError(tr("HTTP error: %1").arg(tr("service address not allowed")));
         return;
     }
 
     QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     m_failure = NoFailure;
@@ -133,9 +134,27 @@ void HTTPManger::httpFinished(QNetworkReply* reply)
         m_reply = nullptr;
     reply->deleteLater();
     if (!problem.isEmpty())
-        emit sigHTTPError(QStringLiteral("HTTP error: %1").arg(problem));
+        emit sigHTTPError(tr("HTTP error: %1").arg(problem));
     else
         emit readFinished(QString::fromUtf8(body));
+}
+
+void HTTPManger::checkPage(const QUrl& url)
+{
+    m_httpStatus = 0;
+    if (!ServiceEndpoints::isAllowed(url)) {
+        qWarning() << "page check refused for" << addressForDisplay(url);
+        m_failure = NotAllowed;
+        emit sigHTTPError(tr("service address not allowed"));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    m_failure = NoFailure;
+    QNetworkReply* reply = networkManager()->get(request);
+    m_reply = reply;
+    watch(reply, false);
+    connect(reply, &QNetworkReply::finished, this, [this, reply]() { uploadReplyFinished(reply); });
 }
 
 void HTTPManger::uploadFile(const QString& filePath, const QUrl& url, const QString& projectId)
@@ -168,14 +187,16 @@ QT_WARNING_POP
     if (!file->open(QIODevice::ReadOnly)) {
         delete multiPart;
         m_failure = FileUnreadable;
-        emit sigHTTPError(filePath + QStringLiteral("open failed"));
+        emit sigHTTPError(filePath + tr("open failed"));
         return;
     }
     filePart.setBodyDevice(file);
     multiPart->append(filePart);
 
     m_failure = NoFailure;
-    QNetworkReply* reply = manager->post(QNetworkRequest(url), multiPart);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = manager->post(request, multiPart);
     multiPart->setParent(reply);
     m_reply = reply;
     // A large archive may take long; only a stall ends it.
@@ -285,8 +306,11 @@ void HTTPManger::stopWatching()
 QString HTTPManger::takeReply(QNetworkReply* reply, QByteArray* body)
 {
     stopWatching();
+    m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_failure == NoFailure && reply->error() != QNetworkReply::NoError)
         m_failure = RequestFailed;
+    if (m_failure == NoFailure)
+        m_failure = statusFailure(reply);
     if (m_failure == NoFailure && reply->bytesAvailable() > m_maxReplyBytes)
         m_failure = ReplyTooLarge;
     if (m_failure != NoFailure) {
@@ -297,9 +321,34 @@ QString HTTPManger::takeReply(QNetworkReply* reply, QByteArray* body)
     return QString();
 }
 
+HTTPManger::Failure HTTPManger::statusFailure(QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return NoFailure;
+    const int code = status.toInt();
+    if (code >= 300 && code < 400)
+        return Redirected;
+    if (code < 200 || code >= 300 || code == 204)
+        return NotAnswered;
+    return NoFailure;
+}
+
 QString HTTPManger::failureText(QNetworkReply* reply) const
 {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     switch (m_failure) {
+    case Redirected: {
+        const QUrl target = reply->url().resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        if (target.isEmpty() || !target.isValid())
+            return tr("The service sent the request elsewhere (HTTP %1) without saying where; it was not followed.")
+                .arg(status);
+        return tr("The service sent the request on to %1 (HTTP %2); the program does not follow it there.")
+            .arg(addressForDisplay(target))
+            .arg(status);
+    }
+    case NotAnswered:
+        return tr("The service replied with HTTP status %1, which is no answer.").arg(status);
     case TimedOut:
         return tr("The service did not answer within %n second(s). Check the connection to the internet and "
                   "try again.", nullptr, qMax(1, (m_expiredLimitMs + 999) / 1000));

@@ -20,6 +20,11 @@ class QTimer;
 // these it was.
 // Addresses in error texts and log lines are shown without their path and
 // query, where the account's key travels.
+//
+// Only a reply of status 200 to 299 with a body is an answer. A redirect is
+// not followed (a form posted again elsewhere is not what the user sent):
+// it ends the request with sigHTTPError naming where it led, as does a reply
+// that brings no answer.
 class HTTPManger : public QObject
 {
     Q_OBJECT
@@ -30,7 +35,9 @@ public:
         TimedOut,      // nothing arrived or left within the time limit
         ReplyTooLarge,
         NotAllowed,    // the address is not a secure one
-        FileUnreadable
+        FileUnreadable,
+        Redirected,    // the service sent the request elsewhere: not followed
+        NotAnswered    // an HTTP status that is no answer (1xx, 204 and the like)
     };
 
     // Replies longer than this are not read (both services answer in a few
@@ -50,11 +57,16 @@ public:
     // Posts filePath as a multipart form together with the project's id and a
     // time stamp.
     void uploadFile(const QString& filePath, const QUrl& url, const QString& projectId);
+    // Asks for the page at url as a browser would before showing it; the
+    // page's text arrives as readFinished, anything else as sigHTTPError.
+    void checkPage(const QUrl& url);
 
     // Kept for the caller: whether the update check was started automatically.
     bool m_bAuto = false;
 
     Failure failure() const { return m_failure; }
+    // The HTTP status of the last reply; 0 when none came (no connection).
+    int httpStatus() const { return m_httpStatus; }
     // For the next request of this client.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
     int timeoutMs() const { return m_timeoutMs; }
@@ -101,6 +113,9 @@ private:
     // brought a body, which is then in *body.
     QString takeReply(QNetworkReply* reply, QByteArray* body);
     QString failureText(QNetworkReply* reply) const;
+    // Redirected or NotAnswered for a finished reply without a network
+    // error that is still no answer; NoFailure otherwise.
+    static Failure statusFailure(QNetworkReply* reply);
 
     QNetworkAccessManager* m_manager = nullptr;
     QNetworkReply* m_reply = nullptr;
@@ -108,6 +123,7 @@ private:
     // Not restarted by what arrives.
     QTimer* m_replyDeadline = nullptr;
     Failure m_failure = NoFailure;
+    int m_httpStatus = 0;
     int m_timeoutMs;
     int m_replyDeadlineMs;
     int m_expiredLimitMs = 0;

@@ -262,8 +262,7 @@ void ZLVSceneManage::handleDroppedFiles(const QStringList& paths)
     ProjectManger* project = ProjectManger::instance();
     if (paths.size() == 1 && ZLVFileUtils::isProjectFile(paths.first())) {
         if (paths.first() == project->m_projectFilePath) {
-            auto* box = new CommonalityMessageDlg(QStringLiteral("hint"), QStringLiteral("The project has been opened."),
-                                                  QStringLiteral("confirm"), this);
+            auto* box = new CommonalityMessageDlg(tr("hint"), tr("The project has been opened."), tr("confirm"), this);
             box->exec();
             return;
         }

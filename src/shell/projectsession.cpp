@@ -685,7 +685,8 @@ void ProjectSession::applyUserSettings()
     const auto orDocuments = [](const QString& folder) { return folder.isEmpty() ? documentsFolder() : folder; };
     project->useDialogFolders(orDocuments(m_config->getImagePath()), orDocuments(m_config->getMusicPath()),
                               orDocuments(m_config->getVideoPath()));
-    RunTimeInfo::instance()->setLanguage(m_config->m_language);
+    // The language is the start-up's: it settled "the system's language"
+    // to the one the program speaks, and the settings still say 0.
 }
 
 QStringList ProjectSession::recentProjects() const

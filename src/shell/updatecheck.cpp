@@ -36,8 +36,13 @@ void UpdateCheck::check(bool bAuto)
 
 void UpdateCheck::handleReply(const QString& reply, bool bAuto)
 {
-    if (reply.isEmpty())
+    if (reply.trimmed().isEmpty()) {
+        // A reply with no text is no answer: one the user asked for says so.
+        qWarning() << "update check: the service's reply is empty";
+        if (!bAuto && m_answers->offerUpdateCheckAgain(tr("The update service's reply is empty.")))
+            check(false);
         return;
+    }
     const UpdateReply parsed = UpdateReply::parse(reply);
     switch (parsed.status()) {
     case UpdateReply::Malformed:

@@ -1,4 +1,5 @@
 #include "updatereply.h"
+#include <QCoreApplication>
 
 #include <QStringList>
 
@@ -29,13 +30,13 @@ UpdateReply UpdateReply::parse(const QString& text)
     UpdateReply reply;
     const int statusAt = text.indexOf(kStatusMarker);
     if (statusAt < 0) {
-        reply.m_problem = QStringLiteral("no \"SUCCESS=\" in the reply");
+        reply.m_problem = QCoreApplication::translate("UpdateReply", "no \"SUCCESS=\" in the reply");
         return reply;
     }
     const int digitAt = statusAt + kStatusMarker.size();
     const QChar digit = digitAt < text.size() ? text.at(digitAt) : QChar();
     if (digit < QLatin1Char('0') || digit > QLatin1Char('9')) {
-        reply.m_problem = QStringLiteral("no status digit after \"SUCCESS=\"");
+        reply.m_problem = QCoreApplication::translate("UpdateReply", "no status digit after \"SUCCESS=\"");
         return reply;
     }
     const int status = digit.unicode() - '0';
@@ -46,7 +47,7 @@ UpdateReply UpdateReply::parse(const QString& text)
 
     const int versionAt = text.indexOf(kVersionMarker);
     if (versionAt < 0) {
-        reply.m_problem = QStringLiteral("a new version without \"RVer=\"");
+        reply.m_problem = QCoreApplication::translate("UpdateReply", "a new version without \"RVer=\"");
         return reply;
     }
     const int versionStart = versionAt + kVersionMarker.size();

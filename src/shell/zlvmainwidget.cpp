@@ -21,6 +21,7 @@
 #include "scenemanage.h"
 #include "serviceendpoints.h"
 #include "storetourconfigsources.h"
+#include "tourconfigbuild.h"
 #include "tourconfigwriter.h"
 #include "tourpublisher.h"
 #include "updatadialog.h"
@@ -45,7 +46,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QEventLoop>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollArea>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -405,7 +408,37 @@ bool ZLVMainWidget::writeTourConfig(bool publish, bool initPlay, PublishFiles* l
 
 bool ZLVMainWidget::writeTourConfigForPublish(PublishFiles& files)
 {
-    return writeTourConfig(true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode, &files);
+    // A large project's configuration takes a while: its progress shows at
+    // once, and the window is drawn and answers while it is built.
+    TourConfigBuild build(MainDlgConfig::instance(), m_skinPage->chosenButtonSetHome(),
+                          !ProjectManger::instance()->m_guideSetting.InitialDisplayMode);
+    QPointer<ProgressDialog> dialog = new ProgressDialog(this);
+    dialog->setObjectName(QStringLiteral("tourConfigProgress"));
+    dialog->setLabelText(tr("The tour configuration is being written."));
+    connect(&build, &TourConfigBuild::progress, dialog, [dialog](int done, int total) {
+        dialog->onProgressValue(total > 0 ? int(qint64(done) * 100 / total) : 100);
+    });
+    connect(&build, &TourConfigBuild::finished, dialog, &ProgressDialog::onFinished);
+    connect(dialog, &ProgressDialog::sigStop, &build, &TourConfigBuild::stop);
+    build.start();
+    dialog->exec();
+    // The dialog may close before the build (the window closed under it).
+    if (build.isRunning()) {
+        build.stop();
+        QEventLoop wait;
+        connect(&build, &TourConfigBuild::finished, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (dialog)
+        delete dialog;
+    if (!build.errorString().isEmpty()) {
+        showMessage(tr("waring"), build.errorString(), tr("sure"));
+        return false;
+    }
+    if (build.publishFiles().isEmpty())
+        return false; // stopped
+    files = build.publishFiles();
+    return true;
 }
 
 bool ZLVMainWidget::isPublishRunning() const

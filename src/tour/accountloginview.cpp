@@ -1,9 +1,12 @@
 #include "accountloginview.h"
 
+#include "httpmanger.h"
 #include "serviceendpoints.h"
 
 #include <QByteArray>
 #include <QtDebug>
+
+#include <cmath>
 
 namespace {
 
@@ -21,7 +24,57 @@ AccountLoginView::AccountLoginView(QWidget* parent)
     setObjectName(QStringLiteral("--AccountLoginView--"));
     // The login callback's one call: id, key, display name and photo, the
     // photo missing when the account has none.
-    setPageMethods({{kLoginMethod, "ssss"}, {kLoginMethod, "sssn"}});
+    setPageMethods({{kLoginMethod, "vvss"}, {kLoginMethod, "vvsn"}});
+}
+
+namespace {
+
+// An account id or key as text: given as text, or as a whole number (the
+// page object sends numbers as they are).
+bool accountValue(const QVariant& value, QString* text)
+{
+    switch (value.type()) {
+    case QVariant::String:
+        *text = value.toString();
+        return true;
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+        *text = value.toString();
+        return true;
+    case QVariant::Double: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || std::floor(number) != number || std::fabs(number) > 9007199254740992.0)
+            return false;
+        *text = QString::number(qint64(number));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void AccountLoginView::openLoginPage()
+{
+    const QString url = loginPageUrl();
+    auto* client = new HTTPManger(this, false);
+    connect(client, &HTTPManger::readFinished, this, [this, client, url](QString) {
+        client->deleteLater();
+        loadUrl(url);
+    });
+    connect(client, &HTTPManger::sigHTTPError, this, [this, client](QString problem) {
+        client->deleteLater();
+        const bool answered = client->httpStatus() != 0 || client->failure() == HTTPManger::ReplyTooLarge;
+        qWarning() << "account login: the login page did not come:" << problem;
+        if (answered)
+            emit sigServiceProblem(problem);
+        else
+            emit sigUnreachable();
+    });
+    client->checkPage(QUrl(url));
 }
 
 QString AccountLoginView::loginPageUrl()
@@ -48,13 +101,15 @@ void AccountLoginView::onInvokeMethodNotify(int browserId, int frameId, const QS
     Q_UNUSED(browserId)
     Q_UNUSED(frameId)
     const auto isText = [&arguments](int i) { return arguments.at(i).type() == QVariant::String; };
-    if (method != QLatin1String(kLoginMethod) || arguments.size() != 4 || !isText(0) || !isText(1) || !isText(2)) {
+    QString id;
+    QString key;
+    if (method != QLatin1String(kLoginMethod) || arguments.size() != 4 || !accountValue(arguments.at(0), &id)
+        || !accountValue(arguments.at(1), &key) || !isText(2)) {
         qWarning() << "account login: a page call that is no login, ignored";
         return;
     }
     const QString photo = isText(3) ? arguments.at(3).toString() : QString();
-    emit sigLoginData(arguments.at(0).toString(), arguments.at(1).toString(),
-                      decodeUserName(arguments.at(2).toString()), photo);
+    emit sigLoginData(id, key, decodeUserName(arguments.at(2).toString()), photo);
 }
 
 void AccountLoginView::onLoginData(QString id, QString format, QString userName, QString photo)

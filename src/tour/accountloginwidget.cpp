@@ -25,6 +25,10 @@ AccountLoginWidget::AccountLoginWidget(QWidget* parent)
         showProblem(tr("The upload service cannot be reached. Check the connection to the internet, then close "
                        "this window and try again."));
     });
+    connect(m_view, &AccountLoginView::sigServiceProblem, this, [this](QString problem) {
+        showProblem(tr("The upload service did not give its login page: %1 Close this window and try again later.")
+                        .arg(problem));
+    });
     m_problem = new QLabel(ui->frame_2);
     m_problem->setObjectName(QStringLiteral("lbProblem"));
     m_problem->setTextFormat(Qt::PlainText);
@@ -58,7 +62,7 @@ void AccountLoginWidget::loadLoginPage()
         showProblem(tr("The login page's address is not a secure one, so it is not opened."));
         return;
     }
-    m_view->loadUrl(url);
+    m_view->openLoginPage();
 }
 
 void AccountLoginWidget::showProblem(const QString& text)

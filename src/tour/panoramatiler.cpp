@@ -408,7 +408,7 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                                                        base + QString::number(level) + QLatin1Char('/')));
         if (lower.back()->isNull()) {
             if (error)
-                *error = QStringLiteral("out of memory for bands of %1 pixels").arg(width);
+                *error = QCoreApplication::translate("ThreadObject", "out of memory for bands of %1 pixels").arg(width);
             return FileResult::ReadFailed;
         }
     }

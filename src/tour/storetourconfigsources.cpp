@@ -20,11 +20,13 @@ StoreTourConfigSources::StoreTourConfigSources(const MainDlgConfig* store, Scene
 {
 }
 
-StoreTourConfigSources StoreTourConfigSources::forOpenProject(const MainDlgConfig* store, const QString& workingFolder)
+StoreTourConfigSources StoreTourConfigSources::forOpenProject(const MainDlgConfig* store, const QString& workingFolder,
+                                                              SceneListFunction sceneList)
 {
-    return StoreTourConfigSources(
-        store, [](PublishFiles* publish) { return TourSceneList::json(*ProjectManger::instance(), publish); },
-        TourSkinFragments(TourSkinState::fromStoredValues(*store), workingFolder));
+    if (!sceneList)
+        sceneList = [](PublishFiles* publish) { return TourSceneList::json(*ProjectManger::instance(), publish); };
+    return StoreTourConfigSources(store, std::move(sceneList),
+                                  TourSkinFragments(TourSkinState::fromStoredValues(*store), workingFolder));
 }
 
 QString StoreTourConfigSources::projectName()

@@ -26,9 +26,11 @@ public:
     // page's order) and the skin and publish settings as the store holds
     // them, which the pages change as the user edits. workingFolder:
     // the folder whose Custom/btn holds the chosen custom button set, the
-    // current folder when empty.
+    // current folder when empty. sceneList, when given, stands for the
+    // model's list (one built beforehand).
     static StoreTourConfigSources forOpenProject(const MainDlgConfig* store,
-                                                 const QString& workingFolder = QString());
+                                                 const QString& workingFolder = QString(),
+                                                 SceneListFunction sceneList = SceneListFunction());
 
     Json::Value sceneListJson(PublishFiles* publish) override;
     QString tourTitle() override;

@@ -1,5 +1,6 @@
 #include "tourarchiver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -138,7 +139,7 @@ bool TourArchiver::write(const QString& folder, const QString& archive, QString*
     if (!zip.open(QuaZip::mdCreate)) {
         deflated.waitForFinished();
         if (error)
-            *error = QStringLiteral("cannot create %1").arg(archive);
+            *error = QCoreApplication::translate("TourArchiver", "cannot create %1").arg(archive);
         return false;
     }
     QString problem;
@@ -162,14 +163,14 @@ bool TourArchiver::write(const QString& folder, const QString& archive, QString*
         if (file.isOpen())
             file.close();
         if (!ok || file.getZipError() != UNZ_OK) {
-            problem = QStringLiteral("%1 could not be packed").arg(QDir::toNativeSeparators(entry.path));
+            problem = QCoreApplication::translate("TourArchiver", "%1 could not be packed").arg(QDir::toNativeSeparators(entry.path));
             break;
         }
     }
     deflated.waitForFinished();
     zip.close();
     if (problem.isEmpty() && zip.getZipError() != UNZ_OK)
-        problem = QStringLiteral("%1 could not be written").arg(archive);
+        problem = QCoreApplication::translate("TourArchiver", "%1 could not be written").arg(archive);
     if (problem.isEmpty())
         return true;
     QFile::remove(archive);

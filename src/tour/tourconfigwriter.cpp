@@ -172,21 +172,27 @@ bool TourConfigWriter::write(TourConfigSources& sources, bool publish, bool init
     }
 
     const Json::Value root = buildDocument(sources, publish ? &m_publishFiles : nullptr, initPlay);
+    return writeDocument(root, publish ? &m_publishFiles : nullptr, ProjectManger::instance()->m_projectDir,
+                         configFilePath(), &m_error);
+}
+
+bool TourConfigWriter::writeDocument(const Json::Value& root, PublishFiles* publish, const QString& projectDir,
+                                     const QString& path, QString* error)
+{
     // The builders name a scene's or a hotspot's whole folder; the tour
     // takes only the files the configuration names in it.
-    if (publish) {
-        m_publishFiles = TourFileList::fileByFile(m_publishFiles, TourFileList::namedPaths(root),
-                                                  ProjectManger::instance()->m_projectDir);
-    }
+    if (publish)
+        *publish = TourFileList::fileByFile(*publish, TourFileList::namedPaths(root), projectDir);
     QByteArray text = ZLVJson::toStyledBytes(root);
     const QByteArray encoded = encodeTourConfig(text);
 
-    const QString path = configFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString cause;
     if (!CheckedFileWriter::write(path, encoded, &cause)) {
-        m_error = tr("The tour configuration \"%1\" could not be written: %2").arg(path, cause);
-        qCritical() << m_error;
+        const QString message = tr("The tour configuration \"%1\" could not be written: %2").arg(path, cause);
+        qCritical() << message;
+        if (error)
+            *error = message;
         return false;
     }
     return true;

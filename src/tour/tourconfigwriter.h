@@ -48,6 +48,13 @@ public:
     static Json::Value buildDocument(TourConfigSources& sources, PublishFiles* publish, bool initPlay);
     // <project>/Config/config.txt
     static QString configFilePath();
+    // Encodes and writes a built document to path; with a publish list
+    // (the builders' list in, the list file by file out) the files of the
+    // project folder projectDir it names are listed one by one. Touches no
+    // model: it runs on any thread. False, with the cause, when the file
+    // could not be written.
+    [[nodiscard]] static bool writeDocument(const Json::Value& root, PublishFiles* publish, const QString& projectDir,
+                                            const QString& path, QString* error);
 
 private:
     QString m_error;

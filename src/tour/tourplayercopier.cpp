@@ -52,7 +52,7 @@ QString TourPlayerCopier::writeMainPage(const QString& source, const QString& ou
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
-        return source + QStringLiteral(" open failed");
+        return trWorker(QT_TRANSLATE_NOOP("ThreadObject", "%1 could not be opened")).arg(source);
 
     QTextStream reader(&in);
     reader.setCodec("UTF-8");
@@ -62,7 +62,7 @@ QString TourPlayerCopier::writeMainPage(const QString& source, const QString& ou
     const QString target = outDir + QLatin1Char('/') + m_outputName + QStringLiteral(".html");
     QString reason;
     if (!CheckedFileWriter::write(target, page.toUtf8(), &reason))
-        return target + QStringLiteral(" could not be written: ") + reason;
+        return trWorker(QT_TRANSLATE_NOOP("ThreadObject", "%1 could not be written: %2")).arg(target, reason);
     return QString();
 }
 
@@ -76,7 +76,7 @@ QStringList TourPlayerCopier::copy(const QString& playerDir, const QString& outD
         const QString name = entry.fileName();
         if (name == QLatin1String("index.html")) {
             if (!ZLVFileUtils::isBareFileName(m_outputName)) {
-                errors << trWorker("issue File name: %1 is empty!").arg(m_outputName);
+                errors << trWorker(QT_TRANSLATE_NOOP("ThreadObject", "issue File name: %1 is empty!")).arg(m_outputName);
                 continue;
             }
             const QString error = writeMainPage(entry.filePath(), outDir);
@@ -84,10 +84,10 @@ QStringList TourPlayerCopier::copy(const QString& playerDir, const QString& outD
                 errors << error;
         } else if (name == readme || name == QLatin1String("video.html")) {
             if (!ZLVFileUtils::copyFile(entry.filePath(), outDir + QLatin1Char('/') + name, true))
-                errors << entry.filePath() + trWorker(" copy failed");
+                errors << entry.filePath() + trWorker(QT_TRANSLATE_NOOP("ThreadObject", " copy failed"));
         } else if (name == QLatin1String("assets") && entry.isDir()) {
             if (!ZLVFileUtils::copyPath(entry.filePath(), outDir + QStringLiteral("/assets")))
-                errors << entry.filePath() + trWorker(" copy failed");
+                errors << entry.filePath() + trWorker(QT_TRANSLATE_NOOP("ThreadObject", " copy failed"));
         }
     }
     // Without them the tour has no page to open, whatever else was written.

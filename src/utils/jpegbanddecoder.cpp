@@ -1,4 +1,5 @@
 #include "jpegbanddecoder.h"
+#include <QCoreApplication>
 
 #include <QFile>
 
@@ -88,7 +89,7 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
     const FileCloser input{openForReading(path)};
     if (!input.file) {
         if (error)
-            *error = QStringLiteral("cannot open file");
+            *error = QCoreApplication::translate("JpegBandDecoder", "cannot open file");
         return Result::Failed;
     }
 
@@ -128,7 +129,7 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
             || band->format() != bandFormat) {
             jpeg_destroy_decompress(&cinfo);
             if (error)
-                *error = QStringLiteral("out of memory for %1 x %2 pixels").arg(width).arg(rows);
+                *error = QCoreApplication::translate("JpegBandDecoder", "out of memory for %1 x %2 pixels").arg(width).arg(rows);
             return Result::Failed;
         }
         // Taken once: scanLine() would detach-check the image on every row.
@@ -161,7 +162,7 @@ bool JpegBandDecoder::verify(const QString& path, QString* error)
     const FileCloser input{openForReading(path)};
     if (!input.file) {
         if (error)
-            *error = QStringLiteral("cannot open file");
+            *error = QCoreApplication::translate("JpegBandDecoder", "cannot open file");
         return false;
     }
     jpeg_decompress_struct cinfo;

@@ -568,7 +568,7 @@ bool parseBounded(const QByteArray& bytes, Json::Value* root, QString* error, co
     *root = Json::Value();
     if (bytes.size() > limits.maxBytes) {
         if (error)
-            *error = QStringLiteral("longer than %1 bytes").arg(limits.maxBytes);
+            *error = QCoreApplication::translate("ZLVJson", "longer than %1 bytes").arg(limits.maxBytes);
         return false;
     }
     return parseWith(bytes, limits.maxDepth, root, error);

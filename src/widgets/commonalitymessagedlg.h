@@ -5,13 +5,17 @@
 #include <QPoint>
 #include <QString>
 
+class QScrollArea;
+
 namespace Ui {
 class CommonalityMessageDlg;
 }
 
 // The program's message box. Made with new and run with exec(); it deletes
 // itself when it closes. exec() gives 1 for the centre button, 0 for the
-// right button and -1 for the caption's close button or Escape.
+// right button and -1 for the caption's close button or Escape. The message
+// wraps, and the box is never larger than the screen it shows on: its
+// buttons and close button stay within reach whatever the text.
 class CommonalityMessageDlg : public QDialog
 {
     Q_OBJECT
@@ -41,12 +45,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUpCommon();
     void showTexts();
+    // Sizes the box for its text within the available room of its screen.
+    void fitToScreen();
 
     Ui::CommonalityMessageDlg* ui;
+    QScrollArea* m_messageScroll = nullptr;
     bool m_bPressed = false;
     QPoint m_pressOffset;
     QString m_title;

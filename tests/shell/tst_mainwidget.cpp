@@ -1,4 +1,5 @@
 #include "configdata.h"
+#include "pagescript.h"
 #include "progressdialog.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
@@ -92,6 +93,7 @@ private slots:
     void makerSiteEntryOnlyForARealAddress();
     void languageChoiceIsKeptInForeignEditionOnly_data();
     void languageChoiceIsKeptInForeignEditionOnly();
+    void systemLanguageSettledAtStartUpStays();
     void qtOwnTextsFollowTheLanguage();
     void languagesAreNamedInTheirOwnLanguage();
 
@@ -378,6 +380,26 @@ void TestMainWidget::languageChoiceIsKeptInForeignEditionOnly()
     // The choice is stored in the settings at once, for the next start.
     QCOMPARE(ConfigData::instance()->m_language, storedLanguage);
     ConfigData::instance()->m_language = 0;
+}
+
+// Start-up settles the settings' "the system's language" (0) to the
+// language of a Japanese system; the pages, the readme and the update
+// history follow that language, also after the window has read its settings.
+void TestMainWidget::systemLanguageSettledAtStartUpStays()
+{
+    RunTimeInfo* info = RunTimeInfo::instance();
+    info->setEdition(0);
+    ConfigData::instance()->m_language = 0;
+    info->setLanguage(ConfigData::instance()->m_language);
+    QVERIFY(info->getQmFileName({QStringLiteral("ja-JP")}).endsWith(QLatin1String("Japanese.qm")));
+    m_window.reset(new ScriptedMainWidget);
+    QCOMPARE(info->getLanguageCode(), QStringLiteral("jp"));
+    QVERIFY(PageScript::panoramaPageUrl(QStringLiteral("pic.html")).endsWith(QLatin1String("lang=jp")));
+    // The program menu reads the recent projects again when it opens.
+    QTest::mouseClick(m_window->findChild<QPushButton*>("pbLogo"), Qt::LeftButton);
+    m_window->programMenu()->close();
+    QCOMPARE(info->getLanguage(), 3);
+    info->setLanguage(2);
 }
 
 void TestMainWidget::coverPicture_data()

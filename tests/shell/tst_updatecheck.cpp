@@ -119,6 +119,8 @@ private slots:
     void latestVersionIsToldOnlyWhenAsked();
     void malformedRepliesShowNothing_data();
     void malformedRepliesShowNothing();
+    void repliesThatAreNoAnswerAreSaidWhenAsked_data();
+    void repliesThatAreNoAnswerAreSaidWhenAsked();
     void homeEditionNeverAsks();
     void dialogOpensOnlyWebPages();
     void failedCheckOffersToTryAgain();
@@ -278,6 +280,43 @@ void TestUpdateCheck::malformedRepliesShowNothing()
     check(false);
     QCOMPARE(answerer.shown, 0);
     QCOMPARE(m_window->messages.size(), failureTold ? 1 : 0);
+}
+
+// A redirect (whatever its body says) and an empty reply answer nothing: a
+// check the user asked for says so and offers to try again; one made at
+// start stays silent.
+void TestUpdateCheck::repliesThatAreNoAnswerAreSaidWhenAsked_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("redirect without a body") << 302 << QByteArray("http://127.0.0.1:9/elsewhere") << QByteArray()
+                                             << "http://127.0.0.1:9";
+    QTest::newRow("redirect whose body says latest") << 302 << QByteArray("http://127.0.0.1:9/elsewhere")
+                                                     << QByteArray("SUCCESS=1") << "http://127.0.0.1:9";
+    QTest::newRow("empty reply") << 200 << QByteArray() << QByteArray() << "empty";
+}
+
+void TestUpdateCheck::repliesThatAreNoAnswerAreSaidWhenAsked()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, said);
+    m_server->setReply(status, reply);
+    m_server->setLocation(location);
+    if (status == 200)
+        QTest::ignoreMessage(QtWarningMsg, "update check: the service's reply is empty");
+    check(true);
+    QVERIFY(m_window->messages.isEmpty());
+    if (status == 200)
+        QTest::ignoreMessage(QtWarningMsg, "update check: the service's reply is empty");
+    check(false);
+    m_server->setLocation(QByteArray());
+    QCOMPARE(m_window->messages.size(), 1);
+    QCOMPARE(m_window->messages.first().title, QStringLiteral("update check failed"));
+    QVERIFY2(m_window->messages.first().text.contains(said), qPrintable(m_window->messages.first().text));
 }
 
 void TestUpdateCheck::homeEditionNeverAsks()

@@ -315,6 +315,9 @@ void TestPublishDialogs::stopEndsTheRunBeforeTheWindowIsTheUsersAgain()
     QString labelAfterStop;
     Script stop([&events, &labelAfterStop]() {
         ProgressDialog* progress = shownDialog<ProgressDialog>();
+        // The run's own progress, not the configuration's before it.
+        if (progress && progress->objectName() == QLatin1String("tourConfigProgress"))
+            return;
         if (progress && labelAfterStop.isEmpty()) {
             QObject::connect(progress, &QDialog::finished, [&events]() { events << QStringLiteral("closed"); });
             events << QStringLiteral("stop");

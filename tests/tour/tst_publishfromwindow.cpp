@@ -5,6 +5,9 @@
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "scenemanage.h"
+#include "progressdialog.h"
+#include "storetourconfigsources.h"
+#include "tourconfigbuild.h"
 #include "tourconfigwriter.h"
 #include "tourfixture.h"
 #include "tourmenuentry.h"
@@ -20,6 +23,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -37,6 +43,7 @@ public:
     // When set, a publish copies these files in place of what its configuration lists.
     std::optional<PublishFiles> listedFiles;
     using ZLVMainWidget::showPublishedFolder;
+    bool writeConfigForPublish(PublishFiles& files) { return writeTourConfigForPublish(files); }
 
 protected:
     bool writeTourConfigForPublish(PublishFiles& files) override
@@ -86,6 +93,7 @@ private slots:
     void problemListShowsCountAndCopies();
     void menuOfThePublishedTour_data();
     void menuOfThePublishedTour();
+    void configurationProgressShowsWhileItIsBuilt();
 
 private:
     QString outputFolder() const { return m_projectDir + QStringLiteral("/Output/walk"); }
@@ -116,6 +124,39 @@ void TestPublishFromWindow::init()
     store->m_openOutput = false;
     // The publish settings page shows what the store holds.
     emit store->sigLoadEnd();
+}
+
+// A large project's configuration is built in steps behind its progress,
+// which shows at once: the event loop turns, and the dialog is up, before
+// the configuration is done. The result is the one-go build's.
+void TestPublishFromWindow::configurationProgressShowsWhileItIsBuilt()
+{
+    for (int i = 0; i < 3 * TourConfigBuild::ScenesPerStep; ++i)
+        tourfixture::addScene(QSize());
+    const QString config = TourConfigWriter::configFilePath();
+    QFile::remove(config);
+    QList<int> shownBeforeDone; // the dialog's value each time it was seen up before the file was there
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shownBeforeDone, &config]() {
+        auto* dialog = qobject_cast<ProgressDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible() && !QFileInfo::exists(config))
+            shownBeforeDone << dialog->progressValue();
+    });
+    watch.start(0);
+    PublishFiles files;
+    QVERIFY(m_window->writeConfigForPublish(files));
+    watch.stop();
+    QVERIFY(QFileInfo::exists(config));
+    QVERIFY2(!shownBeforeDone.isEmpty(), "no progress was shown before the configuration was done");
+    QVERIFY2(std::any_of(shownBeforeDone.begin(), shownBeforeDone.end(), [](int value) { return value > 0 && value < 100; }),
+             "the configuration was not built in steps");
+    QVERIFY(!QApplication::activeModalWidget());
+
+    StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
+    TourConfigWriter writer;
+    QVERIFY(writer.write(sources, true, !ProjectManger::instance()->m_guideSetting.InitialDisplayMode));
+    QCOMPARE(files.sources(), writer.publishFiles().sources());
+    QCOMPARE(files.targets(), writer.publishFiles().targets());
 }
 
 void TestPublishFromWindow::menuOfThePublishedTour_data()

@@ -63,6 +63,9 @@ private slots:
     void onlyTheLoginCallIsALogin();
     void insecureLoginPageIsNotLoaded();
     void unreachableServiceShowsTheProgramsMessage();
+    void accountNumbersAreReadAsTheirDigits();
+    void serviceAnswersOtherThanTheLoginPageAreSaid_data();
+    void serviceAnswersOtherThanTheLoginPageAreSaid();
 
 private:
     // Checks the upload box and returns the login dialog it opened, once its page has loaded.
@@ -194,7 +197,8 @@ void TestUploadLogin::onlyTheLoginCallIsALogin()
         "QCefClient.invokeMethod('onLogout', 'bogus 1', 'k', 'bg==', 'p');"
         "QCefClient.invokeMethod('anything', 'bogus 2', 'k', 'bg==', 'p', 'more');"
         "QCefClient.invokeMethod('onLoginData', 'bogus 3', 'k', 'bg==');"
-        "QCefClient.invokeMethod('onLoginData', 'bogus 4', 7, 'bg==', 'p');"
+        "QCefClient.invokeMethod('onLoginData', 'bogus 4', true, 'bg==', 'p');"
+        "QCefClient.invokeMethod('onLoginData', 'bogus 6', 7.5, 'bg==', 'p');"
         "QCefClient.invokeMethod('onLoginData', 'bogus 5', 'k', 'bg==', 'p', 'more');"
         "loginCallback({ksUID: 'uid/8', ksKey: 'key 8', nickName: 'bg==', photo: null});"));
     QTRY_VERIFY_WITH_TIMEOUT(!data.isEmpty() && data.last().at(0).toString() == QLatin1String("uid/8"),
@@ -227,12 +231,58 @@ void TestUploadLogin::unreachableServiceShowsTheProgramsMessage()
 
     QPointer<AccountLoginWidget> login = new AccountLoginWidget;
     QCOMPARE(login->windowTitle(), QStringLiteral("Log in to upload"));
-    QSignalSpy loaded(login->loginView(), &CefWebView::sigLoadEnd);
-    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(login->problemLabel()->isVisible(), zlvtest::kEventWaitMs);
     QVERIFY(!login->loginView()->isVisible());
     QVERIFY2(login->problemLabel()->text().startsWith("The upload service cannot be reached."),
              qPrintable(login->problemLabel()->text()));
+    login->close();
+}
+
+// A page that gives the account id and key as numbers logs in with their digits.
+void TestUploadLogin::accountNumbersAreReadAsTheirDigits()
+{
+    AccountLoginView view;
+    view.resize(400, 300);
+    view.show();
+    QSignalSpy loaded(&view, &CefWebView::sigLoadEnd);
+    view.loadUrl(AccountLoginView::loginPageUrl());
+    QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
+    QSignalSpy data(&view, &AccountLoginView::sigLoginData);
+    view.executeJsScript(QStringLiteral("loginCallback({ksUID: 1234567890123, ksKey: 987, nickName: 'bg==', photo: 'p.png'});"));
+    QTRY_VERIFY_WITH_TIMEOUT(!data.isEmpty() && data.last().at(0).toString() == QLatin1String("1234567890123"),
+                             zlvtest::kEventWaitMs);
+    QCOMPARE(data.last(), (QList<QVariant>{QStringLiteral("1234567890123"), QStringLiteral("987"), QStringLiteral("n"),
+                                           QStringLiteral("p.png")}));
+}
+
+// The service answers, but not with its login page: an error page or a
+// redirect is said in place of the page, never shown as the login page.
+void TestUploadLogin::serviceAnswersOtherThanTheLoginPageAreSaid_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("server error") << 500 << QByteArray() << "Internal Server Error";
+    QTest::newRow("not found") << 404 << QByteArray() << "Not Found";
+    QTest::newRow("redirect") << 302 << QByteArray("http://127.0.0.1:9/login?key=1") << "http://127.0.0.1:9/...";
+}
+
+void TestUploadLogin::serviceAnswersOtherThanTheLoginPageAreSaid()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(QString, said);
+    m_server.setReply(status, "<html><body><button id=\"login\">Service unavailable</button></body></html>");
+    m_server.setLocation(location);
+    QPointer<AccountLoginWidget> login = new AccountLoginWidget;
+    QTRY_VERIFY_WITH_TIMEOUT(login->problemLabel()->isVisible(), zlvtest::kEventWaitMs);
+    m_server.setReply(200, loginPage());
+    m_server.setLocation(QByteArray());
+    QVERIFY(!login->loginView()->isVisible());
+    QVERIFY(!login->loginView()->hasBrowser());
+    const QString text = login->problemLabel()->text();
+    QVERIFY2(text.startsWith("The upload service did not give its login page"), qPrintable(text));
+    QVERIFY2(text.contains(said), qPrintable(text));
     login->close();
 }
 

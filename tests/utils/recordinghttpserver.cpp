@@ -104,6 +104,8 @@ void RecordingHttpServer::onReadyRead(QTcpSocket* socket)
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + ' ' + reasonPhrase(m_status) + "\r\n";
         reply += "Content-Type: " + m_contentType + "\r\n";
         reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
+        if (!m_location.isEmpty())
+            reply += "Location: " + m_location + "\r\n";
         reply += "Connection: close\r\n\r\n";
         if (m_trickleMs > 0) {
             socket->write(reply);

@@ -40,6 +40,8 @@ public:
     void setReply(int status, const QByteArray& body);
     // "text/plain; charset=utf-8" unless set.
     void setContentType(const QByteArray& contentType) { m_contentType = contentType; }
+    // A Location header on every reply (a redirect's target) while not empty.
+    void setLocation(const QByteArray& location) { m_location = location; }
     QList<Request> requests() const { return m_requests; }
     // A silent server reads and records requests but never answers them.
     void setSilent(bool silent) { m_silent = silent; }
@@ -64,6 +66,7 @@ private:
     int m_status = 200;
     QByteArray m_body;
     QByteArray m_contentType = "text/plain; charset=utf-8";
+    QByteArray m_location;
     bool m_silent = false;
     int m_trickleMs = 0;
 };

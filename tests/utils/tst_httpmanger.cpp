@@ -54,6 +54,8 @@ private slots:
     void updateCheckReportsHttpErrors_data();
     void updateCheckReportsHttpErrors();
     void updateCheckRefusesAnAddressOffThisMachine();
+    void redirectsAndRepliesWithoutAnswerAreSaid_data();
+    void redirectsAndRepliesWithoutAnswerAreSaid();
     void uploadSendsTheProjectIdTimeStampAndFile();
     void uploadReportsHttpErrorsWithoutPrefix();
     void uploadOfAnUnreadableFileSendsNothing();
@@ -92,6 +94,7 @@ void TestHttpManger::init()
     m_server->setSilent(false);
     m_server->setTrickleIntervalMs(0);
     m_server->setReply(200, QByteArray());
+    m_server->setLocation(QByteArray());
     qputenv("ZLV_SERVICE_BASE_URL", m_server->baseUrl().toUtf8());
 }
 
@@ -153,6 +156,57 @@ void TestHttpManger::updateCheckReportsHttpErrors()
     QTest::qWait(50);
     QCOMPARE(read.count(), 0);
     QCOMPARE(failed.count(), 1);
+}
+
+// A redirect is not followed, and its body is no answer; a reply whose
+// status brings no answer is none either. Each is said, with where a
+// redirect led (its origin only).
+void TestHttpManger::redirectsAndRepliesWithoutAnswerAreSaid_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("said");
+    const QByteArray elsewhere = "http://127.0.0.1:9/moved/CheckUpdate.aspx?key=secret";
+    QTest::newRow("update check, redirect without a body")
+        << false << 302 << elsewhere << QByteArray() << "http://127.0.0.1:9/...";
+    QTest::newRow("update check, redirect whose body looks like an answer")
+        << false << 301 << elsewhere << QByteArray("SUCCESS=1") << "http://127.0.0.1:9/...";
+    QTest::newRow("update check, redirect to nowhere") << false << 307 << QByteArray() << QByteArray("SUCCESS=1")
+                                                       << "HTTP 307";
+    QTest::newRow("update check, no content") << false << 204 << QByteArray() << QByteArray() << "204";
+    QTest::newRow("upload, redirect") << true << 303 << elsewhere << QByteArray("{\"status\":0}")
+                                      << "http://127.0.0.1:9/...";
+}
+
+void TestHttpManger::redirectsAndRepliesWithoutAnswerAreSaid()
+{
+    QFETCH(bool, upload);
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, said);
+    m_server->setReply(status, body);
+    m_server->setLocation(location);
+    const int before = m_server->requests().size();
+
+    HTTPManger client(nullptr, false);
+    QSignalSpy read(&client, &HTTPManger::readFinished);
+    QSignalSpy failed(&client, &HTTPManger::sigHTTPError);
+    if (upload)
+        client.uploadFile(writeFile(QStringLiteral("tour.zip"), "zip"), QUrl(m_server->baseUrl() + QStringLiteral("/upload")),
+                          kProjectId);
+    else
+        client.checkUpdate(kAppVersion);
+    QVERIFY(failed.wait(zlvtest::kEventWaitMs));
+    const QString error = failed.first().first().toString();
+    QVERIFY2(error.contains(said), qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1String("secret")), qPrintable(error));
+    QCOMPARE(client.failure(), status == 204 ? HTTPManger::NotAnswered : HTTPManger::Redirected);
+    QCOMPARE(read.count(), 0);
+    // Nobody followed the redirect here.
+    QCOMPARE(m_server->requests().size(), before + 1);
 }
 
 void TestHttpManger::updateCheckRefusesAnAddressOffThisMachine()

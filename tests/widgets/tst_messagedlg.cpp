@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 
@@ -40,6 +41,8 @@ private slots:
     void noticeShowsOnlyTheCentreButtonAndWrapsTopLeft();
     void sizeAndStyleSheet();
     void dragMovesOnlyWithTheLeftButton();
+    void longMessagesFitTheScreen_data();
+    void longMessagesFitTheScreen();
 };
 
 void TestMessageDlg::resultCodes_data()
@@ -166,6 +169,49 @@ void TestMessageDlg::dragMovesOnlyWithTheLeftButton()
     sendMouse(dlg, QEvent::MouseMove, grab2 + QPoint(50, 50), Qt::NoButton, Qt::RightButton);
     QCOMPARE(dlg->pos(), afterDrag);
     sendMouse(dlg, QEvent::MouseButtonRelease, grab2 + QPoint(50, 50), Qt::RightButton, Qt::NoButton);
+    delete dlg;
+}
+
+void TestMessageDlg::longMessagesFitTheScreen_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("text");
+    const QString folder = QStringLiteral("/home/someone/Documents/Tours/A long project name of the user/tour");
+    const QString sentence = QStringLiteral("The folder %1 already holds a tour published before; publishing "
+                                            "again writes over the files this program wrote there, and leaves "
+                                            "everything else as it is. ")
+                                 .arg(folder);
+    QTest::newRow("question over a folder") << true << sentence.repeated(3);
+    QTest::newRow("question, many lines") << true << (sentence + QLatin1Char('\n')).repeated(30);
+    QTest::newRow("notice, many lines") << false << (sentence + QLatin1Char('\n')).repeated(30);
+    QTest::newRow("question, one unbroken word") << true << QStringLiteral("x").repeated(600);
+}
+
+void TestMessageDlg::longMessagesFitTheScreen()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, text);
+    QWidget owner;
+    owner.resize(640, 480);
+    owner.show();
+    auto* dlg = question ? new CommonalityMessageDlg(QStringLiteral("hint"), text, QStringLiteral("Yes"),
+                                                     QStringLiteral("No"), &owner)
+                         : new CommonalityMessageDlg(QStringLiteral("hint"), text, QStringLiteral("OK"), &owner);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    const QRect room = dlg->screen()->availableGeometry();
+    QVERIFY2(room.contains(dlg->frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(dlg->width()).arg(dlg->height()).arg(dlg->x()).arg(dlg->y())));
+    QVERIFY(dlg->findChild<QLabel*>("lbMessage")->wordWrap());
+    // Every button the box shows lies whole on the screen.
+    for (const char* name : {"btnCenter", "btnRight", "pbClose"}) {
+        auto* button = dlg->findChild<QPushButton*>(name);
+        if (!button->isVisible())
+            continue;
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(room.contains(onScreen), name);
+        QVERIFY2(dlg->rect().contains(QRect(button->mapTo(dlg, QPoint(0, 0)), button->size())), name);
+    }
     delete dlg;
 }
 
