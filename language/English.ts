@@ -53,6 +53,11 @@
         <source>Apply to all scenes</source>
         <translation>Apply to all scenes</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
+        <translation>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>
@@ -1564,6 +1569,26 @@ Do you want to continue?</translation>
         <location line="+0"/>
         <source>no</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then add the scenes.</source>
+        <translation>No project is open. Create a new project or open one, then add the scenes.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No scene was added: the folder %1 cannot be made.</source>
+        <translation>No scene was added: the folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>These sister scenes are deleted with it, with their folders: %1.</source>
+        <translation>These sister scenes are deleted with it, together with their folders: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -3119,6 +3144,11 @@ during tour guide.</translation>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</translation>
     </message>
+    <message>
+        <location filename="../src/shell/publishrunner.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then publish it.</source>
+        <translation>No project is open. Create a new project or open one, then publish it.</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3583,6 +3613,19 @@ during tour guide.</translation>
         <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 scenes have been added. Click the images to edit the initial view, locations, etc.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one to add scenes.</source>
+        <translation>No project is open. Create a new project or open one to add scenes.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>The project has %n scene(s). Click a picture to edit its initial view, locations and more.</source>
+        <translation>
+            <numerusform>The project has %n scene. Click a picture to edit its initial view, locations and more.</numerusform>
+            <numerusform>The project has %n scenes. Click a picture to edit its initial view, locations and more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,11 @@
         <source>Apply to all scenes</source>
         <translation>すべてのシーンに適用</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
+        <translation>このシーンの画像には GPS 位置情報がないため、自動で配置できません。</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>
@@ -1561,6 +1566,26 @@ Do you want to continue?</source>
         <location line="+0"/>
         <source>no</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then add the scenes.</source>
+        <translation>開いているプロジェクトがありません。新しいプロジェクトを作成するか開いてから、シーンを追加してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No scene was added: the folder %1 cannot be made.</source>
+        <translation>シーンは追加されませんでした。フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>These sister scenes are deleted with it, with their folders: %1.</source>
+        <translation>次の姉妹シーンもフォルダーごと一緒に削除されます：%1。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -3114,6 +3139,11 @@ during tour guide.</source>
         <source>The project name &quot;%1&quot; cannot contain &quot;/&quot; or &quot;\&quot;. Choose another name.</source>
         <translation>プロジェクト名「%1」には「/」や「\」を含められません。別の名前を選んでください。</translation>
     </message>
+    <message>
+        <location filename="../src/shell/publishrunner.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then publish it.</source>
+        <translation>開いているプロジェクトがありません。新しいプロジェクトを作成するか開いてから、公開してください。</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3578,6 +3608,18 @@ during tour guide.</source>
         <location line="+41"/>
         <source>%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.</source>
         <translation>%1 個のシーンを追加しました。画像をクリックすると、初期ビューや位置などを編集できます。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one to add scenes.</source>
+        <translation>開いているプロジェクトがありません。シーンを追加するには、新しいプロジェクトを作成するか開いてください。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>The project has %n scene(s). Click a picture to edit its initial view, locations and more.</source>
+        <translation>
+            <numerusform>プロジェクトには %n 個のシーンがあります。画像をクリックすると、初期ビューや位置などを編集できます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,9 @@ private:
     QList<SceneArrangement::OrderPlace> shownPlaces() const;
     SceneArrangement::OrderScope orderScope() const;
     bool confirm(const QString& question, const QString& centre, const QString& right);
+    // The question before the tiles are deleted, naming the sister scenes
+    // that go with their heads.
+    static QString deleteQuestion(const QList<ListItemAbs*>& tiles);
 
     SceneListWidget& m_list;
 };

@@ -90,8 +90,9 @@ void TestScenesPageInWindow::pageIsFilledAfterALoad()
     m_window->loadProject(file);
     QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QCOMPARE(tileNames(page()->sceneList()), (QStringList{"first", "[g]hall", "second"}));
-    // An open adds no scene: the title has no import to tell of.
-    QVERIFY2(page()->titleText().isEmpty(), qPrintable(page()->titleText()));
+    // An open adds no scene: the title tells what the project holds.
+    QCOMPARE(page()->titleText(),
+             QStringLiteral("The project has 3 scene(s). Click a picture to edit its initial view, locations and more."));
     QCOMPARE(m_window->currentPage(), m_window->sceneManagePage());
     QCOMPARE(page()->mode(), 0);
 }
