@@ -58,6 +58,11 @@
         <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
         <translation>此场景的图片没有 GPS 位置信息，无法自动放置。</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>No GPS position in this picture</source>
+        <translation>此图片没有 GPS 位置信息</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>

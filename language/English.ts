@@ -58,6 +58,11 @@
         <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
         <translation>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>No GPS position in this picture</source>
+        <translation>No GPS position in this picture</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>

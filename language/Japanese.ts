@@ -58,6 +58,11 @@
         <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
         <translation>このシーンの画像には GPS 位置情報がないため、自動で配置できません。</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>No GPS position in this picture</source>
+        <translation>この画像には GPS 位置情報がありません</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>

@@ -62,7 +62,9 @@ QString AutoMapLoc::noPositionNote() const
 
 void AutoMapLoc::setScenePositionKnown(bool known)
 {
-    m_noPosition->setText(known ? QString() : noPositionNote());
+    // Short beside the box, where the bar has little room; whole in the tips.
+    m_noPosition->setText(known ? QString() : tr("No GPS position in this picture"));
+    m_noPosition->setToolTip(known ? QString() : noPositionNote());
     m_noPosition->setVisible(!known);
     m_check->setToolTip(known ? QString() : noPositionNote());
 }

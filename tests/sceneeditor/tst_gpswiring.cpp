@@ -206,7 +206,8 @@ void TestGpsWiring::aSceneWithoutPositionSaysWhyAndShowsItsFlag()
 
     dlg->sceneStrip()->setCurrentScene(m_cellar);
     QVERIFY(note->isVisible());
-    QCOMPARE(note->text(), bar->noPositionNote());
+    QVERIFY(!note->text().isEmpty());
+    QCOMPARE(note->toolTip(), bar->noPositionNote());
     QCOMPARE(box->toolTip(), bar->noPositionNote());
 
     // The cellar alone: the tick places nothing, and the box shows the
