@@ -57,6 +57,16 @@
         <source>Apply to all scenes</source>
         <translation>应用于所有场景</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
+        <translation>此场景的图片没有 GPS 位置信息，无法自动放置。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>No GPS position in this picture</source>
+        <translation>此图片没有 GPS 位置信息</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>
@@ -1667,6 +1677,26 @@ Do you want to continue?</source>
         <source>no</source>
         <translation>否</translation>
     </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then add the scenes.</source>
+        <translation>没有打开的项目。请先新建或打开一个项目，再添加场景。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No scene was added: the folder %1 cannot be made.</source>
+        <translation>未添加任何场景：无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>These sister scenes are deleted with it, with their folders: %1.</source>
+        <translation>以下姊妹场景及其文件夹也会一并删除：%1。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>SceneManage</name>
@@ -3267,6 +3297,11 @@ during tour guide.</source>
         <source>The tour configuration is being written.</source>
         <translation>正在写入漫游配置。</translation>
     </message>
+    <message>
+        <location filename="../src/shell/publishrunner.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then publish it.</source>
+        <translation>没有打开的项目。请先新建或打开一个项目，再发布。</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3743,6 +3778,18 @@ during tour guide.</source>
     <message>
         <source>The project has been opened.</source>
         <translation>该项目已经打开。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one to add scenes.</source>
+        <translation>没有打开的项目。请新建或打开一个项目来添加场景。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>The project has %n scene(s). Click a picture to edit its initial view, locations and more.</source>
+        <translation>
+            <numerusform>项目共有 %n 个场景。点击图片可编辑初始视角、位置等。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,16 @@
         <source>Apply to all scenes</source>
         <translation>Apply to all scenes</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
+        <translation>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>No GPS position in this picture</source>
+        <translation>No GPS position in this picture</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>
@@ -1672,6 +1682,26 @@ Do you want to continue?</translation>
         <source>no</source>
         <translation>No</translation>
     </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then add the scenes.</source>
+        <translation>No project is open. Create a new project or open one, then add the scenes.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No scene was added: the folder %1 cannot be made.</source>
+        <translation>No scene was added: the folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>These sister scenes are deleted with it, with their folders: %1.</source>
+        <translation>These sister scenes are deleted with it, together with their folders: %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>SceneManage</name>
@@ -3274,6 +3304,11 @@ during tour guide.</translation>
         <source>The tour configuration is being written.</source>
         <translation>The tour configuration is being written.</translation>
     </message>
+    <message>
+        <location filename="../src/shell/publishrunner.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then publish it.</source>
+        <translation>No project is open. Create a new project or open one, then publish it.</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3750,6 +3785,19 @@ during tour guide.</translation>
     <message>
         <source>The project has been opened.</source>
         <translation>This project is already open.</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one to add scenes.</source>
+        <translation>No project is open. Create a new project or open one to add scenes.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>The project has %n scene(s). Click a picture to edit its initial view, locations and more.</source>
+        <translation>
+            <numerusform>The project has %n scene. Click a picture to edit its initial view, locations and more.</numerusform>
+            <numerusform>The project has %n scenes. Click a picture to edit its initial view, locations and more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,16 @@
         <source>Apply to all scenes</source>
         <translation>すべてのシーンに適用</translation>
     </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>This scene&apos;s picture carries no GPS position, so it cannot be placed automatically.</source>
+        <translation>このシーンの画像には GPS 位置情報がないため、自動で配置できません。</translation>
+    </message>
+    <message>
+        <location filename="../src/sceneeditor/automaploc.cpp" line="+0"/>
+        <source>No GPS position in this picture</source>
+        <translation>この画像には GPS 位置情報がありません</translation>
+    </message>
 </context>
 <context>
     <name>CefWebView</name>
@@ -1668,6 +1678,26 @@ Do you want to continue?</source>
         <source>no</source>
         <translation>いいえ</translation>
     </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then add the scenes.</source>
+        <translation>開いているプロジェクトがありません。新しいプロジェクトを作成するか開いてから、シーンを追加してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistwidget.cpp" line="+0"/>
+        <source>No scene was added: the folder %1 cannot be made.</source>
+        <translation>シーンは追加されませんでした。フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>These sister scenes are deleted with it, with their folders: %1.</source>
+        <translation>次の姉妹シーンもフォルダーごと一緒に削除されます：%1。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/scenelistcommands.cpp" line="+0"/>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>SceneManage</name>
@@ -3268,6 +3298,11 @@ during tour guide.</source>
         <source>The tour configuration is being written.</source>
         <translation>ツアーの設定を書き込んでいます。</translation>
     </message>
+    <message>
+        <location filename="../src/shell/publishrunner.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one, then publish it.</source>
+        <translation>開いているプロジェクトがありません。新しいプロジェクトを作成するか開いてから、公開してください。</translation>
+    </message>
 </context>
 <context>
     <name>ZLVMakeXconfig</name>
@@ -3744,6 +3779,18 @@ during tour guide.</source>
     <message>
         <source>The project has been opened.</source>
         <translation>このプロジェクトはすでに開いています。</translation>
+    </message>
+    <message>
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>No project is open. Create a new project or open one to add scenes.</source>
+        <translation>開いているプロジェクトがありません。シーンを追加するには、新しいプロジェクトを作成するか開いてください。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/scenelist/zlvscenemanage.cpp" line="+0"/>
+        <source>The project has %n scene(s). Click a picture to edit its initial view, locations and more.</source>
+        <translation>
+            <numerusform>プロジェクトには %n 個のシーンがあります。画像をクリックすると、初期ビューや位置などを編集できます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

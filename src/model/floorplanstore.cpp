@@ -225,6 +225,12 @@ void FloorPlanStore::standRadar(SceneManage* scene)
     announceRadar(d, QStringLiteral("exit_flag"));
 }
 
+void FloorPlanStore::leavePlan(SceneManage* scene)
+{
+    if (scene && scene->getData() && scene->getData()->exit_flag)
+        removeRadar(scene);
+}
+
 void FloorPlanStore::announceRadar(const SCENE_DATA* scene, const QString& field)
 {
     ModelChange change = ModelChange::of(ModelChange::Subject::FloorPlan, field);

@@ -50,6 +50,9 @@ public:
     static void removeRadar(SceneManage* scene);
     // A radar dropped on the plan stands there, wherever its place is read.
     static void standRadar(SceneManage* scene);
+    // The scene is leaving its group: its radar leaves the group's plan, and
+    // no other plan shows it until the user places it there.
+    static void leavePlan(SceneManage* scene);
 
 private:
     // The name the copy of fileName takes in the Map folder: never one

@@ -1,5 +1,6 @@
 #include "groupmanger.h"
 
+#include "floorplanstore.h"
 #include "mapdata.h"
 #include "mapholder.h"
 #include "projectmanger.h"
@@ -207,6 +208,7 @@ bool GroupManger::moveFamilyTo(SceneManage* scene, GroupManger* target, bool emi
         return true;
     const QList<SceneManage*> family = familyOf(scene);
     for (SceneManage* member : family) {
+        FloorPlanStore::leavePlan(member);
         target->addScene(member);
         m_lstScenes.removeOne(member);
     }

@@ -85,6 +85,8 @@ public:
     bool moveScene(int sceneId, int targetGroupId);
     // Moves a whole sister family (or a single scene) from this group into
     // target without the removal cascade. False when the scene is not here.
+    // Each scene leaves this group's floor plan (announced): the target's
+    // plan shows it only once the user places it there.
     bool moveFamilyTo(SceneManage* scene, GroupManger* target, bool emitSignal = true);
     // Rebuilds the head scenes' sister lists from the stored main ids.
     void relinkSisters();

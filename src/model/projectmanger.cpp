@@ -5,6 +5,7 @@
 #include "projectfilereader.h"
 
 #include "abstracthotspot.h"
+#include "floorplanstore.h"
 #include "groupmanger.h"
 #include "guidejson.h"
 #include "guidepoint.h"
@@ -573,7 +574,10 @@ bool ProjectManger::dissolveGroup(GroupManger* group)
 {
     if (!group || !m_groups.contains(group))
         return false;
-    getRootGroup()->addScenes(group->getScenes());
+    const QList<SceneManage*> scenes = group->getScenes();
+    for (SceneManage* scene : scenes)
+        FloorPlanStore::leavePlan(scene);
+    getRootGroup()->addScenes(scenes);
     return m_groups.removeOne(group);
 }
 

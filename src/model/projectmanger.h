@@ -125,6 +125,8 @@ public:
     // Groups
     void addGroup(GroupManger* group);
     bool deleteGroup(GroupManger* group, bool deleteFiles);
+    // The group's scenes go to the root group, leaving the group's floor
+    // plan (announced), and the group leaves the project.
     bool dissolveGroup(GroupManger* group);
     GroupManger* findGroup(const int id) const;
     GroupManger* getRootGroup() const;

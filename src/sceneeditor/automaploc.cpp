@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSpacerItem>
 
 AutoMapLoc::AutoMapLoc(QWidget* parent)
@@ -31,9 +32,15 @@ AutoMapLoc::AutoMapLoc(QWidget* parent)
     m_scope->setObjectName(QStringLiteral("comboScope"));
     m_scope->addItems({tr("Apply to the current scene"), tr("Apply to the current group"), tr("Apply to all scenes")});
     m_scope->setCurrentIndex(0);
+    m_noPosition = new QLabel(body);
+    m_noPosition->setObjectName(QStringLiteral("lbNoPosition"));
+    m_noPosition->setWordWrap(true);
+    m_noPosition->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_noPosition->hide();
     row->addWidget(m_check);
     row->addWidget(m_scope);
-    row->addItem(new QSpacerItem(393, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addWidget(m_noPosition, 1);
+    row->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     QMetaObject::connectSlotsByName(this);
     setStyleSheet(ZLVFileUtils::loadQss(QStringLiteral("AutoMapLoc.qss")));
@@ -46,6 +53,20 @@ void AutoMapLoc::setAutoMapLoc(bool bChecked, int nScope)
     m_check->setChecked(bChecked);
     m_scope->setCurrentIndex(nScope >= 0 && nScope <= 2 ? nScope : 0);
     m_silent = false;
+}
+
+QString AutoMapLoc::noPositionNote() const
+{
+    return tr("This scene's picture carries no GPS position, so it cannot be placed automatically.");
+}
+
+void AutoMapLoc::setScenePositionKnown(bool known)
+{
+    // Short beside the box, where the bar has little room; whole in the tips.
+    m_noPosition->setText(known ? QString() : tr("No GPS position in this picture"));
+    m_noPosition->setToolTip(known ? QString() : noPositionNote());
+    m_noPosition->setVisible(!known);
+    m_check->setToolTip(known ? QString() : noPositionNote());
 }
 
 void AutoMapLoc::on_chkAutoMapLoc_toggled(bool checked)

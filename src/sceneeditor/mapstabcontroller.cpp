@@ -81,14 +81,19 @@ void MapsTabController::createGpsBar()
 
 void MapsTabController::showGpsState()
 {
-    if (m_gpsBar && scene() && scene()->getData())
-        m_gpsBar->setAutoMapLoc(scene()->getData()->isAutoMapLoc, ProjectManger::instance()->getAutoGPSScope());
+    if (!m_gpsBar || !scene() || !scene()->getData())
+        return;
+    m_gpsBar->setAutoMapLoc(scene()->getData()->isAutoMapLoc, ProjectManger::instance()->getAutoGPSScope());
+    m_gpsBar->setScenePositionKnown(GpsMatcher::hasGpsPosition(scene()));
 }
 
 void MapsTabController::onAutoGpsChanged(bool checked, int scope)
 {
     const QList<SceneManage*> placed =
         GpsMatcher::choose(checked, scope, scene(), RunTimeInfo::instance()->getEdition());
+    // The box shows what is stored: a tick that placed nothing (the scene
+    // has no position) does not stay.
+    showGpsState();
     const bool wholeScope = scope == GpsMatcher::CurrentGroup || scope == GpsMatcher::AllScenes;
     if (!scene() || !m_earthMap || (!wholeScope && placed.isEmpty()))
         return;
@@ -121,10 +126,23 @@ void MapsTabController::showFloorPlan()
 {
     if (!m_plan)
         createFloorPlan();
+    if (!m_planRadar) {
+        m_planRadar = createRadar(&MapsTabController::aimPlanRadar);
+        connect(m_planRadar, &RadarView::sigSceneAngle, this, &MapsTabController::storePlanRadarView);
+    }
     GroupManger* group = scene() ? ProjectManger::instance()->findGroupOfScene(scene()->getSceneId()) : nullptr;
     if (group && m_plan->mapScene()->groupId() != group->getGroupId()) {
         const QSize pages = pagesSize();
         m_plan->setMapSize(QSize(pages.width() - strip()->frame()->width(), pages.height()));
+        // The bars of buttons lie along the plan's top and the radar view
+        // over its bottom right corner; the plan stands clear of them, with
+        // a little air.
+        const int air = 8;
+        const QRect radar = m_planRadar->geometry();
+        const int bars = qMax(subTabs() ? subTabs()->geometry().bottom() + 1 - editorlayout::kCaptionHeight : 0,
+                              m_plan->buttonsBottom());
+        m_plan->setCoveredAreas(bars + air,
+                                QSize(window()->width() - radar.left() + air, window()->height() - radar.top() + air));
         m_plan->initData(group);
     }
     m_plan->setScene(scene());
@@ -135,10 +153,6 @@ void MapsTabController::showFloorPlan()
         m_earthRadar->hide();
     if (m_gpsBar)
         m_gpsBar->hide();
-    if (!m_planRadar) {
-        m_planRadar = createRadar(&MapsTabController::aimPlanRadar);
-        connect(m_planRadar, &RadarView::sigSceneAngle, this, &MapsTabController::storePlanRadarView);
-    }
     m_planRadar->show();
     m_planRadar->raise();
     aimPlanRadar();

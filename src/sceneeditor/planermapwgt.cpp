@@ -6,6 +6,7 @@
 #include "hotspotfilechooser.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "modelchange.h"
 #include "picturecheck.h"
 #include "projectmanger.h"
 #include "radaritem.h"
@@ -20,16 +21,21 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const int StripWidth = 278;
+// The page's own buttons over the top of the plan.
+const int ButtonsTop = 20;
+const int ButtonsHeight = 42;
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -70,7 +76,25 @@ PlanerMapWgt::PlanerMapWgt(QWidget* parent)
     m_view->setScene(m_scene);
     // Keys for the radars (Delete) reach the page through the plan's view.
     setFocusProxy(m_view);
+    m_view->viewport()->installEventFilter(this);
     connect(m_scene, &RadarMapScene::sigSelScene, this, &PlanerMapWgt::sigClickeHospotItem);
+    connect(ProjectManger::instance(), &ProjectManger::sigModelChanged, this, &PlanerMapWgt::onModelChanged);
+}
+
+void PlanerMapWgt::onModelChanged(const ModelChange& change)
+{
+    // A radar taken off the plan elsewhere (its scene moved to another group)
+    // leaves the shown plan too.
+    if (change.subject != ModelChange::Subject::FloorPlan || change.field != QLatin1String("exit_flag")
+        || change.groupId != m_scene->groupId())
+        return;
+    const SceneManage* scene = ProjectManger::instance()->findScene(change.sceneId);
+    if (scene && scene->getData() && scene->getData()->exit_flag)
+        return;
+    if (RadarItem* radar = m_scene->radarOf(change.sceneId)) {
+        m_scene->removeItem(radar);
+        radar->deleteLater();
+    }
 }
 
 void PlanerMapWgt::buildForm()
@@ -135,6 +159,11 @@ void PlanerMapWgt::askForPlan(const QString& whyNotShown)
     m_stackedWidget->setCurrentWidget(m_addMapPage);
 }
 
+int PlanerMapWgt::buttonsBottom() const
+{
+    return ButtonsTop + ButtonsHeight;
+}
+
 bool PlanerMapWgt::showsPlan() const
 {
     return m_stackedWidget->currentWidget() == m_showMapPage;
@@ -151,6 +180,7 @@ void PlanerMapWgt::initData(GroupManger* group)
         return;
     m_mapFileName = group->getPlanMap()->getMapData()->file;
     m_scene->setGroupId(group->getGroupId());
+    m_room = QRectF();
     if (m_mapFileName.isEmpty()) {
         m_scene->clearMap();
         askForPlan();
@@ -170,11 +200,81 @@ void PlanerMapWgt::initData(GroupManger* group)
         askForPlan(error);
         return;
     }
-    m_scene->addMapItem(picture);
+    showPicture(picture, m_mapSize);
     for (SceneManage* scene : group->getScenes())
         m_scene->addHotspotItem(scene);
-    m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
+    centreOnPicture();
     m_stackedWidget->setCurrentWidget(m_showMapPage);
+}
+
+void PlanerMapWgt::setCoveredAreas(int topBand, const QSize& corner)
+{
+    m_coveredTop = qMax(0, topBand);
+    m_coveredCorner = corner;
+}
+
+QImage PlanerMapWgt::fitIntoFreeRoom(const QImage& fitted, const QSize& view, QRectF* room) const
+{
+    // The viewport: the view without its frame and scroll bars.
+    const int frame = m_view->frameWidth();
+    const QSize bars(m_view->verticalScrollBar()->sizeHint().width(),
+                     m_view->horizontalScrollBar()->sizeHint().height());
+    const QSize shown = (view - bars - QSize(2 * frame, 2 * frame)).expandedTo(QSize(1, 1));
+    *room = QRectF();
+    if (fitted.isNull() || (m_coveredTop <= 0 && m_coveredCorner.isEmpty()))
+        return fitted;
+    const int top = qBound(0, m_coveredTop - frame, shown.height());
+    const QSize corner =
+        (m_coveredCorner - bars - QSize(frame, frame)).expandedTo(QSize(0, 0)).boundedTo(shown);
+    const QRect band(0, 0, shown.width(), top);
+    const QRect covered(QPoint(shown.width() - corner.width(), shown.height() - corner.height()), corner);
+    const QRect centred(QPoint((shown.width() - fitted.width()) / 2, (shown.height() - fitted.height()) / 2),
+                        fitted.size());
+    if (!centred.intersects(band) && !centred.intersects(covered))
+        return fitted;
+    const QRect left(0, top, covered.left(), shown.height() - top);
+    const QRect above(0, top, shown.width(), covered.top() - top);
+    const auto sizeIn = [&fitted](const QRect& r) {
+        return r.isEmpty() ? QSize(0, 0) : fitted.size().scaled(r.size(), Qt::KeepAspectRatio).boundedTo(fitted.size());
+    };
+    const QSize inLeft = sizeIn(left);
+    const QSize inAbove = sizeIn(above);
+    const bool useLeft = qint64(inLeft.width()) * inLeft.height() >= qint64(inAbove.width()) * inAbove.height();
+    const QSize size = useLeft ? inLeft : inAbove;
+    if (size.isEmpty())
+        return fitted;
+    *room = QRectF(useLeft ? left : above);
+    return size == fitted.size() ? fitted : fitted.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void PlanerMapWgt::showPicture(const QImage& fitted, const QSize& view)
+{
+    QRectF room;
+    const QImage shown = fitIntoFreeRoom(fitted, view, &room);
+    m_scene->addMapItem(shown);
+    m_room = room;
+}
+
+void PlanerMapWgt::centreOnPicture()
+{
+    // The picture stands centred on the plan's middle; the view looks at the
+    // point that puts it in the middle of its room.
+    const QPointF middle(RadarMapScene::Centre, RadarMapScene::Centre);
+    if (m_room.isEmpty()) {
+        m_view->centerOn(middle);
+        return;
+    }
+    const QSizeF viewport = m_view->viewport()->size();
+    m_view->centerOn(middle + QPointF(viewport.width() / 2.0, viewport.height() / 2.0) - m_room.center());
+}
+
+bool PlanerMapWgt::eventFilter(QObject* watched, QEvent* event)
+{
+    // Laid out anew (the page first shown, the window resized), the view
+    // shows the picture in its room again.
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize && !m_room.isEmpty())
+        centreOnPicture();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PlanerMapWgt::setScene(SceneManage* scene)
@@ -212,8 +312,8 @@ bool PlanerMapWgt::takePicture(const QString& path, int naming)
     }
     m_mapFileName = shownGroup()->getPlanMap()->getMapData()->file;
     m_scene->removeMapItem();
-    m_scene->addMapItem(picture);
-    m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
+    showPicture(picture, m_frameView->size());
+    centreOnPicture();
     return true;
 }
 
@@ -262,6 +362,7 @@ void PlanerMapWgt::on_pbDel_clicked()
     if (GroupManger* group = shownGroup())
         FloorPlanStore::deletePlan(group);
     m_scene->clearMap();
+    m_room = QRectF();
     m_mapFileName.clear();
     askForPlan();
 }
@@ -282,9 +383,9 @@ void PlanerMapWgt::deleteItem()
         if (item->type() != RadarItem::Type)
             continue;
         auto* radar = static_cast<RadarItem*>(item);
-        FloorPlanStore::removeRadar(ProjectManger::instance()->findScene(radar->sceneId()));
         m_scene->removeItem(radar);
         radar->deleteLater();
+        FloorPlanStore::removeRadar(ProjectManger::instance()->findScene(radar->sceneId()));
     }
 }
 
@@ -298,7 +399,7 @@ void PlanerMapWgt::keyPressEvent(QKeyEvent* event)
 void PlanerMapWgt::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_view->resetTransform();
-    m_view->centerOn(RadarMapScene::Centre, RadarMapScene::Centre);
+    centreOnPicture();
     QWidget::mouseDoubleClickEvent(event);
 }
 
@@ -308,7 +409,7 @@ void PlanerMapWgt::resizeEvent(QResizeEvent* event)
     const int w = m_stackedWidget->width();
     const int h = m_stackedWidget->height();
     m_frameView->setGeometry(StripWidth, 0, w - StripWidth, h);
-    m_frameThreeBtn->resize(248, 42);
-    m_frameThreeBtn->move(w - StripWidth, 20);
+    m_frameThreeBtn->resize(248, ButtonsHeight);
+    m_frameThreeBtn->move(w - StripWidth, ButtonsTop);
     m_lbTwoBtnBg->setGeometry(m_frameThreeBtn->geometry());
 }

@@ -26,6 +26,7 @@ struct EditorParts
     QStackedWidget* pages = nullptr;  // the pages the frame shows one at a time
     EditedScene* edited = nullptr;
     SceneStripController* strip = nullptr;
+    QWidget* subTabs = nullptr;       // the Property tab's bar of sub-tabs over its pages
 };
 
 // One tab of the scene editor: makes its pages and panels when first shown
@@ -48,6 +49,7 @@ protected:
     SceneManage* scene() const;
     QWidget* window() const { return m_parts.window; }
     SceneStripController* strip() const { return m_parts.strip; }
+    QWidget* subTabs() const { return m_parts.subTabs; }
     EditedScene* edited() const { return m_parts.edited; }
     void addPage(QWidget* page);
     // The strip stays over the pages' left side: a page drawn under it would

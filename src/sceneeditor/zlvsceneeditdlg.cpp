@@ -184,7 +184,7 @@ void ZLVSceneEditDlg::createControllers()
 {
     m_edited = new EditedScene(this);
     m_strip = new SceneStripController(m_frameLst, m_edited, this);
-    const EditorParts parts{this, m_stackedWidget, m_edited, m_strip};
+    const EditorParts parts{this, m_stackedWidget, m_edited, m_strip, m_frameTabBtn};
     m_property = new PropertyTabController(parts);
     m_maps = new MapsTabController(parts);
     m_hotspots = new HotspotsTabController(parts);

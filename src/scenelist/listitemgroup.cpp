@@ -7,6 +7,7 @@
 #include "scenelistdragdrop.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
+#include "thumbnailloader.h"
 #include "zlvfileutils.h"
 #include "zlvtrace.h"
 
@@ -226,6 +227,12 @@ void ListItemGroup::followGroup()
     if (!m_pThumbList && scenes.isEmpty())
         return;
     ensureThumbList()->showThumbnailsOf(scenes);
+}
+
+void ListItemGroup::showThumbnailOf(SceneManage* scene)
+{
+    if (m_pThumbList && scene)
+        ThumbnailLoader::showOn(m_pThumbList->thumbnails().value(scene->getSceneId()), scene);
 }
 
 void ListItemGroup::setRenaming(bool renaming)

@@ -42,6 +42,9 @@ public:
     void addSceneThumb(SceneManage* scene);
     // The mosaic shows the group's scenes as the model now holds them.
     void followGroup();
+    // Reads the scene's thumbnail in the mosaic anew (after its picture was
+    // replaced).
+    void showThumbnailOf(SceneManage* scene);
     void setRenaming(bool renaming) override;
 
     void startRename() override;

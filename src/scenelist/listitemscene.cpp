@@ -419,6 +419,11 @@ void ListItemScene::replaceImg()
     replaceImgWith(file);
 }
 
+void ListItemScene::showThumbnail()
+{
+    ThumbnailLoader::showOn(m_lbImage, scene());
+}
+
 bool ListItemScene::replaceImgWith(const QString& file)
 {
     SceneManage* s = scene();

@@ -22,6 +22,8 @@ public:
     SceneManage* scene() const override { return m_scene; }
 
     void updateHpMarks();
+    // Reads the scene's thumbnail anew (after its picture was replaced).
+    void showThumbnail();
     void addHpMark(int x, int y);
     int hpMarkCount() const { return m_lstHpMarks.size(); }
     QList<QLabel*> hpMarks() const { return m_lstHpMarks; }

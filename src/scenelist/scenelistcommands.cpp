@@ -107,10 +107,7 @@ void SceneListCommands::onDeleteItems()
     const QList<ListItemAbs*> selected = m_list.selectedItems(IT_All);
     if (selected.isEmpty())
         return;
-    if (!confirm(QCoreApplication::translate("SceneListWidget",
-                                             "Deleting the scene will also delete the relevant hotspots, \nradars "
-                                             "and guide points. Are you sure you want to delete it?"),
-                 QCoreApplication::translate("SceneListWidget", "sure"),
+    if (!confirm(deleteQuestion(selected), QCoreApplication::translate("SceneListWidget", "sure"),
                  QCoreApplication::translate("SceneListWidget", "cancel")))
         return;
     if (m_list.role().showsOneGroup() && m_list.flowLayout()->count() == selected.size() + 1) {
@@ -123,6 +120,30 @@ void SceneListCommands::onDeleteItems()
         m_list.clearItems(false);
         emit m_list.sigDissolveGroup();
     }
+}
+
+QString SceneListCommands::deleteQuestion(const QList<ListItemAbs*>& tiles)
+{
+    QString question = QCoreApplication::translate("SceneListWidget",
+                                                   "Deleting the scene will also delete the relevant hotspots, \nradars "
+                                                   "and guide points. Are you sure you want to delete it?");
+    // A head takes its sisters along, folders and all: the user is to know
+    // each scene that goes, not only the one whose tile was chosen.
+    QStringList sisters;
+    for (const ListItemAbs* tile : tiles) {
+        if (!tile->isSceneTile() || !tile->scene())
+            continue;
+        const QList<SceneManage*> family = tile->scene()->getSisters();
+        for (const SceneManage* sister : family)
+            sisters << QStringLiteral("\"%1\"").arg(sister->getSceneName());
+    }
+    if (!sisters.isEmpty()) {
+        question += QLatin1Char('\n')
+            + QCoreApplication::translate("SceneListWidget",
+                                          "These sister scenes are deleted with it, with their folders: %1.")
+                  .arg(sisters.join(QCoreApplication::translate("SceneListWidget", ", ")));
+    }
+    return question;
 }
 
 void SceneListCommands::deleteTiles(const QList<ListItemAbs*>& tiles)

@@ -55,6 +55,9 @@ private:
     // Each tile's index in the list's layout, read once for a command.
     QHash<const QWidget*, int> layoutPositions() const;
     bool confirm(const QString& question, const QString& centre, const QString& right);
+    // The question before the tiles are deleted, naming the sister scenes
+    // that go with their heads.
+    static QString deleteQuestion(const QList<ListItemAbs*>& tiles);
 
     SceneListWidget& m_list;
 };

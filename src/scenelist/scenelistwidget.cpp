@@ -256,6 +256,10 @@ void SceneListWidget::endAddingTiles()
     m_pLayout->setEnabled(true);
     m_pLayout->showWaitingWidgets();
     m_pLayout->invalidate();
+    if (m_selectionLeft) {
+        m_selectionLeft = false;
+        emit sigSelectionChanged();
+    }
 }
 
 void SceneListWidget::removeItem(ListItemAbs* item)
@@ -265,10 +269,20 @@ void SceneListWidget::removeItem(ListItemAbs* item)
         return;
     delete m_pLayout->takeAt(index); // the tile itself goes at the next event-loop pass
     item->hide();
+    const bool wasSelected = item->isSelected();
     item->setSelectedFlag(false);
     m_selection->forgetTiles();
     if (m_role->showsOneGroup())
         emit sigDelScene(item->itemId());
+    // What shows the selection (the scenes page's Operate button) hears that
+    // it lost a tile: once, when many tiles leave together.
+    if (wasSelected) {
+        m_selectionLeft = true;
+        if (m_nAddingDepth == 0) {
+            m_selectionLeft = false;
+            emit sigSelectionChanged();
+        }
+    }
 }
 
 void SceneListWidget::clearItems(bool deleteData)
@@ -278,8 +292,10 @@ void SceneListWidget::clearItems(bool deleteData)
     const QList<ListItemAbs*> items = allItems();
     if (deleteData)
         m_commands->deleteTiles(items);
+    beginAddingTiles();
     for (ListItemAbs* item : items)
         removeItem(item);
+    endAddingTiles();
     m_frames->clear();
     // A list of one group that is emptied shows that group no more.
     m_shownGroupId = -1;
@@ -342,6 +358,8 @@ void SceneListWidget::onModelChanged(const ModelChange& change)
         && (change.subject == ModelChange::Subject::Scene || change.subject == ModelChange::Subject::Group);
     if (change.subject == ModelChange::Subject::Order || wholeRecord)
         SceneListFollower::follow(*this);
+    else if (change.subject == ModelChange::Subject::Scene && change.field == QLatin1String("imageName"))
+        followPicture(change.sceneId);
     else if (change.subject == ModelChange::Subject::EarthMap && change.sceneId != 0
              && m_role->showsMapMarksAndGroupFrames())
         followMapMark(change.sceneId);
@@ -353,6 +371,22 @@ void SceneListWidget::followMapMark(int sceneId)
     ListItemScene* tile = scene ? findSceneItem(scene) : nullptr;
     if (tile && scene->getData())
         tile->setMapMark(scene->getData()->exist_map);
+}
+
+void SceneListWidget::followPicture(int sceneId)
+{
+    SceneManage* scene = ProjectManger::instance()->findScene(sceneId);
+    if (!scene)
+        return;
+    if (ListItemScene* tile = findSceneItem(scene)) {
+        tile->showThumbnail();
+        return;
+    }
+    const QList<ListItemAbs*> items = allItems();
+    for (ListItemAbs* item : items) {
+        if (item->itemType() == IT_Group && item->group() == scene->getOwner())
+            static_cast<ListItemGroup*>(item)->showThumbnailOf(scene);
+    }
 }
 
 // ---------------------------------------------------------------- queries
@@ -388,6 +422,11 @@ QList<ListItemAbs*> SceneListWidget::selectedItems(int kind)
         return {};
     m_selection->takePressedTile();
     return m_pLayout->selectedItemsOfType(kind);
+}
+
+bool SceneListWidget::hasSelection() const
+{
+    return m_pLayout && !m_pLayout->selectedItemsOfType(IT_All).isEmpty();
 }
 
 int SceneListWidget::firstSceneId() const
@@ -445,10 +484,13 @@ void SceneListWidget::setScrollPosition(int position)
 void SceneListWidget::mousePressEvent(QMouseEvent* event)
 {
     if (!m_role->followsEditedScene() && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        // The tile pressed last is forgotten before the selection is told it
+        // is empty: whoever asks for the selection then would get that tile
+        // selected again.
+        m_selection->setPressedItem(nullptr);
         m_selection->selectOnly(nullptr);
         m_ptPress = event->pos();
         m_dragDrop->setArmed(false);
-        m_selection->setPressedItem(nullptr);
     }
     QWidget::mousePressEvent(event);
 }
@@ -551,6 +593,7 @@ void SceneListWidget::onAddItemClicked()
 {
     if (!ProjectManger::instance()->isProjectOpen()) {
         qWarning() << "SceneListWidget::onAddItemClicked: no project is open, nothing to import into";
+        tellNotImported(tr("No project is open. Create a new project or open one, then add the scenes."));
         return;
     }
     const QStringList files = FileDialogs::openImageFiles(parentWidget(), ProjectManger::instance()->m_imagePath);
@@ -565,13 +608,23 @@ void SceneListWidget::importImages(const QStringList& files)
     // Without a project there is no folder to import into; never make one elsewhere.
     if (!project->isProjectOpen()) {
         qWarning() << "SceneListWidget::importImages: no project is open, nothing imported";
+        tellNotImported(tr("No project is open. Create a new project or open one, then add the scenes."));
         return;
     }
-    if (!QDir().mkpath(project->m_projectDir + QStringLiteral("/Scene/"))) {
+    const QString sceneFolder = project->m_projectDir + QStringLiteral("/Scene/");
+    if (!QDir().mkpath(sceneFolder)) {
         qWarning() << "SceneListWidget::importImages: cannot create the Scene folder of" << project->m_projectDir;
+        tellNotImported(tr("No scene was added: the folder %1 cannot be made.")
+                            .arg(QDir::toNativeSeparators(sceneFolder)));
         return;
     }
     project->importScenes(files);
+}
+
+void SceneListWidget::tellNotImported(const QString& why)
+{
+    auto* box = new CommonalityMessageDlg(tr("hint"), why, tr("sure"), this);
+    box->exec();
 }
 
 void SceneListWidget::onSceneImported(SCENE_DATA* data)

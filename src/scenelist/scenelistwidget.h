@@ -75,6 +75,8 @@ public:
     ListItemScene* findSceneItem(SceneManage* scene) const;
     void sceneItemsOfGroup(GroupManger* group, QList<ListItemAbs*>& items) const;
     QList<ListItemAbs*> selectedItems(int kind);
+    // Whether a tile is selected; unlike selectedItems, it selects nothing.
+    bool hasSelection() const;
     int firstSceneId() const;
     FlowLayout* flowLayout() const { return m_pLayout; }
     ListItemAdd* addItem() const { return m_pAddItem; }
@@ -166,10 +168,14 @@ private:
     void insertTile(ListItemAbs* tile, int index);
     void connectCommonTileSignals(ListItemAbs* tile);
     void hideDragHelpers();
+    // Tells the user why the pictures they chose were not imported.
+    void tellNotImported(const QString& why);
     // Redraws after a new arrangement or a record added or removed.
     void onModelChanged(const ModelChange& change);
     // The earth map mark of the scene's tile, placed or taken off by hand.
     void followMapMark(int sceneId);
+    // The scene's new picture, on its own tile or in its group's mosaic.
+    void followPicture(int sceneId);
 
     QScrollArea* m_pScrollArea = nullptr;
     QWidget* m_pScrollContents = nullptr;
@@ -182,6 +188,9 @@ private:
     SceneListCommands* m_commands = nullptr;
     SceneListMenu* m_menu = nullptr;
     int m_nAddingDepth = 0;
+    // A selected tile left while tiles were added or removed together: the
+    // selection's change is told once they are all in place.
+    bool m_selectionLeft = false;
     int m_shownGroupId = -1;
     ListItemAdd* m_pAddItem = nullptr;
     ListItemGroup* m_pGroupStamp = nullptr;

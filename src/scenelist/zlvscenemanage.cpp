@@ -3,6 +3,7 @@
 #include "commonalitymessagedlg.h"
 #include "groupmanger.h"
 #include "listitemabs.h"
+#include "modelchange.h"
 #include "projectmanger.h"
 #include "scenelistcommands.h"
 #include "scenelistwidget.h"
@@ -66,8 +67,15 @@ ZLVSceneManage::ZLVSceneManage(int mode, QWidget* parent)
         connect(root, &GroupManger::sigCountChange, this, &ZLVSceneManage::onSceneCount);
     connect(this, &ZLVSceneManage::sigUpdateProgress, project, &ProjectManger::sigProgressStepOnly);
     setAcceptDrops(true);
-    connect(m_pList, &SceneListWidget::sigSelectionChanged, this, [this]() {
-        m_pbOperate->setVisible(!m_pList->selectedItems(IT_All).isEmpty());
+    // The button only shows the selection: asking for the selected tiles
+    // would select the tile pressed last again.
+    connect(m_pList, &SceneListWidget::sigSelectionChanged, this,
+            [this]() { m_pbOperate->setVisible(m_pList->hasSelection()); });
+    // The title counts the project's scenes, whichever list changed them.
+    connect(project, &ProjectManger::sigModelChanged, this, [this](const ModelChange& change) {
+        if (change.subject == ModelChange::Subject::Order
+            || (change.field.isEmpty() && change.subject == ModelChange::Subject::Scene))
+            onSceneCount();
     });
     m_pbOperate->hide();
 }
@@ -174,13 +182,18 @@ void ZLVSceneManage::onSceneCount()
 {
     if (m_nMode != 0)
         return;
-    // Says what the last import added; an open or an import that added
-    // nothing has nothing to report.
-    m_titleLabel->setText(
-        m_addedByImport > 0
-            ? tr("%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.")
-                  .arg(m_addedByImport)
-            : QString());
+    // Says what the last import added; else what the project holds.
+    ProjectManger* project = ProjectManger::instance();
+    if (!project->isProjectOpen())
+        m_titleLabel->setText(tr("No project is open. Create a new project or open one to add scenes."));
+    else if (m_addedByImport > 0)
+        m_titleLabel->setText(
+            tr("%1 scenes are added successfully, click the images to edit the Initial View and Locations ect.")
+                .arg(m_addedByImport));
+    else
+        m_titleLabel->setText(tr("The project has %n scene(s). Click a picture to edit its initial view, locations "
+                                 "and more.",
+                                 nullptr, project->getSceneCount()));
 }
 
 void ZLVSceneManage::onImportEnded(int added)

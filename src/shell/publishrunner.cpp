@@ -41,8 +41,11 @@ void PublishRunner::request()
 
 bool PublishRunner::pageAllowsPublishing()
 {
-    if (!ProjectManger::instance()->isProjectOpen())
+    if (!ProjectManger::instance()->isProjectOpen()) {
+        m_user->ask(tr("hint"), tr("No project is open. Create a new project or open one, then publish it."),
+                    tr("confirm"));
         return false;
+    }
     const QString refusal = m_settingsPage->publishSettingsProblem();
     if (!refusal.isEmpty()) {
         m_user->ask(tr("hint"), refusal, tr("confirm"));

@@ -20,6 +20,12 @@
 #include "zlvsceneeditdlg.h"
 #include "zlvwebviewscene.h"
 #include "planermapwgt.h"
+#include "floorplanstore.h"
+#include "groupmanger.h"
+#include "radaritem.h"
+#include "radarmapscene.h"
+#include "radarmapview.h"
+#include "radarview.h"
 #include "scenelistwidget.h"
 #include "tourwebview.h"
 
@@ -239,6 +245,8 @@ private slots:
     void aNewDoorOrPictureMapStandsClearOfTheHotspotThere();
     void everyControlOfEveryPageCanBeReached_data();
     void everyControlOfEveryPageCanBeReached();
+    void theFloorPlanStandsClearOfItsRadarView_data();
+    void theFloorPlanStandsClearOfItsRadarView();
 
 private:
     ZLVSceneEditDlg* openEditor(SceneManage* scene, int page);
@@ -674,6 +682,65 @@ void TestEditorReach::everyControlOfEveryPageCanBeReached()
     const QRect strip(dlg->sceneStrip()->mapTo(dlg, QPoint()), dlg->sceneStrip()->size());
     QVERIFY2(!pageRect.intersects(strip), qPrintable(QStringLiteral("the page runs under the strip to x %1")
                                                          .arg(pageRect.left())));
+}
+
+void TestEditorReach::theFloorPlanStandsClearOfItsRadarView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("plan");
+    for (const QSize& size : {QSize(1280, 720), QSize(1920, 1080)}) {
+        for (const QSize& plan : {QSize(4000, 2000), QSize(2000, 2000), QSize(1000, 3000)})
+            QTest::addRow("%dx%d plan %dx%d", size.width(), size.height(), plan.width(), plan.height()) << size << plan;
+    }
+}
+
+void TestEditorReach::theFloorPlanStandsClearOfItsRadarView()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, plan);
+    // Radars in the plan's corners, the bottom right one under where the
+    // radar view stands.
+    const QString picture = m_dir.path() + QStringLiteral("/%1-plan.png").arg(QTest::currentDataTag()).replace(' ', '-');
+    QVERIFY(writePicture(picture, plan.width(), plan.height()));
+    GroupManger* root = ProjectManger::instance()->getRootGroup();
+    QVERIFY(FloorPlanStore::setPicture(root, picture, FloorPlanStore::ChooseNaming));
+    FloorPlanStore::placeRadar(m_hall, 0.96, 0.95, QSizeF(1000, 500));
+    FloorPlanStore::placeRadar(m_yard, 0.04, 0.05, QSizeF(1000, 500));
+
+    ZLVSceneEditDlg* dlg = openEditor(m_hall, ZLVSceneEditDlg::PropertyPage);
+    dlg->showNormal();
+    dlg->resize(size);
+    QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), size, zlvtest::kEventWaitMs);
+    QTest::mouseClick(dlg->findChild<QPushButton*>("pbPlanerMap"), Qt::LeftButton);
+    PlanerMapWgt* page = dlg->planPage();
+    QVERIFY(page && page->showsPlan());
+    QWidget* radarView = dlg->planRadarView();
+    QVERIFY(radarView->isVisible());
+    const QRect radarBox(radarView->mapTo(dlg, QPoint()), radarView->size());
+    QWidget* viewport = page->mapView()->viewport();
+    const QRect viewBox(viewport->mapTo(dlg, QPoint()), viewport->size());
+    const QRectF onPlan = page->mapScene()->mapItem()->sceneBoundingRect();
+    const QRect pictureBox(page->mapView()->mapFromScene(onPlan.topLeft()) + viewBox.topLeft(), onPlan.size().toSize());
+    const QString shot = qEnvironmentVariable("ZLV_SHOT_DIR");
+    if (!shot.isEmpty())
+        dlg->grab().save(QDir(shot).filePath(QStringLiteral("floor-plan-%1.png")
+                                                 .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))));
+
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("(%1, %2 %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QVERIFY2(viewBox.contains(pictureBox), qPrintable(text(pictureBox) + QStringLiteral(" outside ") + text(viewBox)));
+    QVERIFY2(!pictureBox.intersects(radarBox),
+             qPrintable(text(pictureBox) + QStringLiteral(" under the radar view ") + text(radarBox)));
+    // Still a plan to work on: at least a third of the room the view has.
+    QVERIFY2(pictureBox.width() * 3 >= viewBox.width() || pictureBox.height() * 3 >= viewBox.height(),
+             qPrintable(text(pictureBox)));
+    for (SceneManage* scene : {m_hall, m_yard}) {
+        RadarItem* radar = page->mapScene()->radarOf(scene->getSceneId());
+        QVERIFY(radar);
+        const QPoint at = page->mapView()->mapFromScene(radar->radarPoint()) + viewBox.topLeft();
+        QVERIFY2(isOrHolds(viewport, dlg->childAt(at)), qPrintable(scene->getSceneName() + QStringLiteral(" covered")));
+    }
 }
 
 ZLV_WEB_TEST_MAIN(TestEditorReach)

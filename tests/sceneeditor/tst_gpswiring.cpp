@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ private slots:
     void theBarTellsItsChangesButNotWhatItIsShown();
     void matchingPlacesOnlyScenesWithAPosition();
     void aMarkerPlacedByHandEndsTheAutomaticPlacement();
+    void aSceneWithoutPositionSaysWhyAndShowsItsFlag();
     void theFloorPlanTabShowsTheGroupsPlanAndItsRadarView();
 
 private:
@@ -190,6 +192,45 @@ void TestGpsWiring::aMarkerPlacedByHandEndsTheAutomaticPlacement()
     QVERIFY(!bar->findChild<QCheckBox*>("chkAutoMapLoc")->isChecked());
     QCOMPARE(bar->findChild<QComboBox*>("comboScope")->currentIndex(), 0);
     QVERIFY(m_attic->getData()->exist_map); // the marker stays
+}
+
+void TestGpsWiring::aSceneWithoutPositionSaysWhyAndShowsItsFlag()
+{
+    ZLVSceneEditDlg* dlg = openMap();
+    AutoMapLoc* bar = dlg->gpsBar();
+    auto* box = bar->findChild<QCheckBox*>("chkAutoMapLoc");
+    auto* scope = bar->findChild<QComboBox*>("comboScope");
+    auto* note = bar->findChild<QLabel*>("lbNoPosition");
+    QVERIFY(note);
+    QVERIFY(!note->isVisible()); // the attic's picture had a position
+
+    dlg->sceneStrip()->setCurrentScene(m_cellar);
+    QVERIFY(note->isVisible());
+    QVERIFY(!note->text().isEmpty());
+    QCOMPARE(note->toolTip(), bar->noPositionNote());
+    QCOMPARE(box->toolTip(), bar->noPositionNote());
+
+    // The cellar alone: the tick places nothing, and the box shows the
+    // stored flag again.
+    scope->setCurrentIndex(0);
+    box->setChecked(true);
+    QVERIFY(!m_cellar->getData()->isAutoMapLoc);
+    QVERIFY(!box->isChecked());
+    QVERIFY(note->isVisible());
+    QVERIFY(!m_cellar->getData()->exist_map);
+
+    // The cellar's group: its scenes with a position are placed; the box
+    // still shows the cellar's own flag.
+    scope->setCurrentIndex(1);
+    box->setChecked(true);
+    QVERIFY(m_attic->getData()->isAutoMapLoc && m_loft->getData()->isAutoMapLoc);
+    QVERIFY(!box->isChecked());
+    QCOMPARE(scope->currentIndex(), 1);
+
+    dlg->sceneStrip()->setCurrentScene(m_attic);
+    QVERIFY(box->isChecked());
+    QVERIFY(!note->isVisible());
+    QVERIFY(box->toolTip().isEmpty());
 }
 
 void TestGpsWiring::theFloorPlanTabShowsTheGroupsPlanAndItsRadarView()

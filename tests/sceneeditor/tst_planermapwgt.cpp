@@ -6,9 +6,11 @@
 #include "groupmanger.h"
 #include "hostilepictures.h"
 #include "hotspotfilechooser.h"
+#include "listitemgroup.h"
 #include "listitemscene.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "modelchange.h"
 #include "planermapwgt.h"
 #include "projectmanger.h"
 #include "radaritem.h"
@@ -80,6 +82,7 @@ private slots:
     void aPictureTooLargeIsRefusedWithTheReason();
     void aSavedPlanTooLargeIsNotReadAndTheReasonShown();
     void deleteThePlan();
+    void aSceneMovedToAnotherGroupLeavesItsPlan();
     void wheelZoomsAndADoubleClickResets();
     void wheelZoomsAboutThePointUnderThePointer_data();
     void wheelZoomsAboutThePointUnderThePointer();
@@ -349,6 +352,51 @@ void TestPlanerMapWgt::aSavedPlanTooLargeIsNotReadAndTheReasonShown()
     QVERIFY(near(radar->radarPoint(), QPointF(4500 + 600, 4750 + 300)));
     const QString project = ProjectManger::instance()->m_projectDir;
     QCOMPARE(ProjectManger::instance()->m_deletePaths, QStringList{project + QStringLiteral("/Map/plan.png")});
+}
+
+void TestPlanerMapWgt::aSceneMovedToAnotherGroupLeavesItsPlan()
+{
+    // The hall stands on the root group's plan; the house has a plan of its own.
+    GroupManger* root = ProjectManger::instance()->getRootGroup();
+    QVERIFY(FloorPlanStore::setPicture(root, picture(QStringLiteral("ground.png"), 2000, 1000),
+                                       FloorPlanStore::ChooseNaming));
+    FloorPlanStore::placeRadar(m_hall, 0.3, 0.4, QSizeF(1000, 500));
+    QVERIFY(FloorPlanStore::setPicture(m_house, picture(QStringLiteral("house.png"), 2000, 1000),
+                                       FloorPlanStore::ChooseNaming));
+    PlanerMapWgt* page = openPage(QSize(1000, 800));
+    page->setScene(m_hall);
+    QCOMPARE(page->mapScene()->groupId(), root->getGroupId());
+    QVERIFY(page->mapScene()->radarOf(m_hall->getSceneId()));
+
+    // On the scenes page the hall's tile is dropped on the house's tile.
+    QScopedPointer<SceneListWidget> scenesPage(makeList(LT_Manage));
+    ListItemAbs* hallTile = scenesPage->addSceneItem(m_hall, -1);
+    ListItemAbs* houseTile = scenesPage->addGroupItem(m_house, -1);
+    QSignalSpy changes(ProjectManger::instance(), &ProjectManger::sigModelChanged);
+    QVERIFY(dropTiles(houseTile, {hallTile}, QPoint(20, 20)));
+    QVERIFY(m_house->containsScene(m_hall));
+    QVERIFY(!m_hall->getData()->exit_flag);
+    int leftRootPlan = 0;
+    for (const QList<QVariant>& told : qAsConst(changes)) {
+        const ModelChange change = told.first().value<ModelChange>();
+        if (change.subject == ModelChange::Subject::FloorPlan && change.sceneId == m_hall->getSceneId()
+            && change.groupId == root->getGroupId() && change.field == QLatin1String("exit_flag"))
+            ++leftRootPlan;
+    }
+    QCOMPARE(leftRootPlan, 1);
+    // The plan on show lets the radar go at once.
+    QVERIFY(!page->mapScene()->radarOf(m_hall->getSceneId()));
+
+    // The house's plan shows the hall only once the user places it there.
+    page->setScene(m_hall);
+    QCOMPARE(page->mapScene()->groupId(), m_house->getGroupId());
+    QVERIFY(!page->mapScene()->radarOf(m_hall->getSceneId()));
+    QVERIFY(!savedScene(saveAndRead(), m_hall->getSceneId())["exit_flag"].asBool());
+    RadarMapView* view = page->mapView();
+    view->centerOn(5000, 5000);
+    QVERIFY(dropTiles(view->viewport(), {m_strip->findSceneItem(m_hall)}, view->mapFromScene(QPointF(5000, 5000))));
+    QVERIFY(page->mapScene()->radarOf(m_hall->getSceneId()));
+    QVERIFY(m_hall->getData()->exit_flag);
 }
 
 void TestPlanerMapWgt::deleteThePlan()

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace scenelistfixture;
 
@@ -47,6 +48,7 @@ private slots:
     void sceneWhoseMoveFailsKeepsItsTile();
     void lastButOneSceneToRootDissolves();
     void reorderInTheDialogMovesTheMosaic();
+    void aPictureReplacedInTheDialogShowsOnTheGroupTile();
     void fillsTheScreensWorkingArea();
     void groupNamesShowAsLiteralText();
     void enterInATileRenameKeepsTheWindowOpen_data();
@@ -296,6 +298,31 @@ void TestGroupDialog::reorderInTheDialogMovesTheMosaic()
     // dialog traded numbers among the heads only (g2 took 5), so g2's sister
     // keeps 4 and now comes before its head.
     QCOMPARE(orderIndexesOf({m_scenes[3], m_scenes[0], m_scenes[1], m_scenes[2]}), (QList<int>{2, 3, 5, 4}));
+}
+
+void TestGroupDialog::aPictureReplacedInTheDialogShowsOnTheGroupTile()
+{
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.data()));
+    QLabel* thumb = m_groupTile->thumbList()->thumbnails().value(m_scenes[0]->getSceneId());
+    QVERIFY(thumb);
+    const auto middleColour = [thumb]() {
+        const QPixmap shown = thumb->pixmap(Qt::ReturnByValue);
+        return shown.isNull() ? QColor() : shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    // The thumbnails are dark cyan at first, red once replaced.
+    QTRY_VERIFY_WITH_TIMEOUT(middleColour().isValid() && middleColour().red() < 60 && middleColour().blue() > 100,
+                             zlvtest::kEventWaitMs);
+
+    ZLVEditGroupDialog* dialog = openDialog();
+    QVERIFY(dialog);
+    auto* tile = qobject_cast<ListItemScene*>(dialog->sceneList()->allItems().first());
+    QVERIFY(tile && tile->scene() == m_scenes[0]);
+    QTemporaryDir source;
+    const QString picture = source.path() + QStringLiteral("/sunset.jpg");
+    QVERIFY(writePicture(picture, 800, 400, Qt::red));
+    QVERIFY(tile->replaceImgWith(picture));
+    QTRY_VERIFY_WITH_TIMEOUT(middleColour().red() > 200 && middleColour().green() < 60, zlvtest::kEventWaitMs);
 }
 
 void TestGroupDialog::groupNamesShowAsLiteralText()

@@ -89,6 +89,8 @@ private slots:
     void menuOnUnselectedTileSelectsItAlone();
     void topBringsSelectionToTheFront();
     void deleteAsksAndRemovesScenes();
+    void deletingAHeadNamesTheSistersGoingWithIt_data();
+    void deletingAHeadNamesTheSistersGoingWithIt();
     void deletingAGroupDeletesItsScenesWithTheirLinks();
     void deletingEverySceneOfTheGroupDialogLeavesItToTheOwner();
     void establishAndDissolveSisterhood();
@@ -437,6 +439,56 @@ void TestSceneListWidget::deleteAsksAndRemovesScenes()
     QCOMPARE(orderIndexesOf({m_scenes[0], m_scenes[2]}), (QList<int>{1, 2}));
 }
 
+void TestSceneListWidget::deletingAHeadNamesTheSistersGoingWithIt_data()
+{
+    QTest::addColumn<int>("listType");
+    QTest::newRow("scenes page") << int(LT_Manage);
+    QTest::newRow("group dialog") << int(LT_GroupEdit);
+}
+
+void TestSceneListWidget::deletingAHeadNamesTheSistersGoingWithIt()
+{
+    QFETCH(int, listType);
+    GroupManger* group = listType == LT_GroupEdit ? addGroup("wing", 1) : nullptr;
+    QScopedPointer<SceneListWidget> list(makeList(listType));
+    SceneManage* porch = addScene("Porch", 1, group);
+    SceneManage* hall = addScene("Hall", 2, group);
+    SceneManage* east = addScene("Hall east", 3, group);
+    SceneManage* west = addScene("Hall west", 4, group);
+    makeSisters(hall, {east, west});
+    ListItemAbs* porchTile = list->addSceneItem(porch, -1);
+    ListItemAbs* hallTile = list->addSceneItem(hall, -1);
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.data()));
+    const QString sistersGo = QStringLiteral("These sister scenes are deleted with it, with their folders:");
+
+    // A scene without sisters: the question names no other scene.
+    QTest::mouseClick(porchTile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    {
+        BoxAnswerer cancel(0);
+        QTest::keyClick(list.data(), Qt::Key_Delete);
+        QCOMPARE(cancel.asked, 1);
+        QVERIFY2(!cancel.texts.join('\n').contains(sistersGo), qPrintable(cancel.texts.join('\n')));
+    }
+    // The head: every sister that goes with it is named.
+    QTest::mouseClick(hallTile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    {
+        BoxAnswerer cancel(0);
+        QTest::keyClick(list.data(), Qt::Key_Delete);
+        QCOMPARE(cancel.asked, 1);
+        const QString asked = cancel.texts.join('\n');
+        QVERIFY2(asked.contains(sistersGo + QStringLiteral(" \"Hall east\", \"Hall west\".")), qPrintable(asked));
+    }
+    QVERIFY(ProjectManger::instance()->findScene(east->getSceneId()));
+    const QList<int> family{hall->getSceneId(), east->getSceneId(), west->getSceneId()};
+    BoxAnswerer sure(1);
+    QTest::keyClick(list.data(), Qt::Key_Delete);
+    QCOMPARE(sure.asked, 1);
+    for (int gone : family)
+        QVERIFY(!ProjectManger::instance()->findScene(gone));
+    QVERIFY(ProjectManger::instance()->findScene(porch->getSceneId()));
+}
+
 void TestSceneListWidget::deletingAGroupDeletesItsScenesWithTheirLinks()
 {
     fillRoot(1);
@@ -758,7 +810,9 @@ void TestSceneListWidget::importWithoutProjectMakesNoFolder()
     const QString before = QDir::currentPath();
     QDir::setCurrent(work.path());
     QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
+    BoxAnswerer box(1);
     m_list->importImages({picture});
+    QCOMPARE(box.asked, 1); // told why nothing comes
     // No import is to start: time for one to report.
     QTest::qWait(200);
     QDir::setCurrent(before);

@@ -1,6 +1,7 @@
 #include "scenelistfixture.h"
 
 #include "groupmanger.h"
+#include "listitemadd.h"
 #include "listitemgroup.h"
 #include "listitemscene.h"
 #include "projectmanger.h"
@@ -55,6 +56,14 @@ void dropFilesOn(QWidget* target, const QStringList& paths)
     QApplication::sendEvent(target, &drop);
 }
 
+// The title of a page whose project holds that many scenes and whose last
+// import, if any, is over.
+QString countTitle(int scenes)
+{
+    return QStringLiteral("The project has %1 scene(s). Click a picture to edit its initial view, locations and more.")
+        .arg(scenes);
+}
+
 bool loadAndWait(const QString& path)
 {
     QSignalSpy finished(ProjectManger::instance(), &ProjectManger::sigLoadFinish);
@@ -89,6 +98,9 @@ private slots:
     void droppingTheOpenProjectSaysSo();
     void droppedPicturesWithoutProjectImportNothing();
     void sortMenuSortsByName();
+    void clickOnTheEmptyPageClearsTheSelection();
+    void operateButtonLeavesWithTheSelectedTiles();
+    void withoutAProjectThePageSaysSo();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -121,11 +133,11 @@ void TestScenesPage::emptyProjectGivesANullFragment()
 void TestScenesPage::emptyProjectReportsNoAddedScenes()
 {
     m_page->show();
-    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    QCOMPARE(m_page->titleText(), countTitle(0));
     // A scene that no import brought says nothing about an import.
     m_page->sceneList()->addSceneItem(addScene("one", 1), -1);
     QCoreApplication::processEvents();
-    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    QCOMPARE(m_page->titleText(), countTitle(1));
 }
 
 void TestScenesPage::titleSaysWhatTheLastImportAdded()
@@ -138,8 +150,8 @@ void TestScenesPage::titleSaysWhatTheLastImportAdded()
     ProjectManger::instance()->clearProject();
     QVERIFY(loadAndWait(file));
     QCOMPARE(ProjectManger::instance()->getSceneCount(), 3);
-    // An open adds nothing.
-    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    // An open adds nothing: the title tells what the project holds.
+    QCOMPARE(m_page->titleText(), countTitle(3));
 
     QTemporaryDir source;
     const QStringList pictures{source.path() + "/d.jpg", source.path() + "/e.jpg"};
@@ -166,7 +178,7 @@ void TestScenesPage::titleSaysWhatTheLastImportAdded()
     QTRY_COMPARE_WITH_TIMEOUT(boxes, 1, zlvtest::kEventWaitMs);
     QCOMPARE(ended.count(), 2);
     QCOMPARE(ended.last().at(0).toInt(), 0);
-    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    QCOMPARE(m_page->titleText(), countTitle(5));
 
     // The next open starts with nothing to report.
     const QString last = source.path() + "/f.jpg";
@@ -177,7 +189,7 @@ void TestScenesPage::titleSaysWhatTheLastImportAdded()
     QVERIFY(saveAndRead().isObject());
     ProjectManger::instance()->clearProject();
     QVERIFY(loadAndWait(file));
-    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    QCOMPARE(m_page->titleText(), countTitle(6));
 }
 
 void TestScenesPage::fragmentListsScenesInTileOrderWithGroups()
@@ -273,7 +285,8 @@ void TestScenesPage::refillsAfterALoad()
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toInt(), 5);
     QCOMPARE(progress.last().at(1).toInt(), 5);
-    QVERIFY2(m_page->titleText().isEmpty(), qPrintable(m_page->titleText()));
+    // Every scene counts, sisters and the scenes of groups too.
+    QCOMPARE(m_page->titleText(), countTitle(5));
     QVERIFY(!ProjectManger::instance()->isModified());
     Q_UNUSED(r2)
 }
@@ -415,7 +428,9 @@ void TestScenesPage::droppedPicturesWithoutProjectImportNothing()
     const QString before = QDir::currentPath();
     QDir::setCurrent(source.path());
     QSignalSpy progress(ProjectManger::instance(), &ProjectManger::sigProgressStepOnly);
+    BoxAnswerer box(1);
     m_page->handleDroppedFiles({picture});
+    QCOMPARE(box.asked, 1); // told why nothing comes
     // No import is to start: time for one to report.
     QTest::qWait(100);
     QDir::setCurrent(before);
@@ -434,6 +449,78 @@ void TestScenesPage::sortMenuSortsByName()
     QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"b", "a", "C"}));
     menu->actions().at(0)->trigger();
     QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"C", "a", "b"}));
+}
+
+void TestScenesPage::clickOnTheEmptyPageClearsTheSelection()
+{
+    SceneListWidget* list = m_page->sceneList();
+    list->addSceneItem(addScene("first", 1), -1);
+    ListItemAbs* last = list->addSceneItem(addScene("last", 2), -1);
+    m_page->resize(1000, 700);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.data()));
+    QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QVERIFY(last->isSelected());
+    QVERIFY(m_page->isOperateVisible());
+
+    // Below the tiles: nothing is selected any more, and Delete asks nothing.
+    QWidget* contents = list->scrollContents();
+    const QPoint empty(contents->width() - 20, contents->height() - 20);
+    QVERIFY(!contents->childAt(empty));
+    QTest::mouseClick(contents, Qt::LeftButton, Qt::NoModifier, empty);
+    QVERIFY(!last->isSelected());
+    QVERIFY(!m_page->isOperateVisible());
+    BoxAnswerer box(1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(box.asked, 0);
+    QCOMPARE(tileNames(list), (QStringList{"first", "last"}));
+}
+
+void TestScenesPage::operateButtonLeavesWithTheSelectedTiles()
+{
+    SceneListWidget* list = m_page->sceneList();
+    list->addSceneItem(addScene("kept", 1), -1);
+    ListItemAbs* doomed = list->addSceneItem(addScene("doomed", 2), -1);
+    list->selectOnly(doomed);
+    QVERIFY(m_page->isOperateVisible());
+    BoxAnswerer yes(1);
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(yes.asked, 1);
+    QCOMPARE(tileNames(list), QStringList{"kept"});
+    QVERIFY(!m_page->isOperateVisible());
+
+    // A load replaces every tile, the selected one too.
+    list->selectOnly(list->allItems().first());
+    QVERIFY(m_page->isOperateVisible());
+    QVERIFY(saveAndRead().isObject());
+    const QString file = ProjectManger::instance()->m_projectFilePath;
+    ProjectManger::instance()->clearProject();
+    QVERIFY(loadAndWait(file));
+    QCOMPARE(tileNames(list), QStringList{"kept"});
+    QVERIFY(!m_page->isOperateVisible());
+}
+
+void TestScenesPage::withoutAProjectThePageSaysSo()
+{
+    closeProject();
+    m_page.reset(new ZLVSceneManage(nullptr));
+    m_page->show();
+    const QString noProject =
+        QStringLiteral("No project is open. Create a new project or open one, then add the scenes.");
+    QCOMPARE(m_page->titleText(),
+             QStringLiteral("No project is open. Create a new project or open one to add scenes."));
+
+    // The add tile and dropped pictures tell why nothing comes.
+    BoxAnswerer box(1);
+    QTest::mouseClick(m_page->sceneList()->addItem(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 140));
+    QCOMPARE(box.asked, 1);
+    QVERIFY2(box.texts.contains(noProject), qPrintable(box.texts.join('|')));
+    QTemporaryDir source;
+    const QString picture = source.path() + "/p.jpg";
+    QVERIFY(writePicture(picture, 400, 200));
+    dropFilesOn(m_page->sceneList(), {picture});
+    QCOMPARE(box.asked, 2);
+    QVERIFY(m_page->sceneList()->allItems().isEmpty());
 }
 
 void TestScenesPage::manyGroupsLoadInFewProgressSteps()

@@ -1,6 +1,7 @@
 #include "scenelistfixture.h"
 
 #include "groupmanger.h"
+#include "listitemadd.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "scenelistwidget.h"
@@ -13,6 +14,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QUrl>
@@ -47,6 +49,7 @@ private slots:
     void pageIsFilledAfterALoad();
     void droppedProjectOffersToSaveTheOpenOne_data();
     void droppedProjectOffersToSaveTheOpenOne();
+    void withoutAProjectAddAndPublishSaySo();
 
 private:
     ZLVSceneManage* page() const { return qobject_cast<ZLVSceneManage*>(m_window->sceneManagePage()); }
@@ -90,8 +93,9 @@ void TestScenesPageInWindow::pageIsFilledAfterALoad()
     m_window->loadProject(file);
     QVERIFY(loaded.wait(zlvtest::kEventWaitMs));
     QCOMPARE(tileNames(page()->sceneList()), (QStringList{"first", "[g]hall", "second"}));
-    // An open adds no scene: the title has no import to tell of.
-    QVERIFY2(page()->titleText().isEmpty(), qPrintable(page()->titleText()));
+    // An open adds no scene: the title tells what the project holds.
+    QCOMPARE(page()->titleText(),
+             QStringLiteral("The project has 3 scene(s). Click a picture to edit its initial view, locations and more."));
     QCOMPARE(m_window->currentPage(), m_window->sceneManagePage());
     QCOMPARE(page()->mode(), 0);
 }
@@ -131,6 +135,27 @@ void TestScenesPageInWindow::droppedProjectOffersToSaveTheOpenOne()
         QCOMPARE(ProjectManger::instance()->m_projectFilePath, other);
         QCOMPARE(tileNames(page()->sceneList()), QStringList{"kept"});
     }
+}
+
+void TestScenesPageInWindow::withoutAProjectAddAndPublishSaySo()
+{
+    // As after a start with the path of a project that is not there.
+    closeProject();
+    m_window.reset(new ZLVMainWidget);
+    m_window->show();
+    QVERIFY2(page()->titleText().startsWith(QStringLiteral("No project is open.")), qPrintable(page()->titleText()));
+
+    BoxAnswerer box(1);
+    QTest::mouseClick(page()->sceneList()->addItem(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 140));
+    QCOMPARE(box.asked, 1);
+    QVERIFY2(box.texts.contains(
+                 QStringLiteral("No project is open. Create a new project or open one, then add the scenes.")),
+             qPrintable(box.texts.join('|')));
+    QTest::mouseClick(m_window->findChild<QPushButton*>("pbFabu"), Qt::LeftButton);
+    QCOMPARE(box.asked, 2);
+    QVERIFY2(box.texts.contains(QStringLiteral("No project is open. Create a new project or open one, then publish it.")),
+             qPrintable(box.texts.join('|')));
+    QVERIFY(!ProjectManger::instance()->isProjectOpen());
 }
 
 ZLV_TEST_MAIN(TestScenesPageInWindow)
