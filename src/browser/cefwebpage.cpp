@@ -5,6 +5,7 @@
 #include "cefpagebridge.h"
 #include "cefpageobjectscript.h"
 #include "cefpopupcatcher.h"
+#include "cefpopupguardscript.h"
 #include "cefwebview.h"
 
 #include <QDebug>
@@ -21,6 +22,7 @@ CefWebPage::CefWebPage(QWebEngineProfile* profile, CefWebView* owner)
     m_channel->registerObject(CefPageObjectScript::bridgeObjectName(), m_bridge);
     setWebChannel(m_channel, QWebEngineScript::MainWorld);
     scripts().insert(CefPageObjectScript::create());
+    scripts().insert(CefPopupGuardScript::create());
 
     connect(this, &QWebEnginePage::renderProcessTerminated, this, &CefWebPage::onRenderProcessTerminated);
 }
