@@ -1,6 +1,7 @@
 #include "previewwebview.h"
 
 #include "pagescript.h"
+#include "previewfileguard.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 
@@ -11,6 +12,9 @@ PreviewWebView::PreviewWebView(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--PreviewWebView--"));
+    // The page reads the project's files where they lie, as a publish
+    // would copy them: never through a link out of the project.
+    page()->setUrlRequestInterceptor(new PreviewFileGuard(this));
     // The page's parts pick their words from the page's language as they
     // are made, before any call of ours could reach them: the language the
     // address names is set as soon as the page's root element exists, which

@@ -1,0 +1,133 @@
+// label: web
+// timeout: 300
+#include "testwaits.h"
+#include "webtestsupport.h"
+
+#include "previewwebview.h"
+#include "projectmanger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// Reads the file its address names (?src=<path>) as a picture (&as=img) or
+// as text (&as=text) and says on its title whether it could.
+const char* const kReaderPage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>reading</title></head><body><script>
+var query = new URLSearchParams(location.search);
+var src = query.get('src');
+var tell = function (what) { document.title = what; };
+if (query.get('as') === 'img') {
+    var picture = new Image();
+    picture.onload = function () { tell(picture.naturalWidth > 0 ? 'read' : 'refused'); };
+    picture.onerror = function () { tell('refused'); };
+    picture.src = src;
+} else {
+    var request = new XMLHttpRequest();
+    request.open('GET', src);
+    request.onload = function () { tell(request.responseText === 'secret' || request.responseText === 'inside' ? 'read' : 'refused'); };
+    request.onerror = function () { tell('refused'); };
+    request.send();
+}
+</script></body></html>)";
+
+} // namespace
+
+// The preview reads the project's files as a publish copies them: a file of
+// the project folder reached through a link that leads out of it is
+// refused, whatever its address says.
+class TestPreviewFileGuard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void filesThroughLinksOutOfTheProjectAreRefused_data();
+    void filesThroughLinksOutOfTheProjectAreRefused();
+
+private:
+    QString project() const { return m_dir.path() + QStringLiteral("/my tour"); }
+
+    QTemporaryDir m_dir;
+};
+
+void TestPreviewFileGuard::initTestCase()
+{
+    const QString outside = m_dir.path() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir().mkpath(project() + QStringLiteral("/Scene/7")));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(outside + QStringLiteral("/secret.png")));
+    QVERIFY(picture.save(project() + QStringLiteral("/Scene/7/inside.png")));
+    QVERIFY(writeText(outside + QStringLiteral("/secret.txt"), "secret"));
+    QVERIFY(writeText(project() + QStringLiteral("/Scene/7/inside.txt"), "inside"));
+    QVERIFY(writeText(project() + QStringLiteral("/reader.html"), kReaderPage));
+    // A link to the root of the disk, one to a folder outside and one
+    // that stays inside the project.
+    QVERIFY(QFile::link(QStringLiteral("/"), project() + QStringLiteral("/Video")));
+    QVERIFY(QFile::link(outside, project() + QStringLiteral("/PDF")));
+    QVERIFY(QFile::link(project() + QStringLiteral("/Scene/7"), project() + QStringLiteral("/Sound")));
+    ProjectManger::instance()->m_projectDir = project();
+}
+
+void TestPreviewFileGuard::cleanupTestCase()
+{
+    ProjectManger::instance()->m_projectDir.clear();
+}
+
+void TestPreviewFileGuard::filesThroughLinksOutOfTheProjectAreRefused_data()
+{
+    QTest::addColumn<QString>("path"); // in the project folder
+    QTest::addColumn<QString>("as");
+    QTest::addColumn<QString>("result");
+    const QString outside = m_dir.path().mid(1) + QStringLiteral("/elsewhere");
+    QTest::newRow("a picture of the project") << "Scene/7/inside.png"
+                                              << "img"
+                                              << "read";
+    QTest::newRow("a text of the project") << "Scene/7/inside.txt"
+                                           << "text"
+                                           << "read";
+    QTest::newRow("through a link inside the project") << "Sound/inside.png"
+                                                       << "img"
+                                                       << "read";
+    QTest::newRow("a picture through a link to the root") << "Video/" + outside + "/secret.png"
+                                                          << "img"
+                                                          << "refused";
+    QTest::newRow("a text through a link to the root") << "Video/" + outside + "/secret.txt"
+                                                       << "text"
+                                                       << "refused";
+    QTest::newRow("a picture through a link out") << "PDF/secret.png"
+                                                  << "img"
+                                                  << "refused";
+}
+
+void TestPreviewFileGuard::filesThroughLinksOutOfTheProjectAreRefused()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, as);
+    QFETCH(QString, result);
+    PreviewWebView view;
+    view.resize(320, 240);
+    view.show();
+    QUrl page = QUrl::fromLocalFile(project() + QStringLiteral("/reader.html"));
+    page.setQuery(QStringLiteral("as=%1&src=%2").arg(as, QString::fromLatin1(QUrl::toPercentEncoding(path))));
+    view.loadUrl(page.toString());
+    QTRY_VERIFY_WITH_TIMEOUT(view.title() == QLatin1String("read") || view.title() == QLatin1String("refused"),
+                             zlvtest::kEventWaitMs);
+    QCOMPARE(view.title(), result);
+}
+
+ZLV_WEB_TEST_MAIN(TestPreviewFileGuard)
+#include "tst_previewfileguard.moc"
