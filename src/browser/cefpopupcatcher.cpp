@@ -1,8 +1,10 @@
 #include "cefpopupcatcher.h"
 
 #include "cefbrowserhandler.h"
+#include "cefwebpage.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineSettings>
 
@@ -35,8 +37,13 @@ void CefPopupCatcher::handOver(const QUrl& url)
     deleteLater();
     // The policy may run a modal message box; the page that asked for the
     // window goes on meanwhile, as it does when a link opens elsewhere.
-    const QString target = url.toString();
-    QTimer::singleShot(0, [target] { CefBrowserHandler::onBeforePopup(target); });
+    QPointer<CefWebPage> opener = qobject_cast<CefWebPage*>(parent());
+    QTimer::singleShot(0, [opener, url] {
+        if (opener)
+            opener->openPopup(url);
+        else
+            CefBrowserHandler::onBeforePopup(url.toString());
+    });
 }
 
 void CefPopupCatcher::javaScriptAlert(const QUrl&, const QString&)

@@ -69,6 +69,13 @@ bool CefWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
     return false;
 }
 
+void CefWebPage::openPopup(const QUrl& url)
+{
+    if (m_popupHandler && !url.isEmpty() && m_popupHandler(url))
+        return;
+    CefBrowserHandler::onBeforePopup(url.toString());
+}
+
 QWebEnginePage* CefWebPage::createWindow(WebWindowType type)
 {
     Q_UNUSED(type)

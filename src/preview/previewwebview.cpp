@@ -1,6 +1,8 @@
 #include "previewwebview.h"
 
+#include "cefwebpage.h"
 #include "pagescript.h"
+#include "previewdocumentopener.h"
 #include "previewfileguard.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
@@ -15,6 +17,11 @@ PreviewWebView::PreviewWebView(QWidget* parent)
     // The page reads the project's files where they lie, as a publish
     // would copy them: never through a link out of the project.
     page()->setUrlRequestInterceptor(new PreviewFileGuard(this));
+    if (auto* webPage = qobject_cast<CefWebPage*>(page())) {
+        webPage->setPopupHandler([](const QUrl& url) {
+            return PreviewDocumentOpener::open(url, ProjectManger::instance()->m_projectDir);
+        });
+    }
     // The page's parts pick their words from the page's language as they
     // are made, before any call of ours could reach them: the language the
     // address names is set as soon as the page's root element exists, which

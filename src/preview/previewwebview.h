@@ -10,7 +10,8 @@
 // language>" in its query speaks that language from its start. The preview
 // calls nothing in the program: the view takes no page calls. No file of
 // the project folder is read through a link that leads out of it
-// (PreviewFileGuard).
+// (PreviewFileGuard). A window the page asks for on a PDF document of the
+// project opens it in the system's viewer (PreviewDocumentOpener).
 class PreviewWebView : public CefWebView
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "previewwebview.h"
 #include "projectmanger.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -41,6 +42,24 @@ if (query.get('as') === 'img') {
 }
 </script></body></html>)";
 
+// Asks for a window on the address it names (?src=<path>) when its button,
+// over the whole page, is clicked.
+const char* const kOpenerPage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>ready</title></head><body style="margin: 0">
+<button style="position: fixed; left: 0; top: 0; width: 100%; height: 100%"
+        onclick="window.open(new URLSearchParams(location.search).get('src'), '_blank', 'noopener'); document.title = 'asked'">
+open</button></body></html>)";
+
+// Receives what the desktop would open.
+class DesktopUrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void openUrl(const QUrl& url) { urls << url; }
+};
+
 } // namespace
 
 // The preview reads the project's files as a publish copies them: a file of
@@ -55,11 +74,14 @@ private slots:
     void cleanupTestCase();
     void filesThroughLinksOutOfTheProjectAreRefused_data();
     void filesThroughLinksOutOfTheProjectAreRefused();
+    void projectPdfsOpenInTheSystemViewer_data();
+    void projectPdfsOpenInTheSystemViewer();
 
 private:
     QString project() const { return m_dir.path() + QStringLiteral("/my tour"); }
 
     QTemporaryDir m_dir;
+    DesktopUrlSink m_desktop;
 };
 
 void TestPreviewFileGuard::initTestCase()
@@ -74,6 +96,13 @@ void TestPreviewFileGuard::initTestCase()
     QVERIFY(writeText(outside + QStringLiteral("/secret.txt"), "secret"));
     QVERIFY(writeText(project() + QStringLiteral("/Scene/7/inside.txt"), "inside"));
     QVERIFY(writeText(project() + QStringLiteral("/reader.html"), kReaderPage));
+    QVERIFY(writeText(project() + QStringLiteral("/opener.html"), kOpenerPage));
+    QVERIFY(writeText(project() + QStringLiteral("/Scene/7/menu.pdf"), "%PDF-1.4\n"));
+    QVERIFY(writeText(project() + QStringLiteral("/Scene/7/SCAN 01.PDF"), "%PDF-1.4\n"));
+    QVERIFY(writeText(project() + QStringLiteral("/Scene/7/page.pdf"), "<script>alert(1)</script>"));
+    QVERIFY(writeText(outside + QStringLiteral("/secret.pdf"), "%PDF-1.4\n"));
+    for (const char* scheme : {"file", "http", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_desktop, "openUrl");
     // A link to the root of the disk, one to a folder outside and one
     // that stays inside the project.
     QVERIFY(QFile::link(QStringLiteral("/"), project() + QStringLiteral("/Video")));
@@ -84,6 +113,8 @@ void TestPreviewFileGuard::initTestCase()
 
 void TestPreviewFileGuard::cleanupTestCase()
 {
+    for (const char* scheme : {"file", "http", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     ProjectManger::instance()->m_projectDir.clear();
 }
 
@@ -127,6 +158,41 @@ void TestPreviewFileGuard::filesThroughLinksOutOfTheProjectAreRefused()
     QTRY_VERIFY_WITH_TIMEOUT(view.title() == QLatin1String("read") || view.title() == QLatin1String("refused"),
                              zlvtest::kEventWaitMs);
     QCOMPARE(view.title(), result);
+}
+
+void TestPreviewFileGuard::projectPdfsOpenInTheSystemViewer_data()
+{
+    QTest::addColumn<QString>("path"); // in the project folder
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a PDF of the project") << "Scene/7/menu.pdf" << true;
+    QTest::newRow("named as a camera or scanner names it") << "Scene/7/SCAN 01.PDF" << true;
+    QTest::newRow("a PDF through a link out") << "PDF/secret.pdf" << false;
+    QTest::newRow("a page named .pdf") << "Scene/7/page.pdf" << false;
+    QTest::newRow("a picture") << "Scene/7/inside.png" << false;
+}
+
+void TestPreviewFileGuard::projectPdfsOpenInTheSystemViewer()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, opened);
+    m_desktop.urls.clear();
+    PreviewWebView view;
+    view.resize(320, 240);
+    view.show();
+    QUrl page = QUrl::fromLocalFile(project() + QStringLiteral("/opener.html"));
+    page.setQuery(QStringLiteral("src=%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(path))));
+    view.loadUrl(page.toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("ready"), zlvtest::kEventWaitMs);
+    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("asked"), zlvtest::kEventWaitMs);
+    if (opened) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_desktop.urls.size(), 1, zlvtest::kEventWaitMs);
+        QCOMPARE(m_desktop.urls.first(), QUrl::fromLocalFile(project() + QLatin1Char('/') + path));
+    } else {
+        // Nothing is to reach the desktop: time for the window to be handed on.
+        QTest::qWait(1000);
+        QCOMPARE(m_desktop.urls, QList<QUrl>{});
+    }
 }
 
 ZLV_WEB_TEST_MAIN(TestPreviewFileGuard)
