@@ -8,6 +8,7 @@
 #include "runtimeinfo.h"
 
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineScriptCollection>
 
 PreviewWebView::PreviewWebView(QWidget* parent)
@@ -17,6 +18,10 @@ PreviewWebView::PreviewWebView(QWidget* parent)
     // The page reads the project's files where they lie, as a publish
     // would copy them: never through a link out of the project.
     page()->setUrlRequestInterceptor(new PreviewFileGuard(this));
+    // The tour shows a PDF hotspot's document in the browser's own viewer,
+    // and so does the preview; the program's other pages show none.
+    page()->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+    page()->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
     if (auto* webPage = qobject_cast<CefWebPage*>(page())) {
         webPage->setPopupHandler([](const QUrl& url) {
             return PreviewDocumentOpener::open(url, ProjectManger::instance()->m_projectDir);

@@ -76,6 +76,7 @@ private slots:
     void filesThroughLinksOutOfTheProjectAreRefused();
     void projectPdfsOpenInTheSystemViewer_data();
     void projectPdfsOpenInTheSystemViewer();
+    void pdfsShowAsTheTourShowsThem();
 
 private:
     QString project() const { return m_dir.path() + QStringLiteral("/my tour"); }
@@ -193,6 +194,34 @@ void TestPreviewFileGuard::projectPdfsOpenInTheSystemViewer()
         QTest::qWait(1000);
         QCOMPARE(m_desktop.urls, QList<QUrl>{});
     }
+}
+
+void TestPreviewFileGuard::pdfsShowAsTheTourShowsThem()
+{
+    // As the tour shows a PDF hotspot's document: its bytes in a frame,
+    // typed as a PDF.
+    const QByteArray pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+                           "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+                           "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
+                           "trailer<</Root 1 0 R>>\n%%EOF\n";
+    QVERIFY(writeText(project() + QStringLiteral("/Scene/7/guide.pdf"), pdf));
+    QVERIFY(writeText(project() + QStringLiteral("/document.html"),
+                      "<html><body style='margin: 0'><script>"
+                      "var r = new XMLHttpRequest(); r.open('GET', 'Scene/7/guide.pdf'); r.responseType = 'arraybuffer';"
+                      "r.onload = function () { var f = document.createElement('iframe');"
+                      " f.style = 'width: 600px; height: 400px; border: 0';"
+                      " f.src = URL.createObjectURL(new Blob([r.response], { type: 'application/pdf' }));"
+                      " document.body.appendChild(f); document.title = 'shown'; };"
+                      "r.send();</script></body></html>"));
+    PreviewWebView view;
+    view.resize(640, 440);
+    view.show();
+    view.loadUrl(QUrl::fromLocalFile(project() + QStringLiteral("/document.html")).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(view.title(), QStringLiteral("shown"), zlvtest::kEventWaitMs);
+    // The viewer's dark ground, where a browser without one shows a light
+    // placeholder with a button that opens nothing.
+    const auto ground = [&view] { return view.grab().toImage().pixelColor(300, 300); };
+    QTRY_VERIFY2_WITH_TIMEOUT(ground().lightness() < 128, qPrintable(ground().name()), zlvtest::kEventWaitMs);
 }
 
 ZLV_WEB_TEST_MAIN(TestPreviewFileGuard)

@@ -74,17 +74,6 @@ export class PreviewTourPage extends TourPage {
         this.body.setAttribute('data-device', this.device);
     }
 
-    // The program's browser shows no PDF: a document of the project is asked
-    // for in a window of its own, which the program hands to the system's
-    // viewer. A document elsewhere is shown as the tour shows it.
-    showDocument(title, url, newWindow) {
-        if (new URL(url).protocol === 'file:') {
-            window.open(url, '_blank', 'noopener');
-            return;
-        }
-        super.showDocument(title, url, newWindow);
-    }
-
     readConfigText() {
         return readFileText(this.configUrl);
     }
