@@ -26,10 +26,12 @@ var opensAnotherWindow = function (target) {
 };
 var open = window.open;
 var call = Function.prototype.call;
+// A page may put its own function in its place (a test robot does); what it
+// cannot do is reach the engine's one without this check.
 Object.defineProperty(window, 'open', {
-    configurable: false,
+    configurable: true,
     enumerable: true,
-    writable: false,
+    writable: true,
     value: function (url) {
         if (arguments.length > 0 && url !== undefined && isScriptAddress(url))
             return null;
