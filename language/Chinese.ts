@@ -3105,6 +3105,20 @@ during tour guide.</source>
         <translation>无法打开文件夹 %1：没有可显示文件夹的程序响应。</translation>
     </message>
     <message>
+        <source>This project&apos;s settings name %1 as the folder to publish into. It lies outside the project and was not chosen for this project on this computer: the project may have been moved or copied, or come from someone else.
+Publish the tour into this folder?</source>
+        <translation>此项目的设置把 %1 作为发布文件夹。它位于项目之外，且不是在这台电脑上为此项目选择的：项目可能被移动或复制过，或来自他人。
+要把漫游发布到这个文件夹吗？</translation>
+    </message>
+    <message>
+        <source>Publish there</source>
+        <translation>发布到此处</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Yes</source>
         <translation>是</translation>

@@ -3112,6 +3112,20 @@ during tour guide.</translation>
         <translation>The folder %1 could not be opened: no program to show folders answered.</translation>
     </message>
     <message>
+        <source>This project&apos;s settings name %1 as the folder to publish into. It lies outside the project and was not chosen for this project on this computer: the project may have been moved or copied, or come from someone else.
+Publish the tour into this folder?</source>
+        <translation>This project&apos;s settings name %1 as the folder to publish into. It lies outside the project and was not chosen for this project on this computer: the project may have been moved or copied, or come from someone else.
+Publish the tour into this folder?</translation>
+    </message>
+    <message>
+        <source>Publish there</source>
+        <translation>Publish there</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Yes</source>
         <translation>Yes</translation>

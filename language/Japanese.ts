@@ -3106,6 +3106,20 @@ during tour guide.</source>
         <translation>フォルダー %1 を開けませんでした：フォルダーを表示するプログラムが応答しませんでした。</translation>
     </message>
     <message>
+        <source>This project&apos;s settings name %1 as the folder to publish into. It lies outside the project and was not chosen for this project on this computer: the project may have been moved or copied, or come from someone else.
+Publish the tour into this folder?</source>
+        <translation>このプロジェクトの設定は %1 を公開先フォルダーとしています。このフォルダーはプロジェクトの外にあり、このコンピューターでこのプロジェクトのために選ばれたものではありません。プロジェクトが移動またはコピーされたか、他の人から受け取ったものかもしれません。
+このフォルダーにツアーを公開しますか？</translation>
+    </message>
+    <message>
+        <source>Publish there</source>
+        <translation>ここに公開</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>Yes</source>
         <translation>はい</translation>

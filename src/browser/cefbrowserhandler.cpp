@@ -11,9 +11,15 @@
 void CefBrowserHandler::onBeforePopup(const QString& targetUrl)
 {
     if (targetUrl.endsWith(QLatin1String("preview.html"))) {
+        // One box at a time: a page never stacks them up.
+        static bool s_showing = false;
+        if (s_showing)
+            return;
+        s_showing = true;
         auto* dialog = new CommonalityMessageDlg(QObject::tr("error"), QObject::tr("The hyperlink is empty."),
                                                  QObject::tr("confrim"));
         dialog->exec();
+        s_showing = false;
         return;
     }
     if (targetUrl.isEmpty())

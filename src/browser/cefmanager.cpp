@@ -166,7 +166,9 @@ QWebEngineProfile* CefManager::profile()
     settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    // A page opens a window only in answer to the user's own click, one
+    // window per click: the engine then holds every other window.open().
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     m_profile = profile;
 
     // Registered after the engine's own clean-up, so it runs before it: the

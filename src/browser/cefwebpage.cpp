@@ -5,6 +5,7 @@
 #include "cefpagebridge.h"
 #include "cefpageobjectscript.h"
 #include "cefpopupcatcher.h"
+#include "cefpopupguardscript.h"
 #include "cefwebview.h"
 
 #include <QDebug>
@@ -21,6 +22,7 @@ CefWebPage::CefWebPage(QWebEngineProfile* profile, CefWebView* owner)
     m_channel->registerObject(CefPageObjectScript::bridgeObjectName(), m_bridge);
     setWebChannel(m_channel, QWebEngineScript::MainWorld);
     scripts().insert(CefPageObjectScript::create());
+    scripts().insert(CefPopupGuardScript::create());
 
     connect(this, &QWebEnginePage::renderProcessTerminated, this, &CefWebPage::onRenderProcessTerminated);
 }
@@ -65,6 +67,13 @@ bool CefWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, b
     qWarning() << "CefWebPage: the page may not leave" << m_home.toString().left(kLoggedLength) << "for"
                << url.toString().left(kLoggedLength) << "; refused";
     return false;
+}
+
+void CefWebPage::openPopup(const QUrl& url)
+{
+    if (m_popupHandler && !url.isEmpty() && m_popupHandler(url))
+        return;
+    CefBrowserHandler::onBeforePopup(url.toString());
 }
 
 QWebEnginePage* CefWebPage::createWindow(WebWindowType type)

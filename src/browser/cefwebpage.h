@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <functional>
+
 class CefPageBridge;
 class CefWebView;
 class QWebChannel;
@@ -18,6 +20,14 @@ public:
     CefWebPage(QWebEngineProfile* profile, CefWebView* owner);
 
     CefPageBridge* bridge() const { return m_bridge; }
+
+    // A view's own way with a window its page asks for: true when it took
+    // the address. Every other address goes to the shared policy
+    // (CefBrowserHandler::onBeforePopup).
+    using PopupHandler = std::function<bool(const QUrl&)>;
+    void setPopupHandler(PopupHandler handler) { m_popupHandler = std::move(handler); }
+    // The page asked for a window on url (CefPopupCatcher).
+    void openPopup(const QUrl& url);
 
     // The page the program gives the view; its main frame stays there.
     void setHomeUrl(const QUrl& url);
@@ -47,6 +57,7 @@ private slots:
 private:
     CefPageBridge* m_bridge;
     QWebChannel* m_channel;
+    PopupHandler m_popupHandler;
     QUrl m_home;
     bool m_programStepsBack = false;
     bool m_refusedLoad = false;

@@ -23,25 +23,27 @@ using JsonKey = Json::StaticString;
 
 namespace {
 
-// The music's path in the project's Sound folder. A model value that is a
-// path to an existing file elsewhere (set by older code) is copied there.
-QString storedMusicPath(const QString& music, const QString& projectFolder)
+// The music's file name in the project's Sound folder, as scenes store
+// theirs: the project file names no folder of the machine it was saved on.
+// A model value that is a path to an existing file elsewhere (set by older
+// code) is copied there first.
+QString storedMusicName(const QString& music, const QString& projectFolder)
 {
     const QString name = GroupManger::musicFileName(music);
-    if (name.isEmpty() || !ZLVFileUtils::isBareFileName(name) || projectFolder.isEmpty())
+    if (name.isEmpty() || !ZLVFileUtils::isBareFileName(name))
         return QString();
-    const QString folder = projectFolder + QStringLiteral("/Sound");
     const QFileInfo source(music);
-    if (music == name || !source.isAbsolute() || !source.isFile())
-        return folder + QLatin1Char('/') + name;
+    if (music == name || projectFolder.isEmpty() || !source.isAbsolute() || !source.isFile())
+        return name;
+    const QString folder = projectFolder + QStringLiteral("/Sound");
     // Another file of that name in Sound may be another group's music: the
     // copy then takes a name of its own.
     const QString copied = ZLVFileUtils::copyKeepingOthers(music, folder);
     if (copied.isEmpty()) {
         qWarning() << "GroupFileFormat: could not copy the group music" << music << "into" << folder;
-        return folder + QLatin1Char('/') + name;
+        return name;
     }
-    return folder + QLatin1Char('/') + copied;
+    return copied;
 }
 
 QString bareNameOrEmpty(const QString& name, const char* key, int groupId)
@@ -113,7 +115,7 @@ Json::Value GroupFileFormat::writeRecord(const GroupManger* group, const QString
     out[JsonKey("isGlobalIntroduction")] = d->isGlobalIntroduction;
     out[JsonKey("introduction")] = ZLVJson::fromQString(d->introduction);
     out[JsonKey("initNotRotate")] = d->initNotRotate;
-    out[JsonKey("back_music")] = ZLVJson::fromQString(storedMusicPath(d->back_music, projectFolder));
+    out[JsonKey("back_music")] = ZLVJson::fromQString(storedMusicName(d->back_music, projectFolder));
     out[JsonKey("is_group_music")] = d->is_group_music;
     out[JsonKey("group_map_name")] = ZLVJson::fromQString(plan->name);
     out[JsonKey("src")] = ZLVJson::fromQString(plan->file);
@@ -139,7 +141,7 @@ GroupManger* GroupFileFormat::read(const Json::Value& object, FileReadContext* c
     d->isGlobalIntroduction = F::toBool(object, "isGlobalIntroduction");
     d->introduction = F::toString(object, "introduction");
     d->initNotRotate = F::toBool(object, "initNotRotate");
-    // Files store the music's path; the model keeps its file name.
+    // Older files store the music's full path; the model keeps its file name.
     d->back_music = bareNameOrEmpty(GroupManger::musicFileName(F::toString(object, "back_music")),
                                     "back_music", d->id);
     d->is_group_music = F::toBool(object, "is_group_music");

@@ -1,16 +1,32 @@
 #include "previewwebview.h"
 
+#include "cefwebpage.h"
 #include "pagescript.h"
+#include "previewdocumentopener.h"
+#include "previewfileguard.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineScriptCollection>
 
 PreviewWebView::PreviewWebView(QWidget* parent)
     : CefWebView(parent)
 {
     setObjectName(QStringLiteral("--PreviewWebView--"));
+    // The page reads the project's files where they lie, as a publish
+    // would copy them: never through a link out of the project.
+    page()->setUrlRequestInterceptor(new PreviewFileGuard(this));
+    // The tour shows a PDF hotspot's document in the browser's own viewer,
+    // and so does the preview; the program's other pages show none.
+    page()->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+    page()->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+    if (auto* webPage = qobject_cast<CefWebPage*>(page())) {
+        webPage->setPopupHandler([](const QUrl& url) {
+            return PreviewDocumentOpener::open(url, ProjectManger::instance()->m_projectDir);
+        });
+    }
     // The page's parts pick their words from the page's language as they
     // are made, before any call of ours could reach them: the language the
     // address names is set as soon as the page's root element exists, which

@@ -8,7 +8,11 @@
 // call, and only then emits sigLoadEnd; later loads of the page (a reload, a
 // navigation inside it) get neither. A page whose address has "lang=<page
 // language>" in its query speaks that language from its start. The preview
-// calls nothing in the program: the view takes no page calls.
+// calls nothing in the program: the view takes no page calls. No file of
+// the project folder is read through a link that leads out of it
+// (PreviewFileGuard). PDF documents show in the browser's viewer, as in
+// the tour; a window the page asks for on a PDF document of the project
+// opens it in the system's viewer (PreviewDocumentOpener).
 class PreviewWebView : public CefWebView
 {
     Q_OBJECT

@@ -46,12 +46,31 @@ bool PublishRunner::pageAllowsPublishing()
                     tr("confirm"));
         return false;
     }
-    const QString refusal = m_settingsPage->publishSettingsProblem();
+    QString refusal = m_settingsPage->publishSettingsCheck();
+    // Before anything is written there, the folder is made at the latest.
+    if (refusal.isEmpty() && !confirmPublishFolder())
+        return false;
+    if (refusal.isEmpty())
+        refusal = m_settingsPage->publishSettingsProblem();
     if (!refusal.isEmpty()) {
         m_user->ask(tr("hint"), refusal, tr("confirm"));
         return false;
     }
+    m_settingsPage->rememberPublishFolder();
     return true;
+}
+
+bool PublishRunner::confirmPublishFolder()
+{
+    const QString folder = m_settingsPage->publishFolderToConfirm();
+    if (folder.isEmpty())
+        return true;
+    const QString question =
+        tr("This project's settings name %1 as the folder to publish into. It lies outside the project and was "
+           "not chosen for this project on this computer: the project may have been moved or copied, or come "
+           "from someone else.\nPublish the tour into this folder?")
+            .arg(QDir::toNativeSeparators(folder));
+    return m_user->ask(tr("hint"), question, tr("Publish there"), tr("Cancel")) == CommonalityMessageDlg::ResultCenter;
 }
 
 PublishSettings PublishRunner::settingsFromPage() const

@@ -42,6 +42,8 @@ public:
 private:
     // False (after saying why) when the publish page refuses its settings.
     bool pageAllowsPublishing();
+    // True when the publish folder needs no confirmation or the user gave it.
+    bool confirmPublishFolder();
     // What a run is given, from the publish page.
     PublishSettings settingsFromPage() const;
     void showOutcome(const PublishSettings& settings);

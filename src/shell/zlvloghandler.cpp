@@ -5,6 +5,7 @@
 #include "zlvfileutils.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -21,7 +22,45 @@ struct LogState
     QString path;
     qint64 maxBytes = ZLVLogHandler::DefaultMaxBytes;
     qint64 keepBytes = ZLVLogHandler::DefaultKeepBytes;
+    // Where this session's lines begin in the file, and, once the file was
+    // cut in this session, where the kept first lines (with the line that
+    // says the next ones were left out) end; -1 before that.
+    qint64 sessionStart = 0;
+    qint64 headEnd = -1;
 };
+
+const QByteArray kLeftOutLine = QByteArrayLiteral("... lines of this session left out here ...\r\n");
+
+// The bytes from the first line start at or after from, to the end.
+QByteArray fromLineStart(const QByteArray& bytes, qint64 from)
+{
+    if (from <= 0)
+        return bytes;
+    const int lineEnd = bytes.indexOf('\n', int(from - 1));
+    return lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
+}
+
+// The whole lines of bytes that fit in budget.
+QByteArray wholeLinesWithin(const QByteArray& bytes, qint64 budget)
+{
+    if (bytes.size() <= budget)
+        return bytes;
+    const int lineEnd = bytes.lastIndexOf('\n', int(budget) - 1);
+    return lineEnd < 0 ? QByteArray() : bytes.left(lineEnd + 1);
+}
+
+// The message as it is logged: cut to MaxMessageChars. Keys are masked
+// before the cut, so that a cut never leaves part of a key to be missed.
+QString loggedMessage(const QString& message)
+{
+    const int max = ZLVLogHandler::MaxMessageChars;
+    if (message.size() <= max)
+        return SecretMask::mask(message);
+    // Masked with some room past the cut: a key crossing it still matches.
+    QString masked = SecretMask::mask(message.left(max + 1024));
+    masked.truncate(max);
+    return masked + QStringLiteral(" ... (%1 more characters left out)").arg(message.size() - max);
+}
 
 LogState& state()
 {
@@ -73,6 +112,8 @@ void ZLVLogHandler::install(const QString& logFilePath)
     {
         QMutexLocker locker(&state().mutex);
         state().path = logFilePath;
+        state().sessionStart = QFileInfo(logFilePath).size();
+        state().headEnd = -1;
         keepForOwnerOnly(logFilePath);
     }
     qInstallMessageHandler(&ZLVLogHandler::logMessageHandler);
@@ -110,7 +151,7 @@ QString ZLVLogHandler::formatLine(QtMsgType type, const QMessageLogContext& cont
     file = file.mid(qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
     const QString position = QStringLiteral("File:(%1) Line:(%2)").arg(file).arg(context.line);
     const QString when = QStringLiteral("(%1)").arg(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ddd")));
-    return QStringLiteral("%1 %2 %3 %4").arg(levelWord(type), position, SecretMask::mask(message), when);
+    return QStringLiteral("%1 %2 %3 %4").arg(levelWord(type), position, loggedMessage(message), when);
 }
 
 void ZLVLogHandler::logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -135,25 +176,44 @@ void ZLVLogHandler::appendLine(const QString& line)
     const qint64 size = file.size();
     file.close();
     if (size > s.maxBytes)
-        trimToTail(s.path);
+        trim(s.path);
 }
 
-void ZLVLogHandler::trimToTail(const QString& path)
+void ZLVLogHandler::trim(const QString& path)
 {
-    const qint64 keep = state().keepBytes;
+    LogState& s = state();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const qint64 size = file.size();
-    file.seek(qMax<qint64>(0, size - keep));
-    QByteArray tail = file.readAll();
+    const QByteArray bytes = file.readAll();
     file.close();
-    // Start at a whole line unless the tail holds a single one.
-    if (size > keep) {
-        const int lineEnd = tail.indexOf('\n');
-        if (lineEnd >= 0 && lineEnd + 1 < tail.size())
-            tail.remove(0, lineEnd + 1);
+    const qint64 keep = s.keepBytes;
+    QByteArray kept;
+    qint64 sessionStart = 0;
+    qint64 headEnd = -1;
+    if (s.headEnd >= 0 && s.headEnd <= bytes.size()) {
+        // Cut before in this session: its first lines stay as they are.
+        const QByteArray head = bytes.left(int(s.headEnd));
+        const QByteArray rest = bytes.mid(int(s.headEnd));
+        kept = head + fromLineStart(rest, rest.size() - qMax<qint64>(0, keep - head.size()));
+        headEnd = s.headEnd;
+    } else {
+        const qint64 start = qBound<qint64>(0, s.sessionStart, bytes.size());
+        const QByteArray session = bytes.mid(int(start));
+        if (session.size() <= keep) {
+            // Earlier sessions make room; this one stays whole.
+            kept = fromLineStart(bytes, bytes.size() - keep);
+            sessionStart = kept.size() - session.size();
+        } else {
+            const QByteArray head = wholeLinesWithin(session, keep / 2) + kLeftOutLine;
+            const QByteArray tail = fromLineStart(session, session.size() - qMax<qint64>(0, keep - head.size()));
+            kept = head + tail;
+            headEnd = head.size();
+        }
     }
-    if (CheckedFileWriter::write(path, tail))
-        keepForOwnerOnly(path);
+    if (!CheckedFileWriter::write(path, kept))
+        return;
+    keepForOwnerOnly(path);
+    s.sessionStart = sessionStart;
+    s.headEnd = headEnd;
 }

@@ -8,8 +8,12 @@
 // The one handler every debug, warning, critical and fatal message of the
 // program goes through. Each message becomes one line
 //   "<level word> File:(<file>) Line:(<line>) <message> (<yyyy-MM-dd hh:mm:ss ddd>)"
-// ended by "\r\n" and appended to the log file. The file is kept below a size
-// cap: once a line makes it larger, only its most recent part is kept.
+// ended by "\r\n" and appended to the log file. A message longer than
+// MaxMessageChars is cut, saying how much was left out: one page's call
+// cannot fill the file. The file is kept below a size cap: once a line makes
+// it larger, the lines of earlier sessions go first; of this session the
+// first lines since install() stay, then a line saying that some were left
+// out, then the most recent ones.
 // Any thread may log; a process-wide mutex keeps lines whole. The file is
 // readable and writable by the user alone (0600).
 class ZLVLogHandler
@@ -19,6 +23,7 @@ public:
 
     static const qint64 DefaultMaxBytes = 4 * 1024 * 1024;
     static const qint64 DefaultKeepBytes = 2 * 1024 * 1024;
+    static const int MaxMessageChars = 16 * 1024;
 
     // "Zelvano.log" in the per-user settings folder.
     static QString defaultLogFilePath();
@@ -27,8 +32,8 @@ public:
     static void install(const QString& logFilePath);
     static QString logFilePath();
 
-    // Once the file grows past maxBytes it is cut to its last keepBytes
-    // (at a line start).
+    // Once the file grows past maxBytes it is cut to keepBytes (at line
+    // starts): the session's first lines, up to half of them, and its newest.
     static void setSizeCap(qint64 maxBytes, qint64 keepBytes);
 
     // The handler given to qInstallMessageHandler.
@@ -41,7 +46,7 @@ public:
 
 private:
     static void appendLine(const QString& line);
-    static void trimToTail(const QString& path);
+    static void trim(const QString& path);
 };
 
 #endif // ZLVLOGHANDLER_H

@@ -4,6 +4,7 @@
 #include "jsonfield.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
+#include "publishpathrules.h"
 #include "runtimeinfo.h"
 #include "tourskinfragments.h"
 #include "zlvfileutils.h"
@@ -57,6 +58,19 @@ Json::Value navFlagsJson(const NavDevice<Flags>& device, const Flags& flags)
     for (const NavButton<Flags>& button : device.buttons)
         object[button.key] = flags.*button.flag;
     return object;
+}
+
+// The logo as the settings file keeps it: one of the project's own files
+// relative to the project ("./Logo/<name>"), which the reader looks for in
+// the project's Logo folder wherever the project now lies.
+QString storedLogo(const QString& logo)
+{
+    const QString projectDir = QDir::cleanPath(ProjectManger::instance()->m_projectDir);
+    const QString path = QDir::cleanPath(logo);
+    if (logo.isEmpty() || projectDir.isEmpty() || projectDir == QLatin1String(".")
+        || !path.startsWith(projectDir + QLatin1Char('/')))
+        return logo;
+    return QStringLiteral("./") + path.mid(projectDir.size() + 1);
 }
 
 } // namespace
@@ -250,7 +264,8 @@ void MainDlgConfig::readSkinSettings(const Json::Value& root)
 void MainDlgConfig::readPublishSettings(const Json::Value& root)
 {
     m_roamingTitle = text(root, "roaming_title");
-    m_issueAddress = text(root, "issue_adress");
+    m_issueAddress = PublishPathRules::folderFromStored(text(root, "issue_adress"),
+                                                        ProjectManger::instance()->m_projectDir);
     m_fileName = text(root, "file_name");
     const Json::Value& music = JsonField::member(root, "bgMusic");
     m_bgMusicSrc = text(music, "src");
@@ -270,7 +285,8 @@ void MainDlgConfig::readPublishSettings(const Json::Value& root)
 void MainDlgConfig::readLegacyPublishSettings(const Json::Value& root)
 {
     m_roamingTitle = text(root, "roaming_title");
-    m_issueAddress = text(root, "issue_adress");
+    m_issueAddress = PublishPathRules::folderFromStored(text(root, "issue_adress"),
+                                                        ProjectManger::instance()->m_projectDir);
     m_fileName = text(root, "file_name");
     const Json::Value& music = JsonField::member(root, "bgMusic");
     m_bgMusicSrc = text(music, "src");
@@ -350,12 +366,13 @@ Json::Value MainDlgConfig::toJson() const
     }
 
     root["logoPosition"] = ZLVJson::fromQString(m_logoPosition);
-    root["logoSrc"] = ZLVJson::fromQString(m_logoSrc);
+    root["logoSrc"] = ZLVJson::fromQString(storedLogo(m_logoSrc));
     root["logoHref"] = ZLVJson::fromQString(m_logoHref);
     root["unit_name"] = ZLVJson::fromQString(m_unitName);
     root["unit_link"] = ZLVJson::fromQString(m_unitLink);
     root["roaming_title"] = ZLVJson::fromQString(m_roamingTitle);
-    root["issue_adress"] = ZLVJson::fromQString(m_issueAddress);
+    root["issue_adress"] = ZLVJson::fromQString(
+        PublishPathRules::storedFolder(m_issueAddress, ProjectManger::instance()->m_projectDir));
     root["file_name"] = ZLVJson::fromQString(m_fileName);
 
     Json::Value music(Json::objectValue);

@@ -13,6 +13,23 @@ QString PublishPathRules::publishFolder(const QString& typed, const QString& pro
     return projectDir + QStringLiteral("/Output");
 }
 
+QString PublishPathRules::storedFolder(const QString& folder, const QString& projectDir)
+{
+    if (folder.isEmpty() || projectDir.isEmpty() || !QDir::isAbsolutePath(QDir::fromNativeSeparators(folder))
+        || !isSameOrInside(folder, projectDir))
+        return folder;
+    const QString relative = QDir(normalised(projectDir)).relativeFilePath(normalised(folder));
+    return relative == QLatin1String(".") ? QStringLiteral("./") : QStringLiteral("./") + relative;
+}
+
+QString PublishPathRules::folderFromStored(const QString& stored, const QString& projectDir)
+{
+    const QString path = QDir::fromNativeSeparators(stored);
+    if (projectDir.isEmpty() || !(path == QLatin1String(".") || path.startsWith(QLatin1String("./"))))
+        return stored;
+    return QDir::cleanPath(projectDir + QLatin1Char('/') + path);
+}
+
 QString PublishPathRules::normalised(const QString& path)
 {
     if (path.isEmpty())

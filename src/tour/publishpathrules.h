@@ -17,6 +17,15 @@ public:
     // The publish folder as typed, or <project folder>/Output when empty.
     static QString publishFolder(const QString& typed, const QString& projectDir);
 
+    // The publish folder as the project's settings file keeps it: a folder
+    // inside the project relative to it ("./Output"), so that the project
+    // publishes into its own folder wherever it is moved or copied; any
+    // other folder as it is.
+    static QString storedFolder(const QString& folder, const QString& projectDir);
+    // The publish folder a stored one names: "./<path>" inside the project
+    // folder; anything else (older projects kept full paths) as it is.
+    static QString folderFromStored(const QString& stored, const QString& projectDir);
+
     // Empty when the publish folder is a full path; otherwise the message
     // that tells the user why it must be one. A relative folder would lie in
     // whatever folder the program runs in, its own installation folder.

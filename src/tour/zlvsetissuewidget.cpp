@@ -7,6 +7,7 @@
 #include "maindlgconfig.h"
 #include "placeholderaddress.h"
 #include "projectmanger.h"
+#include "publishfolderapprovals.h"
 #include "publishpathrules.h"
 #include "zlvfileutils.h"
 
@@ -109,7 +110,12 @@ void ZLVSetIssueWidget::connectEdits()
 {
     connectText(ui->leRoamTitle, &MainDlgConfig::setTourTitle);
     connectText(ui->leFileName, &MainDlgConfig::setOutputName);
-    connectText(ui->leIssueAdress, &MainDlgConfig::setPublishFolder);
+    connect(ui->leIssueAdress, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_showing)
+            return;
+        m_config->setPublishFolder(text);
+        m_foldersChosenHere.insert(PublishPathRules::normalised(text));
+    });
     connectText(ui->leBackgroundMusic, &MainDlgConfig::setMusicFile);
     connectText(ui->leUnitName, &MainDlgConfig::setUnitName);
     connectText(ui->leUnitLink, &MainDlgConfig::setUnitLink);
@@ -156,6 +162,7 @@ QString ZLVSetIssueWidget::logoPositionShown() const
 
 void ZLVSetIssueWidget::onLoadData()
 {
+    m_foldersChosenHere.clear();
     m_config->settlePublishSettings();
     showStore();
 }
@@ -212,6 +219,18 @@ bool ZLVSetIssueWidget::checkPublishSettings()
 
 QString ZLVSetIssueWidget::publishSettingsProblem()
 {
+    QString problem = publishSettingsCheck();
+    const QString folder = m_config->m_issueAddress;
+    // The folder is made only once it is known to be a good place.
+    if (problem.isEmpty() && !QFileInfo::exists(folder) && !QDir().mkpath(folder))
+        problem = tr("Failed to create directory!");
+    if (!problem.isEmpty())
+        qWarning() << "publish settings:" << problem;
+    return problem;
+}
+
+QString ZLVSetIssueWidget::publishSettingsCheck() const
+{
     QString problem;
     const QString folder = m_config->m_issueAddress;
     if (m_config->m_roamingTitle.isEmpty())
@@ -222,12 +241,30 @@ QString ZLVSetIssueWidget::publishSettingsProblem()
         problem = tr("issue Address error!");
     else
         problem = publishFolderProblem(folder);
-    // The folder is made only once it is known to be a good place.
-    if (problem.isEmpty() && !QFileInfo::exists(folder) && !QDir().mkpath(folder))
-        problem = tr("Failed to create directory!");
-    if (!problem.isEmpty())
-        qWarning() << "publish settings:" << problem;
     return problem;
+}
+
+QString ZLVSetIssueWidget::publishFolderToConfirm() const
+{
+    const QString folder = m_config->m_issueAddress;
+    const ProjectManger* project = ProjectManger::instance();
+    if (folder.isEmpty() || !QDir::isAbsolutePath(QDir::fromNativeSeparators(folder))
+        || PublishPathRules::isSameOrInside(folder, project->m_projectDir)
+        || m_foldersChosenHere.contains(PublishPathRules::normalised(folder))
+        || PublishFolderApprovals::isApproved(project->m_projectFilePath, folder))
+        return QString();
+    return folder;
+}
+
+void ZLVSetIssueWidget::rememberPublishFolder()
+{
+    const QString folder = m_config->m_issueAddress;
+    if (folder.isEmpty() || PublishPathRules::isSameOrInside(folder, ProjectManger::instance()->m_projectDir))
+        return;
+    m_foldersChosenHere.insert(PublishPathRules::normalised(folder));
+    QString error;
+    if (!PublishFolderApprovals::approve(ProjectManger::instance()->m_projectFilePath, folder, &error))
+        qWarning() << "publish settings: the chosen publish folder could not be remembered:" << error;
 }
 
 QString ZLVSetIssueWidget::publishFolderProblem(const QString& folder) const
@@ -265,8 +302,10 @@ void ZLVSetIssueWidget::on_pbMusic_clicked()
 void ZLVSetIssueWidget::on_pbDir_clicked()
 {
     const QString chosen = chooseFolder(ZLVFileUtils::dialogStartFolder(m_config->m_issueAddress));
-    if (!chosen.isEmpty())
-        m_config->setPublishFolder(MainDlgConfig::withSingleSlashes(chosen));
+    if (chosen.isEmpty())
+        return;
+    m_config->setPublishFolder(MainDlgConfig::withSingleSlashes(chosen));
+    m_foldersChosenHere.insert(PublishPathRules::normalised(chosen));
 }
 
 void ZLVSetIssueWidget::on_chbIssueVR_clicked()

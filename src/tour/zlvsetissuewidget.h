@@ -1,6 +1,7 @@
 #ifndef ZLVSETISSUEWIDGET_H
 #define ZLVSETISSUEWIDGET_H
 
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -46,6 +47,17 @@ public:
     // The same check without the message box: empty when the settings may
     // be published, otherwise the message to show.
     QString publishSettingsProblem();
+    // publishSettingsProblem without making the folder.
+    QString publishSettingsCheck() const;
+    // The publish folder when the user must confirm it before anything is
+    // written there: one outside the project that was not chosen for this
+    // project on this computer in this program (a moved, copied or received
+    // project names a folder of its former place or of its sender). Empty
+    // when none is to be confirmed.
+    QString publishFolderToConfirm() const;
+    // Remembers the publish folder as chosen for this project on this
+    // computer (PublishFolderApprovals).
+    void rememberPublishFolder();
 
 signals:
     void sigPreviewClicked();
@@ -101,6 +113,9 @@ private:
     QString m_userName;
     bool m_loggedIn = false;
     bool m_showing = false;
+    // The publish folders the user typed or chose on this page for the
+    // project open now (normalised).
+    QSet<QString> m_foldersChosenHere;
 };
 
 #endif // ZLVSETISSUEWIDGET_H

@@ -28,7 +28,8 @@ void StaticPageServer::onNewConnection()
             // Wait for the end of the request head; the body of a GET is empty.
             if (!socket->peek(64 * 1024).contains("\r\n\r\n"))
                 return;
-            socket->readAll();
+            const QByteArray head = socket->readAll();
+            m_paths << QString::fromUtf8(head.left(head.indexOf("\r\n")).split(' ').value(1));
             QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nCache-Control: no-store\r\n"
                                "Connection: close\r\nContent-Length: "
                                + QByteArray::number(m_html.size()) + "\r\n\r\n" + m_html;

@@ -515,10 +515,19 @@ void TestCefWebView::popupsNeverOpenWindows()
     });
     closer.start(50);
 
-    QCOMPARE(webtest::runAndWaitForCall(m_view.get(), script + QStringLiteral("; QCefClient.invokeMethod('opened');"),
-                                        QStringLiteral("opened"))
-                 .method,
-             QStringLiteral("opened"));
+    // A page opens windows only in answer to the user's click: the script
+    // runs when a button over the whole page is clicked.
+    const QString armed = QStringLiteral(
+        "var b = document.createElement('button');"
+        "b.style = 'position: fixed; left: 0; top: 0; width: 100%; height: 100%; opacity: 0';"
+        "b.onclick = function () { b.remove(); %1; QCefClient.invokeMethod('opened'); };"
+        "document.body.appendChild(b); QCefClient.invokeMethod('ready');")
+                              .arg(script);
+    QCOMPARE(webtest::runAndWaitForCall(m_view.get(), armed, QStringLiteral("ready")).method, QStringLiteral("ready"));
+    QSignalSpy calls(m_view.get(), &CefWebView::sigInvokeMethodNotify);
+    QTest::mouseClick(m_view->focusProxy(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    QTRY_VERIFY_WITH_TIMEOUT(calls.count() > 0, zlvtest::kEventWaitMs);
+    QCOMPARE(webtest::callAt(calls, 0).method, QStringLiteral("opened"));
     if (!desktopUrl.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(m_desktop.urls.size(), 1, zlvtest::kEventWaitMs);
     if (messageBox)

@@ -10,6 +10,7 @@
 #include "scenefixture.h"
 #include "scenemanage.h"
 #include "trunsscenehotspot.h"
+#include "zlvfileutils.h"
 #include "zlvjson.h"
 #include "zlvtestmain.h"
 
@@ -74,7 +75,7 @@ private slots:
     void invalidOrRepeatedGroupIdsGetAFreshId_data();
     void invalidOrRepeatedGroupIdsGetAFreshId();
     void malformedValuesDoNotStopTheReader();
-    void groupMusicIsWrittenAsItsSoundPath();
+    void groupMusicIsWrittenAsItsFileName();
     void invalidScenesAreLeftOut();
     void overlongNamesAreCut_data();
     void overlongNamesAreCut();
@@ -399,7 +400,7 @@ void TestGroupFileFormat::malformedValuesDoNotStopTheReader()
     QCOMPARE(fromText->getSceneCount(true), 0);
 }
 
-void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
+void TestGroupFileFormat::groupMusicIsWrittenAsItsFileName()
 {
     QTemporaryDir project;
     QTemporaryDir elsewhere;
@@ -416,11 +417,12 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
     group->editData()->back_music = QString();
     QCOMPARE(GroupFileFormat::write(group, project.path())["back_music"].asString(), std::string());
 
-    // A model value that still is a path to an existing file: copied in.
+    // A model value that still is a path to an existing file: copied in,
+    // and named as scenes name theirs, with no folder of this machine.
     group->editData()->back_music = external;
     const Json::Value copied = GroupFileFormat::write(group, project.path());
     const QString target = project.path() + "/Sound/theme.mp3";
-    QCOMPARE(ZLVJson::toQString(copied["back_music"]), target);
+    QCOMPARE(ZLVJson::toQString(copied["back_music"]), QStringLiteral("theme.mp3"));
     QFile copy(target);
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), QByteArray("ID3 music"));
@@ -428,7 +430,8 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
 
     // The usual case: a bare name of a file already in Sound.
     group->editData()->back_music = "theme.mp3";
-    QCOMPARE(ZLVJson::toQString(GroupFileFormat::write(group, project.path())["back_music"]), target);
+    QCOMPARE(ZLVJson::toQString(GroupFileFormat::write(group, project.path())["back_music"]),
+             QStringLiteral("theme.mp3"));
 
     // Another file of that name already in Sound (another group's music)
     // stays as it is: the copy takes a name of its own.
@@ -437,8 +440,8 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
     file.close();
     group->editData()->back_music = external;
     const QString renamed = ZLVJson::toQString(GroupFileFormat::write(group, project.path())["back_music"]);
-    QVERIFY2(renamed != target && QFileInfo(renamed).path() == project.path() + "/Sound", qPrintable(renamed));
-    QFile newer(renamed);
+    QVERIFY2(renamed != QStringLiteral("theme.mp3") && ZLVFileUtils::isBareFileName(renamed), qPrintable(renamed));
+    QFile newer(project.path() + "/Sound/" + renamed);
     QVERIFY(newer.open(QIODevice::ReadOnly));
     QCOMPARE(newer.readAll(), QByteArray("ID3 newer"));
     QVERIFY(copy.open(QIODevice::ReadOnly));
@@ -448,8 +451,14 @@ void TestGroupFileFormat::groupMusicIsWrittenAsItsSoundPath()
     // A source that does not exist copies nothing and harms nothing.
     group->editData()->back_music = elsewhere.path() + "/gone.mp3";
     const Json::Value missing = GroupFileFormat::write(group, project.path());
-    QCOMPARE(ZLVJson::toQString(missing["back_music"]), project.path() + "/Sound/gone.mp3");
+    QCOMPARE(ZLVJson::toQString(missing["back_music"]), QStringLiteral("gone.mp3"));
     QVERIFY(!QFile::exists(project.path() + "/Sound/gone.mp3"));
+
+    // What was written reads back as the same music.
+    group->editData()->back_music = "theme.mp3";
+    FileReadContext context;
+    GroupManger* read = GroupFileFormat::read(GroupFileFormat::write(group, project.path()), &context);
+    QCOMPARE(read->getData()->back_music, QStringLiteral("theme.mp3"));
 }
 
 void TestGroupFileFormat::invalidScenesAreLeftOut()

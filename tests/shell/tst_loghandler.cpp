@@ -23,7 +23,8 @@ private slots:
     void appendsEveryMessageWithSourcePosition();
     void accountKeyNeverReachesTheFile_data();
     void accountKeyNeverReachesTheFile();
-    void keepsOnlyTheNewestPartAboveTheCap();
+    void keepsTheSessionsFirstAndNewestLinesAboveTheCap();
+    void oversizedMessagesLeaveTheEarlierLines();
     void linesFromManyThreadsStayWhole();
     void fileIsForTheUserAlone_data();
     void fileIsForTheUserAlone();
@@ -132,8 +133,16 @@ void TestLogHandler::accountKeyNeverReachesTheFile()
         QVERIFY2(!lines.first().contains(part), qPrintable(lines.first()));
 }
 
-void TestLogHandler::keepsOnlyTheNewestPartAboveTheCap()
+void TestLogHandler::keepsTheSessionsFirstAndNewestLinesAboveTheCap()
 {
+    // Lines of an earlier session go first.
+    {
+        QFile old(m_path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 20; ++i)
+            old.write(QByteArray("Debug: earlier session line\r\n"));
+    }
+    ZLVLogHandler::install(m_path);
     ZLVLogHandler::setSizeCap(4000, 1500);
     for (int i = 0; i < 200; ++i)
         qDebug("message %03d", i);
@@ -142,16 +151,49 @@ void TestLogHandler::keepsOnlyTheNewestPartAboveTheCap()
     QVERIFY(file.size() <= 4000);
     QVERIFY(file.size() >= 1000);
     const QStringList lines = logLines();
-    QVERIFY(lines.size() > 5);
-    // Whole lines only, the newest last, in order.
-    QVERIFY2(lines.first().startsWith(QStringLiteral("Debug: ")), qPrintable(lines.first()));
+    int gap = -1;
+    for (int i = 0; i < lines.size() && gap < 0; ++i)
+        gap = lines.at(i).contains(QStringLiteral("left out")) ? i : -1;
+    QVERIFY2(gap > 3 && gap < lines.size() - 3, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("earlier session")));
+    // Whole lines only, in order: the session's first ones from its start,
+    // then the newest ones up to the last.
+    QVERIFY2(lines.first().contains(QStringLiteral("message 000")), qPrintable(lines.first()));
     QVERIFY(lines.last().contains(QStringLiteral("message 199")));
-    int previous = -1;
-    for (const QString& line : lines) {
-        const int number = line.section(QStringLiteral("message "), 1).left(3).toInt();
-        QCOMPARE(number, previous + (previous < 0 ? number + 1 : 1));
-        previous = number;
+    for (int part = 0; part < 2; ++part) {
+        const QStringList run = part == 0 ? lines.mid(0, gap) : lines.mid(gap + 1);
+        int previous = -1;
+        for (const QString& line : run) {
+            QVERIFY2(line.startsWith(QStringLiteral("Debug: ")), qPrintable(line));
+            const int number = line.section(QStringLiteral("message "), 1).left(3).toInt();
+            QCOMPARE(number, previous + (previous < 0 ? number + 1 : 1));
+            previous = number;
+        }
     }
+}
+
+void TestLogHandler::oversizedMessagesLeaveTheEarlierLines()
+{
+    // A page's batch of four huge strings in a log of a few lines' room.
+    ZLVLogHandler::setSizeCap(200 * 1024, 100 * 1024);
+    for (int i = 0; i < 30; ++i)
+        qDebug("start-up step %02d", i);
+    const QString huge(2 * 1024 * 1024, QLatin1Char('x'));
+    for (int i = 0; i < 4; ++i)
+        qWarning() << "page call" << i << huge;
+    qDebug("after the page call");
+
+    const QStringList lines = logLines();
+    const QString text = lines.join(QLatin1Char('\n'));
+    for (int i = 0; i < 30; ++i)
+        QVERIFY2(text.contains(QStringLiteral("start-up step %1").arg(i, 2, 10, QLatin1Char('0'))), qPrintable(QString::number(i)));
+    QVERIFY(lines.last().contains(QStringLiteral("after the page call")));
+    int cut = 0;
+    for (const QString& line : lines) {
+        QVERIFY(line.size() < ZLVLogHandler::MaxMessageChars + 200);
+        cut += line.contains(QStringLiteral("more characters left out")) ? 1 : 0;
+    }
+    QCOMPARE(cut, 4);
 }
 
 void TestLogHandler::fileIsForTheUserAlone_data()

@@ -1,3 +1,4 @@
+#include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishrunner.h"
 #include "shelltesthelpers.h"
@@ -21,6 +22,7 @@ public:
     PublishRunner* runner = nullptr;
     bool requestAgainWhileAsked = false;
     bool requestAgainWhileWriting = false;
+    int answer = 1; // the centre button
     int asked = 0;
     int configWrites = 0;
     QStringList texts;
@@ -30,7 +32,7 @@ public:
         texts << text;
         if (++asked == 1 && requestAgainWhileAsked)
             runner->request();
-        return 1;
+        return answer;
     }
     bool writeTourConfigForPublish(PublishFiles&) override
     {
@@ -59,6 +61,7 @@ private slots:
     void requestWhileOneIsUnderWayIsDropped_data();
     void requestWhileOneIsUnderWayIsDropped();
     void relativeLocationIsRefusedBeforeAnythingIsWritten();
+    void foreignFolderIsConfirmedBeforeAnythingIsWritten();
 
 private:
     void fill(const char* field, const QString& text) const
@@ -133,6 +136,54 @@ void TestPublishRunner::relativeLocationIsRefusedBeforeAnythingIsWritten()
     QCOMPARE(user.texts.size(), 1);
     QVERIFY2(user.texts.first().contains(QStringLiteral("must be a full path")), qPrintable(user.texts.first()));
     QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("tours"))));
+}
+
+void TestPublishRunner::foreignFolderIsConfirmedBeforeAnythingIsWritten()
+{
+    // The project's settings name a folder outside it that was not chosen
+    // for it here: a received project's, or the old Output of one moved.
+    const QString foreign = m_dir->path() + QStringLiteral("/sender/tours");
+    MainDlgConfig::instance()->setPublishFolder(foreign);
+    ScriptedRunUser user;
+    PublishRunner runner(&user, m_page.data());
+    user.runner = &runner;
+
+    user.answer = 0;
+    runner.request();
+    QCOMPARE(user.asked, 1);
+    QVERIFY2(user.texts.first().contains(QDir::toNativeSeparators(foreign)), qPrintable(user.texts.first()));
+    QCOMPARE(user.configWrites, 0);
+    QVERIFY(!QFileInfo::exists(foreign));
+
+    user.answer = 1;
+    runner.request();
+    QCOMPARE(user.asked, 2);
+    QCOMPARE(user.configWrites, 1);
+    QVERIFY(QFileInfo(foreign).isDir());
+
+    // Confirmed once for this project on this computer: not asked again,
+    // in a later run of the program either.
+    m_page.reset(new ZLVSetIssueWidget);
+    PublishRunner later(&user, m_page.data());
+    user.runner = &later;
+    later.request();
+    QCOMPARE(user.asked, 2);
+    QCOMPARE(user.configWrites, 2);
+
+    // The same folder named by another project is asked about.
+    const QString otherFile = shelltest::createProject(m_dir->path(), QStringLiteral("other"));
+    QVERIFY(!otherFile.isEmpty());
+    m_page.reset(new ZLVSetIssueWidget);
+    fill("leRoamTitle", QStringLiteral("Other"));
+    fill("leFileName", QStringLiteral("other"));
+    MainDlgConfig::instance()->setPublishFolder(foreign);
+    PublishRunner other(&user, m_page.data());
+    user.runner = &other;
+    user.answer = 0;
+    other.request();
+    QCOMPARE(user.asked, 3);
+    QVERIFY2(user.texts.last().contains(QDir::toNativeSeparators(foreign)), qPrintable(user.texts.last()));
+    QCOMPARE(user.configWrites, 2);
 }
 
 ZLV_TEST_MAIN(TestPublishRunner)

@@ -63,6 +63,8 @@ private slots:
     void oldProjectKeepsItsOwnLogo_data();
     void oldProjectKeepsItsOwnLogo();
     void copyPublishesIntoItsOwnFolder();
+    void placesInsideTheProjectMoveWithIt_data();
+    void placesInsideTheProjectMoveWithIt();
     void unwritableFileIsReported();
     void fullDiskKeepsTheSettingsFile_data();
     void fullDiskKeepsTheSettingsFile();
@@ -366,6 +368,57 @@ void TestMainDlgConfig::copyPublishesIntoItsOwnFolder()
     tourfixture::openProject(original);
     m_config->loadConfig();
     QCOMPARE(m_config->m_issueAddress, original + "/Output");
+}
+
+void TestMainDlgConfig::placesInsideTheProjectMoveWithIt_data()
+{
+    QTest::addColumn<QString>("stored"); // {proj}: the project folder as it was
+    QTest::addColumn<QString>("read");   // {proj}: the project folder where it is now
+    QTest::addColumn<QString>("written");
+    QTest::newRow("its Output folder, as this version keeps it") << "./Output" << "{proj}/Output" << "./Output";
+    // Older versions kept the full path; it still reads as the same folder.
+    QTest::newRow("its Output folder, as a full path") << "{proj}/Output" << "{proj}/Output" << "./Output";
+    QTest::newRow("a folder outside, as a full path") << "{out}/tours" << "{out}/tours" << "{out}/tours";
+    QTest::newRow("a sibling with a longer name") << "{proj}2/Output" << "{proj}2/Output" << "{proj}2/Output";
+}
+
+void TestMainDlgConfig::placesInsideTheProjectMoveWithIt()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    const QString project = m_dir->path();
+    QTemporaryDir outside;
+    const auto expand = [&](QString text, const QString& proj) {
+        return text.replace("{proj}", proj).replace("{out}", outside.path());
+    };
+
+    // Saved where the project is now.
+    m_config->m_issueAddress = expand(read, project);
+    m_config->m_logoSrc = project + "/Logo/brand.png";
+    QVERIFY(m_config->saveConfig());
+    Json::Value saved;
+    QVERIFY(ZLVJson::parse(readFile(configDir() + "MainDlg_config.json"), &saved));
+    QCOMPARE(ZLVJson::toQString(saved["issue_adress"]), expand(written, project));
+    // No folder of this computer in the project's settings.
+    QCOMPARE(ZLVJson::toQString(saved["logoSrc"]), QStringLiteral("./Logo/brand.png"));
+    // What is stored reads as the same folder where the project is.
+    Json::Value settings(Json::objectValue);
+    settings["issue_adress"] = ZLVJson::fromQString(expand(stored, project));
+    writeFile(configDir() + "MainDlg_config.json", ZLVJson::toStyledBytes(settings));
+    m_config->loadConfig();
+    QCOMPARE(m_config->m_issueAddress, expand(read, project));
+
+    // The folder moved: what was stored reads against where it is now.
+    QTemporaryDir moved;
+    const QString now = moved.path() + "/Moved tour";
+    QVERIFY(QDir().mkpath(now + "/Config"));
+    writeFile(now + "/Config/MainDlg_config.json", ZLVJson::toStyledBytes(settings));
+    tourfixture::openProject(now);
+    m_config->loadConfig();
+    const QString expected = stored.startsWith("./") ? expand(read, now) : expand(stored, project);
+    QCOMPARE(m_config->m_issueAddress, expected);
+    tourfixture::openProject(project);
 }
 
 void TestMainDlgConfig::unwritableFileIsReported()
