@@ -32,6 +32,14 @@ inline void dropDebugMessages(QtMsgType type, const QMessageLogContext&, const Q
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// The short run CTest makes of every benchmark (ZLV_BENCH_SHORT=1, which
+// the children a benchmark starts inherit): a small size, one run. It only
+// proves the benchmark still measures: it fails when it cannot.
+inline bool shortRun()
+{
+    return qEnvironmentVariableIntValue("ZLV_BENCH_SHORT") == 1;
+}
+
 // Per-user folders of the benchmark's own for as long as it lives: the
 // project model may touch per-user settings, which must not be the user's.
 class OwnUserFolders
