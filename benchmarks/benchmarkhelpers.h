@@ -40,6 +40,26 @@ inline bool shortRun()
     return qEnvironmentVariableIntValue("ZLV_BENCH_SHORT") == 1;
 }
 
+// A benchmark that could not measure something says so here and goes on
+// with what it can; its main returns exitCode(), so that CTest sees it.
+inline int& failures()
+{
+    static int count = 0;
+    return count;
+}
+
+inline void couldNotMeasure(const QString& what)
+{
+    std::fprintf(stderr, "could not measure: %s\n", qPrintable(what));
+    std::fflush(stderr);
+    ++failures();
+}
+
+inline int exitCode()
+{
+    return failures() == 0 ? 0 : 1;
+}
+
 // Per-user folders of the benchmark's own for as long as it lives: the
 // project model may touch per-user settings, which must not be the user's.
 class OwnUserFolders
