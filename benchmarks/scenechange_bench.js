@@ -35,7 +35,9 @@ function option(name, fallback) {
 
 const root = resolve(option('--root', join(process.env.ZLV_APP_DIR || '', 'player')));
 const reference = option('--reference', null);
-const runs = Number(option('--runs', '5'));
+// A short run (ZLV_BENCH_SHORT=1) changes once to a level of 4096 x 2048.
+const shortRun = process.env.ZLV_BENCH_SHORT === '1';
+const runs = shortRun ? 1 : Number(option('--runs', '5'));
 const mbps = option('--mbps', null);
 const chromiumPath = findChromium();
 if (!chromiumPath) {
@@ -45,8 +47,8 @@ if (!chromiumPath) {
 
 const START = 1001;
 const LARGE = 1002;
-const LEVEL_WIDTH = 8192;
-const PREVIEW_WIDTH = 4096;
+const LEVEL_WIDTH = shortRun ? 4096 : 8192;
+const PREVIEW_WIDTH = shortRun ? 2048 : 4096;
 const TILE = { width: 1024, height: 512 };
 
 function writeFile(folder, path, data) {
@@ -234,7 +236,7 @@ try {
         pages.push(['reference', pageFolder(base, 'reference', resolve(reference), tourFolder, true)]);
     }
     server = await serveFolder(base);
-    console.log(`scene change to a 16384 x 8192 panorama: level 1 ${sizes.tiles} tiles, `
+    console.log(`scene change to a ${LEVEL_WIDTH * 2} x ${LEVEL_WIDTH} panorama: level 1 ${sizes.tiles} tiles, `
         + `${(sizes.level / 1e6).toFixed(1)} MB; preview ${(sizes.preview / 1e6).toFixed(2)} MB; ${runs} runs each`);
     for (const megabits of [null, ...(mbps ? [Number(mbps)] : [])]) {
         const link = megabits ? `${megabits} Mbit/s` : 'local http';
