@@ -32,6 +32,34 @@ inline void dropDebugMessages(QtMsgType type, const QMessageLogContext&, const Q
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// The short run CTest makes of every benchmark (ZLV_BENCH_SHORT=1, which
+// the children a benchmark starts inherit): a small size, one run. It only
+// proves the benchmark still measures: it fails when it cannot.
+inline bool shortRun()
+{
+    return qEnvironmentVariableIntValue("ZLV_BENCH_SHORT") == 1;
+}
+
+// A benchmark that could not measure something says so here and goes on
+// with what it can; its main returns exitCode(), so that CTest sees it.
+inline int& failures()
+{
+    static int count = 0;
+    return count;
+}
+
+inline void couldNotMeasure(const QString& what)
+{
+    std::fprintf(stderr, "could not measure: %s\n", qPrintable(what));
+    std::fflush(stderr);
+    ++failures();
+}
+
+inline int exitCode()
+{
+    return failures() == 0 ? 0 : 1;
+}
+
 // Per-user folders of the benchmark's own for as long as it lives: the
 // project model may touch per-user settings, which must not be the user's.
 class OwnUserFolders

@@ -106,8 +106,9 @@ bool writeBandedPng(const QString& path, int width, int height)
     return file.error() == QFileDevice::NoError;
 }
 
-// The child: a project with one group, its plan page, the picture chosen.
-int choose(const QString& picture)
+// The child: a project with one group, its plan page, the picture chosen;
+// 3 when the page did not do what was expected of it (taken or refused).
+int choose(const QString& picture, bool expectTaken)
 {
     QTemporaryDir project;
     scenelistfixture::openProject(project.path());
@@ -132,6 +133,10 @@ int choose(const QString& picture)
     if (!answer.texts.isEmpty())
         std::fprintf(stderr, "told: %s\n", qPrintable(answer.texts.join(QLatin1Char(' '))));
     scenelistfixture::closeProject();
+    if (taken != expectTaken || (!taken && answer.asked == 0)) {
+        std::fprintf(stderr, "the picture was expected to be %s\n", expectTaken ? "taken" : "refused");
+        return 3;
+    }
     return 0;
 }
 
@@ -139,18 +144,23 @@ struct Case
 {
     const char* what;
     const char* name;
+    bool taken; // or refused
+    bool inShortRun;
 };
 
-const Case kCases[] = {{"400 x 200 PNG", "small.png"},
-                       {"20000 x 8000 PNG", "huge.png"},
-                       {"16384 x 8192 PNG", "largest.png"},
-                       {"8192 x 4096 JPEG", "wide.jpg"}};
+// A short run (which the children inherit) leaves out the largest PNG and makes the JPEG 2048 x 1024.
+const Case kCases[] = {{"400 x 200 PNG", "small.png", true, true},
+                       {"20000 x 8000 PNG", "huge.png", false, true},
+                       {"16384 x 8192 PNG", "largest.png", true, false},
+                       {"8192 x 4096 JPEG", "wide.jpg", true, true}};
 
 int makePictures(const QString& folder)
 {
+    const bool small = benchmark::shortRun();
     const auto path = [&folder](int i) { return folder + QLatin1Char('/') + QLatin1String(kCases[i].name); };
+    const QImage jpeg = small ? benchmark::photoLikePicture(2048, 1024) : benchmark::photoLikePicture(8192, 4096);
     const bool made = writeBandedPng(path(0), 400, 200) && writeBandedPng(path(1), 20000, 8000)
-        && writeBandedPng(path(2), 16384, 8192) && benchmark::photoLikePicture(8192, 4096).save(path(3), "JPG", 90);
+        && (small || writeBandedPng(path(2), 16384, 8192)) && jpeg.save(path(3), "JPG", 90);
     return made ? 0 : 1;
 }
 
@@ -159,10 +169,10 @@ int makePictures(const QString& folder)
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(benchmark::dropDebugMessages);
-    if (argc == 3 && QByteArray(argv[1]) == "--choose") {
+    if (argc == 4 && QByteArray(argv[1]) == "--choose") {
         benchmark::OwnUserFolders home;
         QApplication app(argc, argv);
-        return choose(QString::fromLocal8Bit(argv[2]));
+        return choose(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "taken");
     }
     if (argc == 3 && QByteArray(argv[1]) == "--make") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -179,12 +189,17 @@ int main(int argc, char** argv)
     }
     std::printf("a floor plan chosen on the plan page (1000 x 800), each in a process of its own\n");
     for (const Case& c : kCases) {
+        if (benchmark::shortRun() && !c.inShortRun)
+            continue;
         const QString path = pictures.filePath(QLatin1String(c.name));
-        const benchmark::ChildRun run =
-            benchmark::runChild({QCoreApplication::applicationFilePath(), QStringLiteral("--choose"), path});
+        const benchmark::ChildRun run = benchmark::runChild({QCoreApplication::applicationFilePath(),
+                                                             QStringLiteral("--choose"), path,
+                                                             QLatin1String(c.taken ? "taken" : "refused")});
         std::printf("  %-18s %8.1f KB on disk  %8.1f MB peak%s\n", c.what, QFileInfo(path).size() / 1024.0,
                     run.peakKiB / 1024.0, run.ok ? "" : "  FAILED");
         std::fflush(stdout);
+        if (!run.ok)
+            benchmark::couldNotMeasure(QStringLiteral("the %1 was not chosen as expected").arg(QLatin1String(c.what)));
     }
-    return 0;
+    return benchmark::exitCode();
 }

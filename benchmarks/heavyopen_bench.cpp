@@ -31,6 +31,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -58,18 +60,30 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    const heavyprojects::Files files = heavyprojects::write(dir.path() + QStringLiteral("/heavy"));
+    // A short run opens 50 and 2,000 groups and a name of 5 MB.
+    const bool small = benchmark::shortRun();
+    const heavyprojects::Files files = heavyprojects::write(dir.path() + QStringLiteral("/heavy"), small);
     const heavyprojects::ChildRun idle = heavyprojects::inChild([]() { return true; });
     std::printf("each opened in a process of its own (a process doing nothing: %.1f MB)\n", idle.peakKb / 1024.0);
     int home = 0;
     // A quarter of the groups, to tell how the open grows, and a project of
     // a usual size, which must not get slower for the sake of the large ones.
-    const QString fewerGroups = heavyprojects::manyGroupsFile(dir.path() + QStringLiteral("/fewer"), 5000);
     const QString usualGroups = heavyprojects::manyGroupsFile(dir.path() + QStringLiteral("/usual"), 50);
-    for (const auto& [what, file] : {std::pair<const char*, QString>{"50 empty groups", usualGroups},
-                                     std::pair<const char*, QString>{"5,000 empty groups", fewerGroups},
-                                     std::pair<const char*, QString>{"20,000 empty groups", files.manyGroups},
-                                     std::pair<const char*, QString>{"a scene name of 50 MB", files.longName}}) {
+    std::vector<std::pair<const char*, QString>> opens{{"50 empty groups", usualGroups}};
+    if (small) {
+        opens.push_back({"2,000 empty groups", files.manyGroups});
+        opens.push_back({"a scene name of 5 MB", files.longName});
+    } else {
+        opens.push_back({"5,000 empty groups",
+                         heavyprojects::manyGroupsFile(dir.path() + QStringLiteral("/fewer"), 5000)});
+        opens.push_back({"20,000 empty groups", files.manyGroups});
+        opens.push_back({"a scene name of 50 MB", files.longName});
+    }
+    for (const auto& [what, file] : opens) {
+        if (file.isEmpty()) {
+            benchmark::couldNotMeasure(QStringLiteral("the file of %1 was not written").arg(what));
+            continue;
+        }
         const double mb = QFileInfo(file).size() / 1048576.0;
         const heavyprojects::ChildRun bare = heavyprojects::inChild([&]() { return heavyprojects::bareParse(file); });
         const heavyprojects::ChildRun model = heavyprojects::inChild([&]() { return heavyprojects::modelOpen(file); });
@@ -84,6 +98,10 @@ int main(int argc, char** argv)
                     window.markMs[1], window.peakRssKb / 1024.0, window.markMs[1] < 0 ? " NEVER LOADED" : "",
                     window.markMs[0], window.cpuMs);
         std::fflush(stdout);
+        if (!bare.ok || !model.ok)
+            benchmark::couldNotMeasure(QStringLiteral("%1 did not open in the model").arg(what));
+        if (window.markMs[1] < 0)
+            benchmark::couldNotMeasure(QStringLiteral("the program never reported %1 loaded").arg(what));
     }
-    return 0;
+    return benchmark::exitCode();
 }

@@ -132,12 +132,14 @@ inline QString manyGroupsFile(const QString& folder, int count)
     });
 }
 
-inline Files write(const QString& folder)
+// A short run (shortRun) writes them a tenth as heavy.
+inline Files write(const QString& folder, bool small = false)
 {
     Files files;
-    files.manyGroups = manyGroupsFile(folder + "/groups", 20000);
-    files.longName = heavyFile(folder + "/name", [](Json::Value* root) {
-        (*root)["groups"][0]["scenesArr"][0]["sceneName"] = std::string(50 << 20, 'n');
+    files.manyGroups = manyGroupsFile(folder + "/groups", small ? 2000 : 20000);
+    const size_t nameBytes = size_t(small ? 5 : 50) << 20;
+    files.longName = heavyFile(folder + "/name", [nameBytes](Json::Value* root) {
+        (*root)["groups"][0]["scenesArr"][0]["sceneName"] = std::string(nameBytes, 'n');
     });
     return files;
 }

@@ -50,7 +50,11 @@ extern char** environ;
 namespace {
 
 const int kStepTimeoutMs = 120000;
-const int kSettleMs = 4000;
+// A short run settles 1 s and watches 1 s windows.
+int settleMs()
+{
+    return benchmark::shortRun() ? 1000 : 4000;
+}
 
 // The program, started with the test hook reading commands from a file; its
 // standard error is read line by line.
@@ -250,13 +254,16 @@ Usage usageBetween(const Sample& before, const Sample& after, double seconds)
 
 Usage measureIdle(DrivenProgram& program, int windowMs)
 {
-    program.idle(kSettleMs);
+    program.idle(settleMs());
     const Sample before = sample(program.pid());
     QElapsedTimer clock;
     clock.start();
     program.idle(windowMs);
     const double seconds = clock.nsecsElapsed() / 1e9;
-    return usageBetween(before, sample(program.pid()), seconds);
+    const Sample after = sample(program.pid());
+    if (before.isEmpty() || after.isEmpty())
+        benchmark::couldNotMeasure("the program's threads could not be read");
+    return usageBetween(before, after, seconds);
 }
 
 void printUsage(const char* what, const Usage& usage, const Usage& reference)
@@ -317,7 +324,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(benchmark::dropDebugMessages);
     const benchmark::OwnUserFolders ownHome;
     QCoreApplication app(argc, argv);
-    const int windowMs = (argc > 1 ? qMax(1, std::atoi(argv[1])) : 10) * 1000;
+    const int windowMs = (benchmark::shortRun() ? 1 : argc > 1 ? qMax(1, std::atoi(argv[1])) : 10) * 1000;
     const QString appDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZLV_APP_DIR);
     const QString executable = appDir + QStringLiteral("/Zelvano");
     if (!QFileInfo(executable).isExecutable()) {
@@ -338,7 +345,7 @@ int main(int argc, char** argv)
     std::printf("project: 2 scenes with %d hotspots each (one of each kind, default dynamic styles, in the initial"
                 " view); idle windows of %d s after %d s to"
                 " settle; %d cores\n",
-                shape.hotspotsPerScene, windowMs / 1000, kSettleMs / 1000, QThread::idealThreadCount());
+                shape.hotspotsPerScene, windowMs / 1000, settleMs() / 1000, QThread::idealThreadCount());
     std::printf("processor time as a percentage of one core, program and page processes together\n");
     std::fflush(stdout);
 
@@ -373,5 +380,5 @@ int main(int argc, char** argv)
         return 1;
     printUsage("editor closed", measureIdle(program, windowMs), reference);
     program.stop();
-    return 0;
+    return benchmark::exitCode();
 }

@@ -40,7 +40,11 @@
 
 namespace {
 
-const int Runs = 3;
+// A short run imports one 4096x2048 panorama once.
+int runs()
+{
+    return benchmark::shortRun() ? 1 : 3;
+}
 
 struct ChildResult
 {
@@ -167,7 +171,7 @@ ChildResult runChild(const QStringList& arguments, const QString& resultFile)
 ChildResult best(const QStringList& arguments, const QString& resultFile)
 {
     ChildResult bestResult;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runs(); ++run) {
         const ChildResult r = runChild(arguments, resultFile);
         if (!r.ok)
             return r;
@@ -187,7 +191,8 @@ int runParent()
     const QString resultFile = dir.path() + "/result.txt";
     std::printf("%-12s %9s %9s %9s %9s %7s %9s %9s\n", "panorama", "ours ms", "vips ms", "vips1 ms",
                 "copy ms", "ratio", "ours MiB", "vips MiB");
-    const QList<QSize> sizes = { QSize(8192, 4096), QSize(16384, 8192) };
+    const QList<QSize> sizes = benchmark::shortRun() ? QList<QSize>{ QSize(4096, 2048) }
+                                                     : QList<QSize>{ QSize(8192, 4096), QSize(16384, 8192) };
     int failures = 0;
     for (const QSize& size : sizes) {
         const QString panorama = dir.path() + QStringLiteral("/pano_%1.jpg").arg(size.width());
@@ -216,7 +221,7 @@ int runParent()
     }
     std::printf("ratio = ours / the faster libvips road (below 1: faster); vips1: VIPS_CONCURRENCY=1;\n"
                 "times are the best of %d runs,\n"
-                "memory the peak resident size of the road's processes.\n", Runs);
+                "memory the peak resident size of the road's processes.\n", runs());
     return failures == 0 ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 // Run under a display from the build folder:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/bench_logicmap [rounds]
 
+#include "benchmarkhelpers.h"
 #include "cefmanager.h"
 #include "projectmanger.h"
 #include "sceneeditorfixture.h"
@@ -77,8 +78,11 @@ double waitForPaint(CefWebView* view, const QElapsedTimer& clock)
     evaluate(view, QStringLiteral("window.zlvBenchPainted = false;"
                                   "requestAnimationFrame(() => setTimeout(() => { window.zlvBenchPainted = true; }));"
                                   "true"));
-    while (clock.elapsed() < kTimeoutMs && !evaluate(view, QStringLiteral("window.zlvBenchPainted")).toBool())
+    while (!evaluate(view, QStringLiteral("window.zlvBenchPainted")).toBool()) {
+        if (clock.elapsed() > kTimeoutMs)
+            return -1;
         QTest::qWait(5);
+    }
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -95,13 +99,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QDir::setCurrent(appDir);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+    // A short run draws a tour of 20 scenes, then draws it again.
+    const bool small = benchmark::shortRun();
+    const int rounds = small ? 2 : argc > 1 ? qMax(1, atoi(argv[1])) : 3;
 
     struct Tour {
         int scenes;
         int goalMs;
     };
-    for (const Tour tour : {Tour{500, 2000}, Tour{5000, 5000}}) {
+    const std::vector<Tour> tours = small ? std::vector<Tour>{{20, 2000}} : std::vector<Tour>{{500, 2000}, {5000, 5000}};
+    for (const Tour tour : tours) {
         scenelistfixture::openProject(home.home() + QStringLiteral("/tour%1").arg(tour.scenes));
         QList<SceneManage*> scenes;
         for (int i = 0; i < tour.scenes; ++i)
@@ -139,6 +146,10 @@ int main(int argc, char** argv)
                 return 1;
             }
             const double paintedMs = waitForPaint(&map, clock);
+            if (paintedMs < 0) {
+                out << "round " << round + 1 << ": the map was never painted\n";
+                return 1;
+            }
             out << "round " << round + 1 << ": shown after " << qRound(shownMs) << " ms, on screen after "
                 << qRound(paintedMs) << " ms\n";
             out.flush();
@@ -160,6 +171,10 @@ int main(int argc, char** argv)
         out << "page after drawing: script heap " << QString::number(heap / 1048576.0, 'f', 1) << " MiB, " << elements
             << " elements, " << links << " arrows\n";
         out.flush();
+        if (links == 0) {
+            out << "the map shows no arrows\n";
+            return 1;
+        }
     }
     return 0;
 }

@@ -32,6 +32,9 @@ double wallClockMs()
 class CountingView : public CefWebView
 {
 public:
+    // The view takes only the calls it lists.
+    CountingView() { setPageMethods({{"tick", "dds"}, {"tick", "d"}, {"stamp", "d"}}); }
+
     int calls = 0;
     double lastArrivalMs = 0;
     QVariantList lastArguments;
@@ -93,9 +96,11 @@ int main(int argc, char** argv)
     view.resize(400, 300);
     view.show();
 
+    // A short run takes a few of each.
+    const bool small = benchmark::shortRun();
     // Load time, alternating two small pages.
     std::vector<double> loads;
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < (small ? 3 : 21); ++i) {
         QElapsedTimer clock;
         clock.start();
         if (!loadAndWait(&view, QUrl::fromLocalFile(i % 2 ? pageB : pageA).toString())) {
@@ -107,7 +112,7 @@ int main(int argc, char** argv)
     }
 
     // A burst of calls made by one script.
-    const int burst = 100000;
+    const int burst = small ? 1000 : 100000;
     view.calls = 0;
     QElapsedTimer burstClock;
     burstClock.start();
@@ -120,7 +125,7 @@ int main(int argc, char** argv)
     const double burstSeconds = burstClock.nsecsElapsed() / 1e9;
 
     // Calls made one per script task (each its own channel message).
-    const int separate = 5000;
+    const int separate = small ? 200 : 5000;
     view.calls = 0;
     QElapsedTimer separateClock;
     separateClock.start();
@@ -138,13 +143,18 @@ int main(int argc, char** argv)
     // Delay of one call: the page stamps its wall clock, the program compares.
     std::vector<double> oneWay;
     std::vector<double> roundTrip;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < (small ? 20 : 300); ++i) {
         view.calls = 0;
         const double sent = wallClockMs();
         view.executeJsScript(QStringLiteral(
             "QCefClient.invokeMethod('stamp', performance.timeOrigin + performance.now())"));
         if (!benchmark::waitUntil([&view] { return view.calls >= 1; }, 10000)) {
             out << "single call timed out\n";
+            return 1;
+        }
+        if (view.lastMethod != QLatin1String("stamp") || view.lastArguments.size() != 1) {
+            out << "the call arrived as " << view.lastMethod << " with " << view.lastArguments.size()
+                << " arguments\n";
             return 1;
         }
         roundTrip.push_back(view.lastArrivalMs - sent);

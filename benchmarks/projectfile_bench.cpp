@@ -129,7 +129,7 @@ LoopSave saveOnRunningLoop(ProjectManger* project, const std::function<void()>& 
         start();
     });
     if (!benchmark::waitUntil([&]() { return written; }, 30000))
-        std::fprintf(stderr, "the save did not end\n");
+        benchmark::couldNotMeasure("the save did not end");
     // Until the job's thread has gone and freed what it held.
     benchmark::waitUntil([&]() { return clock.nsecsElapsed() - started > result.totalMs * 1e6 + 200e6; }, 1000);
     QObject::disconnect(reported);
@@ -168,12 +168,14 @@ long peakRssKb()
 
 void openHeavyProjects(const QString& folder)
 {
-    const heavyprojects::Files files = heavyprojects::write(folder);
+    const heavyprojects::Files files = heavyprojects::write(folder, benchmark::shortRun());
     const QString& manyGroups = files.manyGroups;
     const QString& longName = files.longName;
     const heavyprojects::ChildRun idle = heavyprojects::inChild([]() { return true; });
     std::printf("heavy files, each opened in a process of its own (a process doing nothing: %.1f MB):\n",
                 idle.peakKb / 1024.0);
+    if (manyGroups.isEmpty() || longName.isEmpty())
+        benchmark::couldNotMeasure("the heavy files were not written");
     for (const auto& [what, file] : {std::pair<const char*, QString>{"20,000 empty groups", manyGroups},
                                      std::pair<const char*, QString>{"a scene name of 50 MB", longName}}) {
         const double mb = QFileInfo(file).size() / 1048576.0;
@@ -183,6 +185,8 @@ void openHeavyProjects(const QString& folder)
                     " time ratio %.2f\n",
                     what, mb, model.ms, model.peakKb / 1024.0, model.ok ? "" : " (FAILED)", bare.ms,
                     bare.peakKb / 1024.0, model.ms / bare.ms);
+        if (!model.ok || !bare.ok)
+            benchmark::couldNotMeasure(QStringLiteral("%1 did not open").arg(what));
     }
     std::fflush(stdout);
 }
@@ -220,16 +224,18 @@ void readManyGroups(const QString& folder)
 {
     ProjectManger* project = ProjectManger::instance();
     const QString file = folder + "/groups.zlv";
-    std::printf("reading parsed documents of many groups into the model (best CPU time of 3):\n");
+    std::printf("reading parsed documents of many groups into the model (best CPU time of %d):\n",
+                benchmark::shortRun() ? 1 : 3);
     for (const bool withHotspot : {false, true}) {
         double cpu[2] = {0, 0};
-        const int counts[2] = {2000, 16000};
+        const int counts[2] = {benchmark::shortRun() ? 200 : 2000, benchmark::shortRun() ? 1600 : 16000};
         for (int k = 0; k < 2; ++k) {
             const Json::Value root = manyGroupsDocument(counts[k], withHotspot);
-            bestOf(3, [&]() {
+            bestOf(benchmark::shortRun() ? 1 : 3, [&]() {
                 ProjectFileReader::install(project, root, file);
                 if (project->m_groups.size() != counts[k] + 1)
-                    std::fprintf(stderr, "read %d groups instead of %d\n", int(project->m_groups.size()) - 1, counts[k]);
+                    benchmark::couldNotMeasure(QStringLiteral("read %1 groups instead of %2")
+                                                   .arg(int(project->m_groups.size()) - 1).arg(counts[k]));
                 discardProject(project);
             }, &cpu[k]);
         }
@@ -245,20 +251,22 @@ int main(int argc, char** argv)
 {
     qInstallMessageHandler(benchmark::dropDebugMessages);
     QCoreApplication app(argc, argv);
-    const int runs = 3;
+    // A short run: a project of 40 scenes, each figure taken once.
+    const bool small = benchmark::shortRun();
+    const int runs = small ? 1 : 3;
 
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
     openHeavyProjects(dir.path() + "/heavy");
     if (argc > 1 && std::strcmp(argv[1], "heavy") == 0)
-        return 0;
+        return benchmark::exitCode();
     readManyGroups(dir.path());
     QDir().mkpath(dir.path() + "/Sound");
     ProjectManger* project = ProjectManger::instance();
     projectfixture::Shape shape;
-    shape.groups = 20;
-    shape.scenesPerGroup = 100;
+    shape.groups = small ? 2 : 20;
+    shape.scenesPerGroup = small ? 20 : 100;
     shape.hotspotsPerScene = 10;
     shape.guidePoints = 100;
     QElapsedTimer buildTimer;
@@ -328,7 +336,7 @@ int main(int argc, char** argv)
 
     // The save on a running event loop: the whole document at once, then the
     // text in slices (ProjectManger::save); and the save that writes on this thread.
-    const int loopRuns = 7;
+    const int loopRuns = small ? 1 : 7;
     bool slicedSameBytes = false;
     std::vector<double> idlePause, snapshotPause, snapshotTotal, snapshotLeftover, slicedPause, slicedTotal,
         slicedLeftover, directMs;
@@ -425,7 +433,7 @@ int main(int argc, char** argv)
         ProjectFileReader::install(project, root, file);
     }, &checkedOpenCpu);
     if (project->getSceneCount() != scenes)
-        std::fprintf(stderr, "load gave %d scenes instead of %d\n", project->getSceneCount(), scenes);
+        benchmark::couldNotMeasure(QStringLiteral("load gave %1 scenes instead of %2").arg(project->getSceneCount()).arg(scenes));
     // The open as the window runs it: read and parsed on the job's thread,
     // installed and its text recorded as read on the event loop.
     std::vector<double> openPause, openTotal;
@@ -436,8 +444,8 @@ int main(int argc, char** argv)
         openPause.push_back(open.longestPauseMs);
         openTotal.push_back(open.totalMs);
         if (project->getSceneCount() != scenes || project->isModified())
-            std::fprintf(stderr, "the open gave %d scenes%s\n", project->getSceneCount(),
-                         project->isModified() ? ", seen as modified" : "");
+            benchmark::couldNotMeasure(QStringLiteral("the open gave %1 scenes%2").arg(project->getSceneCount())
+                                           .arg(project->isModified() ? ", seen as modified" : ""));
     }
 
     std::printf("project: %d scenes, %d groups, %d guide points (fixture built in %.1f ms)\n", scenes,
@@ -489,5 +497,9 @@ int main(int argc, char** argv)
     std::printf("peak memory (ru_maxrss): %.1f MB (after the fixture %.1f, the model's save %.1f,\n"
                 "  its breakdown %.1f, bare JsonCpp %.1f)\n",
                 peakRssKb() / 1024.0, afterFixtureKb / 1024.0, afterModelSaveKb / 1024.0, afterSaveKb / 1024.0, afterBareKb / 1024.0);
-    return 0;
+    if (!sameBytes || !slicedSameBytes)
+        benchmark::couldNotMeasure("the save's roads gave different texts");
+    if (scenes != shape.groups * shape.scenesPerGroup)
+        benchmark::couldNotMeasure(QStringLiteral("the project has %1 scenes").arg(scenes));
+    return benchmark::exitCode();
 }

@@ -44,8 +44,16 @@
 
 namespace {
 
-const int Runs = 3;
-const int DistinctPictures = 8;
+// A short run publishes two scenes once.
+int runs()
+{
+    return benchmark::shortRun() ? 1 : 3;
+}
+
+int distinctPictures()
+{
+    return benchmark::shortRun() ? 2 : 8;
+}
 
 QStringList jpegsIn(const QString& folder)
 {
@@ -77,6 +85,11 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
             + QString::number(scene->getSceneId());
         if (!linkFile(jpeg, folder + QStringLiteral("/pano.jpg")))
             return 1;
+        // The small pictures an import makes beside the panorama, which the tour shows too.
+        const QImage small = benchmark::photoLikePicture(232, 116, quint32(scene->getSceneId()));
+        if (!small.save(folder + QStringLiteral("/preview.jpg"), "JPG")
+            || !small.save(folder + QStringLiteral("/thumbnail.jpg"), "JPG"))
+            return 1;
     }
     // The tour holds what its configuration names, as the program's publish
     // lists it: the configuration is written first.
@@ -89,7 +102,9 @@ int runOurs(const QString& jpegFolder, const QString& workFolder, const QString&
         std::fprintf(stderr, "the configuration was not written: %s\n", qPrintable(writer.errorString()));
         return 1;
     }
-    tourfixture::publishFiles() = writer.publishFiles();
+    // The hotspot and radar pictures come from the built program's folder.
+    if (!tourfixture::useAppIcons(writer.publishFiles(), QStringLiteral(ZLV_APP_DIR)))
+        return 1;
     if (!publishOnce(workFolder, playerFolder))
         return 2;
     if (!republishTimes.isEmpty()) {
@@ -141,7 +156,7 @@ int generatePictures(const QString& folder)
     if (!QDir().mkpath(folder))
         return 1;
     QList<int> seeds;
-    for (int i = 0; i < DistinctPictures; ++i)
+    for (int i = 0; i < distinctPictures(); ++i)
         seeds << 42 + i;
     const std::function<bool(int)> writePicture = [&folder](int seed) {
         const QString path = folder + QStringLiteral("/picture%1.jpg").arg(seed);
@@ -180,7 +195,7 @@ int republish(const QString& program, const QStringList& pictures, int count, co
         return 1;
     const QString times = scratch + QStringLiteral("/republish-times");
     std::vector<double> theirs;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runs(); ++run) {
         const QString work = scratch + QStringLiteral("/work");
         QDir(work).removeRecursively();
         if (!benchmark::runChild({program, QStringLiteral("--ours-twice"), tour, work, playerFolder, times}).ok)
@@ -234,7 +249,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < args.size(); ++i)
         counts << args.at(i).toInt();
     if (counts.isEmpty())
-        counts = {12, 48};
+        counts = benchmark::shortRun() ? QList<int>{2} : QList<int>{12, 48};
     const QString playerFolder = QStringLiteral(ZLV_APP_DIR "/player");
     if (!QFileInfo(playerFolder + QStringLiteral("/index.html")).isFile()) {
         std::fprintf(stderr, "build the player first: %s\n", qPrintable(playerFolder));
@@ -259,7 +274,7 @@ int main(int argc, char** argv)
             return 1;
         std::vector<double> ours, vips;
         long peakKiB = 0;
-        for (int run = 0; run < Runs; ++run) {
+        for (int run = 0; run < runs(); ++run) {
             const QString work = dir.filePath(QStringLiteral("work"));
             QDir(work).removeRecursively();
             const benchmark::ChildRun our = benchmark::runChild(
@@ -268,7 +283,7 @@ int main(int argc, char** argv)
                 return 1;
             ours.push_back(our.seconds);
             peakKiB = std::max(peakKiB, our.peakKiB);
-            if (run < Runs - 1 || count != counts.last())
+            if (run < runs() - 1 || count != counts.last())
                 QDir(work).removeRecursively(); // the last tour is kept for the archive below
 
             const QString out = dir.filePath(QStringLiteral("vips"));
@@ -293,12 +308,16 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         QDir(tour).removeRecursively();
     }
-    std::printf("(medians of %d paired runs; photo-like 8192x4096 JPEGs, quality 90)\n", Runs);
+    std::printf("(medians of %d paired runs; photo-like 8192x4096 JPEGs, quality 90)\n", runs());
 
     const QString published = dir.filePath(QStringLiteral("work/publish/tour"));
     const QString zip = QStandardPaths::findExecutable(QStringLiteral("zip"));
+    if (zip.isEmpty() && benchmark::shortRun()) {
+        std::fprintf(stderr, "zip is not installed: the archive has no reference\n");
+        return 1;
+    }
     std::vector<double> ours, theirs;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runs(); ++run) {
         const QString archive = dir.filePath(QStringLiteral("tour.zip"));
         QFile::remove(archive);
         const benchmark::ChildRun our =

@@ -52,8 +52,8 @@ int main(int argc, char** argv)
     const QString folder = dir.path() + "/tour";
     ProjectManger* project = ProjectManger::instance();
     projectfixture::Shape shape;
-    shape.groups = 20;
-    shape.scenesPerGroup = 100;
+    shape.groups = benchmark::shortRun() ? 2 : 20;
+    shape.scenesPerGroup = benchmark::shortRun() ? 20 : 100;
     shape.hotspotsPerScene = 10;
     projectfixture::populate(project, folder, shape);
     QDir().mkpath(folder + "/Sound");
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     const double firstMs = first.nsecsElapsed() / 1e6;
     SiblingProjectFiles::setOpenProjectFile(own);
     const bool kept = ProjectContentDoor(folder).check(listed) == ProjectContentDoor::StillUsed;
-    const int checks = 1000;
+    const int checks = benchmark::shortRun() ? 10 : 1000;
     const double warmMs = bestOf(3, [&]() {
         for (int i = 0; i < checks; ++i)
             ProjectContentDoor(folder).check(i % 2 ? listed : unlisted);

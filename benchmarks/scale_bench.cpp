@@ -14,7 +14,8 @@
 //   bench_scale 300 1200        these sizes
 //   bench_scale --only "sort by name" 8000    one operation (for a profiler)
 //   bench_scale --short         one small size, once: proves the benchmark
-//                               still measures (CTest runs this)
+//                               still measures (CTest runs this, with
+//                               ZLV_BENCH_SHORT=1)
 // Exits non-zero when an operation fails or gives a wrong result. Needs no
 // display (offscreen platform).
 
@@ -477,7 +478,7 @@ int main(int argc, char** argv)
         args.removeAt(only + 1);
         args.removeAt(only);
     }
-    if (args.contains(QStringLiteral("--short"))) {
+    if (args.contains(QStringLiteral("--short")) || qEnvironmentVariableIntValue("ZLV_BENCH_SHORT") == 1) {
         sizes = {60};
     } else {
         for (const QString& arg : args)

@@ -35,7 +35,9 @@ function option(name, fallback) {
 
 const root = resolve(option('--root', join(process.env.ZLV_APP_DIR || '', 'player')));
 const reference = option('--reference', null);
-const runs = Number(option('--runs', '5'));
+// A short run (ZLV_BENCH_SHORT=1) changes once to a level of 2048 x 1024.
+const shortRun = process.env.ZLV_BENCH_SHORT === '1';
+const runs = shortRun ? 1 : Number(option('--runs', '5'));
 const mbps = option('--mbps', null);
 const chromiumPath = findChromium();
 if (!chromiumPath) {
@@ -45,8 +47,8 @@ if (!chromiumPath) {
 
 const START = 1001;
 const LARGE = 1002;
-const LEVEL_WIDTH = 8192;
-const PREVIEW_WIDTH = 4096;
+const LEVEL_WIDTH = shortRun ? 2048 : 8192;
+const PREVIEW_WIDTH = shortRun ? 1024 : 4096;
 const TILE = { width: 1024, height: 512 };
 
 function writeFile(folder, path, data) {
@@ -58,7 +60,7 @@ function writeFile(folder, path, data) {
 // of shaded blocks, foliage, grain) and returns { tiles: { "<row>_<col>.jpg":
 // bytes }, preview: bytes } as JPEG.
 async function photoLikePictures(page, width, height, previewWidth) {
-    const result = await page.evaluate(async ({ width, height, previewWidth, tile }) => {
+    const result = await page.evaluate(async ({ width, height, previewWidth, tile, foliage }) => {
         let seed = 7;
         const random = () => {
             seed = (seed * 16807) % 2147483647;
@@ -90,7 +92,7 @@ async function photoLikePictures(page, width, height, previewWidth) {
                 c.fillRect(x + random() * w, height / 2 - random() * h, w / 12, h / 40);
             }
         }
-        for (let i = 0; i < 40000; ++i) {
+        for (let i = 0; i < foliage; ++i) {
             c.fillStyle = `hsla(${80 + random() * 60},${30 + random() * 40}%,${15 + random() * 35}%,0.8)`;
             c.beginPath();
             c.ellipse(random() * width, height / 2 + random() * height / 2, 3 + random() * 40, 2 + random() * 20,
@@ -130,7 +132,7 @@ async function photoLikePictures(page, width, height, previewWidth) {
         }
         const preview = await jpeg(canvas, 0, 0, width, height, previewWidth, previewWidth / 2);
         return { tiles, preview };
-    }, { width, height, previewWidth, tile: TILE });
+    }, { width, height, previewWidth, tile: TILE, foliage: shortRun ? 2000 : 40000 });
     const bytes = (text) => Buffer.from(text, 'base64');
     return {
         tiles: Object.fromEntries(Object.entries(result.tiles).map(([name, text]) => [name, bytes(text)])),
@@ -234,7 +236,7 @@ try {
         pages.push(['reference', pageFolder(base, 'reference', resolve(reference), tourFolder, true)]);
     }
     server = await serveFolder(base);
-    console.log(`scene change to a 16384 x 8192 panorama: level 1 ${sizes.tiles} tiles, `
+    console.log(`scene change to a ${LEVEL_WIDTH * 2} x ${LEVEL_WIDTH} panorama: level 1 ${sizes.tiles} tiles, `
         + `${(sizes.level / 1e6).toFixed(1)} MB; preview ${(sizes.preview / 1e6).toFixed(2)} MB; ${runs} runs each`);
     for (const megabits of [null, ...(mbps ? [Number(mbps)] : [])]) {
         const link = megabits ? `${megabits} Mbit/s` : 'local http';

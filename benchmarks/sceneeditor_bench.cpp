@@ -13,6 +13,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/bench_sceneeditor [rounds]
 
 #include "benchmarkhelpers.h"
+#include "sceneeditoropener.h"
 #include "cefmanager.h"
 #include "cefwebview.h"
 #include "hotspotcreator.h"
@@ -92,9 +93,11 @@ bool showsWithMarkers(QWebEngineView* view, int sceneId)
     return evaluate(view, script).toString() == QStringLiteral("shown:%1:%2").arg(sceneId).arg(kHotspots);
 }
 
+// A short run makes 1024 x 512 previews and takes one round.
 void writeNoisePreview(const QString& path, quint32 seed)
 {
-    QImage picture(4096, 2048, QImage::Format_RGB32);
+    QImage picture = benchmark::shortRun() ? QImage(1024, 512, QImage::Format_RGB32)
+                                           : QImage(4096, 2048, QImage::Format_RGB32);
     QRandomGenerator random(seed);
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -104,7 +107,8 @@ void writeNoisePreview(const QString& path, quint32 seed)
             line[x] = qRgb(base + n, base / 2 + n, 200 - base / 2 + n);
         }
     }
-    picture.save(path, "JPG", 90);
+    if (!picture.save(path, "JPG", 90))
+        benchmark::couldNotMeasure(QStringLiteral("the preview %1 was not written").arg(path));
 }
 
 SceneManage* makeScene(const QString& name, int order, quint32 seed)
@@ -135,15 +139,18 @@ int main(int argc, char** argv)
     manager.initCef(argc, argv);
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 3;
+    const int rounds = benchmark::shortRun() ? 1 : argc > 1 ? qMax(1, atoi(argv[1])) : 3;
 
     scenelistfixture::openProject(home.home() + QStringLiteral("/tour"));
     SceneManage* first = makeScene(QStringLiteral("First"), 1, 1);
     SceneManage* second = makeScene(QStringLiteral("Second"), 2, 2);
-    out << "scenes: 2 with " << kHotspots << " hotspots, previews 4096 x 2048 (16384 x 8192 panoramas)\n";
+    out << "scenes: 2 with " << kHotspots << " hotspots, previews "
+        << (benchmark::shortRun() ? "1024 x 512" : "4096 x 2048") << " (16384 x 8192 panoramas)\n";
     out.flush();
 
     SceneListWidget* list = scenelistfixture::makeList(LT_Manage);
+    // As the main window has it: a double-click on a tile opens the editor.
+    SceneEditorOpener::serve(list);
     ListItemScene* tile = list->addSceneItem(first, -1);
     list->addSceneItem(second, -1);
     list->show();
@@ -172,6 +179,10 @@ int main(int argc, char** argv)
         out << "  window made " << made << " ms, page loaded " << loadEnd << " ms, longest pause " << pause << " ms\n";
 
         ListItemScene* secondTile = editor->sceneStrip()->findSceneItem(second);
+        if (!secondTile) {
+            out << "the editor's strip has no second scene\n";
+            return 1;
+        }
         pauses.start();
         clock.restart();
         QTest::mouseClick(secondTile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
@@ -219,5 +230,5 @@ int main(int argc, char** argv)
     out << "longest GUI-thread pause: open " << openPause << " ms, switch " << switchPause << " ms, bare page "
         << barePause << " ms\n";
     delete list;
-    return 0;
+    return benchmark::exitCode();
 }

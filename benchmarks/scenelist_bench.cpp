@@ -52,6 +52,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 
 namespace {
@@ -287,6 +288,10 @@ int runOne(int sceneCount, int sortRepeats)
     const double shownCpuMs = threadCpuMs() - cpuAtLoadEnd;
     probe.stop();
 
+    if (!allPlaced(list) || !allShown(pictures)) {
+        std::fprintf(stderr, "the scenes page did not show every tile and thumbnail\n");
+        return 1;
+    }
     const Took byName = relayout(list, [list]() { list->commands().sortByName(true); });
     const Took byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
 
@@ -316,7 +321,9 @@ int main(int argc, char** argv)
     if (at >= 0 && at + 1 < args.size())
         return runOne(args.at(at + 1).toInt(), sortRepeats);
 
-    for (int count : {500, 2000, 8000}) {
+    const std::vector<int> counts = qEnvironmentVariableIntValue("ZLV_BENCH_SHORT") == 1 ? std::vector<int>{60}
+                                                                                     : std::vector<int>{500, 2000, 8000};
+    for (int count : counts) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(app.applicationFilePath(), {QStringLiteral("--scenes"), QString::number(count),

@@ -41,7 +41,21 @@ namespace {
 using programrun::Run;
 using programrun::runProgram;
 
-const int kScenes = 500;
+// A short run starts each case once, with a project of 50 scenes.
+int sceneCount()
+{
+    return benchmark::shortRun() ? 50 : 500;
+}
+
+void failWhenNeverShown(const char* what, const std::vector<Run>& runs)
+{
+    for (const Run& run : runs) {
+        if (std::any_of(run.markMs.begin(), run.markMs.end(), [](double ms) { return ms < 0; })) {
+            benchmark::couldNotMeasure(QStringLiteral("the program never reported %1").arg(what));
+            return;
+        }
+    }
+}
 
 void printCase(const char* title, const std::vector<Run>& runs, const std::vector<const char*>& markNames,
                double goalMs)
@@ -81,7 +95,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(benchmark::dropDebugMessages);
     const benchmark::OwnUserFolders ownHome;
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(2, std::atoi(argv[1])) : 5;
+    const int runs = benchmark::shortRun() ? 1 : argc > 1 ? std::max(2, std::atoi(argv[1])) : 5;
     const QString appDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(ZLV_APP_DIR);
     const QString program = appDir + QStringLiteral("/Zelvano");
     if (!QFileInfo(program).isExecutable()) {
@@ -94,7 +108,7 @@ int main(int argc, char** argv)
     fixtureClock.start();
     projectfixture::Shape shape;
     shape.groups = 5;
-    shape.scenesPerGroup = kScenes / shape.groups;
+    shape.scenesPerGroup = sceneCount() / shape.groups;
     shape.hotspotsPerScene = 4;
     shape.guidePoints = 10;
     const QString projectFile = projectfixture::writeProject(projectRoot.path() + QStringLiteral("/bench tour"), shape);
@@ -121,6 +135,11 @@ int main(int argc, char** argv)
         projectRuns.push_back(runProgram(program, {projectFile}, {"shown ZLVMainWidget", "loaded project"}, projectHome));
 
     printCase("start dialog, no project:", dialogRuns, {"start dialog shown"}, 1000);
-    printCase("main window, 500 scenes:", projectRuns, {"main window shown", "project loaded"}, 2000);
-    return 0;
+    printCase(qPrintable(QStringLiteral("main window, %1 scenes:").arg(sceneCount())), projectRuns,
+              {"main window shown", "project loaded"}, 2000);
+    failWhenNeverShown("its start dialog", dialogRuns);
+    failWhenNeverShown("its main window and project loaded", projectRuns);
+    if (ProjectManger::instance()->getSceneCount() != sceneCount())
+        benchmark::couldNotMeasure("the project was written without all its scenes");
+    return benchmark::exitCode();
 }

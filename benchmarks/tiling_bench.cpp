@@ -29,7 +29,11 @@
 
 namespace {
 
-const int Runs = 5;
+// A short run cuts one 4096x2048 panorama once.
+int runs()
+{
+    return benchmark::shortRun() ? 1 : 5;
+}
 
 // The worker's own road: read and slice one scene's panorama.
 int runOurs(const QString& jpeg, const QString& sceneFolder)
@@ -111,7 +115,12 @@ int main(int argc, char** argv)
 
     out << "panorama     ours s  vips s  djpeg s  decode s  ours/vips  ours/djpeg  ours/decode  ours peak MiB  "
            "vips peak MiB  decoded MiB\n";
-    for (const int width : {8192, 16384}) {
+    const std::vector<int> widths = benchmark::shortRun() ? std::vector<int>{4096} : std::vector<int>{8192, 16384};
+    if (!haveVips)
+        benchmark::couldNotMeasure("vips is not installed: the tiling has no reference");
+    if (!haveDjpeg)
+        benchmark::couldNotMeasure("djpeg is not installed: the decode has no reference");
+    for (const int width : widths) {
         const QString jpeg = dir.filePath(QStringLiteral("pano_%1.jpg").arg(width));
         // A child makes the picture: a parent grown by it would lend its size to the children's peaks.
         if (!benchmark::runChild({app.applicationFilePath(), QStringLiteral("--generate"), jpeg,
@@ -124,7 +133,7 @@ int main(int argc, char** argv)
         Road ours, vips, djpeg, decode;
         vips.ok = haveVips;
         djpeg.ok = haveDjpeg;
-        for (int i = 0; i < Runs; ++i) {
+        for (int i = 0; i < runs(); ++i) {
             const QString scene = dir.filePath(QStringLiteral("ours"));
             QDir().mkpath(scene);
             ours.add(benchmark::runChild({app.applicationFilePath(), QStringLiteral("--ours"), jpeg, scene}));
@@ -154,8 +163,11 @@ int main(int argc, char** argv)
             << ' ' << QString::number(decodedMiB, 'f', 0).rightJustified(12) << '\n';
         out.flush();
         QFile::remove(jpeg);
+        if (!ours.ok || !decode.ok || (haveVips && !vips.ok) || (haveDjpeg && !djpeg.ok))
+            benchmark::couldNotMeasure(QStringLiteral("a road failed on the %1-pixel panorama").arg(width));
     }
-    out << "(medians of " << Runs << " alternating runs; photo-like JPEGs of quality 90; peak = largest resident set "
+    out << "(medians of " << runs() << " alternating runs; photo-like JPEGs of quality 90; peak = largest resident set "
            "of the child process)\n";
-    return 0;
+    out.flush();
+    return benchmark::exitCode();
 }

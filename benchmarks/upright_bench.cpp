@@ -30,7 +30,16 @@
 
 namespace {
 
-const int Runs = 3;
+// A short run (which the children inherit) turns a 4096x2048 panorama once.
+int runs()
+{
+    return benchmark::shortRun() ? 1 : 3;
+}
+
+QSize panoramaSize()
+{
+    return benchmark::shortRun() ? QSize(4096, 2048) : QSize(16384, 8192);
+}
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -61,7 +70,11 @@ int turn(const QString& source, const QString& target)
         std::fprintf(stderr, "turn failed: %s\n", qPrintable(error));
         return 1;
     }
-    return written == QSize(16384, 8192) ? 0 : 1;
+    if (written != panoramaSize()) {
+        std::fprintf(stderr, "the turn wrote %dx%d\n", written.width(), written.height());
+        return 1;
+    }
+    return 0;
 }
 
 int import(const QString& panorama, const QString& projectDir)
@@ -74,7 +87,7 @@ int import(const QString& panorama, const QString& projectDir)
     PanoramaImporter importer;
     int imported = 0;
     QObject::connect(&importer, &PanoramaImporter::sigLoadSceneEnd, [&imported](SCENE_DATA* data, QImage) {
-        imported += data->width == 16384 && data->height == 8192;
+        imported += QSize(data->width, data->height) == panoramaSize();
         delete data;
     });
     importer.importAll({panorama});
@@ -84,7 +97,7 @@ int import(const QString& panorama, const QString& projectDir)
 benchmark::ChildRun best(const QStringList& arguments, const std::function<void()>& before = {})
 {
     benchmark::ChildRun result;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runs(); ++run) {
         if (before)
             before();
         const benchmark::ChildRun r =
@@ -106,8 +119,10 @@ int runParent()
         return 1;
     const QString sideways = dir.path() + "/sideways.jpg";
     const QString upright = dir.path() + "/upright.jpg";
-    if (!benchmark::runChild({QCoreApplication::applicationFilePath(), "--generate", sideways, "8192", "16384", "6"}).ok
-        || !benchmark::runChild({QCoreApplication::applicationFilePath(), "--generate", upright, "16384", "8192", "1"})
+    const QString wide = QString::number(panoramaSize().width());
+    const QString high = QString::number(panoramaSize().height());
+    if (!benchmark::runChild({QCoreApplication::applicationFilePath(), "--generate", sideways, high, wide, "6"}).ok
+        || !benchmark::runChild({QCoreApplication::applicationFilePath(), "--generate", upright, wide, high, "1"})
                 .ok) {
         std::fprintf(stderr, "cannot generate the panoramas\n");
         return 1;
@@ -128,8 +143,8 @@ int runParent()
         {"import", best({"--import", sideways, dir.path() + "/project"}, clearProject)},
         {"import1", best({"--import", upright, dir.path() + "/project"}, clearProject)},
     };
-    std::printf("16384x8192 panorama: stored on its side %.1f MiB, stored upright %.1f MiB\n",
-                QFileInfo(sideways).size() / 1048576.0, QFileInfo(upright).size() / 1048576.0);
+    std::printf("%dx%d panorama: stored on its side %.1f MiB, stored upright %.1f MiB\n", panoramaSize().width(),
+                panoramaSize().height(), QFileInfo(sideways).size() / 1048576.0, QFileInfo(upright).size() / 1048576.0);
     std::printf("%-8s %9s %9s\n", "road", "ms", "peak MiB");
     int failures = 0;
     for (const Row& row : rows) {
@@ -141,7 +156,7 @@ int runParent()
         std::printf("%-8s %9.1f %9.1f\n", row.name, row.run.seconds * 1000.0, row.run.peakKiB / 1024.0);
     }
     std::printf("times: best of %d runs, process start-up included (see idle); memory: peak resident size.\n",
-                Runs);
+                runs());
     return failures == 0 ? 0 : 1;
 }
 

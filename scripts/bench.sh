@@ -10,6 +10,8 @@ scripts/setup.sh
 scripts/build.sh
 BUILD_DIR="${ZLV_BUILD_DIR:-build}"
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+# The full runs: the short mode is CTest's.
+unset ZLV_BENCH_SHORT
 if [ "$#" -gt 0 ]; then
     benches=()
     for name in "$@"; do benches+=("$BUILD_DIR/benchmarks/bench_${name#bench_}"); done
