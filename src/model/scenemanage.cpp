@@ -280,6 +280,22 @@ Json::Value SceneManage::tileJson() const
     out["sceneHeight"] = capped ? TileGeometry::kLevelHeight : height;
     out["fileBlockWidth"] = TileGeometry::kTileWidth;
     out["fileBlockHeight"] = TileGeometry::kTileHeight;
+    // A panorama cut into more than one level names each of them, level one
+    // first, so that the tour holds them all and the player can load the
+    // upper ones as the visitor zooms in; the fields above stay level one's.
+    const int levelCount = TileGeometry::levelCount(width);
+    if (levelCount > 1) {
+        Json::Value levels(Json::arrayValue);
+        for (int level = 1; level <= levelCount; ++level) {
+            const bool top = level == levelCount;
+            Json::Value entry(Json::objectValue);
+            entry["fileBlockDir"] = ZLVJson::fromQString(QStringLiteral("./Scene/%1/%2/").arg(id).arg(level));
+            entry["sceneWidth"] = top ? width : TileGeometry::scaledLevelWidth(level);
+            entry["sceneHeight"] = top ? height : TileGeometry::scaledLevelWidth(level) / 2;
+            levels.append(entry);
+        }
+        out["levels"] = levels;
+    }
     return out;
 }
 

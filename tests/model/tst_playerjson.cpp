@@ -34,6 +34,8 @@ private slots:
 
     void tileModel_data();
     void tileModel();
+    void tileModelNamesEveryLevel_data();
+    void tileModelNamesEveryLevel();
     void modesDifferInPathsTilesAndLittlePlanet();
     void sistersAndHotspotsAppearOnlyWhenPresent();
     void initNotRotateFollowsProjectGroupAndScene_data();
@@ -77,6 +79,44 @@ void TestPlayerJson::tileModel()
     QCOMPARE(tiles["sceneHeight"].asInt(), tileHeight);
     QCOMPARE(tiles["fileBlockWidth"].asInt(), 1024);
     QCOMPARE(tiles["fileBlockHeight"].asInt(), 512);
+}
+
+void TestPlayerJson::tileModelNamesEveryLevel_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QStringList>("levels");
+
+    // One level needs no list: level one's fields say it all.
+    QTest::newRow("one level") << 8192 << 4096 << QStringList();
+    QTest::newRow("two levels") << 12000 << 6000
+                                << QStringList{"./Scene/1001/1/ 8192x4096", "./Scene/1001/2/ 12000x6000"};
+    QTest::newRow("two, at their widest") << 16384 << 8192
+                                          << QStringList{"./Scene/1001/1/ 8192x4096", "./Scene/1001/2/ 16384x8192"};
+    QTest::newRow("three levels, not 2:1") << 16448 << 1024
+                                           << QStringList{"./Scene/1001/1/ 8192x4096", "./Scene/1001/2/ 16384x8192",
+                                                          "./Scene/1001/3/ 16448x1024"};
+    QTest::newRow("too wide to cut") << 32769 << 16384 << QStringList();
+}
+
+void TestPlayerJson::tileModelNamesEveryLevel()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QStringList, levels);
+
+    SceneManage* scene = makeScene("s");
+    scene->editData()->id = 1001;
+    scene->editData()->width = width;
+    scene->editData()->height = height;
+    const Json::Value tiles = scene->tileJson();
+    QStringList named;
+    for (const Json::Value& level : tiles["levels"])
+        named << QStringLiteral("%1 %2x%3").arg(str(level["fileBlockDir"])).arg(level["sceneWidth"].asInt()).arg(level["sceneHeight"].asInt());
+    QCOMPARE(named, levels);
+    QCOMPARE(tiles.isMember("levels"), !levels.isEmpty());
+    // Level one's own fields stay as players before the levels read them.
+    QCOMPARE(str(tiles["fileBlockDir"]), QStringLiteral("./Scene/1001/1/"));
 }
 
 void TestPlayerJson::modesDifferInPathsTilesAndLittlePlanet()
