@@ -25,6 +25,9 @@ let previewFolders = null;
 // The preview names the user's own hotspot icons in a HotPoint folder the
 // page cannot know: only a picture straight inside a folder of that name.
 const USER_HOTSPOT_ICON = /\/HotPoint\/[^/]+\.(png|gif|jpe?g)$/i;
+// Likewise the button set the user imported, which lies in the user's data
+// folder: only a picture straight inside a set's folder.
+const USER_BUTTON_PICTURE = /\/Custom\/btn\/btn0\d+\/[^/]+\.(png|gif|jpe?g|bmp)$/i;
 
 function diskFolder(folderUrl) {
     const folder = new URL(folderUrl);
@@ -67,7 +70,7 @@ function fileInsidePreview(address) {
     const { project, app } = previewFolders;
     const inside = (folder) => folder !== null && url.href.startsWith(folder);
     if (inside(project) || inside(app && `${app}HotPoint/`) || inside(app && `${app}Custom/btn/`)
-        || (url.host === '' && USER_HOTSPOT_ICON.test(url.pathname))) {
+        || (url.host === '' && (USER_HOTSPOT_ICON.test(url.pathname) || USER_BUTTON_PICTURE.test(url.pathname)))) {
         return url.href;
     }
     return null;
