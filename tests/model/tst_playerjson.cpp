@@ -37,6 +37,7 @@ private slots:
     void tileModelNamesEveryLevel_data();
     void tileModelNamesEveryLevel();
     void modesDifferInPathsTilesAndLittlePlanet();
+    void previewShowsTheTilesOfAPublishedScene();
     void sistersAndHotspotsAppearOnlyWhenPresent();
     void initNotRotateFollowsProjectGroupAndScene_data();
     void initNotRotateFollowsProjectGroupAndScene();
@@ -154,6 +155,33 @@ void TestPlayerJson::modesDifferInPathsTilesAndLittlePlanet()
     QVERIFY(preview["initPan"].isDouble());
     QCOMPARE(preview["initFov"].asDouble(), 120.0);
     QCOMPARE(preview["group"].asInt(), 101);
+}
+
+void TestPlayerJson::previewShowsTheTilesOfAPublishedScene()
+{
+    // A publish cut the tiles into the scene folder and removed the
+    // panorama: the tiles are the finest the preview can show.
+    QTemporaryDir dir;
+    resetProject(dir.path());
+    SceneManage* scene = makeScene("s");
+    scene->editData()->width = 20000;
+    scene->editData()->height = 10000;
+    const QString folder = dir.path() + QStringLiteral("/Scene/%1").arg(scene->getSceneId());
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/1")));
+    QFile panorama(folder + QLatin1Char('/') + scene->getData()->imageName);
+    QVERIFY(panorama.open(QIODevice::WriteOnly));
+    panorama.close();
+    // While the panorama is there, its tiles may be of a picture it replaced.
+    QVERIFY(!scene->playerJson(SceneManage::PreviewMode).isMember("sceneBlockModel"));
+
+    QVERIFY(panorama.remove());
+    const Json::Value tiles = scene->playerJson(SceneManage::PreviewMode)["sceneBlockModel"];
+    QCOMPARE(QUrl(str(tiles["fileBlockDir"])).toLocalFile(), folder + QStringLiteral("/1/"));
+    QCOMPARE(tiles["levels"].size(), 3u);
+    QCOMPARE(QUrl(str(tiles["levels"][2]["fileBlockDir"])).toLocalFile(), folder + QStringLiteral("/3/"));
+    QCOMPARE(tiles["levels"][2]["sceneWidth"].asInt(), 20000);
+    // The editor's pages keep to the scene's picture.
+    QVERIFY(!scene->playerJson(SceneManage::EditMode).isMember("sceneBlockModel"));
 }
 
 void TestPlayerJson::sistersAndHotspotsAppearOnlyWhenPresent()
