@@ -185,15 +185,6 @@ Json::Value TourSkinFragments::iconsJson(PublishFiles* publish) const
                           tr("Menu Button"));
     out["more"] = picture(held(QStringLiteral("more.png")), QString(), tr("More"));
     const QString tool = QLatin1String(kToolFolder);
-    Json::Value out(Json::objectValue);
-    for (const ButtonPicture& row : kButtonPictures) {
-        const QString name = QLatin1String(row.picture);
-        out[row.key] = picture(style + name + QStringLiteral(".png"), style + name + QStringLiteral("_Selected.png"),
-                               tr(row.title));
-    }
-    out["menu"] = picture(style + QStringLiteral("menu_normal.png"), style + QStringLiteral("menu_open.png"),
-                          tr("Menu Button"));
-    out["more"] = picture(style + QStringLiteral("more.png"), QString(), tr("More"));
     out["leftImg"] = picture(tool + QStringLiteral("t_left_normal.png"), tool + QStringLiteral("t_left_hover.png"),
                              tr("thumbnail left shift"));
     out["rightImg"] = picture(tool + QStringLiteral("t_right_normal.png"), tool + QStringLiteral("t_right_hover.png"),
