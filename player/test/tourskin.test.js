@@ -198,6 +198,9 @@ test('an imported set\'s picture is looked for under every suffix, then in the f
     'no hover picture: the resting one, then the built-in set\'s');
     assert.deepEqual(litCandidates(null, null, 'menu_normal.png').slice(-1), ['./assets/img/qvx/btn/zlv_bt01/menu_normal.png'],
         'a picture without a lit form in the built-in set lights with its resting one');
+    assert.deepEqual(litCandidates(null, null, 'menu_normal.png', 'menu_open.png'),
+        ['./assets/img/qvx/btn/zlv_bt01/menu_open.png', './assets/img/qvx/btn/zlv_bt01/menu_normal.png'],
+        'the menu button of a set without menu pictures lights as the built-in set\'s does');
     assert.deepEqual(pictureCandidates('./Custom/btn.v2/btn09/VR', null).slice(0, 2),
         ['./Custom/btn.v2/btn09/VR', './Custom/btn.v2/btn09/VR.png'], 'a dot in a folder is no suffix');
 });
