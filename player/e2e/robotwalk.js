@@ -588,6 +588,11 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
         try {
             await until(opened, `${sceneShown(scenes.hall.id)} || document.body.getAttribute('data-state') === 'error'`,
                 'the tour opens');
+            // The strip may stand folded (the minimal layout): its button
+            // brings it.
+            if (await opened.evaluate("document.body.hasAttribute('data-strip-folded')")) {
+                await press(opened, '.zlv-nav-button[data-key="thumbnail"]');
+            }
             await press(opened, `.zlv-strip-item[data-scene="${large.scene}"]`);
             await until(opened, `${sceneShown(large.scene)} && ${atView(scene.view)}`, 'the large panorama shows');
             const middle = { x: TALL.width / 2, y: TALL.height / 2 };
