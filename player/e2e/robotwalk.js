@@ -595,7 +595,9 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
             }
             await press(opened, `.zlv-strip-item[data-scene="${large.scene}"]`);
             await until(opened, `${sceneShown(large.scene)} && ${atView(scene.view)}`, 'the large panorama shows');
-            const middle = { x: TALL.width / 2, y: TALL.height / 2 };
+            // High in the window: a window taller than the display (WebKit's
+            // is a real one) gets no wheel below the display's edge.
+            const middle = { x: TALL.width / 2, y: 400 };
             const zoomedIn = "Number(document.body.getAttribute('data-fov')) <= 31";
             for (let turns = 0; turns < 40 && !(await opened.evaluate(zoomedIn)); ++turns) {
                 await opened.wheel(middle.x, middle.y, -200);
