@@ -595,12 +595,12 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
             }
             await press(opened, `.zlv-strip-item[data-scene="${large.scene}"]`);
             await until(opened, `${sceneShown(large.scene)} && ${atView(scene.view)}`, 'the large panorama shows');
-            // High in the window: a window taller than the display (WebKit's
-            // is a real one) gets no wheel below the display's edge.
-            const middle = { x: TALL.width / 2, y: 400 };
+            // The bar's zoom-in button, pressed as a visitor presses it
+            // (WebKit's driver hands the page only the first of several
+            // wheel turns).
             const zoomedIn = "Number(document.body.getAttribute('data-fov')) <= 31";
-            for (let turns = 0; turns < 40 && !(await opened.evaluate(zoomedIn)); ++turns) {
-                await opened.wheel(middle.x, middle.y, -200);
+            for (let presses = 0; presses < 60 && !(await opened.evaluate(zoomedIn)); ++presses) {
+                await press(opened, '.zlv-nav-button[data-key="zoomin"]');
                 await clickGap(opened);
             }
             await until(opened, zoomedIn, 'zoomed in all the way');
