@@ -5,7 +5,7 @@
 // window through previewdriver.js.
 //
 // A driver opens one page at a time:
-//   const page = await driver.open(url)    a window of VIEWPORT's size
+//   const page = await driver.open(url)    a window of VIEWPORT's size (or of the size given)
 //   await page.evaluate(expression)        the value of a script expression
 //                                          (JSON values only; a promise is awaited)
 //   await page.click(x, y)                 a press and release at a point of the window
@@ -98,8 +98,8 @@ async function chromiumDriver() {
     const browser = await launchChromium(findChromium(), ['--autoplay-policy=no-user-gesture-required']);
     return {
         name: 'chromium',
-        async open(url) {
-            const context = await browser.newContext({ viewport: VIEWPORT });
+        async open(url, viewport = VIEWPORT) {
+            const context = await browser.newContext({ viewport });
             const page = await context.newPage();
             const errors = [];
             page.on('pageerror', (error) => errors.push(String(error)));
@@ -133,9 +133,9 @@ async function firefoxDriver() {
     });
     return {
         name: 'firefox',
-        async open(url) {
+        async open(url, viewport = VIEWPORT) {
             const page = await browser.newPage();
-            await page.setViewport(VIEWPORT);
+            await page.setViewport(viewport);
             const errors = [];
             page.on('pageerror', (error) => errors.push(String(error)));
             await page.goto(url);
@@ -166,17 +166,17 @@ async function webkitDriver() {
     let opened = false;
     return {
         name: 'webkit',
-        async open(url) {
+        async open(url, viewport = VIEWPORT) {
             if (opened) {
                 await driver.switchTo().newWindow('window');
             }
             opened = true;
-            await driver.manage().window().setRect({ width: VIEWPORT.width, height: VIEWPORT.height });
+            await driver.manage().window().setRect({ width: viewport.width, height: viewport.height });
             // The window's frame takes part of its size: the page gets what
-            // the window has left; grow the window so the page gets VIEWPORT.
+            // the window has left; grow the window so the page gets the size.
             const inner = JSON.parse(await driver.executeScript('return JSON.stringify([innerWidth, innerHeight])'));
-            await driver.manage().window().setRect({ width: 2 * VIEWPORT.width - inner[0],
-                height: 2 * VIEWPORT.height - inner[1] });
+            await driver.manage().window().setRect({ width: 2 * viewport.width - inner[0],
+                height: 2 * viewport.height - inner[1] });
             await driver.get(url);
             const pointer = (x, y) => ({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT });
             return {

@@ -13,7 +13,8 @@
 //     scenes: { hall, night, gallery, lawn, winter: { id, view: { pan, tilt, fov }, littlePlanet, colour } },
 //     plans: [{ picture, radars: [sceneId...] }], earth: [sceneId...],
 //     sisters: [{ main, sister }], hotspotScene,
-//     hotspots: [{ kind, id, ... }], guide: [{ scene, view, seconds, littlePlanet }] }
+//     hotspots: [{ kind, id, ... }], guide: [{ scene, view, seconds, littlePlanet }],
+//     large: { scene, levels } }    a scene (also in scenes) cut into levels
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -137,6 +138,10 @@ async function clickHotspot(page, id, opened, what) {
 }
 
 const MIDDLE = { x: VIEWPORT.width / 2, y: VIEWPORT.height / 2 };
+
+// A window tall enough that, zoomed in all the way, the screen shows more
+// than a panorama of 16384 pixels has: the top level is needed.
+const TALL = { width: VIEWPORT.width, height: 2000 };
 
 // The picture in the middle of the window has the scene's colour once its
 // tiles are drawn.
@@ -570,6 +575,43 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
             await opened.wheel(MIDDLE.x, MIDDLE.y, -100);
             await until(opened, '!document.body.hasAttribute("data-little-planet")', 'the opening ends on a wheel turn',
                 OPENING_MS);
+        } finally {
+            await opened.close();
+        }
+    });
+
+    const notCut = preview && 'the preview shows a project not published, whose panoramas are not cut into tiles';
+    test('zoomed in, a panorama cut into levels brings its top level\'s tiles', { skip: notCut }, async () => {
+        const { large } = expected;
+        const scene = Object.values(scenes).find((s) => s.id === large.scene);
+        const opened = await driver.open(tourUrl(), TALL);
+        try {
+            await until(opened, `${sceneShown(scenes.hall.id)} || document.body.getAttribute('data-state') === 'error'`,
+                'the tour opens');
+            // The strip may stand folded (the minimal layout): its button
+            // brings it.
+            if (await opened.evaluate("document.body.hasAttribute('data-strip-folded')")) {
+                await press(opened, '.zlv-nav-button[data-key="thumbnail"]');
+            }
+            await press(opened, `.zlv-strip-item[data-scene="${large.scene}"]`);
+            await until(opened, `${sceneShown(large.scene)} && ${atView(scene.view)}`, 'the large panorama shows');
+            // The bar's zoom-in button, pressed as a visitor presses it
+            // (WebKit's driver hands the page only the first of several
+            // wheel turns).
+            const zoomedIn = "Number(document.body.getAttribute('data-fov')) <= 31";
+            for (let presses = 0; presses < 60 && !(await opened.evaluate(zoomedIn)); ++presses) {
+                await press(opened, '.zlv-nav-button[data-key="zoomin"]');
+                await clickGap(opened);
+            }
+            await until(opened, zoomedIn, 'zoomed in all the way');
+            await until(opened, `document.body.getAttribute('data-tile-level') === '${large.levels}'`,
+                `a tile of level ${large.levels} is drawn`);
+            assert.ok(await served((r) => r.path.startsWith(`/Scene/${large.scene}/${large.levels}/`)),
+                'the top level\'s tiles were served');
+            await showsColour(opened, scene.colour, 'the large panorama, zoomed in');
+            assert.deepEqual(opened.errors, [], 'no script error');
+            assert.deepEqual(server.requests.filter((r) => r.status !== 200 && r.path !== '/favicon.ico'), [],
+                'every file the page asked for');
         } finally {
             await opened.close();
         }

@@ -34,6 +34,7 @@ before(async () => {
     folder = mkdtempSync(join(tmpdir(), 'zlv-tourskin-'));
     writeSkinnedTour(folder, playerDir);
     writeSkinnedTour(join(folder, 'custom'), playerDir, { customSet: true });
+    writeSkinnedTour(join(folder, 'held'), playerDir, { customSet: 'held' });
     LAYOUTS.forEach((layout, menuStyle) => writeSkinnedTour(join(folder, `layout${menuStyle}`), playerDir, { params: {
         styleIndex: layout,
         menu: { styleIndex: menuStyle + 1, align: 'left', list: [{ title: 'About us', titleType: 'text', url: 'http://example.org/' }] },
@@ -252,6 +253,22 @@ test('a phone shows the phone\'s buttons, from an imported set', async () => {
         await clickOn(page, '.zlv-nav-button[data-key="VRModel"]');
         await waitFor(page, "document.body.hasAttribute('data-vr')");
     });
+});
+
+test('a tour with an imported set as the program names it asks for no file it does not hold', async () => {
+    await withPage(chromium, { timeoutMs: PAGE_TIMEOUT_MS, contextOptions: COMPUTER }, async (page) => {
+        await openTour(page, 'held/tour.html');
+        const pictures = "[...document.querySelectorAll('.zlv-picture-button img')]";
+        await waitFor(page, `${pictures}.length > 0 && ${pictures}.every((i) => i.complete && i.naturalWidth > 0)`);
+        const buttons = await page.evaluate(navButtons);
+        assert.ok(buttons.some((b) => /\/held\/Custom\/btn\/btn09\/\w+\.png$/.test(b.src)), 'the set\'s own pictures');
+        // The menu's, the music's and the fullscreen button's pictures come
+        // from a built-in set.
+        assert.match(await page.evaluate("document.querySelector('.zlv-menu-button .zlv-picture-rest').src"),
+            /\/assets\/img\/qvx\/btn\/zlv_bt01\/menu_normal\.png$/);
+    });
+    const missing = server.requests.filter((r) => r.path.startsWith('/held/') && r.status !== 200);
+    assert.deepEqual(missing, [], 'every file the page asked for is in the tour');
 });
 
 // Where the bar and the strip stand, by layout, in a window of 1280 x 720.

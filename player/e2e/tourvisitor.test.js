@@ -4,9 +4,9 @@
 // group's introduction on entering a scene, sliding doors and picture maps
 // over http and from the disk, a picture map's click, the sister switches
 // of the program's configuration (sistertour.js), a scene change over a
-// slow picture, a browser without WebGL, every navigation button inside
-// small windows and readable texts (tourmenus.test.js: the menu;
-// tourtimers.test.js: idle rotation's timers).
+// slow picture, a browser without WebGL and readable texts
+// (tourcontrols.test.js: the controls at every size; tourmenus.test.js: the
+// menu; tourtimers.test.js: idle rotation's timers).
 //   node e2e/tourvisitor.test.js --root <application folder>/player
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -270,76 +270,6 @@ test('without WebGL the tour says so once, in its language', async () => {
         }
     }
 });
-
-const SIZES = [
-    { width: 1280, height: 720 }, { width: 1366, height: 768 },
-    { width: 390, height: 844, mobile: true }, { width: 844, height: 390, mobile: true },
-    { width: 820, height: 1180, mobile: true },
-];
-
-const controls = (page) => page.evaluate(() => {
-    const rect = (e) => {
-        if (!e || e.hidden || getComputedStyle(e).display === 'none' || getComputedStyle(e).visibility === 'hidden') {
-            return null;
-        }
-        const r = e.getBoundingClientRect();
-        return r.width > 0 && r.height > 0 ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom } : null;
-    };
-    const buttons = [...document.querySelectorAll('.zlv-nav-button')].filter((b) => rect(b)).map((b) => {
-        const r = rect(b);
-        const at = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        return { key: b.dataset.key, box: r, reached: !!at && at.closest('.zlv-nav-button') === b };
-    });
-    const panels = {};
-    for (const [name, selector] of [['nav', '.zlv-nav'], ['strip', '.zlv-strip'], ['introduction', '.zlv-intro'],
-        ['maps', '.zlv-maps'], ['menu', '.zlv-menu-button'], ['music', '.zlv-music'], ['guide', '.zlv-guide-button'],
-        ['sisters', '.zlv-sisters']]) {
-        panels[name] = rect(document.querySelector(selector));
-    }
-    return { device: document.body.dataset.device, buttons, panels };
-});
-
-test('in small windows every navigation button is inside and can be pressed, and the panels leave each other free',
-    async () => {
-        for (const size of SIZES) {
-            for (let layout = 0; layout <= 4; ++layout) {
-                const configText = visitorTourConfig({ styleIndex: layout });
-                const page = await openTour({ viewport: { width: size.width, height: size.height }, configText,
-                    mobile: size.mobile === true });
-                const what = `layout ${layout} at ${size.width} x ${size.height}`;
-                try {
-                    await page.waitForFunction(() => [...document.querySelectorAll('.zlv-nav-button img')]
-                        .every((i) => i.complete), null, { timeout: WAIT_MS });
-                    const shown = await controls(page);
-                    assert.ok(shown.buttons.length >= (shown.device === 'pc' ? 12 : 4), `${what}: ${shown.buttons.length} buttons`);
-                    const window = { left: 0, top: 0, right: size.width, bottom: size.height };
-                    for (const b of shown.buttons) {
-                        assert.ok(inside(b.box, window), `${what}: ${b.key} inside the window ${JSON.stringify(b.box)}`);
-                        assert.ok(b.reached, `${what}: ${b.key} can be pressed`);
-                    }
-                    const apart = (panels, where) => {
-                        const names = Object.keys(panels).filter((n) => panels[n]);
-                        for (const [i, a] of names.entries()) {
-                            for (const b of names.slice(i + 1)) {
-                                assert.ok(!overlaps(panels[a], panels[b]),
-                                    `${where}: ${a} and ${b} apart ${JSON.stringify([panels[a], panels[b]])}`);
-                            }
-                        }
-                    };
-                    apart(shown.panels, what);
-                    // A scene with sister pictures, with the introduction
-                    // open as it is where a scene has both.
-                    await goTo(page, 1004);
-                    await page.evaluate(() => { document.querySelector('.zlv-intro').hidden = false; });
-                    const there = await controls(page);
-                    assert.ok(there.panels.sisters, `${what}: the sister switch shows`);
-                    apart(there.panels, `${what}, scene 1004`);
-                } finally {
-                    await page.context().close();
-                }
-            }
-        }
-    });
 
 // Every text the tour shows: its face, and its contrast with what lies
 // behind it (its own and its boxes' backgrounds over the panorama's colour).

@@ -46,3 +46,16 @@ test('sources that cannot be shown are refused', () => {
     }
     assert.equal(panoramaOf({ picture: 'Scene/1001/pano.jpg' }), 'Scene/1001/pano.jpg');
 });
+
+test('a panorama of several levels asks each level for its own tiles', () => {
+    const levels = [
+        { width: 8192, cols: 8, rows: 8, zoomRange: [0, 40], tileUrl: (c, r) => `${r}_${c}.jpg` },
+        { width: 16384, cols: 16, rows: 16, zoomRange: [40, 100], tileUrl: (c, r) => `zlv-tile:1/1/${c}/${r}` },
+    ];
+    const panorama = tilesPanorama({ baseUrl: 'Scene/1001/1', previewUrl: 'base.jpg', levels });
+    assert.deepEqual(panorama.levels, levels.map(({ width, cols, rows, zoomRange }) => ({ width, cols, rows, zoomRange })));
+    assert.equal(panorama.tileUrl(3, 2, 0), 'file:///app/player/Scene/1001/1/2_3.jpg');
+    assert.equal(panorama.tileUrl(3, 2, 1), 'zlv-tile:1/1/3/2', 'a tile the page loads keeps its own address');
+    assert.throws(() => tilesPanorama({ baseUrl: 'Scene/1001/1', levels: [] }), Error, 'no level');
+    assert.throws(() => tilesPanorama({ baseUrl: 'Scene/1001/1', levels: [{ ...levels[0], cols: 0 }] }), Error, 'a level without columns');
+});

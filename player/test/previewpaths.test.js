@@ -57,6 +57,11 @@ test('the program\'s own pictures are let in beside the project\'s files', () =>
         ['not a picture in a HotPoint folder', 'file:///home/tom/HotPoint/notes.txt', null],
         ['deeper than a HotPoint folder', 'file:///home/tom/HotPoint/x/a.png', null],
         ['a HotPoint folder climbed out of', 'file:///home/tom/HotPoint/../secret.png', null],
+        ['a button set imported into the user\'s data folder', 'file:///root/.local/share/Zelvano/VERSON_FOREIGN/Custom/btn/btn09/auto.png',
+            'file:///root/.local/share/Zelvano/VERSON_FOREIGN/Custom/btn/btn09/auto.png'],
+        ['not a picture in a set\'s folder', 'file:///home/tom/Custom/btn/btn09/notes.txt', null],
+        ['deeper than a set\'s folder', 'file:///home/tom/Custom/btn/btn09/x/a.png', null],
+        ['a folder that is no set', 'file:///home/tom/Custom/btn/a.png', null],
         ['the project still', `${PROJECT}Photo/7/a.jpg`, `${PROJECT}Photo/7/a.jpg`],
     ];
     for (const [name, path, expected] of cases) {

@@ -41,6 +41,30 @@ test('a tile layout names the scene\'s preview only inside the tour', () => {
     }
 });
 
+test('a panorama cut into more than one level names each level above level 1', () => {
+    const level = (id, number, width, height) => ({ fileBlockDir: `./Scene/${id}/${number}/`, sceneWidth: width, sceneHeight: height });
+    const levels = (layout) => layout.upper.map((l) => [l.number, l.dir, l.width, l.height, l.cols, l.rows, l.grid]);
+    const cases = [
+        ['one level: none above', blockModel(1001, 8192, 4096), []],
+        ['a tour of players before the levels: level 1 alone', { ...blockModel(1001, 8192, 4096), levels: undefined }, []],
+        ['two levels', { ...blockModel(1001, 8192, 4096), levels: [level(1001, 1, 8192, 4096), level(1001, 2, 12000, 6000)] },
+            [[2, 'Scene/1001/2/', 12000, 6000, 12, 12, false]]],
+        ['three levels, the top one as it was taken',
+            { ...blockModel(1001, 8192, 4096),
+                levels: [level(1001, 1, 8192, 4096), level(1001, 2, 16384, 8192), level(1001, 3, 16448, 8224)] },
+            [[2, 'Scene/1001/2/', 16384, 8192, 16, 16, true], [3, 'Scene/1001/3/', 16448, 8224, 17, 17, false]]],
+        ['a level outside the tour ends the list',
+            { ...blockModel(1001, 8192, 4096),
+                levels: [level(1001, 1, 8192, 4096), { ...level(1001, 2, 16384, 8192), fileBlockDir: '../x/' }, level(1001, 3, 32768, 16384)] },
+            []],
+    ];
+    for (const [name, model, expected] of cases) {
+        const layout = tileLayout(model);
+        assert.deepEqual(levels(layout), expected, name);
+        assert.equal(layout.dir, 'Scene/1001/1/', `${name}: level 1`);
+    }
+});
+
 test('tile layouts that cannot be used are refused', () => {
     const cases = [
         ['no description', undefined],

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 
 import { litCandidates, pictureCandidates } from '../src/tour/buttonpicture.js';
 import { formOfDevice } from '../src/tour/deviceform.js';
-import { logoAddress, pictureAddress, readSkin } from '../src/tour/tourskin.js';
+import { FALLBACK_STYLE, extrasFolderOf, logoAddress, pictureAddress, readSkin } from '../src/tour/tourskin.js';
 import { acceptProjectFiles } from '../src/tour/tourmodel.js';
 
 const style = './assets/img/qvx/btn/zlv_bt02/';
@@ -52,6 +52,7 @@ test('the buttons of each device form, in the bar\'s order, with their pictures'
     assert.equal(pc.buttons[3].hover, `${style}next.png`, 'no hover picture: the resting one');
     assert.deepEqual([pc.buttons[2].src, pc.buttons[2].hover], [null, null], 'pictures outside the tour are refused');
     assert.equal(pc.styleFolder, style);
+    assert.equal(pc.extrasFolder, style, 'a built-in set holds the fullscreen and music pictures too');
     assert.equal(skin.nav.phone.shown, false, '"nav" turns the phone\'s bar off');
     assert.deepEqual([skin.nav.pad.height, skin.nav.pad.picHeight], [60, 40], 'bad sizes read as the defaults');
 });
@@ -197,6 +198,20 @@ test('an imported set\'s picture is looked for under every suffix, then in the f
     'no hover picture: the resting one, then the built-in set\'s');
     assert.deepEqual(litCandidates(null, null, 'menu_normal.png').slice(-1), ['./assets/img/qvx/btn/zlv_bt01/menu_normal.png'],
         'a picture without a lit form in the built-in set lights with its resting one');
+    assert.deepEqual(litCandidates(null, null, 'menu_normal.png', 'menu_open.png'),
+        ['./assets/img/qvx/btn/zlv_bt01/menu_open.png', './assets/img/qvx/btn/zlv_bt01/menu_normal.png'],
+        'the menu button of a set without menu pictures lights as the built-in set\'s does');
     assert.deepEqual(pictureCandidates('./Custom/btn.v2/btn09/VR', null).slice(0, 2),
         ['./Custom/btn.v2/btn09/VR', './Custom/btn.v2/btn09/VR.png'], 'a dot in a folder is no suffix');
+});
+
+test('the pictures an imported set does not hold come from a built-in set', () => {
+    const cases = [
+        ['published', './Custom/btn/btn09/', FALLBACK_STYLE],
+        ['in the preview', 'file:///root/.local/share/Zelvano/VERSON_FOREIGN//Custom/btn/btn010/', FALLBACK_STYLE],
+        ['a built-in set', './assets/img/qvx/btn/zlv_bt03/', './assets/img/qvx/btn/zlv_bt03/'],
+    ];
+    for (const [name, folder, expected] of cases) {
+        assert.equal(extrasFolderOf(folder), expected, name);
+    }
 });

@@ -92,7 +92,9 @@ function silence() {
 // stillScenes: ids of the scenes that do not turn by themselves.
 // customSet: the buttons come from an imported set, copied into the tour as
 // Custom/btn/btn09/ with its pictures saved as JPEG names (and no hover
-// pictures), while "icons" names them ".png" as the writer does.
+// pictures), while "icons" names them ".png" as earlier writers did;
+// 'held': the set's pictures as ".png", and "icons" names only those, as
+// the program writes an imported set now (no hover and no menu pictures).
 export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, customSet = false, stillScenes = [] } = {}) {
     cpSync(join(playerDir, 'index.html'), join(folder, 'tour.html'));
     cpSync(join(playerDir, 'assets'), join(folder, 'assets'), { recursive: true });
@@ -120,11 +122,15 @@ export function writeSkinnedTour(folder, playerDir, { params = {}, root = {}, cu
         gyroscope: ['tuo', 'Gyro'], up: ['up', 'Up'], VRModel: ['VR', 'VR mode'], zoomin: ['zoom', 'Zoom in'],
         zoomout: ['zoomout', 'Zoom out'],
     };
-    const icons = Object.fromEntries(Object.entries(pictures).map(([key, [name, title]]) => [key, icon(name, title)]));
-    icons.menu = { src: `${style}menu_normal.png`, hover: `${style}menu_open.png`, title: 'Menu Button' };
+    const held = customSet === 'held';
+    const icons = Object.fromEntries(Object.entries(pictures).map(([key, [name, title]]) => [key,
+        held ? { src: `${style}${name}.png`, title } : icon(name, title)]));
+    icons.menu = held ? { src: '', title: 'Menu Button' }
+        : { src: `${style}menu_normal.png`, hover: `${style}menu_open.png`, title: 'Menu Button' };
     if (customSet) {
         for (const [name] of Object.values(pictures)) {
-            cpSync(join(playerDir, 'assets/img/qvx/btn/zlv_bt05', `${name}.png`), join(folder, 'Custom/btn/btn09', `${name}.jpg`));
+            cpSync(join(playerDir, 'assets/img/qvx/btn/zlv_bt05', `${name}.png`),
+                join(folder, 'Custom/btn/btn09', `${name}.${held ? 'png' : 'jpg'}`));
         }
     }
     const config = {

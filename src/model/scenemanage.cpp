@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "zlvjson.h"
@@ -268,22 +269,45 @@ void SceneManage::registerSceneFolder(int sceneId, PublishFiles& publish)
     publish.add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Scene/%1").arg(sceneId));
 }
 
-Json::Value SceneManage::tileJson() const
+bool SceneManage::showsTilesInPreview() const
+{
+    const QString folder = sceneFolder();
+    return !folder.isEmpty() && QFileInfo(folder + QStringLiteral("/1")).isDir()
+        && !QFileInfo::exists(folder + QLatin1Char('/') + m_pData->imageName);
+}
+
+Json::Value SceneManage::tileJson(bool publish) const
 {
     Json::Value out(Json::objectValue);
-    const int id = getSceneId();
     const int width = m_pData ? m_pData->width : 0;
     const int height = m_pData ? m_pData->height : 0;
     const bool capped = width >= TileGeometry::kLevelWidth;
-    out["fileBlockDir"] = ZLVJson::fromQString(QStringLiteral("./Scene/%1/").arg(id) + QStringLiteral("1/"));
+    const QString scene = scenePath(publish) + QLatin1Char('/');
+    out["fileBlockDir"] = ZLVJson::fromQString(scene + QStringLiteral("1/"));
     out["sceneWidth"] = capped ? TileGeometry::kLevelWidth : width;
     out["sceneHeight"] = capped ? TileGeometry::kLevelHeight : height;
     out["fileBlockWidth"] = TileGeometry::kTileWidth;
     out["fileBlockHeight"] = TileGeometry::kTileHeight;
+    // A panorama cut into more than one level names each of them, level one
+    // first, so that the tour holds them all and the player can load the
+    // upper ones as the visitor zooms in; the fields above stay level one's.
+    const int levelCount = TileGeometry::levelCount(width);
+    if (levelCount > 1) {
+        Json::Value levels(Json::arrayValue);
+        for (int level = 1; level <= levelCount; ++level) {
+            const bool top = level == levelCount;
+            Json::Value entry(Json::objectValue);
+            entry["fileBlockDir"] = ZLVJson::fromQString(scene + QStringLiteral("%1/").arg(level));
+            entry["sceneWidth"] = top ? width : TileGeometry::scaledLevelWidth(level);
+            entry["sceneHeight"] = top ? height : TileGeometry::scaledLevelWidth(level) / 2;
+            levels.append(entry);
+        }
+        out["levels"] = levels;
+    }
     return out;
 }
 
-Json::Value SceneManage::sisterJson(PublishFiles* publish)
+Json::Value SceneManage::sisterJson(PublishFiles* publish, bool previewTiles)
 {
     Json::Value out(Json::objectValue);
     out["listName"] = ZLVJson::fromQString(m_strSisterSwitch);
@@ -302,10 +326,12 @@ Json::Value SceneManage::sisterJson(PublishFiles* publish)
         scene["thumbnail"] = ZLVJson::fromQString(sister->thumbnailFile(publish));
         scene["sceneType"] = ZLVJson::fromQString(sister->m_pData->sceneType);
         scene["sceneModel"] = "Sphere";
-        // Tiles exist only in a published tour; the preview shows a sister
-        // from its picture, as it shows every scene.
+        // The preview shows a sister from its picture, as it shows every
+        // scene, until a publish has cut it.
         if (publish)
             scene["sceneBlockModel"] = sister->tileJson();
+        else if (previewTiles && sister->showsTilesInPreview())
+            scene["sceneBlockModel"] = sister->tileJson(false);
         Json::Value item(Json::objectValue);
         item["scene"] = scene;
         item["sceneName"] = ZLVJson::fromQString(sister->m_strSisterItem);
@@ -348,8 +374,10 @@ Json::Value SceneManage::playerJson(int mode, PublishFiles* publishFiles)
     out["isLittlePlanetEffect"] = (mode == EditMode) ? false : d->isLittlePlanetEffect;
     if (publish)
         out["sceneBlockModel"] = tileJson();
+    else if (mode == PreviewMode && showsTilesInPreview())
+        out["sceneBlockModel"] = tileJson(false);
     if (hasSisters())
-        out["sisters"] = sisterJson(publish);
+        out["sisters"] = sisterJson(publish, mode == PreviewMode);
     if (!m_lstHotspots.isEmpty()) {
         Json::Value hots(Json::arrayValue);
         for (AbstractHotspot* hp : qAsConst(m_lstHotspots))

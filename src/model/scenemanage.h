@@ -170,7 +170,12 @@ public:
     // publishFiles when one is given.
     Json::Value playerJson(int mode, PublishFiles* publishFiles = nullptr);
     Json::Value editorJson(int mode, int pan, int tilt, int fov, PublishFiles* publishFiles = nullptr);
-    Json::Value tileJson() const;
+    // Where the scene's tiles are, level by level: inside the tour ("./Scene/..."),
+    // or for the preview the project's own scene folder by its file address.
+    Json::Value tileJson(bool publish = true) const;
+    // Whether the preview shows the scene from its tiles: a publish cut them
+    // and removed the panorama, so they are the scene's finest picture.
+    bool showsTilesInPreview() const;
     // With a publish list the marker icon is added to it.
     Json::Value webMapPointJson(PublishFiles* publish) const;
     Json::Value planeMapJson(int width, int height, bool publish) const;
@@ -239,7 +244,7 @@ signals:
 private:
     bool inSisterFamily() const { return m_nSisterMainId != 0 || !m_lstSisterId.isEmpty(); }
     void leaveSwitchIndex(AbstractHotspot* hp);
-    Json::Value sisterJson(PublishFiles* publish);
+    Json::Value sisterJson(PublishFiles* publish, bool previewTiles);
     static void registerSceneFolder(int sceneId, PublishFiles& publish);
 
     SCENE_DATA* m_pData = nullptr;

@@ -1,6 +1,7 @@
 #include "localtourscripts.h"
 
 #include "pagescript.h"
+#include "tilegeometry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,9 +36,11 @@ QStringList LocalTourScripts::write(const QString& outDir)
         QDir(outDir + QStringLiteral("/Scene")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     QStringList levels;
     for (const QFileInfo& scene : scenes) {
-        const QString level = scene.absoluteFilePath() + QStringLiteral("/1");
-        if (QFileInfo(level).isDir())
-            levels << level;
+        for (int number = 1; number <= TileGeometry::kMaxLevels; ++number) {
+            const QString level = scene.absoluteFilePath() + QLatin1Char('/') + QString::number(number);
+            if (QFileInfo(level).isDir())
+                levels << level;
+        }
     }
     // Each scene's script is read from and written to its own folder: they
     // are made side by side.

@@ -9,8 +9,9 @@
 // So that a published tour opens when its page is double-clicked, the
 // configuration and the tiles the page shows are also written as scripts:
 // Config/config.js sets zlvTourConfig to the text of Config/config.txt, and
-// Scene/<id>/1/tiles.js files the folder's tiles, as data addresses, under
-// the script's own address in zlvTourTiles.
+// Scene/<id>/<level>/tiles.js files the level's tiles, as data addresses,
+// under the script's own address in zlvTourTiles (the page loads a level's
+// script once the visitor zooms in to it).
 class LocalTourScripts
 {
 public:

@@ -78,7 +78,7 @@ constexpr int kLevelBandsInFlight = 2;
 // high): level one's, doubled for each level above it.
 int scaledLevelWidth(int level)
 {
-    return TileGeometry::kLevelWidth << (level - 1);
+    return TileGeometry::scaledLevelWidth(level);
 }
 
 // Has the system map the fresh pixels [from, to) here, on a pool thread,
@@ -283,13 +283,7 @@ PanoramaTiler::ReadResult PanoramaTiler::readPanorama(const QString& path, QImag
 
 int PanoramaTiler::levelCount(int width)
 {
-    if (width <= 0 || width > kMaxWidth)
-        return 0;
-    if (width <= TileGeometry::kLevelWidth)
-        return 1;
-    if (width <= 2 * TileGeometry::kLevelWidth)
-        return 2;
-    return 3;
+    return TileGeometry::levelCount(width);
 }
 
 qint64 PanoramaTiler::memoryNeeded(const QString& path)

@@ -40,8 +40,7 @@ public:
         Stopped     // the stop check said so before a level
     };
 
-    // Three levels.
-    static constexpr int kMaxWidth = 4 * TileGeometry::kLevelWidth;
+    static constexpr int kMaxWidth = TileGeometry::kMaxWidth;
 
     // Asked before every level; true ends the slicing with Stopped.
     using StopCheck = std::function<bool()>;

@@ -25,9 +25,9 @@ public:
     // The open project's sources: the scene list from the model (in the scenes
     // page's order) and the skin and publish settings as the store holds
     // them, which the pages change as the user edits. workingFolder:
-    // the folder whose Custom/btn holds the chosen custom button set, the
-    // current folder when empty. sceneList, when given, stands for the
-    // model's list (one built beforehand).
+    // the folder whose Custom/btn holds the chosen custom button set; when
+    // empty, where the skin page imports and finds it by default. sceneList,
+    // when given, stands for the model's list (one built beforehand).
     static StoreTourConfigSources forOpenProject(const MainDlgConfig* store,
                                                  const QString& workingFolder = QString(),
                                                  SceneListFunction sceneList = SceneListFunction());

@@ -1,5 +1,7 @@
 #include "tourfilelist.h"
 
+#include "tilegeometry.h"
+
 #include <QDir>
 #include <QSet>
 
@@ -23,18 +25,31 @@ int intOr(const Json::Value& value, int fallback)
     return value.isInt() ? value.asInt() : fallback;
 }
 
-void addTiles(const Json::Value& block, QStringList* named)
+void addLevelTiles(const Json::Value& level, int tileWidth, int tileHeight, QStringList* named)
 {
-    if (!block.isObject() || !block["fileBlockDir"].isString())
+    if (!level.isObject() || !level["fileBlockDir"].isString())
         return;
-    const QString folder = tourPath(QString::fromStdString(block["fileBlockDir"].asString()));
+    const QString folder = tourPath(QString::fromStdString(level["fileBlockDir"].asString()));
     if (folder.isEmpty())
         return;
-    const QStringList tiles = TourFileList::tileNames(intOr(block["sceneWidth"], 0), intOr(block["sceneHeight"], 0),
-                                                      intOr(block["fileBlockWidth"], 1024),
-                                                      intOr(block["fileBlockHeight"], 512));
+    const QStringList tiles =
+        TourFileList::tileNames(intOr(level["sceneWidth"], 0), intOr(level["sceneHeight"], 0), tileWidth, tileHeight);
     for (const QString& tile : tiles)
         named->append(folder + QLatin1Char('/') + tile);
+}
+
+// Level one, and every level above it the model names.
+void addTiles(const Json::Value& block, QStringList* named)
+{
+    if (!block.isObject())
+        return;
+    const int tileWidth = intOr(block["fileBlockWidth"], TileGeometry::kTileWidth);
+    const int tileHeight = intOr(block["fileBlockHeight"], TileGeometry::kTileHeight);
+    addLevelTiles(block, tileWidth, tileHeight, named);
+    if (block["levels"].isArray()) {
+        for (const Json::Value& level : block["levels"])
+            addLevelTiles(level, tileWidth, tileHeight, named);
+    }
 }
 
 void collect(const Json::Value& value, QStringList* named)

@@ -10,7 +10,7 @@
 
 // The files a tour configuration names, file by file, as the player reads
 // them: every address inside the tour ("./Scene/7/preview.jpg") and the
-// tiles each scene's "sceneBlockModel" describes. A scene or photo folder
+// tiles of every level each scene's "sceneBlockModel" describes. A scene or photo folder
 // also holds what the tour must not give away (the panorama before it is
 // cut, a replaced picture not yet saved, work folders), so the publish
 // copies only what is named here.
@@ -20,7 +20,7 @@ public:
     // Paths below the tour folder, each starting with "/", in the order
     // they are named, each once.
     static QStringList namedPaths(const Json::Value& config);
-    // The tiles of level 1 the player loads for a panorama of width x height
+    // The tiles of one level the player loads for a panorama of width x height
     // cut into tiles of tileWidth x tileHeight: <row>_<col>.jpg, or one
     // picture 1_1.jpg for a panorama narrower than two tiles.
     static QStringList tileNames(int width, int height, int tileWidth, int tileHeight);

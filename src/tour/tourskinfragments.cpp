@@ -1,5 +1,6 @@
 #include "tourskinfragments.h"
 
+#include "buttonsetfolders.h"
 #include "configdata.h"
 #include "menulogofile.h"
 #include "projectmanger.h"
@@ -9,6 +10,7 @@
 #include "zlvjson.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <QtDebug>
 
@@ -135,34 +137,54 @@ Json::Value TourSkinFragments::buttonJson() const
     return out;
 }
 
+QString TourSkinFragments::customSetFolder() const
+{
+    if (m_state.buttonStyle < kBuiltInButtonStyles)
+        return QString();
+    // Every caller names the set where the skin page imported it: an import
+    // lies in the user's data folder, not beside the program.
+    const QString home = m_workingFolder.isEmpty()
+        ? ButtonSetFolders(QDir::currentPath(), ZLVFileUtils::getConfigPath()).homeOf(m_state.buttonStyle)
+        : m_workingFolder;
+    return home + QStringLiteral("/Custom/btn/btn0%1/").arg(m_state.buttonStyle + 1);
+}
+
 QString TourSkinFragments::buttonStyleFolder(PublishFiles* publish) const
 {
     const QString number = QString::number(m_state.buttonStyle + 1);
     if (m_state.buttonStyle < kBuiltInButtonStyles)
         return QStringLiteral("%1/%2/").arg(QLatin1String(kBuiltInStyleRoot), QStringLiteral("zlv_bt0") + number);
     const QString relative = QStringLiteral("/Custom/btn/btn0%1/").arg(number);
-    const QString workingFolder = m_workingFolder.isEmpty() ? QDir::currentPath() : m_workingFolder;
+    const QString folder = customSetFolder();
     if (publish) {
         // The publish run copies the set into the tour, beside its page.
-        publish->add(workingFolder, relative);
+        publish->add(folder.left(folder.size() - relative.size()), relative);
         return QLatin1Char('.') + relative;
     }
-    return QUrl::fromLocalFile(workingFolder + relative).toString();
+    return QUrl::fromLocalFile(folder).toString();
 }
 
 Json::Value TourSkinFragments::iconsJson(PublishFiles* publish) const
 {
     const QString style = buttonStyleFolder(publish);
-    const QString tool = QLatin1String(kToolFolder);
+    // An imported set holds its fifteen buttons and nothing else (no hover
+    // pictures, no menu pictures): the configuration names only what it
+    // holds, and the player takes the rest from a built-in set without
+    // asking for files that are not there.
+    const QString setFolder = customSetFolder();
+    const auto held = [&style, &setFolder](const QString& file) {
+        return setFolder.isEmpty() || QFileInfo(setFolder + file).isFile() ? style + file : QString();
+    };
     Json::Value out(Json::objectValue);
     for (const ButtonPicture& row : kButtonPictures) {
         const QString name = QLatin1String(row.picture);
-        out[row.key] = picture(style + name + QStringLiteral(".png"), style + name + QStringLiteral("_Selected.png"),
+        out[row.key] = picture(held(name + QStringLiteral(".png")), held(name + QStringLiteral("_Selected.png")),
                                tr(row.title));
     }
-    out["menu"] = picture(style + QStringLiteral("menu_normal.png"), style + QStringLiteral("menu_open.png"),
+    out["menu"] = picture(held(QStringLiteral("menu_normal.png")), held(QStringLiteral("menu_open.png")),
                           tr("Menu Button"));
-    out["more"] = picture(style + QStringLiteral("more.png"), QString(), tr("More"));
+    out["more"] = picture(held(QStringLiteral("more.png")), QString(), tr("More"));
+    const QString tool = QLatin1String(kToolFolder);
     out["leftImg"] = picture(tool + QStringLiteral("t_left_normal.png"), tool + QStringLiteral("t_left_hover.png"),
                              tr("thumbnail left shift"));
     out["rightImg"] = picture(tool + QStringLiteral("t_right_normal.png"), tool + QStringLiteral("t_right_hover.png"),

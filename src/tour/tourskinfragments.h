@@ -51,8 +51,9 @@ public:
     static const int kPhoneButtonLimit = 5;
 
     // workingFolder: the folder whose Custom/btn holds the chosen custom
-    // button set (the user's data folder or the program's); the process's
-    // current folder, the application folder, when empty.
+    // button set (the user's data folder or the program's); when empty, the
+    // set's home as the skin page finds it by default (ButtonSetFolders of
+    // the application folder and the user's data folder).
     explicit TourSkinFragments(const TourSkinState& state, const QString& workingFolder = QString());
 
     Json::Value buttonJson() const;
@@ -67,6 +68,9 @@ public:
 
 private:
     QString buttonStyleFolder(PublishFiles* publish) const;
+    // The chosen custom set's folder on the disk, ending with "/"; empty
+    // for a built-in set.
+    QString customSetFolder() const;
     Json::Value menuEntryJson(int index, PublishFiles* publish) const;
 
     TourSkinState m_state;

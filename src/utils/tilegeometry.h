@@ -17,6 +17,29 @@ constexpr int kLevelHeight = kLevelWidth / 2;
 // Narrower than two tiles, a panorama is kept whole as one picture.
 constexpr int kWholePictureBelowWidth = 2 * kTileWidth;
 
+// At most three levels: a wider panorama is not cut.
+constexpr int kMaxLevels = 3;
+constexpr int kMaxWidth = kLevelWidth << (kMaxLevels - 1);
+
+// The levels a panorama of this width is cut into: one up to kLevelWidth,
+// one more for each doubling; 0 when it is too wide to cut.
+constexpr int levelCount(int width)
+{
+    if (width <= 0 || width > kMaxWidth)
+        return 0;
+    int levels = 1;
+    while (width > (kLevelWidth << (levels - 1)))
+        ++levels;
+    return levels;
+}
+
+// The width of a level below the top, which is the panorama scaled to it
+// (and half as high); the top level keeps the panorama's own size.
+constexpr int scaledLevelWidth(int level)
+{
+    return kLevelWidth << (level - 1);
+}
+
 } // namespace TileGeometry
 
 #endif // TILEGEOMETRY_H

@@ -34,7 +34,10 @@ private slots:
 
     void tileModel_data();
     void tileModel();
+    void tileModelNamesEveryLevel_data();
+    void tileModelNamesEveryLevel();
     void modesDifferInPathsTilesAndLittlePlanet();
+    void previewShowsTheTilesOfAPublishedScene();
     void sistersAndHotspotsAppearOnlyWhenPresent();
     void initNotRotateFollowsProjectGroupAndScene_data();
     void initNotRotateFollowsProjectGroupAndScene();
@@ -79,6 +82,44 @@ void TestPlayerJson::tileModel()
     QCOMPARE(tiles["fileBlockHeight"].asInt(), 512);
 }
 
+void TestPlayerJson::tileModelNamesEveryLevel_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QStringList>("levels");
+
+    // One level needs no list: level one's fields say it all.
+    QTest::newRow("one level") << 8192 << 4096 << QStringList();
+    QTest::newRow("two levels") << 12000 << 6000
+                                << QStringList{"./Scene/1001/1/ 8192x4096", "./Scene/1001/2/ 12000x6000"};
+    QTest::newRow("two, at their widest") << 16384 << 8192
+                                          << QStringList{"./Scene/1001/1/ 8192x4096", "./Scene/1001/2/ 16384x8192"};
+    QTest::newRow("three levels, not 2:1") << 16448 << 1024
+                                           << QStringList{"./Scene/1001/1/ 8192x4096", "./Scene/1001/2/ 16384x8192",
+                                                          "./Scene/1001/3/ 16448x1024"};
+    QTest::newRow("too wide to cut") << 32769 << 16384 << QStringList();
+}
+
+void TestPlayerJson::tileModelNamesEveryLevel()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QStringList, levels);
+
+    SceneManage* scene = makeScene("s");
+    scene->editData()->id = 1001;
+    scene->editData()->width = width;
+    scene->editData()->height = height;
+    const Json::Value tiles = scene->tileJson();
+    QStringList named;
+    for (const Json::Value& level : tiles["levels"])
+        named << QStringLiteral("%1 %2x%3").arg(str(level["fileBlockDir"])).arg(level["sceneWidth"].asInt()).arg(level["sceneHeight"].asInt());
+    QCOMPARE(named, levels);
+    QCOMPARE(tiles.isMember("levels"), !levels.isEmpty());
+    // Level one's own fields stay as players before the levels read them.
+    QCOMPARE(str(tiles["fileBlockDir"]), QStringLiteral("./Scene/1001/1/"));
+}
+
 void TestPlayerJson::modesDifferInPathsTilesAndLittlePlanet()
 {
     resetProject(QStringLiteral("/tours/t1"));
@@ -114,6 +155,33 @@ void TestPlayerJson::modesDifferInPathsTilesAndLittlePlanet()
     QVERIFY(preview["initPan"].isDouble());
     QCOMPARE(preview["initFov"].asDouble(), 120.0);
     QCOMPARE(preview["group"].asInt(), 101);
+}
+
+void TestPlayerJson::previewShowsTheTilesOfAPublishedScene()
+{
+    // A publish cut the tiles into the scene folder and removed the
+    // panorama: the tiles are the finest the preview can show.
+    QTemporaryDir dir;
+    resetProject(dir.path());
+    SceneManage* scene = makeScene("s");
+    scene->editData()->width = 20000;
+    scene->editData()->height = 10000;
+    const QString folder = dir.path() + QStringLiteral("/Scene/%1").arg(scene->getSceneId());
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/1")));
+    QFile panorama(folder + QLatin1Char('/') + scene->getData()->imageName);
+    QVERIFY(panorama.open(QIODevice::WriteOnly));
+    panorama.close();
+    // While the panorama is there, its tiles may be of a picture it replaced.
+    QVERIFY(!scene->playerJson(SceneManage::PreviewMode).isMember("sceneBlockModel"));
+
+    QVERIFY(panorama.remove());
+    const Json::Value tiles = scene->playerJson(SceneManage::PreviewMode)["sceneBlockModel"];
+    QCOMPARE(QUrl(str(tiles["fileBlockDir"])).toLocalFile(), folder + QStringLiteral("/1/"));
+    QCOMPARE(tiles["levels"].size(), 3u);
+    QCOMPARE(QUrl(str(tiles["levels"][2]["fileBlockDir"])).toLocalFile(), folder + QStringLiteral("/3/"));
+    QCOMPARE(tiles["levels"][2]["sceneWidth"].asInt(), 20000);
+    // The editor's pages keep to the scene's picture.
+    QVERIFY(!scene->playerJson(SceneManage::EditMode).isMember("sceneBlockModel"));
 }
 
 void TestPlayerJson::sistersAndHotspotsAppearOnlyWhenPresent()

@@ -50,6 +50,25 @@ SceneManage* addScene(GroupManger* group, const QString& name, const QColor& col
     return saved ? scene : nullptr;
 }
 
+// A panorama wider than 16384 pixels: the publish cuts it into three
+// levels, the top one at the panorama's own size, which a visitor sees
+// zoomed in on a screen that can show it.
+const QSize kLargePanorama(16448, 8224);
+
+SceneManage* addLargeScene(GroupManger* group, const QString& name, const QColor& colour)
+{
+    SceneManage* scene = addScene(group, name, colour);
+    if (!scene)
+        return nullptr;
+    SCENE_DATA* data = scene->editData();
+    data->width = kLargePanorama.width();
+    data->height = kLargePanorama.height();
+    QImage image(kLargePanorama, QImage::Format_RGB888);
+    image.fill(colour);
+    const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/%1/").arg(scene->getSceneId());
+    return image.save(folder + data->imageName, "JPG", 90) ? scene : nullptr;
+}
+
 void setView(SceneManage* scene, double pan, double tilt, double fov)
 {
     scene->editData()->initPan = pan;
@@ -199,7 +218,9 @@ QJsonObject robottour::build(const QString& projectDir)
     SceneManage* gallery = addScene(root, QStringLiteral("Gallery"), galleryColour);
     SceneManage* lawn = addScene(garden, QStringLiteral("Lawn"), lawnColour);
     SceneManage* winter = addScene(garden, QStringLiteral("Lawn in winter"), winterColour);
-    for (SceneManage* scene : {hall, night, gallery, lawn, winter}) {
+    const QColor towerColour(170, 110, 40);
+    SceneManage* tower = addLargeScene(root, QStringLiteral("Tower"), towerColour);
+    for (SceneManage* scene : {hall, night, gallery, lawn, winter, tower}) {
         if (!scene)
             return {};
     }
@@ -209,6 +230,7 @@ QJsonObject robottour::build(const QString& projectDir)
     setView(gallery, 0, 0, 90);
     setView(lawn, 120, 5, 85);
     setView(winter, 300, 0, 95);
+    setView(tower, 0, 0, 90);
     night->setSisterMainId(hall->getSceneId());
     night->setSisterItem(QStringLiteral("Night"));
     hall->setSisterItem(QStringLiteral("Day"));
@@ -328,7 +350,9 @@ QJsonObject robottour::build(const QString& projectDir)
                                                {QStringLiteral("night"), sceneJson(night, nightColour)},
                                                {QStringLiteral("gallery"), sceneJson(gallery, galleryColour)},
                                                {QStringLiteral("lawn"), sceneJson(lawn, lawnColour)},
-                                               {QStringLiteral("winter"), sceneJson(winter, winterColour)}}},
+                                               {QStringLiteral("winter"), sceneJson(winter, winterColour)},
+                                               {QStringLiteral("tower"), sceneJson(tower, towerColour)}}},
+        {QStringLiteral("large"), QJsonObject{{QStringLiteral("scene"), tower->getSceneId()}, {QStringLiteral("levels"), 3}}},
         {QStringLiteral("music"), QStringLiteral("Sound/theme.wav")},
         {QStringLiteral("plans"), QJsonArray{QJsonObject{{QStringLiteral("picture"), QStringLiteral("Map/ground floor.png")},
                                                          {QStringLiteral("radars"), QJsonArray{hall->getSceneId(), gallery->getSceneId()}}},

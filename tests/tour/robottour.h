@@ -6,7 +6,8 @@
 
 // The visitor robot's tour: a project with every feature (two groups with
 // floor plans and sister scenes, a little-planet opening, every hotspot kind
-// with real media, the earth map, music and a guide), made in the given
+// with real media, the earth map, music, a guide and a panorama wider than
+// 16384 pixels), made in the given
 // folder through the real model, with the tour settings the robot expects.
 namespace robottour {
 

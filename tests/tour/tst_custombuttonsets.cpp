@@ -8,6 +8,7 @@
 #include "storetourconfigsources.h"
 #include "testwaits.h"
 #include "tourfixture.h"
+#include "zlvfileutils.h"
 #include "menucontentlist.h"
 #include "menulogofile.h"
 #include "zlvtestmain.h"
@@ -17,12 +18,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 
@@ -132,6 +135,7 @@ private slots:
     void deletingTheCheckedSetChecksStyleZeroAndKeepsOtherIds();
     void customSetFolderInTheConfiguration();
     void publishedTourHoldsTheChosenSet();
+    void configurationWithoutThePageNamesTheImportedSet();
 
 private:
     QString zip(const QList<ZipEntry>& entries, const char* password = nullptr);
@@ -413,9 +417,24 @@ void TestCustomButtonSets::customSetFolderInTheConfiguration()
     // Published, the set lies in the tour beside its page.
     QCOMPARE(QString::fromStdString(published["auto"]["src"].asString()),
              QStringLiteral("./Custom/btn/btn010/auto.png"));
-    QCOMPARE(QString::fromStdString(published["zoomout"]["hover"].asString()),
-             QStringLiteral("./Custom/btn/btn010/zoomout_Selected.png"));
     QCOMPARE(files.sources(), QStringList{m_work + QStringLiteral("/Custom/btn/btn010/")});
+    // It names only the pictures the set holds, so that the tour asks for no
+    // file that is not there: an imported set has no hover pictures and no
+    // menu pictures; the player takes those from a built-in set.
+    const QString setFolder = m_work + QStringLiteral("/Custom/btn/btn010/");
+    QStringList named;
+    for (const std::string& key : published.getMemberNames()) {
+        for (const char* field : {"src", "hover"}) {
+            const QString path = QString::fromStdString(published[key][field].asString());
+            if (path.startsWith(QLatin1String("./Custom/")))
+                named << path;
+        }
+    }
+    QCOMPARE(named.size(), CustomButtonSetImporter::pictureNames().size());
+    for (const QString& path : qAsConst(named))
+        QVERIFY2(QFileInfo::exists(setFolder + path.section('/', -1)), qPrintable(path));
+    QVERIFY(!published["zoomout"].isMember("hover"));
+    QCOMPARE(QString::fromStdString(published["menu"]["src"].asString()), QString());
     QCOMPARE(files.targets(), QStringList{QStringLiteral("/Custom/btn/btn010/")});
 
     const Json::Value previewed = iconsJson(*m_page, nullptr);
@@ -464,6 +483,28 @@ void TestCustomButtonSets::publishedTourHoldsTheChosenSet()
     QCOMPARE(list.first().toObject().value("title").toString(), QStringLiteral("./Logo/our%20logo.png"));
     for (const QString& text : qAsConst(window.texts))
         QVERIFY2(!text.contains("Custom") && !text.contains("our logo"), qPrintable(text));
+}
+
+void TestCustomButtonSets::configurationWithoutThePageNamesTheImportedSet()
+{
+    // The skin page in its own folders, as the program runs it: an import
+    // goes into the user's data folder.
+    AnsweredSkinPage page;
+    QVERIFY(page.importCustomSkin(zip(skinfixture::fullButtonSet())));
+    const int set = ConfigData::instance()->m_skinCustoms.last();
+    page.buttonStyleGroup()->button(set)->click();
+    QVERIFY(page.customSetFolder(set).startsWith(ZLVFileUtils::getConfigPath()));
+
+    // The guide's play writes the configuration from the store alone; it
+    // names the set where the main window's does.
+    const Json::Value played = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance()).iconsJson(nullptr);
+    const QString picture = QString::fromStdString(played["auto"]["src"].asString());
+    QCOMPARE(picture, QString::fromStdString(iconsJson(page, nullptr)["auto"]["src"].asString()));
+    QVERIFY2(QFile::exists(QUrl(picture).toLocalFile()), qPrintable(picture));
+    PublishFiles files;
+    StoreTourConfigSources::forOpenProject(MainDlgConfig::instance()).iconsJson(&files);
+    QCOMPARE(files.sources(), QStringList{page.customSetFolder(set) + QLatin1Char('/')});
+    MainDlgConfig::instance()->resetDefaults();
 }
 
 ZLV_TEST_MAIN(TestCustomButtonSets)

@@ -55,6 +55,7 @@ private slots:
     void pdfThatIsNoPdfIsLeftOut_data();
     void pdfThatIsNoPdfIsLeftOut();
     void listedFolderOfTheProjectIsNotCopied();
+    void tourHoldsEveryLevelOfALargePanorama();
 
 private:
     QString projectDir() const { return m_dir->path() + QStringLiteral("/project"); }
@@ -242,3 +243,34 @@ void TestPublishedFiles::listedFolderOfTheProjectIsNotCopied()
 
 ZLV_TEST_MAIN(TestPublishedFiles)
 #include "tst_publishedfiles.moc"
+
+void TestPublishedFiles::tourHoldsEveryLevelOfALargePanorama()
+{
+    // Wider than 16384: three levels, the top one the panorama's own size.
+    SceneManage* large = tourfixture::addScene(QSize(16448, 1024));
+    const QString folder = projectDir() + QStringLiteral("/Scene/%1").arg(large->getSceneId());
+    QVERIFY(tourfixture::writePanorama(folder + "/preview.jpg", QSize(256, 128)));
+    QVERIFY(tourfixture::writePanorama(folder + "/thumbnail.jpg", QSize(128, 64)));
+    QVERIFY(!writeConfiguration().isEmpty());
+    PublishRun run;
+    publish(run);
+    QCOMPARE(run.errors(), QStringList());
+
+    const QString scene = QStringLiteral("Scene/%1/").arg(large->getSceneId());
+    QMap<QString, int> tilesByLevel;
+    QSet<QString> scripts;
+    for (const QString& file : filesBelow(outputDir())) {
+        if (!file.startsWith(scene))
+            continue;
+        const QString inside = file.mid(scene.size());
+        if (inside.endsWith("/tiles.js"))
+            scripts.insert(inside);
+        else if (inside.contains('/'))
+            ++tilesByLevel[inside.section('/', 0, 0)];
+    }
+    // 8192 x 4096 and 16384 x 8192 scaled, 16448 x 1024 as it is.
+    const QMap<QString, int> expected{{"1", 8 * 8}, {"2", 16 * 16}, {"3", 17 * 2}};
+    QCOMPARE(tilesByLevel, expected);
+    // A tour opened from the disk reads each level from its script.
+    QCOMPARE(scripts, (QSet<QString>{"1/tiles.js", "2/tiles.js", "3/tiles.js"}));
+}

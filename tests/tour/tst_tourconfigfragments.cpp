@@ -9,6 +9,7 @@
 #include "zlvtestmain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -149,18 +150,29 @@ void TestTourConfigFragments::defaultEntriesAreShownWithoutTheirStandInLinks()
 
 void TestTourConfigFragments::customButtonStyleFolder()
 {
+    // A set holding a few pictures, one of them with its hover picture.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString setFolder = home.path() + QStringLiteral("/Custom/btn/btn010/");
+    QVERIFY(QDir().mkpath(setFolder));
+    for (const char* name : {"auto.png", "auto_Selected.png", "zoom.png", "VR.png"}) {
+        QFile picture(setFolder + QLatin1String(name));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+    }
     PublishFiles files;
     TourSkinState state;
     state.buttonStyle = 9;
-    const TourSkinFragments skin(state);
+    const TourSkinFragments skin(state, home.path());
     const Json::Value published = skin.iconsJson(&files);
     QCOMPARE(str(published["auto"]["src"]), QStringLiteral("./Custom/btn/btn010/auto.png"));
     QCOMPARE(str(published["auto"]["hover"]), QStringLiteral("./Custom/btn/btn010/auto_Selected.png"));
+    // What the set does not hold is not named: the tour would ask for it in vain.
+    QVERIFY(!published["zoomin"].isMember("hover"));
+    QCOMPARE(str(published["zoomout"]["src"]), QString());
     QCOMPARE(files.targets(), QStringList{"/Custom/btn/btn010/"});
 
     const Json::Value preview = skin.iconsJson(nullptr);
-    QCOMPARE(str(preview["zoomin"]["src"]),
-             QUrl::fromLocalFile(QDir::currentPath() + "/Custom/btn/btn010/").toString() + "zoom.png");
+    QCOMPARE(str(preview["zoomin"]["src"]), QUrl::fromLocalFile(setFolder).toString() + "zoom.png");
     // The zoom-in key is titled as what it does.
     QCOMPARE(str(preview["zoomin"]["title"]), QStringLiteral("Zoom in"));
     QCOMPARE(str(preview["zoomout"]["title"]), QStringLiteral("Zoom out"));

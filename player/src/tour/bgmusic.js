@@ -32,7 +32,7 @@ export class BackgroundMusic {
         this.audio.hidden = true;
         this.audio.preload = 'auto';
         this.page.root.appendChild(this.audio);
-        const folder = skin.nav[this.page.device].styleFolder;
+        const folder = skin.nav[this.page.device].extrasFolder;
         this.button = pictureButton({ src: folder + 'sound.png', hover: folder + 'sound_Selected.png', title: '' },
             'sound.png', 'Music');
         this.button.classList.add('zlv-music');

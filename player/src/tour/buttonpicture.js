@@ -24,9 +24,11 @@ export function pictureCandidates(src, fallbackName) {
 
 // The lit picture: the set's hover picture, else its resting one (imported
 // sets have none), else the first built-in set's.
-export function litCandidates(src, hover, fallbackName) {
-    const builtIn = fallbackName ? [FALLBACK_STYLE + fallbackName.replace(/\.png$/, '_Selected.png'),
-        FALLBACK_STYLE + fallbackName] : [];
+// litName: the built-in set's lit picture, when it is not named as the
+// others are ("menu_open.png" beside "menu_normal.png").
+export function litCandidates(src, hover, fallbackName, litName = null) {
+    const builtInLit = litName || (fallbackName && fallbackName.replace(/\.png$/, '_Selected.png'));
+    const builtIn = fallbackName ? [FALLBACK_STYLE + builtInLit, FALLBACK_STYLE + fallbackName] : [];
     return [...pictureCandidates(hover && hover !== src ? hover : null, null), ...pictureCandidates(src, null),
         ...builtIn];
 }
@@ -44,8 +46,9 @@ function tryInTurn(image, candidates) {
 }
 
 // { src, hover, title } as the skin reads them; fallbackName the picture's
-// file name in a built-in set ("zoom.png").
-export function pictureButton({ src, hover, title }, fallbackName, label) {
+// file name in a built-in set ("zoom.png"), litName its lit one where that
+// is not fallbackName's "_Selected" picture.
+export function pictureButton({ src, hover, title }, fallbackName, label, litName = null) {
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'zlv-picture-button';
@@ -58,7 +61,7 @@ export function pictureButton({ src, hover, title }, fallbackName, label) {
     const lit = document.createElement('img');
     lit.className = 'zlv-picture-lit';
     lit.alt = '';
-    tryInTurn(lit, litCandidates(src, hover, fallbackName));
+    tryInTurn(lit, litCandidates(src, hover, fallbackName, litName));
     button.append(rest, lit);
     return button;
 }

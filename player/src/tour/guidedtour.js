@@ -18,7 +18,7 @@
 // view is shown and its time begins. The body shows data-guide (the state,
 // but for "stopped"), data-guide-point (the place of the point being played,
 // from 0), data-guide-point-shown (that place once its view is shown) and
-// data-guide-hide-ui.
+// data-guide-hide-ui; data-guide-button while the tour has the button.
 
 import { positionOf, zoomOfFov } from '../angles.js';
 import { inLanguage } from './localfiles.js';
@@ -78,6 +78,8 @@ class GuidedTour {
         this.button.className = 'zlv-guide-button';
         this.button.addEventListener('click', () => this.toggle());
         this.page.root.appendChild(this.button);
+        // The map panel above it keeps clear of it.
+        this.body.setAttribute('data-guide-button', '');
         this.showState();
     }
 

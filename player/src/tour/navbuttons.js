@@ -83,7 +83,7 @@ export class NavButtons {
             }
         }
         if (nav.shown && this.page.device !== 'phone' && fullScreenAllowed(this.document)) {
-            this.add('fullScreen', { src: nav.styleFolder + 'full.png', hover: nav.styleFolder + 'full_Selected.png',
+            this.add('fullScreen', { src: nav.extrasFolder + 'full.png', hover: nav.extrasFolder + 'full_Selected.png',
                 title: skin.rightClick.fullScreen }, () => toggleFullScreen(this.document));
         }
         // The gyroscope and the stereo view, which turns with the device,

@@ -28,7 +28,7 @@ export class TourMenu {
         this.element.className = 'zlv-menu';
         this.element.setAttribute('data-style', String(style));
         this.element.setAttribute('data-align', align);
-        this.button = pictureButton(skin.nav[this.page.device].menuButton, 'menu_normal.png', 'Menu');
+        this.button = pictureButton(skin.nav[this.page.device].menuButton, 'menu_normal.png', 'Menu', 'menu_open.png');
         this.button.classList.add('zlv-menu-button');
         this.button.setAttribute('aria-expanded', 'false');
         this.button.addEventListener('click', () => this.toggle());

@@ -1,5 +1,5 @@
 // What a published tour shows, read from its decoded configuration: the
-// title, the scenes in the order of "scenesArr" with their level-1 tiles,
+// title, the scenes in the order of "scenesArr" with their tiles,
 // their first view and their hotspots. Pure data: no page, no viewer.
 
 import { MAX_FOV, MIN_FOV, clampFov, zoomOfFov } from '../angles.js';
@@ -25,6 +25,9 @@ let previewFolders = null;
 // The preview names the user's own hotspot icons in a HotPoint folder the
 // page cannot know: only a picture straight inside a folder of that name.
 const USER_HOTSPOT_ICON = /\/HotPoint\/[^/]+\.(png|gif|jpe?g)$/i;
+// Likewise the button set the user imported, which lies in the user's data
+// folder: only a picture straight inside a set's folder.
+const USER_BUTTON_PICTURE = /\/Custom\/btn\/btn0\d+\/[^/]+\.(png|gif|jpe?g|bmp)$/i;
 
 function diskFolder(folderUrl) {
     const folder = new URL(folderUrl);
@@ -67,7 +70,7 @@ function fileInsidePreview(address) {
     const { project, app } = previewFolders;
     const inside = (folder) => folder !== null && url.href.startsWith(folder);
     if (inside(project) || inside(app && `${app}HotPoint/`) || inside(app && `${app}Custom/btn/`)
-        || (url.host === '' && USER_HOTSPOT_ICON.test(url.pathname))) {
+        || (url.host === '' && (USER_HOTSPOT_ICON.test(url.pathname) || USER_BUTTON_PICTURE.test(url.pathname)))) {
         return url.href;
     }
     return null;
@@ -146,31 +149,23 @@ export function startsAsPdf(bytes) {
     return String.fromCharCode(...start) === '%PDF-';
 }
 
-// Level 1 of a scene's tiles ("sceneBlockModel"): files <row>_<col>.jpg of
-// 1024 x 512 pixels in fileBlockDir, the last row and column taking what is
+// One level of a scene's tiles: files <row>_<col>.jpg of tileWidth x
+// tileHeight pixels in its folder, the last row and column taking what is
 // left, or one picture "1_1.jpg" for a panorama narrower than two tiles.
-//   { dir, width, height, cols, rows, single, grid, file(col, row), preview }
-// preview: the scene's small whole picture ("sceneFilePath"), or null.
+//   { dir, width, height, cols, rows, single, grid, tileWidth, tileHeight, file(col, row) }
 // grid is true when the viewer can load the tiles one by one (a 2:1 picture
-// cut into a power-of-two grid of whole tiles); otherwise the page puts them
-// together first. Returns null when the description is unusable.
-export function tileLayout(blockModel, previewPath) {
-    if (!blockModel || typeof blockModel !== 'object') {
-        return null;
-    }
-    const dir = pathInsideTour(blockModel.fileBlockDir);
-    const width = blockModel.sceneWidth;
-    const height = blockModel.sceneHeight;
-    const tileWidth = finiteOr(blockModel.fileBlockWidth, TILE_WIDTH);
-    const tileHeight = finiteOr(blockModel.fileBlockHeight, TILE_HEIGHT);
-    if (dir === null || !Number.isInteger(width) || !Number.isInteger(height) || width <= 0 || height <= 0
-        || !Number.isInteger(tileWidth) || !Number.isInteger(tileHeight) || tileWidth <= 0 || tileHeight <= 0) {
+// cut into a power-of-two grid of whole tiles). null when unusable.
+function levelLayout(level, tileWidth, tileHeight) {
+    const dir = pathInsideTour(level.fileBlockDir);
+    const width = level.sceneWidth;
+    const height = level.sceneHeight;
+    if (dir === null || !Number.isInteger(width) || !Number.isInteger(height) || width <= 0 || height <= 0) {
         return null;
     }
     const folder = dir.endsWith('/') || dir === '' ? dir : dir + '/';
-    const preview = pathInsideTour(previewPath);
     if (width < 2 * tileWidth) {
-        return { dir: folder, width, height, cols: 1, rows: 1, single: true, grid: false, file: () => '1_1.jpg', preview };
+        return { dir: folder, width, height, cols: 1, rows: 1, single: true, grid: false, tileWidth, tileHeight,
+            file: () => '1_1.jpg' };
     }
     const cols = Math.ceil(width / tileWidth);
     const rows = Math.ceil(height / tileHeight);
@@ -180,8 +175,43 @@ export function tileLayout(blockModel, previewPath) {
         dir: folder, width, height, cols, rows, single: false, grid,
         tileWidth, tileHeight,
         file: (col, row) => `${row}_${col}.jpg`,
-        preview,
     };
+}
+
+// A scene's tiles ("sceneBlockModel"): level 1 (its own fields) as
+// levelLayout describes it, with
+//   preview: the scene's small whole picture ("sceneFilePath"), or null;
+//   upper:   the levels above level 1 ("levels", level 1 first), each a
+//            levelLayout with its number; empty for a panorama of one level.
+// A panorama that is not a grid the viewer understands is put together by
+// the page. Returns null when level 1 is unusable; an unusable upper level
+// is left out with those above it.
+export function tileLayout(blockModel, previewPath) {
+    if (!blockModel || typeof blockModel !== 'object') {
+        return null;
+    }
+    const tileWidth = finiteOr(blockModel.fileBlockWidth, TILE_WIDTH);
+    const tileHeight = finiteOr(blockModel.fileBlockHeight, TILE_HEIGHT);
+    if (!Number.isInteger(tileWidth) || !Number.isInteger(tileHeight) || tileWidth <= 0 || tileHeight <= 0) {
+        return null;
+    }
+    const first = levelLayout(blockModel, tileWidth, tileHeight);
+    if (!first) {
+        return null;
+    }
+    const upper = [];
+    const levels = Array.isArray(blockModel.levels) ? blockModel.levels : [];
+    for (const [index, level] of levels.entries()) {
+        if (index === 0) {
+            continue; // level 1, described by the fields above
+        }
+        const layout = level && typeof level === 'object' ? levelLayout(level, tileWidth, tileHeight) : null;
+        if (!layout || layout.single) {
+            break;
+        }
+        upper.push({ ...layout, number: index + 1 });
+    }
+    return { ...first, preview: pathInsideTour(previewPath), upper };
 }
 
 // A scene not cut into tiles yet (the preview of an unpublished project) is
@@ -417,7 +447,7 @@ function limitsOf(entry) {
     };
 }
 
-// The level-1 tiles of a scene or a sister picture, or its one picture
+// The tiles of a scene or a sister picture, or its one picture
 // while it is not cut into tiles (the preview of an unpublished project).
 function tilesOf(scene) {
     return scene.sceneBlockModel === undefined ? pictureLayout(scene.sceneFilePath)

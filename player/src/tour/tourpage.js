@@ -42,7 +42,7 @@ import {
     isOpenedFromDisk, localConfigText, localFilesAdvice, LocalFilesError, panoramicVideoAdvice,
 } from './localfiles.js';
 import { NoWebGLError, noWebGLAdvice } from './nowebgl.js';
-import { scenePanorama } from './scenepanorama.js';
+import { loadTilesThroughPage, scenePanorama } from './scenepanorama.js';
 import { deviceForm } from './deviceform.js';
 import { TourGyroscopePlugin } from './gyroscope.js';
 import { MAX_FOV, MIN_FOV, frameSandbox, readTour, sisterScene, startsAsPdf } from './tourmodel.js';
@@ -75,6 +75,7 @@ export class TourPage {
         this.limits = new ViewLimits();
         this.planet = null;
         this.releasePanorama = () => {};
+        this.pagedPanorama = null;
         this.switching = Promise.resolve();
         this.root = root;
         this.events = new EventTarget();
@@ -350,6 +351,13 @@ export class TourPage {
         // canvas showed as a band between the panorama and the strip when
         // the window grew.
         new ResizeObserver(() => this.viewer.autoSize()).observe(this.viewerBox);
+        // The finest level of the scene's tiles drawn so far, for a panorama
+        // of more than one level.
+        loadTilesThroughPage(this.viewer, (panorama, level) => {
+            if (panorama === this.pagedPanorama && level > Number(this.body.getAttribute('data-tile-level') || 1)) {
+                this.body.setAttribute('data-tile-level', String(level));
+            }
+        });
         this.markers = this.viewer.getPlugin(MarkersPlugin);
         this.stereo = this.viewer.getPlugin(StereoPlugin);
         this.stereo.addEventListener('stereo-updated', ({ stereoEnabled }) => {
@@ -417,7 +425,11 @@ export class TourPage {
             throw new Error(`scene ${sceneId} is not in the tour`);
         }
         this.body.setAttribute('data-state', 'loading');
-        const { panorama, release } = await scenePanorama(scene.tiles, this.pageUrl);
+        // A screen of more than two pixels to the page's pixel shows little
+        // more of a finer level, and a phone would pay for it.
+        const screenPixels = this.viewerBox.clientHeight * Math.min(2, window.devicePixelRatio || 1);
+        const { panorama, release, paged } = await scenePanorama(scene.tiles, this.pageUrl,
+            { minFov: MIN_FOV, maxFov: MAX_FOV, screenPixels });
         // The scene before keeps its limits while it fades out.
         const limits = new ViewLimits();
         limits.setPanRange(scene.limits.minPan, scene.limits.maxPan);
@@ -452,6 +464,8 @@ export class TourPage {
         this.limits = limits;
         this.releasePanorama();
         this.releasePanorama = release;
+        this.pagedPanorama = paged;
+        this.body.removeAttribute('data-tile-level');
         this.markers.setMarkers(scene.hotspots.flatMap((h) => tourMarkers(h, this.pageUrl)));
         this.scene = scene;
         // Its opening counts from here, and what follows the scene's

@@ -82,6 +82,12 @@ function styleFolderOf(icons) {
     return src ? src.slice(0, src.lastIndexOf('/') + 1) : FALLBACK_STYLE;
 }
 
+// A set the user imported holds its buttons alone: the pictures the
+// configuration does not name (fullscreen, music) come from a built-in set,
+// so the page never asks for files that are not there.
+const IMPORTED_SET = /\/Custom\/btn\/btn0\d+\/$/;
+export const extrasFolderOf = (styleFolder) => (IMPORTED_SET.test(styleFolder) ? FALLBACK_STYLE : styleFolder);
+
 // { shown, height, picHeight, buttons: [{ key, src, hover, title }] } of one
 // device form: the buttons "button" checks, in the bar's order.
 export function navOf(config, form) {
@@ -97,6 +103,7 @@ export function navOf(config, form) {
         picHeight: positiveWhole(nav.picHeight, picHeight, 200),
         buttons,
         styleFolder: styleFolderOf(icons),
+        extrasFolder: extrasFolderOf(styleFolderOf(icons)),
         menuButton: pictureOf(icons, 'menu'),
     };
 }
