@@ -1,17 +1,17 @@
 #include "tourfilelist.h"
 
+#include "fileaddress.h"
+
 #include <QDir>
 #include <QSet>
 
 namespace {
 
-// "./Scene/7/preview.jpg" as "/Scene/7/preview.jpg"; empty for anything
-// that is no file inside the tour.
+// "./Scene/7/preview.jpg" as "/Scene/7/preview.jpg", names decoded; empty
+// for anything that is no file inside the tour.
 QString tourPath(const QString& address)
 {
-    if (!address.startsWith(QLatin1String("./")))
-        return QString();
-    const QString relative = address.mid(2);
+    const QString relative = FileAddress::pathInTour(address);
     const QStringList steps = relative.split(QLatin1Char('/'));
     if (relative.isEmpty() || relative.contains(QLatin1Char('\\')) || steps.contains(QStringLiteral("..")))
         return QString();
