@@ -20,8 +20,10 @@ QLocale localeOf(const QString& languageCode)
 NameOrder::NameOrder(const QString& languageCode)
     : m_collator(localeOf(languageCode))
 {
+    // Letter case only tells apart names that are otherwise the same
+    // ("blue" before "Blue", both before "Kitchen").
     m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    m_collator.setCaseSensitivity(Qt::CaseSensitive);
 }
 
 NameOrder::NameOrder()

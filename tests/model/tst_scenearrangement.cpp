@@ -320,8 +320,8 @@ void TestSceneArrangement::namesSortAsPeopleReadThem_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("ascending");
     const QString decomposed = QStringLiteral("Cafe\u0301");
-    QTest::newRow("letter case aside") << 2 << QStringList{"Kitchen", "blue", "Attic", "apple", "Bluebell"}
-                                       << QStringList{"apple", "Attic", "blue", "Bluebell", "Kitchen"};
+    QTest::newRow("letter case aside") << 2 << QStringList{"Kitchen", "Blue", "Attic", "apple", "blue"}
+                                       << QStringList{"apple", "Attic", "blue", "Blue", "Kitchen"};
     QTest::newRow("numbers by their value") << 2 << QStringList{"Room 10", "Room 2", "Room 1", "Room 100", "Room 9"}
                                             << QStringList{"Room 1", "Room 2", "Room 9", "Room 10", "Room 100"};
     QTest::newRow("accents written apart") << 2 << QStringList{"Cafz", decomposed, "Cafa", "cafb", "Cafe"}
