@@ -133,9 +133,9 @@ Json::Value VedioLinkHotspot::localVideoValue(PublishFiles* publish)
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.isEmpty()) {
         // No video file: nothing on the author's disk is named in a tour.
+        const bool diskAddress = code.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
         if (getData()->isPanoVideo)
-            return publish && code.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) ? Json::Value("")
-                                                                                              : ZLVJson::fromQString(code);
+            return ZLVJson::fromQString(publish && diskAddress ? QString() : code);
         return ZLVJson::fromQString(publish ? withoutProjectFolder(code) : code);
     }
     QString address;
