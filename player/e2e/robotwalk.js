@@ -180,7 +180,10 @@ const SHOWN = `(() => {
         frameOf: (content.querySelector('.zlv-object') || {}).dataset?.frame };
 })()`;
 
-const endsWithPath = (address, path) => decodeURI(new URL(address).pathname).endsWith(`/${path}`);
+// The tour names its files by addresses, each name encoded: "#" and "?"
+// are part of a name there.
+const endsWithPath = (address, path) => decodeURIComponent(new URL(address).pathname).endsWith(`/${path}`);
+const askedFor = (request, path) => decodeURIComponent(request.path) === `/${path}`;
 
 // What a click on each kind opens, checked and closed again.
 const OPENS = {
@@ -214,7 +217,7 @@ const OPENS = {
         await clickHotspot(page, hotspot.id, overlayOf('video'), 'the video opens');
         const shown = await page.evaluate(SHOWN);
         assert.ok(shown.video && endsWithPath(shown.video, hotspot.src), `the video element plays ${shown.video}`);
-        assert.ok(await served((r) => r.path === `/${encodeURI(hotspot.src)}`), `${hotspot.src} was asked for`);
+        assert.ok(await served((r) => askedFor(r, hotspot.src)), `${hotspot.src} was asked for`);
         await closeOverlay(page);
     },
     async object(page, hotspot) {
@@ -242,14 +245,14 @@ const OPENS = {
         await clickHotspot(page, hotspot.id, overlayOf('page'), 'the page opens');
         const shown = await page.evaluate(SHOWN);
         assert.ok(shown.frame && endsWithPath(shown.frame, hotspot.src), `the frame shows ${shown.frame}`);
-        assert.ok(await served((r) => r.path === `/${hotspot.src}`), `${hotspot.src} was served`);
+        assert.ok(await served((r) => askedFor(r, hotspot.src)), `${hotspot.src} was served`);
         await closeOverlay(page);
     },
     async document(page, hotspot, { served }) {
         await clickHotspot(page, hotspot.id, overlayOf('document'), 'the PDF opens');
         const shown = await page.evaluate(SHOWN);
         assert.ok(shown.frame && shown.frame.startsWith('blob:'), `the PDF's bytes are shown as a PDF: ${shown.frame}`);
-        assert.ok(await served((r) => r.path === `/${hotspot.src}`), `${hotspot.src} was served`);
+        assert.ok(await served((r) => askedFor(r, hotspot.src)), `${hotspot.src} was served`);
         await closeOverlay(page);
     },
     async door(page, hotspot) {
@@ -281,10 +284,10 @@ function checkTourFolder(root, expected) {
     const collect = (value) => {
         if (typeof value === 'string') {
             if (value.startsWith('./')) {
-                named.add(value.slice(2));
+                named.add(decodeURIComponent(value.slice(2)));
             }
             for (const match of value.matchAll(/(['"])\.\/([^'"]+)\1/g)) {
-                named.add(match[2]);
+                named.add(decodeURIComponent(match[2]));
             }
         } else if (value && typeof value === 'object') {
             Object.values(value).forEach(collect);
@@ -312,7 +315,7 @@ const RADAR_PICTURES = /^assets\/img\/qvx\/images\/radar(Area|Focus)\.png$/;
 const radarCurrent = (id) => `document.querySelector('.zlv-radar.zlv-current')?.getAttribute('data-scene') === '${id}'`;
 const planPicture = (picture) => `(() => {
     const p = document.querySelector('.zlv-maps:not([hidden]) .zlv-plan-picture');
-    return !!p && p.complete && p.naturalWidth > 0 && decodeURI(new URL(p.src).pathname).endsWith('/${picture}');
+    return !!p && p.complete && p.naturalWidth > 0 && decodeURIComponent(new URL(p.src).pathname).endsWith('/${picture}');
 })()`;
 const earthCurrent = (id) => `document.querySelector('.zlv-maps').getAttribute('data-earth') === 'shown'
     && document.querySelector('.zlv-earth-place.zlv-current')?.getAttribute('data-scene') === '${id}'`;
@@ -449,9 +452,9 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
     });
 
     test('the music of the tour is playing or waits for the first press', async () => {
-        await until(page, `new URL(document.body.getAttribute('data-music-src')).pathname.endsWith('/${expected.music}')
+        await until(page, `decodeURIComponent(new URL(document.body.getAttribute('data-music-src')).pathname).endsWith('/${expected.music}')
             && ['playing', 'waiting'].includes(document.body.getAttribute('data-music'))`, 'the tour\'s music is set');
-        assert.ok(await served((r) => r.path === `/${expected.music}`), 'the music was served');
+        assert.ok(await served((r) => askedFor(r, expected.music)), 'the music was served');
     });
 
     test('the floor plan shows the first scene\'s radar, the switch its sister', async () => {

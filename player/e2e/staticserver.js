@@ -71,7 +71,8 @@ export function serveFolder(root) {
         }
         try {
             const body = await readFile(path);
-            response.writeHead(200, { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream' });
+            // As web servers map them: the extension in any case.
+            response.writeHead(200, { 'Content-Type': TYPES[extname(path).toLowerCase()] || 'application/octet-stream' });
             response.end(body);
         } catch (e) {
             response.writeHead(404).end();

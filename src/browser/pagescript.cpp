@@ -1,5 +1,6 @@
 #include "pagescript.h"
 
+#include "fileaddress.h"
 #include "runtimeinfo.h"
 #include "zlvjson.h"
 
@@ -64,7 +65,7 @@ QString PageScript::json(const Json::Value& value)
 
 QString PageScript::fileUrl(const QString& path)
 {
-    return QUrl::fromLocalFile(path).toString();
+    return FileAddress::ofLocalFile(path);
 }
 
 QString PageScript::tourConfigurationCall(const QString& projectFolder)

@@ -1,6 +1,7 @@
 #include "abstracthotspot.h"
 
 #include "configdata.h"
+#include "fileaddress.h"
 #include "finitenumbers.h"
 #include "picturecheck.h"
 #include "projectfolders.h"
@@ -224,7 +225,10 @@ int AbstractHotspot::effectiveStyle(int style) const
 
 QString AbstractHotspot::iconPath(int type, int style, PublishFiles* publish, bool active)
 {
-    const QString prefix = publish ? QStringLiteral("./HotPoint/") : QStringLiteral("../HotPoint/");
+    const auto address = [publish](const QString& name) {
+        return publish ? FileAddress::inTour(QStringLiteral("HotPoint/") + name)
+                       : QStringLiteral("..") + FileAddress::inTour(QStringLiteral("HotPoint/") + name).mid(1);
+    };
     QString name;
     const int s = effectiveStyle(style);
     if (s == -1) {
@@ -243,14 +247,14 @@ QString AbstractHotspot::iconPath(int type, int style, PublishFiles* publish, bo
         if (!file.isEmpty() && !file.startsWith(QLatin1String("./"))) {
             if (publish) {
                 publish->addFile(file, QStringLiteral("/HotPoint/") + name);
-                return prefix + name;
+                return address(name);
             }
             return localFileUrl(file);
         }
     }
     if (publish)
         publish->add(QDir::currentPath(), QStringLiteral("/HotPoint/") + name);
-    return prefix + name;
+    return address(name);
 }
 
 QString AbstractHotspot::getNormalIconPath(int type, int style, PublishFiles* publish)
@@ -369,7 +373,7 @@ QString AbstractHotspot::projectFolder()
 
 QString AbstractHotspot::localFileUrl(const QString& path)
 {
-    return QUrl::fromLocalFile(path).toString();
+    return FileAddress::ofLocalFile(path);
 }
 
 QString AbstractHotspot::editorJson()
@@ -540,12 +544,11 @@ bool AbstractHotspot::placeIndicator(const QPoint& position, const QPoint& offse
     return true;
 }
 
-QString AbstractHotspot::photoFolder(bool publish) const
+QString AbstractHotspot::photoAddress(const QString& name, bool publish) const
 {
-    const QString id = QString::number(m_data->id);
     if (publish)
-        return QStringLiteral("./Photo/") + id + QLatin1Char('/');
-    return localFileUrl(photoFolderOf(m_data->id) + QLatin1Char('/'));
+        return FileAddress::inTour(QStringLiteral("Photo/%1/").arg(m_data->id) + name);
+    return localFileUrl(photoFolderOf(m_data->id) + QLatin1Char('/') + name);
 }
 
 Json::Value AbstractHotspot::photoArray(const QStringList& photos, PublishFiles* publish)
@@ -554,11 +557,10 @@ Json::Value AbstractHotspot::photoArray(const QStringList& photos, PublishFiles*
         return Json::Value();
     if (publish)
         publish->add(projectFolder(), QStringLiteral("/Photo/") + QString::number(m_data->id));
-    const QString folder = photoFolder(publish != nullptr);
     Json::Value array(Json::arrayValue);
     for (const QString& name : photos) {
         Json::Value picture(Json::objectValue);
-        picture["src"] = ZLVJson::fromQString(folder + name);
+        picture["src"] = ZLVJson::fromQString(photoAddress(name, publish != nullptr));
         array.append(picture);
     }
     return array;

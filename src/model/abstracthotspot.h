@@ -177,9 +177,10 @@ protected:
     void writeCommonKeys(Json::Value& out, PublishFiles* publish);
     void writeAreaKeys(Json::Value& out) const;
     void writeIndicatorKeys(Json::Value& out) const;
-    // "./Photo/<id>/" or the file URL of the project's picture folder.
-    QString photoFolder(bool publish) const;
-    // [{"src": folder + name}, ...]; adds the folder to the publish list.
+    // The address of one of the hotspot's pictures: "./Photo/<id>/<name>"
+    // in the tour, its file URL in the preview and the pages.
+    QString photoAddress(const QString& name, bool publish) const;
+    // [{"src": address}, ...]; adds the folder to the publish list.
     Json::Value photoArray(const QStringList& photos, PublishFiles* publish);
     // Where the kinds with pictures keep their list; null for the others.
     virtual QStringList* photoStore();

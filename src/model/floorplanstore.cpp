@@ -120,9 +120,8 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
         return false;
     }
     const QString fileName = QFileInfo(chosenPath).fileName();
-    // Checked from its header and never decoded here: the plan page reads
-    // it at the size it shows.
-    const QString refusal = PictureCheck::problem(chosenPath);
+    // Kept as it is and shown later: a picture cut short is refused now.
+    const QString refusal = PictureCheck::decodedProblem(chosenPath);
     if (!refusal.isEmpty()) {
         if (error)
             *error = refusal;

@@ -1,5 +1,6 @@
 #include "groupmanger.h"
 
+#include "fileaddress.h"
 #include "floorplanstore.h"
 #include "mapdata.h"
 #include "mapholder.h"
@@ -9,7 +10,6 @@
 #include "zlvjson.h"
 
 #include <QDebug>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -326,11 +326,11 @@ Json::Value GroupManger::planeMapJson(PublishFiles* publish) const
 
     const QString relative = QStringLiteral("/Map/") + plan->file;
     if (publish) {
-        out["src"] = ZLVJson::fromQString(QStringLiteral(".") + relative);
+        out["src"] = ZLVJson::fromQString(FileAddress::inTour(relative.mid(1)));
         if (!plan->file.isEmpty())
             publish->add(project->m_projectDir, relative);
     } else {
-        out["src"] = ZLVJson::fromQString(QUrl::fromLocalFile(project->m_projectDir + relative).toString());
+        out["src"] = ZLVJson::fromQString(FileAddress::ofLocalFile(project->m_projectDir + relative));
     }
     out["sceneMapId"] = ZLVJson::fromQString(plan->sceneMapId);
     out["width"] = plan->width;

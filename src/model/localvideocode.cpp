@@ -1,5 +1,7 @@
 #include "localvideocode.h"
 
+#include "filenamesuffix.h"
+
 namespace LocalVideoCode {
 
 QString build(const QString& path, bool panoramic)
@@ -16,7 +18,6 @@ namespace {
 // Start and end (after ".mp4") of the path inside the code, or -1.
 int pathSpan(const QString& code, int* end)
 {
-    const QString mp4 = QStringLiteral(".mp4");
     int start = code.indexOf(QStringLiteral("file:///"), 0, Qt::CaseInsensitive);
     if (start >= 0) {
         start += 8;
@@ -28,10 +29,10 @@ int pathSpan(const QString& code, int* end)
         if (start < code.size() && (code.at(start) == QLatin1Char('\'') || code.at(start) == QLatin1Char('"')))
             ++start;
     }
-    const int e = code.indexOf(mp4, start, Qt::CaseInsensitive);
+    const int e = FileNameSuffix::endOfMp4(code, start);
     if (e < 0)
         return -1;
-    *end = e + mp4.size();
+    *end = e;
     return start;
 }
 
@@ -45,6 +46,15 @@ QString pathIn(const QString& code)
         return QString();
     QString path = code.mid(start, end - start);
     return path.replace(QStringLiteral("%20"), QStringLiteral(" "));
+}
+
+QString withAddress(const QString& code, const QString& address)
+{
+    int end = 0;
+    const int start = pathSpan(code, &end);
+    if (start < 0)
+        return code;
+    return code.left(start) + address + code.mid(end);
 }
 
 QString moveTo(const QString& code, const QString& videoFolder, QString* newPath)

@@ -1,5 +1,6 @@
 #include "pdfhotspot.h"
 
+#include "fileaddress.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
@@ -29,7 +30,7 @@ Json::Value PdfHotspot::hotJson(PublishFiles* publish)
         return out;
     }
     if (!publish) {
-        out["value"] = ZLVJson::fromQString(localFileUrl(link).replace(QLatin1Char(' '), QStringLiteral("%20")));
+        out["value"] = ZLVJson::fromQString(localFileUrl(link));
         return out;
     }
 
@@ -41,7 +42,7 @@ Json::Value PdfHotspot::hotJson(PublishFiles* publish)
         out["value"] = "";
     } else {
         publish->add(ProjectManger::instance()->m_projectDir, QStringLiteral("/PDF/") + name);
-        out["value"] = ZLVJson::fromQString(QStringLiteral("./PDF/") + name);
+        out["value"] = ZLVJson::fromQString(FileAddress::inTour(QStringLiteral("PDF/") + name));
     }
     return out;
 }

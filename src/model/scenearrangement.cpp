@@ -1,6 +1,7 @@
 #include "scenearrangement.h"
 
 #include "groupmanger.h"
+#include "nameorder.h"
 #include "projectcontentdoor.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
@@ -306,21 +307,22 @@ QList<PlaceMove> moveTo(const QList<OrderPlace>& shown, const QList<OrderPlace>&
 
 void sortByName(const QList<OrderPlace>& shown, bool ascending, OrderScope scope)
 {
-    // Each name is read once, not on every comparison. Held in vectors: a
-    // QList would allocate every one of thousands of entries on its own.
-    std::vector<std::pair<QString, OrderPlace>> named;
+    // Each name is read and keyed once, not on every comparison. Held in
+    // vectors: a QList would allocate every one of thousands of entries on its own.
+    const NameOrder order;
+    std::vector<std::pair<QCollatorSortKey, OrderPlace>> named;
     named.reserve(size_t(shown.size()));
     for (const OrderPlace& place : shown)
-        named.emplace_back(nameOf(place), place);
+        named.emplace_back(order.keyOf(nameOf(place)), place);
     std::stable_sort(named.begin(), named.end(), [ascending](const auto& a, const auto& b) {
-        const int c = QString::compare(a.first, b.first, Qt::CaseSensitive);
+        const int c = a.first.compare(b.first);
         return ascending ? c < 0 : c > 0;
     });
-    std::vector<OrderPlace> order;
-    order.reserve(named.size());
+    std::vector<OrderPlace> sorted;
+    sorted.reserve(named.size());
     for (const auto& entry : named)
-        order.push_back(entry.second);
-    numberAndAnnounce(order, scope);
+        sorted.push_back(entry.second);
+    numberAndAnnounce(sorted, scope);
 }
 
 bool removePlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>& doomed, OrderScope scope)

@@ -1,6 +1,7 @@
 #include "scenemanage.h"
 
 #include "abstracthotspot.h"
+#include "fileaddress.h"
 #include "finitenumbers.h"
 #include "groupmanger.h"
 #include "hotspotcreator.h"
@@ -114,7 +115,7 @@ QString SceneManage::scenePath(bool publish) const
     const QString relative = QStringLiteral("/Scene/%1").arg(getSceneId());
     if (publish)
         return QStringLiteral(".") + relative;
-    return QUrl::fromLocalFile(ProjectManger::instance()->m_projectDir + relative).toString();
+    return FileAddress::ofLocalFile(ProjectManger::instance()->m_projectDir + relative);
 }
 
 QString SceneManage::sceneFolder() const
@@ -436,7 +437,8 @@ Json::Value SceneManage::webMapPointJson(PublishFiles* publish) const
     out["sceneFov"] = d->sceneFovWeb;
     Json::Value icon(Json::objectValue);
     const QString relative = QStringLiteral("/HotPoint/") + d->markerIcon;
-    icon["src"] = ZLVJson::fromQString((publish ? QStringLiteral(".") : QStringLiteral("..")) + relative);
+    const QString address = FileAddress::inTour(relative.mid(1));
+    icon["src"] = ZLVJson::fromQString(publish ? address : QLatin1Char('.') + address);
     icon["width"] = 28;
     icon["height"] = 41;
     out["icon"] = icon;

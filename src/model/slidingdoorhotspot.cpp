@@ -98,10 +98,9 @@ QString SlidingDoorHotspot::editorDoorJson()
     out["tilt"] = ZLVJson::fromQString(fixed15(d->tilt));
     out["positionArr"] = positionArray(d);
     Json::Value pictures(Json::arrayValue);
-    const QString folder = photoFolder(false);
     for (const QString& name : d->photos) {
         Json::Value picture(Json::objectValue);
-        picture["src"] = ZLVJson::fromQString(folder + name);
+        picture["src"] = ZLVJson::fromQString(photoAddress(name, false));
         pictures.append(picture);
     }
     out["data"] = pictures;

@@ -1,5 +1,6 @@
 #include "tourscenelist.h"
 
+#include "fileaddress.h"
 #include "groupmanger.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
@@ -7,7 +8,6 @@
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
-#include <QUrl>
 #include <QtDebug>
 
 #include <algorithm>
@@ -55,10 +55,10 @@ Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMu
         if (!ZLVFileUtils::isBareFileName(music)) {
             qWarning() << "tour configuration: music name refused" << music;
         } else if (publish) {
-            path = QStringLiteral("./Sound/") + music;
+            path = FileAddress::inTour(QStringLiteral("Sound/") + music);
             publish->add(project.m_projectDir, QStringLiteral("/Sound/") + music);
         } else {
-            path = QUrl::fromLocalFile(project.m_projectDir + QStringLiteral("/Sound/")).toString() + music;
+            path = FileAddress::ofLocalFile(project.m_projectDir + QStringLiteral("/Sound/") + music);
         }
     }
     Json::Value bgMusic(Json::objectValue);

@@ -1,5 +1,6 @@
 #include "vediolinkhotspot.h"
 
+#include "fileaddress.h"
 #include "localvideocode.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
@@ -14,8 +15,6 @@ int VedioLinkHotspot::s_defaultStyle = 6;
 IconCustomData* VedioLinkHotspot::s_defaultCustomIcon = nullptr;
 
 namespace {
-
-const QString kMp4 = QStringLiteral(".mp4");
 
 // The video id of the home edition's service: between "id_" and "==".
 QString homeVideoId(const QString& link)
@@ -34,8 +33,17 @@ bool registerVideo(const QString& name, PublishFiles& publish)
         qWarning() << "VedioLinkHotspot::hotJson" << "refuses video name" << name << "(not a bare file name)";
         return false;
     }
-    publish.add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Video/") + name + kMp4);
+    publish.add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Video/") + name);
     return true;
+}
+
+// What else of the project the code names, as seen from the tour.
+QString withoutProjectFolder(QString code)
+{
+    const QString folder = ProjectManger::instance()->m_projectDir;
+    if (!folder.isEmpty())
+        code.replace(folder, QStringLiteral("."));
+    return code;
 }
 
 } // namespace
@@ -116,39 +124,32 @@ QString VedioLinkHotspot::settleLocalFile(const QString& videoFolder)
     return path;
 }
 
-Json::Value VedioLinkHotspot::localVideoValue(PublishFiles& publish)
+Json::Value VedioLinkHotspot::localVideoValue(PublishFiles* publish)
 {
+    // The code names the video by its path on the author's disk: the tour
+    // names the copy in its Video folder, the preview the file itself.
     const QString& code = getData()->code;
-    if (getData()->isPanoVideo) {
-        // code is the file URL of the video, blanks written as "%20".
-        const int a = code.indexOf(QStringLiteral("file:///"));
-        const int b = code.indexOf(kMp4);
-        if (a < 0 || b < a + 8)
-            return ZLVJson::fromQString(code);
-        QString path = code.mid(a + 8, b - a - 8);
-        path.replace(QStringLiteral("%20"), QStringLiteral(" "));
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        if (name.isEmpty())
-            return ZLVJson::fromQString(code);
-        if (!registerVideo(name, publish))
-            return Json::Value("");
-        return ZLVJson::fromQString(QStringLiteral("./Video/") + name + kMp4);
+    const QString path = LocalVideoCode::pathIn(code);
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty()) {
+        // No video file: nothing on the author's disk is named in a tour.
+        const bool diskAddress = code.startsWith(QLatin1String("file:"), Qt::CaseInsensitive);
+        if (getData()->isPanoVideo)
+            return ZLVJson::fromQString(publish && diskAddress ? QString() : code);
+        return ZLVJson::fromQString(publish ? withoutProjectFolder(code) : code);
     }
-
-    // code is an inline frame whose "src=" names the file in the Video folder.
-    const int a = code.indexOf(QStringLiteral("src="));
-    const int b = code.indexOf(kMp4);
-    if (a >= 0 && b > a) {
-        const QString source = code.mid(a, b - a);
-        const QString name = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
-        if (!name.isEmpty() && !registerVideo(name, publish))
+    QString address;
+    if (publish) {
+        if (!registerVideo(name, *publish))
             return Json::Value("");
+        address = FileAddress::inTour(QStringLiteral("Video/") + name);
+    } else {
+        address = FileAddress::ofLocalFile(path);
     }
-    QString relative = code;
-    const QString folder = ProjectManger::instance()->m_projectDir;
-    if (!folder.isEmpty())
-        relative.replace(folder, QStringLiteral("."));
-    return ZLVJson::fromQString(relative);
+    if (getData()->isPanoVideo)
+        return ZLVJson::fromQString(address);
+    const QString framed = LocalVideoCode::withAddress(code, address);
+    return ZLVJson::fromQString(publish ? withoutProjectFolder(framed) : framed);
 }
 
 QStringList VedioLinkHotspot::projectMedia()
@@ -173,7 +174,7 @@ Json::Value VedioLinkHotspot::hotJson(PublishFiles* publish)
         out[editionFlag] = true;
     } else {
         out[editionFlag] = false;
-        out["value"] = (publish && d->localVideo) ? localVideoValue(*publish) : ZLVJson::fromQString(d->code);
+        out["value"] = d->localVideo ? localVideoValue(publish) : ZLVJson::fromQString(d->code);
     }
     writeCommonKeys(out, publish);
     out["isPanoVideo"] = d->isPanoVideo;

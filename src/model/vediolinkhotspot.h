@@ -51,7 +51,7 @@ public:
     static void saveDefaultCustomIcon(IconCustomData* icon);
 
 private:
-    Json::Value localVideoValue(PublishFiles& publish);
+    Json::Value localVideoValue(PublishFiles* publish);
 
     static int s_defaultStyle;
     static IconCustomData* s_defaultCustomIcon;

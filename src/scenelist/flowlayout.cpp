@@ -2,6 +2,7 @@
 
 #include "listitemabs.h"
 #include "listitemadd.h"
+#include "nameorder.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -402,22 +403,22 @@ void FlowLayout::sortByName(bool ascending)
     // Each name is read once: reading it off its tile on every comparison
     // costs more than the sort itself.
     struct Keyed {
-        QString name;
+        QCollatorSortKey name;
         bool isAdd;
         QLayoutItem* item;
     };
     const QString addName = ListItemAdd::undefinedName();
+    const NameOrder order;
     std::vector<Keyed> keyed;
     keyed.reserve(m_items.size());
     for (QLayoutItem* item : qAsConst(m_items)) {
-        QString name = nameOf(item);
-        const bool isAdd = (name == addName);
-        keyed.push_back({std::move(name), isAdd, item});
+        const QString name = nameOf(item);
+        keyed.push_back({order.keyOf(name), name == addName, item});
     }
-    std::sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
+    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const Keyed& a, const Keyed& b) {
         if (a.isAdd || b.isAdd)
             return a.isAdd && !b.isAdd;
-        const int c = QString::compare(a.name, b.name, Qt::CaseSensitive);
+        const int c = a.name.compare(b.name);
         return ascending ? c < 0 : c > 0;
     });
     for (int i = 0; i < m_items.size(); ++i)

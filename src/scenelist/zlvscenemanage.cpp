@@ -1,6 +1,7 @@
 #include "zlvscenemanage.h"
 
 #include "commonalitymessagedlg.h"
+#include "filenamesuffix.h"
 #include "groupmanger.h"
 #include "listitemabs.h"
 #include "modelchange.h"
@@ -23,17 +24,6 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-
-// Picture files are recognised by the end of their names, case-sensitively.
-bool isPictureName(const QString& name)
-{
-    return name.endsWith(QLatin1String("png")) || name.endsWith(QLatin1String("jpg"))
-        || name.endsWith(QLatin1String("bmp")) || name.endsWith(QLatin1String("jpeg"));
-}
-
-} // namespace
 
 ZLVSceneManage::ZLVSceneManage(QWidget* parent)
     : ZLVSceneManage(0, parent)
@@ -284,7 +274,7 @@ void ZLVSceneManage::handleDroppedFiles(const QStringList& paths)
     }
     QStringList pictures;
     for (const QString& path : paths) {
-        if (isPictureName(QFileInfo(path).fileName()))
+        if (FileNameSuffix::isPicture(QFileInfo(path).fileName()))
             pictures.append(path);
     }
     // Importing needs an open project; the list refuses otherwise.

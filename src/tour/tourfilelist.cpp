@@ -1,5 +1,6 @@
 #include "tourfilelist.h"
 
+#include "fileaddress.h"
 #include "tilegeometry.h"
 
 #include <QDir>
@@ -7,13 +8,11 @@
 
 namespace {
 
-// "./Scene/7/preview.jpg" as "/Scene/7/preview.jpg"; empty for anything
-// that is no file inside the tour.
+// "./Scene/7/preview.jpg" as "/Scene/7/preview.jpg", names decoded; empty
+// for anything that is no file inside the tour.
 QString tourPath(const QString& address)
 {
-    if (!address.startsWith(QLatin1String("./")))
-        return QString();
-    const QString relative = address.mid(2);
+    const QString relative = FileAddress::pathInTour(address);
     const QStringList steps = relative.split(QLatin1Char('/'));
     if (relative.isEmpty() || relative.contains(QLatin1Char('\\')) || steps.contains(QStringLiteral("..")))
         return QString();

@@ -1,12 +1,12 @@
 #include "tourpublishfragments.h"
 
+#include "fileaddress.h"
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
-#include <QUrl>
 #include <QtDebug>
 
 namespace {
@@ -35,11 +35,11 @@ Json::Value TourPublishFragments::bgMusicJson(const QString& musicFile, bool loo
         if (!ZLVFileUtils::isBareFileName(musicFile)) {
             qWarning() << "tour configuration: music outside the Sound folder ignored:" << musicFile;
         } else if (publish) {
-            out["src"] = ZLVJson::fromQString(QStringLiteral("./Sound/") + musicFile);
+            out["src"] = ZLVJson::fromQString(FileAddress::inTour(QStringLiteral("Sound/") + musicFile));
             publish->add(project->m_projectDir, QStringLiteral("/Sound/") + musicFile);
         } else {
             const QString path = project->m_projectDir + QStringLiteral("/Sound/") + musicFile;
-            out["src"] = ZLVJson::fromQString(QUrl::fromLocalFile(path).toString());
+            out["src"] = ZLVJson::fromQString(FileAddress::ofLocalFile(path));
         }
     }
     out["loop"] = loop;

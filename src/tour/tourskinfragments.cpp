@@ -2,6 +2,7 @@
 
 #include "buttonsetfolders.h"
 #include "configdata.h"
+#include "fileaddress.h"
 #include "menulogofile.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
@@ -161,7 +162,7 @@ QString TourSkinFragments::buttonStyleFolder(PublishFiles* publish) const
         publish->add(folder.left(folder.size() - relative.size()), relative);
         return QLatin1Char('.') + relative;
     }
-    return QUrl::fromLocalFile(folder).toString();
+    return FileAddress::ofLocalFile(folder);
 }
 
 Json::Value TourSkinFragments::iconsJson(PublishFiles* publish) const
@@ -218,11 +219,14 @@ Json::Value TourSkinFragments::menuEntryJson(int index, PublishFiles* publish) c
     if (entry.isPictureTitle()) {
         const QString fileName = MenuLogoFile::fileNameOf(title);
         ProjectManger* project = ProjectManger::instance();
-        if (publish)
+        if (fileName.isEmpty()) {
+            title.replace(QLatin1Char(' '), QLatin1String("%20"));
+        } else if (publish) {
             publish->add(project->m_projectDir, QStringLiteral("/Logo/") + fileName);
-        else
-            title = QUrl::fromLocalFile(project->m_projectDir + QStringLiteral("/Logo/") + fileName).toString();
-        title.replace(QLatin1Char(' '), QLatin1String("%20"));
+            title = FileAddress::inTour(QStringLiteral("Logo/") + fileName);
+        } else {
+            title = FileAddress::ofLocalFile(project->m_projectDir + QStringLiteral("/Logo/") + fileName);
+        }
     }
     Json::Value out(Json::objectValue);
     out["title"] = ZLVJson::fromQString(title);

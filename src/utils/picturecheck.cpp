@@ -76,6 +76,18 @@ QString PictureCheck::problem(const QString& path)
     return QString();
 }
 
+QString PictureCheck::decodedProblem(const QString& path)
+{
+    const QString refusal = problem(path);
+    if (!refusal.isEmpty() || isJpeg(path))
+        return refusal;
+    // A PNG cut short decodes in part: the reader's error tells.
+    QString error;
+    if (read(path, &error).isNull() || !error.isEmpty())
+        return damaged(error);
+    return QString();
+}
+
 QString PictureCheck::damaged(const QString& reason)
 {
     return tr("the file is damaged or incomplete (%1)").arg(reason);

@@ -32,6 +32,9 @@ public:
     static QString unreachable(const QString& path);
     // sizeProblem(), then for a JPEG the whole file decoded without lost data.
     static QString problem(const QString& path);
+    // problem(), and a picture of another format than JPEG decoded whole
+    // once: for a file that is kept as it is and shown later (a floor plan).
+    static QString decodedProblem(const QString& path);
     // The picture decoded whole (at scaledSize when valid) after
     // sizeProblem() and, when the picture is held whole, the pixel limit.
     // Null when refused or unreadable; *error says why.

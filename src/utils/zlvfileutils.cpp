@@ -2,6 +2,7 @@
 #include "checkedfilewriter.h"
 #include "descriptortree.h"
 
+#include "filenamesuffix.h"
 #include "runtimeinfo.h"
 #include "zlvskin.h"
 
@@ -222,7 +223,7 @@ bool ZLVFileUtils::isFile(const QString& path)
 
 bool ZLVFileUtils::isProjectFile(const QString& path)
 {
-    return path.endsWith(QLatin1String(".zlv"), Qt::CaseSensitive);
+    return FileNameSuffix::isProjectFile(path);
 }
 
 QString ZLVFileUtils::readTextFile(const QString& path)

@@ -35,7 +35,7 @@ public:
 
     static bool isDirExists(const QString& path);
     static bool isFile(const QString& path);
-    // Ends with ".zlv", case-sensitively.
+    // Ends with ".zlv", in any letter case.
     static bool isProjectFile(const QString& path);
     // Whole file as UTF-8; empty when it cannot be opened.
     static QString readTextFile(const QString& path);

@@ -10,6 +10,7 @@
 #include "scenemanage.h"
 #include "zlvtestmain.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,6 +171,16 @@ void TestFloorPlanStore::aRefusedPictureSaysWhyAndChangesNothing_data()
     QTest::newRow("PNG of 20000 x 8000") << hostilepictures::pngClaiming(20000, 8000) << true << "20000 x 8000";
     QTest::newRow("JPEG of 40000 x 20000") << hostilepictures::jpegClaiming(40000, 20000) << true << "40000 x 20000";
     QTest::newRow("truncated JPEG") << hostilepictures::truncatedJpeg(400, 200) << true << "damaged or incomplete";
+    // A PNG copy cut short: its header reads well, its pixels do not.
+    QImage noise(400, 200, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+    QTest::newRow("truncated PNG") << png.left(png.size() / 2) << true << "damaged or incomplete";
     QTest::newRow("not a picture") << QByteArray("no picture here") << true << "not a picture the program can read";
     QTest::newRow("removed after the choice") << QByteArray() << false << "the file is gone";
 }

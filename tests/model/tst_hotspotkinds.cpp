@@ -1,5 +1,7 @@
 #include "configdata.h"
 #include "customhotspot.h"
+#include "fileaddress.h"
+#include "localvideocode.h"
 #include "groupmanger.h"
 #include "pdfhotspot.h"
 #include "picmaphotspot.h"
@@ -73,6 +75,8 @@ private slots:
     void localFramedVideo();
     void localVideoNamesMustBeBare_data();
     void localVideoNamesMustBeBare();
+    void mediaNamesAsCamerasWriteThem_data();
+    void mediaNamesAsCamerasWriteThem();
     void pdf();
     void pdfNameMustBeBare();
     void slidingDoor();
@@ -176,9 +180,9 @@ void TestHotspotKinds::pictureKindsPreview()
     hotspot.addPhoto("a.jpg");
     const QString id = QString::number(hotspot.getId());
     const QString src = str(hotspot.hotJson(nullptr)["value"][0]["src"]);
-    QCOMPARE(src, QUrl::fromLocalFile(m_folder + "/Photo/" + id + "/a.jpg").toString());
+    QCOMPARE(src, QUrl::fromLocalFile(m_folder + "/Photo/" + id + "/a.jpg").toString(QUrl::FullyEncoded));
     QVERIFY(src.startsWith("file:///"));
-    QVERIFY(src.contains("/my tour/"));
+    QVERIFY(src.contains("/my%20tour/"));
     QVERIFY(m_files.targets().filter("/Photo/").isEmpty());
 }
 
@@ -337,10 +341,12 @@ void TestHotspotKinds::localPanoramicVideo()
     d->isPanoVideo = true;
     d->code = "file:///" + QString(m_folder).replace(' ', "%20") + "/Video/my%20clip.mp4";
 
-    QCOMPARE(str(hotspot.hotJson(nullptr)["value"]), d->code);  // preview keeps the address
+    // The preview names the file itself, by its address.
+    QCOMPARE(str(hotspot.hotJson(nullptr)["value"]),
+             QUrl::fromLocalFile(m_folder + "/Video/my clip.mp4").toString(QUrl::FullyEncoded));
     QVERIFY(m_files.targets().filter("/Video/").isEmpty());
 
-    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString("./Video/my clip.mp4"));
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString("./Video/my%20clip.mp4"));
     const int at = m_files.targets().indexOf("/Video/my clip.mp4");
     QVERIFY(at >= 0);
     QCOMPARE(m_files.sources().at(at), m_folder + "/Video/my clip.mp4");
@@ -369,7 +375,7 @@ void TestHotspotKinds::localVideoNamesMustBeBare_data()
     QTest::addColumn<bool>("panoramic");
     QTest::addColumn<QString>("code");
     QTest::newRow("panoramic backslash") << true << "file:///x/Video/..\\..\\secret.mp4";
-    QTest::newRow("panoramic parent") << true << "file:///x/Video/...mp4";
+    QTest::newRow("panoramic backslash, camera's case") << true << "file:///x/Video/..\\..\\SECRET.MP4";
     QTest::newRow("framed backslash") << false << "<iframe src=\"x/Video/..\\..\\secret.mp4\"></iframe>";
 }
 
@@ -387,6 +393,86 @@ void TestHotspotKinds::localVideoNamesMustBeBare()
     QVERIFY(m_files.targets().filter("/Video/").isEmpty());
 }
 
+void TestHotspotKinds::mediaNamesAsCamerasWriteThem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    for (const char* kind : {"album", "object", "door", "picture map", "pdf", "framed video", "panoramic video"}) {
+        const bool video = QByteArray(kind).endsWith("video");
+        const QString extension = video ? "MP4" : QByteArray(kind) == "pdf" ? "PDF" : "JPG";
+        for (const QString& stem : {QStringLiteral("Room #1"), QStringLiteral("what? 100% & more"),
+                                    QStringLiteral("Cafe\u0301 部屋")})
+            QTest::addRow("%s, %s", kind, qPrintable(stem)) << kind << stem + "." + extension;
+    }
+}
+
+// A name holds what cameras and people write: the tour names the file by an
+// address that leads to it, and copies it; the preview names the file
+// itself, and nothing of the author's disk reaches the tour.
+void TestHotspotKinds::mediaNamesAsCamerasWriteThem()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QScopedPointer<AbstractHotspot> hotspot;
+    QString folder;
+    std::string key = "value";
+    if (kind == "pdf") {
+        auto* pdf = new PdfHotspot;
+        folder = "PDF";
+        pdf->editData()->link = m_folder + "/PDF/" + name;
+        hotspot.reset(pdf);
+    } else if (kind.endsWith("video")) {
+        auto* video = new VedioLinkHotspot;
+        folder = "Video";
+        video->editData()->localVideo = true;
+        video->editData()->isPanoVideo = kind.startsWith("panoramic");
+        video->editData()->code = LocalVideoCode::build(m_folder + "/Video/" + name, video->getData()->isPanoVideo);
+        hotspot.reset(video);
+    } else {
+        if (kind == "album")
+            hotspot.reset(new AlbumPhotoHotspot);
+        else if (kind == "object")
+            hotspot.reset(new ModelShowHotspot);
+        else if (kind == "door")
+            hotspot.reset(new SlidingDoorHotspot);
+        else
+            hotspot.reset(new PicMapHotspot);
+        folder = "Photo/" + QString::number(hotspot->getId());
+        hotspot->addPhoto(name);
+        if (kind == "door" || kind == "picture map")
+            key = "data";
+    }
+    const QString file = m_folder + "/" + folder + "/" + name;
+    touch(file);
+
+    const Json::Value published = hotspot->hotJson(&m_files)[key];
+    QString address = str(published.isArray() ? published[0]["src"] : published);
+    if (kind == "framed video") {
+        QVERIFY2(!address.contains(m_folder), qPrintable(address));
+        address = address.section(QLatin1Char('\''), 1, 1); // <iframe src='...'
+    }
+    QVERIFY2(!address.contains('#') && !address.contains('?') && !address.contains(' '), qPrintable(address));
+    QVERIFY2(!address.contains("file:") && !address.contains(m_base.path()), qPrintable(address));
+    QCOMPARE(FileAddress::pathInTour(address), folder + "/" + name);
+    // The publish copies the file (or its folder) under that path.
+    bool listed = false;
+    for (int i = 0; i < m_files.targets().size(); ++i) {
+        const QString target = m_files.targets().at(i);
+        const QString source = m_files.sources().at(i);
+        if (target == "/" + folder + "/" + name || (target == "/" + folder && QFileInfo(source + "/" + name).isFile()))
+            listed = QFileInfo(target == "/" + folder ? source + "/" + name : source).isFile();
+    }
+    QVERIFY2(listed, qPrintable(m_files.targets().join(", ")));
+
+    const Json::Value previewed = hotspot->hotJson(nullptr)[key];
+    QString preview = str(previewed.isArray() ? previewed[0]["src"] : previewed);
+    if (kind == "framed video")
+        preview = preview.section(QLatin1Char('\''), 1, 1);
+    const QUrl url(preview, QUrl::StrictMode);
+    QVERIFY2(url.isValid() && url.isLocalFile() && !url.hasFragment() && !url.hasQuery(), qPrintable(preview));
+    QCOMPARE(url.toLocalFile(), file);
+}
+
 void TestHotspotKinds::pdf()
 {
     const QString local = m_folder + "/PDF/guide book.pdf";
@@ -400,7 +486,7 @@ void TestHotspotKinds::pdf()
     d->link = local;
     QCOMPARE(str(hotspot.hotJson(nullptr)["value"]), QString("file://" + local).replace(QLatin1Char(' '), "%20"));
     QVERIFY(m_files.targets().filter("/PDF/").isEmpty());
-    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString("./PDF/guide book.pdf"));
+    QCOMPARE(str(hotspot.hotJson(&m_files)["value"]), QString("./PDF/guide%20book.pdf"));
     const int at = m_files.targets().indexOf("/PDF/guide book.pdf");
     QVERIFY(at >= 0);
     QCOMPARE(m_files.sources().at(at), local);
@@ -481,7 +567,7 @@ void TestHotspotKinds::doorEditorJson()
     map.addPhoto("floor.png");
     QVERIFY(ZLVJson::parse(map.editorDoorJson().toUtf8(), &json));
     QCOMPARE(str(json["data"][0]["src"]),
-             QUrl::fromLocalFile(m_folder + "/Photo/" + QString::number(map.getId()) + "/floor.png").toString());
+             QUrl::fromLocalFile(m_folder + "/Photo/" + QString::number(map.getId()) + "/floor.png").toString(QUrl::FullyEncoded));
     QVERIFY(m_files.targets().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "groupmanger.h"
 #include "modelchange.h"
 #include "projectmanger.h"
+#include "runtimeinfo.h"
 #include "scenearrangement.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
@@ -97,6 +98,8 @@ private slots:
     void deletedPlacesCloseUp();
     void emptyGroupsKeepNumbersOfTheirOwn();
     void sortingReadsTheWholeNames();
+    void namesSortAsPeopleReadThem_data();
+    void namesSortAsPeopleReadThem();
     void renamesAndPicturesAnnounceTheirField();
 
 private:
@@ -306,9 +309,50 @@ void TestSceneArrangement::sortingReadsTheWholeNames()
     const QList<OrderPlace> shown{at(group), at(twin), m_shown.at(0), m_shown.at(1)};
     SceneArrangement::sortByName(shown, true, OrderScope::Project);
     const QString x(60, QLatin1Char('x'));
-    QCOMPARE(modelOrder(shown), (QStringList{"B", "a", "[g]" + x + "a", "[g]" + x + "b"}));
+    QCOMPARE(modelOrder(shown), (QStringList{"a", "B", "[g]" + x + "a", "[g]" + x + "b"}));
     SceneArrangement::sortByName(shown, false, OrderScope::Project);
-    QCOMPARE(modelOrder(shown), (QStringList{"[g]" + x + "b", "[g]" + x + "a", "a", "B"}));
+    QCOMPARE(modelOrder(shown), (QStringList{"[g]" + x + "b", "[g]" + x + "a", "B", "a"}));
+}
+
+void TestSceneArrangement::namesSortAsPeopleReadThem_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("ascending");
+    const QString decomposed = QStringLiteral("Cafe\u0301");
+    QTest::newRow("letter case aside") << 2 << QStringList{"Kitchen", "Blue", "Attic", "apple", "blue"}
+                                       << QStringList{"apple", "Attic", "blue", "Blue", "Kitchen"};
+    QTest::newRow("numbers by their value") << 2 << QStringList{"Room 10", "Room 2", "Room 1", "Room 100", "Room 9"}
+                                            << QStringList{"Room 1", "Room 2", "Room 9", "Room 10", "Room 100"};
+    QTest::newRow("accents written apart") << 2 << QStringList{"Cafz", decomposed, "Cafa", "cafb", "Cafe"}
+                                           << QStringList{"Cafa", "cafb", "Cafe", decomposed, "Cafz"};
+    // 上 comes first by its code, last by its reading (shang).
+    QTest::newRow("Chinese by its reading") << 1 << QStringList{"上海", "北京", "广州", "天津", "成都"}
+                                            << QStringList{"北京", "成都", "广州", "上海", "天津"};
+    // Katakana between the hiragana of its sounds.
+    QTest::newRow("Japanese kana") << 3 << QStringList{"さくら", "カメラ", "あお", "たな", "いえ"}
+                                   << QStringList{"あお", "いえ", "カメラ", "さくら", "たな"};
+}
+
+void TestSceneArrangement::namesSortAsPeopleReadThem()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, ascending);
+    RunTimeInfo* info = RunTimeInfo::instance();
+    const int before = info->getLanguage();
+    info->setLanguage(language);
+    for (int i = 0; i < names.size(); ++i)
+        m_s[i]->setSceneName(names.at(i));
+    SceneArrangement::sortByName(m_shown, true, OrderScope::Project);
+    const QStringList up = modelOrder(m_shown);
+    SceneArrangement::sortByName(m_shown, false, OrderScope::Project);
+    const QStringList down = modelOrder(m_shown);
+    info->setLanguage(before);
+    QCOMPARE(up, ascending);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(down, descending);
 }
 
 void TestSceneArrangement::renamesAndPicturesAnnounceTheirField()

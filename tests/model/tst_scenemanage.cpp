@@ -223,7 +223,7 @@ void TestSceneManage::scenePaths()
     SceneManage* scene = makeScene("s");
     scene->editData()->id = 1005;
     QCOMPARE(scene->scenePath(true), QStringLiteral("./Scene/1005"));
-    QCOMPARE(scene->scenePath(false), QUrl::fromLocalFile("/data/my tour/Scene/1005").toString());
+    QCOMPARE(scene->scenePath(false), QStringLiteral("file:///data/my%20tour/Scene/1005"));
     QCOMPARE(QUrl(scene->scenePath(false)).toLocalFile(), QStringLiteral("/data/my tour/Scene/1005"));
     QCOMPARE(scene->sceneFolder(), QStringLiteral("/data/my tour/Scene/1005"));
 }

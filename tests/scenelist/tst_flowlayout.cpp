@@ -221,8 +221,9 @@ void TestFlowLayout::sortsByNameWithTheAddTileFirst_data()
 {
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("ascending") << true << QStringList{"__Undefined", "A1", "B", "a"};
-    QTest::newRow("descending") << false << QStringList{"__Undefined", "a", "B", "A1"};
+    // As people read them: letter case aside, numbers by their value.
+    QTest::newRow("ascending") << true << QStringList{"__Undefined", "a", "A1", "A2", "A10", "B"};
+    QTest::newRow("descending") << false << QStringList{"__Undefined", "B", "A10", "A2", "A1", "a"};
     // Enough tiles for the sort to go past its small-range insertion pass.
     QStringList many{"__Undefined"};
     for (int i = 0; i < 40; ++i)

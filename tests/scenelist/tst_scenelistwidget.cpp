@@ -669,7 +669,7 @@ void TestSceneListWidget::sortByNameRenumbers()
     for (const char* name : {"b", "B", "a", "A1"})
         m_list->addSceneItem(addScene(name, 0), -1);
     m_list->commands().sortByName(true);
-    QCOMPARE(tileNames(m_list.data()), (QStringList{"A1", "B", "a", "b"}));
+    QCOMPARE(tileNames(m_list.data()), (QStringList{"a", "A1", "b", "B"}));
     QList<int> locals;
     for (ListItemAbs* tile : m_list->allItems())
         locals << tile->getInsertLocal();

@@ -358,7 +358,10 @@ void TestScenesPage::droppedFilesAreChosenByTheirNames_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("imported");
-    QTest::newRow("upper-case PNG") << QStringList{"shout.PNG"} << QStringList{};
+    // As cameras name them, and as the file dialogs take them.
+    QTest::newRow("upper-case PNG") << QStringList{"shout.PNG"} << QStringList{"shout"};
+    QTest::newRow("camera JPG and mixed case") << QStringList{"DSC0001.JPG", "IMG_2.JpEg"}
+                                               << QStringList{"DSC0001", "IMG_2"};
     QTest::newRow("png and jpeg") << QStringList{"a.png", "b.jpeg"} << QStringList{"a", "b"};
     QTest::newRow("project file and picture") << QStringList{"other.zlv", "c.jpg"} << QStringList{"c"};
     QTest::newRow("text file") << QStringList{"notes.txt"} << QStringList{};
@@ -440,15 +443,16 @@ void TestScenesPage::droppedPicturesWithoutProjectImportNothing()
 
 void TestScenesPage::sortMenuSortsByName()
 {
-    for (const char* name : {"b", "a", "C"})
+    // As people read them: letter case aside, numbers by their value.
+    for (const char* name : {"Room 10", "blue", "Kitchen", "Room 2", "apple"})
         m_page->sceneList()->addSceneItem(addScene(name, 0), -1);
     QMenu* menu = m_page->sortMenu();
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Ascending Order"));
     menu->actions().at(1)->trigger();
-    QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"b", "a", "C"}));
+    QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"Room 10", "Room 2", "Kitchen", "blue", "apple"}));
     menu->actions().at(0)->trigger();
-    QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"C", "a", "b"}));
+    QCOMPARE(tileNames(m_page->sceneList()), (QStringList{"apple", "blue", "Kitchen", "Room 2", "Room 10"}));
 }
 
 void TestScenesPage::clickOnTheEmptyPageClearsTheSelection()

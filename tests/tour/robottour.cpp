@@ -33,6 +33,16 @@ namespace {
 const QString kTitle = QStringLiteral("Robot – 巡回");
 const QString kOutputName = QStringLiteral("robot");
 
+// The media's names, as cameras and people write them: '#', '?', blanks and
+// upper-case extensions. A visitor reaches each by the address the tour
+// gives it.
+const QString kPictureName = QStringLiteral("Photo #%1 what?.PNG");
+const QString kVideoName = QStringLiteral("GOPR0001 #1?.MP4");
+const QString kPdfName = QStringLiteral("Guide #2 why?.PDF");
+const QString kMusicName = QStringLiteral("Theme #3 ?.WAV");
+const QString kGroundPlanName = QStringLiteral("Ground floor #1?.PNG");
+const QString kGardenPlanName = QStringLiteral("Garden ?#.png");
+
 SceneManage* addScene(GroupManger* group, const QString& name, const QColor& colour)
 {
     SceneManage* scene = tourfixture::addScene(QSize());
@@ -102,7 +112,7 @@ bool addPictures(AbstractHotspot* hotspot, const QVector<QColor>& colours)
     const QString folder =
         ProjectManger::instance()->m_projectDir + QStringLiteral("/Photo/%1/").arg(hotspot->getHotspotData()->id);
     for (int i = 0; i < colours.size(); ++i) {
-        const QString name = QStringLiteral("picture %1.png").arg(i);
+        const QString name = kPictureName.arg(i);
         if (!savePicture(folder + name, colours.at(i)))
             return false;
         hotspot->addPhoto(name);
@@ -243,8 +253,7 @@ QJsonObject robottour::build(const QString& projectDir)
     garden->relinkSisters();
 
     // Floor plans with radars in both groups, the earth map with three places.
-    if (!setPlan(root, QStringLiteral("ground floor.png"), QColor(240, 230, 200))
-        || !setPlan(garden, QStringLiteral("garden.png"), QColor(200, 240, 200)))
+    if (!setPlan(root, kGroundPlanName, QColor(240, 230, 200)) || !setPlan(garden, kGardenPlanName, QColor(200, 240, 200)))
         return {};
     radarAt(hall, 0.25, 0.5, 90);
     radarAt(gallery, 0.75, 0.5, 180);
@@ -262,9 +271,9 @@ QJsonObject robottour::build(const QString& projectDir)
     const QString folder = project->m_projectDir;
     // A new project gets the default logo that the default menu shows.
     if (!savePicture(folder + QStringLiteral("/Logo/zlv_logo.png"), Qt::darkGray, QSize(120, 40))
-        || !tourfixture::writeFile(folder + QStringLiteral("/Video/clip.mp4"), "clip")
-        || !tourfixture::writeFile(folder + QStringLiteral("/PDF/guide.pdf"), kPdf)
-        || !tourfixture::writeFile(folder + QStringLiteral("/Sound/theme.wav"), toneWav()))
+        || !tourfixture::writeFile(folder + QStringLiteral("/Video/") + kVideoName, "clip")
+        || !tourfixture::writeFile(folder + QStringLiteral("/PDF/") + kPdfName, kPdf)
+        || !tourfixture::writeFile(folder + QStringLiteral("/Sound/") + kMusicName, toneWav()))
         return {};
     QJsonArray hotspots;
     auto* toLawn = addHotspot<TrunsSceneHotspot>(gallery, QStringLiteral("To the lawn"), 0, -24);
@@ -283,8 +292,8 @@ QJsonObject robottour::build(const QString& projectDir)
     hotspots << hotspotJson(QStringLiteral("text"), text, {{QStringLiteral("text"), text->getData()->describe}});
     auto* video = addHotspot<VedioLinkHotspot>(gallery, QStringLiteral("Film"), -18, 10);
     video->editData()->localVideo = true;
-    video->editData()->code = LocalVideoCode::build(folder + QStringLiteral("/Video/clip.mp4"), false);
-    hotspots << hotspotJson(QStringLiteral("video"), video, {{QStringLiteral("src"), QStringLiteral("Video/clip.mp4")}});
+    video->editData()->code = LocalVideoCode::build(folder + QStringLiteral("/Video/") + kVideoName, false);
+    hotspots << hotspotJson(QStringLiteral("video"), video, {{QStringLiteral("src"), QStringLiteral("Video/") + kVideoName}});
     auto* object = addHotspot<ModelShowHotspot>(gallery, QStringLiteral("Vase"), -9, -10);
     if (!addPictures(object, {Qt::red, Qt::green, Qt::blue}))
         return {};
@@ -300,8 +309,8 @@ QJsonObject robottour::build(const QString& projectDir)
     web->editData()->link = QStringLiteral("video.html");
     hotspots << hotspotJson(QStringLiteral("page"), web, {{QStringLiteral("src"), QStringLiteral("video.html")}});
     auto* pdf = addHotspot<PdfHotspot>(gallery, QStringLiteral("Guide"), 36, -14);
-    pdf->editData()->link = folder + QStringLiteral("/PDF/guide.pdf");
-    hotspots << hotspotJson(QStringLiteral("document"), pdf, {{QStringLiteral("src"), QStringLiteral("PDF/guide.pdf")}});
+    pdf->editData()->link = folder + QStringLiteral("/PDF/") + kPdfName;
+    hotspots << hotspotJson(QStringLiteral("document"), pdf, {{QStringLiteral("src"), QStringLiteral("PDF/") + kPdfName}});
     auto* door = addHotspot<SlidingDoorHotspot>(gallery, QStringLiteral("Door"), 45, -14);
     for (int i = 0; i < 8; ++i)
         door->editData()->setPosition(i, QVector<double>{50, -8, 58, -8, 58, -22, 50, -22}.at(i));
@@ -337,7 +346,7 @@ QJsonObject robottour::build(const QString& projectDir)
     store->resetDefaults();
     store->m_roamingTitle = kTitle;
     store->m_fileName = kOutputName;
-    store->m_bgMusicSrc = QStringLiteral("theme.wav");
+    store->m_bgMusicSrc = kMusicName;
     store->m_bgMusicLoop = true;
     // The view must stay where the visitor leaves it: no rotation when left alone.
     store->m_lazyType = false;
@@ -353,10 +362,10 @@ QJsonObject robottour::build(const QString& projectDir)
                                                {QStringLiteral("winter"), sceneJson(winter, winterColour)},
                                                {QStringLiteral("tower"), sceneJson(tower, towerColour)}}},
         {QStringLiteral("large"), QJsonObject{{QStringLiteral("scene"), tower->getSceneId()}, {QStringLiteral("levels"), 3}}},
-        {QStringLiteral("music"), QStringLiteral("Sound/theme.wav")},
-        {QStringLiteral("plans"), QJsonArray{QJsonObject{{QStringLiteral("picture"), QStringLiteral("Map/ground floor.png")},
+        {QStringLiteral("music"), QStringLiteral("Sound/") + kMusicName},
+        {QStringLiteral("plans"), QJsonArray{QJsonObject{{QStringLiteral("picture"), QStringLiteral("Map/") + kGroundPlanName},
                                                          {QStringLiteral("radars"), QJsonArray{hall->getSceneId(), gallery->getSceneId()}}},
-                                             QJsonObject{{QStringLiteral("picture"), QStringLiteral("Map/garden.png")},
+                                             QJsonObject{{QStringLiteral("picture"), QStringLiteral("Map/") + kGardenPlanName},
                                                          {QStringLiteral("radars"), QJsonArray{lawn->getSceneId()}}}}},
         {QStringLiteral("earth"), QJsonArray{hall->getSceneId(), gallery->getSceneId(), lawn->getSceneId()}},
         {QStringLiteral("sisters"), QJsonArray{sisters(hall, night), sisters(lawn, winter)}},

@@ -260,12 +260,12 @@ void TestTourConfigFragments::backgroundMusic()
 {
     PublishFiles files;
     const Json::Value preview = TourPublishFragments::bgMusicJson("tune 1.mp3", true, nullptr);
-    QCOMPARE(str(preview["src"]), QUrl::fromLocalFile(m_projectDir + "/Sound/tune 1.mp3").toString());
+    QCOMPARE(str(preview["src"]), QUrl::fromLocalFile(m_projectDir + "/Sound/tune 1.mp3").toString(QUrl::FullyEncoded));
     QCOMPARE(preview["loop"].asBool(), true);
     QVERIFY(files.targets().isEmpty());
 
     const Json::Value published = TourPublishFragments::bgMusicJson("tune 1.mp3", false, &files);
-    QCOMPARE(str(published["src"]), QStringLiteral("./Sound/tune 1.mp3"));
+    QCOMPARE(str(published["src"]), QStringLiteral("./Sound/tune%201.mp3"));
     QCOMPARE(files.targets(), QStringList{"/Sound/tune 1.mp3"});
 
     // Without music only the loop flag; a name with a path never leaves the Sound folder.

@@ -178,7 +178,7 @@ void TestTourConfigWriter::publishRebuildsIssuePathList()
     QCOMPARE(root.value("preview").toObject().value("type").toBool(), false);
     QCOMPARE(root.value("guide").toObject().value("initPlay").toBool(), false);
     const QJsonObject params = root.value("params").toObject();
-    QCOMPARE(params.value("bgMusic").toObject().value("src").toString(), QStringLiteral("./Sound/song one.mp3"));
+    QCOMPARE(params.value("bgMusic").toObject().value("src").toString(), QStringLiteral("./Sound/song%20one.mp3"));
     QCOMPARE(params.value("bgMusic").toObject().value("loop").toBool(), true);
     const QJsonObject entry = params.value("menu").toObject().value("list").toArray().at(0).toObject();
     QCOMPARE(entry.value("title").toString(), QStringLiteral("./Logo/my%20logo.png"));

@@ -115,8 +115,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("expected");
         QTest::newRow("plain") << "/t/tour.zlv" << true;
-        QTest::newRow("capitals") << "/t/tour.ZLV" << false;
-        QTest::newRow("mixed") << "/t/tour.Zlv" << false;
+        QTest::newRow("capitals") << "/t/tour.ZLV" << true;
+        QTest::newRow("mixed") << "/t/tour.Zlv" << true;
         QTest::newRow("other extension") << "/t/tour.zlv.bak" << false;
         QTest::newRow("bare extension") << ".zlv" << true;
         QTest::newRow("empty") << "" << false;

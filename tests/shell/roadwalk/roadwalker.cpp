@@ -6,6 +6,7 @@
 #include "tourfixture.h"
 
 #include "abstracthotspot.h"
+#include "fileaddress.h"
 #include "floorplanstore.h"
 #include "groupmanger.h"
 #include "hotspotfileuse.h"
@@ -45,6 +46,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -53,9 +55,6 @@ namespace roadwalk {
 namespace {
 
 const char kProjectName[] = "alpha";
-const QStringList kPanoramaNames{"hall", "garden", "terrace", "porch", "attic"};
-const QStringList kPhotoNames{"a.jpg", "b.jpg", "c.png"};
-const QStringList kPlanNames{"plan.png", "floor.png"};
 
 QByteArray readAll(const QString& path)
 {
@@ -415,19 +414,30 @@ QStringList RoadWalker::projectFiles(const QString& folder) const
 
 // ---------------------------------------------------------------- the user's files
 
-QString RoadWalker::newPanorama(const QString& name)
+QString RoadWalker::newFile(NameCorpus::Kind kind, NameCorpus::Content content)
 {
     const UncountedFileCalls notTheProgram;
-    const QString path = m_sources + QStringLiteral("/") + name + QStringLiteral(".jpg");
-    panoramaPicture(256, 128, m_seed * 7919u + quint32(++m_pictureCount)).save(path, "JPG", 90);
-    return path;
-}
-
-QString RoadWalker::newPhoto(const QString& name)
-{
-    const UncountedFileCalls notTheProgram;
-    const QString path = m_sources + QStringLiteral("/") + name;
-    panoramaPicture(40, 30, m_seed * 104729u + quint32(++m_pictureCount)).save(path);
+    const QString folder = m_sources + QLatin1Char('/') + m_names.folder();
+    const QString name = m_names.name(kind);
+    const QString path = folder + QLatin1Char('/') + name;
+    const QSize size = kind == NameCorpus::Panorama ? QSize(256, 128) : QSize(40, 30);
+    const QImage picture = panoramaPicture(size.width(), size.height(), m_seed * 7919u + quint32(++m_pictureCount));
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!QDir().mkpath(folder) || !buffer.open(QIODevice::WriteOnly)
+        || !picture.save(&buffer, suffix == QLatin1String("png") ? "PNG" : "JPG", 90)) {
+        fail(QStringLiteral("walk"), QStringLiteral("%1 could not be made").arg(path));
+        return path;
+    }
+    // A copy cut short, or a file with nothing in it.
+    if (content == NameCorpus::Damaged)
+        bytes.truncate(bytes.size() / 2);
+    else if (content == NameCorpus::Empty)
+        bytes.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("walk"), QStringLiteral("%1 could not be written").arg(path));
     return path;
 }
 
@@ -436,13 +446,67 @@ QString RoadWalker::newPhoto(const QString& name)
 void RoadWalker::importPanoramas()
 {
     QStringList files;
-    const int count = 1 + pick(2);
-    for (int i = 0; i < count; ++i)
-        files << newPanorama(kPanoramaNames.at(pick(kPanoramaNames.size())));
-    files.removeDuplicates();
-    note(QFileInfo(files.first()).fileName() + (files.size() > 1 ? QStringLiteral(" and more") : QString()));
-    ProjectManger::instance()->importScenes(files);
+    QStringList bad;
+    const int count = 1 + pick(3);
+    for (int i = 0; i < count; ++i) {
+        const NameCorpus::Content content = m_names.content(15);
+        const QString file = newFile(NameCorpus::Panorama, content);
+        files.removeAll(file); // the same name from the same folder: the last one made
+        bad.removeAll(file);
+        files << file;
+        if (content != NameCorpus::Good)
+            bad << file;
+    }
+    note(QFileInfo(files.first()).fileName() + (files.size() > 1 ? QStringLiteral(" and %1 more").arg(files.size() - 1) : QString())
+         + (bad.isEmpty() ? QString() : QStringLiteral(", %1 damaged or empty").arg(bad.size())));
+    ProjectManger* project = ProjectManger::instance();
+    QList<int> before;
+    for (SceneManage* scene : project->getAllScenes(false))
+        before << scene->getSceneId();
+    QSignalSpy ended(project, &ProjectManger::sigImportEnded);
+    QSignalSpy problems(project, &ProjectManger::sigImportProblems);
+    project->importScenes(files);
     waitForRest();
+    if (ended.isEmpty() && !ended.wait(zlvtest::kEventWaitMs)) {
+        fail(QStringLiteral("4"), QStringLiteral("the import did not say it ended"));
+        return;
+    }
+    checkImport(files, bad, before, ended.first().at(0).toInt(),
+                problems.isEmpty() ? QStringList() : problems.first().at(0).toStringList());
+}
+
+void RoadWalker::checkImport(const QStringList& files, const QStringList& bad, const QList<int>& scenesBefore,
+                             int added, const QStringList& problems)
+{
+    QHash<QByteArray, QString> byDigest;
+    for (const QString& file : files)
+        byDigest.insert(digestOfEntry(file), file);
+    QStringList came;
+    for (SceneManage* scene : ProjectManger::instance()->getAllScenes(false)) {
+        if (scenesBefore.contains(scene->getSceneId()))
+            continue;
+        const QString panorama = scene->sceneFolder() + QLatin1Char('/') + scene->getData()->imageName;
+        const QString source = byDigest.value(digestOfEntry(panorama));
+        if (source.isEmpty())
+            fail(QStringLiteral("4"), QStringLiteral("the import made scene %1, whose panorama %2 is none of the chosen pictures")
+                                          .arg(scene->getSceneId())
+                                          .arg(panorama));
+        else if (bad.contains(source))
+            fail(QStringLiteral("4"), QStringLiteral("the import took the damaged %1 as scene %2")
+                                          .arg(source)
+                                          .arg(scene->getSceneId()));
+        came << source;
+    }
+    if (came.size() != added)
+        fail(QStringLiteral("4"), QStringLiteral("the import said %1 scenes added, yet %2 came").arg(added).arg(came.size()));
+    note(QStringLiteral("%1 added%2").arg(added).arg(problems.isEmpty() ? QString() : QStringLiteral(", told: ") + problems.join(QStringLiteral("; "))));
+    // Every picture left out was named to the user.
+    for (const QString& file : files) {
+        const QString name = QFileInfo(file).fileName();
+        if (!came.contains(file)
+            && std::none_of(problems.cbegin(), problems.cend(), [&name](const QString& p) { return p.contains(name); }))
+            fail(QStringLiteral("4"), QStringLiteral("the import left %1 out and said nothing of it").arg(file));
+    }
 }
 
 void RoadWalker::replacePicture(int times)
@@ -455,7 +519,8 @@ void RoadWalker::replacePicture(int times)
     }
     SceneManage* scene = scenes.at(pick(scenes.size()));
     for (int i = 0; i < times; ++i) {
-        const QString file = newPanorama(kPanoramaNames.at(pick(kPanoramaNames.size())));
+        const NameCorpus::Content content = m_names.content(10);
+        const QString file = newFile(NameCorpus::Panorama, content);
         ScenePictureReplacer replacer(scene);
         const bool replaced = replacer.replaceWith(file);
         note(QStringLiteral("scene %1 <- %2: %3")
@@ -464,6 +529,8 @@ void RoadWalker::replacePicture(int times)
         if (!replaced)
             continue;
         m_swapping.insert(QStringLiteral("Scene/%1").arg(scene->getSceneId()));
+        if (content != NameCorpus::Good)
+            fail(QStringLiteral("4"), QStringLiteral("the picture replacement took the damaged %1").arg(file));
         // What it said it did.
         const QString panorama = scene->sceneFolder() + QLatin1Char('/') + scene->getData()->imageName;
         if (digestOfEntry(panorama) != digestOf(readAll(file)))
@@ -514,9 +581,11 @@ void RoadWalker::swapPhotosOf(AbstractHotspot* hotspot)
 {
     QStringList files;
     const int count = 1 + pick(3);
-    for (int i = 0; i < count; ++i)
-        files << newPhoto(kPhotoNames.at(pick(kPhotoNames.size())));
-    files.removeDuplicates();
+    for (int i = 0; i < count; ++i) {
+        const QString file = newFile(NameCorpus::Photo, m_names.content(10));
+        files.removeAll(file); // the same name from the same folder: the last one made
+        files << file;
+    }
     QString error;
     const bool saved = HotspotMedia::savePhotos(hotspot, files, &error);
     note(QStringLiteral("photos of %1 <- %2: %3")
@@ -546,11 +615,14 @@ void RoadWalker::setFloorPlan()
 {
     ProjectManger* project = ProjectManger::instance();
     GroupManger* group = project->m_groups.at(pick(project->m_groups.size()));
-    const QString file = newPhoto(kPlanNames.at(pick(kPlanNames.size())));
+    const NameCorpus::Content content = m_names.content(10);
+    const QString file = newFile(NameCorpus::FloorPlan, content);
     QString error;
     QSize size;
     const bool set = FloorPlanStore::setPicture(group, file, FloorPlanStore::ChooseNaming, &size, &error);
-    note(QStringLiteral("group %1: %2").arg(group->getGroupId()).arg(set ? QStringLiteral("set") : error));
+    note(QStringLiteral("group %1 <- %2: %3").arg(group->getGroupId()).arg(QFileInfo(file).fileName(), set ? QStringLiteral("set") : error));
+    if (set && content != NameCorpus::Good)
+        fail(QStringLiteral("4"), QStringLiteral("the floor plan took the damaged %1").arg(file));
     if (set && digestOfEntry(FloorPlanStore::planPath(group)) != digestOf(readAll(file)))
         fail(QStringLiteral("4"), QStringLiteral("the floor plan said set, yet %1 is not the chosen picture")
                                       .arg(FloorPlanStore::planPath(group)));
@@ -872,6 +944,7 @@ void RoadWalker::publish()
     if (outcome.publishedFolder.isEmpty())
         return;
     m_lastTour = outcome.publishedFolder;
+    m_lastTourComplete = outcome.publishedComplete;
     if (!QFileInfo(m_lastTour + QLatin1Char('/') + settings.fileName + QStringLiteral(".html")).isFile()
         || !QFileInfo(m_lastTour + QStringLiteral("/Config/config.txt")).isFile())
         fail(QStringLiteral("4"), QStringLiteral("the publish said it wrote %1, yet its page or configuration is missing")
@@ -1405,19 +1478,38 @@ void RoadWalker::checkTour(bool justPublished)
         fail(QStringLiteral("3"), QStringLiteral("the tour's configuration cannot be read"));
         return;
     }
-    // Every "./" address of the configuration.
+    // Every "./" address of the configuration, read as a browser reads it
+    // from the tour's page: a '#' or '?' of a name must not end its path.
     QSet<QString> named;
+    QStringList wrongAddresses;
+    const QUrl page(QStringLiteral("http://tour.invalid/walk.html"));
     std::function<void(const Json::Value&)> gather = [&](const Json::Value& value) {
         if (value.isArray() || value.isObject()) {
             for (const Json::Value& item : value)
                 gather(item);
             return;
         }
-        const QString text = ZLVJson::toQString(value);
-        if (text.startsWith(QLatin1String("./")))
-            named.insert(QDir::cleanPath(text.mid(2)));
+        const QString address = ZLVJson::toQString(value);
+        if (!address.startsWith(QLatin1String("./")))
+            return;
+        const QUrl url = page.resolved(QUrl(address));
+        const QString path = url.path(QUrl::FullyDecoded).mid(1);
+        if (url.hasQuery() || url.hasFragment() || path != QDir::cleanPath(FileAddress::pathInTour(address))
+                                                              + (address.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString()))
+            wrongAddresses << address;
+        named.insert(QDir::cleanPath(path));
     };
     gather(config);
+    for (const QString& address : qAsConst(wrongAddresses))
+        fail(QStringLiteral("3"), QStringLiteral("the tour's address %1 leads elsewhere than to its file").arg(address));
+    // A publish that said complete holds every file its addresses name.
+    static const QRegularExpression media(QStringLiteral("^(Photo|Map|PDF|Video|Sound|Logo)/"));
+    if (justPublished && m_lastTourComplete) {
+        for (const QString& path : qAsConst(named)) {
+            if (media.match(path).hasMatch() && !QFileInfo(tour + QLatin1Char('/') + path).isFile())
+                fail(QStringLiteral("3"), QStringLiteral("the tour names %1, which it does not hold").arg(path));
+        }
+    }
     const QString playerAssets = QCoreApplication::applicationDirPath() + QStringLiteral("/player/assets/");
     static const QRegularExpression tile(QStringLiteral("^Scene/\\d+/\\d+/(\\d+_\\d+\\.jpg|tiles\\.js)$"));
     static const QRegularExpression sceneFile(QStringLiteral("^(Scene/\\d+)/(preview\\.jpg|thumbnail\\.jpg)$"));

@@ -1,6 +1,7 @@
 #ifndef ROADWALKER_H
 #define ROADWALKER_H
 
+#include "namecorpus.h"
 #include "projectsessionuser.h"
 
 #include <QByteArray>
@@ -139,9 +140,12 @@ private:
     void checkTour(bool justPublished);
     void checkTourSettings();
 
-    // Files the walk makes outside the project, as a user's pictures.
-    QString newPanorama(const QString& name);
-    QString newPhoto(const QString& name);
+    // Files the walk makes outside the project, as a user's pictures: a
+    // name of the corpus in one of its folders, with the content asked for.
+    QString newFile(NameCorpus::Kind kind, NameCorpus::Content content = NameCorpus::Good);
+    // An import's report checked against what came of each file.
+    void checkImport(const QStringList& files, const QStringList& bad, const QList<int>& scenesBefore, int added,
+                     const QStringList& problems);
     QStringList projectFiles(const QString& folder) const;
     QString openFile() const;
     int pick(int count);
@@ -158,6 +162,7 @@ private:
 
     quint32 m_seed;
     std::mt19937 m_random;
+    NameCorpus m_names{&m_random};
     QString m_root;
     QString m_project;   // the project folder
     QString m_sources;   // the user's pictures
@@ -187,6 +192,7 @@ private:
     QMultiHash<QString, QByteArray> m_slicedPanoramas;
     QHash<QString, QByteArray> m_sliceCandidates;
     QString m_lastTour; // the folder of the last published tour
+    bool m_lastTourComplete = false;
     int m_copyCount = 0;
     int m_damagedCount = 0;
     // The project folder as the last step left it.
