@@ -4336,6 +4336,10 @@ Publish the tour into this folder?</source>
 <context>
     <name>BigFileCopier</name>
     <message>
+        <source>the copy of %1 was stopped</source>
+        <translation>%1 的复制已停止</translation>
+    </message>
+    <message>
         <source>cannot open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>

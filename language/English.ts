@@ -4344,6 +4344,10 @@ Publish the tour into this folder?</translation>
 <context>
     <name>BigFileCopier</name>
     <message>
+        <source>the copy of %1 was stopped</source>
+        <translation>the copy of %1 was stopped</translation>
+    </message>
+    <message>
         <source>cannot open %1: %2</source>
         <translation>%1 cannot be opened: %2</translation>
     </message>

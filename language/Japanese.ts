@@ -4337,6 +4337,10 @@ Publish the tour into this folder?</source>
 <context>
     <name>BigFileCopier</name>
     <message>
+        <source>the copy of %1 was stopped</source>
+        <translation>%1 のコピーは中止されました</translation>
+    </message>
+    <message>
         <source>cannot open %1: %2</source>
         <translation>%1 を開けません：%2</translation>
     </message>

@@ -73,7 +73,7 @@ bool BigFileCopier::copy(const QString& from, const QString& to)
         },
         &writeError);
     if (m_stopped)
-        return fail(QStringLiteral("the copy of %1 was stopped").arg(from));
+        return fail(tr("the copy of %1 was stopped").arg(from));
     if (!readError.isEmpty())
         return fail(tr("cannot read %1: %2").arg(from, readError));
     if (!copied)

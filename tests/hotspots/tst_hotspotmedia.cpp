@@ -641,10 +641,11 @@ private slots:
         QCOMPARE(LocalVideoCode::pathIn(video->getData()->code), target);
         QCOMPARE(ProjectManger::instance()->getVideoPath(), film);
 
-        // The published tour takes the copy from the tour's own Video folder.
+        // The published tour takes the copy from the tour's own Video folder,
+        // by an address with its name encoded.
         PublishFiles files;
         const QString published = QString::fromStdString(video->hotJson(&files)["value"].asString());
-        QCOMPARE(published, LocalVideoCode::build(QStringLiteral("./Video/my film.mp4"), false));
+        QCOMPARE(published, LocalVideoCode::build(QStringLiteral("./Video/my%20film.mp4"), false));
         QVERIFY(files.sources().contains(target));
 
         // Panoramic: the file's URL with %20 for blanks; and back.
