@@ -542,15 +542,15 @@ private slots:
         QStringList files;
         int width = 30;
         const QString pick = QStringLiteral("pick/") + QString::fromUtf8(QTest::currentDataTag()) + QLatin1Char('/');
-        for (const QString& spec : qAsConst(names)) {
-            const QString name = spec.section(QLatin1Char(':'), -1);
+        for (const QString& entry : qAsConst(names)) {
+            const QString name = entry.section(QLatin1Char(':'), -1);
             const QString path = source(pick + name);
             files << path;
             if (QFileInfo::exists(path))
                 continue;
-            if (spec.startsWith(QLatin1String("damaged:")))
+            if (entry.startsWith(QLatin1String("damaged:")))
                 QVERIFY(writeFile(path, QByteArray("\x89PNG\r\n\x1a\n broken", 16)));
-            else if (spec.startsWith(QLatin1String("empty:")))
+            else if (entry.startsWith(QLatin1String("empty:")))
                 QVERIFY(writeFile(path, QByteArray()));
             else
                 QVERIFY(writePicture(path, width++, 20));
