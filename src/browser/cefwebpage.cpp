@@ -88,7 +88,7 @@ void CefWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
     QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceID);
     if (level == ErrorMessageLevel) {
         emit sigPageError(sourceID.isEmpty() ? message
-                                             : QStringLiteral("%1 (%2:%3)").arg(message, sourceID).arg(lineNumber));
+                                             : QStringLiteral("%1 (%2:%3)").arg(message, sourceID, QString::number(lineNumber)));
     }
 }
 

@@ -181,7 +181,7 @@ void ChangeSceneHpItem::buildStyleMenus()
         m_styleButtons << record;
         button->setFixedSize(40, 28);
         button->setStyleSheet(
-            StyleGrid::buttonSheet(styleNormal.arg(folder, QStringLiteral("change_%1").arg(series)).arg(1))
+            StyleGrid::buttonSheet(styleNormal.arg(folder, QStringLiteral("change_%1").arg(series), QStringLiteral("1")))
                 .replace(QStringLiteral("hotManger/styleMenu.png"), QStringLiteral("HotspotStyleImage/styleMenu.png")));
 
         auto* menu = new QMenu(this);
@@ -193,8 +193,8 @@ void ChangeSceneHpItem::buildStyleMenus()
                 name = QStringLiteral("common");
                 number = v - 2;
             }
-            const QString normal = styleNormal.arg(folder, name).arg(number);
-            const QString active = styleActive.arg(folder, name).arg(number);
+            const QString normal = styleNormal.arg(folder, name, QString::number(number));
+            const QString active = styleActive.arg(folder, name, QString::number(number));
             auto* entry = new QPushButton(menu);
             entry->setFixedSize(28, 28);
             // The picture fills the square: the application's button padding

@@ -192,7 +192,7 @@ QString ProjectManger::switchToCopyBeside()
     QString name = tr("%1 (copy).zlv").arg(base);
     for (int n = 2; QFileInfo(m_projectDir + QLatin1Char('/') + name).exists()
          || QFileInfo(m_projectDir + QLatin1Char('/') + name).isSymLink(); ++n)
-        name = tr("%1 (copy %2).zlv").arg(base).arg(n);
+        name = tr("%1 (copy %2).zlv").arg(base, QString::number(n));
     m_projectName = name;
     m_projectFilePath = m_projectDir + QLatin1Char('/') + name;
     // The file left behind is another's from now on: what it lists stays.

@@ -60,7 +60,7 @@ QString freePanoramaName(const QString& folder, const QString& wanted, const QSt
     const QString suffix = info.suffix();
     const QString base = suffix.isEmpty() ? wanted : info.completeBaseName();
     for (int n = 1;; ++n) {
-        QString name = QStringLiteral("%1_%2").arg(base).arg(n);
+        QString name = QStringLiteral("%1_%2").arg(base, QString::number(n));
         if (!suffix.isEmpty())
             name += QLatin1Char('.') + suffix;
         if (!taken(name))

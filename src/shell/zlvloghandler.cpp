@@ -149,7 +149,7 @@ QString ZLVLogHandler::formatLine(QtMsgType type, const QMessageLogContext& cont
     // The file's name only: the build machine's folders say nothing here.
     QString file = QString::fromUtf8(context.file ? context.file : "");
     file = file.mid(qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
-    const QString position = QStringLiteral("File:(%1) Line:(%2)").arg(file).arg(context.line);
+    const QString position = QStringLiteral("File:(%1) Line:(%2)").arg(file, QString::number(context.line));
     const QString when = QStringLiteral("(%1)").arg(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ddd")));
     return QStringLiteral("%1 %2 %3 %4").arg(levelWord(type), position, loggedMessage(message), when);
 }
