@@ -28,7 +28,11 @@ class QTimer;
 //                              and presses Confirm
 //     press <object name>      clicks the first visible button of that name
 //     double-click <class name>  double-clicks the first visible widget of
-//                              that class (a scene tile opens the scene editor)
+//                              that class in reading order (a scene tile
+//                              opens the scene editor)
+//     click <class name>       clicks it (a scene tile is selected)
+//     key <class name> <key>   presses the key (as QKeySequence writes it,
+//                              "Delete") on the first visible widget of that class
 //     trigger <action text>    triggers the window action with that text
 //     wait-page <view object name>|<script>   runs the script in that
 //                              visible web view until it returns true, then
@@ -37,6 +41,10 @@ class QTimer;
 //                              that window, as PNG; reported as
 //                              "ZLV_HOOK shot <file>"
 //     show-message <title>|<text>   shows a program message box (not modal)
+//     show-question <title>|<text>|<centre>|<right>[|<argument>...]
+//                              shows a program question (not modal); a part
+//                              written <context>::<source> is translated as
+//                              the program translates it
 //     show-progress <percent>|<text> shows a progress dialog (not modal)
 //     show-file-dialog <folder>      shows Qt's file dialog "fileDialog" there
 //     close-window <object name>    closes the visible windows of that name
@@ -62,7 +70,10 @@ private:
     void answerMessageBox(QWidget* box, int answer) const;
     static void pressButton(QWidget* window, const char* objectName);
     static void pressVisibleButton(const QString& objectName);
-    static void doubleClickVisible(const QString& className);
+    static QWidget* firstVisible(const QString& className);
+    static void clickVisible(const QString& className, bool twice);
+    static void pressKey(const QString& className, const QString& keyName);
+    static QString translated(const QString& text);
     static void triggerAction(const QString& text);
     void waitForPage(const QString& viewName, const QString& script, int attempt = 0);
 

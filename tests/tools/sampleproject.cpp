@@ -6,11 +6,15 @@
 //   zlv_sampleproject <project folder> [scenes per group, default 4] [edition, default 1]
 //
 // The edition (1 home, 0 foreign) must be the one of the program that opens it.
+// The first scene's picture carries no GPS position, as many pictures do, so
+// that the scene editor's GPS bar shows its note there.
 // Prints the project file's path.
+#include "projectfilewriter.h"
 #include "projectfixture.h"
 #include "projectmanger.h"
 #include "samplefiles.h"
 #include "runtimeinfo.h"
+#include "scenemanage.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -36,7 +40,20 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zlv_sampleproject: cannot write the project into %s\n", qPrintable(arguments.at(1)));
         return 1;
     }
-    const QStringList missing = samplefiles::writeTourFiles(ProjectManger::instance());
+    ProjectManger* project = ProjectManger::instance();
+    const QList<SceneManage*> scenes = project->getAllScenes(false);
+    if (!scenes.isEmpty()) {
+        SCENE_DATA* first = scenes.first()->editData();
+        first->exifLng = 0.0;
+        first->exifLat = 0.0;
+        const Json::Value root =
+            ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::NormalSave, project->m_projectName);
+        if (!ProjectFileWriter::writeFile(file, ProjectFileWriter::toText(root), ProjectFileWriter::nextTicket())) {
+            std::fprintf(stderr, "zlv_sampleproject: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    const QStringList missing = samplefiles::writeTourFiles(project);
     for (const QString& path : missing)
         std::fprintf(stderr, "zlv_sampleproject: cannot write %s\n", qPrintable(path));
     if (!missing.isEmpty())
