@@ -4,7 +4,7 @@
 # window on each page, its menu, message boxes (a short notice, a long
 # question, the delete question that names sister scenes), the scene editor's
 # tabs (the GPS bar's note for a picture without a position, before and after
-# its box is ticked), the preview, the progress dialog and Qt's file dialog. The home edition's build shows Chinese; a foreign-edition build
+# its box is ticked), the preview with its PDF shown, the progress dialog and Qt's file dialog. The home edition's build shows Chinese; a foreign-edition build
 # (made here in build-foreign/) shows English and Japanese.
 #
 #   scripts/screenshots.sh [output folder, default build/screenshots] [languages, default "zh en ja"]
@@ -48,6 +48,12 @@ MAP_DRAWN="(() => { if (document.body.getAttribute('data-state') !== 'shown') re
 MAP_DRAWN+=" if (!window.zlvShotPictures) { window.zlvShotPictures = [...document.querySelectorAll('.zlv-node image')]"
 MAP_DRAWN+=".map((node) => { const p = new Image(); p.src = node.href.baseVal; return p; }); return false; }"
 MAP_DRAWN+=" return window.zlvShotPictures.every((p) => p.complete); })()"
+# Where the PDF hotspot of the scene shown lies in the page, and whether the
+# overlay shows what a click on it opened.
+PDF_MARKER="(() => { const hot = document.querySelector('.zlv-hot[data-kind=\"pdf\"] img') || document.querySelector('.zlv-hot[data-kind=\"pdf\"]');"
+PDF_MARKER+=" if (!hot) return null; const box = hot.getBoundingClientRect();"
+PDF_MARKER+=" return { x: box.x + box.width / 2, y: box.y + box.height / 2 }; })()"
+OVERLAY_SHOWN="(() => { const shown = document.querySelector('.zlv-overlay'); return !!shown && !shown.hidden; })()"
 guide_code() {
     case "$1" in zh) echo cn ;; en) echo en ;; ja) echo jp ;; esac
 }
@@ -190,6 +196,12 @@ press pbYulan
 wait ZLV_WINDOW shown PreviewDialog
 pause 10
 shot preview-window
+click-page --PreviewWebView--|$PDF_MARKER
+wait ZLV_HOOK page clicked --PreviewWebView--
+wait-page --PreviewWebView--|$OVERLAY_SHOWN
+wait ZLV_HOOK page ready --PreviewWebView--
+pause 2
+shot preview-pdf
 press pbFinish
 pause 1
 double-click ListItemGroup

@@ -261,6 +261,53 @@ void ZLVTestHook::triggerAction(const QString& text)
     std::fprintf(stderr, "ZLV_HOOK no action %s\n", text.toUtf8().constData());
 }
 
+QWebEngineView* ZLVTestHook::visibleWebView(const QString& viewName)
+{
+    QWebEngineView* view = nullptr;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        for (QWebEngineView* each : window->findChildren<QWebEngineView*>(viewName)) {
+            if (each->isVisible())
+                view = each;
+        }
+    }
+    return view;
+}
+
+void ZLVTestHook::clickInPage(const QString& viewName, const QString& script)
+{
+    QWebEngineView* view = visibleWebView(viewName);
+    if (!view) {
+        std::fprintf(stderr, "ZLV_HOOK no visible page %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+        return;
+    }
+    // A click of the window system's own kind: the page's scripts take
+    // events made by a script for something else than a user's click.
+    QPointer<QWebEngineView> clicked(view);
+    view->page()->runJavaScript(script, [clicked, viewName](const QVariant& answer) {
+        const QVariantMap at = answer.toMap();
+        QWidget* target = clicked ? (clicked->focusProxy() ? clicked->focusProxy() : clicked.data()) : nullptr;
+        if (!target || !at.contains(QStringLiteral("x")) || !at.contains(QStringLiteral("y"))) {
+            std::fprintf(stderr, "ZLV_HOOK page click missed %s\n", viewName.toUtf8().constData());
+            std::fflush(stderr);
+            return;
+        }
+        const qreal zoom = clicked->zoomFactor();
+        const QPoint point(qRound(at.value(QStringLiteral("x")).toDouble() * zoom),
+                           qRound(at.value(QStringLiteral("y")).toDouble() * zoom));
+        const QPoint global = target->mapToGlobal(point);
+        QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+        std::fprintf(stderr, "ZLV_HOOK page clicked %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+    });
+}
+
 void ZLVTestHook::waitForPage(const QString& viewName, const QString& script, int attempt)
 {
     // A page shown a moment ago may not have its view yet: both are asked
@@ -272,14 +319,7 @@ void ZLVTestHook::waitForPage(const QString& viewName, const QString& script, in
         return;
     }
     const auto again = [this, viewName, script, attempt]() { waitForPage(viewName, script, attempt + 1); };
-    QWebEngineView* view = nullptr;
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        for (QWebEngineView* each : window->findChildren<QWebEngineView*>(viewName)) {
-            if (each->isVisible())
-                view = each;
-        }
-    }
+    QWebEngineView* view = visibleWebView(viewName);
     if (!view) {
         QTimer::singleShot(kCommandPollMsec * 4, this, again);
         return;
@@ -349,6 +389,8 @@ void ZLVTestHook::runCommand(const QString& line)
         pressKey(argument.section(QLatin1Char(' '), 0, 0), argument.section(QLatin1Char(' '), 1));
     } else if (command == QLatin1String("trigger")) {
         triggerAction(argument);
+    } else if (command == QLatin1String("click-page")) {
+        clickInPage(argument.section(QLatin1Char('|'), 0, 0), argument.section(QLatin1Char('|'), 1));
     } else if (command == QLatin1String("wait-page")) {
         waitForPage(argument.section(QLatin1Char('|'), 0, 0), argument.section(QLatin1Char('|'), 1));
     } else if (command == QLatin1String("screenshot")) {

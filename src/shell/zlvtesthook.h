@@ -6,6 +6,7 @@
 #include <QString>
 
 class QTimer;
+class QWebEngineView;
 
 // Lets end-to-end tests see and drive the program's windows. Active only when
 // the environment variable ZLV_TEST_HOOK is set, to a comma-separated list of
@@ -37,6 +38,10 @@ class QTimer;
 //     wait-page <view object name>|<script>   runs the script in that
 //                              visible web view until it returns true, then
 //                              reports "ZLV_HOOK page ready <view object name>"
+//     click-page <view object name>|<script>   clicks that visible web
+//                              view where the script's answer {x, y} (page
+//                              pixels) says; reported as "ZLV_HOOK page
+//                              clicked <view object name>"
 //     screenshot <file> [<window object name>]   saves the whole screen, or
 //                              that window, as PNG; reported as
 //                              "ZLV_HOOK shot <file>"
@@ -75,6 +80,8 @@ private:
     static void pressKey(const QString& className, const QString& keyName);
     static QString translated(const QString& text);
     static void triggerAction(const QString& text);
+    static QWebEngineView* visibleWebView(const QString& viewName);
+    static void clickInPage(const QString& viewName, const QString& script);
     void waitForPage(const QString& viewName, const QString& script, int attempt = 0);
 
     bool m_acceptMessageBoxes = false;
