@@ -17,6 +17,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -237,12 +238,15 @@ public:
             }
             const uchar* source = band.constScanLine(sourceRow(m_nextRow) - top);
             uchar* line = m_bits + qsizetype(m_nextRow - bandTop) * m_bands.current().bytesPerLine();
-            for (int x = 0; x < m_size.width(); ++x, line += kBytesPerPixel) {
-                const uchar* pixel = source + columns[x] * kBytesPerPixel;
-                line[0] = pixel[0];
-                line[1] = pixel[1];
-                line[2] = pixel[2];
+            // Four bytes a pixel are read and written, one load and one store:
+            // the fourth is the next pixel's first, written again right after.
+            const int last = m_size.width() - 1;
+            for (int x = 0; x < last; ++x, line += kBytesPerPixel) {
+                quint32 pixel;
+                std::memcpy(&pixel, source + columns[x] * kBytesPerPixel, sizeof pixel);
+                std::memcpy(line, &pixel, sizeof pixel);
             }
+            std::memcpy(line, source + columns[last] * kBytesPerPixel, kBytesPerPixel);
             if (m_nextRow == bandTop + bandHeight - 1) {
                 for (const TileJob& job : tileJobs(m_size, bandTop, bandHeight, m_folder))
                     m_bands.addUser(sink(&m_bands.current(), {job.rect.translated(0, -bandTop), job.path}));
