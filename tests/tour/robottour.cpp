@@ -74,8 +74,11 @@ SceneManage* addLargeScene(GroupManger* group, const QString& name, const QColor
     SCENE_DATA* data = scene->editData();
     data->width = kLargePanorama.width();
     data->height = kLargePanorama.height();
-    QImage image(kLargePanorama, QImage::Format_RGB888);
-    image.fill(colour);
+    // One colour by index: a third of a full-colour picture's memory, and
+    // the JPEG writer turns it into the same colours line by line.
+    QImage image(kLargePanorama, QImage::Format_Indexed8);
+    image.setColorTable({colour.rgb()});
+    image.fill(0);
     const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/%1/").arg(scene->getSceneId());
     return image.save(folder + data->imageName, "JPG", 90) ? scene : nullptr;
 }
