@@ -23,6 +23,7 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
+#include "scaleprojects.h"
 #include "scenearrangement.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
@@ -33,12 +34,9 @@
 #include "zlvscenemanage.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -70,28 +68,6 @@ long peakRssKiB()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-QByteArray jpeg(int width, int height, int n)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, QColor::fromHsv(n * 37 % 360, 160, 200));
-    gradient.setColorAt(1, QColor::fromHsv((n * 37 + 120) % 360, 200, 90));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool fail(const char* what)
@@ -150,42 +126,21 @@ GroupManger* firstGroup()
 // The saved project of sceneCount scenes in folder; returns its file.
 QString buildProject(const QString& folder, int sceneCount)
 {
-    ProjectManger* project = ProjectManger::instance();
-    project->clearProject();
-    project->m_projectDir = folder;
-    project->m_projectName = QStringLiteral("scale.zlv");
-    project->m_projectFilePath = folder + QStringLiteral("/scale.zlv");
-    if (!project->createProjectDirs(folder))
+    if (!scaleprojects::begin(folder, QStringLiteral("scale.zlv")))
         return QString();
-    const QByteArray thumbnail = jpeg(232, 116, 1);
+    const QByteArray thumbnail = scaleprojects::gradientJpeg(232, 116, 37);
     const int groupSize = sceneCount / 10;
     const int inGroups = groupSize * 5;
     QList<SceneManage*> scenes;
     GroupManger* group = nullptr;
     SceneManage* head = nullptr;
     for (int i = 0; i < sceneCount; ++i) {
-        auto* scene = new SceneManage;
-        auto* data = new SCENE_DATA;
         // Names in no order, so sorting by name moves every one.
-        data->sceneName = QStringLiteral("Scene %1").arg((i * 7919) % sceneCount);
-        data->imageName = QStringLiteral("pano%1.jpg").arg(i);
-        data->scene_insert_local = i + 1;
-        data->width = 4096;
-        data->height = 2048;
-        scene->setData(data);
-        const QString sceneFolder = folder + QStringLiteral("/Scene/%1").arg(data->id);
-        if (!QDir().mkpath(sceneFolder) || !writeFile(sceneFolder + QStringLiteral("/thumbnail.jpg"), thumbnail))
+        SceneManage* scene = scaleprojects::newScene(QStringLiteral("Scene %1").arg((i * 7919) % sceneCount),
+                                                     QStringLiteral("pano%1.jpg").arg(i), i + 1, thumbnail);
+        if (!scene)
             return QString();
-        if (i < inGroups) {
-            if (i % groupSize == 0) {
-                group = new GroupManger;
-                group->editData()->group_name = QStringLiteral("Group %1").arg(i / groupSize);
-                group->editData()->group_insert_local = i + 1;
-                project->addGroup(group);
-            }
-            group->addScene(scene);
-        } else {
-            project->getRootGroup()->addScene(scene);
+        if (scaleprojects::place(scene, i, inGroups, groupSize, QStringLiteral("Group %1"), &group)) {
             if ((i - inGroups) % 10 == 0)
                 head = scene;
             else if ((i - inGroups) % 10 == 1 && head)
@@ -203,11 +158,7 @@ QString buildProject(const QString& folder, int sceneCount)
             scene->addHotPoint(hotspot);
         }
     }
-    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
-    project->save(project->m_projectFilePath);
-    if (!saved.wait(kWaitMs))
-        return QString();
-    return project->m_projectFilePath;
+    return scaleprojects::save(kWaitMs);
 }
 
 bool open(const QString& file)
@@ -236,11 +187,11 @@ bool save()
 QStringList importPictures(const QString& folder)
 {
     QStringList files;
-    const QByteArray picture = jpeg(1024, 512, 3);
+    const QByteArray picture = scaleprojects::gradientJpeg(1024, 512, 111);
     QDir().mkpath(folder);
     for (int i = 0; i < kImported; ++i) {
         const QString path = folder + QStringLiteral("/new%1.jpg").arg(i);
-        if (!writeFile(path, picture))
+        if (!scaleprojects::writeFile(path, picture))
             return QStringList();
         files << path;
     }
