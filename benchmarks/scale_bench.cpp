@@ -9,6 +9,8 @@
 // operation starts from the saved project, opened again, and the operations
 // that change the order or delete are followed by the save that commits
 // them (the delete-on-save removals run there), timed on a row of its own.
+// One that takes less than 200 ms runs three times, each from the saved
+// project, and its fastest run is shown.
 //
 //   bench_scale                 500, 2,000 and 8,000 scenes
 //   bench_scale 300 1200        these sizes
@@ -56,6 +58,9 @@ namespace {
 
 constexpr int kWaitMs = 600000;
 constexpr int kImported = 100;
+// How often an operation shorter than kShortMs runs.
+constexpr int kShortRuns = 3;
+constexpr double kShortMs = 200;
 
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -196,6 +201,13 @@ QStringList importPictures(const QString& folder)
         files << path;
     }
     return files;
+}
+
+// --short: one small size, each operation once.
+bool& shortMode()
+{
+    static bool on = false;
+    return on;
 }
 
 // With --only NAME, just that operation (for a profiler).
@@ -374,21 +386,32 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     for (const Operation& operation : operations(imports)) {
         if (!onlyOperation().empty() && onlyOperation() != operation.name)
             continue;
-        QFile::remove(file);
-        if (!QFile::copy(pristine, file) || !open(file))
-            return fail("the project does not open again");
-        // A second measured step is the save that commits the first.
+        // A second measured step is the save that commits the first. An
+        // operation of a few milliseconds is as long as the pauses a busy
+        // machine makes: it runs a few times more and keeps its fastest.
         std::vector<double> steps;
-        const bool ok = operation.run([&steps](const std::function<bool()>& work) {
-            QElapsedTimer clock;
-            clock.start();
-            const bool done = work();
-            steps.push_back(clock.nsecsElapsed() / 1e6);
-            return done;
-        });
-        if (!ok || steps.empty()) {
-            std::fprintf(stderr, "bench_scale: %s failed at %d scenes\n", operation.name, sceneCount);
-            return false;
+        for (int run = 0; run < kShortRuns && (run == 0 || steps.front() < kShortMs); ++run) {
+            QFile::remove(file);
+            if (!QFile::copy(pristine, file) || !open(file))
+                return fail("the project does not open again");
+            std::vector<double> taken;
+            const bool ok = operation.run([&taken](const std::function<bool()>& work) {
+                QElapsedTimer clock;
+                clock.start();
+                const bool done = work();
+                taken.push_back(clock.nsecsElapsed() / 1e6);
+                return done;
+            });
+            if (!ok || taken.empty()) {
+                std::fprintf(stderr, "bench_scale: %s failed at %d scenes\n", operation.name, sceneCount);
+                return false;
+            }
+            if (steps.empty())
+                steps = taken;
+            for (size_t i = 0; i < steps.size() && i < taken.size(); ++i)
+                steps[i] = std::min(steps[i], taken[i]);
+            if (shortMode())
+                break;
         }
         (*table)[operation.name].push_back(steps.front());
         if (steps.size() > 1)
@@ -431,6 +454,7 @@ int main(int argc, char** argv)
     }
     if (args.contains(QStringLiteral("--short")) || qEnvironmentVariableIntValue("ZLV_BENCH_SHORT") == 1) {
         sizes = {60};
+        shortMode() = true;
     } else {
         for (const QString& arg : args)
             sizes.push_back(arg.toInt());
