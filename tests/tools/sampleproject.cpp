@@ -27,18 +27,40 @@
 
 namespace {
 
-// One empty page.
-const QByteArray kPdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-                        "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-                        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\n"
-                        "trailer<</Root 1 0 R>>\n%%EOF\n";
+// One page with a line of text, with the cross-reference table viewers
+// look for.
+QByteArray samplePdf()
+{
+    const QByteArray text = "BT /F1 28 Tf 72 760 Td (Harbour guide) Tj ET";
+    const QList<QByteArray> objects = {
+        "<</Type/Catalog/Pages 2 0 R>>",
+        "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<</Font<</F1 5 0 R>>>>>>",
+        "<</Length " + QByteArray::number(text.size()) + ">>\nstream\n" + text + "\nendstream",
+        "<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>",
+    };
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<</Size " + QByteArray::number(objects.size() + 1) + "/Root 1 0 R>>\nstartxref\n"
+        + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
 
 bool addLocalPdf(SceneManage* scene, const QString& projectFolder)
 {
     const QString path = projectFolder + QStringLiteral("/PDF/Harbour guide.pdf");
+    const QByteArray bytes = samplePdf();
     QFile file(path);
     if (!QDir().mkpath(projectFolder + QStringLiteral("/PDF")) || !file.open(QIODevice::WriteOnly)
-        || file.write(kPdf) != kPdf.size() || !file.flush())
+        || file.write(bytes) != bytes.size() || !file.flush())
         return false;
     auto* pdf = new PdfHotspot;
     AbstractHotspotData* data = pdf->editHotspotData();
