@@ -217,20 +217,28 @@ export async function previewDriver({ viewport, projectRoot }) {
         }
     });
 
+    // A preview window the walk asked for is awaited: its page is held from
+    // its start until the driver follows it. Any other page (a window the
+    // preview page opens) runs on untouched: the program lets a window that
+    // has not navigated within a moment go, so it must not wait on the driver.
+    let expecting = false;
+    const holdNewPages = (hold) => browser.send('Target.setAutoAttach',
+        { autoAttach: true, waitForDebuggerOnStart: hold, flatten: true });
     browser.events.on('Target.attachedToTarget', async ({ sessionId, targetInfo }) => {
         try {
             // The calls are taken in order: the page runs on with all of
             // them in place, and some are answered only once it runs.
             const calls = [];
             sessionOf.set(targetInfo.targetId, sessionId);
-            if (targetInfo.type === 'page') {
+            const preview = targetInfo.type === 'page' && expecting;
+            if (preview) {
                 errors.set(sessionId, []);
                 calls.push(browser.send('Runtime.enable', {}, sessionId), browser.send('Network.enable', {}, sessionId),
                     browser.send('Page.enable', {}, sessionId), browser.send('Inspector.enable', {}, sessionId));
             }
             calls.push(browser.send('Runtime.runIfWaitingForDebugger', {}, sessionId));
             await Promise.all(calls);
-            if (targetInfo.type === 'page') {
+            if (preview) {
                 pages.push(sessionId);
                 attachedPages.emit('page');
             }
@@ -284,7 +292,7 @@ export async function previewDriver({ viewport, projectRoot }) {
         }
     });
     await browser.send('Target.setDiscoverTargets', { discover: true });
-    await browser.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+    await holdNewPages(false);
 
     const nextPage = (seen) => new Promise((resolve, reject) => {
         const timer = setTimeout(() => reject(new Error('the program showed no preview window')), OPEN_MS);
@@ -305,8 +313,16 @@ export async function previewDriver({ viewport, projectRoot }) {
         documents: documents.documents,
         async open() {
             const seen = pages.length;
+            await holdNewPages(true);
+            expecting = true;
             process.stdout.write(`\n${OPEN_PREVIEW}\n`);
-            const session = await nextPage(seen);
+            let session;
+            try {
+                session = await nextPage(seen);
+            } finally {
+                expecting = false;
+                await holdNewPages(false);
+            }
             current = session;
             const send = (method, params) => (crashed.has(session)
                 ? Promise.reject(new Error(`${method}: ${crashed.get(session)}`)) : browser.send(method, params, session));

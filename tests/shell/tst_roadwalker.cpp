@@ -1,4 +1,4 @@
-// timeout: 600
+// timeout: 900
 #include "roadwalker.h"
 
 #include "serialisedtestlog.h"

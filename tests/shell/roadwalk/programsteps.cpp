@@ -298,6 +298,8 @@ void RoadWalker::takeOverFromGoneProgram()
             fail(QStringLiteral("walk"), QStringLiteral("the other program did not end"));
     }
     note(crashed ? QStringLiteral("the other program crashed, its lock stays") : QStringLiteral("the other program closed it"));
+    if (chance(50))
+        anotherProgramEditsAndSaves(file);
     m_user->told.clear();
     if (!loadProject(file)) {
         fail(QStringLiteral("hold"), QStringLiteral("%1 does not open once the other program is gone: %2")
@@ -310,6 +312,45 @@ void RoadWalker::takeOverFromGoneProgram()
     if (ProjectManger::instance()->isReadOnly() || ProjectHold::heldFolder() != m_project)
         fail(QStringLiteral("hold"), QStringLiteral("the project of a program that is gone was not taken over"));
     checkTourSettings();
+}
+
+void RoadWalker::anotherProgramEditsAndSaves(const QString& file)
+{
+    QString name;
+    const Operation operation = childOperation(&name);
+    note(QStringLiteral("a program opens it, %1, save").arg(name));
+    ProjectManger* project = ProjectManger::instance();
+    QFile::remove(m_childNotes);
+    QFile::remove(m_childFindings);
+    const ChildEnd end = runKilledAtFileCall(
+        0,
+        [&]() {
+            m_user->told.clear();
+            if (!loadProject(file)) {
+                writeChildFinding(QStringLiteral("it did not open the project: ") + m_user->told.join(QStringLiteral("; ")));
+                return true;
+            }
+            if (toldContains(m_user->told, QStringLiteral("open in another program")))
+                writeChildFinding(QStringLiteral("it was asked about a program that is gone: ")
+                                  + m_user->told.join(QStringLiteral("; ")));
+            if (project->isReadOnly() || ProjectHold::heldFolder() != m_project)
+                writeChildFinding(QStringLiteral("it did not take the project over"));
+            operation();
+            const QByteArray text = expectedText(project->m_projectName);
+            remember(text, namesOf(text, m_project));
+            m_childUnitNames << m_pageUnitName;
+            writeChildNotes();
+            m_session->save();
+            waitForRest();
+            // It ends without letting the project go: its lock stays, of a program that is gone.
+            return true;
+        },
+        300);
+    readChildNotes();
+    for (const QString& finding : takeChildFindings())
+        fail(QStringLiteral("hold"), QStringLiteral("the program that took the project over: ") + finding);
+    if (end != ChildEnd::Finished)
+        fail(QStringLiteral("walk"), QStringLiteral("the program that took the project over crashed or did not end"));
 }
 
 // ---------------------------------------------------------------- work running at an open

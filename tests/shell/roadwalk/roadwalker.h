@@ -118,6 +118,9 @@ private:
     // A second program on the project (programsteps.cpp).
     void secondProgramOpens();
     void takeOverFromGoneProgram();
+    // A program (a forked child) takes over the lock of one that is gone,
+    // changes the project, saves it and ends without letting it go.
+    void anotherProgramEditsAndSaves(const QString& file);
     // Another project opened while work for this one runs.
     void openOtherWhileJobRuns();
     // The system ends the program while a copy or a publish runs.
