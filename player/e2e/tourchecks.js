@@ -77,3 +77,28 @@ export async function clickMarker(page, id) {
     await page.mouse.click(x, y);
     await page.evaluate((ms) => new Promise((done) => setTimeout(() => done(true), ms)), VIEWER_DOUBLE_CLICK_MS);
 }
+
+// Holds the page's animation frames: robotOneFrame() lets the frames
+// asked for so far run once (after the timers a press starts),
+// robotReleaseFrames() lets them all run again.
+export const HOLD_FRAMES = `(() => {
+    const ownRequest = window.requestAnimationFrame.bind(window);
+    const ownCancel = window.cancelAnimationFrame.bind(window);
+    let held = new Map();
+    let lastId = 0;
+    window.requestAnimationFrame = (callback) => { held.set(--lastId, callback); return lastId; };
+    window.cancelAnimationFrame = (id) => (id < 0 ? held.delete(id) : ownCancel(id));
+    const runHeld = (done) => {
+        const frame = [...held.values()];
+        held = new Map();
+        ownRequest((time) => { frame.forEach((callback) => callback(time)); done(true); });
+    };
+    window.robotOneFrame = () => new Promise((done) => setTimeout(() => runHeld(done), 50));
+    window.robotReleaseFrames = () => {
+        window.requestAnimationFrame = ownRequest;
+        window.cancelAnimationFrame = (id) => (id < 0 ? held.delete(id) : ownCancel(id));
+        runHeld(() => {});
+        return true;
+    };
+    return true;
+})()`;

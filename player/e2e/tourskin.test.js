@@ -17,7 +17,7 @@ import { decodePng } from '../tools/png.js';
 import { SKINNED_COLOURS, writeSkinnedTour } from '../tools/testtour.js';
 import { serveFolder } from './staticserver.js';
 import { builtPlayerRoot, chromiumOrSkip, withPage } from './testsetup.js';
-import { middleColour, near, sceneSettled, screenshotWhen, waitFor } from './tourchecks.js';
+import { HOLD_FRAMES, middleColour, near, sceneSettled, screenshotWhen, waitFor } from './tourchecks.js';
 
 const PAGE_TIMEOUT_MS = 240000;
 
@@ -87,30 +87,6 @@ async function clickOn(page, selector) {
     await page.mouse.click(x, y);
 }
 
-// Holds the page's animation frames: robotOneFrame() lets the frames
-// asked for so far run once (after the timers a press starts),
-// robotReleaseFrames() lets them all run again.
-const HOLD_FRAMES = `(() => {
-    const ownRequest = window.requestAnimationFrame.bind(window);
-    const ownCancel = window.cancelAnimationFrame.bind(window);
-    let held = new Map();
-    let lastId = 0;
-    window.requestAnimationFrame = (callback) => { held.set(--lastId, callback); return lastId; };
-    window.cancelAnimationFrame = (id) => (id < 0 ? held.delete(id) : ownCancel(id));
-    const runHeld = (done) => {
-        const frame = [...held.values()];
-        held = new Map();
-        ownRequest((time) => { frame.forEach((callback) => callback(time)); done(true); });
-    };
-    window.robotOneFrame = () => new Promise((done) => setTimeout(() => runHeld(done), 50));
-    window.robotReleaseFrames = () => {
-        window.requestAnimationFrame = ownRequest;
-        window.cancelAnimationFrame = (id) => (id < 0 ? held.delete(id) : ownCancel(id));
-        runHeld(() => {});
-        return true;
-    };
-    return true;
-})()`;
 
 const fov = (page) => page.evaluate("Number(document.body.getAttribute('data-fov'))");
 

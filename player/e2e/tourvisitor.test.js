@@ -23,7 +23,7 @@ import { SISTER_TOUR, sisterTourConfig } from './sistertour.js';
 import {
     box, DESKTOP, inside, openVisitorTour, overlaps, sceneShown, useVisitorTour,
 } from './visitortour.js';
-import { markerCentre, near } from './tourchecks.js';
+import { HOLD_FRAMES, markerCentre, near } from './tourchecks.js';
 
 const WAIT_MS = 60000;
 
@@ -139,6 +139,34 @@ for (const [where, url] of [['over http', undefined], ['from the disk', () => pa
         }
     });
 }
+
+// Turn presses quicker than the page draws add up: each press's animation
+// is ended by the next before it moves, so presses counted from the view
+// shown were lost. Three presses of 30 degrees each.
+test('turn presses quicker than the page draws add up', async () => {
+    const page = await openTour();
+    try {
+        await page.click('.zlv-intro-close');
+        const pan = () => page.evaluate(() => Number(document.body.getAttribute('data-pan')));
+        const before = await pan();
+        await page.evaluate(HOLD_FRAMES);
+        for (let presses = 0; presses < 3; ++presses) {
+            await page.evaluate(() => document.querySelector('.zlv-nav-button[data-key="right"]').click());
+            await page.evaluate('window.robotOneFrame()');
+        }
+        await page.evaluate('window.robotReleaseFrames()');
+        const turned = (p) => (((p - before) % 360) + 360) % 360;
+        await page.waitForFunction((from) => {
+            const p = Number(document.body.getAttribute('data-pan'));
+            return Math.abs(((((p - from) % 360) + 360) % 360) - 90) < 0.5;
+        }, before, { timeout: WAIT_MS }).catch(() => {});
+        const after = await pan();
+        assert.ok(Math.abs(turned(after) - 90) < 0.5, `three presses from ${before} turned to ${after}`);
+        assert.deepEqual(page.errors, []);
+    } finally {
+        await page.context().close();
+    }
+});
 
 test('a click on a picture map shows its picture up close, as its hint says', async () => {
     const page = await openTour();

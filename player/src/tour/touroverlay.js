@@ -8,6 +8,7 @@
 
 import { ObjectView } from './objectview.js';
 import { playPanoramicVideo } from './panovideo.js';
+import { tourNotices } from './tournotices.js';
 
 function paragraphOf(text, className) {
     const paragraph = document.createElement('p');
@@ -87,12 +88,13 @@ export class TourOverlay {
     // A document the page cannot read (a tour opened from the disk): a link
     // that opens it in a window of its own.
     showDocumentLink(title, url) {
-        const paragraph = paragraphOf('The document opens in a window of its own: ', 'zlv-overlay-text');
+        const words = tourNotices(this.element.ownerDocument.documentElement.lang);
+        const paragraph = paragraphOf(words.documentElsewhere, 'zlv-overlay-text');
         const link = document.createElement('a');
         link.href = url;
         link.target = '_blank';
         link.rel = 'noopener noreferrer';
-        link.textContent = 'open the document';
+        link.textContent = words.openDocument;
         paragraph.appendChild(link);
         this.open(title, 'documentLink', paragraph);
     }

@@ -48,6 +48,7 @@ import { TourGyroscopePlugin } from './gyroscope.js';
 import { MAX_FOV, MIN_FOV, frameSandbox, readTour, sisterScene, startsAsPdf } from './tourmodel.js';
 import { readSkin } from './tourskin.js';
 import { tourMarkers } from './tourmarkers.js';
+import { tourNotices } from './tournotices.js';
 import { TourOverlay } from './touroverlay.js';
 
 const CONFIG_PATH = 'Config/config.txt';
@@ -78,6 +79,7 @@ export class TourPage {
         this.pagedPanorama = null;
         // The zoom level the zoom buttons' animation heads for, while it runs.
         this.zoomHeading = null;
+        this.turnHeading = null;
         this.switching = Promise.resolve();
         this.root = root;
         this.events = new EventTarget();
@@ -280,11 +282,26 @@ export class TourPage {
         }
     }
 
+    // Turn presses add up as zoom presses do.
     turnBy(panDegrees, tiltDegrees) {
         this.endLittlePlanet();
-        const { pan, tilt } = this.shownView();
-        const target = this.limits.clamp({ pan: pan + panDegrees, tilt: Math.max(-90, Math.min(90, tilt + tiltDegrees)) });
-        this.viewer.animate({ ...positionOf(target.pan, target.tilt), speed: BUTTON_SPEED });
+        const { pan, tilt } = this.turnHeading ?? this.shownView();
+        const target = this.limits.clamp({
+            pan: (((pan + panDegrees) % 360) + 360) % 360,
+            tilt: Math.max(-90, Math.min(90, tilt + tiltDegrees)),
+        });
+        this.turnHeading = target;
+        const ended = () => {
+            if (this.turnHeading === target) {
+                this.turnHeading = null;
+            }
+        };
+        const animation = this.viewer.animate({ ...positionOf(target.pan, target.tilt), speed: BUTTON_SPEED });
+        if (animation) {
+            animation.then(ended);
+        } else {
+            ended();
+        }
     }
 
     turnStep() {
@@ -593,11 +610,11 @@ export class TourPage {
             } else if (startsAsPdf(bytes)) {
                 this.overlay.showDocument(title, bytes);
             } else {
-                this.overlay.showNotice(title, 'This document is not a PDF file and is not shown.');
+                this.overlay.showNotice(title, tourNotices(this.body.ownerDocument.documentElement.lang).notPdf);
             }
         }).catch(() => {
             if (this.documentReading === reading) {
-                this.overlay.showNotice(title, 'The document could not be loaded.');
+                this.overlay.showNotice(title, tourNotices(this.body.ownerDocument.documentElement.lang).documentFailed);
             }
         }).finally(() => {
             if (this.documentReading === reading) {
@@ -613,7 +630,7 @@ export class TourPage {
                 this.body.setAttribute('data-gallery', 'open');
             } else {
                 this.body.removeAttribute('data-gallery');
-                this.overlay.showNotice(title, 'The pictures of this album could not be loaded.');
+                this.overlay.showNotice(title, tourNotices(this.body.ownerDocument.documentElement.lang).albumFailed);
             }
         });
     }
