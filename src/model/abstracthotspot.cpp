@@ -5,7 +5,7 @@
 #include "finitenumbers.h"
 #include "picturecheck.h"
 #include "projectfolders.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "publishfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -136,7 +136,7 @@ AbstractHotspot::~AbstractHotspot()
 
 bool AbstractHotspot::idInUse(int id)
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     if (project->hotspotIdExists(id))
         return true;
     // A removed hotspot's picture folder waits on the delete-on-save list
@@ -368,7 +368,7 @@ QString AbstractHotspot::fixed15(double value)
 
 QString AbstractHotspot::projectFolder()
 {
-    return ProjectManger::instance()->m_projectDir;
+    return ProjectRecord::current()->m_projectDir;
 }
 
 QString AbstractHotspot::localFileUrl(const QString& path)
@@ -475,7 +475,7 @@ QString AbstractHotspot::photoFolderOf(int hotspotId)
 
 void AbstractHotspot::announceEdit(const QString& field) const
 {
-    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_data->sceneId, m_data->id, field));
+    ProjectRecord::current()->announce(ModelChange::ofHotspot(m_data->sceneId, m_data->id, field));
 }
 
 bool AbstractHotspot::setTitle(const QString& title)
@@ -589,5 +589,5 @@ void AbstractHotspot::chooseIconStyle(int style)
         d->customIcon = nullptr;
     d->dynamic = dynamic;
     d->area = false;
-    ProjectManger::instance()->announce(ModelChange::ofHotspot(d->sceneId, d->id, QStringLiteral("style")));
+    ProjectRecord::current()->announce(ModelChange::ofHotspot(d->sceneId, d->id, QStringLiteral("style")));
 }

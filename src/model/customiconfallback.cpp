@@ -1,7 +1,7 @@
 #include "customiconfallback.h"
 
 #include "abstracthotspot.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 
 namespace CustomIconFallback {
@@ -11,7 +11,7 @@ QList<AbstractHotspot*> applyToProject(const IconCustomData* icon)
     QList<AbstractHotspot*> changed;
     if (!icon)
         return changed;
-    const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(false);
+    const QList<SceneManage*> scenes = ProjectRecord::current()->lookup().allScenes(false);
     for (SceneManage* scene : scenes) {
         const QList<AbstractHotspot*> hotspots = scene->getHotspots();
         for (AbstractHotspot* hotspot : hotspots) {

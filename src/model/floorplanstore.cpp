@@ -7,7 +7,7 @@
 #include "mapholder.h"
 #include "picturecheck.h"
 #include "projectcontentdoor.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 
 #include <QCoreApplication>
@@ -32,8 +32,8 @@ MapData* planOf(const GroupManger* group)
 // A running save may still delete these: a name among them is not free.
 bool isAboutToGo(const QString& path)
 {
-    ProjectManger* project = ProjectManger::instance();
-    QStringList inFlight = project->pendingDeletePaths();
+    ProjectRecord* project = ProjectRecord::current();
+    QStringList inFlight = project->deleteOnSave().pending();
     for (const QString& queued : project->m_deletePaths)
         inFlight.removeOne(queued);
     return inFlight.contains(path);
@@ -41,14 +41,14 @@ bool isAboutToGo(const QString& path)
 
 void withdrawDeletion(const QString& path)
 {
-    ProjectManger::instance()->m_deletePaths.removeAll(path);
+    ProjectRecord::current()->m_deletePaths.removeAll(path);
 }
 
 } // namespace
 
 QString FloorPlanStore::mapFolder()
 {
-    return ProjectManger::instance()->m_projectDir + QStringLiteral("/Map");
+    return ProjectRecord::current()->m_projectDir + QStringLiteral("/Map");
 }
 
 QString FloorPlanStore::planPath(const GroupManger* group)
@@ -61,7 +61,7 @@ QString FloorPlanStore::planPath(const GroupManger* group)
 
 bool FloorPlanStore::isNamedByAnotherGroup(const QString& fileName, const GroupManger* group)
 {
-    for (const GroupManger* other : ProjectManger::instance()->m_groups) {
+    for (const GroupManger* other : ProjectRecord::current()->m_groups) {
         const MapData* plan = planOf(other);
         if (other != group && plan && plan->file == fileName)
             return true;
@@ -135,7 +135,7 @@ bool FloorPlanStore::setPicture(GroupManger* group, const QString& chosenPath, N
     const QString name = inMapFolder && !isAboutToGo(chosenPath) ? fileName : targetName(fileName);
     const QString target = mapFolder() + QLatin1Char('/') + name;
     // Behind a linked Map folder lie the user's own files.
-    const ProjectManger* project = ProjectManger::instance();
+    const ProjectRecord* project = ProjectRecord::current();
     const ProjectContentDoor::Verdict verdict =
         ProjectContentDoor(project->m_projectDir, project->usedContentPaths()).check(target);
     if (verdict == ProjectContentDoor::ThroughLink || verdict == ProjectContentDoor::Outside) {
@@ -178,8 +178,8 @@ void FloorPlanStore::queueDeletionOf(const QString& fileName, const GroupManger*
     if (isNamedByAnotherGroup(fileName, group))
         return;
     const QString path = mapFolder() + QLatin1Char('/') + fileName;
-    if (!ProjectManger::instance()->m_deletePaths.contains(path))
-        ProjectManger::instance()->addDeletePath(path);
+    if (!ProjectRecord::current()->m_deletePaths.contains(path))
+        ProjectRecord::current()->deleteOnSave().add(path);
 }
 
 void FloorPlanStore::placeRadar(SceneManage* scene, double xFraction, double yFraction, const QSizeF& shownSize)
@@ -235,5 +235,5 @@ void FloorPlanStore::announceRadar(const SCENE_DATA* scene, const QString& field
     ModelChange change = ModelChange::of(ModelChange::Subject::FloorPlan, field);
     change.groupId = scene->groupId;
     change.sceneId = scene->id;
-    ProjectManger::instance()->announce(change);
+    ProjectRecord::current()->announce(change);
 }

@@ -3,17 +3,17 @@
 #include "coordinateconverter.h"
 #include "exifreader.h"
 #include "groupmanger.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 
 QList<SceneManage*> GpsMatcher::scenesInScope(int scope, SceneManage* current)
 {
     QList<SceneManage*> scenes;
     if (scope == AllScenes) {
-        for (GroupManger* group : ProjectManger::instance()->m_groups)
+        for (GroupManger* group : ProjectRecord::current()->m_groups)
             scenes += group->getScenes();
     } else if (scope == CurrentGroup) {
-        GroupManger* group = current ? ProjectManger::instance()->findGroupOfScene(current->getSceneId()) : nullptr;
+        GroupManger* group = current ? ProjectRecord::current()->lookup().findGroupOfScene(current->getSceneId()) : nullptr;
         if (group)
             scenes = group->getScenes();
     } else if (current) {
@@ -60,7 +60,7 @@ QList<SceneManage*> GpsMatcher::apply(bool checked, int scope, SceneManage* curr
 
 QList<SceneManage*> GpsMatcher::choose(bool checked, int scope, SceneManage* current, int edition)
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     project->setAutoGPSScope(scope);
     const QList<SceneManage*> placed = current ? apply(checked, scope, current, edition) : QList<SceneManage*>();
     for (SceneManage* scene : placed)
@@ -71,7 +71,7 @@ QList<SceneManage*> GpsMatcher::choose(bool checked, int scope, SceneManage* cur
 
 void GpsMatcher::placedByHand(SceneManage* current)
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     project->setAutoGPSScope(0);
     if (current && current->getData())
         current->editData()->isAutoMapLoc = false;

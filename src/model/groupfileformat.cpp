@@ -5,7 +5,7 @@
 #include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenefileformat.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -58,9 +58,9 @@ QString bareNameOrEmpty(const QString& name, const char* key, int groupId)
 // 101, otherwise a new group keeping the stored id when it is usable.
 GroupManger* groupForElement(int storedId, FileReadContext* context)
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     if (storedId == GROUP_DATA::RootGroupId && !context->rootFilled) {
-        if (GroupManger* root = project->getRootGroup()) {
+        if (GroupManger* root = project->lookup().rootGroup()) {
             context->rootFilled = true;
             context->groupIds.insert(GROUP_DATA::RootGroupId);
             return root;

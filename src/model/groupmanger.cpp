@@ -1,10 +1,11 @@
 #include "groupmanger.h"
 
+#include "contentfilenames.h"
 #include "fileaddress.h"
 #include "floorplanstore.h"
 #include "mapdata.h"
 #include "mapholder.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "publishfiles.h"
 #include "scenemanage.h"
 #include "zlvjson.h"
@@ -35,7 +36,7 @@ GroupManger::GroupManger()
         // The root group is made inside ProjectManger's constructor, which
         // must not be asked while it is being built.
         if (m_pData->id == GROUP_DATA::RootGroupId
-            || !ProjectManger::instance()->groupIdExists(m_pData->id))
+            || !ProjectRecord::current()->groupIdExists(m_pData->id))
             break;
         delete m_pData;
     }
@@ -99,8 +100,8 @@ bool GroupManger::deleteScene(SceneManage* scene, bool deleteFiles, bool emitSig
              << "hasSisters:" << scene->hasSisters() << "isMainScene:" << scene->isMainScene();
 
     const QList<SceneManage*> sisters = scene->getSisters();
-    ProjectManger* project = ProjectManger::instance();
-    project->delHpsOfTgtScene(sceneId);
+    ProjectRecord* project = ProjectRecord::current();
+    project->switchTargets().removeSwitchesTo(sceneId);
     project->removeGuidePointsOfScene(sceneId);
 
     // A sister deleted on its own leaves its head's switch list, so the
@@ -230,13 +231,13 @@ bool GroupManger::mergeGroup(GroupManger* other)
         if (other->containsScene(scene))
             other->moveFamilyTo(scene, this, true);
     }
-    ProjectManger::instance()->deleteGroup(other, false);
+    ProjectRecord::current()->deleteGroup(other, false);
     return true;
 }
 
 bool GroupManger::moveScene(int sceneId, int targetGroupId)
 {
-    GroupManger* target = ProjectManger::instance()->findGroup(targetGroupId);
+    GroupManger* target = ProjectRecord::current()->lookup().findGroup(targetGroupId);
     SceneManage* scene = findScene(sceneId);
     if (!target || !scene)
         return false;
@@ -265,8 +266,7 @@ void GroupManger::relinkSisters()
 
 QString GroupManger::musicFileName(const QString& path)
 {
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(cut + 1);
+    return ContentFileNames::music(path);
 }
 
 void GroupManger::setGroupMusic(const QString& path)
@@ -314,7 +314,7 @@ void GroupManger::clearMusic()
 Json::Value GroupManger::planeMapJson(PublishFiles* publish) const
 {
     const MapData* plan = m_pPlanMap->getMapData();
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     Json::Value out(Json::objectValue);
     out["type"] = ZLVJson::fromQString(plan->typeWord);
 
@@ -371,7 +371,7 @@ QString GroupManger::gpsPointsText() const
 
 void GroupManger::announceMusic() const
 {
-    ProjectManger::instance()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("back_music")));
+    ProjectRecord::current()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("back_music")));
 }
 
 bool GroupManger::shareIntroduction(bool on, const QString& text)
@@ -382,7 +382,7 @@ bool GroupManger::shareIntroduction(bool on, const QString& text)
     m_pData->isGlobalIntroduction = on;
     if (on)
         m_pData->introduction = text;
-    ProjectManger::instance()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("isGlobalIntroduction")));
+    ProjectRecord::current()->announce(ModelChange::ofGroup(m_pData->id, QStringLiteral("isGlobalIntroduction")));
     return true;
 }
 
@@ -393,6 +393,6 @@ bool GroupManger::renameGroup(const QString& name)
     if (!m_pData || name.isEmpty() || m_pData->group_name == name)
         return false;
     m_pData->group_name = name;
-    ProjectManger::instance()->announce(ModelChange::ofGroup(getGroupId(), QStringLiteral("group_name")));
+    ProjectRecord::current()->announce(ModelChange::ofGroup(getGroupId(), QStringLiteral("group_name")));
     return true;
 }

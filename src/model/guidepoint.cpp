@@ -1,6 +1,6 @@
 #include "guidepoint.h"
 
-#include "projectmanger.h"
+#include "projectrecord.h"
 
 int GuidePoint::s_counter = -20000;
 
@@ -13,7 +13,7 @@ int GuidePoint::nextId()
 {
     // Points of a loaded project carry ids of earlier runs, which the
     // counter (restarting at -20000 each run) would hand out again.
-    const ProjectManger* project = ProjectManger::instance();
+    const ProjectRecord* project = ProjectRecord::current();
     while (project->guidePointIdExists(s_counter))
         --s_counter;
     return s_counter--;

@@ -2,8 +2,16 @@
 
 #include "abstracthotspot.h"
 #include "configdata.h"
-#include "hotspotfileformat.h"
+#include "customhotspot.h"
+#include "pdfhotspot.h"
+#include "picmaphotspot.h"
+#include "picturesethotspot.h"
+#include "slidingdoorhotspot.h"
+#include "streetviewhotspot.h"
+#include "textexplainhotspot.h"
 #include "trunsscenehotspot.h"
+#include "vediolinkhotspot.h"
+#include "webhotspot.h"
 
 namespace {
 
@@ -12,9 +20,27 @@ constexpr int kIconDeleted = 3;
 
 } // namespace
 
+AbstractHotspot* HotspotCreator::ofKind(int type)
+{
+    switch (type) {
+    case HotspotTurnScene: return new TrunsSceneHotspot;
+    case HotspotAlbumPhoto: return new AlbumPhotoHotspot;
+    case HotspotTextExplain: return new TextExplainHotspot;
+    case HotspotVideoLink: return new VedioLinkHotspot;
+    case HotspotModelShow: return new ModelShowHotspot;
+    case HotspotCustom: return new CustomHotspot;
+    case HotspotStreetView: return new StreetViewHotspot;
+    case HotspotWeb: return new WebHotspot;
+    case HotspotPdf: return new PdfHotspot;
+    case HotspotSlidingDoor: return new SlidingDoorHotspot;
+    case HotspotPicMap: return new PicMapHotspot;
+    default: return nullptr;
+    }
+}
+
 AbstractHotspot* HotspotCreator::create(int type, int sceneId)
 {
-    AbstractHotspot* hotspot = HotspotFileFormat::create(type);
+    AbstractHotspot* hotspot = ofKind(type);
     if (!hotspot)
         return nullptr;
     AbstractHotspotData* d = hotspot->editHotspotData();

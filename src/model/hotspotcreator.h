@@ -16,6 +16,9 @@ public:
     // A remembered icon that the icon dialog has deleted since resets the
     // kind's default to style 1, which the new hotspot then takes.
     static AbstractHotspot* create(int type, int sceneId);
+    // A bare hotspot of the kind, its record as the kind starts it; null for
+    // an unknown kind.
+    static AbstractHotspot* ofKind(int type);
     // A scene switch of the scene to the target scene; null, with nothing
     // made, when the target is the scene itself (a switch that goes nowhere).
     static AbstractHotspot* createSceneSwitch(int sceneId, int targetId);

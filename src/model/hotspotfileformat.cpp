@@ -1,7 +1,9 @@
 #include "hotspotfileformat.h"
+
 #include <QCoreApplication>
 
 #include "configdata.h"
+#include "hotspotcreator.h"
 #include "customhotspot.h"
 #include "filereadcontext.h"
 #include "pdfhotspot.h"
@@ -304,20 +306,7 @@ void readAreaAndIndicator(const Json::Value& object, AbstractHotspotData* d)
 
 AbstractHotspot* HotspotFileFormat::create(int type)
 {
-    switch (type) {
-    case HotspotTurnScene: return new TrunsSceneHotspot;
-    case HotspotAlbumPhoto: return new AlbumPhotoHotspot;
-    case HotspotTextExplain: return new TextExplainHotspot;
-    case HotspotVideoLink: return new VedioLinkHotspot;
-    case HotspotModelShow: return new ModelShowHotspot;
-    case HotspotCustom: return new CustomHotspot;
-    case HotspotStreetView: return new StreetViewHotspot;
-    case HotspotWeb: return new WebHotspot;
-    case HotspotPdf: return new PdfHotspot;
-    case HotspotSlidingDoor: return new SlidingDoorHotspot;
-    case HotspotPicMap: return new PicMapHotspot;
-    default: return nullptr;
-    }
+    return HotspotCreator::ofKind(type);
 }
 
 Json::Value HotspotFileFormat::write(AbstractHotspot* hotspot)

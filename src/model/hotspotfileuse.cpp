@@ -1,7 +1,7 @@
 #include "hotspotfileuse.h"
 
 #include "abstracthotspot.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ bool usedByAnotherHotspot(const QString& path, const AbstractHotspot* self)
     const QString wanted = QDir::cleanPath(path);
     if (wanted.isEmpty())
         return false;
-    const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(false);
+    const QList<SceneManage*> scenes = ProjectRecord::current()->lookup().allScenes(false);
     for (SceneManage* scene : scenes) {
         const QList<AbstractHotspot*> hotspots = scene->getHotspots();
         for (AbstractHotspot* hotspot : hotspots) {
@@ -46,11 +46,11 @@ bool usedByAnotherHotspot(const QString& path, const AbstractHotspot* self)
 
 void queueFilesOfRemovedHotspot(const QStringList& paths, const AbstractHotspot* removed)
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     for (const QString& path : paths) {
         if (path.isEmpty() || project->m_deletePaths.contains(path) || usedByAnotherHotspot(path, removed))
             continue;
-        project->addDeletePath(path);
+        project->deleteOnSave().add(path);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "namedcontent.h"
 
 #include "abstracthotspot.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 
 #include <QFileInfo>
@@ -17,13 +17,13 @@ bool isThere(const QString& path)
 
 } // namespace
 
-NamedContent NamedContent::of(const ProjectManger& project)
+NamedContent NamedContent::of(const ProjectRecord& project)
 {
     NamedContent named;
     named.m_projectDir = project.m_projectDir;
     if (named.m_projectDir.isEmpty())
         return named;
-    for (SceneManage* scene : project.getAllScenes(false)) {
+    for (SceneManage* scene : project.lookup().allScenes(false)) {
         const QString folder = named.m_projectDir + QStringLiteral("/Scene/") + QString::number(scene->getSceneId());
         const SCENE_DATA* data = scene->getData();
         if (data && !data->imageName.isEmpty())

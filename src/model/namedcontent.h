@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class ProjectManger;
+class ProjectRecord;
 
 // What a project file names in the folders whose content a swap replaces: a
 // scene's panorama in its folder, a photo hotspot's pictures in its photo
@@ -18,7 +18,7 @@ class NamedContent
 public:
     NamedContent() = default;
     // Any thread may ask; it must be taken on the project's thread.
-    static NamedContent of(const ProjectManger& project);
+    static NamedContent of(const ProjectRecord& project);
 
     // False when path, inside a scene's or photo hotspot's folder or its
     // swap's work folder, belongs to a folder whose named content is not all

@@ -4,6 +4,7 @@
 #include "zlvjson.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -67,6 +68,23 @@ std::unique_ptr<Kept> keptOrParsed(const QString& path)
 }
 
 } // namespace
+
+bool ParsedProjectFile::readDocument(const QString& path, Json::Value* root)
+{
+    Json::Value document;
+    QString error;
+    if (!take(path, &document, &error) || !document.isObject()) {
+        qWarning() << "load: not a project file:" << path << error;
+        return false;
+    }
+    root->swap(document);
+    return true;
+}
+
+bool ParsedProjectFile::holdsProject(const Json::Value& root)
+{
+    return root.isObject() && (root.isMember("groups") || root.isMember("project_name"));
+}
 
 std::shared_ptr<const Json::Value> ParsedProjectFile::look(const QString& path, QString* error)
 {

@@ -22,6 +22,10 @@ public:
     static bool take(const QString& path, Json::Value* root, QString* error = nullptr);
     // Forgets the kept document.
     static void forget();
+    // The document of path (take) when it is a JSON object; false, logged, when not.
+    static bool readDocument(const QString& path, Json::Value* root);
+    // The document holds a project (groups or a project name).
+    static bool holdsProject(const Json::Value& root);
 };
 
 #endif // PARSEDPROJECTFILE_H

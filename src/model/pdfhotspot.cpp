@@ -2,7 +2,7 @@
 
 #include "fileaddress.h"
 #include "projectfolders.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "publishfiles.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
@@ -41,7 +41,7 @@ Json::Value PdfHotspot::hotJson(PublishFiles* publish)
         qWarning() << "PdfHotspot::hotJson" << "refuses PDF name" << name << "(not a bare file name)";
         out["value"] = "";
     } else {
-        publish->add(ProjectManger::instance()->m_projectDir, QStringLiteral("/PDF/") + name);
+        publish->add(ProjectRecord::current()->m_projectDir, QStringLiteral("/PDF/") + name);
         out["value"] = ZLVJson::fromQString(FileAddress::inTour(QStringLiteral("PDF/") + name));
     }
     return out;

@@ -1,6 +1,6 @@
 #include "picturesethotspot.h"
 
-#include "projectmanger.h"
+#include "projectrecord.h"
 
 PictureSetHotspot::PictureSetHotspot(int kind)
     : AbstractHotspot(newUniqueRecord<PictureSetData>()), m_kind(kind)

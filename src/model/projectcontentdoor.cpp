@@ -1,10 +1,11 @@
 #include "projectcontentdoor.h"
 
 #include "desktoptrash.h"
-#include "projectmanger.h"
 #include "siblingprojectfiles.h"
+#include "userreports.h"
 #include "zlvfileutils.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -176,10 +177,11 @@ void ProjectContentDoor::tellWhyTrashed(const QString& whereInTrash) const
     for (const QString& file : qAsConst(m_unreadableElsewhere)) {
         if (!SiblingProjectFiles::firstNoticeOf(file))
             continue;
-        ProjectManger::reportToUserLater(
-            ProjectManger::tr("\"%1\" in the project's folder cannot be read as a project file, so nobody can tell "
-                              "which files of the folder it needs. Until it can be read, nothing the program "
-                              "removes from the folder is deleted: it goes to the trash, %2.")
+        UserReports::later(
+            QCoreApplication::translate("ProjectManger",
+                                        "\"%1\" in the project's folder cannot be read as a project file, so nobody "
+                                        "can tell which files of the folder it needs. Until it can be read, nothing "
+                                        "the program removes from the folder is deleted: it goes to the trash, %2.")
                 .arg(QFileInfo(file).fileName(), QDir::toNativeSeparators(QFileInfo(whereInTrash).absolutePath())));
     }
 }

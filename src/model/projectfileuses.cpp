@@ -1,9 +1,8 @@
 #include "projectfileuses.h"
 
-#include "groupmanger.h"
+#include "contentfilenames.h"
 #include "jsonfield.h"
 #include "localvideocode.h"
-#include "panoramaimporter.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -56,7 +55,7 @@ private:
     {
         if (!group.isObject())
             return;
-        addIn(QStringLiteral("Sound"), GroupManger::musicFileName(JsonField::toString(group, "back_music")),
+        addIn(QStringLiteral("Sound"), ContentFileNames::music(JsonField::toString(group, "back_music")),
               Kind::Music);
         addIn(QStringLiteral("Map"), JsonField::toString(group, "src"), Kind::FloorPlan);
         const Json::Value& scenes = JsonField::member(group, "scenesArr");
@@ -77,14 +76,14 @@ private:
             addIn(folder, JsonField::toString(scene, "imageName"), Kind::Panorama);
             // The spelling of older projects where its pictures have it.
             const QString folderPath = m_root + QLatin1Char('/') + folder + QLatin1Char('/');
-            const bool oldNaming = !QFileInfo::exists(folderPath + PanoramaImporter::thumbnailName(false))
-                && QFileInfo::exists(folderPath + PanoramaImporter::thumbnailName(true));
-            addIn(folder, PanoramaImporter::previewName(oldNaming), Kind::Preview);
-            addIn(folder, PanoramaImporter::thumbnailName(oldNaming), Kind::Thumbnail);
+            const bool oldNaming = !QFileInfo::exists(folderPath + ContentFileNames::thumbnail(false))
+                && QFileInfo::exists(folderPath + ContentFileNames::thumbnail(true));
+            addIn(folder, ContentFileNames::preview(oldNaming), Kind::Preview);
+            addIn(folder, ContentFileNames::thumbnail(oldNaming), Kind::Thumbnail);
             for (const char* level : {"1", "2", "3"})
                 addIn(folder, QLatin1String(level), Kind::TileLevel);
         }
-        addIn(QStringLiteral("Sound"), GroupManger::musicFileName(JsonField::toString(scene, "back_music")),
+        addIn(QStringLiteral("Sound"), ContentFileNames::music(JsonField::toString(scene, "back_music")),
               Kind::Music);
         const Json::Value& hots = JsonField::member(scene, "hots");
         if (!hots.isArray())

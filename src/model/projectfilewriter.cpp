@@ -4,8 +4,7 @@
 #include "checkedfilewriter.h"
 #include "guidefileformat.h"
 #include "mapfileformat.h"
-#include "projectfilereader.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "projecttextbuilder.h"
 #include "runtimeinfo.h"
 #include "zlvjson.h"
@@ -45,7 +44,13 @@ QHash<QString, ProjectFileStamp>& writtenStamps()
 
 } // namespace
 
-Json::Value ProjectFileWriter::projectJson(const ProjectManger& project, Variant variant,
+QString ProjectFileWriter::runningAppVersion()
+{
+    const QString version = RunTimeInfo::instance()->getAppVersion();
+    return version.isEmpty() ? QStringLiteral(ZLV_APP_VERSION) : version;
+}
+
+Json::Value ProjectFileWriter::projectJson(const ProjectRecord& project, Variant variant,
                                            const QString& projectName)
 {
     // A copy keeps the guided tour too: it is the user's work.
@@ -114,11 +119,11 @@ void ProjectFileWriter::rebaseHotspotLinks(Json::Value* root, const QString& pro
     }
 }
 
-Json::Value ProjectFileWriter::projectRecord(const ProjectManger& project, const QString& projectName)
+Json::Value ProjectFileWriter::projectRecord(const ProjectRecord& project, const QString& projectName)
 {
     Json::Value root(Json::objectValue);
     root["version"] = RunTimeInfo::instance()->getEdition();
-    root["projectVersion"] = ZLVJson::fromQString(ProjectFileReader::runningAppVersion());
+    root["projectVersion"] = ZLVJson::fromQString(runningAppVersion());
     root["project_name"] = ZLVJson::fromQString(projectName);
     root["uuid"] = ZLVJson::fromQString(project.m_uuid);
     root["initNotRotate"] = project.m_initNotRotate;

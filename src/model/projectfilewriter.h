@@ -9,7 +9,7 @@
 
 #include <string>
 
-class ProjectManger;
+class ProjectRecord;
 
 // Gives the project file's root object from the open project and writes
 // project files safely.
@@ -25,7 +25,7 @@ public:
     // ProjectTextBuilder writes, read back, for a document to change before
     // it is written (a copy's). Runs on the GUI thread (it reads the model
     // and copies group music into "Sound").
-    static Json::Value projectJson(const ProjectManger& project, Variant variant,
+    static Json::Value projectJson(const ProjectRecord& project, Variant variant,
                                    const QString& projectName);
 
     // A copy holds its own files: a path inside projectDir (or projectDir
@@ -36,7 +36,9 @@ public:
     static void rebaseHotspotLinks(Json::Value* root, const QString& projectDir, const QString& copyDir);
 
     // The root object with an empty "groups" array: everything but the groups.
-    static Json::Value projectRecord(const ProjectManger& project, const QString& projectName);
+    static Json::Value projectRecord(const ProjectRecord& project, const QString& projectName);
+    // The version of this program, as a written file records it.
+    static QString runningAppVersion();
 
     // The file's text: styled, three blanks per level, raw UTF-8; of
     // projectJson, ProjectTextBuilder's text byte for byte.

@@ -1,6 +1,6 @@
 #include "projectfolders.h"
 
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "zlvfileutils.h"
 
 #include <QFileInfo>
@@ -9,7 +9,7 @@ namespace {
 
 QString projectFolder()
 {
-    return ProjectManger::instance()->m_projectDir;
+    return ProjectRecord::current()->m_projectDir;
 }
 
 } // namespace

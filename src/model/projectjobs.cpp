@@ -1,9 +1,9 @@
 #include "projectjobs.h"
 
+#include "parsedprojectfile.h"
 #include "projectcontentdoor.h"
-#include "projectfilereader.h"
 #include "projectfileuses.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -52,12 +52,12 @@ void ProjectJobs::discardUnsavedResults()
 {
     if (m_results.isEmpty())
         return;
-    const ProjectManger* project = ProjectManger::instance();
+    const ProjectRecord* project = ProjectRecord::current();
     const QString file = project->m_projectFilePath;
     QStringList named;
     if (QFileInfo::exists(file) || QFileInfo(file).isSymLink()) {
         Json::Value root;
-        if (!ProjectFileReader::readDocument(file, &root)) {
+        if (!ParsedProjectFile::readDocument(file, &root)) {
             qWarning() << "the results of the project's jobs stay: its file cannot be read:" << file << m_results;
             m_results.clear();
             return;
@@ -74,7 +74,7 @@ void ProjectJobs::discardUnsavedResults()
 
 ProjectJobHandle ProjectJobs::begin(const QString& description, const QString& reservedPath)
 {
-    auto job = std::make_shared<ProjectJob>(m_generation, ProjectManger::instance()->m_projectDir, description);
+    auto job = std::make_shared<ProjectJob>(m_generation, ProjectRecord::current()->m_projectDir, description);
     job->setReservedPath(reservedPath.isEmpty() ? QString() : QDir::cleanPath(reservedPath));
     m_running << job;
     emit sigRunningChanged();
@@ -83,7 +83,7 @@ ProjectJobHandle ProjectJobs::begin(const QString& description, const QString& r
 
 ProjectJobHandle ProjectJobs::unlisted() const
 {
-    return std::make_shared<ProjectJob>(m_generation, ProjectManger::instance()->m_projectDir, QString());
+    return std::make_shared<ProjectJob>(m_generation, ProjectRecord::current()->m_projectDir, QString());
 }
 
 void ProjectJobs::end(const ProjectJobHandle& job)

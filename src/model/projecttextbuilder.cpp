@@ -3,7 +3,7 @@
 #include "groupfileformat.h"
 #include "groupmanger.h"
 #include "projectfilewriter.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenefileformat.h"
 #include "scenemanage.h"
 #include "zlvjson.h"
@@ -58,7 +58,7 @@ void appendObject(std::vector<std::string>* parts, const Json::Value& object, in
 
 } // namespace
 
-ProjectTextBuilder::ProjectTextBuilder(const ProjectManger& project, const QString& projectName)
+ProjectTextBuilder::ProjectTextBuilder(const ProjectRecord& project, const QString& projectName)
     : m_project(project)
     , m_projectName(projectName)
 {

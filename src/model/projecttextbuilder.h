@@ -13,7 +13,7 @@
 
 class AbstractHotspot;
 class GroupManger;
-class ProjectManger;
+class ProjectRecord;
 class SceneManage;
 
 // Writes the project file's text from the open project a few scenes at a
@@ -35,7 +35,7 @@ class ProjectTextBuilder
 {
 public:
     // projectName goes under "project_name".
-    ProjectTextBuilder(const ProjectManger& project, const QString& projectName);
+    ProjectTextBuilder(const ProjectRecord& project, const QString& projectName);
 
     // Builds on until the text is complete (true) or the deadline has
     // passed (false: call again later).
@@ -61,7 +61,7 @@ private:
     void writeScene(GroupText* group, const SceneManage* scene, int sceneCount);
     void completeText();
 
-    const ProjectManger& m_project;
+    const ProjectRecord& m_project;
     const QString m_projectName;
     int m_passes = 0;
     bool m_started = false;

@@ -7,7 +7,7 @@
 #include "hotspotcreator.h"
 #include "modelchange.h"
 #include "picturecheck.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "publishfiles.h"
 #include "tilegeometry.h"
 #include "trunsscenehotspot.h"
@@ -36,7 +36,7 @@ namespace {
 // present, so that its pages find them before anything else has looked.
 bool usesOldImageNames(const QString& sceneFolder)
 {
-    return ProjectManger::instance()->imageNamingFor(sceneFolder) == ProjectManger::ImageNamingOld;
+    return ProjectRecord::current()->imageNamingFor(sceneFolder) == ProjectRecord::ImageNamingOld;
 }
 } // namespace
 
@@ -77,7 +77,7 @@ bool SceneManage::setSceneName(const QString& name)
     if (inSisterFamily())
         m_strSisterItem = name;
     emit sigSceneNameChanged(name);
-    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("sceneName")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("sceneName")));
     return true;
 }
 
@@ -92,7 +92,7 @@ bool SceneManage::setLittlePlanetEffect(bool on)
         return false;
     m_pData->isLittlePlanetEffect = on;
     emit sigLittlePlanetChanged(on);
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("isLittlePlanetEffect")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("isLittlePlanetEffect")));
     return true;
 }
 
@@ -115,12 +115,12 @@ QString SceneManage::scenePath(bool publish) const
     const QString relative = QStringLiteral("/Scene/%1").arg(getSceneId());
     if (publish)
         return QStringLiteral(".") + relative;
-    return FileAddress::ofLocalFile(ProjectManger::instance()->m_projectDir + relative);
+    return FileAddress::ofLocalFile(ProjectRecord::current()->m_projectDir + relative);
 }
 
 QString SceneManage::sceneFolder() const
 {
-    const QString projectDir = ProjectManger::instance()->m_projectDir;
+    const QString projectDir = ProjectRecord::current()->m_projectDir;
     if (projectDir.isEmpty() || !m_pData)
         return QString();
     return projectDir + QStringLiteral("/Scene/%1").arg(m_pData->id);
@@ -138,9 +138,9 @@ QString SceneManage::thumbnailFile(bool publish) const
 
 QPixmap SceneManage::getThumbnail() const
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     const QString base = project->m_projectDir + QStringLiteral("/Scene/%1").arg(getSceneId());
-    const bool old = project->imageNamingFor(base) == ProjectManger::ImageNamingOld;
+    const bool old = project->imageNamingFor(base) == ProjectRecord::ImageNamingOld;
     return QPixmap::fromImage(PictureCheck::read(base + (old ? "/thumbail.jpg" : "/thumbnail.jpg")));
 }
 
@@ -152,7 +152,7 @@ void SceneManage::addHotPoint(AbstractHotspot* hp)
         return;
     if (auto* sceneSwitch = dynamic_cast<TrunsSceneHotspot*>(hp)) {
         sceneSwitch->setOwnerScene(this);
-        ProjectManger::instance()->addHptoTgtScene(sceneSwitch);
+        ProjectRecord::current()->switchTargets().add(sceneSwitch);
     }
     m_lstHotspots.append(hp);
     emit sigHPCountChange();
@@ -161,7 +161,7 @@ void SceneManage::addHotPoint(AbstractHotspot* hp)
 void SceneManage::leaveSwitchIndex(AbstractHotspot* hp)
 {
     if (auto* sceneSwitch = dynamic_cast<TrunsSceneHotspot*>(hp))
-        ProjectManger::instance()->removeHpFromTgtIndex(sceneSwitch);
+        ProjectRecord::current()->switchTargets().remove(sceneSwitch);
 }
 
 bool SceneManage::removeHotspot(AbstractHotspot* hp)
@@ -170,7 +170,7 @@ bool SceneManage::removeHotspot(AbstractHotspot* hp)
         return false;
     leaveSwitchIndex(hp);
     emit sigHPCountChange();
-    ProjectManger::instance()->announce(ModelChange::ofHotspot(getSceneId(), hp->getId()));
+    ProjectRecord::current()->announce(ModelChange::ofHotspot(getSceneId(), hp->getId()));
     return true;
 }
 
@@ -187,7 +187,7 @@ void SceneManage::clearHotspots()
         leaveSwitchIndex(hp);
     emit sigHPCountChange();
     for (AbstractHotspot* hp : removed)
-        ProjectManger::instance()->announce(ModelChange::ofHotspot(getSceneId(), hp->getId()));
+        ProjectRecord::current()->announce(ModelChange::ofHotspot(getSceneId(), hp->getId()));
 }
 
 AbstractHotspot* SceneManage::findHotspot(int id) const
@@ -267,7 +267,7 @@ bool SceneManage::moveToGroup(GroupManger* target)
 
 void SceneManage::registerSceneFolder(int sceneId, PublishFiles& publish)
 {
-    publish.add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Scene/%1").arg(sceneId));
+    publish.add(ProjectRecord::current()->m_projectDir, QStringLiteral("/Scene/%1").arg(sceneId));
 }
 
 bool SceneManage::showsTilesInPreview() const
@@ -366,7 +366,7 @@ Json::Value SceneManage::playerJson(int mode, PublishFiles* publishFiles)
     out["miTilt"] = d->miTilt;
     out["maTilt"] = d->maTilt;
     const bool groupNotRotate = m_pOwner && m_pOwner->getData()->initNotRotate;
-    out["initNotRotate"] = ProjectManger::instance()->m_initNotRotate || groupNotRotate || d->initNotRotate;
+    out["initNotRotate"] = ProjectRecord::current()->m_initNotRotate || groupNotRotate || d->initNotRotate;
     out["initPan"] = d->initPan;
     out["initTilt"] = d->initTilt;
     out["initFov"] = d->initFov;
@@ -494,7 +494,7 @@ bool SceneManage::setInitialView(double pan, double tilt, double fov)
     m_pData->initPan = pan;
     m_pData->initTilt = tilt;
     m_pData->initFov = fov;
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("initPan")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("initPan")));
     return true;
 }
 
@@ -504,7 +504,7 @@ bool SceneManage::setTiltLimits(int min, int max)
         return false;
     m_pData->miTilt = min;
     m_pData->maTilt = max;
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("miTilt")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("miTilt")));
     return true;
 }
 
@@ -514,7 +514,7 @@ bool SceneManage::setPanLimits(int lower, int upper)
         return false;
     m_pData->miPan = lower;
     m_pData->maPan = upper;
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("miPan")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("miPan")));
     return true;
 }
 
@@ -529,9 +529,9 @@ bool SceneManage::setIntroduction(const QString& text)
     if (shared) {
         // Every scene of the group shows the group's text.
         shared->introduction = text;
-        ProjectManger::instance()->announce(ModelChange::ofGroup(shared->id, QStringLiteral("introduction")));
+        ProjectRecord::current()->announce(ModelChange::ofGroup(shared->id, QStringLiteral("introduction")));
     } else {
-        ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("text")));
+        ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("text")));
     }
     return true;
 }
@@ -542,7 +542,7 @@ bool SceneManage::setMusic(const QString& path)
     if (!m_pData || m_pData->back_music == name)
         return false;
     m_pData->back_music = name;
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("back_music")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("back_music")));
     return true;
 }
 
@@ -551,7 +551,7 @@ bool SceneManage::setEffect(int effect)
     if (!m_pData || m_pData->effect == effect)
         return false;
     m_pData->effect = effect;
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("effect")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("effect")));
     return true;
 }
 
@@ -560,7 +560,7 @@ bool SceneManage::keepInitialViewStill(RotationScope scope)
     if (!m_pData)
         return false;
     const QString field = QStringLiteral("initNotRotate");
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     switch (scope) {
     case RotationScope::Scene:
         if (m_pData->initNotRotate)
@@ -588,7 +588,7 @@ bool SceneManage::letInitialViewRotate()
 {
     if (!m_pData)
         return false;
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     GROUP_DATA* group = m_pOwner ? m_pOwner->editData() : nullptr;
     const bool projectHad = project->m_initNotRotate;
     const bool groupHad = group && group->initNotRotate;
@@ -619,7 +619,7 @@ bool SceneManage::placeOnEarthMap(double lng, double lat, double angle)
     m_pData->lat = lat;
     m_pData->RadarAngle = angle;
     m_pData->exist_map = true;
-    ProjectManger::instance()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("exist_map")));
+    ProjectRecord::current()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("exist_map")));
     return true;
 }
 
@@ -632,7 +632,7 @@ bool SceneManage::moveOnEarthMap(double lng, double lat, double angle)
     m_pData->lng = lng;
     m_pData->lat = lat;
     m_pData->RadarAngle = angle;
-    ProjectManger::instance()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("lng")));
+    ProjectRecord::current()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("lng")));
     return true;
 }
 
@@ -642,7 +642,7 @@ bool SceneManage::setEarthMapMark(bool on)
         return false;
     m_pData->exist_map = on;
     m_pData->isAutoMapLoc = false;
-    ProjectManger::instance()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("exist_map")));
+    ProjectRecord::current()->announce(earthMapChangeOf(m_pData->id, QStringLiteral("exist_map")));
     return true;
 }
 
@@ -657,12 +657,12 @@ AbstractHotspot* SceneManage::addNewHotspot(int type, const QPointF& provisional
     d->pan = provisionalPlace.x();
     d->tilt = provisionalPlace.y();
     if (type == HotspotTurnScene) {
-        const int next = ProjectManger::instance()->nextSceneIdOf(this);
+        const int next = ProjectRecord::current()->lookup().nextSceneId(getSceneId());
         if (next != m_pData->id)
             static_cast<TrunsSceneHotspotData*>(d)->targetId = next;
     }
     addHotPoint(hotspot);
-    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
+    ProjectRecord::current()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
     return hotspot;
 }
 
@@ -676,7 +676,7 @@ AbstractHotspot* SceneManage::addSceneSwitchAt(int targetId, const QPointF& plac
     hotspot->editHotspotData()->pan = place.x();
     hotspot->editHotspotData()->tilt = place.y();
     addHotPoint(hotspot);
-    ProjectManger::instance()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
+    ProjectRecord::current()->announce(ModelChange::ofHotspot(m_pData->id, hotspot->getId()));
     return hotspot;
 }
 
@@ -691,7 +691,7 @@ void SceneManage::setEarthMapView(double pan, double tilt, double fov)
     m_pData->scenePanWeb = pan;
     m_pData->sceneTiltWeb = tilt;
     m_pData->sceneFovWeb = fov;
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePanWeb")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePanWeb")));
 }
 
 void SceneManage::setFloorPlanView(double pan, double tilt, double fov)
@@ -703,7 +703,7 @@ void SceneManage::setFloorPlanView(double pan, double tilt, double fov)
     m_pData->scenePan = pan;
     m_pData->sceneTilt = tilt;
     m_pData->sceneFov = fov;
-    ProjectManger::instance()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePan")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(m_pData->id, QStringLiteral("scenePan")));
 }
 
 // ---------------------------------------------------------------- edits of the scene lists
@@ -716,5 +716,5 @@ void SceneManage::takeReplacedPicture(const QString& imageName, int width, int h
     m_pData->width = width;
     m_pData->height = height;
     m_pData->sliced = false;
-    ProjectManger::instance()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("imageName")));
+    ProjectRecord::current()->announce(ModelChange::ofScene(getSceneId(), QStringLiteral("imageName")));
 }

@@ -1,7 +1,7 @@
 #include "siblingprojectfiles.h"
 
+#include "parsedprojectfile.h"
 #include "projectfileuses.h"
-#include "projectfilereader.h"
 #include "sceneidcensus.h"
 #include "zlvjson.h"
 
@@ -97,7 +97,7 @@ void readNamedPaths(const QFileInfo& sibling, const QString& projectDir, ListedB
     }
     Json::Value root;
     QString error;
-    if (!ZLVJson::parse(file.readAll(), &root, &error) || !ProjectFileReader::holdsProject(root)) {
+    if (!ZLVJson::parse(file.readAll(), &root, &error) || !ParsedProjectFile::holdsProject(root)) {
         qWarning() << "not a project file, it protects the whole folder:" << sibling.filePath() << error;
         return;
     }
@@ -145,7 +145,7 @@ QSet<int> SiblingProjectFiles::listedSceneIds(const QString& projectFile, const 
             continue;
         Json::Value root;
         QString error;
-        if (!ZLVJson::parse(text, &root, &error) || !ProjectFileReader::holdsProject(root)) {
+        if (!ZLVJson::parse(text, &root, &error) || !ParsedProjectFile::holdsProject(root)) {
             qWarning() << "load: not a project file, passed over:" << sibling.filePath() << error;
             continue;
         }

@@ -1,11 +1,11 @@
 #include "slicedsavebuild.h"
 
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "savedtextdigest.h"
 
 #include <QTimer>
 
-SlicedSaveBuild::SlicedSaveBuild(ProjectManger* project, QObject* parent)
+SlicedSaveBuild::SlicedSaveBuild(ProjectRecord* project, QObject* parent)
     : QObject(parent)
     , m_builder(*project, project->m_projectName)
 {

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <QObject>
 
-class ProjectManger;
+class ProjectRecord;
 
 // Builds the file text of an ordinary save on the GUI thread in slices of a
 // few milliseconds between the thread's events, and reports when it is
@@ -30,7 +30,7 @@ public:
     static constexpr int kGapMsec = 1;
     static constexpr int kMaxSlicedPasses = 3;
 
-    SlicedSaveBuild(ProjectManger* project, QObject* parent = nullptr);
+    SlicedSaveBuild(ProjectRecord* project, QObject* parent = nullptr);
 
     // Builds the first slice now and schedules the others.
     void start();

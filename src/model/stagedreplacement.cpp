@@ -1,7 +1,7 @@
 #include "stagedreplacement.h"
 
 #include "checkedfilewriter.h"
-#include "panoramaimporter.h"
+#include "contentfilenames.h"
 #include "projectcontentdoor.h"
 #include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
@@ -109,9 +109,9 @@ bool othersKeepTheSaved(const QString& folder, const QString& name, const Staged
         savedSide = record.savedContent.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         named = door.namesInsideNamedElsewhere(folder + QLatin1Char('/') + name);
     } else {
-        savedSide = QStringList{record.savedContent,          PanoramaImporter::previewName(false),
-                                PanoramaImporter::previewName(true), PanoramaImporter::thumbnailName(false),
-                                PanoramaImporter::thumbnailName(true), QStringLiteral("1"),
+        savedSide = QStringList{record.savedContent,          ContentFileNames::preview(false),
+                                ContentFileNames::preview(true), ContentFileNames::thumbnail(false),
+                                ContentFileNames::thumbnail(true), QStringLiteral("1"),
                                 QStringLiteral("2"),                 QStringLiteral("3")};
         named = door.namesInsideNamedElsewhere(folder);
         if (!named.contains(record.savedContent))

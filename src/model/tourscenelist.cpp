@@ -2,7 +2,7 @@
 
 #include "fileaddress.h"
 #include "groupmanger.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "publishfiles.h"
 #include "scenemanage.h"
 #include "zlvfileutils.h"
@@ -26,7 +26,7 @@ struct ListEntry
 
 // The page lists the groups and root scenes in the project's order and then
 // sorts them, stably, by insert local; it keeps insert locals in its order.
-std::vector<ListEntry> listOrder(const ProjectManger& project)
+std::vector<ListEntry> listOrder(const ProjectRecord& project)
 {
     std::vector<ListEntry> entries;
     for (GroupManger* group : project.m_groups) {
@@ -45,7 +45,7 @@ std::vector<ListEntry> listOrder(const ProjectManger& project)
     return entries;
 }
 
-Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMusic, const QString& music, PublishFiles* publish)
+Json::Value sceneEntry(ProjectRecord& project, SceneManage* scene, bool globalMusic, const QString& music, PublishFiles* publish)
 {
     Json::Value entry = scene->playerJson(publish ? SceneManage::PublishMode : SceneManage::PreviewMode, publish);
     if (!entry.isObject())
@@ -70,7 +70,7 @@ Json::Value sceneEntry(ProjectManger& project, SceneManage* scene, bool globalMu
 
 } // namespace
 
-Json::Value TourSceneList::json(ProjectManger& project, PublishFiles* publish)
+Json::Value TourSceneList::json(ProjectRecord& project, PublishFiles* publish)
 {
     Steps steps(project, publish);
     while (steps.next(std::numeric_limits<int>::max()))
@@ -78,7 +78,7 @@ Json::Value TourSceneList::json(ProjectManger& project, PublishFiles* publish)
     return steps.result();
 }
 
-TourSceneList::Steps::Steps(ProjectManger& project, PublishFiles* publish)
+TourSceneList::Steps::Steps(ProjectRecord& project, PublishFiles* publish)
     : m_project(project)
     , m_publish(publish)
 {

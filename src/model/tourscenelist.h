@@ -8,7 +8,7 @@
 #include <vector>
 
 class GroupManger;
-class ProjectManger;
+class ProjectRecord;
 class PublishFiles;
 class SceneManage;
 
@@ -22,7 +22,7 @@ class TourSceneList
 public:
     TourSceneList() = delete;
 
-    static Json::Value json(ProjectManger& project, PublishFiles* publish);
+    static Json::Value json(ProjectRecord& project, PublishFiles* publish);
 
     // The same list built a few scenes at a time, each step on the GUI
     // thread, so that a large project's list leaves the event loop room
@@ -31,7 +31,7 @@ public:
     class Steps
     {
     public:
-        Steps(ProjectManger& project, PublishFiles* publish);
+        Steps(ProjectRecord& project, PublishFiles* publish);
         // Adds up to count scenes (and the groups before them); false once
         // the list is whole or the project changed under it.
         bool next(int count);
@@ -50,7 +50,7 @@ public:
             bool isScene;
         };
 
-        ProjectManger& m_project;
+        ProjectRecord& m_project;
         PublishFiles* m_publish;
         std::vector<Item> m_items;
         size_t m_next = 0;

@@ -1,7 +1,7 @@
 #include "trunsscenehotspot.h"
 
 #include "finitenumbers.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 
 int TrunsSceneHotspot::s_defaultStyle = 31;
 IconCustomData* TrunsSceneHotspot::s_defaultCustomIcon = nullptr;
@@ -19,7 +19,7 @@ TrunsSceneHotspot::TrunsSceneHotspot()
 TrunsSceneHotspot::~TrunsSceneHotspot()
 {
     // The switch-target index must never point at a destroyed hotspot.
-    ProjectManger::instance()->removeHpFromTgtIndex(this);
+    ProjectRecord::current()->switchTargets().remove(this);
 }
 
 const TrunsSceneHotspotData* TrunsSceneHotspot::getData() const
@@ -49,7 +49,7 @@ bool TrunsSceneHotspot::setTargetView(double pan, double tilt, double fov)
 bool TrunsSceneHotspot::setLittlePlanet(bool on)
 {
     TrunsSceneHotspotData* d = editData();
-    if (d->littlePlanet == on || !ProjectManger::instance()->findScene(d->targetId))
+    if (d->littlePlanet == on || !ProjectRecord::current()->lookup().findScene(d->targetId))
         return false;
     d->littlePlanet = on;
     announceEdit(QStringLiteral("hotpint_target_littlePlanet"));
@@ -61,7 +61,7 @@ Json::Value TrunsSceneHotspot::hotJson(PublishFiles* publish)
     Json::Value out(Json::objectValue);
     writeCommonKeys(out, publish);
     const TrunsSceneHotspotData* d = getData();
-    if (ProjectManger::instance()->findScene(d->targetId)) {
+    if (ProjectRecord::current()->lookup().findScene(d->targetId)) {
         Json::Value target(Json::objectValue);
         target["sceneId"] = d->targetId;
         target["pan"] = d->targetPan;

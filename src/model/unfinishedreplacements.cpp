@@ -2,9 +2,10 @@
 
 #include "abstracthotspot.h"
 #include "projectcontentdoor.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 #include "stagedreplacement.h"
+#include "userreports.h"
 
 #include <QDebug>
 #include <QDir>
@@ -48,9 +49,9 @@ QList<int> workFolderIds(const QString& parent)
 
 // The entries of a scene's folder the open project names as its own: the
 // panorama (its preview, thumbnail and tiles are made from it).
-QStringList namedInSceneFolder(const ProjectManger& project, int sceneId)
+QStringList namedInSceneFolder(const ProjectRecord& project, int sceneId)
 {
-    const SceneManage* scene = project.findScene(sceneId);
+    const SceneManage* scene = project.lookup().findScene(sceneId);
     if (!scene || !scene->getData() || scene->getData()->imageName.isEmpty())
         return QStringList();
     return {scene->getData()->imageName};
@@ -109,7 +110,7 @@ QString UnfinishedReplacements::photoContent(const QStringList& photos)
     return photos.join(QLatin1Char('\n'));
 }
 
-int UnfinishedReplacements::settle(const ProjectManger& project, bool recordsComplete)
+int UnfinishedReplacements::settle(const ProjectRecord& project, bool recordsComplete)
 {
     const QString projectDir = project.m_projectDir;
     if (projectDir.isEmpty())
@@ -118,7 +119,7 @@ int UnfinishedReplacements::settle(const ProjectManger& project, bool recordsCom
         + settlePlans(projectDir + QStringLiteral("/Map"));
 }
 
-int UnfinishedReplacements::settleEarlierLayout(const ProjectManger& project)
+int UnfinishedReplacements::settleEarlierLayout(const ProjectRecord& project)
 {
     // Earlier versions kept the stage inside the scene's folder, finished by its own markers.
     const QString projectDir = project.m_projectDir;
@@ -138,7 +139,7 @@ int UnfinishedReplacements::settleEarlierLayout(const ProjectManger& project)
     return settled;
 }
 
-int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool recordsComplete)
+int UnfinishedReplacements::settleWorkFolders(const ProjectRecord& project, bool recordsComplete)
 {
     const QString projectDir = project.m_projectDir;
     const ProjectContentDoor door(projectDir, project.usedContentPaths());
@@ -192,7 +193,7 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
             trashLeftover(work, door);
             continue;
         }
-        const SceneManage* scene = project.findScene(id);
+        const SceneManage* scene = project.lookup().findScene(id);
         const QString named = scene && scene->getData() ? scene->getData()->imageName : QString();
         const QStringList namedHere = namedInSceneFolder(project, id);
         QStringList namedFiles;
@@ -218,7 +219,7 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectManger& project, bool
             tellUntrusted(what, work);
             continue;
         }
-        AbstractHotspot* hotspot = project.findHotspot(id);
+        AbstractHotspot* hotspot = project.lookup().findHotspot(id);
         const QString named = hotspot ? photoContent(hotspot->getPhotoList()) : QString();
         QStringList namedFiles;
         const QStringList photos = hotspot ? hotspot->getPhotoList() : QStringList();
@@ -260,7 +261,7 @@ void UnfinishedReplacements::trashLeftover(const QString& workFolder, const Proj
         return;
     }
     qWarning() << "load: a replacement's work folder without a record went to the trash:" << workFolder << where;
-    ProjectManger::reportToUserLater(
+    UserReports::later(
         tr("An earlier replacement left %1 without its record; what it held may still be needed and was moved to "
            "the trash: %2.")
             .arg(QDir::toNativeSeparators(workFolder), QDir::toNativeSeparators(where)));
@@ -269,7 +270,7 @@ void UnfinishedReplacements::trashLeftover(const QString& workFolder, const Proj
 void UnfinishedReplacements::tellUntrusted(const QString& what, const QString& workFolder)
 {
     qWarning() << "load: a replacement's record cannot be read or trusted, nothing of it moves:" << workFolder;
-    ProjectManger::reportToUserLater(
+    UserReports::later(
         tr("The unfinished replacement of %1 cannot be settled: its record in %2 cannot be read, or names files "
            "that are not its own. Nothing was moved or deleted; the files in that folder stay there. Look through "
            "them, and remove the folder yourself once you no longer need them.")
@@ -280,7 +281,7 @@ void UnfinishedReplacements::tellKept(const QString& what, const QString& folder
                                       const QString& why)
 {
     qWarning() << "load: a replacement stays unsettled:" << workFolder << why;
-    ProjectManger::reportToUserLater(
+    UserReports::later(
         tr("The unfinished replacement of %1 could not be settled: %2. Nothing was deleted: the files in use stay "
            "in %3, and those set aside stay in %4.")
             .arg(what, why, QDir::toNativeSeparators(folder), QDir::toNativeSeparators(workFolder)));
@@ -312,21 +313,21 @@ UnfinishedReplacements::Waiting UnfinishedReplacements::waitingAt(const QString&
     const QFileInfo info(workFolder);
     if (!info.exists() && !info.isSymLink())
         return Waiting::Nothing;
-    const ProjectManger* project = ProjectManger::instance();
+    const ProjectRecord* project = ProjectRecord::current();
     if (project->m_deletePaths.contains(workFolder))
         return Waiting::ForSave;
-    if (project->pendingDeletePaths().contains(workFolder))
+    if (project->deleteOnSave().pending().contains(workFolder))
         return Waiting::SaveRunning;
     return Waiting::Unclaimed;
 }
 
 void UnfinishedReplacements::leaveWithNextSave(const QString& workFolder, const QStringList& leavingPaths)
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectRecord* project = ProjectRecord::current();
     project->m_deletePaths.removeAll(workFolder);
     for (const QString& path : leavingPaths) {
         if (!project->m_deletePaths.contains(path))
-            project->addDeletePath(path);
+            project->deleteOnSave().add(path);
     }
-    project->addDeletePath(workFolder);
+    project->deleteOnSave().add(workFolder);
 }

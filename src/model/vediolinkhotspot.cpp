@@ -2,7 +2,7 @@
 
 #include "fileaddress.h"
 #include "localvideocode.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "publishfiles.h"
 #include "runtimeinfo.h"
 #include "zlvfileutils.h"
@@ -33,14 +33,14 @@ bool registerVideo(const QString& name, PublishFiles& publish)
         qWarning() << "VedioLinkHotspot::hotJson" << "refuses video name" << name << "(not a bare file name)";
         return false;
     }
-    publish.add(ProjectManger::instance()->m_projectDir, QStringLiteral("/Video/") + name);
+    publish.add(ProjectRecord::current()->m_projectDir, QStringLiteral("/Video/") + name);
     return true;
 }
 
 // What else of the project the code names, as seen from the tour.
 QString withoutProjectFolder(QString code)
 {
-    const QString folder = ProjectManger::instance()->m_projectDir;
+    const QString folder = ProjectRecord::current()->m_projectDir;
     if (!folder.isEmpty())
         code.replace(folder, QStringLiteral("."));
     return code;
