@@ -3,8 +3,11 @@
 // cutting the same files, as many at once as the machine has cores:
 //   ls *.jpg | xargs -P $(nproc) -I{} vips dzsave {} ... --depth one
 // The scenes are photo-like 8192 x 4096 JPEGs: at that width both write one
-// level of tiles. Runs alternate between the two roads; medians are printed,
-// with the peak resident memory of our publish.
+// level of tiles. Beside them the floor: every picture decoded and encoded
+// again once (at the tiles' quality), as many at once as there are cores:
+//   ls *.jpg | xargs -P $(nproc) -I{} sh -c 'djpeg {} | cjpeg -quality 75 > /dev/null'
+// Runs alternate between the roads; medians are printed, with the peak
+// resident memory of our publish.
 //
 //   bench_publish [scene counts...]         default: 12 48
 //   bench_publish --ours <jpeg folder> <work folder> <player folder>   (the child of our road)
@@ -18,6 +21,7 @@
 // Last, a project of that count is published a second time over its tour.
 
 #include "benchmarkhelpers.h"
+#include "jpegtilewriter.h"
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
@@ -267,12 +271,16 @@ int main(int argc, char** argv)
     const QStringList pictures = jpegsIn(pictureFolder);
     const int cores = QThread::idealThreadCount();
 
-    std::printf("scenes  ours s  vips -P%d s  ours/vips  ours peak MiB\n", cores);
+    const bool haveFloor = !QStandardPaths::findExecutable(QStringLiteral("djpeg")).isEmpty()
+        && !QStandardPaths::findExecutable(QStringLiteral("cjpeg")).isEmpty();
+    if (!haveFloor)
+        benchmark::couldNotMeasure(QStringLiteral("djpeg and cjpeg are not installed: the publish has no floor"));
+    std::printf("scenes  ours s  vips -P%d s  ours/vips  floor s  ours/floor  ours peak MiB\n", cores);
     for (int count : qAsConst(counts)) {
         const QString tour = dir.filePath(QStringLiteral("tour%1").arg(count));
         if (!makeTour(pictures, count, tour))
             return 1;
-        std::vector<double> ours, vips;
+        std::vector<double> ours, vips, floor;
         long peakKiB = 0;
         for (int run = 0; run < runs(); ++run) {
             const QString work = dir.filePath(QStringLiteral("work"));
@@ -301,10 +309,30 @@ int main(int argc, char** argv)
             }
             vips.push_back(theirs.seconds);
             QDir(out).removeRecursively();
+
+            if (haveFloor) {
+                const QString floorScript =
+                    QStringLiteral("cd %1 && ls *.jpg | xargs -P %2 -I{} sh -c 'djpeg \"$1\" | cjpeg -quality %3 "
+                                   "> /dev/null' _ {}")
+                        .arg(shellQuoted(tour))
+                        .arg(cores)
+                        .arg(JpegTileWriter::kDefaultQuality);
+                const benchmark::ChildRun decodeEncode =
+                    benchmark::runChild({QStringLiteral("sh"), QStringLiteral("-c"), floorScript});
+                if (!decodeEncode.ok) {
+                    std::fprintf(stderr, "the decode and encode of the pictures failed\n");
+                    return 1;
+                }
+                floor.push_back(decodeEncode.seconds);
+            }
         }
         const double o = benchmark::median(ours);
         const double v = benchmark::median(vips);
-        std::printf("%6d  %6.2f  %11.2f  %9.2f  %13.0f\n", count, o, v, o / v, peakKiB / 1024.0);
+        const double f = benchmark::median(floor);
+        const QString floorSeconds = haveFloor ? QString::number(f, 'f', 2) : QStringLiteral("n/a");
+        const QString toFloor = haveFloor && f > 0 ? QString::number(o / f, 'f', 2) : QStringLiteral("n/a");
+        std::printf("%6d  %6.2f  %11.2f  %9.2f  %7s  %10s  %13.0f\n", count, o, v, o / v, qPrintable(floorSeconds),
+                    qPrintable(toFloor), peakKiB / 1024.0);
         std::fflush(stdout);
         QDir(tour).removeRecursively();
     }
@@ -338,5 +366,6 @@ int main(int argc, char** argv)
                 benchmark::median(ours),
                 theirs.empty() ? "n/a" : qPrintable(QString::number(benchmark::median(theirs), 'f', 2)));
     std::fflush(stdout);
-    return republish(app.applicationFilePath(), pictures, counts.last(), dir.path(), playerFolder);
+    const int republished = republish(app.applicationFilePath(), pictures, counts.last(), dir.path(), playerFolder);
+    return republished != 0 ? republished : benchmark::exitCode();
 }

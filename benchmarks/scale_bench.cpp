@@ -9,6 +9,8 @@
 // operation starts from the saved project, opened again, and the operations
 // that change the order or delete are followed by the save that commits
 // them (the delete-on-save removals run there), timed on a row of its own.
+// One that takes less than 200 ms runs three times, each from the saved
+// project, and its fastest run is shown.
 //
 //   bench_scale                 500, 2,000 and 8,000 scenes
 //   bench_scale 300 1200        these sizes
@@ -23,6 +25,7 @@
 #include "maindlgconfig.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
+#include "scaleprojects.h"
 #include "scenearrangement.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
@@ -33,12 +36,9 @@
 #include "zlvscenemanage.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -58,6 +58,9 @@ namespace {
 
 constexpr int kWaitMs = 600000;
 constexpr int kImported = 100;
+// How often an operation shorter than kShortMs runs.
+constexpr int kShortRuns = 3;
+constexpr double kShortMs = 200;
 
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -70,28 +73,6 @@ long peakRssKiB()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-QByteArray jpeg(int width, int height, int n)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, width, height);
-    gradient.setColorAt(0, QColor::fromHsv(n * 37 % 360, 160, 200));
-    gradient.setColorAt(1, QColor::fromHsv((n * 37 + 120) % 360, 200, 90));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool fail(const char* what)
@@ -150,42 +131,21 @@ GroupManger* firstGroup()
 // The saved project of sceneCount scenes in folder; returns its file.
 QString buildProject(const QString& folder, int sceneCount)
 {
-    ProjectManger* project = ProjectManger::instance();
-    project->clearProject();
-    project->m_projectDir = folder;
-    project->m_projectName = QStringLiteral("scale.zlv");
-    project->m_projectFilePath = folder + QStringLiteral("/scale.zlv");
-    if (!project->createProjectDirs(folder))
+    if (!scaleprojects::begin(folder, QStringLiteral("scale.zlv")))
         return QString();
-    const QByteArray thumbnail = jpeg(232, 116, 1);
+    const QByteArray thumbnail = scaleprojects::gradientJpeg(232, 116, 37);
     const int groupSize = sceneCount / 10;
     const int inGroups = groupSize * 5;
     QList<SceneManage*> scenes;
     GroupManger* group = nullptr;
     SceneManage* head = nullptr;
     for (int i = 0; i < sceneCount; ++i) {
-        auto* scene = new SceneManage;
-        auto* data = new SCENE_DATA;
         // Names in no order, so sorting by name moves every one.
-        data->sceneName = QStringLiteral("Scene %1").arg((i * 7919) % sceneCount);
-        data->imageName = QStringLiteral("pano%1.jpg").arg(i);
-        data->scene_insert_local = i + 1;
-        data->width = 4096;
-        data->height = 2048;
-        scene->setData(data);
-        const QString sceneFolder = folder + QStringLiteral("/Scene/%1").arg(data->id);
-        if (!QDir().mkpath(sceneFolder) || !writeFile(sceneFolder + QStringLiteral("/thumbnail.jpg"), thumbnail))
+        SceneManage* scene = scaleprojects::newScene(QStringLiteral("Scene %1").arg((i * 7919) % sceneCount),
+                                                     QStringLiteral("pano%1.jpg").arg(i), i + 1, thumbnail);
+        if (!scene)
             return QString();
-        if (i < inGroups) {
-            if (i % groupSize == 0) {
-                group = new GroupManger;
-                group->editData()->group_name = QStringLiteral("Group %1").arg(i / groupSize);
-                group->editData()->group_insert_local = i + 1;
-                project->addGroup(group);
-            }
-            group->addScene(scene);
-        } else {
-            project->getRootGroup()->addScene(scene);
+        if (scaleprojects::place(scene, i, inGroups, groupSize, QStringLiteral("Group %1"), &group)) {
             if ((i - inGroups) % 10 == 0)
                 head = scene;
             else if ((i - inGroups) % 10 == 1 && head)
@@ -203,11 +163,7 @@ QString buildProject(const QString& folder, int sceneCount)
             scene->addHotPoint(hotspot);
         }
     }
-    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
-    project->save(project->m_projectFilePath);
-    if (!saved.wait(kWaitMs))
-        return QString();
-    return project->m_projectFilePath;
+    return scaleprojects::save(kWaitMs);
 }
 
 bool open(const QString& file)
@@ -236,15 +192,22 @@ bool save()
 QStringList importPictures(const QString& folder)
 {
     QStringList files;
-    const QByteArray picture = jpeg(1024, 512, 3);
+    const QByteArray picture = scaleprojects::gradientJpeg(1024, 512, 111);
     QDir().mkpath(folder);
     for (int i = 0; i < kImported; ++i) {
         const QString path = folder + QStringLiteral("/new%1.jpg").arg(i);
-        if (!writeFile(path, picture))
+        if (!scaleprojects::writeFile(path, picture))
             return QStringList();
         files << path;
     }
     return files;
+}
+
+// --short: one small size, each operation once.
+bool& shortMode()
+{
+    static bool on = false;
+    return on;
 }
 
 // With --only NAME, just that operation (for a profiler).
@@ -423,21 +386,32 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     for (const Operation& operation : operations(imports)) {
         if (!onlyOperation().empty() && onlyOperation() != operation.name)
             continue;
-        QFile::remove(file);
-        if (!QFile::copy(pristine, file) || !open(file))
-            return fail("the project does not open again");
-        // A second measured step is the save that commits the first.
+        // A second measured step is the save that commits the first. An
+        // operation of a few milliseconds is as long as the pauses a busy
+        // machine makes: it runs a few times more and keeps its fastest.
         std::vector<double> steps;
-        const bool ok = operation.run([&steps](const std::function<bool()>& work) {
-            QElapsedTimer clock;
-            clock.start();
-            const bool done = work();
-            steps.push_back(clock.nsecsElapsed() / 1e6);
-            return done;
-        });
-        if (!ok || steps.empty()) {
-            std::fprintf(stderr, "bench_scale: %s failed at %d scenes\n", operation.name, sceneCount);
-            return false;
+        for (int run = 0; run < kShortRuns && (run == 0 || steps.front() < kShortMs); ++run) {
+            QFile::remove(file);
+            if (!QFile::copy(pristine, file) || !open(file))
+                return fail("the project does not open again");
+            std::vector<double> taken;
+            const bool ok = operation.run([&taken](const std::function<bool()>& work) {
+                QElapsedTimer clock;
+                clock.start();
+                const bool done = work();
+                taken.push_back(clock.nsecsElapsed() / 1e6);
+                return done;
+            });
+            if (!ok || taken.empty()) {
+                std::fprintf(stderr, "bench_scale: %s failed at %d scenes\n", operation.name, sceneCount);
+                return false;
+            }
+            if (steps.empty())
+                steps = taken;
+            for (size_t i = 0; i < steps.size() && i < taken.size(); ++i)
+                steps[i] = std::min(steps[i], taken[i]);
+            if (shortMode())
+                break;
         }
         (*table)[operation.name].push_back(steps.front());
         if (steps.size() > 1)
@@ -480,6 +454,7 @@ int main(int argc, char** argv)
     }
     if (args.contains(QStringLiteral("--short")) || qEnvironmentVariableIntValue("ZLV_BENCH_SHORT") == 1) {
         sizes = {60};
+        shortMode() = true;
     } else {
         for (const QString& arg : args)
             sizes.push_back(arg.toInt());

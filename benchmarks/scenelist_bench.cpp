@@ -27,6 +27,7 @@
 #include "listitemabs.h"
 #include "listitemscene.h"
 #include "projectmanger.h"
+#include "scaleprojects.h"
 #include "scenelistcommands.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
@@ -34,14 +35,9 @@
 #include "zlvscenemanage.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -85,72 +81,29 @@ long peakRssKiB()
 QList<QByteArray> thumbnailVariants()
 {
     QList<QByteArray> variants;
-    for (int i = 0; i < 8; ++i) {
-        QImage image(232, 116, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient gradient(0, 0, 232, 116);
-        gradient.setColorAt(0, QColor::fromHsv(i * 45, 160, 200));
-        gradient.setColorAt(1, QColor::fromHsv((i * 45 + 120) % 360, 200, 90));
-        painter.fillRect(image.rect(), gradient);
-        painter.end();
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        variants << bytes;
-    }
+    for (int i = 0; i < 8; ++i)
+        variants << scaleprojects::gradientJpeg(232, 116, i * 45);
     return variants;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A saved project of sceneCount scenes in folder; returns the project file.
 QString buildProject(const QString& folder, int sceneCount)
 {
-    ProjectManger* project = ProjectManger::instance();
-    project->clearProject();
-    project->m_projectDir = folder;
-    project->m_projectName = QStringLiteral("bench.zlv");
-    project->m_projectFilePath = folder + QStringLiteral("/bench.zlv");
-    if (!project->createProjectDirs(folder))
+    if (!scaleprojects::begin(folder, QStringLiteral("bench.zlv")))
         qFatal("the project folders cannot be made in %s", qPrintable(folder));
 
     const QList<QByteArray> thumbs = thumbnailVariants();
     const int inGroups = (sceneCount / 10 / ScenesPerGroup) * ScenesPerGroup;
     GroupManger* group = nullptr;
     for (int i = 0; i < sceneCount; ++i) {
-        auto* scene = new SceneManage;
-        auto* data = new SCENE_DATA;
-        data->sceneName = QStringLiteral("scene %1").arg(sceneCount - i, 5, 10, QLatin1Char('0'));
-        data->imageName = data->sceneName + QStringLiteral(".jpg");
-        data->scene_insert_local = i + 1;
-        data->width = 4096;
-        data->height = 2048;
-        scene->setData(data);
-        const QString sceneFolder = folder + QStringLiteral("/Scene/%1").arg(data->id);
-        QDir().mkpath(sceneFolder);
-        writeFile(sceneFolder + QStringLiteral("/thumbnail.jpg"), thumbs.at(i % thumbs.size()));
-        if (i < inGroups) {
-            if (i % ScenesPerGroup == 0) {
-                group = new GroupManger;
-                group->editData()->group_name = QStringLiteral("group %1").arg(i / ScenesPerGroup);
-                group->editData()->group_insert_local = i + 1;
-                project->addGroup(group);
-            }
-            group->addScene(scene);
-        } else {
-            project->getRootGroup()->addScene(scene);
-        }
+        const QString name = QStringLiteral("scene %1").arg(sceneCount - i, 5, 10, QLatin1Char('0'));
+        SceneManage* scene =
+            scaleprojects::newScene(name, name + QStringLiteral(".jpg"), i + 1, thumbs.at(i % thumbs.size()));
+        if (!scene)
+            qFatal("a scene's folder cannot be written in %s", qPrintable(folder));
+        scaleprojects::place(scene, i, inGroups, ScenesPerGroup, QStringLiteral("group %1"), &group);
     }
-    QSignalSpy saved(project, &ProjectManger::sigSaveSuccess);
-    project->save(project->m_projectFilePath);
-    if (!saved.wait(120000))
-        return QString();
-    return project->m_projectFilePath;
+    return scaleprojects::save(120000);
 }
 
 // The pictures a filled list must show: each scene tile's thumbnail and the

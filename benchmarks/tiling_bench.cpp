@@ -3,10 +3,9 @@
 // against decoding the picture alone: a JPEG decode runs on one core, so
 // the decode is the least time one picture can be cut in. Two decodes:
 // djpeg, which throws its rows away as it goes, and our band decoder
-// keeping each band of rows in memory, as anything that cuts tiles from
-// them must (no tiles). Each road runs in a child process, its peak memory
-// read with wait4(); the runs alternate between the roads and medians are
-// printed.
+// writing the rows into the tiler's strips of a few rows (no tiles). Each
+// road runs in a child process, its peak memory read with wait4(); the runs
+// alternate between the roads and medians are printed.
 //
 //   bench_tiling            runs the roads for 8192x4096 and 16384x8192
 //   bench_tiling --ours <jpeg> <scene folder>   (the child of our road)
@@ -48,6 +47,9 @@ int runOurs(const QString& jpeg, const QString& sceneFolder)
     return 0;
 }
 
+// The tiler decodes into strips of this many rows.
+constexpr int kDecodedRows = 32;
+
 int decodeOnly(const QString& jpeg)
 {
     QImage band;
@@ -57,7 +59,7 @@ int decodeOnly(const QString& jpeg)
         return &band;
     };
     QString error;
-    return JpegBandDecoder::decode(jpeg, TileGeometry::kTileHeight, target, nullptr, &error, 1,
+    return JpegBandDecoder::decode(jpeg, kDecodedRows, target, nullptr, &error, 1,
                                    QImage::Format_RGB888)
             == JpegBandDecoder::Result::Done
         ? 0

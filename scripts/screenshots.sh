@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of every window that exists, for checking the look by eye after
 # a change: the start dialog (empty and with a recent project), the main
-# window on each page, its menu, a message box, the progress dialog and Qt's
-# file dialog. The home edition's build shows Chinese; a foreign-edition build
+# window on each page, its menu, message boxes (a short notice, a long
+# question, the delete question that names sister scenes), the scene editor's
+# tabs (the GPS bar's note for a picture without a position, before and after
+# its box is ticked), the preview with its PDF shown, the progress dialog and Qt's file dialog. The home edition's build shows Chinese; a foreign-edition build
 # (made here in build-foreign/) shows English and Japanese.
 #
 #   scripts/screenshots.sh [output folder, default build/screenshots] [languages, default "zh en ja"]
@@ -46,6 +48,12 @@ MAP_DRAWN="(() => { if (document.body.getAttribute('data-state') !== 'shown') re
 MAP_DRAWN+=" if (!window.zlvShotPictures) { window.zlvShotPictures = [...document.querySelectorAll('.zlv-node image')]"
 MAP_DRAWN+=".map((node) => { const p = new Image(); p.src = node.href.baseVal; return p; }); return false; }"
 MAP_DRAWN+=" return window.zlvShotPictures.every((p) => p.complete); })()"
+# Where the PDF hotspot of the scene shown lies in the page, and whether the
+# overlay shows what a click on it opened.
+PDF_MARKER="(() => { const hot = document.querySelector('.zlv-hot[data-kind=\"pdf\"] img') || document.querySelector('.zlv-hot[data-kind=\"pdf\"]');"
+PDF_MARKER+=" if (!hot) return null; const box = hot.getBoundingClientRect();"
+PDF_MARKER+=" return { x: box.x + box.width / 2, y: box.y + box.height / 2 }; })()"
+OVERLAY_SHOWN="(() => { const shown = document.querySelector('.zlv-overlay'); return !!shown && !shown.hidden; })()"
 guide_code() {
     case "$1" in zh) echo cn ;; en) echo en ;; ja) echo jp ;; esac
 }
@@ -55,7 +63,8 @@ about_entry() { # the program menu's About entry as the language writes it
 
 if [[ " $LANGUAGES " == *" en "* || " $LANGUAGES " == *" ja "* ]]; then
     cmake -S . -B build-foreign -G Ninja -DZLV_EDITION=0 -DZLV_BUILD_TESTS=OFF -DZLV_BUILD_BENCHMARKS=OFF >/dev/null
-    cmake --build build-foreign --parallel "$(nproc)" >/dev/null
+    # Four jobs at most: the machine is shared.
+    cmake --build build-foreign --parallel "${ZLV_SCREENSHOT_JOBS:-4}" >/dev/null
 fi
 
 WORK=$(mktemp -d)
@@ -137,6 +146,11 @@ COMMANDS
 wait ZLV_WINDOW loaded project
 shot main-scenes
 shot main-window ZLVMainWidget
+click ListItemScene
+key SceneListWidget Delete
+wait ZLV_WINDOW shown CommonalityMessageDlg
+shot main-delete-sisters
+close-window CommonalityMessageDlg
 press pbLogic
 wait-page --ZLVLogicConfirmWidget--|$MAP_DRAWN
 wait ZLV_HOOK page ready --ZLVLogicConfirmWidget--
@@ -166,6 +180,9 @@ shot scene-editor-property
 press pbBdMap
 pause 8
 shot scene-editor-map
+press chkAutoMapLoc
+pause 2
+shot scene-editor-map-gps-ticked
 press pbPlanerMap
 pause 3
 shot scene-editor-floor-plan
@@ -179,6 +196,12 @@ press pbYulan
 wait ZLV_WINDOW shown PreviewDialog
 pause 10
 shot preview-window
+click-page --PreviewWebView--|$PDF_MARKER
+wait ZLV_HOOK page clicked --PreviewWebView--
+wait-page --PreviewWebView--|$OVERLAY_SHOWN
+wait ZLV_HOOK page ready --PreviewWebView--
+pause 2
+shot preview-pdf
 press pbFinish
 pause 1
 double-click ListItemGroup
@@ -194,6 +217,10 @@ close-window ZelvanoDialog
 show-message Zelvano|The project "Harbour walk" was saved. Publishing writes the tour into the output folder.
 wait ZLV_WINDOW shown CommonalityMessageDlg
 shot message-box
+close-window CommonalityMessageDlg
+show-question ZLVMainWidget::hint|ThreadObject::The folder "%1" exists. Publishing puts the new tour in it. This program cannot prove it wrote %2, so they go to the trash, not away. Other files in it stay. Continue?|ZLVMainWidget::Yes|ZLVMainWidget::No|$WORK/Harbour walk tour for the visitors of the old harbour/output|$WORK/Harbour walk tour for the visitors of the old harbour/output/index.html, $WORK/Harbour walk tour for the visitors of the old harbour/output/tour.xml
+wait ZLV_WINDOW shown CommonalityMessageDlg
+shot message-box-long
 close-window CommonalityMessageDlg
 show-progress 42|Cutting the tiles of scene 5 of 12
 wait ZLV_WINDOW shown ProgressDialog

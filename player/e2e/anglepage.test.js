@@ -76,6 +76,14 @@ describe('the initial-view page', () => {
         assert.deepEqual(await waitForCalls(page, 'onLittlePlanetChecked'), [['onLittlePlanetChecked', false]]);
 
         assert.equal(await page.inputValue('input[name="listName"]'), 'Floors');
+        // The names are written in the panel's own type and colours, not the
+        // browser's form font on white.
+        const look = await page.$eval('input[name="listName"]', (field) => {
+            const [own, panel] = [field, field.closest('.zlv-panel')].map((e) => getComputedStyle(e));
+            return { font: own.fontFamily, panelFont: panel.fontFamily, background: own.backgroundColor };
+        });
+        assert.equal(look.font, look.panelFont, JSON.stringify(look));
+        assert.notEqual(look.background, 'rgb(255, 255, 255)', JSON.stringify(look));
         await page.fill('input[name="sister1"]', 'Roof "top"');
         await page.press('input[name="sister1"]', 'Enter');
         assert.deepEqual((await waitForCalls(page, 'onChangeSister'))[0],

@@ -20,14 +20,14 @@ const sw = (id, title, target) => ({
 });
 const scene = (id, name, hots) => ({ sceneId: id, sceneName: name, thumbnail: `./Scene/${id}/thumbnail.png`, hots });
 
-// Hall leads to Garden and Roof, Garden back to Hall; nothing leads to the
+// Hall leads to Garden (a long title) and Roof, Garden back to Hall; nothing leads to the
 // Cellar, whose only switch has lost its target.
 const TOUR = {
     title: 'Map test',
     params: {
         scenesArr: [
             scene(1001, 'Hall', [{ id: 10001, type: 'text', title: 'Note', pan: 0, tilt: 0 },
-                sw(10002, 'To garden', 1002), sw(10003, 'Up', 1003)]),
+                sw(10002, 'To the garden behind the old boat house', 1002), sw(10003, 'Up', 1003)]),
             scene(1002, 'Garden', [sw(10004, 'Back', 1001)]),
             scene(1003, 'Roof <b>', []),
             scene(1004, 'Cellar', [sw(10005, 'Loose', null)]),
@@ -104,6 +104,18 @@ describe('the relationship map', () => {
                     `scenes ${i} and ${j} overlap`);
             }
         }
+        // No arrow's title runs under a scene, where its ends would be hidden.
+        const labels = await page.$$eval('.zlv-edge-label', (all) => all.map((l) => ({
+            text: l.textContent, box: l.getBoundingClientRect().toJSON(),
+        })));
+        assert.equal(labels.length, 3);
+        for (const { text, box } of labels) {
+            for (const b of boxes) {
+                assert.ok(box.right <= b.left || b.right <= box.left || box.bottom <= b.top || b.bottom <= box.top,
+                    `the title "${text}" runs under a scene`);
+            }
+        }
+        assert.ok(labels.some((l) => l.text.startsWith('To the') && l.text.endsWith('…')), JSON.stringify(labels));
         assert.deepEqual(await programCalls(page), []);
         assert.deepEqual(page.errors, []);
         await page.context().close();

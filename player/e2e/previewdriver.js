@@ -17,8 +17,14 @@
 // page's requests as the walk's file server does:
 //   driver.files = { url, requests: [{ path, status }], answered(matches, waitMs), close() }
 // with each path as the server would see it: from the project folder or
-// from the page's own folder, whichever the file lies in.
+// from the page's own folder, whichever the file lies in; and the documents
+// the program handed to the system's viewer, each reported by the program
+// with DOCUMENT_OPENED and the file's path on a line of standard input:
+//   driver.documents = { paths, opened(path, waitMs) }
+// opened resolves true once the file at path has been handed over (or
+// already was), false when it has not within waitMs.
 import { EventEmitter } from 'node:events';
+import { resolve as resolvePath } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import WebSocket from 'ws';
@@ -29,6 +35,7 @@ export const OPEN_PREVIEW = 'zlv-robot: open preview';
 export const CLOSE_PREVIEW = 'zlv-robot: close preview';
 export const PRESS_KEY = 'zlv-robot: press key';
 export const PAGE_ENDED = 'zlv-robot: page ended';
+export const DOCUMENT_OPENED = 'zlv-robot: document opened';
 
 // How long the program may take to show a preview window's page.
 const OPEN_MS = 120000;
@@ -118,6 +125,36 @@ function fileRecord(projectRoot) {
 
 const asJson = (expression) => `(async () => JSON.stringify(await (${expression})))()`;
 
+// The documents the program reports handed to the system's viewer.
+function documentRecord() {
+    const paths = [];
+    const events = new EventEmitter();
+    return {
+        documents: {
+            paths,
+            opened: (path, waitMs) => new Promise((done) => {
+                const wanted = resolvePath(path);
+                if (paths.includes(wanted)) {
+                    done(true);
+                    return;
+                }
+                const check = (seen) => seen === wanted && finish(true);
+                const timer = setTimeout(() => finish(false), waitMs);
+                const finish = (result) => {
+                    clearTimeout(timer);
+                    events.off('opened', check);
+                    done(result);
+                };
+                events.on('opened', check);
+            }),
+        },
+        record(path) {
+            paths.push(resolvePath(path));
+            events.emit('opened', resolvePath(path));
+        },
+    };
+}
+
 // Lines the program writes to the driver's standard input.
 function programLines(onLine) {
     let pending = '';
@@ -167,8 +204,11 @@ export async function previewDriver({ viewport, projectRoot }) {
         browser.fail(sessionId, why);
     };
     let current = null;
+    const documents = documentRecord();
     const stopReading = programLines((line) => {
-        if (line.startsWith(PAGE_ENDED)) {
+        if (line.startsWith(DOCUMENT_OPENED)) {
+            documents.record(line.slice(DOCUMENT_OPENED.length).trim());
+        } else if (line.startsWith(PAGE_ENDED)) {
             const why = `the program reports: ${line.slice(PAGE_ENDED.length).trim() || 'the page\'s renderer ended'}`;
             console.error(`preview driver: ${why}`);
             if (current) {
@@ -262,6 +302,7 @@ export async function previewDriver({ viewport, projectRoot }) {
     return {
         name: 'preview',
         files: record.files,
+        documents: documents.documents,
         async open() {
             const seen = pages.length;
             process.stdout.write(`\n${OPEN_PREVIEW}\n`);

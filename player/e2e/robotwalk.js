@@ -115,7 +115,9 @@ const clickGap = (page) => page.evaluate(`new Promise((done) => setTimeout(() =>
 const TRY_OFFSETS = [[0, 0], [-10, -10], [10, -10], [-10, 10]];
 
 // Clicks a hotspot's marker until what it opens shows: a click while the
-// viewer still settles may go unseen.
+// viewer still settles may go unseen. opened is an expression of the page,
+// or a wait of the robot's own: (timeoutMs) => a promise that rejects when
+// what it waits for has not come.
 async function clickHotspot(page, id, opened, what) {
     for (let tries = 0; ; ++tries) {
         await until(page, `${markerCentre(id)} !== null`, `hotspot ${id} in view`);
@@ -127,7 +129,8 @@ async function clickHotspot(page, id, opened, what) {
         await page.click(x, y);
         await clickGap(page);
         try {
-            await until(page, opened, what, tries < 3 ? 5000 * 2 ** tries : WAIT_MS);
+            const waitMs = tries < 3 ? 5000 * 2 ** tries : WAIT_MS;
+            await (typeof opened === 'function' ? opened(waitMs) : until(page, opened, what, waitMs));
             return;
         } catch (error) {
             if (tries === 3) {
@@ -139,9 +142,45 @@ async function clickHotspot(page, id, opened, what) {
 
 const MIDDLE = { x: VIEWPORT.width / 2, y: VIEWPORT.height / 2 };
 
-// A window tall enough that, zoomed in all the way, the screen shows more
-// than a panorama of 16384 pixels has: the top level is needed.
-const TALL = { width: VIEWPORT.width, height: 2000 };
+// A window tall enough that, zoomed in all the way (a field of view of 30
+// degrees), the screen shows more than a level of 16384 pixels has (45.5
+// pixels a degree, 1365 pixels over 30 degrees): the top level is needed.
+const TALL = { width: VIEWPORT.width, height: 1600 };
+
+// The page's viewer, as the viewer library leaves it on the element it
+// was made in.
+const PAGE_VIEWER = "document.querySelector('.psv-container').parentElement.photoSphereViewer";
+
+// Waits until the expression is true in the page, told by the page when the
+// body's attributes change (an expression that throws counts as false); a
+// timeout tells what the page showed. Each call of the page waits at most
+// OBSERVE_MS, as no driver waits on a call for long.
+const OBSERVE_MS = 15000;
+async function untilObserved(page, expression, what, timeoutMs = WAIT_MS) {
+    const deadline = Date.now() + timeoutMs;
+    const observed = `new Promise((done) => {
+        const reached = () => { try { return !!(${expression}); } catch (e) { return false; } };
+        if (reached()) { done(true); return; }
+        const watch = new MutationObserver(() => { if (reached()) { end(true); } });
+        const timer = setTimeout(() => end(false), ${OBSERVE_MS});
+        const end = (value) => { watch.disconnect(); clearTimeout(timer); done(value); };
+        watch.observe(document.body, { attributes: true });
+    })`;
+    for (;;) {
+        let reached;
+        try {
+            reached = await page.evaluate(observed);
+        } catch (error) {
+            throw new Error(`${what}: ${error.message}`);
+        }
+        if (reached) {
+            return;
+        }
+        if (Date.now() > deadline) {
+            throw new Error(`${what}: not reached in ${timeoutMs} ms; the page: ${JSON.stringify(await pageState(page))}`);
+        }
+    }
+}
 
 // The picture in the middle of the window has the scene's colour once its
 // tiles are drawn.
@@ -184,6 +223,20 @@ const SHOWN = `(() => {
 // are part of a name there.
 const endsWithPath = (address, path) => decodeURIComponent(new URL(address).pathname).endsWith(`/${path}`);
 const askedFor = (request, path) => decodeURIComponent(request.path) === `/${path}`;
+
+// The windows the page asks for on a click of the hotspot: the calls are
+// recorded, not carried out (the robot stays on the tour), and the page
+// has its own call again afterwards.
+async function windowsAskedFor(page, hotspot) {
+    await page.evaluate(`(window.robotOwnOpen = window.open, window.robotOpened = [],
+        window.open = (url) => { window.robotOpened.push(String(url)); return null; }, true)`);
+    try {
+        await clickHotspot(page, hotspot.id, 'window.robotOpened.length > 0', 'a new window is asked for');
+        return await page.evaluate('window.robotOpened');
+    } finally {
+        await page.evaluate('(window.open = window.robotOwnOpen, true)');
+    }
+}
 
 // What a click on each kind opens, checked and closed again.
 const OPENS = {
@@ -232,11 +285,7 @@ const OPENS = {
         await closeOverlay(page);
     },
     async window(page, hotspot) {
-        // The page's call for a new window is recorded, not carried out:
-        // the robot stays on the tour.
-        await page.evaluate('(window.robotOpened = [], window.open = (url) => { window.robotOpened.push(String(url)); return null; }, true)');
-        await clickHotspot(page, hotspot.id, 'window.robotOpened.length > 0', 'a new window is asked for');
-        const opened = await page.evaluate('window.robotOpened');
+        const opened = await windowsAskedFor(page, hotspot);
         assert.equal(opened.length, 1);
         assert.ok(endsWithPath(opened[0], hotspot.src), `a new window with ${opened[0]}`);
         assert.ok(await page.evaluate('document.querySelector(".zlv-overlay").hidden'), 'no overlay for a new window');
@@ -254,6 +303,31 @@ const OPENS = {
         assert.ok(shown.frame && shown.frame.startsWith('blob:'), `the PDF's bytes are shown as a PDF: ${shown.frame}`);
         assert.ok(await served((r) => askedFor(r, hotspot.src)), `${hotspot.src} was served`);
         await closeOverlay(page);
+    },
+    // A PDF asked for in a window of its own. The browsers' tour opens the
+    // window on the tour's file, the call recorded as for any window; the
+    // program's preview hands the document to the system's viewer, which
+    // the program reports (driver.documents).
+    async documentWindow(page, hotspot, { root, documents }) {
+        if (documents) {
+            const path = join(root, hotspot.src);
+            await clickHotspot(page, hotspot.id, async (waitMs) => {
+                if (!(await documents.opened(path, waitMs))) {
+                    throw new Error(`the system's viewer was not asked for ${path}; it was for ${JSON.stringify(documents.paths)}`);
+                }
+            }, 'the PDF goes to the system\'s viewer');
+            assert.equal(readFileSync(path).subarray(0, 5).toString('latin1'), '%PDF-', `${path} is the PDF`);
+            assert.ok(await page.evaluate('document.querySelector(".zlv-overlay").hidden'), 'no overlay for a new window');
+            return;
+        }
+        const opened = await windowsAskedFor(page, hotspot);
+        assert.equal(opened.length, 1);
+        assert.ok(endsWithPath(opened[0], hotspot.src), `a new window with ${opened[0]}`);
+        // What the window would show: the tour's PDF.
+        const start = await page.evaluate(`fetch(${JSON.stringify(opened[0])}).then((r) => (r.ok ? r.arrayBuffer() : null))
+            .then((b) => b && String.fromCharCode(...new Uint8Array(b, 0, 5)))`);
+        assert.equal(start, '%PDF-', `${opened[0]} is served as the PDF`);
+        assert.ok(await page.evaluate('document.querySelector(".zlv-overlay").hidden'), 'no overlay for a new window');
     },
     async door(page, hotspot) {
         const shows = (index) => `document.body.getAttribute('data-door-picture') === '${hotspot.id}:${index}'`;
@@ -517,7 +591,7 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
         for (const hotspot of hotspots) {
             await t.test(`${hotspot.kind} ${hotspot.id}`, async () => {
                 try {
-                    await OPENS[hotspot.kind](page, hotspot, { served, scenes });
+                    await OPENS[hotspot.kind](page, hotspot, { served, scenes, root, documents: driver.documents });
                 } finally {
                     // What a failed check left open would take the next click.
                     if (!(await page.evaluate(OVERLAY_CLOSED))) {
@@ -584,10 +658,7 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
         }
     });
 
-    // Zooming a tall window all the way in takes minutes on a loaded machine:
-    // a run by hand asks for it (ZLV_ROBOT_LEVELS=1).
-    const notCut = (preview && 'the preview shows a project not published, whose panoramas are not cut into tiles')
-        || (process.env.ZLV_ROBOT_LEVELS !== '1' && 'the zoom through the levels runs when ZLV_ROBOT_LEVELS=1');
+    const notCut = preview && 'the preview shows a project not published, whose panoramas are not cut into tiles';
     test('zoomed in, a panorama cut into levels brings its top level\'s tiles', { skip: notCut }, async () => {
         const { large } = expected;
         const scene = Object.values(scenes).find((s) => s.id === large.scene);
@@ -595,6 +666,8 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
         try {
             await until(opened, `${sceneShown(scenes.hall.id)} || document.body.getAttribute('data-state') === 'error'`,
                 'the tour opens');
+            assert.deepEqual(await opened.evaluate('[innerWidth, innerHeight]'), [TALL.width, TALL.height],
+                'the window has the height that needs the top level');
             // The strip may stand folded (the minimal layout): its button
             // brings it.
             if (await opened.evaluate("document.body.hasAttribute('data-strip-folded')")) {
@@ -602,16 +675,12 @@ export function defineWalk(engine, root, expected, { preview = false } = {}) {
             }
             await press(opened, `.zlv-strip-item[data-scene="${large.scene}"]`);
             await until(opened, `${sceneShown(large.scene)} && ${atView(scene.view)}`, 'the large panorama shows');
-            // The bar's zoom-in button, pressed as a visitor presses it
-            // (WebKit's driver hands the page only the first of several
-            // wheel turns).
-            const zoomedIn = "Number(document.body.getAttribute('data-fov')) <= 31";
-            for (let presses = 0; presses < 60 && !(await opened.evaluate(zoomedIn)); ++presses) {
-                await press(opened, '.zlv-nav-button[data-key="zoomin"]');
-                await clickGap(opened);
-            }
-            await until(opened, zoomedIn, 'zoomed in all the way');
-            await until(opened, `document.body.getAttribute('data-tile-level') === '${large.levels}'`,
+            // Zoomed in all the way at once, through the viewer's own call,
+            // as a visitor's zoom ends: the levels between are passed over,
+            // and the zoom does not hang on how fast the engine draws.
+            await opened.evaluate(`(${PAGE_VIEWER}).zoom(100) ?? true`);
+            await untilObserved(opened, "Number(document.body.getAttribute('data-fov')) === 30", 'zoomed in all the way');
+            await untilObserved(opened, `document.body.getAttribute('data-tile-level') === '${large.levels}'`,
                 `a tile of level ${large.levels} is drawn`);
             assert.ok(await served((r) => r.path.startsWith(`/Scene/${large.scene}/${large.levels}/`)),
                 'the top level\'s tiles were served');

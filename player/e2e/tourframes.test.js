@@ -56,6 +56,8 @@ const overlay = () => `(() => {
         text: box.querySelector('.zlv-overlay-content').textContent,
         frame: frame ? frame.src : null,
         sandbox: frame ? frame.getAttribute('sandbox') : null,
+        frameHeight: frame ? frame.getBoundingClientRect().height : 0,
+        screenHeight: window.innerHeight,
     };
 })()`;
 
@@ -102,6 +104,8 @@ test('no frame of the tour reaches the tour page; each kind still shows', async 
             let shown = await open(page, 10003, 'document');
             assert.match(shown.frame, /^blob:http:\/\/127\.0\.0\.1:\d+\//, `the PDF is shown from ${shown.frame}`);
             assert.equal(shown.sandbox, null, 'a sandboxed frame shows no PDF; the type of the bytes keeps them one');
+            assert.ok(shown.frameHeight >= shown.screenHeight / 2,
+                `the PDF has the room a page has: ${shown.frameHeight} of ${shown.screenHeight} pixels high`);
             await frameWhere(page, (url) => url.startsWith('chrome-extension://')); // the browser's PDF viewer
             await close(page);
 
@@ -114,6 +118,7 @@ test('no frame of the tour reaches the tour page; each kind still shows', async 
             // A web page of the tour: it runs, in an origin of its own.
             shown = await open(page, 10005, 'page');
             assert.equal(shown.sandbox, 'allow-scripts allow-forms allow-popups');
+            assert.ok(shown.frameHeight >= shown.screenHeight / 2, `${shown.frameHeight} of ${shown.screenHeight} pixels high`);
             const own = await frameWhere(page, (url) => url.endsWith('/Photo/1/evil.html'));
             await own.waitForSelector('body[data-ran="yes"]', { state: 'attached' });
             await close(page);

@@ -87,6 +87,31 @@ async function clickOn(page, selector) {
     await page.mouse.click(x, y);
 }
 
+// Holds the page's animation frames: robotOneFrame() lets the frames
+// asked for so far run once (after the timers a press starts),
+// robotReleaseFrames() lets them all run again.
+const HOLD_FRAMES = `(() => {
+    const ownRequest = window.requestAnimationFrame.bind(window);
+    const ownCancel = window.cancelAnimationFrame.bind(window);
+    let held = new Map();
+    let lastId = 0;
+    window.requestAnimationFrame = (callback) => { held.set(--lastId, callback); return lastId; };
+    window.cancelAnimationFrame = (id) => (id < 0 ? held.delete(id) : ownCancel(id));
+    const runHeld = (done) => {
+        const frame = [...held.values()];
+        held = new Map();
+        ownRequest((time) => { frame.forEach((callback) => callback(time)); done(true); });
+    };
+    window.robotOneFrame = () => new Promise((done) => setTimeout(() => runHeld(done), 50));
+    window.robotReleaseFrames = () => {
+        window.requestAnimationFrame = ownRequest;
+        window.cancelAnimationFrame = (id) => (id < 0 ? held.delete(id) : ownCancel(id));
+        runHeld(() => {});
+        return true;
+    };
+    return true;
+})()`;
+
 const fov = (page) => page.evaluate("Number(document.body.getAttribute('data-fov'))");
 
 test('a computer shows the chosen buttons, layout, menu and strip, and they work', async () => {
@@ -136,7 +161,21 @@ test('a computer shows the chosen buttons, layout, menu and strip, and they work
         await clickOn(page, '.zlv-nav-button[data-key="zoomin"]');
         await waitFor(page, `Number(document.body.getAttribute('data-fov')) < ${before - 5}`);
         await clickOn(page, '.zlv-nav-button[data-key="zoomout"]');
-        await waitFor(page, `Number(document.body.getAttribute('data-fov')) > ${before - 1}`);
+        await waitFor(page, `Number(document.body.getAttribute('data-fov')) === ${before}`);
+
+        // Presses quicker than the page draws add up: the page's frames are
+        // held, one let through after each press, so that each press's
+        // animation is ended by the next before it moves. Three presses of
+        // 9 degrees each.
+        await page.evaluate(HOLD_FRAMES);
+        for (let presses = 0; presses < 3; ++presses) {
+            await clickOn(page, '.zlv-nav-button[data-key="zoomin"]');
+            await page.evaluate('window.robotOneFrame()');
+        }
+        await page.evaluate('window.robotReleaseFrames()');
+        const pressed = Math.max(30, before - 3 * 9);
+        await waitFor(page, `Math.abs(Number(document.body.getAttribute('data-fov')) - ${pressed}) < 0.5`);
+        assert.ok(Math.abs(await fov(page) - pressed) < 0.5, `three presses from ${before} reach ${pressed}`);
 
         // Auto-rotation turns the view until pressed again.
         const pan = await page.evaluate("Number(document.body.getAttribute('data-pan'))");

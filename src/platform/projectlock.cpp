@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <unistd.h>
@@ -94,6 +95,7 @@ ProjectLock::Outcome ProjectLock::take(const QString& folder, Holder* holder)
             if (m_folder != folder)
                 release();
             m_folder = folder;
+            removeDraftsOfGonePrograms(folder);
             return Outcome::Taken;
         case Made::Exists:
             continue;
@@ -138,6 +140,31 @@ ProjectLock::Made ProjectLock::makeLock(const QString& lockFile, const ProcessId
     if (!ZLVFileUtils::removeFile(draft))
         qWarning() << "project lock: its draft stays:" << draft;
     return made;
+}
+
+// A program killed between writing its draft and removing it leaves the
+// draft. Only a draft by our own naming whose record names a program proved
+// gone is removed: anything else there is not ours to touch.
+void ProjectLock::removeDraftsOfGonePrograms(const QString& folder)
+{
+    static const QRegularExpression draftName(QStringLiteral("^%1\\.[0-9]{1,7}\\.[0-9a-f]{1,16}$")
+                                                  .arg(QRegularExpression::escape(QLatin1String(FileName))));
+    const QStringList names = QDir(folder).entryList({QLatin1String(FileName) + QStringLiteral(".*")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!draftName.match(name).hasMatch())
+            continue;
+        const QString draft = folder + QLatin1Char('/') + name;
+        ProcessIdentity writer;
+        QString since;
+        if (QFileInfo(draft).isSymLink()
+            || ProjectLockRecord::read(draft, &writer, &since) != ProjectLockRecord::Found::Record
+            || !name.startsWith(QStringLiteral("%1.%2.").arg(QLatin1String(FileName)).arg(writer.pid))
+            || ProcessIdentity::livenessOf(writer) != ProcessIdentity::Liveness::Gone)
+            continue;
+        if (!ZLVFileUtils::removeFile(draft))
+            qWarning() << "project lock: the draft of a program that is gone stays:" << draft;
+    }
 }
 
 void ProjectLock::release()

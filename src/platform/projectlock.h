@@ -50,6 +50,7 @@ public:
 private:
     enum class Made { Made, Exists, Failed };
     static Made makeLock(const QString& lockFile, const ProcessIdentity& self);
+    static void removeDraftsOfGonePrograms(const QString& folder);
 
     QString m_folder;
 };

@@ -17,6 +17,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPointer>
 #include <QPixmap>
 #include <QScreen>
 #include <QLabel>
@@ -175,19 +178,71 @@ void ZLVTestHook::pressVisibleButton(const QString& objectName)
     std::fprintf(stderr, "ZLV_HOOK no visible button %s\n", objectName.toUtf8().constData());
 }
 
-void ZLVTestHook::doubleClickVisible(const QString& className)
+QWidget* ZLVTestHook::firstVisible(const QString& className)
 {
+    // The first in reading order on the screen: the set of all widgets has
+    // no order of its own, and a run is to pick the same widget every time.
+    QWidget* first = nullptr;
+    QPoint firstAt;
     const QList<QWidget*> widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
-        if (widget->inherits(className.toLatin1().constData()) && widget->isVisible()) {
-            const QPoint centre = widget->rect().center();
-            QMouseEvent event(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(widget, &event);
-            return;
+        if (!widget->inherits(className.toLatin1().constData()) || !widget->isVisible())
+            continue;
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = widget;
+            firstAt = at;
         }
     }
-    std::fprintf(stderr, "ZLV_HOOK no visible %s\n", className.toUtf8().constData());
+    if (!first)
+        std::fprintf(stderr, "ZLV_HOOK no visible %s\n", className.toUtf8().constData());
+    return first;
+}
+
+void ZLVTestHook::clickVisible(const QString& className, bool twice)
+{
+    QWidget* widget = firstVisible(className);
+    if (!widget)
+        return;
+    const QPoint centre = widget->rect().center();
+    const QPoint global = widget->mapToGlobal(centre);
+    if (twice) {
+        QMouseEvent event(QEvent::MouseButtonDblClick, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+        return;
+    }
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+void ZLVTestHook::pressKey(const QString& className, const QString& keyName)
+{
+    QWidget* widget = firstVisible(className);
+    const QKeySequence sequence = QKeySequence::fromString(keyName);
+    if (!widget || sequence.isEmpty())
+        return;
+    const int key = sequence[0] & ~Qt::KeyboardModifierMask;
+    const auto modifiers = Qt::KeyboardModifiers(sequence[0] & Qt::KeyboardModifierMask);
+    QPointer<QWidget> target(widget);
+    // Later, so that a modal dialog the key opens does not hold this command.
+    QTimer::singleShot(0, widget, [target, key, modifiers]() {
+        if (!target)
+            return;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QCoreApplication::sendEvent(target, &press);
+    });
+}
+
+QString ZLVTestHook::translated(const QString& text)
+{
+    // "<context>::<source>" as the program's translation has it; other text as it stands.
+    const int split = text.indexOf(QLatin1String("::"));
+    if (split <= 0)
+        return text;
+    return QCoreApplication::translate(text.left(split).toUtf8().constData(),
+                                       text.mid(split + 2).toUtf8().constData());
 }
 
 void ZLVTestHook::triggerAction(const QString& text)
@@ -206,6 +261,53 @@ void ZLVTestHook::triggerAction(const QString& text)
     std::fprintf(stderr, "ZLV_HOOK no action %s\n", text.toUtf8().constData());
 }
 
+QWebEngineView* ZLVTestHook::visibleWebView(const QString& viewName)
+{
+    QWebEngineView* view = nullptr;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        for (QWebEngineView* each : window->findChildren<QWebEngineView*>(viewName)) {
+            if (each->isVisible())
+                view = each;
+        }
+    }
+    return view;
+}
+
+void ZLVTestHook::clickInPage(const QString& viewName, const QString& script)
+{
+    QWebEngineView* view = visibleWebView(viewName);
+    if (!view) {
+        std::fprintf(stderr, "ZLV_HOOK no visible page %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+        return;
+    }
+    // A click of the window system's own kind: the page's scripts take
+    // events made by a script for something else than a user's click.
+    QPointer<QWebEngineView> clicked(view);
+    view->page()->runJavaScript(script, [clicked, viewName](const QVariant& answer) {
+        const QVariantMap at = answer.toMap();
+        QWidget* target = clicked ? (clicked->focusProxy() ? clicked->focusProxy() : clicked.data()) : nullptr;
+        if (!target || !at.contains(QStringLiteral("x")) || !at.contains(QStringLiteral("y"))) {
+            std::fprintf(stderr, "ZLV_HOOK page click missed %s\n", viewName.toUtf8().constData());
+            std::fflush(stderr);
+            return;
+        }
+        const qreal zoom = clicked->zoomFactor();
+        const QPoint point(qRound(at.value(QStringLiteral("x")).toDouble() * zoom),
+                           qRound(at.value(QStringLiteral("y")).toDouble() * zoom));
+        const QPoint global = target->mapToGlobal(point);
+        QMouseEvent move(QEvent::MouseMove, point, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+        std::fprintf(stderr, "ZLV_HOOK page clicked %s\n", viewName.toUtf8().constData());
+        std::fflush(stderr);
+    });
+}
+
 void ZLVTestHook::waitForPage(const QString& viewName, const QString& script, int attempt)
 {
     // A page shown a moment ago may not have its view yet: both are asked
@@ -217,14 +319,7 @@ void ZLVTestHook::waitForPage(const QString& viewName, const QString& script, in
         return;
     }
     const auto again = [this, viewName, script, attempt]() { waitForPage(viewName, script, attempt + 1); };
-    QWebEngineView* view = nullptr;
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        for (QWebEngineView* each : window->findChildren<QWebEngineView*>(viewName)) {
-            if (each->isVisible())
-                view = each;
-        }
-    }
+    QWebEngineView* view = visibleWebView(viewName);
     if (!view) {
         QTimer::singleShot(kCommandPollMsec * 4, this, again);
         return;
@@ -287,9 +382,15 @@ void ZLVTestHook::runCommand(const QString& line)
     } else if (command == QLatin1String("press")) {
         pressVisibleButton(argument);
     } else if (command == QLatin1String("double-click")) {
-        doubleClickVisible(argument);
+        clickVisible(argument, true);
+    } else if (command == QLatin1String("click")) {
+        clickVisible(argument, false);
+    } else if (command == QLatin1String("key")) {
+        pressKey(argument.section(QLatin1Char(' '), 0, 0), argument.section(QLatin1Char(' '), 1));
     } else if (command == QLatin1String("trigger")) {
         triggerAction(argument);
+    } else if (command == QLatin1String("click-page")) {
+        clickInPage(argument.section(QLatin1Char('|'), 0, 0), argument.section(QLatin1Char('|'), 1));
     } else if (command == QLatin1String("wait-page")) {
         waitForPage(argument.section(QLatin1Char('|'), 0, 0), argument.section(QLatin1Char('|'), 1));
     } else if (command == QLatin1String("screenshot")) {
@@ -313,6 +414,16 @@ void ZLVTestHook::runCommand(const QString& line)
     } else if (command == QLatin1String("show-message")) {
         auto* box = new CommonalityMessageDlg(argument.section(QLatin1Char('|'), 0, 0),
                                               argument.section(QLatin1Char('|'), 1), QStringLiteral("OK"), QStringLiteral("Cancel"));
+        box->show();
+    } else if (command == QLatin1String("show-question")) {
+        // The parts as the program's own question has them, its arguments after.
+        const QStringList parts = argument.split(QLatin1Char('|'));
+        QString text = translated(parts.value(1));
+        for (int i = 4; i < parts.size(); ++i)
+            text = text.arg(parts.at(i));
+        auto* box = new CommonalityMessageDlg(translated(parts.value(0)), text, translated(parts.value(2)),
+                                              translated(parts.value(3)));
+        box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
     } else if (command == QLatin1String("show-progress")) {
         auto* progress = new ProgressDialog;

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QTimer;
+class QWebEngineView;
 
 // Lets end-to-end tests see and drive the program's windows. Active only when
 // the environment variable ZLV_TEST_HOOK is set, to a comma-separated list of
@@ -28,15 +29,27 @@ class QTimer;
 //                              and presses Confirm
 //     press <object name>      clicks the first visible button of that name
 //     double-click <class name>  double-clicks the first visible widget of
-//                              that class (a scene tile opens the scene editor)
+//                              that class in reading order (a scene tile
+//                              opens the scene editor)
+//     click <class name>       clicks it (a scene tile is selected)
+//     key <class name> <key>   presses the key (as QKeySequence writes it,
+//                              "Delete") on the first visible widget of that class
 //     trigger <action text>    triggers the window action with that text
 //     wait-page <view object name>|<script>   runs the script in that
 //                              visible web view until it returns true, then
 //                              reports "ZLV_HOOK page ready <view object name>"
+//     click-page <view object name>|<script>   clicks that visible web
+//                              view where the script's answer {x, y} (page
+//                              pixels) says; reported as "ZLV_HOOK page
+//                              clicked <view object name>"
 //     screenshot <file> [<window object name>]   saves the whole screen, or
 //                              that window, as PNG; reported as
 //                              "ZLV_HOOK shot <file>"
 //     show-message <title>|<text>   shows a program message box (not modal)
+//     show-question <title>|<text>|<centre>|<right>[|<argument>...]
+//                              shows a program question (not modal); a part
+//                              written <context>::<source> is translated as
+//                              the program translates it
 //     show-progress <percent>|<text> shows a progress dialog (not modal)
 //     show-file-dialog <folder>      shows Qt's file dialog "fileDialog" there
 //     close-window <object name>    closes the visible windows of that name
@@ -62,8 +75,13 @@ private:
     void answerMessageBox(QWidget* box, int answer) const;
     static void pressButton(QWidget* window, const char* objectName);
     static void pressVisibleButton(const QString& objectName);
-    static void doubleClickVisible(const QString& className);
+    static QWidget* firstVisible(const QString& className);
+    static void clickVisible(const QString& className, bool twice);
+    static void pressKey(const QString& className, const QString& keyName);
+    static QString translated(const QString& text);
     static void triggerAction(const QString& text);
+    static QWebEngineView* visibleWebView(const QString& viewName);
+    static void clickInPage(const QString& viewName, const QString& script);
     void waitForPage(const QString& viewName, const QString& script, int attempt = 0);
 
     bool m_acceptMessageBoxes = false;

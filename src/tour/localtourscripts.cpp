@@ -10,6 +10,7 @@
 #include <QtConcurrent>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -69,11 +70,21 @@ QString LocalTourScripts::writeTilesScript(const QString& levelFolder)
 {
     QByteArray script = "(window.zlvTourTiles = window.zlvTourTiles || {})[document.currentScript.src] = {\n";
     const QFileInfoList tiles = QDir(levelFolder).entryInfoList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    // The script holds every tile of the level a third larger: it is made
+    // in one piece of memory, each part appended where it ends, and not
+    // copied again for every tile (a level of a large tour is many megabytes).
+    qint64 expected = script.size();
+    for (const QFileInfo& tile : tiles)
+        expected += (tile.size() + 2) / 3 * 4 + 2 * tile.fileName().size() + 64;
+    script.reserve(int(qMin<qint64>(expected, std::numeric_limits<int>::max() / 2)));
     for (const QFileInfo& tile : tiles) {
         QFile file(tile.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))
             return trWorker(QT_TRANSLATE_NOOP("ThreadObject", "%1 could not be read.")).arg(QDir::toNativeSeparators(tile.absoluteFilePath()));
-        script += stringLiteral(tile.fileName()) + ": \"data:image/jpeg;base64," + file.readAll().toBase64() + "\",\n";
+        script += stringLiteral(tile.fileName());
+        script += ": \"data:image/jpeg;base64,";
+        script += file.readAll().toBase64();
+        script += "\",\n";
     }
     script += "};\n";
     const QString target = levelFolder + QStringLiteral("/tiles.js");

@@ -10,11 +10,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QVector>
+#include <QWaitCondition>
 #include <QtConcurrent>
 #include <QtDebug>
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/mman.h>
@@ -73,6 +78,14 @@ constexpr int kBytesPerPixel = 3;
 // Bands of a lower level fill two to four times slower than the panorama's:
 // two are enough to keep its tiles written while it fills.
 constexpr int kLevelBandsInFlight = 2;
+// The panorama is decoded in strips of this many rows (a tile's height is a
+// whole number of them), a few strips ahead of the slowest tile column.
+constexpr int kStripHeight = 32;
+constexpr int kStripsInFlight = 8;
+// Lanes of tile columns encoding side by side: together they keep up with
+// the decoder, which an encoder of the same rows alone would not.
+constexpr int kTileLanes = 4;
+static_assert(TileGeometry::kTileHeight % kStripHeight == 0, "a strip never spans two rows of tiles");
 
 // A level below the top is the panorama scaled to this width (and half of it
 // high): level one's, doubled for each level above it.
@@ -225,12 +238,15 @@ public:
             }
             const uchar* source = band.constScanLine(sourceRow(m_nextRow) - top);
             uchar* line = m_bits + qsizetype(m_nextRow - bandTop) * m_bands.current().bytesPerLine();
-            for (int x = 0; x < m_size.width(); ++x, line += kBytesPerPixel) {
-                const uchar* pixel = source + columns[x] * kBytesPerPixel;
-                line[0] = pixel[0];
-                line[1] = pixel[1];
-                line[2] = pixel[2];
+            // Four bytes a pixel are read and written, one load and one store:
+            // the fourth is the next pixel's first, written again right after.
+            const int last = m_size.width() - 1;
+            for (int x = 0; x < last; ++x, line += kBytesPerPixel) {
+                quint32 pixel;
+                std::memcpy(&pixel, source + columns[x] * kBytesPerPixel, sizeof pixel);
+                std::memcpy(line, &pixel, sizeof pixel);
             }
+            std::memcpy(line, source + columns[last] * kBytesPerPixel, kBytesPerPixel);
             if (m_nextRow == bandTop + bandHeight - 1) {
                 for (const TileJob& job : tileJobs(m_size, bandTop, bandHeight, m_folder))
                     m_bands.addUser(sink(&m_bands.current(), {job.rect.translated(0, -bandTop), job.path}));
@@ -250,6 +266,169 @@ private:
     BandRing m_bands;
     uchar* m_bits = nullptr;
     int m_nextRow = 0;
+};
+
+// Jobs run on the global pool one after the other, in the order they were
+// posted, without holding a pool thread while there is nothing to do.
+class SerialLane
+{
+public:
+    ~SerialLane() { waitForAll(); }
+
+    void post(std::function<void()> job)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_jobs.push_back(std::move(job));
+        if (m_running)
+            return;
+        m_running = true;
+        m_drains << QtConcurrent::run([this]() { drain(); });
+    }
+
+    // Returns once every job posted so far has run, and the lane's pool
+    // runs with it: the lane may then go.
+    void waitForAll()
+    {
+        for (;;) {
+            QVector<QFuture<void>> drains;
+            {
+                QMutexLocker lock(&m_mutex);
+                if (m_drains.isEmpty())
+                    return;
+                drains.swap(m_drains);
+            }
+            for (QFuture<void>& drain : drains)
+                drain.waitForFinished();
+        }
+    }
+
+private:
+    void drain()
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                QMutexLocker lock(&m_mutex);
+                if (m_jobs.empty()) {
+                    m_running = false;
+                    return;
+                }
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    QMutex m_mutex;
+    std::deque<std::function<void()>> m_jobs;
+    QVector<QFuture<void>> m_drains;
+    bool m_running = false;
+};
+
+// A few strips of the panorama's rows, decoded into one after the other; a
+// strip is used again once everyone who reads it has let it go. They are
+// few and small, so that what the decoder writes is still in the cache when
+// the tile encoders read it.
+class StripRing
+{
+public:
+    StripRing(int slotCount, int width, int height)
+        : m_slots(slotCount)
+    {
+        for (Slot& slot : m_slots) {
+            slot.image = QImage(width, height, kPixelFormat);
+            // Only mapped, never written: the decoder may be writing already.
+            if (!slot.image.isNull())
+                m_mapping << mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), false);
+        }
+    }
+
+    ~StripRing()
+    {
+        waitForAll();
+        BandRing::waitFor(m_mapping);
+    }
+
+    bool isNull() const
+    {
+        return std::any_of(m_slots.cbegin(), m_slots.cend(), [](const Slot& slot) { return slot.image.isNull(); });
+    }
+
+    // The next strip, once it is let go; null when it is smaller than width x height.
+    QImage* acquire(int height, int width)
+    {
+        m_current = m_next;
+        m_next = (m_next + 1) % m_slots.size();
+        Slot& slot = m_slots[m_current];
+        {
+            QMutexLocker lock(&m_mutex);
+            while (slot.readers > 0)
+                m_released.wait(&m_mutex);
+        }
+        if (slot.image.width() < width || slot.image.height() < height)
+            return nullptr;
+        return &slot.image;
+    }
+
+    int current() const { return m_current; }
+    const QImage& image(int slot) const { return m_slots.at(slot).image; }
+
+    // The strip acquired last is read by this many, each letting it go once.
+    void setReaders(int readers)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_slots[m_current].readers = readers;
+    }
+
+    void release(int slot)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (--m_slots[slot].readers == 0)
+            m_released.wakeAll();
+    }
+
+    void waitForAll()
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const Slot& slot : qAsConst(m_slots)) {
+            while (slot.readers > 0)
+                m_released.wait(&m_mutex);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        QImage image;
+        int readers = 0;
+    };
+    QVector<Slot> m_slots;
+    QVector<QFuture<void>> m_mapping;
+    QMutex m_mutex;
+    QWaitCondition m_released;
+    int m_next = 0;
+    int m_current = 0;
+};
+
+// One column of the top level's tiles: the tile of each band of rows is
+// encoded strip by strip as the strips are decoded.
+struct TileColumn
+{
+    int index = 0;
+    int left = 0;
+    int width = 0;
+    QString path; // of the tile being written
+    JpegTileStream stream;
+};
+
+// A few neighbouring columns, encoded in turn from each strip: a task for
+// every column and strip would cost the decoding thread more in waking the
+// pool than the encoding of the strip's rows costs.
+struct TileLane
+{
+    std::vector<std::unique_ptr<TileColumn>> columns;
+    SerialLane lane;
 };
 
 } // namespace
@@ -294,8 +473,8 @@ qint64 PanoramaTiler::memoryNeeded(const QString& path)
         return 0;
     const int levels = levelCount(size.width());
     if (reader.format() == "jpeg" && size.width() >= TileGeometry::kWholePictureBelowWidth) {
-        // The panorama's bands, and two bands of each lower level.
-        qint64 bytes = kBandsInFlight * qint64(size.width()) * TileGeometry::kTileHeight * kBytesPerPixel;
+        // The panorama's strips, and two bands of each lower level.
+        qint64 bytes = kStripsInFlight * qint64(size.width()) * kStripHeight * kBytesPerPixel;
         for (int level = 1; level < levels; ++level)
             bytes += kLevelBandsInFlight * qint64(scaledLevelWidth(level)) * TileGeometry::kTileHeight * kBytesPerPixel;
         return bytes;
@@ -407,8 +586,27 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
         }
     }
 
-    // A few bands in flight keep the pool busy while the next one is decoded.
-    BandRing bands(kBandsInFlight, size.width(), TileGeometry::kTileHeight);
+    // The decoding thread only decodes: every tile column encodes its tile
+    // strip by strip on the pool, and the lower levels are sampled from the
+    // strips there too, strip after strip.
+    StripRing strips(kStripsInFlight, size.width(), kStripHeight);
+    if (strips.isNull()) {
+        if (error)
+            *error = QCoreApplication::translate("ThreadObject", "out of memory for bands of %1 pixels").arg(size.width());
+        return FileResult::ReadFailed;
+    }
+    const int columnCount = (size.width() + TileGeometry::kTileWidth - 1) / TileGeometry::kTileWidth;
+    const int columnsPerLane = (columnCount + kTileLanes - 1) / kTileLanes;
+    std::vector<std::unique_ptr<TileLane>> lanes;
+    for (int col = 0; col < columnCount; ++col) {
+        if (col % columnsPerLane == 0)
+            lanes.push_back(std::make_unique<TileLane>());
+        auto column = std::make_unique<TileColumn>();
+        column->index = col;
+        column->left = col * TileGeometry::kTileWidth;
+        column->width = qMin(TileGeometry::kTileWidth, size.width() - column->left);
+        lanes.back()->columns.push_back(std::move(column));
+    }
     QAtomicInt failures(0);
     QStringList written;
     const auto startTile = [&failures](const QImage* pixels, const TileJob& job) {
@@ -417,37 +615,71 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                 failures.fetchAndAddRelaxed(1);
         });
     };
-    // The lower levels are sampled from each band on the pool, band after
-    // band (each task first waits for the one before), so that the decoding
-    // thread only decodes: the decode is the least time a picture takes.
-    QFuture<void> sampling;
-    QStringList writtenBelow; // by the sampling tasks
+    SerialLane sampling;
+    QStringList writtenBelow; // by the sampling lane
     const SampledLevel::TileSink levelSink = [&writtenBelow, &startTile](const QImage* pixels, const TileJob& job) {
         writtenBelow << job.path;
         return startTile(pixels, job);
     };
-    const auto target = [&bands](int, int height, int width) { return bands.acquire(height, width); };
-    const auto onBand = [&](int top, int height) {
-        const QImage* band = &bands.current();
-        for (const TileJob& job : tileJobs(size, top, height, topFolder)) {
-            written << job.path;
-            bands.addUser(startTile(band, {job.rect.translated(0, -top), job.path}));
+    const auto target = [&strips](int, int height, int width) { return strips.acquire(height, width); };
+    const auto onStrip = [&](int top, int height) {
+        const int slot = strips.current();
+        const QImage* strip = &strips.image(slot);
+        strips.setReaders(int(lanes.size()) + (lower.empty() ? 0 : 1));
+        const int tileRow = top / TileGeometry::kTileHeight;
+        const int tileTop = tileRow * TileGeometry::kTileHeight;
+        const int tileHeight = qMin(TileGeometry::kTileHeight, size.height() - tileTop);
+        const bool first = top == tileTop;
+        const bool last = top + height >= tileTop + tileHeight;
+        for (const std::unique_ptr<TileLane>& tileLane : lanes) {
+            TileLane* lane = tileLane.get();
+            QStringList paths;
+            if (first) {
+                for (const std::unique_ptr<TileColumn>& column : lane->columns)
+                    paths << topFolder + QStringLiteral("%1_%2.jpg").arg(tileRow).arg(column->index);
+                written << paths;
+            }
+            lane->lane.post([lane, strip, slot, paths, first, last, height, tileHeight, &strips, &failures]() {
+                for (int i = 0; i < int(lane->columns.size()); ++i) {
+                    TileColumn* column = lane->columns[i].get();
+                    if (first) {
+                        column->path = paths.at(i);
+                        if (!column->stream.begin(column->path, column->width, tileHeight, kPixelFormat)) {
+                            qCritical() << "file save failed" << column->path;
+                            failures.fetchAndAddRelaxed(1);
+                        }
+                    }
+                    if (!column->stream.isOpen())
+                        continue;
+                    column->stream.writeRows(strip->constBits() + column->left * kBytesPerPixel,
+                                             strip->bytesPerLine(), height);
+                    if (last && !column->stream.finish()) {
+                        qCritical() << "file save failed" << column->path;
+                        failures.fetchAndAddRelaxed(1);
+                    }
+                }
+                strips.release(slot);
+            });
         }
         if (lower.empty())
             return;
-        const QFuture<void> previous = sampling;
-        sampling = QtConcurrent::run([&lower, &levelSink, band, top, height, previous]() {
-            QFuture<void>(previous).waitForFinished();
+        sampling.post([&lower, &levelSink, &strips, strip, slot, top, height]() {
             for (const std::unique_ptr<SampledLevel>& level : lower)
-                level->sampleBand(*band, top, height, levelSink);
+                level->sampleBand(*strip, top, height, levelSink);
+            strips.release(slot);
         });
-        bands.addUser(sampling);
     };
     QString decodeError;
     const JpegBandDecoder::Result decoded =
-        JpegBandDecoder::decode(path, TileGeometry::kTileHeight, target, onBand, &decodeError, 1, kPixelFormat);
-    bands.waitForAll();
-    sampling.waitForFinished();
+        JpegBandDecoder::decode(path, kStripHeight, target, onStrip, &decodeError, 1, kPixelFormat);
+    for (const std::unique_ptr<TileLane>& lane : lanes) {
+        lane->lane.waitForAll();
+        // A tile of the rows the decoder did not finish.
+        for (const std::unique_ptr<TileColumn>& column : lane->columns)
+            column->stream.abort();
+    }
+    sampling.waitForAll();
+    strips.waitForAll();
     for (const std::unique_ptr<SampledLevel>& level : lower)
         level->waitForAll();
     written << writtenBelow;

@@ -21,9 +21,11 @@
 // Tiles are encoded in parallel on the global thread pool; they are views
 // into the pixels, never copies. Memory, for a picture read whole: the
 // panorama and at most one scaled copy. A JPEG is never held whole: it is
-// decoded in bands of tile height, each band's tiles encoded while the next
-// is decoded, and its lower levels are sampled from the bands as they pass,
-// on the pool, so that the decoding thread does nothing but decode.
+// decoded in strips of a few rows, each column of tiles encoding its tile
+// from every strip while the next strips are decoded (the rows are still in
+// the processor's cache then), and its lower levels are sampled from the
+// strips as they pass, on the pool, so that the decoding thread does
+// nothing but decode.
 class PanoramaTiler
 {
 public:
@@ -54,13 +56,13 @@ public:
     static int levelCount(int width);
 
     // About the most memory sliceFile holds for the file at once, from its
-    // header: the bands in flight, or the picture read whole, and the lower
+    // header: the strips in flight, or the picture read whole, and the lower
     // levels. A file whose size cannot be read costs little: it fails early.
     static qint64 memoryNeeded(const QString& path);
 
     // Reads and slices the panorama file. A JPEG is cut while it is being
-    // decoded: the top level's tiles of every finished band of rows are
-    // encoded on the thread pool while the next band is decoded. Tiles of a
+    // decoded: the top level's tiles are encoded on the thread pool from
+    // every strip of rows while the next strips are decoded. Tiles of a
     // file that fails to decode are removed again.
     [[nodiscard]] FileResult sliceFile(const QString& path, const QString& sceneFolder, const StopCheck& stop,
                                        QString* error) const;
@@ -78,9 +80,6 @@ private:
     // For a reader that cannot read its file: true, with the reason in
     // *error, when the file is there all the same.
     static bool unreadable(const QImageReader& reader, QString* error);
-
-    // Bands decoded ahead of the tiles being written.
-    static constexpr int kBandsInFlight = 4;
 
     // The JPEG road of sliceFile for panoramas of 2048 pixels and wider.
     // Nothing when the band decoder cannot read the file's colour space.

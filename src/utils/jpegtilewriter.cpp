@@ -47,44 +47,125 @@ J_COLOR_SPACE inputSpace(QImage::Format format, int* components)
     }
 }
 
-// Encodes into an open file; false on any libjpeg error.
-bool encode(const QImage& image, J_COLOR_SPACE space, int components, int quality, std::FILE* file)
+} // namespace
+
+struct JpegTileStream::State
 {
     jpeg_compress_struct cinfo;
     ErrorManager errors;
-    cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = onFatalError;
-    errors.pub.output_message = onOutputMessage;
+    std::FILE* file = nullptr;
+    QString path;
+    bool created = false; // the compressor
+    bool failed = false;
+};
+
+JpegTileStream::JpegTileStream() = default;
+
+JpegTileStream::~JpegTileStream()
+{
+    abort();
+}
+
+bool JpegTileStream::begin(const QString& path, int width, int height, QImage::Format format, int quality)
+{
+    abort();
+    int components = 0;
+    const J_COLOR_SPACE space = inputSpace(format, &components);
+    if (space == JCS_UNKNOWN || width <= 0 || height <= 0)
+        return false;
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    m_state = std::make_unique<State>();
+    State* state = m_state.get();
+    state->file = file;
+    state->path = path;
+    jpeg_compress_struct& cinfo = state->cinfo;
+    cinfo.err = jpeg_std_error(&state->errors.pub);
+    state->errors.pub.error_exit = onFatalError;
+    state->errors.pub.output_message = onOutputMessage;
     // Nothing below owns resources that a jump back here would skip.
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_compress(&cinfo);
+    if (setjmp(state->errors.jump)) {
+        abort();
         return false;
     }
     jpeg_create_compress(&cinfo);
+    state->created = true;
     jpeg_stdio_dest(&cinfo, file);
-    cinfo.image_width = JDIMENSION(image.width());
-    cinfo.image_height = JDIMENSION(image.height());
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
     cinfo.input_components = components;
     cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_set_quality(&cinfo, qBound(1, quality, 100), TRUE);
     jpeg_start_compress(&cinfo, TRUE);
-    const uchar* bits = image.constBits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[16];
-        const int first = int(cinfo.next_scanline);
-        const int count = qMin(16, image.height() - first);
-        for (int i = 0; i < count; ++i)
-            rows[i] = const_cast<JSAMPROW>(bits + (first + i) * bytesPerLine);
-        jpeg_write_scanlines(&cinfo, rows, JDIMENSION(count));
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
     return true;
 }
 
-} // namespace
+bool JpegTileStream::writeRows(const uchar* firstRow, qsizetype bytesPerLine, int count)
+{
+    State* state = m_state.get();
+    if (!state || state->failed)
+        return false;
+    jpeg_compress_struct& cinfo = state->cinfo;
+    const int rowCount = qMin(count, int(cinfo.image_height - cinfo.next_scanline));
+    if (setjmp(state->errors.jump)) {
+        state->failed = true;
+        return false;
+    }
+    for (int done = 0; done < rowCount;) {
+        JSAMPROW rows[16];
+        const int batch = qMin(16, rowCount - done);
+        for (int i = 0; i < batch; ++i)
+            rows[i] = const_cast<JSAMPROW>(firstRow + (done + i) * bytesPerLine);
+        jpeg_write_scanlines(&cinfo, rows, JDIMENSION(batch));
+        done += batch;
+    }
+    return true;
+}
+
+bool JpegTileStream::finish()
+{
+    State* state = m_state.get();
+    if (!state)
+        return false;
+    bool encoded = !state->failed && state->cinfo.next_scanline == state->cinfo.image_height;
+    if (encoded) {
+        if (setjmp(state->errors.jump))
+            encoded = false;
+        else
+            jpeg_finish_compress(&state->cinfo);
+    }
+    if (!encoded) {
+        abort();
+        return false;
+    }
+    jpeg_destroy_compress(&state->cinfo);
+    state->created = false;
+    std::FILE* file = state->file;
+    state->file = nullptr;
+    const bool written = !std::ferror(file);
+    const bool closed = std::fclose(file) == 0;
+    const QString path = state->path;
+    m_state.reset();
+    if (written && closed)
+        return true;
+    QFile::remove(path);
+    return false;
+}
+
+void JpegTileStream::abort()
+{
+    if (!m_state)
+        return;
+    if (m_state->created)
+        jpeg_destroy_compress(&m_state->cinfo);
+    if (m_state->file) {
+        std::fclose(m_state->file);
+        QFile::remove(m_state->path);
+    }
+    m_state.reset();
+}
 
 bool JpegTileWriter::write(const QImage& image, const QString& path, int quality)
 {
@@ -95,15 +176,9 @@ bool JpegTileWriter::write(const QImage& image, const QString& path, int quality
         return write(image.convertToFormat(image.format() == QImage::Format_Grayscale16 ? QImage::Format_Grayscale8
                                                                                        : QImage::Format_RGB32),
                      path, quality);
-    const J_COLOR_SPACE space = inputSpace(image.format(), &components);
-
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
+    JpegTileStream stream;
+    if (!stream.begin(path, image.width(), image.height(), image.format(), quality))
         return false;
-    const bool encoded = encode(image, space, components, qBound(1, quality, 100), file);
-    const bool written = !std::ferror(file);
-    if (std::fclose(file) == 0 && encoded && written)
-        return true;
-    QFile::remove(path);
-    return false;
+    stream.writeRows(image.constBits(), image.bytesPerLine(), image.height());
+    return stream.finish();
 }

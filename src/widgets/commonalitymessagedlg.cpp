@@ -160,6 +160,9 @@ void CommonalityMessageDlg::fitToScreen()
         + ui->btnFrame->sizeHint().height() + 2;
     const int textRoom = qMax(1, room.height() - aroundHeight);
     const bool scrolls = textHeight > textRoom;
+    // A text that fits has no scroll bar: one shown while the box was still
+    // small would stay, taking the width the text was measured for.
+    m_messageScroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_messageScroll->setMinimumSize(textWidth + (scrolls ? scrollBar : 0), qMin(textHeight, textRoom));
     if (QLayout* box = layout())
         box->activate();

@@ -100,6 +100,7 @@ private slots:
     void changedFileIsNotWrittenOver();
     void overwriteWritesOnlyOverTheVersionFound();
     void copyBesideLeavesTheirFileAlone();
+    void copyNameKeepsPerCentSigns();
     void copyKeepsWhatTheirFileLists_data();
     void copyKeepsWhatTheirFileLists();
 
@@ -293,6 +294,16 @@ void TestProjectFileSave::copyBesideLeavesTheirFileAlone()
     m_project->save(second);
     QVERIFY(changed.wait(zlvtest::kEventWaitMs));
     QCOMPARE(readAll(second), QByteArray("someone's"));
+}
+
+// A project named as people name things: a per-cent sign and a digit are
+// part of the name, never a place for the copy's number.
+void TestProjectFileSave::copyNameKeepsPerCentSigns()
+{
+    const QString folder = m_dir->path() + "/tour/";
+    m_project->m_projectName = QStringLiteral("50%2 off %1.zlv");
+    QVERIFY(writeAll(folder + "50%2 off %1 (copy).zlv", "someone's"));
+    QCOMPARE(m_project->switchToCopyBeside(), folder + "50%2 off %1 (copy 2).zlv");
 }
 
 namespace {

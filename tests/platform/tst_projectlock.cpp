@@ -232,6 +232,38 @@ private slots:
         QCOMPARE(readAll(m_lockFile), theirs);
     }
 
+    // A program killed while its draft existed leaves it; the next program to
+    // take the lock removes it, and nothing else that only looks like one.
+    void draftsOfGoneProgramsRemoved()
+    {
+        ProcessIdentity gone = ProcessIdentity::current();
+        gone.pid = endedProcessId();
+        ProcessIdentity elsewhere = ProcessIdentity::current();
+        elsewhere.host = QStringLiteral("elsewhere.example");
+        const QString draftOf = m_lockFile + QStringLiteral(".%1.9f3a");
+        const QString goneDraft = draftOf.arg(gone.pid);
+        const QString elsewhereDraft = draftOf.arg(elsewhere.pid + 1);
+        elsewhere.pid += 1;
+        const QString mismatched = draftOf.arg(gone.pid + 1);
+        const QString garbage = draftOf.arg(gone.pid).replace(QStringLiteral("9f3a"), QStringLiteral("77"));
+        const QString notADraft = m_lockFile + QStringLiteral(".notes");
+        const QString link = draftOf.arg(gone.pid).replace(QStringLiteral("9f3a"), QStringLiteral("abc"));
+        QVERIFY(writeAll(goneDraft, recordOf(gone)));
+        QVERIFY(writeAll(elsewhereDraft, recordOf(elsewhere)));
+        QVERIFY(writeAll(mismatched, recordOf(gone)));
+        QVERIFY(writeAll(garbage, QByteArrayLiteral("not a lock")));
+        QVERIFY(writeAll(notADraft, recordOf(gone)));
+        QVERIFY(QFile::link(goneDraft + QStringLiteral(".target"), link));
+        QVERIFY(writeAll(goneDraft + QStringLiteral(".target"), recordOf(gone)));
+
+        ProjectLock lock;
+        QCOMPARE(lock.take(m_folder), ProjectLock::Outcome::Taken);
+        QVERIFY(!QFileInfo::exists(goneDraft));
+        for (const QString& kept : {elsewhereDraft, mismatched, garbage, notADraft})
+            QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
 private:
     QScopedPointer<QTemporaryDir> m_dir;
     QString m_folder;

@@ -16,7 +16,8 @@
 namespace {
 
 // Walks one seed in a folder of its own; prints the steps when a rule broke.
-bool walkSeed(quint32 seed, int steps, QString* report, bool keepGoing = false, int* taken = nullptr)
+bool walkSeed(quint32 seed, int steps, QString* report, bool keepGoing = false, int* taken = nullptr,
+              QMap<QString, int>* drawn = nullptr)
 {
     QTemporaryDir dir;
     if (qEnvironmentVariableIsSet("ZLV_WALK_KEEP")) {
@@ -28,6 +29,11 @@ bool walkSeed(quint32 seed, int steps, QString* report, bool keepGoing = false, 
     *report = walker.report();
     if (taken)
         *taken = walker.stepsTaken();
+    if (drawn) {
+        const QMap<QString, int> counts = walker.operationsDrawn();
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            (*drawn)[it.key()] += it.value();
+    }
     return held;
 }
 
@@ -111,12 +117,13 @@ int walkByHand(const QStringList& arguments)
     int walks = 0;
     int totalSteps = 0;
     int broken = 0;
+    QMap<QString, int> drawn;
     while (clock.elapsed() < limitMs) {
         QString report;
         std::printf("walking seed %u\n", seed);
         std::fflush(stdout);
         int taken = 0;
-        const bool held = walkSeed(seed, steps, &report, keepGoing, &taken);
+        const bool held = walkSeed(seed, steps, &report, keepGoing, &taken, &drawn);
         ++walks;
         totalSteps += taken;
         if (!held) {
@@ -126,7 +133,9 @@ int walkByHand(const QStringList& arguments)
         std::fflush(stdout);
         seed = seed * 1103515245u + 12345u;
     }
-    std::printf("%d walks, %d steps, %d broke a rule\n", walks, totalSteps, broken);
+    std::printf("%d walks, %d steps, %d broke a rule\noperations drawn:\n", walks, totalSteps, broken);
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+        std::printf("  %6d  %s\n", it.value(), qPrintable(it.key()));
     return broken == 0 ? 0 : 1;
 }
 

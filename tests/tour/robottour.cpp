@@ -39,6 +39,7 @@ const QString kOutputName = QStringLiteral("robot");
 const QString kPictureName = QStringLiteral("Photo #%1 what?.PNG");
 const QString kVideoName = QStringLiteral("GOPR0001 #1?.MP4");
 const QString kPdfName = QStringLiteral("Guide #2 why?.PDF");
+const QString kPlanPdfName = QStringLiteral("Room #1 Plan.PDF");
 const QString kMusicName = QStringLiteral("Theme #3 ?.WAV");
 const QString kGroundPlanName = QStringLiteral("Ground floor #1?.PNG");
 const QString kGardenPlanName = QStringLiteral("Garden ?#.png");
@@ -73,8 +74,11 @@ SceneManage* addLargeScene(GroupManger* group, const QString& name, const QColor
     SCENE_DATA* data = scene->editData();
     data->width = kLargePanorama.width();
     data->height = kLargePanorama.height();
-    QImage image(kLargePanorama, QImage::Format_RGB888);
-    image.fill(colour);
+    // One colour by index: a third of a full-colour picture's memory, and
+    // the JPEG writer turns it into the same colours line by line.
+    QImage image(kLargePanorama, QImage::Format_Indexed8);
+    image.setColorTable({colour.rgb()});
+    image.fill(0);
     const QString folder = ProjectManger::instance()->m_projectDir + QStringLiteral("/Scene/%1/").arg(scene->getSceneId());
     return image.save(folder + data->imageName, "JPG", 90) ? scene : nullptr;
 }
@@ -273,6 +277,7 @@ QJsonObject robottour::build(const QString& projectDir)
     if (!savePicture(folder + QStringLiteral("/Logo/zlv_logo.png"), Qt::darkGray, QSize(120, 40))
         || !tourfixture::writeFile(folder + QStringLiteral("/Video/") + kVideoName, "clip")
         || !tourfixture::writeFile(folder + QStringLiteral("/PDF/") + kPdfName, kPdf)
+        || !tourfixture::writeFile(folder + QStringLiteral("/PDF/") + kPlanPdfName, kPdf)
         || !tourfixture::writeFile(folder + QStringLiteral("/Sound/") + kMusicName, toneWav()))
         return {};
     QJsonArray hotspots;
@@ -311,6 +316,13 @@ QJsonObject robottour::build(const QString& projectDir)
     auto* pdf = addHotspot<PdfHotspot>(gallery, QStringLiteral("Guide"), 36, -14);
     pdf->editData()->link = folder + QStringLiteral("/PDF/") + kPdfName;
     hotspots << hotspotJson(QStringLiteral("document"), pdf, {{QStringLiteral("src"), QStringLiteral("PDF/") + kPdfName}});
+    // A PDF asked for in a window of its own: the tour opens the window,
+    // the preview hands the document to the system's viewer.
+    auto* plan = addHotspot<PdfHotspot>(gallery, QStringLiteral("Plan"), 0, 10);
+    plan->editData()->link = folder + QStringLiteral("/PDF/") + kPlanPdfName;
+    plan->editData()->url_target = true;
+    hotspots << hotspotJson(QStringLiteral("documentWindow"), plan,
+                            {{QStringLiteral("src"), QStringLiteral("PDF/") + kPlanPdfName}});
     auto* door = addHotspot<SlidingDoorHotspot>(gallery, QStringLiteral("Door"), 45, -14);
     for (int i = 0; i < 8; ++i)
         door->editData()->setPosition(i, QVector<double>{50, -8, 58, -8, 58, -22, 50, -22}.at(i));

@@ -15,6 +15,7 @@
 #include "webtestsupport.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QJsonDocument>
 #include <QLayout>
@@ -37,7 +38,10 @@
 // main window's Preview does, sized so that the page gets the walk's size.
 // Keys are pressed the way a person's reach the page, through the window;
 // and when the page's renderer ends, the walk is told at once, so that the
-// step it was at fails instead of waiting on a page that is gone.
+// step it was at fails instead of waiting on a page that is gone. What the
+// preview hands to the system's viewer (a PDF asked for in a window of its
+// own) reaches the desktop's handler of file addresses, which this test
+// takes the place of: the walk is told each file's path and checks it.
 namespace {
 
 // The walk's window size (player/e2e/robotdrivers.js VIEWPORT).
@@ -46,10 +50,28 @@ const QByteArray kOpenPreview = "zlv-robot: open preview";
 const QByteArray kClosePreview = "zlv-robot: close preview";
 const QByteArray kPressKey = "zlv-robot: press key ";
 const QByteArray kPageEnded = "zlv-robot: page ended ";
+const QByteArray kDocumentOpened = "zlv-robot: document opened ";
 
 // The keys the walk presses, by the names it gives them.
 const QHash<QByteArray, Qt::Key> kKeys{
     {"Escape", Qt::Key_Escape}, {"ArrowRight", Qt::Key_Right}, {"ArrowLeft", Qt::Key_Left}};
+
+// Stands for the desktop's viewer of files: tells the walk of each file
+// handed to it.
+class SystemViewer : public QObject
+{
+    Q_OBJECT
+public:
+    QPointer<QProcess> walk;
+
+public slots:
+    void openUrl(const QUrl& url)
+    {
+        qInfo() << "handed to the system's viewer:" << url;
+        if (walk)
+            walk->write(kDocumentOpened + url.toLocalFile().toUtf8() + '\n');
+    }
+};
 
 } // namespace
 
@@ -74,6 +96,7 @@ private:
     QString m_projectDir;
     QString m_expectFile;
     QPointer<PreviewDialog> m_dialog;
+    SystemViewer m_viewer;
     QByteArray m_pending;
     QByteArray m_output;
     int m_opened = 0;
@@ -112,6 +135,7 @@ void TestPreviewRobot::initTestCase()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(QJsonDocument(expected).toJson()) > 0);
     file.close();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_viewer, "openUrl");
     // The web engine, and with it the DevTools port, starts with its profile.
     QVERIFY(QWebEngineProfile::defaultProfile());
 }
@@ -121,6 +145,7 @@ void TestPreviewRobot::cleanupTestCase()
     closePreview();
     QTRY_VERIFY_WITH_TIMEOUT(m_dialog.isNull(), zlvtest::kEventWaitMs);
     tourfixture::closeProject();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestPreviewRobot::openPreview(QProcess& walk)
@@ -192,6 +217,7 @@ void TestPreviewRobot::visitorPlaysEveryFeatureInThePreview()
     walk.setProcessEnvironment(environment);
     walk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(&walk, &QProcess::readyReadStandardOutput, this, [&] { readWalk(walk); });
+    m_viewer.walk = &walk;
     qRegisterMetaType<QProcess::ExitStatus>();
     QSignalSpy finished(&walk, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     walk.start(m_node, {QStringLiteral("e2e/previewwalk.run.js"), QStringLiteral("--root"), m_projectDir,

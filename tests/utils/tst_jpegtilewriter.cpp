@@ -37,6 +37,9 @@ private slots:
     void failureLeavesNoFile();
     void lastBytesOnAFullDiskAreAFailure_data();
     void lastBytesOnAFullDiskAreAFailure();
+    void streamInPiecesWritesTheSameFile_data();
+    void streamInPiecesWritesTheSameFile();
+    void unfinishedStreamLeavesNoFile();
 };
 
 void TestJpegTileWriter::writesWhatItIsGiven_data()
@@ -119,6 +122,66 @@ void TestJpegTileWriter::lastBytesOnAFullDiskAreAFailure()
     // write is the one that fails.
     const QString path = dir.filePath("tile.jpg");
     QCOMPARE(zlvtest::runWithFileSizeLimit(size - 100, [&]() { return JpegTileWriter::write(image, path); }), 1);
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestJpegTileWriter::streamInPiecesWritesTheSameFile_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("piece");
+    QTest::newRow("RGB888, a row at a time") << int(QImage::Format_RGB888) << 1;
+    QTest::newRow("RGB888, pieces across coded rows") << int(QImage::Format_RGB888) << 7;
+    QTest::newRow("RGB888, strips of 32 rows") << int(QImage::Format_RGB888) << 32;
+    QTest::newRow("RGB32, strips of 32 rows") << int(QImage::Format_RGB32) << 32;
+    QTest::newRow("Grayscale8, pieces across coded rows") << int(QImage::Format_Grayscale8) << 13;
+}
+
+void TestJpegTileWriter::streamInPiecesWritesTheSameFile()
+{
+    QFETCH(int, format);
+    QFETCH(int, piece);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QImage whole = gradient(QSize(300, 200), QImage::Format(format));
+    const QRect part(100, 50, 120, 90);
+    const QImage view = viewInto(whole, part);
+    QVERIFY(JpegTileWriter::write(view, dir.filePath("whole.jpg")));
+
+    JpegTileStream stream;
+    QVERIFY(stream.begin(dir.filePath("streamed.jpg"), part.width(), part.height(), view.format()));
+    for (int top = 0; top < part.height(); top += piece)
+        QVERIFY(stream.writeRows(view.constScanLine(top), view.bytesPerLine(), qMin(piece, part.height() - top)));
+    QVERIFY(stream.finish());
+
+    QFile expected(dir.filePath("whole.jpg"));
+    QFile streamed(dir.filePath("streamed.jpg"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QVERIFY(streamed.open(QIODevice::ReadOnly));
+    QCOMPARE(streamed.readAll(), expected.readAll());
+}
+
+void TestJpegTileWriter::unfinishedStreamLeavesNoFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QImage image = gradient(QSize(64, 64), QImage::Format_RGB888);
+    const QString path = dir.filePath("tile.jpg");
+    {
+        // Dropped half-way, as when the decoder gives up.
+        JpegTileStream stream;
+        QVERIFY(stream.begin(path, 64, 64, image.format()));
+        QVERIFY(stream.writeRows(image.constBits(), image.bytesPerLine(), 32));
+        QVERIFY(QFileInfo::exists(path));
+    }
+    QVERIFY(!QFileInfo::exists(path));
+    // Finished before its last row.
+    JpegTileStream stream;
+    QVERIFY(stream.begin(path, 64, 64, image.format()));
+    QVERIFY(stream.writeRows(image.constBits(), image.bytesPerLine(), 32));
+    QVERIFY(!stream.finish());
+    QVERIFY(!QFileInfo::exists(path));
+    // A format libjpeg cannot read as it lies writes nothing.
+    QVERIFY(!stream.begin(path, 64, 64, QImage::Format_RGB16));
     QVERIFY(!QFileInfo::exists(path));
 }
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 
@@ -43,6 +45,8 @@ private slots:
     void dragMovesOnlyWithTheLeftButton();
     void longMessagesFitTheScreen_data();
     void longMessagesFitTheScreen();
+    void aMessageWithRoomIsShownWhole_data();
+    void aMessageWithRoomIsShownWhole();
 };
 
 void TestMessageDlg::resultCodes_data()
@@ -212,6 +216,48 @@ void TestMessageDlg::longMessagesFitTheScreen()
         QVERIFY2(room.contains(onScreen), name);
         QVERIFY2(dlg->rect().contains(QRect(button->mapTo(dlg, QPoint(0, 0)), button->size())), name);
     }
+    delete dlg;
+}
+
+void TestMessageDlg::aMessageWithRoomIsShownWhole_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QString>("text");
+    // A few lines, some broken by hand, of the width and script the
+    // program's own questions have: the screen has room for all of them.
+    const QString deletion = QStringLiteral("删除场景将同时删除相关的热点、\n雷达和导览点。确定要删除吗？\n"
+                                            "以下姊妹场景及其文件夹也会一并删除：\"Halle 2 ü\"。");
+    const QString english = QStringLiteral("Deleting the scene will also delete the relevant hotspots, \nradars and "
+                                           "guide points. Are you sure you want to delete it?\nThese sister scenes "
+                                           "are deleted with it, with their folders: \"Halle 2 ü\", \"Etage 3\".");
+    QTest::newRow("question, Chinese") << true << deletion;
+    QTest::newRow("question, English") << true << english;
+    QTest::newRow("notice, English") << false << english;
+    QTest::newRow("question, one line") << true << QStringLiteral("Delete the floor plan?");
+}
+
+void TestMessageDlg::aMessageWithRoomIsShownWhole()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, text);
+    QWidget owner;
+    owner.resize(640, 480);
+    owner.show();
+    auto* dlg = question ? new CommonalityMessageDlg(QStringLiteral("hint"), text, QStringLiteral("Yes"),
+                                                     QStringLiteral("No"), &owner)
+                         : new CommonalityMessageDlg(QStringLiteral("hint"), text, QStringLiteral("OK"), &owner);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    auto* scroll = dlg->findChild<QScrollArea*>(QStringLiteral("messageScroll"));
+    auto* label = dlg->findChild<QLabel*>(QStringLiteral("lbMessage"));
+    QVERIFY(scroll && label);
+    // No line of it hides below the box's edge, behind a scroll bar.
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QVERIFY2(scroll->viewport()->height() >= label->heightForWidth(scroll->viewport()->width()),
+             qPrintable(QStringLiteral("%1 pixels for a text of %2 at %3")
+                            .arg(scroll->viewport()->height())
+                            .arg(label->heightForWidth(scroll->viewport()->width()))
+                            .arg(scroll->viewport()->width())));
     delete dlg;
 }
 

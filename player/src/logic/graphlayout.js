@@ -21,7 +21,7 @@ export const NODE_HEIGHT = 100;
 const GRID_GAP = 24;
 const MARGIN = 20;
 const NODE_GAP = 28;
-const RANK_GAP = 90;
+export const RANK_GAP = 90;
 export const FULL_LAYOUT_MAX_LINKS = 200;
 
 // The links that first reach each scene, breadth first from the start, then

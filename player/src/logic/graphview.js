@@ -10,12 +10,15 @@
 // picture can be made out: thousands of pictures a few pixels wide would
 // cost seconds to decode and show nothing.
 
-import { NODE_HEIGHT, NODE_WIDTH } from './graphlayout.js';
+import { NODE_HEIGHT, NODE_WIDTH, RANK_GAP } from './graphlayout.js';
 
 const SVG = 'http://www.w3.org/2000/svg';
 const THUMB_HEIGHT = 68;
 // Above this many arrows their titles clutter the picture: they show on hover.
 const MAX_LABELLED_EDGES = 150;
+// A line's title stands between two columns of scenes; wider, the scenes'
+// boxes would hide its ends.
+const LABEL_ROOM = RANK_GAP - 8;
 // Up to this many arrows and scenes every tooltip is there from the start.
 const MAX_EAGER_TOOLTIPS = 150;
 const THUMB_WIDTH = NODE_WIDTH - 12;
@@ -294,9 +297,32 @@ export class GraphView {
             // going back has its title below the line.
             const backwards = edge.points[edge.points.length - 1].x < edge.points[0].x;
             const label = svg('text', { class: 'zlv-edge-label', x: mid.x, y: backwards ? mid.y + 14 : mid.y - 4 }, group);
-            label.textContent = edge.switches.length > 1 ? `${edge.switches[0].title} +${edge.switches.length - 1}` : titles;
+            label.textContent = this.fittedLabel(edge.switches.length > 1
+                ? `${edge.switches[0].title} +${edge.switches.length - 1}` : titles);
         }
         this.edgeElements.push(group);
+    }
+
+    // The text cut with an ellipsis to the room between two columns; the
+    // whole titles are in the line's tooltip.
+    fittedLabel(text) {
+        if (!this.labelMeter) {
+            const meter = this.root.ownerDocument.createElement('canvas').getContext('2d');
+            if (!meter) {
+                return text;
+            }
+            meter.font = `12px ${getComputedStyle(this.root).fontFamily}`;
+            this.labelMeter = meter;
+        }
+        const width = (t) => this.labelMeter.measureText(t).width;
+        if (width(text) <= LABEL_ROOM) {
+            return text;
+        }
+        const letters = Array.from(text);
+        while (letters.length > 1 && width(`${letters.join('').trimEnd()}…`) > LABEL_ROOM) {
+            letters.pop();
+        }
+        return `${letters.join('').trimEnd()}…`;
     }
 
     drawNode(layer, scene, at, { unreached, looping, start, texts, eagerTooltips }) {

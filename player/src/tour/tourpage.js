@@ -76,6 +76,8 @@ export class TourPage {
         this.planet = null;
         this.releasePanorama = () => {};
         this.pagedPanorama = null;
+        // The zoom level the zoom buttons' animation heads for, while it runs.
+        this.zoomHeading = null;
         this.switching = Promise.resolve();
         this.root = root;
         this.events = new EventTarget();
@@ -256,10 +258,26 @@ export class TourPage {
         return { pan, tilt, fov: this.viewer.dataHelper.zoomLevelToFov(this.viewer.getZoomLevel()) };
     }
 
+    // Each press goes on from the zoom the presses before are heading for:
+    // a press restarts the animation, whose first frame does not move, so
+    // on a page that draws slower than the visitor presses, presses counted
+    // from the zoom shown were lost and the view stood still.
     zoomBy(steps) {
         this.endLittlePlanet();
-        const zoom = Math.max(0, Math.min(100, this.viewer.getZoomLevel() + steps * ZOOM_STEP));
-        this.viewer.animate({ zoom, speed: BUTTON_SPEED });
+        const from = this.zoomHeading ?? this.viewer.getZoomLevel();
+        const zoom = Math.max(0, Math.min(100, from + steps * ZOOM_STEP));
+        this.zoomHeading = zoom;
+        const ended = () => {
+            if (this.zoomHeading === zoom) {
+                this.zoomHeading = null;
+            }
+        };
+        const animation = this.viewer.animate({ zoom, speed: BUTTON_SPEED });
+        if (animation) {
+            animation.then(ended);
+        } else {
+            ended();
+        }
     }
 
     turnBy(panDegrees, tiltDegrees) {

@@ -56,9 +56,10 @@ int GroupManger::getGroupId() const
 
 void GroupManger::addScene(SceneManage* scene)
 {
-    if (!scene || m_lstScenes.contains(scene))
+    if (!scene || m_members.contains(scene))
         return;
     m_lstScenes.append(scene);
+    m_members.insert(scene);
     if (scene->getData())
         scene->editData()->groupId = m_pData->id;
     scene->setOwner(this);
@@ -70,8 +71,10 @@ void GroupManger::addScenes(const QList<SceneManage*>& scenes)
     for (SceneManage* scene : scenes) {
         if (!scene)
             continue;
-        if (!m_lstScenes.contains(scene))
+        if (!m_members.contains(scene)) {
             m_lstScenes.append(scene);
+            m_members.insert(scene);
+        }
         scene->setOwner(this);
     }
 }
@@ -79,6 +82,7 @@ void GroupManger::addScenes(const QList<SceneManage*>& scenes)
 void GroupManger::resetGroup()
 {
     m_lstScenes.clear();
+    m_members.clear();
     m_pPlanMap->reset();
     // The group stays in its place with its id and name; nothing that was
     // set on it passes on to the next project.
@@ -91,10 +95,18 @@ void GroupManger::resetGroup()
 
 bool GroupManger::deleteScene(SceneManage* scene, bool deleteFiles, bool emitSignal)
 {
-    if (!scene || !m_lstScenes.contains(scene)) {
+    if (!scene || !m_members.contains(scene)) {
         qWarning() << "GroupManger::deleteScene: the scene is not in group" << m_pData->id;
         return false;
     }
+    takeOut(scene, deleteFiles, 0);
+    if (emitSignal)
+        emit sigCountChange();
+    return true;
+}
+
+void GroupManger::takeOut(SceneManage* scene, bool deleteFiles, int goneHeadId)
+{
     const int sceneId = scene->getSceneId();
     qDebug() << "GroupManger::deleteScene" << sceneId << scene->getSceneName()
              << "hasSisters:" << scene->hasSisters() << "isMainScene:" << scene->isMainScene();
@@ -106,23 +118,29 @@ bool GroupManger::deleteScene(SceneManage* scene, bool deleteFiles, bool emitSig
 
     // A sister deleted on its own leaves its head's switch list, so the
     // player is not offered a scene that is gone.
-    if (!scene->isMainScene()) {
+    if (!scene->isMainScene() && scene->getSisterMainId() != goneHeadId) {
         if (SceneManage* head = headOf(scene))
             head->removeSister(scene);
     }
 
-    m_lstScenes.removeOne(scene);
+    dropFromList(scene);
     if (deleteFiles) {
         const QString folder = scene->sceneFolder();
         if (!folder.isEmpty() && !project->addUnusedDeletePath(folder))
             qInfo() << "delete scene: its folder stays, the project still uses it:" << folder;
     }
-    for (SceneManage* sister : sisters)
-        deleteScene(sister, deleteFiles, false);
+    for (SceneManage* sister : sisters) {
+        if (m_members.contains(sister))
+            takeOut(sister, deleteFiles, sceneId);
+        else
+            qWarning() << "GroupManger::deleteScene: the scene is not in group" << m_pData->id;
+    }
+}
 
-    if (emitSignal)
-        emit sigCountChange();
-    return true;
+void GroupManger::dropFromList(SceneManage* scene)
+{
+    if (m_members.remove(scene))
+        m_lstScenes.removeOne(scene);
 }
 
 SceneManage* GroupManger::findScene(int id) const
@@ -143,7 +161,7 @@ bool GroupManger::hasScene(int id) const
 
 bool GroupManger::containsScene(const SceneManage* scene) const
 {
-    return scene && m_lstScenes.contains(const_cast<SceneManage*>(scene));
+    return scene && m_members.contains(scene);
 }
 
 bool GroupManger::isRoot() const
@@ -195,7 +213,7 @@ QList<SceneManage*> GroupManger::familyOf(SceneManage* scene) const
         return {scene};
     QList<SceneManage*> family{head};
     for (SceneManage* sister : head->getSisters()) {
-        if (m_lstScenes.contains(sister) && !family.contains(sister))
+        if (m_members.contains(sister) && !family.contains(sister))
             family.append(sister);
     }
     return family;
@@ -211,7 +229,7 @@ bool GroupManger::moveFamilyTo(SceneManage* scene, GroupManger* target, bool emi
     for (SceneManage* member : family) {
         FloorPlanStore::leavePlan(member);
         target->addScene(member);
-        m_lstScenes.removeOne(member);
+        dropFromList(member);
     }
     if (emitSignal)
         emit sigCountChange();

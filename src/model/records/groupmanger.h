@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class MapHolder;
@@ -120,10 +121,18 @@ private:
     void announceMusic() const;
     QList<SceneManage*> familyOf(SceneManage* scene) const;
     SceneManage* headOf(const SceneManage* sister) const;
+    // deleteScene's work. A sister of goneHeadId, the head just taken out
+    // with it, has no head left in the group to leave: it is not searched for.
+    void takeOut(SceneManage* scene, bool deleteFiles, int goneHeadId);
+    void dropFromList(SceneManage* scene);
 
     GROUP_DATA* m_pData = nullptr;
     MapHolder* m_pPlanMap = nullptr;
     QList<SceneManage*> m_lstScenes;
+    // The scenes of m_lstScenes: whether a scene is in the group is asked
+    // for every scene that moves or goes, and a list would be walked whole
+    // for each of thousands.
+    QSet<const SceneManage*> m_members;
 };
 
 #endif // GROUPMANGER_H

@@ -47,6 +47,13 @@ QStringList NameCorpus::names(Kind kind)
                 QStringLiteral("floor.png"),
                 QStringLiteral("E") + QChar(0x0301) + QStringLiteral("tage & cave.PNG"),
                 QStringLiteral("DSC0003.JPG")};
+    case Video:
+        return {QStringLiteral("GOPR0001.MP4"),
+                QStringLiteral("intro.mp4"),
+                QStringLiteral("Room #1 & more.mp4"),
+                QStringLiteral("Caf") + kDecomposedE + QStringLiteral(" 100%.MP4"),
+                QStringLiteral("why?.mp4"),
+                longName(QStringLiteral("MP4"))};
     }
     return {};
 }
@@ -62,10 +69,15 @@ QString NameCorpus::name(Kind kind)
     return all.at(pick(all.size()));
 }
 
+QStringList NameCorpus::folders()
+{
+    return {QStringLiteral("DCIM/100CANON"), QStringLiteral("Phone #2/Camera")};
+}
+
 QString NameCorpus::folder()
 {
-    static const QStringList folders{QStringLiteral("DCIM/100CANON"), QStringLiteral("Phone #2/Camera")};
-    return folders.at(pick(folders.size()));
+    const QStringList all = folders();
+    return all.at(pick(all.size()));
 }
 
 NameCorpus::Content NameCorpus::content(int percent)

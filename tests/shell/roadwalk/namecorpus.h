@@ -16,7 +16,7 @@ namespace roadwalk {
 class NameCorpus
 {
 public:
-    enum Kind { Panorama, Photo, FloorPlan };
+    enum Kind { Panorama, Photo, FloorPlan, Video };
     enum Content { Good, Damaged, Empty };
 
     explicit NameCorpus(std::mt19937* random) : m_random(random) {}
@@ -26,6 +26,8 @@ public:
     // A folder below the user's pictures the file comes from: two cameras
     // write the same names.
     QString folder();
+    // Both folders: the same name from each.
+    static QStringList folders();
     // Mostly good; damaged or empty in about one pick of percent.
     Content content(int percent);
 

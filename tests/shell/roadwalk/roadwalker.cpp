@@ -1,7 +1,9 @@
 #include "roadwalker.h"
 
 #include "filecallcounter.h"
+#include "walkfiles.h"
 #include "otherinstance.h"
+#include "scenelistfixture.h"
 #include "testwaits.h"
 #include "tourfixture.h"
 
@@ -11,6 +13,7 @@
 #include "groupmanger.h"
 #include "hotspotfileuse.h"
 #include "hotspotmedia.h"
+#include "localvideocode.h"
 #include "maindlgconfig.h"
 #include "mapdata.h"
 #include "mapholder.h"
@@ -18,6 +21,7 @@
 #include "picturesethotspot.h"
 #include "projectfilereader.h"
 #include "projectfileuses.h"
+#include "projectjobs.h"
 #include "projectfilewriter.h"
 #include "projectmanger.h"
 #include "projectsession.h"
@@ -55,44 +59,6 @@ namespace roadwalk {
 namespace {
 
 const char kProjectName[] = "alpha";
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray digestOf(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
-}
-
-// A file's digest, a link's target, or empty when there is no file.
-QByteArray digestOfEntry(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return "link:" + info.symLinkTarget().toUtf8();
-    if (!info.isFile())
-        return QByteArray();
-    return digestOf(readAll(path));
-}
-
-// Every entry below folder by its relative path: files by digest, links by
-// target, folders as "dir".
-QMap<QString, QByteArray> contentOf(const QString& folder)
-{
-    QMap<QString, QByteArray> content;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(folder).relativeFilePath(path);
-        content.insert(relative, it.fileInfo().isDir() && !it.fileInfo().isSymLink() ? QByteArray("dir")
-                                                                                      : digestOfEntry(path));
-    }
-    return content;
-}
 
 QStringList filesBelow(const QString& folder)
 {
@@ -184,6 +150,8 @@ QImage panoramaPicture(int width, int height, quint32 seed)
 int WalkUser::ask(const QString&, const QString& text, const QString&, const QString&)
 {
     told << text;
+    if (beforeAnswer)
+        beforeAnswer();
     return answers.isEmpty() ? CenterButton : answers.takeFirst();
 }
 
@@ -205,6 +173,7 @@ RoadWalker::RoadWalker(quint32 seed, const QString& root)
     , m_tours(root + QStringLiteral("/tours"))
     , m_copies(root + QStringLiteral("/copies"))
     , m_childNotes(root + QStringLiteral("/child-notes"))
+    , m_childFindings(root + QStringLiteral("/child-findings"))
     , m_user(new WalkUser)
 {
 }
@@ -252,6 +221,24 @@ QString RoadWalker::report() const
     return out;
 }
 
+int RoadWalker::boxesShown() const
+{
+    return m_boxes ? m_boxes->texts.size() : 0;
+}
+
+QString RoadWalker::boxesSince(int count) const
+{
+    return m_boxes ? m_boxes->texts.mid(count).join(QStringLiteral(" ")) : QString();
+}
+
+QMap<QString, int> RoadWalker::operationsDrawn() const
+{
+    QMap<QString, int> drawn;
+    for (const QString& step : m_steps)
+        ++drawn[step.section(QStringLiteral(" | "), 0, 0)];
+    return drawn;
+}
+
 bool RoadWalker::setUp()
 {
     for (const QString& folder : {m_sources, m_sentinel + QStringLiteral("/deep"), m_tours, m_copies})
@@ -279,6 +266,7 @@ bool RoadWalker::setUp()
         return false;
     project->clearProject();
 
+    m_boxes.reset(new scenelistfixture::BoxAnswerer(1));
     m_session.reset(new ProjectSession(m_user.data()));
     m_session->stopAutosave();
     m_user->session = m_session.data();
@@ -353,6 +341,17 @@ void RoadWalker::takeStep()
         {3, "publish", [this]() { publish(); }},
         {5, "kill at a write", [this]() { killAtWrite(); }},
         {5, "reopen", [this]() { reopen(); }},
+        {2, "second program opens it", [this]() { secondProgramOpens(); }},
+        {2, "take over a gone program's project", [this]() { takeOverFromGoneProgram(); }},
+        {3, "open another project while work runs", [this]() { openOtherWhileJobRuns(); }},
+        {2, "terminated during a copy", [this]() { terminateDuringCopy(); }},
+        {1, "terminated during a publish", [this]() { terminateDuringPublish(); }},
+        {1, "folder moved", [this]() { moveProjectFolder(false); }},
+        {1, "folder copied", [this]() { moveProjectFolder(true); }},
+        {2, "two videos of one name", [this]() { twoVideosOfOneName(); }},
+        {3, "door pictures", [this]() { doorPictures(); }},
+        {3, "album or model pictures", [this]() { albumOrModelPictures(); }},
+        {2, "custom icon left for a built-in style", [this]() { customIconLeftForBuiltInStyle(); }},
     };
     // ZLV_WALK_SKIP: operations left out, by name, separated by semicolons.
     static const QStringList skipped = qEnvironmentVariable("ZLV_WALK_SKIP").split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -377,7 +376,10 @@ bool RoadWalker::waitForRest()
 {
     ProjectManger* project = ProjectManger::instance();
     const bool rested = QTest::qWaitFor(
-        [this, project]() { return (!m_session || !m_session->isSaving()) && !project->hasJobsRunning(); },
+        [this, project]() {
+            return (!m_session || !m_session->isSaving()) && !project->hasJobsRunning()
+                && !ProjectJobs::instance()->hasRunning();
+        },
         zlvtest::kEventWaitMs);
     // What the jobs sent last (an imported scene, a report) arrives now.
     QCoreApplication::sendPostedEvents();
@@ -958,12 +960,13 @@ void RoadWalker::publish()
     checkTour(true);
 }
 
-QHash<QString, QByteArray> RoadWalker::panoramasNow() const
+QHash<QString, QByteArray> RoadWalker::panoramasNow(const QString& folder) const
 {
+    const QString base = folder.isEmpty() ? m_project : folder;
     QHash<QString, QByteArray> panoramas;
     for (SceneManage* scene : ProjectManger::instance()->getAllScenes(false)) {
         const QString relative = QStringLiteral("Scene/%1/").arg(scene->getSceneId()) + scene->getData()->imageName;
-        const QString path = m_project + QLatin1Char('/') + relative;
+        const QString path = base + QLatin1Char('/') + relative;
         if (QFileInfo(path).isFile()) {
             panoramas.insert(relative, digestOfEntry(path));
             // Known before a publish cuts it into tiles and it is gone.
@@ -973,11 +976,12 @@ QHash<QString, QByteArray> RoadWalker::panoramasNow() const
     return panoramas;
 }
 
-void RoadWalker::takeSlicedPanoramas(const QHash<QString, QByteArray>& before)
+void RoadWalker::takeSlicedPanoramas(const QHash<QString, QByteArray>& before, const QString& folder)
 {
+    const QString base = folder.isEmpty() ? m_project : folder;
     // Cut into tiles: the panorama is gone, its scene has its tiles.
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QString path = m_project + QLatin1Char('/') + it.key();
+        const QString path = base + QLatin1Char('/') + it.key();
         if (!QFileInfo::exists(path) && !QDir(QFileInfo(path).path() + QStringLiteral("/1")).isEmpty())
             m_slicedPanoramas.insert(it.key(), it.value());
     }
@@ -1457,6 +1461,7 @@ void RoadWalker::checkOutside()
     }
     const QStringList allowed{QLatin1String(kProjectName), QStringLiteral("pictures"), QStringLiteral("sentinel"),
                               QStringLiteral("tours"), QStringLiteral("copies"), QStringLiteral("child-notes"),
+                              QStringLiteral("child-findings"),
                               QStringLiteral("link-to-deep")};
     for (const QString& entry :
          QDir(m_root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -1489,7 +1494,11 @@ void RoadWalker::checkTour(bool justPublished)
                 gather(item);
             return;
         }
-        const QString address = ZLVJson::toQString(value);
+        QString address = ZLVJson::toQString(value);
+        // A local video's address lies inside the code that plays it.
+        const QString video = LocalVideoCode::pathIn(address);
+        if (video.startsWith(QLatin1String("./")))
+            address = video;
         if (!address.startsWith(QLatin1String("./")))
             return;
         const QUrl url = page.resolved(QUrl(address));

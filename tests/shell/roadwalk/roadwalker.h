@@ -19,7 +19,12 @@
 
 class AbstractHotspot;
 class ProjectSession;
+class SceneManage;
 class QTemporaryDir;
+
+namespace scenelistfixture {
+class BoxAnswerer;
+}
 
 namespace roadwalk {
 
@@ -32,6 +37,9 @@ public:
     void waitForCopy() override;
 
     ProjectSession* session = nullptr;
+    // Called at each question before it is answered: the model as it is
+    // when the user is asked.
+    std::function<void()> beforeAnswer;
     QList<int> answers;
     QStringList told;
 };
@@ -72,6 +80,8 @@ public:
     // Every step taken so far, numbered, and what broke at the last one.
     QString report() const;
     int stepsTaken() const { return m_steps.size(); }
+    // How often each operation was drawn, by its name.
+    QMap<QString, int> operationsDrawn() const;
 
 private:
     // One operation; false when the walk has to stop (the walk itself failed).
@@ -104,6 +114,39 @@ private:
     void publish();
     void killAtWrite();
     void reopen();
+
+    // A second program on the project (programsteps.cpp).
+    void secondProgramOpens();
+    void takeOverFromGoneProgram();
+    // Another project opened while work for this one runs.
+    void openOtherWhileJobRuns();
+    // The system ends the program while a copy or a publish runs.
+    void terminateDuringCopy();
+    void terminateDuringPublish();
+    // The project folder renamed, or copied as cp -a does, and opened there.
+    void moveProjectFolder(bool copy);
+
+    // The hotspots' media through their items (mediasteps.cpp).
+    void twoVideosOfOneName();
+    void doorPictures();
+    void albumOrModelPictures();
+    void customIconLeftForBuiltInStyle();
+
+    // A scene to put a hotspot on (an import first when there is none).
+    SceneManage* someScene();
+    // A video of the user's: name in folder below the pictures, bytes long.
+    QString newVideo(const QString& folder, const QString& name, int bytes);
+    // A video hotspot whose local copy of a new video has started; the
+    // item goes with *item, the video with *source.
+    AbstractHotspot* startVideoCopy(int bytes, QObject** item, QString* source);
+    // Closes the open project as a program that ends does, its changes
+    // saved or not as answered; false when it stays open.
+    bool closeAsProgramEnds(bool saveFirst);
+    // The publish page's run into folder (empty: the project's Output).
+    QString publishNow(const QString& folder, bool* complete);
+    // Findings a forked child leaves for the walk, one per line.
+    void writeChildFinding(const QString& text) const;
+    QStringList takeChildFindings();
 
     // A mutating operation chosen for a child to run before it saves.
     Operation childOperation(QString* name);
@@ -153,8 +196,8 @@ private:
 
     // The scenes' panoramas by their paths in the project, with their digests,
     // and those of them a publish has cut into tiles since.
-    QHash<QString, QByteArray> panoramasNow() const;
-    void takeSlicedPanoramas(const QHash<QString, QByteArray>& before);
+    QHash<QString, QByteArray> panoramasNow(const QString& folder = QString()) const;
+    void takeSlicedPanoramas(const QHash<QString, QByteArray>& before, const QString& folder = QString());
 
     // Notes a child leaves for the walk: the texts it was about to save.
     void writeChildNotes() const;
@@ -170,9 +213,15 @@ private:
     QString m_tours;     // a chosen publish folder outside the project
     QString m_copies;    // where Save As copies go
     QString m_childNotes;
+    QString m_childFindings;
     QMap<QString, QByteArray> m_sentinelDigest;
 
     QScopedPointer<WalkUser> m_user;
+    // Answers the items' message boxes (a damaged picture, a failed copy, a refusal).
+    QScopedPointer<scenelistfixture::BoxAnswerer> m_boxes;
+    // The boxes answered since the count was taken, their texts joined.
+    int boxesShown() const;
+    QString boxesSince(int count) const;
     QScopedPointer<ProjectSession> m_session;
     QString m_pageUnitName;  // what the publish page shows
     QString m_savedUnitName; // the last one a save wrote
