@@ -10,6 +10,7 @@
 #include "guidejson.h"
 #include "guidepoint.h"
 #include "importmodelaccess.h"
+#include "jobrelays.h"
 #include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
@@ -171,8 +172,7 @@ void ProjectManger::load(const QString& path)
     // Opened through a link, the project still lives where its file does.
     job->m_projectFile = ProjectFileReader::realPath(path);
     job->m_readOnly = m_readOnly;
-    connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::reportToUser);
-    connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
+    JobRelays::relayLoad(job, this);
     startJob(job, SLOT(onLoadProject()));
 }
 
@@ -265,16 +265,8 @@ void ProjectManger::importScenes(const QStringList& images)
     const ProjectJobHandle owner =
         ProjectJobs::instance()->begin(tr("the import of %n panorama(s)", nullptr, images.size()));
     job->m_projectJob = owner;
-    // Gathered on this thread: the job's signals arrive here queued, in order.
-    auto problems = std::make_shared<QStringList>();
-    connect(job, &WorkerJob::error, this, [problems](QString problem) {
-        qCritical() << problem;
-        *problems << problem;
-    });
-    connect(job, &WorkerJob::sigFileExist, this,
-            [problems](QString fileName) { *problems << fileName + tr(" scene already exist"); });
-    connect(job, &WorkerJob::sigProgressStepOnly, this, &ProjectManger::sigProgressStepOnly);
     auto added = std::make_shared<int>(0);
+    JobRelays::relayImport(job, this, owner, added);
     connect(
         job, &WorkerJob::sigLoadSceneEnd, this,
         [this, added, owner](SCENE_DATA* data, QImage image) {
@@ -295,16 +287,6 @@ void ProjectManger::importScenes(const QStringList& images)
             ProjectJobs::instance()->noteResult(*owner, folder);
         },
         Qt::QueuedConnection);
-    connect(job, &WorkerJob::finished, this, [this, problems, added, owner]() {
-        ProjectJobs::instance()->end(owner);
-        // Another project is open now: the import's word is not about it.
-        if (!owner->belongsToOpenProject())
-            return;
-        emit sigImportEnded(*added);
-        // A stopped import's problems are no news to the one who stopped it.
-        if (!problems->isEmpty() && !owner->isStopRequested())
-            emit sigImportProblems(*problems);
-    });
     startJob(job, SLOT(loadScene()));
 }
 
