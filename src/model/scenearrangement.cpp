@@ -138,7 +138,11 @@ bool deleteGroupAndScenes(GroupManger* group, DeletedFolders* folders)
             break;
         }
     }
-    return ProjectManger::instance()->deleteGroup(group, true) && whole;
+    // The scenes' folders are queued by folders; only scenes that could not
+    // be deleted, still in the group, leave folders for the group's delete
+    // to queue, which gathers what the whole project uses once more.
+    const bool leftScenes = !group->getScenes().isEmpty();
+    return ProjectManger::instance()->deleteGroup(group, leftScenes) && whole;
 }
 
 } // namespace

@@ -240,6 +240,79 @@ private slots:
         }
         QCOMPARE(inModelOrder(placesOf(scenes)), expected);
     }
+
+    // Thousands of places joined into a group at once, a whole group among
+    // them, then the group deleted with its scenes: every family moves and
+    // goes whole, each scene is listed once, by the group that owns it.
+    void joiningAndDeletingThousandsKeepsFamiliesWhole()
+    {
+        QTemporaryDir folder;
+        resetProject(folder.path());
+        ProjectManger* project = ProjectManger::instance();
+        GroupManger* root = project->getRootGroup();
+        const QList<SceneManage*> scenes = rootScenes(3000, folder.path());
+        for (int i = 0; i + 2 < scenes.size(); i += 6)
+            scenes.at(i)->addSister(scenes.at(i + 1), false);
+        GroupManger* target = makeGroup();
+        GroupManger* other = makeGroup();
+        for (int i = 3; i < 300; i += 6)
+            QVERIFY(scenes.at(i)->moveToGroup(target));
+        for (int i = 4; i < 600; i += 6)
+            QVERIFY(scenes.at(i)->moveToGroup(other));
+
+        QList<OrderPlace> shown = placesOf(root->getScenes());
+        shown << at(target) << at(other);
+        QList<OrderPlace> members = someOf(placesOf(root->getScenes()), 7);
+        members.insert(members.size() / 2, at(other));
+        QSet<SceneManage*> joined(target->getScenes().cbegin(), target->getScenes().cend());
+        for (SceneManage* scene : other->getScenes())
+            joined.insert(scene);
+        for (const OrderPlace& member : qAsConst(members)) {
+            if (!member.scene)
+                continue;
+            joined.insert(member.scene);
+            for (SceneManage* sister : member.scene->getSisters())
+                joined.insert(sister);
+        }
+
+        SceneArrangement::joinGroup(shown, target, members);
+
+        QVERIFY(!project->m_groups.contains(other));
+        QCOMPARE(project->getSceneCount(), scenes.size());
+        const QList<SceneManage*> inTarget = target->getScenes();
+        QCOMPARE(QSet<SceneManage*>(inTarget.cbegin(), inTarget.cend()), joined);
+        QCOMPARE(inTarget.size(), joined.size());
+        QCOMPARE(root->getScenes().size() + inTarget.size(), scenes.size());
+        QStringList wrong;
+        for (SceneManage* scene : scenes) {
+            GroupManger* owner = joined.contains(scene) ? target : root;
+            if (scene->getOwner() != owner || !owner->containsScene(scene)
+                || (owner == target ? root : target)->containsScene(scene))
+                wrong << QStringLiteral("scene %1 is not in its group alone").arg(scene->getSceneId());
+            for (SceneManage* sister : scene->getSisters()) {
+                if (sister->getOwner() != owner)
+                    wrong << QStringLiteral("scene %1 left its sister behind").arg(scene->getSceneId());
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+
+        QHash<SceneManage*, int> idOf;
+        for (SceneManage* scene : scenes)
+            idOf.insert(scene, scene->getSceneId());
+        QVERIFY(SceneArrangement::deleteGroupWithScenes(target));
+        QVERIFY(target->getScenes().isEmpty());
+        QCOMPARE(project->getSceneCount(), scenes.size() - joined.size());
+        const QStringList pending = project->pendingDeletePaths();
+        const QSet<QString> queued(pending.cbegin(), pending.cend());
+        for (SceneManage* scene : scenes) {
+            const QString sceneFolder = folder.path() + QStringLiteral("/Scene/%1").arg(idOf.value(scene));
+            if (joined.contains(scene) != queued.contains(sceneFolder))
+                wrong << sceneFolder;
+            if (joined.contains(scene) == root->containsScene(scene))
+                wrong << QStringLiteral("scene %1 is in the wrong place after the delete").arg(idOf.value(scene));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+    }
 };
 
 ZLV_TEST_MAIN(TestBigSelections)
