@@ -491,7 +491,7 @@ switching into the current scene.</source>
 <context>
     <name>FloorPlanStore</name>
     <message>
-        <location filename="../src/model/floorplanstore.cpp" line="+148"/>
+        <location filename="../src/model/records/floorplanstore.cpp" line="+148"/>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>Map 文件夹是指向项目外文件夹的链接，不会向其中写入任何内容：%1</translation>
     </message>
@@ -519,7 +519,7 @@ switching into the current scene.</source>
 <context>
     <name>GroupManger</name>
     <message>
-        <location filename="../src/model/groupmanger.cpp" line="+21"/>
+        <location filename="../src/model/records/groupmanger.cpp" line="+21"/>
         <source>group%1</source>
         <translation>分组%1</translation>
     </message>
@@ -1529,7 +1529,7 @@ Please select a map.</source>
         <translation>确定</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="+17"/>
+        <location filename="../src/model/records/mapdata.cpp" line="+17"/>
         <source>baiduMap</source>
         <translation>百度地图</translation>
     </message>
@@ -1566,7 +1566,7 @@ Please select a map.</source>
 <context>
     <name>SceneIdCensus</name>
     <message>
-        <location filename="../src/model/sceneidcensus.cpp" line="+24"/>
+        <location filename="../src/model/disk/sceneidcensus.cpp" line="+24"/>
         <location line="+6"/>
         <source>its list of groups is damaged</source>
         <translation>其分组列表已损坏</translation>
@@ -1701,7 +1701,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+187"/>
+        <location filename="../src/model/records/scenemanage.cpp" line="+187"/>
         <source>Sister Scene Switching</source>
         <translation>姊妹场景切换</translation>
     </message>
@@ -1820,7 +1820,7 @@ Do you want to continue?</source>
 <context>
     <name>StagedReplacement</name>
     <message>
-        <location filename="../src/model/stagedreplacement.cpp" line="+110"/>
+        <location filename="../src/model/jobs/stagedreplacement.cpp" line="+110"/>
         <source>%1 lies behind a link or outside the project</source>
         <translation>%1 位于链接之后或项目之外</translation>
     </message>

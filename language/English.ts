@@ -492,7 +492,7 @@ switching into the current scene.</translation>
 <context>
     <name>FloorPlanStore</name>
     <message>
-        <location filename="../src/model/floorplanstore.cpp" line="+148"/>
+        <location filename="../src/model/records/floorplanstore.cpp" line="+148"/>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>the Map folder is a link to a folder outside the project, and nothing is written there: %1</translation>
     </message>
@@ -520,7 +520,7 @@ switching into the current scene.</translation>
 <context>
     <name>GroupManger</name>
     <message>
-        <location filename="../src/model/groupmanger.cpp" line="+21"/>
+        <location filename="../src/model/records/groupmanger.cpp" line="+21"/>
         <source>group%1</source>
         <translation>group%1</translation>
     </message>
@@ -1534,7 +1534,7 @@ Please select a map.</translation>
         <translation>Confirm</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="+17"/>
+        <location filename="../src/model/records/mapdata.cpp" line="+17"/>
         <source>baiduMap</source>
         <translation>Baidu Map</translation>
     </message>
@@ -1571,7 +1571,7 @@ Please select a map.</translation>
 <context>
     <name>SceneIdCensus</name>
     <message>
-        <location filename="../src/model/sceneidcensus.cpp" line="+24"/>
+        <location filename="../src/model/disk/sceneidcensus.cpp" line="+24"/>
         <location line="+6"/>
         <source>its list of groups is damaged</source>
         <translation>its list of groups is damaged</translation>
@@ -1706,7 +1706,7 @@ Do you want to continue?</translation>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+187"/>
+        <location filename="../src/model/records/scenemanage.cpp" line="+187"/>
         <source>Sister Scene Switching</source>
         <translation>Sister Scene Switching</translation>
     </message>
@@ -1825,7 +1825,7 @@ Do you want to continue?</translation>
 <context>
     <name>StagedReplacement</name>
     <message>
-        <location filename="../src/model/stagedreplacement.cpp" line="+110"/>
+        <location filename="../src/model/jobs/stagedreplacement.cpp" line="+110"/>
         <source>%1 lies behind a link or outside the project</source>
         <translation>%1 lies behind a link or outside the project</translation>
     </message>

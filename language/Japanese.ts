@@ -492,7 +492,7 @@ switching into the current scene.</source>
 <context>
     <name>FloorPlanStore</name>
     <message>
-        <location filename="../src/model/floorplanstore.cpp" line="+148"/>
+        <location filename="../src/model/records/floorplanstore.cpp" line="+148"/>
         <source>the Map folder is a link to a folder outside the project, and nothing is written there: %1</source>
         <translation>Map フォルダーはプロジェクト外のフォルダーへのリンクのため、そこには何も書き込みません：%1</translation>
     </message>
@@ -520,7 +520,7 @@ switching into the current scene.</source>
 <context>
     <name>GroupManger</name>
     <message>
-        <location filename="../src/model/groupmanger.cpp" line="+21"/>
+        <location filename="../src/model/records/groupmanger.cpp" line="+21"/>
         <source>group%1</source>
         <translation>グループ%1</translation>
     </message>
@@ -1530,7 +1530,7 @@ Please select a map.</source>
         <translation>確認</translation>
     </message>
     <message>
-        <location filename="../src/model/mapdata.cpp" line="+17"/>
+        <location filename="../src/model/records/mapdata.cpp" line="+17"/>
         <source>baiduMap</source>
         <translation>Baidu マップ</translation>
     </message>
@@ -1567,7 +1567,7 @@ Please select a map.</source>
 <context>
     <name>SceneIdCensus</name>
     <message>
-        <location filename="../src/model/sceneidcensus.cpp" line="+24"/>
+        <location filename="../src/model/disk/sceneidcensus.cpp" line="+24"/>
         <location line="+6"/>
         <source>its list of groups is damaged</source>
         <translation>グループの一覧が壊れています</translation>
@@ -1702,7 +1702,7 @@ Do you want to continue?</source>
 <context>
     <name>SceneManage</name>
     <message>
-        <location filename="../src/model/scenemanage.cpp" line="+187"/>
+        <location filename="../src/model/records/scenemanage.cpp" line="+187"/>
         <source>Sister Scene Switching</source>
         <translation>姉妹シーン切り替え</translation>
     </message>
@@ -1821,7 +1821,7 @@ Do you want to continue?</source>
 <context>
     <name>StagedReplacement</name>
     <message>
-        <location filename="../src/model/stagedreplacement.cpp" line="+110"/>
+        <location filename="../src/model/jobs/stagedreplacement.cpp" line="+110"/>
         <source>%1 lies behind a link or outside the project</source>
         <translation>%1 はリンクの先かプロジェクトの外にあります</translation>
     </message>

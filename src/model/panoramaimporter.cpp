@@ -2,6 +2,7 @@
 
 #include "checkedfilecopy.h"
 #include "checkedfilewriter.h"
+#include "contentfilenames.h"
 #include "exifreader.h"
 #include "jpeglosslessturn.h"
 #include "panoramareader.h"
@@ -28,12 +29,12 @@ PanoramaImporter::PanoramaImporter(ProjectJobHandle job, QObject* parent)
 
 QString PanoramaImporter::previewName(bool oldNaming)
 {
-    return oldNaming ? QStringLiteral("priview.jpg") : QStringLiteral("preview.jpg");
+    return ContentFileNames::preview(oldNaming);
 }
 
 QString PanoramaImporter::thumbnailName(bool oldNaming)
 {
-    return oldNaming ? QStringLiteral("thumbail.jpg") : QStringLiteral("thumbnail.jpg");
+    return ContentFileNames::thumbnail(oldNaming);
 }
 
 QString PanoramaImporter::panoramaFileName(const QString& fileName)

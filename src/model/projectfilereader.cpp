@@ -8,6 +8,7 @@
 #include "mapfileformat.h"
 #include "parsedprojectfile.h"
 #include "projectcontentdoor.h"
+#include "projectfilewriter.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
 #include "sceneidcensus.h"
@@ -93,20 +94,12 @@ bool isAllDigits(const QString& name)
 
 QString ProjectFileReader::runningAppVersion()
 {
-    const QString version = RunTimeInfo::instance()->getAppVersion();
-    return version.isEmpty() ? QStringLiteral(ZLV_APP_VERSION) : version;
+    return ProjectFileWriter::runningAppVersion();
 }
 
 bool ProjectFileReader::readDocument(const QString& path, Json::Value* root)
 {
-    Json::Value document;
-    QString error;
-    if (!ParsedProjectFile::take(path, &document, &error) || !document.isObject()) {
-        qWarning() << "load: not a project file:" << path << error;
-        return false;
-    }
-    root->swap(document);
-    return true;
+    return ParsedProjectFile::readDocument(path, root);
 }
 
 QString ProjectFileReader::documentProblem(const QString& path)
@@ -122,7 +115,7 @@ QString ProjectFileReader::documentProblem(const QString& path)
 
 bool ProjectFileReader::holdsProject(const Json::Value& root)
 {
-    return root.isObject() && (root.isMember("groups") || root.isMember("project_name"));
+    return ParsedProjectFile::holdsProject(root);
 }
 
 QString ProjectFileReader::realPath(const QString& path)

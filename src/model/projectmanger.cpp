@@ -10,6 +10,7 @@
 #include "guidejson.h"
 #include "guidepoint.h"
 #include "importmodelaccess.h"
+#include "jobrelays.h"
 #include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
@@ -23,6 +24,7 @@
 #include "slicedsavebuild.h"
 #include "trunsscenehotspot.h"
 #include "unfinishedreplacements.h"
+#include "userreports.h"
 #include "webmapjson.h"
 #include "workerjob.h"
 #include "zlvfileutils.h"
@@ -39,23 +41,22 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-const int RootGroupId = 101;
-
-} // namespace
-
 ProjectManger* ProjectManger::instance()
 {
     static ProjectManger* s_instance = new ProjectManger;
     return s_instance;
 }
 
+ProjectRecord* ProjectRecord::current()
+{
+    return ProjectManger::instance();
+}
+
 ProjectManger::ProjectManger()
 {
     GroupManger* root = new GroupManger;
     GROUP_DATA* data = root->editData();
-    data->id = RootGroupId;
+    data->id = GROUP_DATA::RootGroupId;
     data->parentId = 0;
     data->group_name = QStringLiteral("root");
     m_groups.append(root);
@@ -68,6 +69,7 @@ ProjectManger::ProjectManger()
     // Told once the model that moved them is in place: the message may open a window.
     connect(this, &ProjectManger::sigMovedToTrash, this, &ProjectManger::reportToUser, Qt::QueuedConnection);
     connect(this, &ProjectManger::sigStaleFoldersKept, this, &ProjectManger::reportToUser, Qt::QueuedConnection);
+    connect(UserReports::instance(), &UserReports::sigReport, this, &ProjectManger::reportToUser);
 }
 
 ProjectManger::~ProjectManger() = default; // never destroyed
@@ -132,7 +134,7 @@ void ProjectManger::clearProject()
     qDeleteAll(m_guidePoints);
     m_guidePoints.clear();
     m_guideSetting = GuideSetting();
-    m_tgtSceneHps.clear();
+    switchTargets().clear();
     // Queued deletions belong to the project that queued them.
     m_deletePaths.clear();
     m_readOnly = false;
@@ -170,8 +172,7 @@ void ProjectManger::load(const QString& path)
     // Opened through a link, the project still lives where its file does.
     job->m_projectFile = ProjectFileReader::realPath(path);
     job->m_readOnly = m_readOnly;
-    connect(job, &WorkerJob::sigFileDamaged, this, &ProjectManger::reportToUser);
-    connect(job, &WorkerJob::sigLoadOver, this, &ProjectManger::sigLoadFinish);
+    JobRelays::relayLoad(job, this);
     startJob(job, SLOT(onLoadProject()));
 }
 
@@ -264,16 +265,8 @@ void ProjectManger::importScenes(const QStringList& images)
     const ProjectJobHandle owner =
         ProjectJobs::instance()->begin(tr("the import of %n panorama(s)", nullptr, images.size()));
     job->m_projectJob = owner;
-    // Gathered on this thread: the job's signals arrive here queued, in order.
-    auto problems = std::make_shared<QStringList>();
-    connect(job, &WorkerJob::error, this, [problems](QString problem) {
-        qCritical() << problem;
-        *problems << problem;
-    });
-    connect(job, &WorkerJob::sigFileExist, this,
-            [problems](QString fileName) { *problems << fileName + tr(" scene already exist"); });
-    connect(job, &WorkerJob::sigProgressStepOnly, this, &ProjectManger::sigProgressStepOnly);
     auto added = std::make_shared<int>(0);
+    JobRelays::relayImport(job, this, owner, added);
     connect(
         job, &WorkerJob::sigLoadSceneEnd, this,
         [this, added, owner](SCENE_DATA* data, QImage image) {
@@ -294,16 +287,6 @@ void ProjectManger::importScenes(const QStringList& images)
             ProjectJobs::instance()->noteResult(*owner, folder);
         },
         Qt::QueuedConnection);
-    connect(job, &WorkerJob::finished, this, [this, problems, added, owner]() {
-        ProjectJobs::instance()->end(owner);
-        // Another project is open now: the import's word is not about it.
-        if (!owner->belongsToOpenProject())
-            return;
-        emit sigImportEnded(*added);
-        // A stopped import's problems are no news to the one who stopped it.
-        if (!problems->isEmpty() && !owner->isStopRequested())
-            emit sigImportProblems(*problems);
-    });
     startJob(job, SLOT(loadScene()));
 }
 
@@ -391,15 +374,12 @@ bool ProjectManger::isSameEdition(const QString& projectFile) const
 
 void ProjectManger::addDeletePath(QString path)
 {
-    m_deletePaths.append(path);
+    deleteOnSave().add(path);
 }
 
 QStringList ProjectManger::pendingDeletePaths() const
 {
-    QStringList paths;
-    for (const QStringList& inFlight : m_saveDeletions)
-        paths += inFlight;
-    return paths + m_deletePaths;
+    return deleteOnSave().pending();
 }
 
 bool ProjectManger::folderTaken(const QString& folder) const
@@ -424,22 +404,11 @@ bool ProjectManger::folderTaken(const QString& folder) const
     return listed->contains(folder.mid(cut + 1));
 }
 
-void ProjectManger::beginSaveDeletions(quint64 saveTicket, const QStringList& paths)
-{
-    if (!paths.isEmpty())
-        m_saveDeletions.insert(saveTicket, paths);
-}
 
-void ProjectManger::endSaveDeletions(quint64 saveTicket)
-{
-    m_saveDeletions.remove(saveTicket);
-}
 
 QStringList ProjectManger::takePendingDeletePaths()
 {
-    QStringList paths;
-    paths.swap(m_deletePaths);
-    return paths;
+    return deleteOnSave().takeQueued();
 }
 
 bool ProjectManger::addUnusedDeletePath(const QString& path)
@@ -516,7 +485,7 @@ void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& project
                                       const QStringList& keptDeletions, const QString& cause)
 {
     qCritical() << "save: the project file could not be written:" << path << cause;
-    endSaveDeletions(saveTicket);
+    deleteOnSave().endSave(saveTicket);
     // Only the project that queued the deletions gets them back.
     if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
         m_deletePaths = keptDeletions + m_deletePaths;
@@ -527,7 +496,7 @@ void ProjectManger::handleSaveFailure(quint64 saveTicket, const QString& project
 void ProjectManger::handleSaveRefused(quint64 saveTicket, const QString& projectFile,
                                       const QStringList& keptDeletions, const ProjectFileStamp& found)
 {
-    endSaveDeletions(saveTicket);
+    deleteOnSave().endSave(saveTicket);
     if (!projectFile.isEmpty() && projectFile == m_projectFilePath) {
         m_deletePaths = keptDeletions + m_deletePaths;
         m_changedFileStamp = found;
@@ -583,17 +552,12 @@ bool ProjectManger::dissolveGroup(GroupManger* group)
 
 GroupManger* ProjectManger::findGroup(const int id) const
 {
-    for (GroupManger* group : m_groups) {
-        if (group->getGroupId() == id)
-            return group;
-    }
-    qDebug() << "ProjectManger::findGroup" << "group is nullptr";
-    return nullptr;
+    return lookup().findGroup(id);
 }
 
 GroupManger* ProjectManger::getRootGroup() const
 {
-    return findGroup(RootGroupId);
+    return lookup().rootGroup();
 }
 
 bool ProjectManger::groupIdExists(int id) const
@@ -606,36 +570,16 @@ bool ProjectManger::groupIdExists(int id) const
 
 GroupManger* ProjectManger::findGroupOfScene(int sceneId) const
 {
-    if (sceneId < 1000)
-        return nullptr;
-    for (GroupManger* group : m_groups) {
-        if (group->hasScene(sceneId))
-            return group;
-    }
-    return nullptr;
+    return lookup().findGroupOfScene(sceneId);
 }
 
 // ---------------------------------------------------------------- scenes
 
 SceneManage* ProjectManger::findScene(int id) const
 {
-    for (GroupManger* group : m_groups) {
-        if (SceneManage* scene = group->findScene(id))
-            return scene;
-    }
-    return nullptr;
+    return lookup().findScene(id);
 }
 
-int ProjectManger::imageNamingFor(const QString& sceneFolder)
-{
-    if (m_imageNaming == ImageNamingUnknown && !sceneFolder.isEmpty()) {
-        if (QFileInfo(sceneFolder + QStringLiteral("/thumbnail.jpg")).isFile())
-            m_imageNaming = ImageNamingNew;
-        else if (QFileInfo(sceneFolder + QStringLiteral("/thumbail.jpg")).isFile())
-            m_imageNaming = ImageNamingOld;
-    }
-    return m_imageNaming;
-}
 
 bool ProjectManger::sceneIdExists(int id) const
 {
@@ -644,51 +588,22 @@ bool ProjectManger::sceneIdExists(int id) const
 
 bool ProjectManger::imageNameExists(const QString& imageName) const
 {
-    for (GroupManger* group : m_groups) {
-        const QList<SceneManage*> scenes = group->getScenes();
-        for (SceneManage* scene : scenes) {
-            if (scene->getData() && scene->getData()->imageName == imageName)
-                return true;
-            for (SceneManage* sister : scene->getSisters()) {
-                if (sister->getData() && sister->getData()->imageName == imageName)
-                    return true;
-            }
-        }
-    }
-    return false;
+    return lookup().imageNameExists(imageName);
 }
 
 QList<SceneManage*> ProjectManger::getAllScenes(bool sorted) const
 {
-    QList<SceneManage*> all;
-    for (GroupManger* group : m_groups)
-        all.append(group->getScenes());
-    if (sorted) {
-        std::sort(all.begin(), all.end(), [](SceneManage* a, SceneManage* b) {
-            return a->getInsertLocal() < b->getInsertLocal();
-        });
-    }
-    return all;
+    return lookup().allScenes(sorted);
 }
 
 int ProjectManger::getSceneCount() const
 {
-    int count = 0;
-    for (GroupManger* group : m_groups)
-        count += group->getSceneCount(true);
-    return count;
+    return lookup().sceneCount();
 }
 
 int ProjectManger::nextSceneId(int sceneId) const
 {
-    const QList<SceneManage*> scenes = getAllScenes(true);
-    if (scenes.isEmpty())
-        return -1;
-    for (int i = 0; i < scenes.size(); ++i) {
-        if (scenes.at(i)->getSceneId() == sceneId && i + 1 < scenes.size())
-            return scenes.at(i + 1)->getSceneId();
-    }
-    return scenes.first()->getSceneId();
+    return lookup().nextSceneId(sceneId);
 }
 
 int ProjectManger::nextSceneIdOf(SceneManage* scene) const
@@ -761,76 +676,32 @@ void ProjectManger::collectNewHotspotIds() const
 
 void ProjectManger::addHptoTgtScene(TrunsSceneHotspot* hp)
 {
-    if (!hp)
-        return;
-    qCDebug(zlvTrace) << "ProjectManger::addHptoTgtScene" << hp->getId() << "->" << hp->getData()->targetId;
-    m_tgtSceneHps[hp->getData()->targetId].append(hp);
+    switchTargets().add(hp);
 }
 
 void ProjectManger::changeHpTgtScene(int oldTargetId, TrunsSceneHotspot* hp)
 {
-    if (!hp)
-        return;
-    auto it = m_tgtSceneHps.find(oldTargetId);
-    if (it != m_tgtSceneHps.end()) {
-        it->removeOne(hp);
-        if (it->isEmpty())
-            m_tgtSceneHps.erase(it);
-    }
-    m_tgtSceneHps[hp->getData()->targetId].append(hp);
+    switchTargets().move(oldTargetId, hp);
 }
 
 void ProjectManger::delHpsOfTgtScene(int targetSceneId)
 {
-    // Removing a hotspot from its scene also takes it out of the index,
-    // where it is found by the target it aims at.
-    const QList<TrunsSceneHotspot*> hotspots = m_tgtSceneHps.value(targetSceneId);
-    for (TrunsSceneHotspot* hp : hotspots) {
-        SceneManage* scene = hp->getOwnerScene();
-        if (!scene)
-            continue;
-        scene->removeHotspot(hp);
-        emit scene->sigUpdateAllHpMarks();
-    }
-    m_tgtSceneHps.remove(targetSceneId);
+    switchTargets().removeSwitchesTo(targetSceneId);
 }
 
 void ProjectManger::removeHpFromTgtIndex(TrunsSceneHotspot* hp)
 {
-    // Filed under the target it aims at; a switch whose target changed
-    // without the index knowing is looked for everywhere.
-    if (hp && hp->getData()) {
-        const auto filed = m_tgtSceneHps.find(hp->getData()->targetId);
-        if (filed != m_tgtSceneHps.end() && filed->removeAll(hp) > 0) {
-            if (filed->isEmpty())
-                m_tgtSceneHps.erase(filed);
-            return;
-        }
-    }
-    for (auto it = m_tgtSceneHps.begin(); it != m_tgtSceneHps.end();) {
-        it->removeAll(hp);
-        if (it->isEmpty())
-            it = m_tgtSceneHps.erase(it);
-        else
-            ++it;
-    }
+    switchTargets().remove(hp);
 }
 
 QList<TrunsSceneHotspot*> ProjectManger::hotspotsToScene(int targetSceneId) const
 {
-    return m_tgtSceneHps.value(targetSceneId);
+    return switchTargets().switchesTo(targetSceneId);
 }
 
 AbstractHotspot* ProjectManger::findHotspot(int id, SceneManage** owner) const
 {
-    for (SceneManage* scene : getAllScenes(false)) {
-        if (AbstractHotspot* hp = scene->findHotspot(id)) {
-            if (owner)
-                *owner = scene;
-            return hp;
-        }
-    }
-    return nullptr;
+    return lookup().findHotspot(id, owner);
 }
 
 bool ProjectManger::retargetSceneSwitch(TrunsSceneHotspot* hp, int targetSceneId)
@@ -951,7 +822,7 @@ void ProjectManger::reportToUser(QString message)
 
 void ProjectManger::reportToUserLater(const QString& message)
 {
-    QMetaObject::invokeMethod(instance(), "reportToUser", Qt::QueuedConnection, Q_ARG(QString, message));
+    UserReports::later(message);
 }
 
 
@@ -963,7 +834,7 @@ ProjectManger::SaveStart ProjectManger::beginSave(quint64 saveTicket, const QStr
     SaveStart start;
     start.deletions = takePendingDeletePaths();
     start.usedPaths = usedContentPaths();
-    beginSaveDeletions(saveTicket, start.deletions);
+    deleteOnSave().beginSave(saveTicket, start.deletions);
     start.projectFile = m_projectFilePath;
     start.projectDir = m_projectDir;
     start.expectedStamp = overwriteChanged ? m_changedFileStamp : expectedFileStamp(path);
@@ -977,7 +848,7 @@ ProjectManger::SaveStart ProjectManger::beginSave(quint64 saveTicket, const QStr
 void ProjectManger::recordSaveWritten(quint64 saveTicket, const ProjectFileStamp& found)
 {
     // Before the signal, so its receivers no longer see them pending.
-    endSaveDeletions(saveTicket);
+    deleteOnSave().endSave(saveTicket);
     // The text on disk may be a newer save's: the stamp's checksum tells.
     if (found.isFor(m_projectFilePath)) {
         m_fileStamp = found;
@@ -1062,7 +933,7 @@ bool ProjectManger::editHotspotOnMap(int sceneId, int hotspotIndex, const QStrin
 
 bool ProjectManger::withdrawDeletePath(const QString& path)
 {
-    return m_deletePaths.removeAll(path) > 0;
+    return deleteOnSave().withdraw(path);
 }
 
 bool ProjectManger::setGuideSetting(const GuideSetting& setting)

@@ -4,6 +4,7 @@
 #include "abstractmanger.h"
 #include "modelchange.h"
 #include "namedcontent.h"
+#include "projectrecord.h"
 #include "projectfilestamp.h"
 #include "savedtextdigest.h"
 
@@ -33,28 +34,17 @@ class TrunsSceneHotspot;
 class WorkerJob;
 class SCENE_DATA;
 
-// The four settings of the guided tour, stored under "guideSetting".
-struct GuideSetting
-{
-    bool InitialDisplayMode = true; // false: the tour opens in guide mode
-    bool hideUI = true;
-    bool loop = true;
-    bool closeAudio = false;
-};
-
 // The open project: where it lives, its groups (root group first), earth map,
-// guided tour, the switch-target index and the list of paths to delete at
-// the next save. Lives on the GUI thread: saves
+// guided tour, and what it fills for its records (ProjectRecord: the id
+// lookups, the switch-target index and the delete-on-save list). Lives on
+// the GUI thread: saves
 // take a snapshot here and loads are installed here. The one exception is
 // the publish worker, which reads the scene records from its thread and sets
 // a scene's `sliced` mark once its tiles are cut.
-class ProjectManger : public AbstractManger
+class ProjectManger : public AbstractManger, public ProjectRecord
 {
     Q_OBJECT
 public:
-    // Image naming of the scene preview and thumbnail pictures.
-    enum ImageNaming { ImageNamingUnknown = 0, ImageNamingOld = 1, ImageNamingNew = 2 };
-
     static ProjectManger* instance();
 
     // Project
@@ -94,18 +84,16 @@ public:
     void addDeletePath(QString path);
     // Queues path unless a scene or hotspot of the project still uses it
     // (usedContentPaths); false when it was left off.
-    [[nodiscard]] bool addUnusedDeletePath(const QString& path);
+    [[nodiscard]] bool addUnusedDeletePath(const QString& path) override;
     [[nodiscard]] bool addUnusedDeletePath(const QString& path, const ProjectContentDoor& door);
     void deletePendingPaths();
     // The folders and files the project's scenes and hotspots use: the
     // folder of every scene and every hotspot's media.
-    QStringList usedContentPaths() const;
+    QStringList usedContentPaths() const override;
     // Removes the file the program is about to write again at path. False,
     // removing nothing, when path is not the project's to overwrite: outside
     // it, a link or reached through one, or in use.
     [[nodiscard]] bool makeRoomFor(const QString& path);
-    int getAutoGPSScope() const { return m_autoGPSScope; }
-    void setAutoGPSScope(int scope) { m_autoGPSScope = scope; }
     QString getVideoPath() const { return m_videoPath; }
     void setVideoPath(const QString& path) { m_videoPath = path; }
     bool isProjectOpen() const { return !m_projectDir.isEmpty(); }
@@ -124,22 +112,18 @@ public:
 
     // Groups
     void addGroup(GroupManger* group);
-    bool deleteGroup(GroupManger* group, bool deleteFiles);
+    bool deleteGroup(GroupManger* group, bool deleteFiles) override;
     // The group's scenes go to the root group, leaving the group's floor
     // plan (announced), and the group leaves the project.
     bool dissolveGroup(GroupManger* group);
     GroupManger* findGroup(const int id) const;
     GroupManger* getRootGroup() const;
-    bool groupIdExists(int id) const;
+    bool groupIdExists(int id) const override;
     GroupManger* findGroupOfScene(int sceneId) const;
 
     // Scenes, over all groups (root group first, each group's list in order)
     SceneManage* findScene(int id) const;
     bool sceneIdExists(int id) const;
-    // The image naming, settled from the pictures of a scene folder while it
-    // is still unknown (a project just read): a "thumbnail.jpg" there means
-    // the new names, a "thumbail.jpg" the old ones; neither leaves it unknown.
-    int imageNamingFor(const QString& sceneFolder);
     bool imageNameExists(const QString& imageName) const;
     QList<SceneManage*> getAllScenes(bool sorted) const;
     int getSceneCount() const;
@@ -147,7 +131,7 @@ public:
     int nextSceneIdOf(SceneManage* scene) const;
 
     // Hotspots and the switch-target index
-    bool hotspotIdExists(int id) const;
+    bool hotspotIdExists(int id) const override;
     void addHptoTgtScene(TrunsSceneHotspot* hp);
     void changeHpTgtScene(int oldTargetId, TrunsSceneHotspot* hp);
     void delHpsOfTgtScene(int targetSceneId);
@@ -176,10 +160,10 @@ public:
     // Takes the point at position (1-based) out of the guide and destroys it.
     bool deleteGuidePoint(int position);
     // A deleted scene's points leave the guide with it and are destroyed.
-    void removeGuidePointsOfScene(int sceneId);
+    void removeGuidePointsOfScene(int sceneId) override;
     // Read only: a point changes through the guide's methods below.
     const GuidePoint* findGuidePoint(int id, int* position) const;
-    bool guidePointIdExists(int id) const;
+    bool guidePointIdExists(int id) const override;
     Json::Value guideJson() const;
     Json::Value guideSettingJson(bool initPlay) const;
     Json::Value webMapJson(PublishFiles* publish) const;
@@ -198,7 +182,7 @@ public:
     QStringList takePendingDeletePaths();
     // True when folder (a path in the project) is on disk, a link included,
     // or about to be deleted: a new id must not name it.
-    bool folderTaken(const QString& folder) const;
+    bool folderTaken(const QString& folder) const override;
 
     // The scene editor's and the hotspot rows' edits. The folders the file
     // dialogs start in are no content: setting them announces nothing.
@@ -222,29 +206,14 @@ public:
     // The title and view the page reports for a point.
     bool setGuidePointView(int id, const QString& title, double pan, double tilt, double fov);
 
-    // Project folder (absolute, no trailing separator), file name ("<name>.zlv") and path.
-    QString m_projectDir;
-    QString m_projectName;
-    QString m_projectFilePath;
     // Application version recorded in the loaded project file; empty for a new project.
     QString m_projectVersion;
     // "/Scene", "/Map", "/Sound", "/Output", "/Video", "/PDF", "/Config", "/HotPoint", "/Photo"
     QStringList m_subDirs;
-    MapHolder* m_earthMap = nullptr; // owned
-    QList<GroupManger*> m_groups;    // owned, root group first
     // Folders the file dialogs start in.
     QString m_imagePath;
     QString m_musicPath;
     QString m_pdfPath;
-    int m_imageNaming = ImageNamingUnknown;
-    QString m_uuid;
-    QList<GuidePoint*> m_guidePoints; // owned, in playing order
-    GuideSetting m_guideSetting;
-    bool m_initNotRotate = false;
-    // Delete-on-save list: files and folders of this project to delete after
-    // the next successful save (addDeletePath appends; callers may take an
-    // entry out again before the save).
-    QStringList m_deletePaths;
 
 signals:
     void sigLoadFinish();
@@ -294,7 +263,7 @@ public:
     // what a save's removals or an open find is told after that work is done.
     static void reportToUserLater(const QString& message);
     // For the model's own methods, once an edit is applied.
-    void announce(const ModelChange& change) { emit sigModelChanged(change); }
+    void announce(const ModelChange& change) override { emit sigModelChanged(change); }
 
     // The project's life as its one door (the shell's session) and the save and load jobs ask for it.
     // What a save of the open project takes over when it begins: the queued
@@ -371,10 +340,6 @@ private:
     void handleSaveRefused(quint64 saveTicket, const QString& projectFile, const QStringList& keptDeletions,
                            const ProjectFileStamp& found);
     void startSave(const QString& path, bool overwriteChanged);
-    // The deletions a save took over stay listed as pending, under the save's
-    // ticket, until the save has deleted them or given them back.
-    void beginSaveDeletions(quint64 saveTicket, const QStringList& paths);
-    void endSaveDeletions(quint64 saveTicket);
     // Deletes files and folders through the project's content door: only
     // paths strictly inside projectDir, reached without passing through a
     // link and holding none of usedPaths are touched.
@@ -401,11 +366,6 @@ private:
     // Entries of the folders asked about during an install, listed once each.
     mutable QHash<QString, QSet<QString>> m_listedFolders;
     QSet<int> m_installedGroupIds;
-    int m_autoGPSScope = 0;
-    QMap<int, QList<TrunsSceneHotspot*>> m_tgtSceneHps;
-    // Deletions of the saves in flight, by save ticket. They outlive a
-    // project change: the files go all the same.
-    QMap<quint64, QStringList> m_saveDeletions;
     QList<QPointer<QThread>> m_jobThreads;
     QPointer<SlicedSaveBuild> m_saveBuild; // the save whose document is being built
     // The project file as this program last read or wrote it, and as the

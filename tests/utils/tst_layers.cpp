@@ -1,6 +1,8 @@
 // A folder of src/ includes the headers of its own folder and of the folders
 // src/layers.txt lets it use, no others. The build links each folder's
-// library to exactly those folders from the same table.
+// library to exactly those folders from the same table. Inside a folder, a
+// room (a subfolder holding sources) includes the headers of its own room
+// and of the rooms the table lets it use, never those of the folder's top.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -20,11 +22,14 @@ QString readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// The folders src/layers.txt lets each folder use, in the order of the table.
+// The folders src/layers.txt lets each folder use, in the order of the
+// table, and the same for the rooms of a folder ("<folder>/<room>").
 struct LayerTable
 {
     QStringList folders;
     QHash<QString, QSet<QString>> uses;
+    QStringList rooms;
+    QHash<QString, QSet<QString>> roomUses;
 };
 
 LayerTable readTable(const QString& srcRoot, QStringList* problems)
@@ -34,10 +39,26 @@ LayerTable readTable(const QString& srcRoot, QStringList* problems)
     if (text.isEmpty())
         *problems << QStringLiteral("src/layers.txt is missing or empty");
     const QRegularExpression line(QStringLiteral("^([a-z]+):(.*)$"));
+    const QRegularExpression roomLine(QStringLiteral("^([a-z]+)/([a-z]+):(.*)$"));
     for (const QString& raw : text.split(QLatin1Char('\n'))) {
         const QString trimmed = raw.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
+        const auto r = roomLine.match(trimmed);
+        if (r.hasMatch()) {
+            const QString folder = r.captured(1);
+            const QString room = folder + QLatin1Char('/') + r.captured(2);
+            QSet<QString> uses;
+            for (const QString& used : r.captured(3).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString usedRoom = folder + QLatin1Char('/') + used;
+                if (!table.rooms.contains(usedRoom))
+                    *problems << QStringLiteral("src/layers.txt: %1 uses %2, which is not listed above it").arg(room, used);
+                uses.insert(usedRoom);
+            }
+            table.rooms << room;
+            table.roomUses.insert(room, uses);
+            continue;
+        }
         const auto m = line.match(trimmed);
         if (!m.hasMatch()) {
             *problems << QStringLiteral("src/layers.txt: unreadable line \"%1\"").arg(trimmed);
@@ -57,8 +78,21 @@ LayerTable readTable(const QString& srcRoot, QStringList* problems)
     return table;
 }
 
-// Every include from a folder to a folder it may not use, every folder the
-// table leaves out and every header name two folders share (an include by
+// The rooms of a folder: its subfolders that hold sources, as "<folder>/<room>".
+QStringList roomsOf(const QDir& root, const QString& folder)
+{
+    QStringList rooms;
+    const QDir dir(root.filePath(folder));
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (!QDir(dir.filePath(sub)).entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files).isEmpty())
+            rooms << folder + QLatin1Char('/') + sub;
+    }
+    return rooms;
+}
+
+// Every include from a folder to a folder it may not use, or from a room to
+// a room it may not use or to its folder's top, every folder or room the
+// table leaves out and every header name two places share (an include by
 // plain name would be ambiguous), as "src/<file>:<line>: <what>".
 QStringList layerProblems(const QString& srcRoot)
 {
@@ -68,6 +102,21 @@ QStringList layerProblems(const QString& srcRoot)
     const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 
     QHash<QString, QString> folderOfHeader;
+    // The room of a header of a folder with rooms; empty at the folder's top.
+    QHash<QString, QString> roomOfHeader;
+    const auto addHeaders = [&](const QString& folder, const QString& place, const QString& room) {
+        const QStringList headers = QDir(root.filePath(place)).entryList({QStringLiteral("*.h")}, QDir::Files);
+        for (const QString& header : headers) {
+            if (folderOfHeader.contains(header)) {
+                const QString other = roomOfHeader.value(header).isEmpty() ? folderOfHeader.value(header)
+                                                                           : roomOfHeader.value(header);
+                problems << QStringLiteral("src/%1/%2 has the name of src/%3/%2").arg(place, header, other);
+            } else {
+                folderOfHeader.insert(header, folder);
+                roomOfHeader.insert(header, room);
+            }
+        }
+    };
     for (const QString& folder : folders) {
         if (!table.uses.contains(folder))
             problems << QStringLiteral("src/%1 has no line in src/layers.txt").arg(folder);
@@ -76,13 +125,11 @@ QStringList layerProblems(const QString& srcRoot)
             && !cmake.contains(QStringLiteral("zlv_folder_library(%1").arg(folder)))
             problems << QStringLiteral("src/%1/CMakeLists.txt does not make its library with zlv_folder_library, "
                                        "which follows src/layers.txt").arg(folder);
-        const QStringList headers = QDir(root.filePath(folder)).entryList({QStringLiteral("*.h")}, QDir::Files);
-        for (const QString& header : headers) {
-            if (folderOfHeader.contains(header))
-                problems << QStringLiteral("src/%1/%2 has the name of src/%3/%2")
-                                .arg(folder, header, folderOfHeader.value(header));
-            else
-                folderOfHeader.insert(header, folder);
+        addHeaders(folder, folder, QString());
+        for (const QString& room : roomsOf(root, folder)) {
+            if (!table.roomUses.contains(room))
+                problems << QStringLiteral("src/%1 has no line in src/layers.txt").arg(room);
+            addHeaders(folder, room, room);
         }
     }
 
@@ -93,6 +140,8 @@ QStringList layerProblems(const QString& srcRoot)
     while (it.hasNext()) {
         const QString relative = root.relativeFilePath(it.next());
         const QString folder = relative.section(QLatin1Char('/'), 0, 0);
+        // A file in a subfolder of its folder is in that room.
+        const QString room = relative.count(QLatin1Char('/')) >= 2 ? relative.section(QLatin1Char('/'), 0, 1) : QString();
         const QString text = readText(it.filePath());
         auto m = include.globalMatch(text);
         while (m.hasNext()) {
@@ -100,13 +149,23 @@ QStringList layerProblems(const QString& srcRoot)
             const QString header = found.captured(1).section(QLatin1Char('/'), -1);
             // Generated headers and headers from outside src/ are no folder's.
             const QString used = folderOfHeader.value(header);
-            if (used.isEmpty() || used == folder || table.uses.value(folder).contains(used))
+            if (used.isEmpty())
+                continue;
+            QString refusal;
+            if (used != folder) {
+                if (!table.uses.value(folder).contains(used))
+                    refusal = QStringLiteral("%1 may not use %2").arg(folder, used);
+            } else if (!room.isEmpty()) {
+                const QString usedRoom = roomOfHeader.value(header);
+                if (usedRoom.isEmpty())
+                    refusal = QStringLiteral("%1 may not use the top of %2").arg(room, folder);
+                else if (usedRoom != room && !table.roomUses.value(room).contains(usedRoom))
+                    refusal = QStringLiteral("%1 may not use %2").arg(room, usedRoom);
+            }
+            if (refusal.isEmpty())
                 continue;
             const int line = text.leftRef(found.capturedStart()).count(QLatin1Char('\n')) + 1;
-            problems << QStringLiteral("src/%1:%2: %3 may not use %4 (%5)")
-                            .arg(relative)
-                            .arg(line)
-                            .arg(folder, used, found.captured(1));
+            problems << QStringLiteral("src/%1:%2: %3 (%4)").arg(relative).arg(line).arg(refusal, found.captured(1));
         }
     }
     return problems;
@@ -160,6 +219,28 @@ private slots:
                                                     << "src/utils/a.h has the name of src/hotspots/a.h";
         QTest::newRow("library not made from the table") << table << "model/CMakeLists.txt" << "add_library(zlv_model)\n"
                                                          << "src/model/CMakeLists.txt does not make its library";
+
+        // The model in two rooms: low (d.h) below high (e.h); b.h at its top.
+        const QString rooms = table + QStringLiteral("model/low:\nmodel/high: low\n");
+        QTest::newRow("room uses a lower room") << rooms << "model/high/use.cpp" << "#include \"d.h\"\n" << QString();
+        QTest::newRow("the top uses its rooms")
+            << rooms << "model/top.cpp" << "#include \"d.h\"\n#include \"e.h\"\n"
+            << QString();
+        QTest::newRow("room uses the folders below") << rooms << "model/low/use.cpp" << "#include \"a.h\"\n" << QString();
+        QTest::newRow("room back arrow") << rooms << "model/low/back.cpp" << "// a\n#include \"e.h\"\n"
+                                         << "src/model/low/back.cpp:2: model/low may not use model/high (e.h)";
+        QTest::newRow("room uses its folder's top") << rooms << "model/high/up.h" << "#include \"b.h\"\n"
+                                                    << "src/model/high/up.h:1: model/high may not use the top of model (b.h)";
+        QTest::newRow("room back arrow to another folder") << rooms << "model/low/out.cpp" << "#include \"c.h\"\n"
+                                                           << "src/model/low/out.cpp:1: model may not use hotspots (c.h)";
+        QTest::newRow("room left out of the table") << table + QStringLiteral("model/low:\n") << "model/top.cpp"
+                                                    << "#include \"d.h\"\n"
+                                                    << "src/model/high has no line in src/layers.txt";
+        QTest::newRow("room table with a cycle") << table + QStringLiteral("model/low: high\nmodel/high: low\n")
+                                                 << "model/top.cpp" << "\n"
+                                                 << "src/layers.txt: model/low uses high, which is not listed above it";
+        QTest::newRow("header name in two rooms") << rooms << "model/high/d.h" << "\n"
+                                                  << "src/model/low/d.h has the name of src/model/high/d.h";
     }
 
     void plantedTree()
@@ -185,6 +266,11 @@ private slots:
             plant(folders[i] + QStringLiteral("/CMakeLists.txt"),
                   QStringLiteral("zlv_folder_library(%1)\n").arg(folders[i]));
             plant(folders[i] + QLatin1Char('/') + headers[i], QStringLiteral("#pragma once\n"));
+        }
+        // A table with rooms gets their folders.
+        if (table.contains(QLatin1String("model/low:"))) {
+            plant(QStringLiteral("model/low/d.h"), QStringLiteral("#pragma once\n"));
+            plant(QStringLiteral("model/high/e.h"), QStringLiteral("#pragma once\n"));
         }
         plant(plantedFile, plantedText);
 

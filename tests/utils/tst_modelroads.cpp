@@ -31,15 +31,16 @@ struct RecordSource
 const QList<RecordSource>& recordSources()
 {
     static const QList<RecordSource> sources{
-        {"model/scenemanage.h", "SCENE_DATA", false},
-        {"model/groupmanger.h", "GROUP_DATA", false},
-        {"model/abstracthotspot.h", "AbstractHotspotData", false},
-        {"model/mapdata.h", "MapData", false},
-        {"model/guidepoint.h", "GuidePoint", false},
-        {"model/projectmanger.h", "GuideSetting", false},
+        {"model/records/scenemanage.h", "SCENE_DATA", false},
+        {"model/records/groupmanger.h", "GROUP_DATA", false},
+        {"model/records/abstracthotspot.h", "AbstractHotspotData", false},
+        {"model/records/mapdata.h", "MapData", false},
+        {"model/records/guidepoint.h", "GuidePoint", false},
+        {"model/records/projectrecord.h", "GuideSetting", false},
+        {"model/records/projectrecord.h", "ProjectRecord", false},
         {"model/projectmanger.h", "ProjectManger", false},
-        {"model/configdata.h", "ConfigData", false},
-        {"model/configdata.h", "IconCustomData", false},
+        {"model/records/configdata.h", "ConfigData", false},
+        {"model/records/configdata.h", "IconCustomData", false},
         {"tour/maindlgconfig.h", "MainDlgConfig", true},
         {"tour/navbuttons.h", "PcNavFlags", true},
         {"tour/navbuttons.h", "PhoneNavFlags", true},
@@ -252,7 +253,8 @@ RecordCatalog readCatalog(const QString& srcDir, QString* problem)
     }
     // The record kinds derived in the model's headers, until no new one turns up.
     QHash<QString, QString> modelHeaders;
-    QDirIterator headers(srcDir + QStringLiteral("/model"), {QStringLiteral("*.h")}, QDir::Files);
+    QDirIterator headers(srcDir + QStringLiteral("/model"), {QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
     while (headers.hasNext()) {
         const QString path = headers.next();
         modelHeaders.insert(path, readCode(path));
