@@ -64,14 +64,20 @@ async function until(page, expression, what, timeoutMs = WAIT_MS) {
     if (process.env.ZLV_ROBOT_TRACE) { // each wait, for following a slow run
         console.error(new Date().toISOString(), what);
     }
-    const deadline = Date.now() + timeoutMs;
     const guarded = `(() => { try { return !!(${expression}); } catch (e) { return false; } })()`;
+    await askUntil(page, guarded, what, timeoutMs, 200);
+}
+
+// Asks the page the script until it answers true, pausing pauseMs between
+// asks; a page that no longer answers (its renderer ended) or the time
+// running out ends the step, told with what the page showed.
+async function askUntil(page, script, what, timeoutMs, pauseMs) {
+    const deadline = Date.now() + timeoutMs;
     for (;;) {
         let reached;
         try {
-            reached = await page.evaluate(guarded);
+            reached = await page.evaluate(script);
         } catch (error) {
-            // A page that no longer answers (its renderer ended): the step says so.
             throw new Error(`${what}: ${error.message}`);
         }
         if (reached) {
@@ -80,7 +86,9 @@ async function until(page, expression, what, timeoutMs = WAIT_MS) {
         if (Date.now() > deadline) {
             throw new Error(`${what}: not reached in ${timeoutMs} ms; the page: ${JSON.stringify(await pageState(page))}`);
         }
-        await pause(200);
+        if (pauseMs > 0) {
+            await pause(pauseMs);
+        }
     }
 }
 
@@ -157,7 +165,6 @@ const PAGE_VIEWER = "document.querySelector('.psv-container').parentElement.phot
 // OBSERVE_MS, as no driver waits on a call for long.
 const OBSERVE_MS = 15000;
 async function untilObserved(page, expression, what, timeoutMs = WAIT_MS) {
-    const deadline = Date.now() + timeoutMs;
     const observed = `new Promise((done) => {
         const reached = () => { try { return !!(${expression}); } catch (e) { return false; } };
         if (reached()) { done(true); return; }
@@ -166,20 +173,7 @@ async function untilObserved(page, expression, what, timeoutMs = WAIT_MS) {
         const end = (value) => { watch.disconnect(); clearTimeout(timer); done(value); };
         watch.observe(document.body, { attributes: true });
     })`;
-    for (;;) {
-        let reached;
-        try {
-            reached = await page.evaluate(observed);
-        } catch (error) {
-            throw new Error(`${what}: ${error.message}`);
-        }
-        if (reached) {
-            return;
-        }
-        if (Date.now() > deadline) {
-            throw new Error(`${what}: not reached in ${timeoutMs} ms; the page: ${JSON.stringify(await pageState(page))}`);
-        }
-    }
+    await askUntil(page, observed, what, timeoutMs, 0);
 }
 
 // The picture in the middle of the window has the scene's colour once its
