@@ -264,15 +264,7 @@ void RoadWalker::secondProgramOpens()
         fail(QStringLiteral("hold"), QStringLiteral("the second program: ") + finding);
     const QMap<QString, QByteArray> after = contentOf(m_project);
     if (after != before) {
-        QStringList changed;
-        for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (after.value(it.key()) != it.value())
-                changed << it.key();
-        }
-        for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (!before.contains(it.key()))
-                changed << it.key() + QStringLiteral(" (new)");
-        }
+        const QStringList changed = changedEntries(before, after);
         fail(QStringLiteral("hold"), QStringLiteral("a read-only open by a second program changed %1")
                                          .arg(changed.join(QStringLiteral(", "))));
     }
@@ -475,6 +467,18 @@ void RoadWalker::openOtherWhileJobRuns()
 
 // ---------------------------------------------------------------- the system ends the program
 
+// The program starts again and opens the file it had open.
+void RoadWalker::startAgainAfterTermination(const QString& file, bool saved)
+{
+    if (saved) {
+        m_savedUnitName = m_pageUnitName;
+        m_childUnitNames.clear();
+    }
+    if (!loadProject(file))
+        fail(QStringLiteral("4"), QStringLiteral("%1 does not open after the end").arg(file));
+    checkTourSettings();
+}
+
 void RoadWalker::terminateDuringCopy()
 {
     const QString file = openFile();
@@ -505,14 +509,7 @@ void RoadWalker::terminateDuringCopy()
     }
     if (saved && modified && !readOnly)
         checkReportedSave(QByteArray(), SavedNames());
-    if (saved) {
-        m_savedUnitName = m_pageUnitName;
-        m_childUnitNames.clear();
-    }
-    // The program starts again and opens the file it had open.
-    if (!loadProject(file))
-        fail(QStringLiteral("4"), QStringLiteral("%1 does not open after the end").arg(file));
-    checkTourSettings();
+    startAgainAfterTermination(file, saved);
 }
 
 void RoadWalker::terminateDuringPublish()
@@ -544,13 +541,7 @@ void RoadWalker::terminateDuringPublish()
     }
     if (saved && modified && !readOnly)
         checkReportedSave(QByteArray(), SavedNames());
-    if (saved) {
-        m_savedUnitName = m_pageUnitName;
-        m_childUnitNames.clear();
-    }
-    if (!loadProject(file))
-        fail(QStringLiteral("4"), QStringLiteral("%1 does not open after the end").arg(file));
-    checkTourSettings();
+    startAgainAfterTermination(file, saved);
 }
 
 // ---------------------------------------------------------------- the folder moved or copied

@@ -1447,15 +1447,7 @@ void RoadWalker::checkOutside()
 {
     const QMap<QString, QByteArray> sentinel = contentOf(m_sentinel);
     if (sentinel != m_sentinelDigest) {
-        QStringList changed;
-        for (auto it = m_sentinelDigest.cbegin(); it != m_sentinelDigest.cend(); ++it) {
-            if (sentinel.value(it.key()) != it.value())
-                changed << it.key();
-        }
-        for (auto it = sentinel.cbegin(); it != sentinel.cend(); ++it) {
-            if (!m_sentinelDigest.contains(it.key()))
-                changed << it.key() + QStringLiteral(" (new)");
-        }
+        const QStringList changed = changedEntries(m_sentinelDigest, sentinel);
         fail(QStringLiteral("2"), QStringLiteral("outside the project, %1 changed").arg(changed.join(QStringLiteral(", "))));
         m_sentinelDigest = sentinel;
     }

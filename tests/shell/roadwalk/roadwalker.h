@@ -126,6 +126,7 @@ private:
     // The system ends the program while a copy or a publish runs.
     void terminateDuringCopy();
     void terminateDuringPublish();
+    void startAgainAfterTermination(const QString& file, bool saved);
     // The project folder renamed, or copied as cp -a does, and opened there.
     void moveProjectFolder(bool copy);
 

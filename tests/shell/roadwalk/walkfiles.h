@@ -60,6 +60,21 @@ inline QMap<QString, QByteArray> contentOf(const QString& folder)
     return content;
 }
 
+// The entries of after that differ from before, the new ones marked so.
+inline QStringList changedEntries(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
+{
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            changed << it.key() + QStringLiteral(" (new)");
+    }
+    return changed;
+}
+
 } // namespace roadwalk
 
 #endif // WALKFILES_H
