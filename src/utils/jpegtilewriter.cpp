@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -73,9 +76,17 @@ bool JpegTileStream::begin(const QString& path, int width, int height, QImage::F
     const J_COLOR_SPACE space = inputSpace(format, &components);
     if (space == JCS_UNKNOWN || width <= 0 || height <= 0)
         return false;
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
+    // A link at the tile's name is not followed: the tile is written in the
+    // program's own folder or not at all.
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0)
         return false;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (!file) {
+        ::close(descriptor);
+        return false;
+    }
     m_state = std::make_unique<State>();
     State* state = m_state.get();
     state->file = file;

@@ -95,6 +95,17 @@ void TestJpegTileWriter::failureLeavesNoFile()
     QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
     QVERIFY(!JpegTileWriter::write(QImage(), dir.filePath("null.jpg")));
     QVERIFY(!QFileInfo::exists(dir.filePath("null.jpg")));
+    // A link at the tile's name: the file it points to is left as it was.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString theirs = elsewhere.filePath("theirs.txt");
+    QFile file(theirs);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("theirs") == 6);
+    file.close();
+    QVERIFY(QFile::link(theirs, dir.filePath("linked.jpg")));
+    QVERIFY(!JpegTileWriter::write(image, dir.filePath("linked.jpg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("theirs"));
 }
 
 void TestJpegTileWriter::lastBytesOnAFullDiskAreAFailure_data()
