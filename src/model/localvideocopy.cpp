@@ -1,7 +1,7 @@
 #include "localvideocopy.h"
 
 #include "projectcontentdoor.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "vediolinkhotspot.h"
 #include "workerjob.h"
 
@@ -61,7 +61,7 @@ void LocalVideoCopy::finish(const QString& error, bool stopped)
     if (!named && whole) {
         // No hotspot names the copy: it goes, through its project's door,
         // unless something of that project uses a file of its name.
-        const QStringList used = forOpenProject ? ProjectManger::instance()->usedContentPaths() : QStringList();
+        const QStringList used = forOpenProject ? ProjectRecord::current()->usedContentPaths() : QStringList();
         if (!ProjectContentDoor(m_job->projectDir(), used).remove(m_target))
             qWarning() << "video copy: what no hotspot names stays:" << m_target;
     }

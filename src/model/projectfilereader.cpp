@@ -9,11 +9,11 @@
 #include "parsedprojectfile.h"
 #include "projectcontentdoor.h"
 #include "projectfilewriter.h"
-#include "projectmanger.h"
+#include "projectinstalltarget.h"
+#include "projectrecord.h"
 #include "runtimeinfo.h"
 #include "sceneidcensus.h"
 #include "siblingprojectfiles.h"
-#include "unfinishedreplacements.h"
 #include "zlvfileutils.h"
 #include "zlvjson.h"
 
@@ -148,9 +148,10 @@ int ProjectFileReader::countUndefinedHotspotKinds(const Json::Value& root)
     return count;
 }
 
-void ProjectFileReader::install(ProjectManger* project, const Json::Value& root, const QString& path,
+void ProjectFileReader::install(ProjectInstallTarget* target, const Json::Value& root, const QString& path,
                                 FolderWork folderWork)
 {
+    ProjectRecord* project = &target->record();
     const QString filePath = QDir::fromNativeSeparators(realPath(path));
     const int cut = filePath.lastIndexOf(QLatin1Char('/'));
     project->m_projectDir = cut >= 0 ? filePath.left(cut) : QString();
@@ -165,16 +166,16 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
         project->m_projectName = filePath.mid(cut + 1);
     }
     project->m_uuid = ZLVJson::toQString(member(root, "uuid"));
-    project->m_projectVersion = ZLVJson::toQString(member(root, "projectVersion"));
+    const QString fileVersion = ZLVJson::toQString(member(root, "projectVersion"));
+    target->setFileVersion(fileVersion);
     project->m_initNotRotate = boolOf(member(root, "initNotRotate"), false);
     project->setAutoGPSScope(intOf(member(root, "AutoGPSScope"), 0));
 
     // A file without a version cannot tell which program wrote it: it is
     // treated as damaged, and no folder is judged by it.
-    const bool checkStaleFolders = !project->m_projectVersion.isEmpty()
-        && project->m_projectVersion != runningAppVersion();
+    const bool checkStaleFolders = !fileVersion.isEmpty() && fileVersion != runningAppVersion();
     FileReadContext context;
-    context.olderFile = project->isOlderVersion(QLatin1String(OlderFileVersion));
+    context.olderFile = target->isOlderVersion(QLatin1String(OlderFileVersion));
 
     MapFileFormat::read(member(root, "sceneMap"), project->m_earthMap);
 
@@ -185,19 +186,19 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
     if (guide.isArray()) {
         for (const Json::Value& element : guide) {
             if (element.isObject())
-                project->addGuidePointWithUniqueId(GuideFileFormat::readPoint(element));
+                target->addGuidePointWithUniqueId(GuideFileFormat::readPoint(element));
         }
     }
 
     const Json::Value& groups = member(root, "groups");
-    project->beginBulkInstall();
+    target->beginBulkInstall();
     if (groups.isArray()) {
         for (const Json::Value& element : groups) {
             if (element.isObject())
                 project->addGroup(GroupFileFormat::read(element, &context)); // the root group is not added twice
         }
     }
-    project->endBulkInstall();
+    target->endBulkInstall();
     for (const QString& problem : qAsConst(context.errors))
         qWarning() << "load:" << problem;
 
@@ -210,7 +211,7 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
         return;
     }
     // The swaps a save did not decide go the way the file just read names.
-    if (const int settled = UnfinishedReplacements::settle(*project, census.isSound()))
+    if (const int settled = target->settleUnfinishedSwaps(census.isSound()))
         qInfo() << "load: replacements a save did not decide, settled:" << settled;
     if (checkStaleFolders && census.isSound() && !census.ids().isEmpty() && !project->m_projectDir.isEmpty()) {
         QString trashFolder;
@@ -219,21 +220,25 @@ void ProjectFileReader::install(ProjectManger* project, const Json::Value& root,
                                                 &kept);
         if (moved > 0) {
             const QString message =
-                ProjectManger::tr("%n scene folder(s) that \"%1\" does not list were moved to the trash, to %2. "
-                                  "Take them back from there if you still need them.", nullptr, moved)
+                QCoreApplication::translate("ProjectManger",
+                                            "%n scene folder(s) that \"%1\" does not list were moved to the trash, "
+                                            "to %2. Take them back from there if you still need them.",
+                                            nullptr, moved)
                     .arg(QFileInfo(filePath).fileName(), QDir::toNativeSeparators(trashFolder));
-            emit project->sigMovedToTrash(message);
+            target->tellMovedToTrash(message);
         }
         if (!kept.isEmpty()) {
             const QString message =
-                ProjectManger::tr("%n scene folder(s) that \"%1\" does not list could not be moved to the trash "
-                                  "and stay where they are, in %2: %3. The desktop's trash did not take them, and "
-                                  "the program deletes nothing that may still be yours. Remove them yourself if "
-                                  "you no longer need them.", nullptr, kept.size())
+                QCoreApplication::translate("ProjectManger",
+                                            "%n scene folder(s) that \"%1\" does not list could not be moved to "
+                                            "the trash and stay where they are, in %2: %3. The desktop's trash did "
+                                            "not take them, and the program deletes nothing that may still be "
+                                            "yours. Remove them yourself if you no longer need them.",
+                                            nullptr, kept.size())
                     .arg(QFileInfo(filePath).fileName(),
                          QDir::toNativeSeparators(project->m_projectDir + QStringLiteral("/Scene")),
                          kept.join(QStringLiteral(", ")));
-            emit project->sigStaleFoldersKept(message);
+            target->tellStaleFoldersKept(message);
         }
     }
 }

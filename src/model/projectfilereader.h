@@ -7,11 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-class ProjectManger;
+class ProjectInstallTarget;
 
-// Reads a project file into the project manager. Parsing may run on any
-// thread; install() builds the model objects and must run on the thread the
-// project manager lives on.
+// Reads a project file into the project. Parsing may run on any thread;
+// install() builds the model objects and must run on the thread the project
+// lives on.
 class ProjectFileReader
 {
 public:
@@ -43,7 +43,7 @@ public:
     // neither the swaps nor the stale folders are settled, nothing of the
     // folder moves.
     enum class FolderWork { Settle, LeaveAlone };
-    static void install(ProjectManger* project, const Json::Value& root, const QString& path,
+    static void install(ProjectInstallTarget* target, const Json::Value& root, const QString& path,
                         FolderWork folderWork = FolderWork::Settle);
 
     // Moves to the trash the sub-folders of the Scene folder beside

@@ -52,6 +52,11 @@ ProjectRecord* ProjectRecord::current()
     return ProjectManger::instance();
 }
 
+ProjectForJobs* ProjectForJobs::current()
+{
+    return ProjectManger::instance();
+}
+
 ProjectManger::ProjectManger()
 {
     GroupManger* root = new GroupManger;
@@ -651,6 +656,11 @@ void ProjectManger::endBulkInstall()
     m_installedGroupIds.clear();
 }
 
+int ProjectManger::settleUnfinishedSwaps(bool recordsComplete)
+{
+    return UnfinishedReplacements::settle(*this, recordsComplete);
+}
+
 void ProjectManger::collectNewHotspotIds() const
 {
     // While a file is installed only the root group fills in place; every
@@ -872,7 +882,7 @@ void ProjectManger::recordSaveFailed(quint64 saveTicket, const QString& projectF
 }
 
 void ProjectManger::removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths,
-                                   const NamedContent& named)
+                                   const NamedContent& named) const
 {
     removePaths(paths, projectDir, usedPaths, named);
 }

@@ -4,6 +4,8 @@
 #include "abstractmanger.h"
 #include "modelchange.h"
 #include "namedcontent.h"
+#include "projectforjobs.h"
+#include "projectinstalltarget.h"
 #include "projectrecord.h"
 #include "projectfilestamp.h"
 #include "savedtextdigest.h"
@@ -36,12 +38,13 @@ class SCENE_DATA;
 
 // The open project: where it lives, its groups (root group first), earth map,
 // guided tour, and what it fills for its records (ProjectRecord: the id
-// lookups, the switch-target index and the delete-on-save list). Lives on
+// lookups, the switch-target index and the delete-on-save list), its jobs
+// (ProjectForJobs) and the file's reader (ProjectInstallTarget). Lives on
 // the GUI thread: saves
 // take a snapshot here and loads are installed here. The one exception is
 // the publish worker, which reads the scene records from its thread and sets
 // a scene's `sliced` mark once its tiles are cut.
-class ProjectManger : public AbstractManger, public ProjectRecord
+class ProjectManger : public AbstractManger, public ProjectRecord, public ProjectForJobs, public ProjectInstallTarget
 {
     Q_OBJECT
 public:
@@ -76,7 +79,7 @@ public:
     // Imports the pictures as scenes of the root group on a job thread;
     // sigAddScene reports each scene once the project holds it.
     void importScenes(const QStringList& images);
-    bool isOlderVersion(const QString& version) const;
+    bool isOlderVersion(const QString& version) const override;
     // Empty when the file can be opened as a project; otherwise the message
     // that tells the user why not (by the file's name).
     QString openRefusal(const QString& projectFile) const;
@@ -85,7 +88,7 @@ public:
     // Queues path unless a scene or hotspot of the project still uses it
     // (usedContentPaths); false when it was left off.
     [[nodiscard]] bool addUnusedDeletePath(const QString& path) override;
-    [[nodiscard]] bool addUnusedDeletePath(const QString& path, const ProjectContentDoor& door);
+    [[nodiscard]] bool addUnusedDeletePath(const QString& path, const ProjectContentDoor& door) override;
     void deletePendingPaths();
     // The folders and files the project's scenes and hotspots use: the
     // folder of every scene and every hotspot's media.
@@ -111,11 +114,11 @@ public:
     void takeTextAsRead();
 
     // Groups
-    void addGroup(GroupManger* group);
+    void addGroup(GroupManger* group) override;
     bool deleteGroup(GroupManger* group, bool deleteFiles) override;
     // The group's scenes go to the root group, leaving the group's floor
     // plan (announced), and the group leaves the project.
-    bool dissolveGroup(GroupManger* group);
+    bool dissolveGroup(GroupManger* group) override;
     GroupManger* findGroup(const int id) const;
     GroupManger* getRootGroup() const;
     bool groupIdExists(int id) const override;
@@ -155,7 +158,7 @@ public:
     // list already has its id (a file holding an id twice, a page that made
     // one), the point takes a new id (GuidePoint::nextId) first. True when
     // its id was changed.
-    bool addGuidePointWithUniqueId(GuidePoint* point);
+    bool addGuidePointWithUniqueId(GuidePoint* point) override;
     void insertGuidePoint(int index, GuidePoint* point);
     // Takes the point at position (1-based) out of the guide and destroys it.
     bool deleteGuidePoint(int position);
@@ -252,7 +255,17 @@ signals:
 public:
     // What the scene lists change: the picture the user chose last, where
     // the next picture dialog starts.
-    void rememberPicturePath(const QString& path) { m_imagePath = path; }
+    void rememberPicturePath(const QString& path) override { m_imagePath = path; }
+
+    // What the background jobs ask of the project.
+    QObject* modelThreadObject() override { return this; }
+    ProjectRecord& record() override { return *this; }
+
+    // What installing a read file asks of the project.
+    void setFileVersion(const QString& version) override { m_projectVersion = version; }
+    int settleUnfinishedSwaps(bool recordsComplete) override;
+    void tellMovedToTrash(const QString& message) override { emit sigMovedToTrash(message); }
+    void tellStaleFoldersKept(const QString& message) override { emit sigStaleFoldersKept(message); }
 
 public slots:
     // Logs the message and passes it on as sigReportToUser.
@@ -265,40 +278,21 @@ public:
     // For the model's own methods, once an edit is applied.
     void announce(const ModelChange& change) override { emit sigModelChanged(change); }
 
-    // The project's life as its one door (the shell's session) and the save and load jobs ask for it.
-    // What a save of the open project takes over when it begins: the queued
-    // deletions (listed as pending under the save's ticket until the save
-    // ends), what the project uses, where it lives, the file the save may
-    // write over and the digest of the text last read or written there.
-    struct SaveStart
-    {
-        QStringList deletions;
-        QStringList usedPaths;
-        QString projectFile;
-        QString projectDir;
-        ProjectFileStamp expectedStamp;
-        QByteArray savedDigest; // empty when this program never read or wrote path
-        bool readOnly = false;
-        // What the saved file names of each swapped folder's content: a
-        // removal of the content it replaces waits until this is on disk.
-        NamedContent named;
-    };
-    SaveStart beginSave(quint64 saveTicket, const QString& path, bool overwriteChanged);
-    // A save's file has landed (found is the file as written); sigSaveSuccess.
-    void recordSaveWritten(quint64 saveTicket, const ProjectFileStamp& found);
-    // A save found the file changed by another program and wrote nothing;
+    // The project's life as its one door (the shell's session) and the save
+    // and load jobs ask for it (ProjectForJobs).
+    ProjectInstallTarget& installTarget() override { return *this; }
+    SaveStart beginSave(quint64 saveTicket, const QString& path, bool overwriteChanged) override;
+    // sigSaveSuccess.
+    void recordSaveWritten(quint64 saveTicket, const ProjectFileStamp& found) override;
     // sigFileChangedOnDisk.
     void recordSaveRefused(quint64 saveTicket, const QString& projectFile, const QStringList& keptDeletions,
-                           const ProjectFileStamp& found);
-    // A save could not write its file; sigSaveFailed.
+                           const ProjectFileStamp& found) override;
+    // sigSaveFailed.
     void recordSaveFailed(quint64 saveTicket, const QString& projectFile, const QString& path,
-                          const QStringList& keptDeletions, const QString& cause);
-    // What a landed save no longer names goes, through the project's content
-    // door; any thread.
-    static void removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths,
-                                const NamedContent& named);
-    // The project just installed from its file, as it was read (stamp).
-    void recordFileAsRead(const ProjectFileStamp& stamp);
+                          const QStringList& keptDeletions, const QString& cause) override;
+    void removeAfterSave(const QStringList& paths, const QString& projectDir, const QStringList& usedPaths,
+                         const NamedContent& named) const override;
+    void recordFileAsRead(const ProjectFileStamp& stamp) override;
     // How a project is open: ReadOnly while another program holds it. A
     // read-only project settles nothing of its folder at the open, and no
     // save writes or removes anything of it.
@@ -321,8 +315,6 @@ private:
     GuidePoint* guidePointToEdit(int id) const;
 
 private:
-    friend class ProjectFileReader;
-
     ProjectManger();
     ~ProjectManger() override;
     Q_DISABLE_COPY(ProjectManger)
@@ -352,8 +344,8 @@ private:
     // collected as the scenes come in instead of searched for every new
     // hotspot. Group ids are kept in a set the same way: every group read
     // asks whether its id is taken.
-    void beginBulkInstall();
-    void endBulkInstall();
+    void beginBulkInstall() override;
+    void endBulkInstall() override;
     void collectNewHotspotIds() const;
 
     QString m_videoPath;

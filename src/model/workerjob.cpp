@@ -6,7 +6,8 @@
 #include "picturecheck.h"
 #include "projectfilereader.h"
 #include "projectfilewriter.h"
-#include "projectmanger.h"
+#include "projectforjobs.h"
+#include "projectrecord.h"
 #include "projecttextbuilder.h"
 #include "scenefileformat.h"
 #include "sceneidcensus.h"
@@ -116,16 +117,16 @@ void WorkerJob::setImagePaths(const QStringList& paths)
 
 void WorkerJob::runOnModelThread(const std::function<void()>& fn)
 {
-    ProjectManger* project = ProjectManger::instance();
-    if (QThread::currentThread() == project->thread())
+    QObject* model = ProjectForJobs::current()->modelThreadObject();
+    if (QThread::currentThread() == model->thread())
         fn();
     else
-        QMetaObject::invokeMethod(project, fn, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(model, fn, Qt::BlockingQueuedConnection);
 }
 
 void WorkerJob::prepareSave()
 {
-    const ProjectManger* project = ProjectManger::instance();
+    const ProjectRecord* project = ProjectRecord::current();
     // The text straight away: about half the time of the whole document
     // built first and laid out afterwards.
     ProjectTextBuilder builder(*project, project->m_projectName);
@@ -141,10 +142,10 @@ void WorkerJob::prepareSave(std::vector<std::string> textParts)
 
 void WorkerJob::takeOverSaveState()
 {
-    ProjectManger* project = ProjectManger::instance();
-    Q_ASSERT(QThread::currentThread() == project->thread());
+    ProjectForJobs* project = ProjectForJobs::current();
+    Q_ASSERT(QThread::currentThread() == project->modelThreadObject()->thread());
     m_ticket = ProjectFileWriter::nextTicket();
-    ProjectManger::SaveStart start = project->beginSave(m_ticket, m_savePath, m_overwriteChanged);
+    ProjectForJobs::SaveStart start = project->beginSave(m_ticket, m_savePath, m_overwriteChanged);
     m_deletions = std::move(start.deletions);
     m_usedPaths = std::move(start.usedPaths);
     m_snapshotProject = start.projectFile;
@@ -158,8 +159,8 @@ void WorkerJob::takeOverSaveState()
 
 void WorkerJob::prepareSaveAs()
 {
-    ProjectManger* project = ProjectManger::instance();
-    Q_ASSERT(QThread::currentThread() == project->thread());
+    const ProjectRecord* project = ProjectRecord::current();
+    Q_ASSERT(QThread::currentThread() == ProjectForJobs::current()->modelThreadObject()->thread());
     m_saveAsTarget = cleanTargetFolder(m_savePath);
     const QString name = m_saveAsTarget.section(QLatin1Char('/'), -1);
     m_document = ProjectFileWriter::projectJson(*project, ProjectFileWriter::Variant::SaveAsCopy,
@@ -173,7 +174,8 @@ void WorkerJob::prepareSaveAs()
 
 void WorkerJob::onLoadProject()
 {
-    ProjectManger* project = ProjectManger::instance();
+    ProjectForJobs* project = ProjectForJobs::current();
+    QObject* model = project->modelThreadObject();
     QSharedPointer<Json::Value> root(new Json::Value);
     bool ok;
     ProjectFileStamp stamp;
@@ -197,13 +199,13 @@ void WorkerJob::onLoadProject()
         const ProjectFileReader::FolderWork folderWork =
             m_readOnly ? ProjectFileReader::FolderWork::LeaveAlone : ProjectFileReader::FolderWork::Settle;
         auto install = [project, root, path, stamp, folderWork]() {
-            ProjectFileReader::install(project, *root, path, folderWork);
+            ProjectFileReader::install(&project->installTarget(), *root, path, folderWork);
             project->recordFileAsRead(stamp);
         };
-        if (QThread::currentThread() == project->thread())
+        if (QThread::currentThread() == model->thread())
             install();
         else
-            QMetaObject::invokeMethod(project, install, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(model, install, Qt::QueuedConnection);
         if (!census.isSound()) {
             emit sigFileDamaged(tr("The project file \"%1\" is damaged: %2. No scene folder was removed; "
                                    "scenes it does not describe correctly may show no picture.")
@@ -240,27 +242,28 @@ void WorkerJob::onSaveProject()
     const ProjectFileWriter::Outcome outcome = unchanged ? ProjectFileWriter::Outcome::Written
         : refused ? ProjectFileWriter::Outcome::Failed
                   : ProjectFileWriter::writeOwnFile(m_savePath, text, m_ticket, m_expectedStamp, &found, &cause);
-    ProjectManger* project = ProjectManger::instance();
+    ProjectForJobs* project = ProjectForJobs::current();
+    QObject* model = project->modelThreadObject();
     const Qt::ConnectionType toModel =
-        QThread::currentThread() == project->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
+        QThread::currentThread() == model->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
     const quint64 ticket = m_ticket;
     if (outcome == ProjectFileWriter::Outcome::Written) {
         if (!m_readOnly)
-            ProjectManger::removeAfterSave(m_deletions, m_snapshotDir, m_usedPaths, m_named);
-        QMetaObject::invokeMethod(project, [project, ticket, found]() {
+            project->removeAfterSave(m_deletions, m_snapshotDir, m_usedPaths, m_named);
+        QMetaObject::invokeMethod(model, [project, ticket, found]() {
             project->recordSaveWritten(ticket, found);
         }, toModel);
     } else if (outcome == ProjectFileWriter::Outcome::ChangedOnDisk) {
         const QString projectFile = m_snapshotProject;
         const QStringList kept = m_deletions;
-        QMetaObject::invokeMethod(project, [project, ticket, projectFile, kept, found]() {
+        QMetaObject::invokeMethod(model, [project, ticket, projectFile, kept, found]() {
             project->recordSaveRefused(ticket, projectFile, kept, found);
         }, toModel);
     } else {
         const QString projectFile = m_snapshotProject;
         const QString path = m_savePath;
         const QStringList kept = m_deletions;
-        QMetaObject::invokeMethod(project, [project, ticket, projectFile, path, kept, cause]() {
+        QMetaObject::invokeMethod(model, [project, ticket, projectFile, path, kept, cause]() {
             project->recordSaveFailed(ticket, projectFile, path, kept, cause);
         }, toModel);
     }

@@ -13,6 +13,7 @@
 class GroupManger;
 class GuidePoint;
 class MapHolder;
+class ProjectContentDoor;
 
 // The four settings of the guided tour, stored under "guideSetting".
 struct GuideSetting
@@ -53,6 +54,14 @@ public:
     // Queues path unless a scene or hotspot of the project still uses it;
     // false when it was left off.
     [[nodiscard]] virtual bool addUnusedDeletePath(const QString& path) = 0;
+    // The same, judged by a door that knows what the project uses: one door
+    // for many paths gathers that once.
+    [[nodiscard]] virtual bool addUnusedDeletePath(const QString& path, const ProjectContentDoor& door) = 0;
+    // The group joins the project (one whose id is 100 or less, or taken, does not).
+    virtual void addGroup(GroupManger* group) = 0;
+    // The group's scenes go to the root group, leaving the group's floor
+    // plan, and the group leaves the project; false when it holds no such group.
+    virtual bool dissolveGroup(GroupManger* group) = 0;
     // True when folder (a path in the project) is on disk, a link included,
     // or about to be deleted: a new id must not name it.
     virtual bool folderTaken(const QString& folder) const = 0;

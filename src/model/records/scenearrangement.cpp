@@ -3,7 +3,7 @@
 #include "groupmanger.h"
 #include "nameorder.h"
 #include "projectcontentdoor.h"
-#include "projectmanger.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 
 #include <QDebug>
@@ -48,7 +48,7 @@ template <typename Places>
 void numberAndAnnounce(const Places& places, OrderScope scope)
 {
     number(places, scope);
-    ProjectManger::instance()->announce(ModelChange::of(ModelChange::Subject::Order));
+    ProjectRecord::current()->announce(ModelChange::of(ModelChange::Subject::Order));
 }
 
 QString nameOf(const OrderPlace& place)
@@ -98,7 +98,7 @@ public:
         m_folders.removeAll(QString());
         if (m_folders.isEmpty())
             return;
-        ProjectManger* project = ProjectManger::instance();
+        ProjectRecord* project = ProjectRecord::current();
         const ProjectContentDoor door(project->m_projectDir, project->usedContentPaths());
         for (const QString& folder : qAsConst(m_folders)) {
             if (!project->addUnusedDeletePath(folder, door))
@@ -142,7 +142,7 @@ bool deleteGroupAndScenes(GroupManger* group, DeletedFolders* folders)
     // be deleted, still in the group, leave folders for the group's delete
     // to queue, which gathers what the whole project uses once more.
     const bool leftScenes = !group->getScenes().isEmpty();
-    return ProjectManger::instance()->deleteGroup(group, leftScenes) && whole;
+    return ProjectRecord::current()->deleteGroup(group, leftScenes) && whole;
 }
 
 } // namespace
@@ -193,21 +193,21 @@ void keepOrderIndexes(const QList<SceneManage*>& scenesInNewOrder)
 
 SceneManage* addImportedScene(SCENE_DATA* data)
 {
-    ProjectManger* project = ProjectManger::instance();
-    GroupManger* root = project->getRootGroup();
+    ProjectRecord* project = ProjectRecord::current();
+    GroupManger* root = project->lookup().rootGroup();
     if (!root)
         return nullptr;
     auto* scene = new SceneManage;
     scene->setData(data);
     root->addScene(scene);
-    data->scene_insert_local = project->getSceneCount();
+    data->scene_insert_local = project->lookup().sceneCount();
     return scene;
 }
 
 GroupManger* createGroup()
 {
     auto* group = new GroupManger;
-    ProjectManger::instance()->addGroup(group);
+    ProjectRecord::current()->addGroup(group);
     return group;
 }
 
@@ -224,7 +224,7 @@ bool dissolveGroup(GroupManger* group)
     if (!group)
         return false;
     const QList<SceneManage*> scenes = group->getScenes();
-    if (!ProjectManger::instance()->dissolveGroup(group))
+    if (!ProjectRecord::current()->dissolveGroup(group))
         return false;
     for (SceneManage* scene : scenes)
         scene->editData()->groupId = GROUP_DATA::RootGroupId;
@@ -487,7 +487,7 @@ bool moveSceneToRoot(SceneManage* scene)
     GroupManger* owner = scene ? scene->getOwner() : nullptr;
     if (!owner || !owner->moveScene(scene->getSceneId(), GROUP_DATA::RootGroupId))
         return false;
-    ProjectManger::instance()->announce(ModelChange::of(ModelChange::Subject::Order));
+    ProjectRecord::current()->announce(ModelChange::of(ModelChange::Subject::Order));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "importmodelaccess.h"
 
-#include "projectmanger.h"
+#include "projectforjobs.h"
+#include "projectrecord.h"
 #include "scenemanage.h"
 
 #include <QDir>
@@ -11,11 +12,11 @@
 template <typename Fn>
 void ImportModelAccess::runOnModelThread(Fn fn) const
 {
-    ProjectManger* project = ProjectManger::instance();
-    if (QThread::currentThread() == project->thread())
+    QObject* model = ProjectForJobs::current()->modelThreadObject();
+    if (QThread::currentThread() == model->thread())
         fn();
     else
-        QMetaObject::invokeMethod(project, fn, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(model, fn, Qt::BlockingQueuedConnection);
 }
 
 ImportModelAccess::ImportModelAccess(ProjectJobHandle job)
@@ -41,7 +42,7 @@ bool ImportModelAccess::usesOldImageNames() const
 {
     bool old = false;
     runOnModelThread([&old]() {
-        old = ProjectManger::instance()->m_imageNaming == ProjectManger::ImageNamingOld;
+        old = ProjectRecord::current()->m_imageNaming == ProjectRecord::ImageNamingOld;
     });
     return old;
 }
@@ -50,7 +51,7 @@ void ImportModelAccess::setImageFolder(const QString& path) const
 {
     runOnModelThread([this, &path]() {
         if (m_job->belongsToOpenProject())
-            ProjectManger::instance()->m_imagePath = path;
+            ProjectForJobs::current()->rememberPicturePath(path);
     });
 }
 
@@ -58,7 +59,7 @@ bool ImportModelAccess::imageNameExists(const QString& fileName) const
 {
     bool exists = false;
     runOnModelThread([&exists, &fileName]() {
-        exists = ProjectManger::instance()->imageNameExists(fileName);
+        exists = ProjectRecord::current()->lookup().imageNameExists(fileName);
     });
     return exists;
 }
@@ -70,11 +71,11 @@ SCENE_DATA* ImportModelAccess::newSceneRecord(const QString& sourcePath) const
     runOnModelThread([this, &record, &sourcePath]() {
         if (!m_job->belongsToOpenProject())
             return;
-        const ProjectManger* project = ProjectManger::instance();
-        const QStringList queued = project->pendingDeletePaths();
+        const ProjectRecord* project = ProjectRecord::current();
+        const QStringList queued = project->deleteOnSave().pending();
         const QString source = QDir::cleanPath(QFileInfo(sourcePath).absoluteFilePath());
         auto isTaken = [&](int id) {
-            if (project->sceneIdExists(id) || isQueuedForDeletion(project->m_projectDir, id, queued))
+            if (project->lookup().findScene(id) || isQueuedForDeletion(project->m_projectDir, id, queued))
                 return true;
             if (project->m_projectDir.isEmpty())
                 return false;
