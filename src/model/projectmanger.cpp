@@ -14,6 +14,7 @@
 #include "jsonfield.h"
 #include "mapdata.h"
 #include "mapholder.h"
+#include "namedinproject.h"
 #include "projectcontentdoor.h"
 #include "projectjobs.h"
 #include "projecttextbuilder.h"
@@ -56,6 +57,40 @@ ProjectForJobs* ProjectForJobs::current()
 {
     return ProjectManger::instance();
 }
+
+DeleteOnSaveList& DeleteOnSaveList::ofOpenProject()
+{
+    return ProjectManger::instance()->deleteOnSave();
+}
+
+namespace {
+
+// What the project names, read from its records.
+class RecordNames : public NamedInProject
+{
+public:
+    explicit RecordNames(const ProjectRecord& project) : m_project(project) {}
+
+    QString projectDir() const override { return m_project.m_projectDir; }
+    QStringList usedContentPaths() const override { return m_project.usedContentPaths(); }
+    bool sceneImage(int sceneId, QString* imageName) const override
+    {
+        const SceneManage* scene = m_project.lookup().findScene(sceneId);
+        *imageName = scene && scene->getData() ? scene->getData()->imageName : QString();
+        return scene != nullptr;
+    }
+    bool hotspotPhotos(int hotspotId, QStringList* photos) const override
+    {
+        AbstractHotspot* hotspot = m_project.lookup().findHotspot(hotspotId);
+        *photos = hotspot ? hotspot->getPhotoList() : QStringList();
+        return hotspot != nullptr;
+    }
+
+private:
+    const ProjectRecord& m_project;
+};
+
+} // namespace
 
 ProjectManger::ProjectManger()
 {
@@ -658,7 +693,7 @@ void ProjectManger::endBulkInstall()
 
 int ProjectManger::settleUnfinishedSwaps(bool recordsComplete)
 {
-    return UnfinishedReplacements::settle(*this, recordsComplete);
+    return UnfinishedReplacements::settle(RecordNames(*this), recordsComplete);
 }
 
 void ProjectManger::collectNewHotspotIds() const

@@ -12,6 +12,9 @@
 class DeleteOnSaveList
 {
 public:
+    // The open project's, made on first use by the project itself.
+    static DeleteOnSaveList& ofOpenProject();
+
     void add(const QString& path) { m_queued.append(path); }
     // A queued path is in use again; false when it was not queued.
     bool withdraw(const QString& path) { return m_queued.removeAll(path) > 0; }

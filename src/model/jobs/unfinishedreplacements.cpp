@@ -1,9 +1,8 @@
 #include "unfinishedreplacements.h"
 
-#include "abstracthotspot.h"
+#include "deleteonsavelist.h"
+#include "namedinproject.h"
 #include "projectcontentdoor.h"
-#include "projectrecord.h"
-#include "scenemanage.h"
 #include "stagedreplacement.h"
 #include "userreports.h"
 
@@ -49,12 +48,12 @@ QList<int> workFolderIds(const QString& parent)
 
 // The entries of a scene's folder the open project names as its own: the
 // panorama (its preview, thumbnail and tiles are made from it).
-QStringList namedInSceneFolder(const ProjectRecord& project, int sceneId)
+QStringList namedInSceneFolder(const NamedInProject& project, int sceneId)
 {
-    const SceneManage* scene = project.lookup().findScene(sceneId);
-    if (!scene || !scene->getData() || scene->getData()->imageName.isEmpty())
+    QString imageName;
+    if (!project.sceneImage(sceneId, &imageName) || imageName.isEmpty())
         return QStringList();
-    return {scene->getData()->imageName};
+    return {imageName};
 }
 
 // The files are all there; *missing the first that is not.
@@ -110,19 +109,19 @@ QString UnfinishedReplacements::photoContent(const QStringList& photos)
     return photos.join(QLatin1Char('\n'));
 }
 
-int UnfinishedReplacements::settle(const ProjectRecord& project, bool recordsComplete)
+int UnfinishedReplacements::settle(const NamedInProject& project, bool recordsComplete)
 {
-    const QString projectDir = project.m_projectDir;
+    const QString projectDir = project.projectDir();
     if (projectDir.isEmpty())
         return 0;
     return settleEarlierLayout(project) + settleWorkFolders(project, recordsComplete)
         + settlePlans(projectDir + QStringLiteral("/Map"));
 }
 
-int UnfinishedReplacements::settleEarlierLayout(const ProjectRecord& project)
+int UnfinishedReplacements::settleEarlierLayout(const NamedInProject& project)
 {
     // Earlier versions kept the stage inside the scene's folder, finished by its own markers.
-    const QString projectDir = project.m_projectDir;
+    const QString projectDir = project.projectDir();
     const ProjectContentDoor bare(projectDir);
     const QFileInfoList scenes =
         QDir(projectDir + QStringLiteral("/Scene")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -139,9 +138,9 @@ int UnfinishedReplacements::settleEarlierLayout(const ProjectRecord& project)
     return settled;
 }
 
-int UnfinishedReplacements::settleWorkFolders(const ProjectRecord& project, bool recordsComplete)
+int UnfinishedReplacements::settleWorkFolders(const NamedInProject& project, bool recordsComplete)
 {
-    const QString projectDir = project.m_projectDir;
+    const QString projectDir = project.projectDir();
     const ProjectContentDoor door(projectDir, project.usedContentPaths());
     int settled = 0;
     const auto settleOne = [&door, &settled](const QString& what, const QString& folder, const QString& work,
@@ -193,13 +192,13 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectRecord& project, bool
             trashLeftover(work, door);
             continue;
         }
-        const SceneManage* scene = project.lookup().findScene(id);
-        const QString named = scene && scene->getData() ? scene->getData()->imageName : QString();
+        QString named;
+        const bool found = project.sceneImage(id, &named);
         const QStringList namedHere = namedInSceneFolder(project, id);
         QStringList namedFiles;
         for (const QString& name : namedHere)
             namedFiles << folder + QLatin1Char('/') + name;
-        settleOne(what, folder, work, verdictFor(record, scene != nullptr, named, recordsComplete), namedHere,
+        settleOne(what, folder, work, verdictFor(record, found, named, recordsComplete), namedHere,
                   namedFiles);
     }
 
@@ -219,14 +218,14 @@ int UnfinishedReplacements::settleWorkFolders(const ProjectRecord& project, bool
             tellUntrusted(what, work);
             continue;
         }
-        AbstractHotspot* hotspot = project.lookup().findHotspot(id);
-        const QString named = hotspot ? photoContent(hotspot->getPhotoList()) : QString();
+        QStringList photos;
+        const bool found = project.hotspotPhotos(id, &photos);
+        const QString named = found ? photoContent(photos) : QString();
         QStringList namedFiles;
-        const QStringList photos = hotspot ? hotspot->getPhotoList() : QStringList();
         for (const QString& photo : photos)
             namedFiles << photoRoot + QLatin1Char('/') + QString::number(id) + QLatin1Char('/') + photo;
-        settleOne(what, photoRoot, work, verdictFor(record, hotspot != nullptr, named, recordsComplete),
-                  hotspot ? own : QStringList(), namedFiles);
+        settleOne(what, photoRoot, work, verdictFor(record, found, named, recordsComplete),
+                  found ? own : QStringList(), namedFiles);
     }
     return settled;
 }
@@ -313,21 +312,21 @@ UnfinishedReplacements::Waiting UnfinishedReplacements::waitingAt(const QString&
     const QFileInfo info(workFolder);
     if (!info.exists() && !info.isSymLink())
         return Waiting::Nothing;
-    const ProjectRecord* project = ProjectRecord::current();
-    if (project->m_deletePaths.contains(workFolder))
+    const DeleteOnSaveList& deletions = DeleteOnSaveList::ofOpenProject();
+    if (deletions.isQueued(workFolder))
         return Waiting::ForSave;
-    if (project->deleteOnSave().pending().contains(workFolder))
+    if (deletions.pending().contains(workFolder))
         return Waiting::SaveRunning;
     return Waiting::Unclaimed;
 }
 
 void UnfinishedReplacements::leaveWithNextSave(const QString& workFolder, const QStringList& leavingPaths)
 {
-    ProjectRecord* project = ProjectRecord::current();
-    project->m_deletePaths.removeAll(workFolder);
+    DeleteOnSaveList& deletions = DeleteOnSaveList::ofOpenProject();
+    deletions.queued().removeAll(workFolder);
     for (const QString& path : leavingPaths) {
-        if (!project->m_deletePaths.contains(path))
-            project->deleteOnSave().add(path);
+        if (!deletions.isQueued(path))
+            deletions.add(path);
     }
-    project->deleteOnSave().add(workFolder);
+    deletions.add(workFolder);
 }

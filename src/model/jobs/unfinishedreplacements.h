@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class NamedInProject;
 class ProjectContentDoor;
-class ProjectContentDoor;
-class ProjectRecord;
 
 // The swaps of a project's content (a scene's picture, a hotspot's photo
 // folder) that wait for a save: each is recorded beside the folder it
@@ -23,11 +22,11 @@ class UnfinishedReplacements
 public:
     UnfinishedReplacements() = delete;
 
-    // Settles every swap of the project just read into project. recordsComplete:
+    // Settles every swap of the project just read, by what it names. recordsComplete:
     // the file lists every scene and hotspot it holds (a damaged one may not):
     // only then is a swap whose scene or hotspot it lacks rolled back. The
     // number of swaps settled.
-    [[nodiscard]] static int settle(const ProjectRecord& project, bool recordsComplete);
+    [[nodiscard]] static int settle(const NamedInProject& project, bool recordsComplete);
 
     // Where the swaps of a scene's folder and of a hotspot's photo folder are recorded.
     static QString sceneWorkFolder(const QString& projectDir, int sceneId);
@@ -56,8 +55,8 @@ public:
     [[nodiscard]] static bool removeAfterSave(const QString& path, const ProjectContentDoor& door);
 
 private:
-    static int settleEarlierLayout(const ProjectRecord& project);
-    static int settleWorkFolders(const ProjectRecord& project, bool recordsComplete);
+    static int settleEarlierLayout(const NamedInProject& project);
+    static int settleWorkFolders(const NamedInProject& project, bool recordsComplete);
     static int settlePlans(const QString& mapFolder);
     // A work folder whose record is gone goes to the trash: a kill cut short
     // the removal of what a save or a settling had let go.
