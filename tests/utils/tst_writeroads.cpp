@@ -34,8 +34,8 @@ const QHash<QString, QString>& allowedFiles()
         {QStringLiteral("utils/zlvfileutils.cpp"), QStringLiteral("file helpers the doors call: never through a link")},
         {QStringLiteral("utils/descriptortree.cpp"), QStringLiteral("removals by descriptor for the helpers: no link followed, no mount crossed")},
         // Roads that still make their own calls, each behind its guard.
-        {QStringLiteral("model/jobs/stagedreplacement.cpp"), QStringLiteral("a swap of a scene's picture or a hotspot's photos, kept until a save decides it")},
-        {QStringLiteral("model/jobs/unfinishedreplacements.cpp"), QStringLiteral("a replacement a kill cut short, settled at open")},
+        {QStringLiteral("model/disk/stagedreplacement.cpp"), QStringLiteral("a swap of a scene's picture or a hotspot's photos, kept until a save decides it")},
+        {QStringLiteral("model/disk/unfinishedreplacements.cpp"), QStringLiteral("a replacement a kill cut short, settled at open")},
         {QStringLiteral("platform/fileassociation.cpp"), QStringLiteral("the file association's own two files")},
         {QStringLiteral("shell/zlvloghandler.cpp"), QStringLiteral("the program's own log file")},
         {QStringLiteral("tour/tourfolderswap.cpp"), QStringLiteral("the publish folder's swap")},
