@@ -82,6 +82,10 @@ constexpr int kLevelBandsInFlight = 2;
 // whole number of them), a few strips ahead of the slowest tile column.
 constexpr int kStripHeight = 32;
 constexpr int kStripsInFlight = 8;
+// The lanes are handed the strips a few at a time: every hand-off wakes pool
+// threads, which costs the decoding thread each time.
+constexpr int kStripsPerHandOff = 4;
+static_assert(kStripsInFlight >= 2 * kStripsPerHandOff, "the decoder fills strips while the lanes encode others");
 // Lanes of tile columns encoding side by side: together they keep up with
 // the decoder, which an encoder of the same rows alone would not.
 constexpr int kTileLanes = 4;
@@ -336,12 +340,20 @@ public:
     StripRing(int slotCount, int width, int height)
         : m_slots(slotCount)
     {
+        std::vector<std::pair<uchar*, uchar*>> pixels;
         for (Slot& slot : m_slots) {
             slot.image = QImage(width, height, kPixelFormat);
-            // Only mapped, never written: the decoder may be writing already.
             if (!slot.image.isNull())
-                m_mapping << mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), false);
+                pixels.emplace_back(slot.image.bits(), slot.image.bits() + slot.image.sizeInBytes());
         }
+        // One task, strip after strip in the decoder's order, stays ahead of
+        // the decoder; a task for each strip would have the decoding thread
+        // start a pool thread for each before its first row. Only mapped,
+        // never written: the decoder may be writing already.
+        m_mapping << QtConcurrent::run([pixels]() {
+            for (const auto& strip : pixels)
+                mapPages(strip.first, strip.second, false);
+        });
     }
 
     ~StripRing()
@@ -409,6 +421,14 @@ private:
     QWaitCondition m_released;
     int m_next = 0;
     int m_current = 0;
+};
+
+// A strip of rows in the ring, decoded and not yet handed to the lanes.
+struct DecodedStrip
+{
+    int slot = 0;
+    int top = 0;
+    int height = 0;
 };
 
 // One column of the top level's tiles: the tile of each band of rows is
@@ -503,6 +523,16 @@ bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
 PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QString& sceneFolder,
                                                    const StopCheck& stop, QString* error) const
 {
+    // A JPEG cut in bands has its header read once, by the decoder's library:
+    // the image plugins are for the rest.
+    const QSize banded = JpegBandDecoder::bandedSize(path);
+    if (banded.width() >= TileGeometry::kWholePictureBelowWidth && levelCount(banded.width()) > 0
+        && PictureCheck::sizeProblem(banded, true).isEmpty()) {
+        if (!QFileInfo(sceneFolder).isDir())
+            return FileResult::Failed;
+        if (const std::optional<FileResult> result = sliceJpegInBands(path, banded, sceneFolder, stop, error))
+            return *result;
+    }
     QImageReader reader(path);
     if (!reader.canRead())
         return unreadable(reader, error) ? FileResult::ReadFailed : FileResult::Missing;
@@ -587,8 +617,8 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     }
 
     // The decoding thread only decodes: every tile column encodes its tile
-    // strip by strip on the pool, and the lower levels are sampled from the
-    // strips there too, strip after strip.
+    // on the pool from the strips handed over a few at a time, and the lower
+    // levels are sampled from the strips there too, strip after strip.
     StripRing strips(kStripsInFlight, size.width(), kStripHeight);
     if (strips.isNull()) {
         if (error)
@@ -622,15 +652,17 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
         return startTile(pixels, job);
     };
     const auto target = [&strips](int, int height, int width) { return strips.acquire(height, width); };
-    const auto onStrip = [&](int top, int height) {
-        const int slot = strips.current();
-        const QImage* strip = &strips.image(slot);
-        strips.setReaders(int(lanes.size()) + (lower.empty() ? 0 : 1));
-        const int tileRow = top / TileGeometry::kTileHeight;
-        const int tileTop = tileRow * TileGeometry::kTileHeight;
-        const int tileHeight = qMin(TileGeometry::kTileHeight, size.height() - tileTop);
-        const bool first = top == tileTop;
-        const bool last = top + height >= tileTop + tileHeight;
+    // Strips decoded since the lanes were last handed work, all of one row of tiles.
+    std::vector<DecodedStrip> pending;
+    bool pendingStartsRow = false;
+    int pendingTileRow = 0;
+    int pendingTileHeight = 0;
+    const auto handOff = [&](bool endsRow) {
+        if (pending.empty())
+            return;
+        const bool first = pendingStartsRow;
+        const int tileRow = pendingTileRow;
+        const int tileHeight = pendingTileHeight;
         for (const std::unique_ptr<TileLane>& tileLane : lanes) {
             TileLane* lane = tileLane.get();
             QStringList paths;
@@ -639,7 +671,7 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                     paths << topFolder + QStringLiteral("%1_%2.jpg").arg(tileRow).arg(column->index);
                 written << paths;
             }
-            lane->lane.post([lane, strip, slot, paths, first, last, height, tileHeight, &strips, &failures]() {
+            lane->lane.post([lane, pending, paths, first, endsRow, tileHeight, &strips, &failures]() {
                 for (int i = 0; i < int(lane->columns.size()); ++i) {
                     TileColumn* column = lane->columns[i].get();
                     if (first) {
@@ -651,27 +683,54 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                     }
                     if (!column->stream.isOpen())
                         continue;
-                    column->stream.writeRows(strip->constBits() + column->left * kBytesPerPixel,
-                                             strip->bytesPerLine(), height);
-                    if (last && !column->stream.finish()) {
+                    for (const DecodedStrip& decoded : pending) {
+                        const QImage& strip = strips.image(decoded.slot);
+                        column->stream.writeRows(strip.constBits() + column->left * kBytesPerPixel,
+                                                 strip.bytesPerLine(), decoded.height);
+                    }
+                    if (endsRow && !column->stream.finish()) {
                         qCritical() << "file save failed" << column->path;
                         failures.fetchAndAddRelaxed(1);
                     }
                 }
-                strips.release(slot);
+                for (const DecodedStrip& decoded : pending)
+                    strips.release(decoded.slot);
             });
         }
-        if (lower.empty())
-            return;
-        sampling.post([&lower, &levelSink, &strips, strip, slot, top, height]() {
-            for (const std::unique_ptr<SampledLevel>& level : lower)
-                level->sampleBand(*strip, top, height, levelSink);
-            strips.release(slot);
-        });
+        if (!lower.empty()) {
+            sampling.post([&lower, &levelSink, &strips, pending]() {
+                for (const DecodedStrip& decoded : pending) {
+                    for (const std::unique_ptr<SampledLevel>& level : lower)
+                        level->sampleBand(strips.image(decoded.slot), decoded.top, decoded.height, levelSink);
+                    strips.release(decoded.slot);
+                }
+            });
+        }
+        pending.clear();
+    };
+    const auto onStrip = [&](int top, int height) {
+        strips.setReaders(int(lanes.size()) + (lower.empty() ? 0 : 1));
+        const int tileRow = top / TileGeometry::kTileHeight;
+        const int tileTop = tileRow * TileGeometry::kTileHeight;
+        const int tileHeight = qMin(TileGeometry::kTileHeight, size.height() - tileTop);
+        if (pending.empty()) {
+            pendingStartsRow = top == tileTop;
+            pendingTileRow = tileRow;
+            pendingTileHeight = tileHeight;
+        }
+        pending.push_back({strips.current(), top, height});
+        const bool endsRow = top + height >= tileTop + tileHeight;
+        // The last row of tiles goes strip by strip: what is left to encode
+        // once the decoder is done is then one strip.
+        const bool lastRow = tileTop + tileHeight >= size.height();
+        if (endsRow || lastRow || int(pending.size()) == kStripsPerHandOff)
+            handOff(endsRow);
     };
     QString decodeError;
     const JpegBandDecoder::Result decoded =
         JpegBandDecoder::decode(path, kStripHeight, target, onStrip, &decodeError, 1, kPixelFormat);
+    // The strips of a decode that stopped early: their readers let them go.
+    handOff(false);
     for (const std::unique_ptr<TileLane>& lane : lanes) {
         lane->lane.waitForAll();
         // A tile of the rows the decoder did not finish.
