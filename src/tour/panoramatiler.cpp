@@ -102,33 +102,18 @@ int scaledLevelWidth(int level)
 // and not on the decoding thread's first write: a few hundred megabytes
 // cost that thread a tenth of a second otherwise. The kernel's populate
 // leaves the contents alone, so it may run while the pixels are in use;
-// where it is missing, the pages are written to, which only pixels that no
-// one uses yet may be (mayWrite).
-void mapPages(uchar* from, uchar* to, bool mayWrite)
+// where it is missing, the decoder maps them as it writes.
+void mapPages(uchar* from, uchar* to)
 {
     constexpr quintptr pageSize = 4096;
     const auto first = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1));
 #ifdef MADV_POPULATE_WRITE
-    if (first < to && madvise(first, size_t(to - first) & ~size_t(pageSize - 1), MADV_POPULATE_WRITE) == 0)
-        return;
+    if (first < to)
+        (void)madvise(first, size_t(to - first) & ~size_t(pageSize - 1), MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(to);
 #endif
-    if (mayWrite) {
-        for (uchar* page = first; page < to; page += pageSize)
-            *page = 0;
-    }
-}
-
-// Pool tasks that map the pixels' pages in a few pieces.
-QVector<QFuture<void>> mapPagesOnPool(uchar* bits, qsizetype bytes, bool mayWrite)
-{
-    constexpr qsizetype piece = 16 * 1024 * 1024;
-    QVector<QFuture<void>> tasks;
-    for (qsizetype offset = 0; offset < bytes; offset += piece) {
-        uchar* from = bits + offset;
-        uchar* to = bits + qMin(bytes, offset + piece);
-        tasks << QtConcurrent::run([from, to, mayWrite]() { mapPages(from, to, mayWrite); });
-    }
-    return tasks;
 }
 
 // Band images, reused round the ring once the tiles cut from a band are
@@ -136,23 +121,15 @@ QVector<QFuture<void>> mapPagesOnPool(uchar* bits, qsizetype bytes, bool mayWrit
 class BandRing
 {
 public:
-    // All bands are allocated at once, their pages mapped on the pool (the
-    // first is written into at once). Null bands when memory is short.
+    // All bands are allocated at once; null bands when memory is short.
+    // Their pages are mapped as the lane that fills them writes there:
+    // mapped all at once, ahead, they held up the allocations that the
+    // decoder's start waits for.
     BandRing(int slotCount, int width, int height)
         : m_slots(slotCount)
     {
-        for (int i = 0; i < slotCount; ++i) {
-            Slot& slot = m_slots[i];
+        for (Slot& slot : m_slots)
             slot.image = QImage(width, height, kPixelFormat);
-            if (slot.image.isNull())
-                continue;
-            // The first band is decoded into at once: its pages are only
-            // mapped ahead of the decoder, never written.
-            if (i == 0)
-                m_background = mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), false);
-            else
-                slot.users = mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), true);
-        }
     }
 
     // The next slot's image, after everything that used it is done; null
@@ -179,7 +156,6 @@ public:
     {
         for (Slot& slot : m_slots)
             waitFor(slot.users);
-        waitFor(m_background);
     }
 
     ~BandRing() { waitForAll(); }
@@ -198,7 +174,6 @@ private:
         QVector<QFuture<void>> users;
     };
     QVector<Slot> m_slots;
-    QVector<QFuture<void>> m_background;
     int m_next = 0;
     Slot* m_current = nullptr;
 };
@@ -352,7 +327,7 @@ public:
         // never written: the decoder may be writing already.
         m_mapping << QtConcurrent::run([pixels]() {
             for (const auto& strip : pixels)
-                mapPages(strip.first, strip.second, false);
+                mapPages(strip.first, strip.second);
         });
     }
 
