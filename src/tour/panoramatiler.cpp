@@ -116,6 +116,23 @@ void mapPages(uchar* from, uchar* to)
 #endif
 }
 
+// Asks the system for large pages under the pixels [from, to) where it
+// gives them on request: a few to map when first written, and to free at the
+// end, where small ones are thousands, each costing the thread that touches it.
+void preferLargePages(uchar* from, uchar* to)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr pageSize = 4096;
+    const quintptr first = (reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1);
+    const quintptr last = reinterpret_cast<quintptr>(to) & ~(pageSize - 1);
+    if (first < last)
+        (void)madvise(reinterpret_cast<void*>(first), size_t(last - first), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+#endif
+}
+
 // Band images, reused round the ring once the tiles cut from a band are
 // written, so that neither the panorama nor a lower level is held whole.
 class BandRing
@@ -128,8 +145,11 @@ public:
     BandRing(int slotCount, int width, int height)
         : m_slots(slotCount)
     {
-        for (Slot& slot : m_slots)
+        for (Slot& slot : m_slots) {
             slot.image = QImage(width, height, kPixelFormat);
+            if (!slot.image.isNull())
+                preferLargePages(slot.image.bits(), slot.image.bits() + slot.image.sizeInBytes());
+        }
     }
 
     // The next slot's image, after everything that used it is done; null
@@ -312,23 +332,25 @@ private:
 class StripRing
 {
 public:
+    // The strips lie one after the other in one block of memory: one range
+    // for the system to map, and to unmap at the end.
     StripRing(int slotCount, int width, int height)
-        : m_slots(slotCount)
+        : m_pixels(width, height * slotCount, kPixelFormat)
+        , m_slots(slotCount)
     {
-        std::vector<std::pair<uchar*, uchar*>> pixels;
-        for (Slot& slot : m_slots) {
-            slot.image = QImage(width, height, kPixelFormat);
-            if (!slot.image.isNull())
-                pixels.emplace_back(slot.image.bits(), slot.image.bits() + slot.image.sizeInBytes());
-        }
-        // One task, strip after strip in the decoder's order, stays ahead of
-        // the decoder; a task for each strip would have the decoding thread
-        // start a pool thread for each before its first row. Only mapped,
-        // never written: the decoder may be writing already.
-        m_mapping << QtConcurrent::run([pixels]() {
-            for (const auto& strip : pixels)
-                mapPages(strip.first, strip.second);
-        });
+        if (m_pixels.isNull())
+            return;
+        uchar* const bits = m_pixels.bits();
+        const qsizetype bytesPerLine = m_pixels.bytesPerLine();
+        for (int i = 0; i < slotCount; ++i)
+            m_slots[i].image = QImage(bits + qsizetype(i) * height * bytesPerLine, width, height, bytesPerLine, kPixelFormat);
+        uchar* const end = bits + m_pixels.sizeInBytes();
+        preferLargePages(bits, end);
+        // One task, in the decoder's order, stays ahead of the decoder; a
+        // task for each strip would have the decoding thread start a pool
+        // thread for each before its first row. Only mapped, never written:
+        // the decoder may be writing already.
+        m_mapping << QtConcurrent::run([bits, end]() { mapPages(bits, end); });
     }
 
     ~StripRing()
@@ -337,10 +359,7 @@ public:
         BandRing::waitFor(m_mapping);
     }
 
-    bool isNull() const
-    {
-        return std::any_of(m_slots.cbegin(), m_slots.cend(), [](const Slot& slot) { return slot.image.isNull(); });
-    }
+    bool isNull() const { return m_pixels.isNull(); }
 
     // The next strip, once it is let go; null when it is smaller than width x height.
     QImage* acquire(int height, int width)
@@ -390,6 +409,7 @@ private:
         QImage image;
         int readers = 0;
     };
+    QImage m_pixels; // the strips are views into it
     QVector<Slot> m_slots;
     QVector<QFuture<void>> m_mapping;
     QMutex m_mutex;
