@@ -5,11 +5,14 @@
 // djpeg, which throws its rows away as it goes, and our band decoder
 // writing the rows into the tiler's strips of a few rows (no tiles). Each
 // road runs in a child process, its peak memory read with wait4(); the runs
-// alternate between the roads and medians are printed.
+// alternate between the roads and medians are printed. Our children start
+// as a program of ours does (its libraries loaded and linked, an application
+// object made), which djpeg does not: "start s" is that child doing nothing.
 //
 //   bench_tiling            runs the roads for 8192x4096 and 16384x8192
 //   bench_tiling --ours <jpeg> <scene folder>   (the child of our road)
 //   bench_tiling --decode <jpeg>                (the child that only decodes, into one band)
+//   bench_tiling --start                        (the child that starts and ends without work)
 //   bench_tiling --generate <jpeg> <width>      (the child that makes the picture)
 
 #include "benchmarkhelpers.h"
@@ -103,6 +106,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--ours"))
         return runOurs(args.at(2), args.at(3));
+    if (args.size() == 2 && args.at(1) == QLatin1String("--start"))
+        return 0;
     if (args.size() == 3 && args.at(1) == QLatin1String("--decode"))
         return decodeOnly(args.at(2));
     if (args.size() == 4 && args.at(1) == QLatin1String("--generate"))
@@ -115,8 +120,8 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
 
-    out << "panorama     ours s  vips s  djpeg s  decode s  ours/vips  ours/djpeg  ours/decode  ours peak MiB  "
-           "vips peak MiB  decoded MiB\n";
+    out << "panorama     ours s  vips s  djpeg s  decode s  start s  ours/vips  ours/djpeg  ours/decode  "
+           "ours peak MiB  vips peak MiB  decoded MiB\n";
     const std::vector<int> widths = benchmark::shortRun() ? std::vector<int>{4096} : std::vector<int>{8192, 16384};
     if (!haveVips)
         benchmark::couldNotMeasure("vips is not installed: the tiling has no reference");
@@ -132,7 +137,7 @@ int main(int argc, char** argv)
             return 1;
         }
 
-        Road ours, vips, djpeg, decode;
+        Road ours, vips, djpeg, decode, start;
         vips.ok = haveVips;
         djpeg.ok = haveDjpeg;
         for (int i = 0; i < runs(); ++i) {
@@ -150,6 +155,7 @@ int main(int argc, char** argv)
                 QFile::remove(target + QStringLiteral(".dzi"));
             }
             decode.add(benchmark::runChild({app.applicationFilePath(), QStringLiteral("--decode"), jpeg}));
+            start.add(benchmark::runChild({app.applicationFilePath(), QStringLiteral("--start")}));
             if (haveDjpeg)
                 djpeg.add(benchmark::runChild({QStringLiteral("djpeg"), QStringLiteral("-outfile"),
                                                QStringLiteral("/dev/null"), jpeg}));
@@ -158,14 +164,15 @@ int main(int argc, char** argv)
         out << QStringLiteral("%1x%2").arg(width).arg(width / 2).leftJustified(12) << ' '
             << (ours.ok ? ours.time() : QStringLiteral("failed")).rightJustified(6) << ' '
             << vips.time().rightJustified(7) << ' ' << djpeg.time().rightJustified(8) << ' '
-            << decode.time().rightJustified(9) << ' ' << ours.ratioTo(vips).rightJustified(10) << ' '
+            << decode.time().rightJustified(9) << ' ' << start.time().rightJustified(8) << ' '
+            << ours.ratioTo(vips).rightJustified(10) << ' '
             << ours.ratioTo(djpeg).rightJustified(11) << ' ' << ours.ratioTo(decode).rightJustified(12) << ' '
             << QString::number(ours.peakKiB / 1024.0, 'f', 0).rightJustified(14) << ' '
             << (vips.ok ? QString::number(vips.peakKiB / 1024.0, 'f', 0) : QStringLiteral("n/a")).rightJustified(14)
             << ' ' << QString::number(decodedMiB, 'f', 0).rightJustified(12) << '\n';
         out.flush();
         QFile::remove(jpeg);
-        if (!ours.ok || !decode.ok || (haveVips && !vips.ok) || (haveDjpeg && !djpeg.ok))
+        if (!ours.ok || !decode.ok || !start.ok || (haveVips && !vips.ok) || (haveDjpeg && !djpeg.ok))
             benchmark::couldNotMeasure(QStringLiteral("a road failed on the %1-pixel panorama").arg(width));
     }
     out << "(medians of " << runs() << " alternating runs; photo-like JPEGs of quality 90; peak = largest resident set "

@@ -82,6 +82,10 @@ constexpr int kLevelBandsInFlight = 2;
 // whole number of them), a few strips ahead of the slowest tile column.
 constexpr int kStripHeight = 32;
 constexpr int kStripsInFlight = 8;
+// The lanes are handed the strips a few at a time: every hand-off wakes pool
+// threads, which costs the decoding thread each time.
+constexpr int kStripsPerHandOff = 4;
+static_assert(kStripsInFlight >= 2 * kStripsPerHandOff, "the decoder fills strips while the lanes encode others");
 // Lanes of tile columns encoding side by side: together they keep up with
 // the decoder, which an encoder of the same rows alone would not.
 constexpr int kTileLanes = 4;
@@ -98,33 +102,35 @@ int scaledLevelWidth(int level)
 // and not on the decoding thread's first write: a few hundred megabytes
 // cost that thread a tenth of a second otherwise. The kernel's populate
 // leaves the contents alone, so it may run while the pixels are in use;
-// where it is missing, the pages are written to, which only pixels that no
-// one uses yet may be (mayWrite).
-void mapPages(uchar* from, uchar* to, bool mayWrite)
+// where it is missing, the decoder maps them as it writes.
+void mapPages(uchar* from, uchar* to)
 {
     constexpr quintptr pageSize = 4096;
     const auto first = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1));
 #ifdef MADV_POPULATE_WRITE
-    if (first < to && madvise(first, size_t(to - first) & ~size_t(pageSize - 1), MADV_POPULATE_WRITE) == 0)
-        return;
+    if (first < to)
+        (void)madvise(first, size_t(to - first) & ~size_t(pageSize - 1), MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(first);
+    Q_UNUSED(to);
 #endif
-    if (mayWrite) {
-        for (uchar* page = first; page < to; page += pageSize)
-            *page = 0;
-    }
 }
 
-// Pool tasks that map the pixels' pages in a few pieces.
-QVector<QFuture<void>> mapPagesOnPool(uchar* bits, qsizetype bytes, bool mayWrite)
+// Asks the system for large pages under the pixels [from, to) where it
+// gives them on request: a few to map when first written, and to free at the
+// end, where small ones are thousands, each costing the thread that touches it.
+void preferLargePages(uchar* from, uchar* to)
 {
-    constexpr qsizetype piece = 16 * 1024 * 1024;
-    QVector<QFuture<void>> tasks;
-    for (qsizetype offset = 0; offset < bytes; offset += piece) {
-        uchar* from = bits + offset;
-        uchar* to = bits + qMin(bytes, offset + piece);
-        tasks << QtConcurrent::run([from, to, mayWrite]() { mapPages(from, to, mayWrite); });
-    }
-    return tasks;
+#ifdef MADV_HUGEPAGE
+    constexpr quintptr pageSize = 4096;
+    const quintptr first = (reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1);
+    const quintptr last = reinterpret_cast<quintptr>(to) & ~(pageSize - 1);
+    if (first < last)
+        (void)madvise(reinterpret_cast<void*>(first), size_t(last - first), MADV_HUGEPAGE);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(to);
+#endif
 }
 
 // Band images, reused round the ring once the tiles cut from a band are
@@ -132,22 +138,17 @@ QVector<QFuture<void>> mapPagesOnPool(uchar* bits, qsizetype bytes, bool mayWrit
 class BandRing
 {
 public:
-    // All bands are allocated at once, their pages mapped on the pool (the
-    // first is written into at once). Null bands when memory is short.
+    // All bands are allocated at once; null bands when memory is short.
+    // Their pages are mapped as the lane that fills them writes there:
+    // mapped all at once, ahead, they held up the allocations that the
+    // decoder's start waits for.
     BandRing(int slotCount, int width, int height)
         : m_slots(slotCount)
     {
-        for (int i = 0; i < slotCount; ++i) {
-            Slot& slot = m_slots[i];
+        for (Slot& slot : m_slots) {
             slot.image = QImage(width, height, kPixelFormat);
-            if (slot.image.isNull())
-                continue;
-            // The first band is decoded into at once: its pages are only
-            // mapped ahead of the decoder, never written.
-            if (i == 0)
-                m_background = mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), false);
-            else
-                slot.users = mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), true);
+            if (!slot.image.isNull())
+                preferLargePages(slot.image.bits(), slot.image.bits() + slot.image.sizeInBytes());
         }
     }
 
@@ -175,7 +176,6 @@ public:
     {
         for (Slot& slot : m_slots)
             waitFor(slot.users);
-        waitFor(m_background);
     }
 
     ~BandRing() { waitForAll(); }
@@ -194,7 +194,6 @@ private:
         QVector<QFuture<void>> users;
     };
     QVector<Slot> m_slots;
-    QVector<QFuture<void>> m_background;
     int m_next = 0;
     Slot* m_current = nullptr;
 };
@@ -333,15 +332,25 @@ private:
 class StripRing
 {
 public:
+    // The strips lie one after the other in one block of memory: one range
+    // for the system to map, and to unmap at the end.
     StripRing(int slotCount, int width, int height)
-        : m_slots(slotCount)
+        : m_pixels(width, height * slotCount, kPixelFormat)
+        , m_slots(slotCount)
     {
-        for (Slot& slot : m_slots) {
-            slot.image = QImage(width, height, kPixelFormat);
-            // Only mapped, never written: the decoder may be writing already.
-            if (!slot.image.isNull())
-                m_mapping << mapPagesOnPool(slot.image.bits(), slot.image.sizeInBytes(), false);
-        }
+        if (m_pixels.isNull())
+            return;
+        uchar* const bits = m_pixels.bits();
+        const qsizetype bytesPerLine = m_pixels.bytesPerLine();
+        for (int i = 0; i < slotCount; ++i)
+            m_slots[i].image = QImage(bits + qsizetype(i) * height * bytesPerLine, width, height, bytesPerLine, kPixelFormat);
+        uchar* const end = bits + m_pixels.sizeInBytes();
+        preferLargePages(bits, end);
+        // One task, in the decoder's order, stays ahead of the decoder; a
+        // task for each strip would have the decoding thread start a pool
+        // thread for each before its first row. Only mapped, never written:
+        // the decoder may be writing already.
+        m_mapping << QtConcurrent::run([bits, end]() { mapPages(bits, end); });
     }
 
     ~StripRing()
@@ -350,10 +359,7 @@ public:
         BandRing::waitFor(m_mapping);
     }
 
-    bool isNull() const
-    {
-        return std::any_of(m_slots.cbegin(), m_slots.cend(), [](const Slot& slot) { return slot.image.isNull(); });
-    }
+    bool isNull() const { return m_pixels.isNull(); }
 
     // The next strip, once it is let go; null when it is smaller than width x height.
     QImage* acquire(int height, int width)
@@ -403,12 +409,21 @@ private:
         QImage image;
         int readers = 0;
     };
+    QImage m_pixels; // the strips are views into it
     QVector<Slot> m_slots;
     QVector<QFuture<void>> m_mapping;
     QMutex m_mutex;
     QWaitCondition m_released;
     int m_next = 0;
     int m_current = 0;
+};
+
+// A strip of rows in the ring, decoded and not yet handed to the lanes.
+struct DecodedStrip
+{
+    int slot = 0;
+    int top = 0;
+    int height = 0;
 };
 
 // One column of the top level's tiles: the tile of each band of rows is
@@ -503,6 +518,16 @@ bool PanoramaTiler::cutTiles(const QImage& source, const QString& levelFolder)
 PanoramaTiler::FileResult PanoramaTiler::sliceFile(const QString& path, const QString& sceneFolder,
                                                    const StopCheck& stop, QString* error) const
 {
+    // A JPEG cut in bands has its header read once, by the decoder's library:
+    // the image plugins are for the rest.
+    const QSize banded = JpegBandDecoder::bandedSize(path);
+    if (banded.width() >= TileGeometry::kWholePictureBelowWidth && levelCount(banded.width()) > 0
+        && PictureCheck::sizeProblem(banded, true).isEmpty()) {
+        if (!QFileInfo(sceneFolder).isDir())
+            return FileResult::Failed;
+        if (const std::optional<FileResult> result = sliceJpegInBands(path, banded, sceneFolder, stop, error))
+            return *result;
+    }
     QImageReader reader(path);
     if (!reader.canRead())
         return unreadable(reader, error) ? FileResult::ReadFailed : FileResult::Missing;
@@ -587,8 +612,8 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
     }
 
     // The decoding thread only decodes: every tile column encodes its tile
-    // strip by strip on the pool, and the lower levels are sampled from the
-    // strips there too, strip after strip.
+    // on the pool from the strips handed over a few at a time, and the lower
+    // levels are sampled from the strips there too, strip after strip.
     StripRing strips(kStripsInFlight, size.width(), kStripHeight);
     if (strips.isNull()) {
         if (error)
@@ -622,15 +647,17 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
         return startTile(pixels, job);
     };
     const auto target = [&strips](int, int height, int width) { return strips.acquire(height, width); };
-    const auto onStrip = [&](int top, int height) {
-        const int slot = strips.current();
-        const QImage* strip = &strips.image(slot);
-        strips.setReaders(int(lanes.size()) + (lower.empty() ? 0 : 1));
-        const int tileRow = top / TileGeometry::kTileHeight;
-        const int tileTop = tileRow * TileGeometry::kTileHeight;
-        const int tileHeight = qMin(TileGeometry::kTileHeight, size.height() - tileTop);
-        const bool first = top == tileTop;
-        const bool last = top + height >= tileTop + tileHeight;
+    // Strips decoded since the lanes were last handed work, all of one row of tiles.
+    std::vector<DecodedStrip> pending;
+    bool pendingStartsRow = false;
+    int pendingTileRow = 0;
+    int pendingTileHeight = 0;
+    const auto handOff = [&](bool endsRow) {
+        if (pending.empty())
+            return;
+        const bool first = pendingStartsRow;
+        const int tileRow = pendingTileRow;
+        const int tileHeight = pendingTileHeight;
         for (const std::unique_ptr<TileLane>& tileLane : lanes) {
             TileLane* lane = tileLane.get();
             QStringList paths;
@@ -639,7 +666,7 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                     paths << topFolder + QStringLiteral("%1_%2.jpg").arg(tileRow).arg(column->index);
                 written << paths;
             }
-            lane->lane.post([lane, strip, slot, paths, first, last, height, tileHeight, &strips, &failures]() {
+            lane->lane.post([lane, pending, paths, first, endsRow, tileHeight, &strips, &failures]() {
                 for (int i = 0; i < int(lane->columns.size()); ++i) {
                     TileColumn* column = lane->columns[i].get();
                     if (first) {
@@ -651,27 +678,54 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                     }
                     if (!column->stream.isOpen())
                         continue;
-                    column->stream.writeRows(strip->constBits() + column->left * kBytesPerPixel,
-                                             strip->bytesPerLine(), height);
-                    if (last && !column->stream.finish()) {
+                    for (const DecodedStrip& decoded : pending) {
+                        const QImage& strip = strips.image(decoded.slot);
+                        column->stream.writeRows(strip.constBits() + column->left * kBytesPerPixel,
+                                                 strip.bytesPerLine(), decoded.height);
+                    }
+                    if (endsRow && !column->stream.finish()) {
                         qCritical() << "file save failed" << column->path;
                         failures.fetchAndAddRelaxed(1);
                     }
                 }
-                strips.release(slot);
+                for (const DecodedStrip& decoded : pending)
+                    strips.release(decoded.slot);
             });
         }
-        if (lower.empty())
-            return;
-        sampling.post([&lower, &levelSink, &strips, strip, slot, top, height]() {
-            for (const std::unique_ptr<SampledLevel>& level : lower)
-                level->sampleBand(*strip, top, height, levelSink);
-            strips.release(slot);
-        });
+        if (!lower.empty()) {
+            sampling.post([&lower, &levelSink, &strips, pending]() {
+                for (const DecodedStrip& decoded : pending) {
+                    for (const std::unique_ptr<SampledLevel>& level : lower)
+                        level->sampleBand(strips.image(decoded.slot), decoded.top, decoded.height, levelSink);
+                    strips.release(decoded.slot);
+                }
+            });
+        }
+        pending.clear();
+    };
+    const auto onStrip = [&](int top, int height) {
+        strips.setReaders(int(lanes.size()) + (lower.empty() ? 0 : 1));
+        const int tileRow = top / TileGeometry::kTileHeight;
+        const int tileTop = tileRow * TileGeometry::kTileHeight;
+        const int tileHeight = qMin(TileGeometry::kTileHeight, size.height() - tileTop);
+        if (pending.empty()) {
+            pendingStartsRow = top == tileTop;
+            pendingTileRow = tileRow;
+            pendingTileHeight = tileHeight;
+        }
+        pending.push_back({strips.current(), top, height});
+        const bool endsRow = top + height >= tileTop + tileHeight;
+        // The last row of tiles goes strip by strip: what is left to encode
+        // once the decoder is done is then one strip.
+        const bool lastRow = tileTop + tileHeight >= size.height();
+        if (endsRow || lastRow || int(pending.size()) == kStripsPerHandOff)
+            handOff(endsRow);
     };
     QString decodeError;
     const JpegBandDecoder::Result decoded =
         JpegBandDecoder::decode(path, kStripHeight, target, onStrip, &decodeError, 1, kPixelFormat);
+    // The strips of a decode that stopped early: their readers let them go.
+    handOff(false);
     for (const std::unique_ptr<TileLane>& lane : lanes) {
         lane->lane.waitForAll();
         // A tile of the rows the decoder did not finish.

@@ -157,6 +157,32 @@ JpegBandDecoder::Result JpegBandDecoder::decode(const QString& path, int bandHei
     return Result::Done;
 }
 
+QSize JpegBandDecoder::bandedSize(const QString& path)
+{
+    const FileCloser input{openForReading(path)};
+    if (!input.file)
+        return QSize();
+    // Anything but a JPEG is turned away at its first bytes.
+    const int first = std::fgetc(input.file);
+    const int second = std::fgetc(input.file);
+    if (first != 0xFF || second != 0xD8 || std::fseek(input.file, 0, SEEK_SET) != 0)
+        return QSize();
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    initErrors(&cinfo, &errors);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return QSize();
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_stdio_src(&cinfo, input.file);
+    jpeg_read_header(&cinfo, TRUE);
+    const bool converted = cinfo.jpeg_color_space != JCS_CMYK && cinfo.jpeg_color_space != JCS_YCCK;
+    const QSize size(static_cast<int>(cinfo.image_width), static_cast<int>(cinfo.image_height));
+    jpeg_destroy_decompress(&cinfo);
+    return converted ? size : QSize();
+}
+
 bool JpegBandDecoder::verify(const QString& path, QString* error)
 {
     const FileCloser input{openForReading(path)};

@@ -36,6 +36,11 @@ public:
                          QString* error, int scaleDenominator = 1,
                          QImage::Format bandFormat = QImage::Format_RGB32);
 
+    // The picture's size when the file is a JPEG whose header reads and whose
+    // colour space decode() converts; an invalid size otherwise. Only the
+    // header is read.
+    static QSize bandedSize(const QString& path);
+
     // True when the whole file decodes without lost data; *error says why not.
     static bool verify(const QString& path, QString* error);
 };

@@ -22,7 +22,11 @@ QString PictureCheck::sizeProblem(const QString& path)
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())
         return unreadable(path);
-    const QSize size = reader.size();
+    return sizeProblem(reader.size(), reader.format() == "jpeg");
+}
+
+QString PictureCheck::sizeProblem(const QSize& size, bool jpeg)
+{
     if (!size.isValid() || size.isEmpty())
         return tr("its size cannot be read");
     if (size.width() > kMaxWidth || size.height() > kMaxHeight)
@@ -32,7 +36,7 @@ QString PictureCheck::sizeProblem(const QString& path)
             .arg(kMaxWidth)
             .arg(kMaxHeight);
     // Only JPEG is decoded in bands or at a reduced size; the rest is read whole.
-    if (reader.format() != "jpeg" && qint64(size.width()) * size.height() > kMaxWholePixels)
+    if (!jpeg && qint64(size.width()) * size.height() > kMaxWholePixels)
         return tooLargeToReadWhole(size);
     return QString();
 }

@@ -23,6 +23,9 @@ public:
     // Empty when the header can be read and its size is within the limits;
     // otherwise why not, for the user (the file's name is the caller's).
     static QString sizeProblem(const QString& path);
+    // The same for a size already read from a header: jpeg for a JPEG,
+    // which is decoded in bands and so is not held whole.
+    static QString sizeProblem(const QSize& size, bool jpeg);
     // Why a file no picture reader can read is not read, for the user: the
     // file is gone, its name cannot be read in this locale, it cannot be
     // opened (the system's reason), or its content is not a picture.
