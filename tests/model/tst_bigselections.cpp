@@ -293,6 +293,9 @@ private slots:
                 if (sister->getOwner() != owner)
                     wrong << QStringLiteral("scene %1 left its sister behind").arg(scene->getSceneId());
             }
+            if (owner->findScene(scene->getSceneId()) != scene || project->findScene(scene->getSceneId()) != scene
+                || (owner == target ? root : target)->findScene(scene->getSceneId()))
+                wrong << QStringLiteral("scene %1 is not found by its id in its group alone").arg(scene->getSceneId());
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
 
@@ -310,8 +313,37 @@ private slots:
                 wrong << sceneFolder;
             if (joined.contains(scene) == root->containsScene(scene))
                 wrong << QStringLiteral("scene %1 is in the wrong place after the delete").arg(idOf.value(scene));
+            if (joined.contains(scene) == (project->findScene(idOf.value(scene)) != nullptr))
+                wrong << QStringLiteral("scene %1 is found by its id wrongly after the delete").arg(idOf.value(scene));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // A scene is found by the id of the record it holds now; of two scenes
+    // of one id (a damaged file), the first in the group is the one found.
+    void aSceneIsFoundByTheIdItHoldsNow()
+    {
+        QTemporaryDir folder;
+        resetProject(folder.path());
+        ProjectManger* project = ProjectManger::instance();
+        GroupManger* root = project->getRootGroup();
+        const QList<SceneManage*> scenes = rootScenes(3, QString());
+        const int oldId = scenes.at(0)->getSceneId();
+        auto* record = new SCENE_DATA;
+        record->sceneName = QStringLiteral("replaced");
+        scenes.at(0)->setData(record);
+        QCOMPARE(project->findScene(record->id), scenes.at(0));
+        QVERIFY(!project->findScene(oldId));
+
+        SceneManage* twin = makeScene(QStringLiteral("twin"));
+        twin->editData()->id = scenes.at(1)->getSceneId();
+        root->addScene(twin);
+        QCOMPARE(root->findScene(twin->getSceneId()), scenes.at(1));
+        QVERIFY(root->deleteScene(scenes.at(1), false, false));
+        QCOMPARE(root->findScene(twin->getSceneId()), twin);
+        QVERIFY(root->deleteScene(twin, false, false));
+        QVERIFY(!root->findScene(twin->getSceneId()));
+        QCOMPARE(root->findScene(scenes.at(2)->getSceneId()), scenes.at(2));
     }
 };
 

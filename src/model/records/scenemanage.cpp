@@ -55,8 +55,21 @@ void SceneManage::setData(SCENE_DATA* data)
 {
     if (data == m_pData)
         return;
+    const int oldId = getSceneId();
     delete m_pData;
     m_pData = data;
+    if (m_pOwner && getSceneId() != oldId)
+        m_pOwner->sceneRecordReplaced(this, oldId);
+}
+
+GroupManger* SceneManage::getOwner() const
+{
+    return m_pOwner.data();
+}
+
+void SceneManage::setOwner(GroupManger* owner)
+{
+    m_pOwner = owner;
 }
 
 int SceneManage::getSceneId() const

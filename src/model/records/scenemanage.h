@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 class AbstractHotspot;
@@ -160,8 +161,8 @@ public:
     void setSisterItem(const QString& text) { m_strSisterItem = text; }
 
     // Group membership (set by GroupManger::addScene / addScenes).
-    GroupManger* getOwner() const { return m_pOwner; }
-    void setOwner(GroupManger* owner) { m_pOwner = owner; }
+    GroupManger* getOwner() const;
+    void setOwner(GroupManger* owner);
     // Moves the scene, with its whole sister family, into target. The move
     // keeps the hotspots aimed at the scene and its guide points.
     bool moveToGroup(GroupManger* target);
@@ -249,7 +250,7 @@ private:
 
     SCENE_DATA* m_pData = nullptr;
     QList<AbstractHotspot*> m_lstHotspots;
-    GroupManger* m_pOwner = nullptr;
+    QPointer<GroupManger> m_pOwner;
     QList<SceneManage*> m_lstSisterId;
     int m_nSisterMainId = 0;
     QString m_strSisterSwitch;
