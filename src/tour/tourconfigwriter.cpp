@@ -159,7 +159,7 @@ Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, PublishF
         params["guide"] = points;
 
     root["guide"] = project->guideSettingJson(initPlay);
-    root["params"] = params;
+    root["params"] = std::move(params);
     root["nav"] = nav;
     root["rightClick"] = sources.rightClickJson();
     root["preview"] = typeFlag(!publish);

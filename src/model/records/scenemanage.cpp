@@ -396,7 +396,7 @@ Json::Value SceneManage::playerJson(int mode, PublishFiles* publishFiles)
         Json::Value hots(Json::arrayValue);
         for (AbstractHotspot* hp : qAsConst(m_lstHotspots))
             hots.append(hp->hotJson(publish));
-        out["hots"] = hots;
+        out["hots"] = std::move(hots);
     }
     return out;
 }
