@@ -3,6 +3,7 @@
 #include "scenearrangement.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
+#include "tourscenelist.h"
 #include "trunsscenehotspot.h"
 #include "zlvtestmain.h"
 
@@ -317,6 +318,42 @@ private slots:
                 wrong << QStringLiteral("scene %1 is found by its id wrongly after the delete").arg(idOf.value(scene));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // Each switch of a big tour's scene list names its target wherever the
+    // target is, and none once the target is gone.
+    void aBigTourNamesEverySwitchTarget()
+    {
+        QTemporaryDir folder;
+        resetProject(folder.path());
+        ProjectManger* project = ProjectManger::instance();
+        const QList<SceneManage*> scenes = rootScenes(3000, QString());
+        GroupManger* group = makeGroup();
+        for (int i = 0; i < scenes.size(); i += 3)
+            QVERIFY(scenes.at(i)->moveToGroup(group));
+        QHash<int, int> targetOf;
+        for (int i = 0; i < scenes.size(); ++i) {
+            const TrunsSceneHotspot* hp = addSwitch(scenes.at(i), scenes.at((i * 7 + 1) % scenes.size()));
+            targetOf.insert(hp->getId(), hp->getData()->targetId);
+        }
+        const int gone = scenes.at(1)->getSceneId();
+        QVERIFY(project->getRootGroup()->deleteScene(scenes.at(1), false, false));
+
+        const Json::Value list = TourSceneList::json(*project, nullptr);
+        QStringList wrong;
+        int switches = 0;
+        for (const Json::Value& scene : list["scenesArr"]) {
+            for (const Json::Value& hot : scene["hots"]) {
+                ++switches;
+                const int expected = targetOf.value(hot["id"].asInt(), -1);
+                const bool named = hot.isMember("target");
+                if (expected == gone ? named : !named || hot["target"]["sceneId"].asInt() != expected)
+                    wrong << QStringLiteral("switch %1 of scene %2").arg(hot["id"].asInt()).arg(scene["sceneId"].asInt());
+            }
+        }
+        QCOMPARE(list["scenesArr"].size(), Json::ArrayIndex(scenes.size() - 1));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+        QVERIFY(switches > 0);
     }
 
     // A scene is found by the id of the record it holds now; of two scenes
