@@ -5,12 +5,15 @@
 // each page says on its body how far it got (data-state "shown" or "error",
 // the editor's panorama page also data-scene), and the benchmark's clock
 // stops when it says so. The page is asked through the scene-editor tests'
-// evaluate(), so these come with the tests.
+// evaluate(), so these come with the tests. The editor, a dialog, is closed
+// through here too.
 
 #include "benchmarkhelpers.h"
 #include "sceneeditorfixture.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QWebEngineView>
@@ -80,6 +83,20 @@ inline bool waitForScene(QWebEngineView* view, int sceneId, int markers, int tim
         },
         timeoutMs);
     return now == shown;
+}
+
+// Rejects the dialog, one that deletes itself on closing, and waits until
+// it is gone; false when it is still there after timeoutMs.
+inline bool closeDialog(QDialog* dialog, int timeoutMs)
+{
+    QPointer<QDialog> closing(dialog);
+    dialog->reject();
+    return benchmark::waitUntil(
+        [&]() {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return closing.isNull();
+        },
+        timeoutMs);
 }
 
 } // namespace pagewaits

@@ -52,7 +52,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -316,15 +315,8 @@ std::vector<Operation> operations(const QStringList& imports, const QByteArray& 
              ZLVSceneEditDlg::setLastPage(ZLVSceneEditDlg::HotspotsPage);
              bool r = false;
              measured([&] { return r = openEditor(list.get(), scene); });
-             QPointer<ZLVSceneEditDlg> editor(list->findChild<ZLVSceneEditDlg*>());
-             if (editor)
-                 editor->reject();
-             benchmark::waitUntil(
-                 [&]() {
-                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                     return editor.isNull();
-                 },
-                 kWaitMs);
+             if (auto* editor = list->findChild<ZLVSceneEditDlg*>())
+                 pagewaits::closeDialog(editor, kWaitMs);
              return r;
          }},
         {"save", [](const auto& measured) { bool r = false; measured([&] { return r = save(); }); return r; }},

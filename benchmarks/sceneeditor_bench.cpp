@@ -33,7 +33,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextStream>
@@ -176,12 +175,7 @@ int main(int argc, char** argv)
         switches.push_back(clock.elapsed());
         switchPause = std::max(switchPause, pauses.stop());
         const QSize pageSize = editor->panoramaPage()->size();
-        QPointer<ZLVSceneEditDlg> closing(editor);
-        editor->reject();
-        benchmark::waitUntil([&]() {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return closing.isNull();
-        }, kTimeoutMs);
+        pagewaits::closeDialog(editor, kTimeoutMs);
 
         CefWebView bare;
         bare.resize(pageSize);
