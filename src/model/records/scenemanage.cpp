@@ -151,10 +151,15 @@ QString SceneManage::thumbnailFile(bool publish) const
 
 QPixmap SceneManage::getThumbnail() const
 {
+    return QPixmap::fromImage(PictureCheck::read(thumbnailPath()));
+}
+
+QString SceneManage::thumbnailPath() const
+{
     ProjectRecord* project = ProjectRecord::current();
     const QString base = project->m_projectDir + QStringLiteral("/Scene/%1").arg(getSceneId());
     const bool old = project->imageNamingFor(base) == ProjectRecord::ImageNamingOld;
-    return QPixmap::fromImage(PictureCheck::read(base + (old ? "/thumbail.jpg" : "/thumbnail.jpg")));
+    return base + (old ? "/thumbail.jpg" : "/thumbnail.jpg");
 }
 
 // ---- hotspots ----

@@ -123,6 +123,8 @@ public:
     // Absolute path of the scene folder ("" while no project is open).
     QString sceneFolder() const;
     QPixmap getThumbnail() const;
+    // The thumbnail's file under the project's image naming.
+    QString thumbnailPath() const;
 
     // Hotspots. Removing a hotspot does not destroy it; a scene switch that
     // leaves the list also leaves the project's switch-target index. A
