@@ -8,6 +8,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/bench_logicmap [rounds]
 
 #include "benchmarkhelpers.h"
+#include "pagewaits.h"
 #include "cefmanager.h"
 #include "projectmanger.h"
 #include "sceneeditorfixture.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <vector>
 
+using pagewaits::state;
 using sceneeditorfixture::evaluate;
 
 namespace {
@@ -48,42 +50,6 @@ bool writeConfig(const QList<SceneManage*>& scenes)
     const QByteArray encoded = encodeTourConfig(text);
     QFile file(ProjectManger::instance()->m_projectDir + QStringLiteral("/Config/config.txt"));
     return file.open(QIODevice::WriteOnly) && file.write(encoded) == encoded.size();
-}
-
-QString state(CefWebView* view)
-{
-    return evaluate(view, QStringLiteral("document.body && document.body.getAttribute('data-state')")).toString();
-}
-
-// Milliseconds on the clock once the page says the map is shown; -1 for an
-// error or no map in time.
-double waitForState(CefWebView* view, const QElapsedTimer& clock)
-{
-    while (clock.elapsed() < kTimeoutMs) {
-        const QString now = state(view);
-        if (now == QLatin1String("shown"))
-            return clock.nsecsElapsed() / 1e6;
-        if (now == QLatin1String("error"))
-            return -1;
-        QTest::qWait(5);
-    }
-    return -1;
-}
-
-// Milliseconds on the clock once the page has painted the frame after the
-// map was shown: the task after the next animation frame runs only when
-// that frame's layout and paint are done.
-double waitForPaint(CefWebView* view, const QElapsedTimer& clock)
-{
-    evaluate(view, QStringLiteral("window.zlvBenchPainted = false;"
-                                  "requestAnimationFrame(() => setTimeout(() => { window.zlvBenchPainted = true; }));"
-                                  "true"));
-    while (!evaluate(view, QStringLiteral("window.zlvBenchPainted")).toBool()) {
-        if (clock.elapsed() > kTimeoutMs)
-            return -1;
-        QTest::qWait(5);
-    }
-    return clock.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -140,12 +106,12 @@ int main(int argc, char** argv)
             QElapsedTimer clock;
             clock.start();
             map.loadLogicPage();
-            const double shownMs = waitForState(&map, clock);
+            const double shownMs = pagewaits::waitForShown(&map, clock, kTimeoutMs);
             if (shownMs < 0) {
                 out << "round " << round + 1 << ": the map was not drawn (" << state(&map) << ")\n";
                 return 1;
             }
-            const double paintedMs = waitForPaint(&map, clock);
+            const double paintedMs = pagewaits::waitForPaint(&map, clock, kTimeoutMs);
             if (paintedMs < 0) {
                 out << "round " << round + 1 << ": the map was never painted\n";
                 return 1;

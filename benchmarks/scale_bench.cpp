@@ -10,7 +10,10 @@
 // that change the order or delete are followed by the save that commits
 // them (the delete-on-save removals run there), timed on a row of its own.
 // One that takes less than 200 ms runs three times, each from the saved
-// project, and its fastest run is shown.
+// project, and its fastest run is shown. The relationship map runs from the
+// configuration written for it to the map painted in a new view, as the
+// first visit to the map page; the editor's open from the editor asked for
+// on a scene to its page showing the scene with its switches.
 //
 //   bench_scale                 500, 2,000 and 8,000 scenes
 //   bench_scale 300 1200        these sizes
@@ -18,22 +21,32 @@
 //   bench_scale --short         one small size, once: proves the benchmark
 //                               still measures (CTest runs this, with
 //                               ZLV_BENCH_SHORT=1)
-// Exits non-zero when an operation fails or gives a wrong result. Needs no
-// display (offscreen platform).
+// Exits non-zero when an operation fails or gives a wrong result. Needs a
+// display (the map and the editor are pages in a web view):
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/benchmarks/bench_scale
 
+#include "cefmanager.h"
+#include "cefwebview.h"
 #include "groupmanger.h"
 #include "maindlgconfig.h"
+#include "pagewaits.h"
 #include "projectmanger.h"
 #include "publishfiles.h"
 #include "scaleprojects.h"
 #include "scenearrangement.h"
+#include "sceneeditoropener.h"
+#include "scenelistfixture.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
 #include "storetourconfigsources.h"
 #include "systemtimezone.h"
+#include "testsandbox.h"
 #include "tourconfigwriter.h"
 #include "trunsscenehotspot.h"
+#include "zlvlogicconfirmwidget.h"
+#include "zlvsceneeditdlg.h"
 #include "zlvscenemanage.h"
+#include "zlvwebviewscene.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +61,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,10 +71,14 @@ using SceneArrangement::OrderScope;
 namespace {
 
 constexpr int kWaitMs = 600000;
+// How long a page may take to show: one that never shows fails the run
+// within CTest's time.
+constexpr int kPageWaitMs = 300000;
 constexpr int kImported = 100;
 // How often an operation shorter than kShortMs runs.
 constexpr int kShortRuns = 3;
 constexpr double kShortMs = 200;
+constexpr const char* kSceneListFill = "scenes page fill";
 
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -217,6 +235,53 @@ std::string& onlyOperation()
     return name;
 }
 
+// The map page asked for as the main window asks for it: the tour
+// configuration written for the map, then the page loaded in a new view; true
+// once the map is shown and painted with its arrows.
+bool showRelationshipMap(std::unique_ptr<ZLVLogicConfirmWidget>* map)
+{
+    StoreTourConfigSources sources = StoreTourConfigSources::forOpenProject(MainDlgConfig::instance());
+    TourConfigWriter writer;
+    if (!writer.write(sources, false, false))
+        return fail("the configuration for the map could not be written");
+    QElapsedTimer clock;
+    clock.start();
+    map->reset(new ZLVLogicConfirmWidget);
+    (*map)->resize(1280, 900);
+    (*map)->show();
+    (*map)->loadLogicPage();
+    if (pagewaits::waitForShown(map->get(), clock, kPageWaitMs) < 0)
+        return fail("the map was not shown");
+    return pagewaits::waitForPaint(map->get(), clock, kPageWaitMs) >= 0 || fail("the map was never painted");
+}
+
+// The previews of the scene and of its switches' targets, which the editor
+// shows as it opens (the project's scenes have thumbnails only).
+bool writePreviews(SceneManage* scene, const QByteArray& preview)
+{
+    QList<SceneManage*> shown {scene};
+    for (AbstractHotspot* hotspot : scene->getHotspots()) {
+        if (auto* sceneSwitch = dynamic_cast<TrunsSceneHotspot*>(hotspot))
+            shown << ProjectManger::instance()->findScene(sceneSwitch->getData()->targetId);
+    }
+    for (SceneManage* one : qAsConst(shown)) {
+        if (!one || !scaleprojects::writeFile(one->sceneFolder() + QStringLiteral("/preview.jpg"), preview))
+            return false;
+    }
+    return true;
+}
+
+// The editor opened on the scene as a double-click on its tile on the scenes
+// page opens it; true once its page shows the scene with its markers.
+bool openEditor(SceneListWidget* list, SceneManage* scene)
+{
+    SceneEditorOpener::open(list, scene);
+    auto* editor = list->findChild<ZLVSceneEditDlg*>();
+    return (editor && pagewaits::waitForScene(editor->panoramaPage(), scene->getSceneId(), scene->getHotspotCount(),
+                                              kPageWaitMs))
+        || fail("the editor did not show the scene");
+}
+
 struct Operation
 {
     const char* name;
@@ -225,9 +290,35 @@ struct Operation
     std::function<bool(const std::function<void(const std::function<bool()>&)>& measured)> run;
 };
 
-std::vector<Operation> operations(const QStringList& imports)
+std::vector<Operation> operations(const QStringList& imports, const QByteArray& preview)
 {
+    // The pages come first: the deletes below take scene folders with them
+    // on saving.
     return {
+        {"relationship map",
+         [](const auto& measured) {
+             std::unique_ptr<ZLVLogicConfirmWidget> map;
+             bool r = false;
+             measured([&] { return r = showRelationshipMap(&map); });
+             if (!r)
+                 return false;
+             const QString arrows = QStringLiteral("document.querySelectorAll('.zlv-edge').length");
+             return sceneeditorfixture::evaluate(map.get(), arrows).toInt() > 0 || fail("the map shows no arrows");
+         }},
+        {"editor's open",
+         [&preview](const auto& measured) {
+             SceneManage* scene = scenePlaces(shownPlaces()).first().scene;
+             if (!writePreviews(scene, preview))
+                 return fail("the previews could not be written");
+             std::unique_ptr<SceneListWidget> list(scenelistfixture::makeList(LT_Manage));
+             list->show();
+             ZLVSceneEditDlg::setLastPage(ZLVSceneEditDlg::HotspotsPage);
+             bool r = false;
+             measured([&] { return r = openEditor(list.get(), scene); });
+             if (auto* editor = list->findChild<ZLVSceneEditDlg*>())
+                 pagewaits::closeDialog(editor, kWaitMs);
+             return r;
+         }},
         {"save", [](const auto& measured) { bool r = false; measured([&] { return r = save(); }); return r; }},
         {"import 100 more",
          [&imports](const auto& measured) {
@@ -362,6 +453,18 @@ bool sceneListFill(const QString& file, double* ms)
     return ok || fail("the scenes page shows no tile");
 }
 
+// The web engine starts its own processes with the first page of the run:
+// that start is paid here, not by the first size's first page.
+bool startWebEngine()
+{
+    CefWebView page;
+    page.resize(320, 200);
+    page.show();
+    QSignalSpy loaded(&page, &CefWebView::sigLoadEnd);
+    page.loadUrl(QStringLiteral("about:blank"));
+    return loaded.wait(kPageWaitMs) || fail("the web engine did not start");
+}
+
 bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
 {
     QTemporaryDir dir;
@@ -371,6 +474,7 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     const QStringList imports = importPictures(dir.path() + QStringLiteral("/imports"));
     if (imports.isEmpty())
         return fail("the pictures to import could not be written");
+    const QByteArray preview = scaleprojects::gradientJpeg(2048, 1024, 200);
     // Every operation changes the project: each starts from a copy of the
     // saved one.
     const QString pristine = dir.path() + QStringLiteral("/pristine.zlv");
@@ -383,7 +487,7 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
         return fail("the project does not open");
     (*table)["open"].push_back(timer.nsecsElapsed() / 1e6);
 
-    for (const Operation& operation : operations(imports)) {
+    for (const Operation& operation : operations(imports, preview)) {
         if (!onlyOperation().empty() && onlyOperation() != operation.name)
             continue;
         // A second measured step is the save that commits the first. An
@@ -420,12 +524,12 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     QFile::remove(file);
     if (!QFile::copy(pristine, file))
         return fail("the project file could not be put back");
-    if (!onlyOperation().empty())
+    if (!onlyOperation().empty() && onlyOperation() != kSceneListFill)
         return true;
     double fill = -1;
     if (!sceneListFill(file, &fill))
         return false;
-    (*table)["scenes page fill"].push_back(fill);
+    (*table)[kSceneListFill].push_back(fill);
     ProjectManger::instance()->clearProject();
     return true;
 }
@@ -435,14 +539,14 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
 int main(int argc, char** argv)
 {
     SystemTimeZone::pin();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zlvtest::UserFolderSandbox home;
     qInstallMessageHandler(quietHandler);
+    CefManager manager;
+    const QString appDir = zlvtest::appDir();
+    manager.setApplicationDir(appDir);
+    manager.initCef(argc, argv);
     QApplication app(argc, argv);
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    QDir::setCurrent(appDir);
 
     std::vector<int> sizes;
     QStringList args = app.arguments().mid(1);
@@ -462,6 +566,8 @@ int main(int argc, char** argv)
             sizes = {500, 2000, 8000};
     }
 
+    if (!startWebEngine())
+        return 1;
     std::map<std::string, std::vector<double>> table;
     for (int size : sizes) {
         std::fprintf(stderr, "bench_scale: %d scenes...\n", size);

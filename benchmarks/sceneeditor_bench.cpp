@@ -13,6 +13,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/benchmarks/bench_sceneeditor [rounds]
 
 #include "benchmarkhelpers.h"
+#include "pagewaits.h"
 #include "sceneeditoropener.h"
 #include "cefmanager.h"
 #include "cefwebview.h"
@@ -32,18 +33,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
-#include <QWebEnginePage>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
-
-using sceneeditorfixture::evaluate;
 
 namespace {
 
@@ -78,20 +74,6 @@ private:
     QElapsedTimer m_clock;
     qint64 m_longest = 0;
 };
-
-bool waitFor(const std::function<bool()>& done)
-{
-    return benchmark::waitUntil(done, kTimeoutMs);
-}
-
-// The scene shown with every one of its markers on the page.
-bool showsWithMarkers(QWebEngineView* view, int sceneId)
-{
-    const QString script = QStringLiteral(
-        "document.body && (document.body.getAttribute('data-state') + ':' + document.body.getAttribute('data-scene')"
-        " + ':' + document.querySelectorAll('[data-drag=\"hot\"]').length)");
-    return evaluate(view, script).toString() == QStringLiteral("shown:%1:%2").arg(sceneId).arg(kHotspots);
-}
 
 // A short run makes 1024 x 512 previews and takes one round.
 void writeNoisePreview(const QString& path, quint32 seed)
@@ -169,7 +151,7 @@ int main(int argc, char** argv)
         if (editor && editor->panoramaPage())
             QObject::connect(editor->panoramaPage(), &CefWebView::sigLoadEnd, [&]() { loadEnd = clock.elapsed(); });
         const qint64 made = clock.elapsed();
-        if (!editor || !waitFor([&]() { return showsWithMarkers(editor->panoramaPage(), first->getSceneId()); })) {
+        if (!editor || !pagewaits::waitForScene(editor->panoramaPage(), first->getSceneId(), kHotspots, kTimeoutMs)) {
             out << "the editor did not show the scene\n";
             return 1;
         }
@@ -186,19 +168,14 @@ int main(int argc, char** argv)
         pauses.start();
         clock.restart();
         QTest::mouseClick(secondTile, Qt::LeftButton, Qt::NoModifier, QPoint(100, 60));
-        if (!waitFor([&]() { return showsWithMarkers(editor->panoramaPage(), second->getSceneId()); })) {
+        if (!pagewaits::waitForScene(editor->panoramaPage(), second->getSceneId(), kHotspots, kTimeoutMs)) {
             out << "the editor did not switch\n";
             return 1;
         }
         switches.push_back(clock.elapsed());
         switchPause = std::max(switchPause, pauses.stop());
         const QSize pageSize = editor->panoramaPage()->size();
-        QPointer<ZLVSceneEditDlg> closing(editor);
-        editor->reject();
-        waitFor([&]() {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return closing.isNull();
-        });
+        pagewaits::closeDialog(editor, kTimeoutMs);
 
         CefWebView bare;
         bare.resize(pageSize);
@@ -208,11 +185,7 @@ int main(int argc, char** argv)
         pauses.start();
         clock.restart();
         bare.loadUrl(url);
-        if (!waitFor([&]() {
-                return evaluate(&bare, QStringLiteral("document.body && document.body.getAttribute('data-state')"))
-                           .toString()
-                    == QLatin1String("shown");
-            })) {
+        if (pagewaits::waitForShown(&bare, clock, kTimeoutMs) < 0) {
             out << "the bare page did not show the picture\n";
             return 1;
         }

@@ -1,10 +1,13 @@
 #include "changescenehpitem.h"
 
+#include "targetthumbnails.h"
+
 #include "configdata.h"
 #include "projectfolders.h"
 #include "projectmanger.h"
 #include "scenemanage.h"
 #include "stylegrid.h"
+#include "targetthumbnails.h"
 #include "trunsscenehotspot.h"
 #include "zlvfileutils.h"
 
@@ -238,17 +241,22 @@ void ChangeSceneHpItem::chooseStyle(int style, const QString& normalPicture)
 
 void ChangeSceneHpItem::fillTargets()
 {
-    m_comboBox->setIconSize(QSize(160, 80));
+    const QSize iconSize(160, 80);
+    m_comboBox->setIconSize(iconSize);
     const QList<SceneManage*> scenes = ProjectManger::instance()->getAllScenes(true);
     const int ownScene = m_hotspot->getHotspotData()->sceneId;
+    QStringList thumbnails;
     for (SceneManage* scene : scenes) {
         // Switching to the scene one is in goes nowhere; a target stored
         // that way stays listed so the box still shows it.
         if (scene->getSceneId() == ownScene && scene != m_targetScene)
             continue;
-        m_comboBox->addItem(QIcon(scene->getThumbnail()), scene->getSceneName(), scene->getSceneId());
+        m_comboBox->addItem(scene->getSceneName(), scene->getSceneId());
+        thumbnails.append(scene->thumbnailPath());
     }
     m_comboBox->setCurrentIndex(m_targetScene ? m_comboBox->findData(m_targetScene->getSceneId()) : -1);
+    auto* pictures = new TargetThumbnails(m_comboBox, thumbnails, iconSize);
+    pictures->showCurrent();
     connect(m_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ChangeSceneHpItem::onCurrentIndexChange);
 }

@@ -27,11 +27,6 @@
 
 namespace {
 
-QString hpMarkStyle()
-{
-    return QStringLiteral("border: 2px solid rgba(255,255,255,80%);border-radius: 6px;background:rgba(0,162,255,80%);");
-}
-
 // Rounds to the nearest integer, halves upward.
 int roundHalfUp(double v)
 {
@@ -173,8 +168,10 @@ void ListItemScene::updateHpMarks()
 void ListItemScene::addHpMark(int x, int y)
 {
     auto* dot = new QLabel(this);
+    // Styled by the tiles' sheet: a sheet of its own would be parsed and
+    // polished again for each of the thousands of marks of a big project.
+    dot->setObjectName(QStringLiteral("hpMark"));
     dot->setFixedSize(12, 12);
-    dot->setStyleSheet(hpMarkStyle());
     dot->setAttribute(Qt::WA_TransparentForMouseEvents);
     dot->move(x, y);
     dot->show();

@@ -9,6 +9,7 @@
 #include "projectfolders.h"
 #include "projectmanger.h"
 #include "runtimeinfo.h"
+#include "scenemanage.h"
 #include "tourconfigcodec.h"
 #include "tourconfigsources.h"
 #include "tourfilelist.h"
@@ -18,6 +19,7 @@
 #include "zlvjson.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -76,6 +78,14 @@ void writeVideoAddresses(Json::Value& params, const ProjectManger& project, bool
     const char* flag = home ? "isYouku" : "isYouTube";
     if (!params.isMember("scenesArr") || !params["scenesArr"].isArray())
         return;
+    // Looked up by id once for the whole tour, not in every scene per video.
+    QHash<int, const AbstractHotspot*> hotspots;
+    for (const SceneManage* scene : project.getAllScenes(false)) {
+        for (const AbstractHotspot* hotspot : scene->getHotspots()) {
+            if (!hotspots.contains(hotspot->getId()))
+                hotspots.insert(hotspot->getId(), hotspot);
+        }
+    }
     Json::Value& scenes = params["scenesArr"];
     for (Json::Value& scene : scenes) {
         if (!scene.isObject() || !scene.isMember("hots") || !scene["hots"].isArray())
@@ -84,7 +94,7 @@ void writeVideoAddresses(Json::Value& params, const ProjectManger& project, bool
             if (!hot.isObject() || hot.get("type", Json::Value()) != "video" || hot.get(flag, false) != true
                 || !hot.get("id", Json::Value()).isInt())
                 continue;
-            const auto* video = dynamic_cast<VedioLinkHotspot*>(project.findHotspot(hot["id"].asInt()));
+            const auto* video = dynamic_cast<const VedioLinkHotspot*>(hotspots.value(hot["id"].asInt()));
             if (!video)
                 continue;
             const QString link = video->getData()->link.trimmed();
@@ -149,7 +159,7 @@ Json::Value TourConfigWriter::buildDocument(TourConfigSources& sources, PublishF
         params["guide"] = points;
 
     root["guide"] = project->guideSettingJson(initPlay);
-    root["params"] = params;
+    root["params"] = std::move(params);
     root["nav"] = nav;
     root["rightClick"] = sources.rightClickJson();
     root["preview"] = typeFlag(!publish);

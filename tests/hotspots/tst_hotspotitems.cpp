@@ -287,6 +287,31 @@ private slots:
         QCOMPARE(box->currentText(), shown);
     }
 
+    // The box's pictures are read as the list first opens, not as the
+    // editor does; its current target's shows at once.
+    void sceneSwitchTargetsShowTheirPicturesOnceListed()
+    {
+        scenelistfixture::addScene(QStringLiteral("Tower"), 2);
+        scenelistfixture::addScene(QStringLiteral("Cellar"), 3);
+        auto* hotspot = addHotspot<TrunsSceneHotspot>(m_scene);
+        hotspot->editData()->targetId = m_target->getSceneId();
+        QScopedPointer<HotspotItemWidget> item(unfoldedItem(hotspot));
+        QComboBox* box = qobject_cast<ChangeSceneHpItem*>(item.data())->targetBox();
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentText(), QStringLiteral("Garden"));
+        QVERIFY(!box->itemIcon(box->currentIndex()).isNull());
+        int withPicture = 0;
+        for (int i = 0; i < box->count(); ++i)
+            withPicture += box->itemIcon(i).isNull() ? 0 : 1;
+        QCOMPARE(withPicture, 1);
+
+        item->show();
+        box->showPopup();
+        for (int i = 0; i < box->count(); ++i)
+            QTRY_VERIFY2(!box->itemIcon(i).isNull(), qPrintable(box->itemText(i)));
+        box->hidePopup();
+    }
+
     void textItemEditsTitleDescriptionAndMode()
     {
         auto* hotspot = addHotspot<TextExplainHotspot>(m_scene);

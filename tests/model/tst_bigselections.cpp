@@ -3,6 +3,7 @@
 #include "scenearrangement.h"
 #include "scenefixture.h"
 #include "scenemanage.h"
+#include "tourscenelist.h"
 #include "trunsscenehotspot.h"
 #include "zlvtestmain.h"
 
@@ -293,6 +294,9 @@ private slots:
                 if (sister->getOwner() != owner)
                     wrong << QStringLiteral("scene %1 left its sister behind").arg(scene->getSceneId());
             }
+            if (owner->findScene(scene->getSceneId()) != scene || project->findScene(scene->getSceneId()) != scene
+                || (owner == target ? root : target)->findScene(scene->getSceneId()))
+                wrong << QStringLiteral("scene %1 is not found by its id in its group alone").arg(scene->getSceneId());
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
 
@@ -310,8 +314,73 @@ private slots:
                 wrong << sceneFolder;
             if (joined.contains(scene) == root->containsScene(scene))
                 wrong << QStringLiteral("scene %1 is in the wrong place after the delete").arg(idOf.value(scene));
+            if (joined.contains(scene) == (project->findScene(idOf.value(scene)) != nullptr))
+                wrong << QStringLiteral("scene %1 is found by its id wrongly after the delete").arg(idOf.value(scene));
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // Each switch of a big tour's scene list names its target wherever the
+    // target is, and none once the target is gone.
+    void aBigTourNamesEverySwitchTarget()
+    {
+        QTemporaryDir folder;
+        resetProject(folder.path());
+        ProjectManger* project = ProjectManger::instance();
+        const QList<SceneManage*> scenes = rootScenes(3000, QString());
+        GroupManger* group = makeGroup();
+        for (int i = 0; i < scenes.size(); i += 3)
+            QVERIFY(scenes.at(i)->moveToGroup(group));
+        QHash<int, int> targetOf;
+        for (int i = 0; i < scenes.size(); ++i) {
+            const TrunsSceneHotspot* hp = addSwitch(scenes.at(i), scenes.at((i * 7 + 1) % scenes.size()));
+            targetOf.insert(hp->getId(), hp->getData()->targetId);
+        }
+        const int gone = scenes.at(1)->getSceneId();
+        QVERIFY(project->getRootGroup()->deleteScene(scenes.at(1), false, false));
+
+        const Json::Value list = TourSceneList::json(*project, nullptr);
+        QStringList wrong;
+        int switches = 0;
+        for (const Json::Value& scene : list["scenesArr"]) {
+            for (const Json::Value& hot : scene["hots"]) {
+                ++switches;
+                const int expected = targetOf.value(hot["id"].asInt(), -1);
+                const bool named = hot.isMember("target");
+                if (expected == gone ? named : !named || hot["target"]["sceneId"].asInt() != expected)
+                    wrong << QStringLiteral("switch %1 of scene %2").arg(hot["id"].asInt()).arg(scene["sceneId"].asInt());
+            }
+        }
+        QCOMPARE(list["scenesArr"].size(), Json::ArrayIndex(scenes.size() - 1));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join(QLatin1Char('\n'))));
+        QVERIFY(switches > 0);
+    }
+
+    // A scene is found by the id of the record it holds now; of two scenes
+    // of one id (a damaged file), the first in the group is the one found.
+    void aSceneIsFoundByTheIdItHoldsNow()
+    {
+        QTemporaryDir folder;
+        resetProject(folder.path());
+        ProjectManger* project = ProjectManger::instance();
+        GroupManger* root = project->getRootGroup();
+        const QList<SceneManage*> scenes = rootScenes(3, QString());
+        const int oldId = scenes.at(0)->getSceneId();
+        auto* record = new SCENE_DATA;
+        record->sceneName = QStringLiteral("replaced");
+        scenes.at(0)->setData(record);
+        QCOMPARE(project->findScene(record->id), scenes.at(0));
+        QVERIFY(!project->findScene(oldId));
+
+        SceneManage* twin = makeScene(QStringLiteral("twin"));
+        twin->editData()->id = scenes.at(1)->getSceneId();
+        root->addScene(twin);
+        QCOMPARE(root->findScene(twin->getSceneId()), scenes.at(1));
+        QVERIFY(root->deleteScene(scenes.at(1), false, false));
+        QCOMPARE(root->findScene(twin->getSceneId()), twin);
+        QVERIFY(root->deleteScene(twin, false, false));
+        QVERIFY(!root->findScene(twin->getSceneId()));
+        QCOMPARE(root->findScene(scenes.at(2)->getSceneId()), scenes.at(2));
     }
 };
 

@@ -60,6 +60,7 @@ void GroupManger::addScene(SceneManage* scene)
         return;
     m_lstScenes.append(scene);
     m_members.insert(scene);
+    indexById(scene);
     if (scene->getData())
         scene->editData()->groupId = m_pData->id;
     scene->setOwner(this);
@@ -74,6 +75,7 @@ void GroupManger::addScenes(const QList<SceneManage*>& scenes)
         if (!m_members.contains(scene)) {
             m_lstScenes.append(scene);
             m_members.insert(scene);
+            indexById(scene);
         }
         scene->setOwner(this);
     }
@@ -83,6 +85,8 @@ void GroupManger::resetGroup()
 {
     m_lstScenes.clear();
     m_members.clear();
+    m_byId.clear();
+    m_idShared = false;
     m_pPlanMap->reset();
     // The group stays in its place with its id and name; nothing that was
     // set on it passes on to the next project.
@@ -139,19 +143,53 @@ void GroupManger::takeOut(SceneManage* scene, bool deleteFiles, int goneHeadId)
 
 void GroupManger::dropFromList(SceneManage* scene)
 {
-    if (m_members.remove(scene))
-        m_lstScenes.removeOne(scene);
+    if (!m_members.remove(scene))
+        return;
+    m_lstScenes.removeOne(scene);
+    forgetId(scene, scene->getSceneId());
+}
+
+void GroupManger::indexById(SceneManage* scene)
+{
+    const int id = scene->getSceneId();
+    if (m_byId.contains(id))
+        m_idShared = true;
+    else
+        m_byId.insert(id, scene);
+}
+
+// With two scenes of one id (a damaged file), the first in the list is the
+// one found, as it always was.
+void GroupManger::forgetId(const SceneManage* scene, int id)
+{
+    const auto byId = m_byId.find(id);
+    if (byId == m_byId.end() || byId.value() != scene)
+        return;
+    m_byId.erase(byId);
+    if (!m_idShared)
+        return;
+    for (SceneManage* other : qAsConst(m_lstScenes)) {
+        if (other != scene && other->getSceneId() == id) {
+            m_byId.insert(id, other);
+            return;
+        }
+    }
+}
+
+void GroupManger::sceneRecordReplaced(SceneManage* scene, int oldId)
+{
+    if (!m_members.contains(scene))
+        return;
+    forgetId(scene, oldId);
+    indexById(scene);
 }
 
 SceneManage* GroupManger::findScene(int id) const
 {
     if (id < 1000)
         return nullptr;
-    for (SceneManage* scene : m_lstScenes) {
-        if (scene->getSceneId() == id)
-            return scene;
-    }
-    return nullptr;
+    SceneManage* scene = m_byId.value(id);
+    return scene && scene->getSceneId() == id ? scene : nullptr;
 }
 
 bool GroupManger::hasScene(int id) const

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -89,6 +90,9 @@ public:
     // Each scene leaves this group's floor plan (announced): the target's
     // plan shows it only once the user places it there.
     bool moveFamilyTo(SceneManage* scene, GroupManger* target, bool emitSignal = true);
+    // A scene of the group whose record was replaced (SceneManage::setData)
+    // is found by its new id.
+    void sceneRecordReplaced(SceneManage* scene, int oldId);
     // Rebuilds the head scenes' sister lists from the stored main ids.
     void relinkSisters();
 
@@ -125,6 +129,8 @@ private:
     // with it, has no head left in the group to leave: it is not searched for.
     void takeOut(SceneManage* scene, bool deleteFiles, int goneHeadId);
     void dropFromList(SceneManage* scene);
+    void indexById(SceneManage* scene);
+    void forgetId(const SceneManage* scene, int id);
 
     GROUP_DATA* m_pData = nullptr;
     MapHolder* m_pPlanMap = nullptr;
@@ -133,6 +139,11 @@ private:
     // for every scene that moves or goes, and a list would be walked whole
     // for each of thousands.
     QSet<const SceneManage*> m_members;
+    // The same scenes by id: a switch's or a sister's target is looked up
+    // for every scene of a configuration, a file or a selection.
+    QHash<int, SceneManage*> m_byId;
+    // Whether two scenes of the group ever had one id.
+    bool m_idShared = false;
 };
 
 #endif // GROUPMANGER_H

@@ -55,8 +55,21 @@ void SceneManage::setData(SCENE_DATA* data)
 {
     if (data == m_pData)
         return;
+    const int oldId = getSceneId();
     delete m_pData;
     m_pData = data;
+    if (m_pOwner && getSceneId() != oldId)
+        m_pOwner->sceneRecordReplaced(this, oldId);
+}
+
+GroupManger* SceneManage::getOwner() const
+{
+    return m_pOwner.data();
+}
+
+void SceneManage::setOwner(GroupManger* owner)
+{
+    m_pOwner = owner;
 }
 
 int SceneManage::getSceneId() const
@@ -138,10 +151,15 @@ QString SceneManage::thumbnailFile(bool publish) const
 
 QPixmap SceneManage::getThumbnail() const
 {
+    return QPixmap::fromImage(PictureCheck::read(thumbnailPath()));
+}
+
+QString SceneManage::thumbnailPath() const
+{
     ProjectRecord* project = ProjectRecord::current();
     const QString base = project->m_projectDir + QStringLiteral("/Scene/%1").arg(getSceneId());
     const bool old = project->imageNamingFor(base) == ProjectRecord::ImageNamingOld;
-    return QPixmap::fromImage(PictureCheck::read(base + (old ? "/thumbail.jpg" : "/thumbnail.jpg")));
+    return base + (old ? "/thumbail.jpg" : "/thumbnail.jpg");
 }
 
 // ---- hotspots ----
@@ -383,7 +401,7 @@ Json::Value SceneManage::playerJson(int mode, PublishFiles* publishFiles)
         Json::Value hots(Json::arrayValue);
         for (AbstractHotspot* hp : qAsConst(m_lstHotspots))
             hots.append(hp->hotJson(publish));
-        out["hots"] = hots;
+        out["hots"] = std::move(hots);
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 class AbstractHotspot;
@@ -122,6 +123,8 @@ public:
     // Absolute path of the scene folder ("" while no project is open).
     QString sceneFolder() const;
     QPixmap getThumbnail() const;
+    // The thumbnail's file under the project's image naming.
+    QString thumbnailPath() const;
 
     // Hotspots. Removing a hotspot does not destroy it; a scene switch that
     // leaves the list also leaves the project's switch-target index. A
@@ -160,8 +163,8 @@ public:
     void setSisterItem(const QString& text) { m_strSisterItem = text; }
 
     // Group membership (set by GroupManger::addScene / addScenes).
-    GroupManger* getOwner() const { return m_pOwner; }
-    void setOwner(GroupManger* owner) { m_pOwner = owner; }
+    GroupManger* getOwner() const;
+    void setOwner(GroupManger* owner);
     // Moves the scene, with its whole sister family, into target. The move
     // keeps the hotspots aimed at the scene and its guide points.
     bool moveToGroup(GroupManger* target);
@@ -249,7 +252,7 @@ private:
 
     SCENE_DATA* m_pData = nullptr;
     QList<AbstractHotspot*> m_lstHotspots;
-    GroupManger* m_pOwner = nullptr;
+    QPointer<GroupManger> m_pOwner;
     QList<SceneManage*> m_lstSisterId;
     int m_nSisterMainId = 0;
     QString m_strSisterSwitch;

@@ -64,7 +64,7 @@ Json::Value sceneEntry(ProjectRecord& project, SceneManage* scene, bool globalMu
     Json::Value bgMusic(Json::objectValue);
     bgMusic["audioFilePath"] = ZLVJson::fromQString(path);
     bgMusic["global"] = globalMusic;
-    entry["bgMusic"] = bgMusic;
+    entry["bgMusic"] = std::move(bgMusic);
     return entry;
 }
 
@@ -75,7 +75,7 @@ Json::Value TourSceneList::json(ProjectRecord& project, PublishFiles* publish)
     Steps steps(project, publish);
     while (steps.next(std::numeric_limits<int>::max()))
         ;
-    return steps.result();
+    return steps.takeResult();
 }
 
 TourSceneList::Steps::Steps(ProjectRecord& project, PublishFiles* publish)

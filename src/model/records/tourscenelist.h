@@ -40,6 +40,8 @@ public:
         // True when a scene or group went before the list was whole.
         bool projectChanged() const { return m_changed; }
         const Json::Value& result() const { return m_fragment; }
+        // The list built, moved out: the steps are done with it.
+        Json::Value takeResult() { return std::move(m_fragment); }
 
     private:
         struct Item

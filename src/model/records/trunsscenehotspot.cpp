@@ -68,7 +68,7 @@ Json::Value TrunsSceneHotspot::hotJson(PublishFiles* publish)
         target["tilt"] = d->targetTilt;
         target["fov"] = d->targetFov;
         target["littlePlanet"] = d->littlePlanet;
-        out["target"] = target;
+        out["target"] = std::move(target);
     }
     return out;
 }
