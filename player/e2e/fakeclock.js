@@ -4,21 +4,62 @@
 // clock meanwhile.
 import assert from 'node:assert/strict';
 
-import { BUSY_MACHINE_WAIT_MS } from './editorpages.js';
 import { sceneShown } from './visitortour.js';
 
-// Moves the fake clock on in steps of stepMs until the page says so
-// (predicate: a function run in the page, given arg). limitMs: at most this
-// much of the page's time, else until the busy machine's wait runs out.
-export async function stepClockUntil(page, predicate, what, { limitMs = Infinity, arg = undefined, stepMs = 20 } = {}) {
-    const deadline = Date.now() + BUSY_MACHINE_WAIT_MS;
+// How far a wait may move the page's time when its caller sets no limit:
+// far beyond any of the tour's timers, and far beyond what its loading takes
+// at PAGE_TIME_PACE.
+export const PAGE_TIME_LIMIT_MS = 10 * 60 * 1000;
+
+// The page's time moves at most this many times as fast as the real one
+// while a wait steps it, as it did when each step was a call of the test:
+// its loading, which runs on the real clock, still comes within a few of
+// its seconds. A busy machine only steps it slower.
+export const PAGE_TIME_PACE = 2;
+
+// The longest a step waits, in real time, for the page's own work of the
+// real clock (its loading, decoding, drawing) to run before it.
+const IDLE_WAIT_MS = 20;
+
+// Runs in the page, given as source: moves its fake clock on stepMs at a
+// time until check(arg) holds or limitMs of its time have passed, every
+// frame and timer of each step run as they fall due. Before each step the
+// page's own pending work of the real clock runs, as it did between the
+// calls of a test. Resolves with whether check held, how far the time
+// moved, and the page's body as it stood.
+async function stepInPage(check, arg, stepMs, limitMs, pace, idleWaitMs) {
+    const { controller, builtins } = globalThis.__pwClock;
+    const realNow = () => builtins.performance.now();
+    const idle = () => new Promise((resolve) => builtins.requestIdleCallback(() => resolve(), { timeout: idleWaitMs }));
+    const sleep = (ms) => new Promise((resolve) => builtins.setTimeout(resolve, ms));
+    const started = realNow();
     let moved = 0;
-    while (!await page.evaluate(predicate, arg)) {
-        assert.ok(Date.now() < deadline, `${what}: not reached`);
-        assert.ok(moved < limitMs, `${what}: not reached within ${limitMs} ms of the page's time`);
-        await page.clock.runFor(stepMs);
+    for (;;) {
+        if (await check(arg)) {
+            return { reached: true, moved };
+        }
+        if (moved >= limitMs) {
+            return { reached: false, moved, body: document.body.cloneNode(false).outerHTML };
+        }
+        const ahead = moved / pace - (realNow() - started);
+        await (ahead >= 1 ? sleep(ahead) : idle());
+        await controller.runFor(stepMs);
         moved += stepMs;
     }
+}
+
+// Moves the fake clock on in steps of stepMs until the page says so
+// (predicate: a function run in the page, given arg, or an expression),
+// within one call into the page, however slowly a busy machine answers
+// each. limitMs: at most this much of the page's time. Only the page's own
+// frame is moved on, and a document loaded later starts from the time the
+// test's own calls of page.clock have set.
+export async function stepClockUntil(page, predicate, what,
+    { limitMs = PAGE_TIME_LIMIT_MS, arg = undefined, stepMs = 20 } = {}) {
+    const check = typeof predicate === 'function' ? predicate.toString() : `() => (${predicate})`;
+    const { reached, moved, body } = await page.evaluate(`(${stepInPage})(${check}, ${JSON.stringify(arg) ?? 'undefined'}, `
+        + `${stepMs}, ${limitMs}, ${PAGE_TIME_PACE}, ${IDLE_WAIT_MS})`);
+    assert.ok(reached, `${what}: not reached within ${moved} ms of the page's time; the page's body: ${body}`);
 }
 
 // A page of the tour (useVisitorTour's) with that configuration, its time

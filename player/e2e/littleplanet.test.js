@@ -7,7 +7,6 @@
 // chosen meanwhile opens at that view; the guided tour's points and idle
 // rotation count their time from the view, not from the planet.
 //   node e2e/littleplanet.test.js --root <application folder>/player
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,9 +16,9 @@ import { pathToFileURL } from 'node:url';
 import { decodeConfig, encodeConfig, encodeConfigText } from '../src/configcodec.js';
 import { OPENING_HOLD_MS } from '../src/tour/littleplanet.js';
 import { solid, visitorTourConfig } from '../tools/testtour.js';
-import { openOnFakeClock, stepClockUntil } from './fakeclock.js';
+import { openOnFakeClock, PAGE_TIME_LIMIT_MS, stepClockUntil } from './fakeclock.js';
 import { SISTER_TOUR, sisterTourConfig } from './sistertour.js';
-import { builtPlayerRoot, chromiumOrSkip, withPage } from './testsetup.js';
+import { builtPlayerRoot, chromiumOrSkip, testOfPart as test, withPage } from './testsetup.js';
 import { box, useVisitorTour } from './visitortour.js';
 import { markerCentre, waitFor } from './tourchecks.js';
 
@@ -253,7 +252,7 @@ async function clickSwitch(page, { id, target }) {
     await page.mouse.click(x, y);
     await stepUntil(page, (scene) => document.body.dataset.scene === String(scene)
         && document.body.dataset.state === 'shown', `the click on ${id} shows scene ${target.sceneId}`,
-    { limitMs: Infinity, arg: target.sceneId });
+    { limitMs: PAGE_TIME_LIMIT_MS, arg: target.sceneId });
 }
 
 const openingPlayed = (page) => page.evaluate(() => document.body.dataset.openingPlayed ?? null);

@@ -1,7 +1,7 @@
 // The start of every browser test: where the built player is, and whether
 // chromium is there to run it (exit 77, skipped, when it is not).
 import { accessSync, constants, existsSync } from 'node:fs';
-import { after, before } from 'node:test';
+import { after, before, test } from 'node:test';
 import { delimiter, isAbsolute, join, resolve } from 'node:path';
 
 import { launchChromium, serveApplication, VIEWPORT } from './editorpages.js';
@@ -35,6 +35,32 @@ export function builtPlayerRoot(page) {
         process.exit(1);
     }
     return root;
+}
+
+// node e2e/<test>.js --root <...> --part k/n: of the file's tests the k-th
+// of every n runs, the others are skipped, so that a file whose tests take
+// many minutes on a loaded machine runs as n entries of the suite, each test
+// in one of them. Without --part every test runs.
+function partOfFile() {
+    const at = process.argv.indexOf('--part');
+    if (at < 0) {
+        return { part: 1, parts: 1 };
+    }
+    const [part, parts] = (process.argv[at + 1] || '').split('/').map(Number);
+    if (!Number.isInteger(part) || !Number.isInteger(parts) || part < 1 || part > parts) {
+        console.error(`--part ${process.argv[at + 1]}: expected k/n, 1 <= k <= n`);
+        process.exit(1);
+    }
+    return { part, parts };
+}
+
+const filePart = partOfFile();
+let testsSeen = 0;
+
+// node:test's test(name, fn), run only in its part of the file.
+export function testOfPart(name, fn) {
+    const part = testsSeen++ % filePart.parts + 1;
+    return test(name, { skip: part !== filePart.part && `in part ${part} of ${filePart.parts}` }, fn);
 }
 
 export function chromiumOrSkip() {
