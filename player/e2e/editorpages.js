@@ -28,7 +28,9 @@ export const BUSY_MACHINE_WAIT_MS = 180000;
 
 // A chromium whose every context waits up to BUSY_MACHINE_WAIT_MS by default.
 export async function launchChromium(executablePath, extraArgs = []) {
-    const browser = await chromium.launch({ executablePath, args: [...CHROMIUM_ARGS, ...extraArgs], timeout: 60000 });
+    // A browser starting on a machine busy with a whole test suite can take
+    // minutes; its start is a wait like any other.
+    const browser = await chromium.launch({ executablePath, args: [...CHROMIUM_ARGS, ...extraArgs], timeout: BUSY_MACHINE_WAIT_MS });
     const newContext = browser.newContext.bind(browser);
     browser.newContext = async (options) => {
         const context = await newContext(options);

@@ -18,7 +18,7 @@
 import { accessSync, constants } from 'node:fs';
 import { delimiter, isAbsolute, join } from 'node:path';
 
-import { launchChromium } from './editorpages.js';
+import { BUSY_MACHINE_WAIT_MS, launchChromium } from './editorpages.js';
 import { previewDriver } from './previewdriver.js';
 import { findChromium } from './testsetup.js';
 
@@ -123,6 +123,8 @@ async function firefoxDriver() {
         // (ctest gives each e2e test its own) it draws with Mesa's software one.
         headless: !process.env.DISPLAY,
         protocolTimeout: 240000,
+        // Its start on a machine busy with a whole test suite can take minutes.
+        timeout: BUSY_MACHINE_WAIT_MS,
         // WebGL on the software rasteriser, as on a machine without a GPU;
         // audio may start without a press, as the other engines are told.
         extraPrefsFirefox: {

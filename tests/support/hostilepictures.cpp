@@ -10,6 +10,19 @@ namespace hostilepictures {
 
 namespace {
 
+quint32 crc32(const QByteArray& data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
 QByteArray encoded(int width, int height, const char* format)
 {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -24,19 +37,6 @@ QByteArray encoded(int width, int height, const char* format)
     picture.save(&buffer, format, 90);
     return bytes;
 }
-
-quint32 crc32(const QByteArray& data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : data) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-} // namespace
 
 QByteArray jpegClaiming(int width, int height)
 {

@@ -8,6 +8,9 @@
 // claim huge sizes, and damaged JPEGs.
 namespace hostilepictures {
 
+// A sound picture of width x height in format ("JPG", "PNG", ...), with
+// detail in every row.
+QByteArray encoded(int width, int height, const char* format);
 // A small JPEG whose frame header is patched to claim width x height.
 QByteArray jpegClaiming(int width, int height);
 // A small PNG whose header (with a correct checksum) claims width x height.

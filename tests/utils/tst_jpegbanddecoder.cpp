@@ -2,7 +2,6 @@
 #include "jpegbanddecoder.h"
 #include "zlvtestmain.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -29,17 +28,6 @@ private:
 };
 
 namespace {
-
-QByteArray encoded(int width, int height, const char* format)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
 
 // A JPEG in four colour components, as printers' pictures are.
 QByteArray cmykJpeg(int width, int height)
@@ -75,11 +63,11 @@ void TestJpegBandDecoder::bandedSize_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QSize>("size"); // invalid: not to be cut in bands
-    QTest::newRow("JPEG") << encoded(2100, 1050, "JPG") << QSize(2100, 1050);
+    QTest::newRow("JPEG") << hostilepictures::encoded(2100, 1050, "JPG") << QSize(2100, 1050);
     // The limits are the caller's: the header's word is given as it is.
     QTest::newRow("JPEG claiming 40000 x 20000") << hostilepictures::jpegClaiming(40000, 20000) << QSize(40000, 20000);
     QTest::newRow("CMYK JPEG") << cmykJpeg(64, 32) << QSize();
-    QTest::newRow("PNG") << encoded(64, 32, "PNG") << QSize();
+    QTest::newRow("PNG") << hostilepictures::encoded(64, 32, "PNG") << QSize();
     QTest::newRow("JPEG's first bytes only") << QByteArray("\xff\xd8\xff", 3) << QSize();
     QTest::newRow("empty") << QByteArray() << QSize();
     QTest::newRow("not a picture") << QByteArray("plain text") << QSize();
