@@ -1,6 +1,7 @@
 #include "jpegtilewriter.h"
 
 #include <QFile>
+#include <QtDebug>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +14,15 @@ extern "C" {
 }
 
 namespace {
+
+// A half-written tile is the stream's own: it is taken away, and a tile that
+// stays is told, as the failed write already is.
+void removeHalfWritten(const QString& path)
+{
+    if (!QFile::remove(path) && QFile::exists(path))
+        qWarning() << "a half-written tile stays:" << path;
+}
+
 
 struct ErrorManager
 {
@@ -161,7 +171,7 @@ bool JpegTileStream::finish()
     m_state.reset();
     if (written && closed)
         return true;
-    QFile::remove(path);
+    removeHalfWritten(path);
     return false;
 }
 
@@ -173,7 +183,7 @@ void JpegTileStream::abort()
         jpeg_destroy_compress(&m_state->cinfo);
     if (m_state->file) {
         std::fclose(m_state->file);
-        QFile::remove(m_state->path);
+        removeHalfWritten(m_state->path);
     }
     m_state.reset();
 }
