@@ -3,7 +3,6 @@
 #include "flowlayout.h"
 
 #include "projectjobs.h"
-#include "projectmanger.h"
 #include "picturecheck.h"
 #include "scenemanage.h"
 
@@ -42,11 +41,7 @@ void showPicture(QLabel* label, const QPixmap& pixmap)
 
 QString ThumbnailLoader::thumbnailPath(int sceneId)
 {
-    ProjectManger* project = ProjectManger::instance();
-    const QString folder = project->m_projectDir + QStringLiteral("/Scene/") + QString::number(sceneId);
-    const QString newName = folder + QStringLiteral("/thumbnail.jpg");
-    const QString oldName = folder + QStringLiteral("/thumbail.jpg");
-    return project->imageNamingFor(folder) == ProjectManger::ImageNamingOld ? oldName : newName;
+    return SceneManage::thumbnailPathOf(sceneId);
 }
 
 void ThumbnailLoader::showOn(QLabel* label, const SceneManage* scene)

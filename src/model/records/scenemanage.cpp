@@ -156,8 +156,13 @@ QPixmap SceneManage::getThumbnail() const
 
 QString SceneManage::thumbnailPath() const
 {
+    return thumbnailPathOf(getSceneId());
+}
+
+QString SceneManage::thumbnailPathOf(int sceneId)
+{
     ProjectRecord* project = ProjectRecord::current();
-    const QString base = project->m_projectDir + QStringLiteral("/Scene/%1").arg(getSceneId());
+    const QString base = project->m_projectDir + QStringLiteral("/Scene/%1").arg(sceneId);
     const bool old = project->imageNamingFor(base) == ProjectRecord::ImageNamingOld;
     return base + (old ? "/thumbail.jpg" : "/thumbnail.jpg");
 }

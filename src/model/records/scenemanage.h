@@ -125,6 +125,7 @@ public:
     QPixmap getThumbnail() const;
     // The thumbnail's file under the project's image naming.
     QString thumbnailPath() const;
+    static QString thumbnailPathOf(int sceneId);
 
     // Hotspots. Removing a hotspot does not destroy it; a scene switch that
     // leaves the list also leaves the project's switch-target index. A
