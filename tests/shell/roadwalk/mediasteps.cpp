@@ -247,8 +247,10 @@ void RoadWalker::albumOrModelPictures()
                                           .arg(hotspot->getId())
                                           .arg(kept.at(i), files.at(i)));
     }
+    // An album of one picture shows it large, with no list.
+    const int rows = !model && files.size() == 1 ? 0 : files.size();
     auto* list = item->findChild<ModelListWidget*>();
-    if (list && list->count() != files.size())
+    if (list && list->count() != rows)
         fail(QStringLiteral("4"), QStringLiteral("hotspot %1 shows %2 rows for %3 pictures")
                                       .arg(hotspot->getId())
                                       .arg(list->count())
