@@ -219,8 +219,7 @@ export async function previewDriver({ viewport, projectRoot }) {
 
     // A preview window the walk asked for is awaited: its page is held from
     // its start until the driver follows it. Any other page (a window the
-    // preview page opens) runs on untouched: the program lets a window that
-    // has not navigated within a moment go, so it must not wait on the driver.
+    // preview page opens) runs on untouched, as it does without the robot.
     let expecting = false;
     const holdNewPages = (hold) => browser.send('Target.setAutoAttach',
         { autoAttach: true, waitForDebuggerOnStart: hold, flatten: true });

@@ -8,18 +8,15 @@
 #include <QTimer>
 #include <QWebEngineSettings>
 
-namespace {
-// A window opened without an address never navigates; it is let go after
-// this. A window opened with an address navigates at once.
-constexpr int kUnusedWindowLifetimeMs = 2000;
-}
-
 CefPopupCatcher::CefPopupCatcher(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent)
 {
     settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    QTimer::singleShot(kUnusedWindowLifetimeMs, this, [this] { handOver(QUrl()); });
+    // No clock decides that the address will not come: on a busy machine the
+    // first navigation of a window opened with an address has been seen to
+    // come seconds late, and a window given up on lost what the user opened.
+    connect(this, &QWebEnginePage::windowCloseRequested, this, &CefPopupCatcher::letGo);
 }
 
 bool CefPopupCatcher::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
@@ -29,12 +26,19 @@ bool CefPopupCatcher::acceptNavigationRequest(const QUrl& url, NavigationType, b
     return false;
 }
 
-void CefPopupCatcher::handOver(const QUrl& url)
+void CefPopupCatcher::letGo()
 {
     if (m_handled)
         return;
     m_handled = true;
     deleteLater();
+}
+
+void CefPopupCatcher::handOver(const QUrl& url)
+{
+    if (m_handled)
+        return;
+    letGo();
     // The policy may run a modal message box; the page that asked for the
     // window goes on meanwhile, as it does when a link opens elsewhere.
     QPointer<CefWebPage> opener = qobject_cast<CefWebPage*>(parent());

@@ -9,8 +9,9 @@
 // address, refuses to load it, hands it to the pop-up policy and goes away.
 // Nothing of a page runs in it: an address of a script
 // (window.open("javascript:...")) is never a navigation, so its script is
-// turned off from the start, its dialogs show nothing, and a window that
-// names no address goes soon.
+// turned off from the start and its dialogs show nothing. A window waits
+// for its address as long as it takes: one that never gets one goes when
+// the page that opened it closes it, or with that page.
 class CefPopupCatcher : public QWebEnginePage
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ protected:
 
 private:
     void handOver(const QUrl& url);
+    void letGo();
 
     bool m_handled = false;
 };

@@ -3,6 +3,7 @@
 #include "staticpageserver.h"
 #include "webtestsupport.h"
 
+#include "cefpopupcatcher.h"
 #include "cefwebview.h"
 #include "commonalitymessagedlg.h"
 
@@ -30,6 +31,10 @@ QByteArray fixtureText(const QString& fileName)
 const char* const kOtherSiteSandbox =
     "allow-scripts allow-forms allow-popups allow-same-origin allow-popups-to-escape-sandbox";
 const char* const kCodeSandbox = "allow-scripts allow-popups";
+
+// Seconds after its window: later than a busy machine has been seen to
+// give a window its first address.
+const int kLateAddressMs = 4000;
 
 // Receives the addresses the desktop would open.
 class DesktopUrlSink : public QObject
@@ -69,6 +74,9 @@ private slots:
     void refusedWindowsShowOneBoxPerClick();
     void scriptAddressesNeverRun_data();
     void scriptAddressesNeverRun();
+    void aWindowWhoseAddressComesLateStillOpens_data();
+    void aWindowWhoseAddressComesLateStillOpens();
+    void aWindowWithoutAnAddressGoesWhenThePageClosesIt();
 
 private:
     void addPageRows();
@@ -77,6 +85,8 @@ private:
     bool loadFloodPage(const QString& sandbox, const QString& query);
     void clickTheButton();
     PageCall waitForOpened();
+    // The windows the page asked for that wait for their address.
+    int waitingWindows() const;
 
     StaticPageServer m_server{fixtureText(QStringLiteral("popupflood.html"))};
     DesktopUrlSink m_desktop;
@@ -185,6 +195,11 @@ PageCall TestPopupGuard::waitForOpened()
     return PageCall();
 }
 
+int TestPopupGuard::waitingWindows() const
+{
+    return m_view->page()->findChildren<CefPopupCatcher*>().size();
+}
+
 void TestPopupGuard::oneWindowPerClick_data()
 {
     addPageRows();
@@ -263,6 +278,36 @@ void TestPopupGuard::scriptAddressesNeverRun()
     QCOMPARE(m_server.requestedPaths().count(QStringLiteral("/ran")), ranBefore);
     QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join(QLatin1Char('\n'))));
     QCOMPARE(m_desktop.urls, QList<QUrl>{});
+}
+
+void TestPopupGuard::aWindowWhoseAddressComesLateStillOpens_data()
+{
+    addPageRows();
+}
+
+void TestPopupGuard::aWindowWhoseAddressComesLateStillOpens()
+{
+    QFETCH(QString, sandbox);
+    QVERIFY(loadFloodPage(sandbox, QStringLiteral("late=%1&target=http://example.invalid/w").arg(kLateAddressMs)));
+    clickTheButton();
+    QCOMPARE(waitForOpened().method, QStringLiteral("opened"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_desktop.urls.size(), 1, zlvtest::kEventWaitMs);
+    QVERIFY2(m_desktop.urls.at(0).toString().startsWith(QLatin1String("http://example.invalid/w")),
+             qPrintable(m_desktop.urls.at(0).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(waitingWindows(), 0, zlvtest::kEventWaitMs);
+    QVERIFY(m_boxes.isEmpty());
+}
+
+void TestPopupGuard::aWindowWithoutAnAddressGoesWhenThePageClosesIt()
+{
+    QVERIFY(loadFloodPage(QString(), QStringLiteral("blank=1")));
+    clickTheButton();
+    QCOMPARE(waitForOpened().method, QStringLiteral("opened"));
+    QTRY_COMPARE_WITH_TIMEOUT(waitingWindows(), 1, zlvtest::kEventWaitMs);
+    m_view->executeJsScript(QStringLiteral("closeWindows()"));
+    QTRY_COMPARE_WITH_TIMEOUT(waitingWindows(), 0, zlvtest::kEventWaitMs);
+    QCOMPARE(m_desktop.urls, QList<QUrl>{});
+    QVERIFY(m_boxes.isEmpty());
 }
 
 ZLV_WEB_TEST_MAIN(TestPopupGuard)
