@@ -32,8 +32,8 @@ const char* const kOtherSiteSandbox =
     "allow-scripts allow-forms allow-popups allow-same-origin allow-popups-to-escape-sandbox";
 const char* const kCodeSandbox = "allow-scripts allow-popups";
 
-// Seconds after its window: later than a busy machine has been seen to
-// give a window its first address.
+// How long after opening a window the page gives it its address: longer
+// than a busy machine has been seen to take over a window's first address.
 const int kLateAddressMs = 4000;
 
 // Receives the addresses the desktop would open.
@@ -55,8 +55,9 @@ QStringList desktopSchemes()
 
 // A page shown by the program opens a window only when the user clicked,
 // one window per click, whatever its script does; no address of a script
-// runs in a window the program makes; and no page makes the program show a
-// flood of message boxes.
+// runs in a window the program makes; no page makes the program show a
+// flood of message boxes; and a window's address is taken however late it
+// comes.
 class TestPopupGuard : public QObject
 {
     Q_OBJECT
