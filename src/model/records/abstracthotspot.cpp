@@ -253,7 +253,7 @@ QString AbstractHotspot::iconPath(int type, int style, PublishFiles* publish, bo
         }
     }
     if (publish)
-        publish->add(QDir::currentPath(), QStringLiteral("/HotPoint/") + name);
+        publish->addProgramFile(QStringLiteral("/HotPoint/") + name);
     return address(name);
 }
 

@@ -14,6 +14,9 @@ public:
     // base + relative goes to relative.
     void add(const QString& base, const QString& relative);
     void addFile(const QString& source, const QString& target);
+    // A file of the program's own folder (the working folder, which the
+    // program sets to its own), read once: every hotspot names its icon.
+    void addProgramFile(const QString& relative);
     // Every file of other, after these.
     void append(const PublishFiles& other);
 
@@ -24,6 +27,7 @@ public:
 private:
     QStringList m_sources;
     QStringList m_targets;
+    QString m_programFolder;
 };
 
 #endif // PUBLISHFILES_H

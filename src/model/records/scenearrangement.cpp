@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -58,14 +59,27 @@ QString nameOf(const OrderPlace& place)
     return place.scene ? place.scene->getSceneName() : QString();
 }
 
-QList<OrderPlace> without(const QList<OrderPlace>& places, const QList<OrderPlace>& gone)
+// A total order of places, for the sorted lists below.
+bool placeBefore(const OrderPlace& a, const OrderPlace& b)
 {
-    const QSet<OrderPlace> goneSet(gone.cbegin(), gone.cend());
-    QList<OrderPlace> kept;
-    kept.reserve(places.size());
+    const std::less<const void*> before;
+    if (a.group != b.group)
+        return before(a.group, b.group);
+    return before(a.scene, b.scene);
+}
+
+// The places without the gone ones, in their order. Held in vectors and
+// looked up in a sorted one: thousands of places cost no allocation each.
+template <typename Gone>
+std::vector<OrderPlace> without(const QList<OrderPlace>& places, const Gone& gone)
+{
+    std::vector<OrderPlace> goneSorted(gone.begin(), gone.end());
+    std::sort(goneSorted.begin(), goneSorted.end(), placeBefore);
+    std::vector<OrderPlace> kept;
+    kept.reserve(size_t(places.size()));
     for (const OrderPlace& place : places) {
-        if (!goneSet.contains(place))
-            kept.append(place);
+        if (!std::binary_search(goneSorted.cbegin(), goneSorted.cend(), place, placeBefore))
+            kept.push_back(place);
     }
     return kept;
 }
@@ -360,18 +374,18 @@ GroupManger* groupPlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>
         else if (member.group)
             group->mergeGroup(member.group);
     }
-    QList<OrderPlace> order = without(shown, members);
-    order.removeAll(anchor);
+    std::vector<OrderPlace> order = without(shown, members);
+    order.erase(std::remove(order.begin(), order.end(), anchor), order.end());
     OrderPlace place;
     place.group = group;
-    order.insert(qBound(0, at, order.size()), place);
+    order.insert(order.begin() + qBound(0, at, int(order.size())), place);
     numberAndAnnounce(order, OrderScope::Project);
     return group;
 }
 
 void joinGroup(const QList<OrderPlace>& shown, GroupManger* target, const QList<OrderPlace>& members)
 {
-    QList<OrderPlace> joined;
+    std::vector<OrderPlace> joined;
     for (const OrderPlace& member : members) {
         if (member.group == target && !member.scene)
             continue;
@@ -379,7 +393,7 @@ void joinGroup(const QList<OrderPlace>& shown, GroupManger* target, const QList<
             member.scene->moveToGroup(target);
         else if (member.group)
             target->mergeGroup(member.group);
-        joined.append(member);
+        joined.push_back(member);
     }
     numberAndAnnounce(without(shown, joined), OrderScope::Project);
 }
@@ -389,43 +403,43 @@ bool dissolveGroups(const QList<OrderPlace>& shown, const QList<GroupManger*>& g
     bool all = true;
     // Each dissolved group's place is taken by its head scenes, in the
     // group's order; a group not shown puts them at the end.
-    QHash<GroupManger*, QList<OrderPlace>> scenesOf;
-    QList<OrderPlace> atTheEnd;
+    QHash<GroupManger*, std::vector<OrderPlace>> scenesOf;
+    std::vector<OrderPlace> atTheEnd;
     QSet<GroupManger*> shownGroups;
     for (const OrderPlace& place : shown) {
         if (place.group && !place.scene)
             shownGroups.insert(place.group);
     }
     for (GroupManger* group : groups) {
-        QList<OrderPlace> scenes;
+        std::vector<OrderPlace> scenes;
         for (SceneManage* scene : group->getSortedScenes()) {
             if (!scene->isMainScene())
                 continue;
             OrderPlace place;
             place.scene = scene;
-            scenes.append(place);
+            scenes.push_back(place);
         }
         if (!dissolveGroup(group)) {
             all = false;
             continue;
         }
         if (shownGroups.contains(group) && !scenesOf.contains(group))
-            scenesOf.insert(group, scenes);
+            scenesOf.insert(group, std::move(scenes));
         else
-            atTheEnd += scenes;
+            atTheEnd.insert(atTheEnd.end(), scenes.cbegin(), scenes.cend());
     }
-    QList<OrderPlace> order;
-    order.reserve(shown.size());
+    std::vector<OrderPlace> order;
+    order.reserve(size_t(shown.size()) + atTheEnd.size());
     for (const OrderPlace& place : shown) {
         const auto dissolved = place.group && !place.scene ? scenesOf.find(place.group) : scenesOf.end();
         if (dissolved == scenesOf.end()) {
-            order.append(place);
+            order.push_back(place);
         } else {
-            order += *dissolved;
+            order.insert(order.end(), dissolved->cbegin(), dissolved->cend());
             scenesOf.erase(dissolved);
         }
     }
-    order += atTheEnd;
+    order.insert(order.end(), atTheEnd.cbegin(), atTheEnd.cend());
     numberAndAnnounce(order, OrderScope::Project);
     return all;
 }
@@ -434,11 +448,12 @@ void makeSisterhood(const QList<OrderPlace>& shown, SceneManage* head, const QLi
                     OrderScope scope)
 {
     makeSisters(head, others);
-    QList<OrderPlace> gone;
+    std::vector<OrderPlace> gone;
+    gone.reserve(size_t(others.size()));
     for (SceneManage* sister : others) {
         OrderPlace place;
         place.scene = sister;
-        gone.append(place);
+        gone.push_back(place);
     }
     numberAndAnnounce(without(shown, gone), scope);
 }
@@ -447,38 +462,35 @@ void dissolveSisterhoods(const QList<OrderPlace>& shown, const QList<SceneManage
 {
     // Each head's sisters stand right after it; a head not shown takes its
     // place at the end, sisters after it.
-    QHash<SceneManage*, QList<OrderPlace>> sistersOf;
-    QList<OrderPlace> atTheEnd;
+    const QSet<SceneManage*> parting(heads.cbegin(), heads.cend());
     QSet<SceneManage*> shownHeads;
     for (const OrderPlace& place : shown) {
-        if (place.scene && !place.group)
+        if (place.scene && !place.group && parting.contains(place.scene))
             shownHeads.insert(place.scene);
     }
+    QHash<SceneManage*, std::vector<OrderPlace>> sistersOf;
+    std::vector<OrderPlace> atTheEnd;
     for (SceneManage* head : heads) {
         const QList<SceneManage*> sisters = head->getSisters();
         head->clearSisters();
-        QList<OrderPlace> places;
+        std::vector<OrderPlace>& places = shownHeads.contains(head) ? sistersOf[head] : atTheEnd;
         for (SceneManage* sister : sisters) {
             OrderPlace place;
             place.scene = sister;
-            places.append(place);
+            places.push_back(place);
         }
-        if (shownHeads.contains(head))
-            sistersOf[head] += places;
-        else
-            atTheEnd += places;
     }
-    QList<OrderPlace> order;
-    order.reserve(shown.size() + atTheEnd.size());
+    std::vector<OrderPlace> order;
+    order.reserve(size_t(shown.size()) + atTheEnd.size());
     for (const OrderPlace& place : shown) {
-        order.append(place);
+        order.push_back(place);
         const auto parted = place.scene && !place.group ? sistersOf.find(place.scene) : sistersOf.end();
         if (parted != sistersOf.end()) {
-            order += *parted;
+            order.insert(order.end(), parted->cbegin(), parted->cend());
             sistersOf.erase(parted);
         }
     }
-    order += atTheEnd;
+    order.insert(order.end(), atTheEnd.cbegin(), atTheEnd.cend());
     numberAndAnnounce(order, scope);
 }
 

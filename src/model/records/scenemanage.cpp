@@ -466,7 +466,7 @@ Json::Value SceneManage::webMapPointJson(PublishFiles* publish) const
     icon["height"] = 41;
     out["icon"] = icon;
     if (publish)
-        publish->add(QDir::currentPath(), relative);
+        publish->addProgramFile(relative);
     return out;
 }
 
