@@ -9,7 +9,7 @@
 // operation starts from the saved project, opened again, and the operations
 // that change the order or delete are followed by the save that commits
 // them (the delete-on-save removals run there), timed on a row of its own.
-// One that takes less than 200 ms runs three times, each from the saved
+// One that takes less than a second runs five times, each from the saved
 // project, and its fastest run is shown. The relationship map runs from the
 // configuration written for it to the map painted in a new view, as the
 // first visit to the map page; the editor's open from the editor asked for
@@ -76,8 +76,8 @@ constexpr int kWaitMs = 600000;
 constexpr int kPageWaitMs = 300000;
 constexpr int kImported = 100;
 // How often an operation shorter than kShortMs runs.
-constexpr int kShortRuns = 3;
-constexpr double kShortMs = 200;
+constexpr int kShortRuns = 5;
+constexpr double kShortMs = 1000;
 constexpr const char* kSceneListFill = "scenes page fill";
 
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -491,7 +491,7 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
         if (!onlyOperation().empty() && onlyOperation() != operation.name)
             continue;
         // A second measured step is the save that commits the first. An
-        // operation of a few milliseconds is as long as the pauses a busy
+        // operation shorter than a second is as long as the pauses a busy
         // machine makes: it runs a few times more and keeps its fastest.
         std::vector<double> steps;
         for (int run = 0; run < kShortRuns && (run == 0 || steps.front() < kShortMs); ++run) {

@@ -356,6 +356,51 @@ private slots:
         QVERIFY(switches > 0);
     }
 
+    // A hub that every scene switches to: thousands of its switches leave
+    // with their scenes, one is aimed elsewhere, and the hub's own delete
+    // takes exactly the switches still aimed at it.
+    void aHubKeepsExactlyTheSwitchesStillAimedAtIt()
+    {
+        QTemporaryDir folder;
+        resetProject(folder.path());
+        ProjectManger* project = ProjectManger::instance();
+        GroupManger* root = project->getRootGroup();
+        const QList<SceneManage*> scenes = rootScenes(3000, QString());
+        SceneManage* hub = scenes.at(0);
+        SceneManage* elsewhere = scenes.at(2);
+        const int hubId = hub->getSceneId();
+        QList<TrunsSceneHotspot*> switches;
+        for (int i = 1; i < scenes.size(); ++i)
+            switches << addSwitch(scenes.at(i), hub);
+        TrunsSceneHotspot* aimedElsewhere = switches.at(3);
+        QVERIFY(project->retargetSceneSwitch(aimedElsewhere, elsewhere->getSceneId()));
+
+        QSet<int> stillToHub;
+        for (int i = 1; i < scenes.size(); ++i) {
+            if (i % 2 == 1 && scenes.at(i) != elsewhere)
+                QVERIFY(root->deleteScene(scenes.at(i), false, false));
+            else if (switches.at(i - 1) != aimedElsewhere)
+                stillToHub.insert(switches.at(i - 1)->getId());
+        }
+        QSet<int> listed;
+        for (const TrunsSceneHotspot* hp : project->hotspotsToScene(hubId))
+            listed.insert(hp->getId());
+        QCOMPARE(listed.size(), stillToHub.size());
+        QCOMPARE(listed, stillToHub);
+        QCOMPARE(project->hotspotsToScene(elsewhere->getSceneId()), QList<TrunsSceneHotspot*>{aimedElsewhere});
+
+        QVERIFY(root->deleteScene(hub, false, false));
+        QVERIFY(project->hotspotsToScene(hubId).isEmpty());
+        int left = 0;
+        for (SceneManage* scene : root->getScenes()) {
+            for (AbstractHotspot* hp : scene->getHotspots()) {
+                ++left;
+                QCOMPARE(static_cast<TrunsSceneHotspot*>(hp)->getData()->targetId, elsewhere->getSceneId());
+            }
+        }
+        QCOMPARE(left, 1);
+    }
+
     // A scene is found by the id of the record it holds now; of two scenes
     // of one id (a damaged file), the first in the group is the one found.
     void aSceneIsFoundByTheIdItHoldsNow()

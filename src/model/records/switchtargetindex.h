@@ -1,8 +1,9 @@
 #ifndef SWITCHTARGETINDEX_H
 #define SWITCHTARGETINDEX_H
 
+#include <QHash>
 #include <QList>
-#include <QMap>
+#include <QSet>
 
 class TrunsSceneHotspot;
 
@@ -19,15 +20,21 @@ public:
     // Takes every switch to the scene out of its own scene, and the scene's
     // entry out of the index.
     void removeSwitchesTo(int targetSceneId);
-    // Takes the switch out of every entry (entries that become empty are
-    // dropped): it left its scene or is destroyed.
+    // Takes the switch out of the index: it left its scene or is destroyed.
     void remove(TrunsSceneHotspot* hp);
-    // The switches listed under a target scene id (a copy).
-    QList<TrunsSceneHotspot*> switchesTo(int targetSceneId) const { return m_byTarget.value(targetSceneId); }
-    void clear() { m_byTarget.clear(); }
+    // The switches listed under a target scene id, by their ids.
+    QList<TrunsSceneHotspot*> switchesTo(int targetSceneId) const;
+    void clear();
 
 private:
-    QMap<int, QList<TrunsSceneHotspot*>> m_byTarget;
+    void file(TrunsSceneHotspot* hp);
+    void unfile(TrunsSceneHotspot* hp, int targetId);
+
+    // A set for each target: a hub scene that every scene switches to loses
+    // thousands of its switches at once when they are deleted. Where each
+    // switch is filed is known, so one that left is found at once.
+    QHash<int, QSet<TrunsSceneHotspot*>> m_byTarget;
+    QHash<TrunsSceneHotspot*, int> m_targetOf;
 };
 
 #endif // SWITCHTARGETINDEX_H
