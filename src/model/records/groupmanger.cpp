@@ -13,6 +13,8 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 int GROUP_DATA::s_counter = 100;
@@ -209,10 +211,20 @@ bool GroupManger::isRoot() const
 
 QList<SceneManage*> GroupManger::getSortedScenes()
 {
-    std::stable_sort(m_lstScenes.begin(), m_lstScenes.end(),
-                     [](const SceneManage* a, const SceneManage* b) {
-                         return a->getInsertLocal() < b->getInsertLocal();
-                     });
+    // Each scene's place is read once, not on every comparison: thousands of
+    // records do not stay in the cache. The list is most often in order.
+    std::vector<std::pair<int, SceneManage*>> keyed;
+    keyed.reserve(size_t(m_lstScenes.size()));
+    for (SceneManage* scene : qAsConst(m_lstScenes))
+        keyed.emplace_back(scene->getInsertLocal(), scene);
+    const auto byPlace = [](const std::pair<int, SceneManage*>& a, const std::pair<int, SceneManage*>& b) {
+        return a.first < b.first;
+    };
+    if (!std::is_sorted(keyed.cbegin(), keyed.cend(), byPlace)) {
+        std::stable_sort(keyed.begin(), keyed.end(), byPlace);
+        for (int i = 0; i < m_lstScenes.size(); ++i)
+            m_lstScenes[i] = keyed[size_t(i)].second;
+    }
     return m_lstScenes;
 }
 
