@@ -525,7 +525,7 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
         lanes.back()->columns.push_back(std::move(column));
     }
     QAtomicInt failures(0);
-    QStringList written;
+    QStringList written; // by the dispatching lane
     SerialLane sampling;
     QStringList writtenBelow; // by the sampling lane
     const SampledLevel::TileSink levelSink = [&writtenBelow, &failures](const PixelRows* band, const LevelTile& tile) {
@@ -541,12 +541,11 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
     bool pendingStartsRow = false;
     int pendingTileRow = 0;
     int pendingTileHeight = 0;
-    const auto handOff = [&](bool endsRow) {
-        if (pending.empty())
-            return;
-        const bool first = pendingStartsRow;
-        const int tileRow = pendingTileRow;
-        const int tileHeight = pendingTileHeight;
+    // Hands strips to every lane and to the sampling, on the pool: each post
+    // to a lane that waits wakes a pool thread, which the decoding thread
+    // would otherwise pay for once a lane; this way it wakes one thread.
+    const auto handOut = [&](const std::vector<DecodedStrip>& handed, bool first, int tileRow, int tileHeight,
+                             bool endsRow) {
         for (const std::unique_ptr<TileLane>& tileLane : lanes) {
             TileLane* lane = tileLane.get();
             QStringList paths;
@@ -555,7 +554,7 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
                     paths << topFolder + QStringLiteral("%1_%2.jpg").arg(tileRow).arg(column->index);
                 written << paths;
             }
-            lane->lane.post([lane, pending, paths, first, endsRow, tileHeight, &strips, &failures]() {
+            lane->lane.post([lane, handed, paths, first, endsRow, tileHeight, &strips, &failures]() {
                 for (int i = 0; i < int(lane->columns.size()); ++i) {
                     TileColumn* column = lane->columns[i].get();
                     if (first) {
@@ -567,7 +566,7 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
                     }
                     if (!column->stream.isOpen())
                         continue;
-                    for (const DecodedStrip& decoded : pending)
+                    for (const DecodedStrip& decoded : handed)
                         column->stream.writeRows(strips.strip(decoded.slot) + column->left * kBytesPerPixel,
                                                  strips.bytesPerLine(), decoded.height);
                     if (endsRow && !column->stream.finish()) {
@@ -575,13 +574,13 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
                         failures.fetchAndAddRelaxed(1);
                     }
                 }
-                for (const DecodedStrip& decoded : pending)
+                for (const DecodedStrip& decoded : handed)
                     strips.release(decoded.slot);
             });
         }
         if (!lower.empty()) {
-            sampling.post([&lower, &levelSink, &strips, pending]() {
-                for (const DecodedStrip& decoded : pending) {
+            sampling.post([&lower, &levelSink, &strips, handed]() {
+                for (const DecodedStrip& decoded : handed) {
                     for (const std::unique_ptr<SampledLevel>& level : lower)
                         level->sampleStrip(strips.strip(decoded.slot), strips.bytesPerLine(), decoded.top,
                                            decoded.height, levelSink);
@@ -589,6 +588,13 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
                 }
             });
         }
+    };
+    SerialLane dispatch;
+    const auto handOff = [&](bool endsRow) {
+        if (pending.empty())
+            return;
+        dispatch.post([&handOut, handed = pending, first = pendingStartsRow, tileRow = pendingTileRow,
+                       tileHeight = pendingTileHeight, endsRow]() { handOut(handed, first, tileRow, tileHeight, endsRow); });
         pending.clear();
     };
     const auto onStrip = [&](int top, int height) {
@@ -614,6 +620,7 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
         JpegRowDecoder::decode(path, kStripHeight, target, onStrip, &decodeError, 1, JpegRowDecoder::Layout::Rgb);
     // The strips of a decode that stopped early: their readers let them go.
     handOff(false);
+    dispatch.waitForAll();
     for (const std::unique_ptr<TileLane>& lane : lanes) {
         lane->lane.waitForAll();
         // A tile of the rows the decoder did not finish.
