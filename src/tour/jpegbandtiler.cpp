@@ -4,19 +4,17 @@
 #include "jpegtilestream.h"
 #include "tilegeometry.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
-#include <QRect>
 #include <QStringList>
 #include <QVector>
 #include <QWaitCondition>
 #include <QtConcurrent>
 #include <QtDebug>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -27,13 +25,10 @@
 
 namespace {
 
-// The band and level pixels: three bytes a pixel are a quarter less for the
+// The strip and level pixels: three bytes a pixel are a quarter less for the
 // decoder to write than four, and libjpeg reads them back as they lie.
 constexpr QImage::Format kPixelFormat = QImage::Format_RGB888;
 constexpr int kBytesPerPixel = 3;
-// Bands of a lower level fill two to four times slower than the panorama's:
-// two are enough to keep its tiles written while it fills.
-constexpr int kLevelBandsInFlight = 2;
 // The panorama is decoded in strips of this many rows (a tile's height is a
 // whole number of them), a few strips ahead of the slowest tile column.
 constexpr int kStripHeight = 32;
@@ -87,40 +82,6 @@ private:
     std::unique_ptr<uchar, Free> m_bits;
 };
 
-// A tile of a level below the top, cut from a band: its place in the band and its file.
-struct LevelTile
-{
-    QRect rect;
-    QString path;
-};
-
-// Writes one tile from its rows in one go: the same file, byte for byte, as
-// the top level's tiles written strip by strip.
-[[nodiscard]] bool writeTile(const PixelRows& band, const LevelTile& tile)
-{
-    JpegTileStream stream;
-    if (stream.begin(tile.path, tile.rect.width(), tile.rect.height(), kPixelFormat)) {
-        stream.writeRows(band.row(tile.rect.top()) + tile.rect.left() * kBytesPerPixel, band.bytesPerLine(),
-                         tile.rect.height());
-        if (stream.finish())
-            return true;
-    }
-    qCritical() << "file save failed" << tile.path;
-    return false;
-}
-
-// The tiles of the level's rows [top, top + height), placed in a band whose first row is top.
-QVector<LevelTile> bandTiles(const QSize& level, int top, int height, const QString& levelFolder)
-{
-    QVector<LevelTile> tiles;
-    const int row = top / TileGeometry::kTileHeight;
-    for (int left = 0, col = 0; left < level.width(); left += TileGeometry::kTileWidth, ++col) {
-        const QRect rect(left, 0, qMin(TileGeometry::kTileWidth, level.width() - left), height);
-        tiles.append({rect, levelFolder + QStringLiteral("%1_%2.jpg").arg(row).arg(col)});
-    }
-    return tiles;
-}
-
 // Has the system map the fresh pixels [from, to) here, on a pool thread,
 // and not on the decoding thread's first write: a few hundred megabytes
 // cost that thread a tenth of a second otherwise. The kernel's populate
@@ -155,135 +116,6 @@ void preferLargePages(uchar* from, uchar* to)
     Q_UNUSED(to);
 #endif
 }
-
-// Bands of a level's rows, reused round the ring once the tiles cut from a
-// band are written, so that no lower level is held whole.
-class BandRing
-{
-public:
-    // All bands are allocated at once; null bands when memory is short.
-    // Their pages are mapped as the lane that fills them writes there:
-    // mapped all at once, ahead, they held up the allocations that the
-    // decoder's start waits for.
-    BandRing(int slotCount, int width, int height)
-        : m_slots(slotCount)
-    {
-        for (int i = 0; i < slotCount; ++i) {
-            m_slots[i].pixels = std::make_shared<PixelRows>(width, height);
-            const PixelRows& pixels = *m_slots[i].pixels;
-            if (!pixels.isNull())
-                preferLargePages(pixels.bits(), pixels.bits() + pixels.sizeInBytes());
-        }
-    }
-
-    // The next slot's rows, after everything that used them is done.
-    const PixelRows& acquire()
-    {
-        m_current = &m_slots[m_next];
-        m_next = (m_next + 1) % m_slots.size();
-        waitFor(m_current->users);
-        return *m_current->pixels;
-    }
-
-    bool isNull() const
-    {
-        return std::any_of(m_slots.cbegin(), m_slots.cend(), [](const Slot& slot) { return slot.pixels->isNull(); });
-    }
-
-    const PixelRows& current() const { return *m_current->pixels; }
-    void addUser(const QFuture<void>& tile) { m_current->users << tile; }
-
-    void waitForAll()
-    {
-        for (Slot& slot : m_slots)
-            waitFor(slot.users);
-    }
-
-    ~BandRing() { waitForAll(); }
-
-    static void waitFor(QVector<QFuture<void>>& futures)
-    {
-        for (QFuture<void>& future : futures)
-            future.waitForFinished();
-        futures.clear();
-    }
-
-private:
-    struct Slot
-    {
-        std::shared_ptr<PixelRows> pixels; // shared: a slot is copied as the vector grows
-        QVector<QFuture<void>> users;
-    };
-    QVector<Slot> m_slots;
-    int m_next = 0;
-    Slot* m_current = nullptr;
-};
-
-// A level below the top, sampled (nearest neighbour, like a fast scale)
-// from the panorama's bands while they are decoded: level pixel (x, y)
-// shows panorama pixel (sourceColumns[x], sourceRow(y)). Its rows go into
-// a ring of tile-high bands; each band's tiles go to the sink once it is full.
-class SampledLevel
-{
-public:
-    // Starts writing a tile cut from pixels; the band waits for it before reuse.
-    using TileSink = std::function<QFuture<void>(const PixelRows* band, const LevelTile& tile)>;
-
-    SampledLevel(const QSize& levelSize, const QSize& panoramaSize, const QString& levelFolder)
-        : m_size(levelSize)
-        , m_folder(levelFolder)
-        , m_panoramaHeight(panoramaSize.height())
-        , m_bands(kLevelBandsInFlight, levelSize.width(), TileGeometry::kTileHeight)
-    {
-        m_sourceColumns.resize(m_size.width());
-        for (int x = 0; x < m_size.width(); ++x)
-            m_sourceColumns[x] = int((2LL * x + 1) * panoramaSize.width() / (2LL * m_size.width()));
-    }
-
-    bool isNull() const { return m_bands.isNull(); }
-
-    // Copies the level's rows whose source rows are the strip's rows
-    // [top, top + height) of the panorama, and hands the tiles of every
-    // level band this fills to the sink.
-    void sampleStrip(const uchar* strip, qsizetype bytesPerLine, int top, int height, const TileSink& sink)
-    {
-        const int* columns = m_sourceColumns.constData();
-        for (; m_nextRow < m_size.height() && sourceRow(m_nextRow) < top + height; ++m_nextRow) {
-            const int bandTop = m_nextRow - m_nextRow % TileGeometry::kTileHeight;
-            const int bandHeight = qMin(TileGeometry::kTileHeight, m_size.height() - bandTop);
-            if (m_nextRow == bandTop)
-                m_bits = m_bands.acquire().bits();
-            const uchar* source = strip + qsizetype(sourceRow(m_nextRow) - top) * bytesPerLine;
-            uchar* line = m_bits + qsizetype(m_nextRow - bandTop) * m_bands.current().bytesPerLine();
-            // Four bytes a pixel are read and written, one load and one store:
-            // the fourth is the next pixel's first, written again right after.
-            const int last = m_size.width() - 1;
-            for (int x = 0; x < last; ++x, line += kBytesPerPixel) {
-                quint32 pixel;
-                std::memcpy(&pixel, source + columns[x] * kBytesPerPixel, sizeof pixel);
-                std::memcpy(line, &pixel, sizeof pixel);
-            }
-            std::memcpy(line, source + columns[last] * kBytesPerPixel, kBytesPerPixel);
-            if (m_nextRow == bandTop + bandHeight - 1) {
-                for (const LevelTile& tile : bandTiles(m_size, bandTop, bandHeight, m_folder))
-                    m_bands.addUser(sink(&m_bands.current(), tile));
-            }
-        }
-    }
-
-    void waitForAll() { m_bands.waitForAll(); }
-
-private:
-    int sourceRow(int y) const { return int((2LL * y + 1) * m_panoramaHeight / (2LL * m_size.height())); }
-
-    QSize m_size;
-    QString m_folder;
-    int m_panoramaHeight;
-    QVector<int> m_sourceColumns;
-    BandRing m_bands;
-    uchar* m_bits = nullptr;
-    int m_nextRow = 0;
-};
 
 // Jobs run on the global pool one after the other, in the order they were
 // posted, without holding a pool thread while there is nothing to do.
@@ -372,7 +204,8 @@ public:
     ~StripRing()
     {
         waitForAll();
-        BandRing::waitFor(m_mapping);
+        for (QFuture<void>& mapping : m_mapping)
+            mapping.waitForFinished();
     }
 
     bool isNull() const { return m_pixels.isNull(); }
@@ -463,14 +296,136 @@ struct TileLane
     SerialLane lane;
 };
 
+// A level below the top, sampled (nearest neighbour, like a fast scale)
+// from the panorama's strips while they are decoded: level pixel (x, y)
+// shows panorama pixel (sourceColumns[x], sourceRow(y)). Each strip's rows
+// go to the level's tiles as soon as they are sampled, on the level's own
+// lane, each column of tiles written row by row as the top level's are: the
+// level is never held, and nothing is left to encode once the decoder is done.
+class SampledLevel
+{
+public:
+    SampledLevel(const QSize& levelSize, const QSize& panoramaSize, const QString& levelFolder)
+        : m_size(levelSize)
+        , m_folder(levelFolder)
+        , m_panoramaHeight(panoramaSize.height())
+        , m_rows(levelSize.width(), kStripHeight)
+    {
+        m_sourceColumns.resize(m_size.width());
+        for (int x = 0; x < m_size.width(); ++x)
+            m_sourceColumns[x] = int((2LL * x + 1) * panoramaSize.width() / (2LL * m_size.width()));
+        for (int left = 0, col = 0; left < m_size.width(); left += TileGeometry::kTileWidth, ++col) {
+            auto column = std::make_unique<TileColumn>();
+            column->index = col;
+            column->left = left;
+            column->width = qMin(TileGeometry::kTileWidth, m_size.width() - left);
+            m_columns.push_back(std::move(column));
+        }
+    }
+
+    bool isNull() const { return m_rows.isNull(); }
+
+    // Samples the level's rows whose source rows are the strip's rows
+    // [top, top + height) of the panorama into the level's tiles.
+    void sampleStrip(const uchar* strip, qsizetype bytesPerLine, int top, int height, QAtomicInt* failures)
+    {
+        const int* columns = m_sourceColumns.constData();
+        for (; m_nextRow < m_size.height() && sourceRow(m_nextRow) < top + height; ++m_nextRow) {
+            const int tileTop = m_nextRow - m_nextRow % TileGeometry::kTileHeight;
+            const int tileHeight = qMin(TileGeometry::kTileHeight, m_size.height() - tileTop);
+            if (m_nextRow == tileTop)
+                beginTiles(tileTop / TileGeometry::kTileHeight, tileHeight, failures);
+            const uchar* source = strip + qsizetype(sourceRow(m_nextRow) - top) * bytesPerLine;
+            uchar* line = m_rows.row(m_sampled++);
+            // Four bytes a pixel are read and written, one load and one store:
+            // the fourth is the next pixel's first, written again right after.
+            const int last = m_size.width() - 1;
+            for (int x = 0; x < last; ++x, line += kBytesPerPixel) {
+                quint32 pixel;
+                std::memcpy(&pixel, source + columns[x] * kBytesPerPixel, sizeof pixel);
+                std::memcpy(line, &pixel, sizeof pixel);
+            }
+            std::memcpy(line, source + columns[last] * kBytesPerPixel, kBytesPerPixel);
+            const bool endsTiles = m_nextRow == tileTop + tileHeight - 1;
+            if (endsTiles || m_sampled == m_rows.height())
+                writeSampled();
+            if (endsTiles)
+                finishTiles(failures);
+        }
+        // The strip's rows are encoded while they are still in the cache.
+        writeSampled();
+    }
+
+    // Runs the level's work on the pool, one strip after the other.
+    SerialLane& lane() { return m_lane; }
+
+    // The tiles begun so far.
+    const QStringList& written() const { return m_written; }
+
+    // Drops the tiles of rows the decoder did not finish.
+    void abort()
+    {
+        for (const std::unique_ptr<TileColumn>& column : m_columns)
+            column->stream.abort();
+    }
+
+private:
+    int sourceRow(int y) const { return int((2LL * y + 1) * m_panoramaHeight / (2LL * m_size.height())); }
+
+    void beginTiles(int tileRow, int tileHeight, QAtomicInt* failures)
+    {
+        for (const std::unique_ptr<TileColumn>& column : m_columns) {
+            column->path = m_folder + QStringLiteral("%1_%2.jpg").arg(tileRow).arg(column->index);
+            m_written << column->path;
+            if (!column->stream.begin(column->path, column->width, tileHeight, kPixelFormat)) {
+                qCritical() << "file save failed" << column->path;
+                failures->fetchAndAddRelaxed(1);
+            }
+        }
+    }
+
+    void writeSampled()
+    {
+        if (m_sampled == 0)
+            return;
+        for (const std::unique_ptr<TileColumn>& column : m_columns) {
+            if (column->stream.isOpen())
+                column->stream.writeRows(m_rows.bits() + column->left * kBytesPerPixel, m_rows.bytesPerLine(),
+                                         m_sampled);
+        }
+        m_sampled = 0;
+    }
+
+    void finishTiles(QAtomicInt* failures)
+    {
+        for (const std::unique_ptr<TileColumn>& column : m_columns) {
+            if (column->stream.isOpen() && !column->stream.finish()) {
+                qCritical() << "file save failed" << column->path;
+                failures->fetchAndAddRelaxed(1);
+            }
+        }
+    }
+
+    QSize m_size;
+    QString m_folder;
+    int m_panoramaHeight;
+    QVector<int> m_sourceColumns;
+    std::vector<std::unique_ptr<TileColumn>> m_columns;
+    PixelRows m_rows; // sampled, not yet handed to the columns' streams
+    int m_sampled = 0;
+    int m_nextRow = 0;
+    QStringList m_written;
+    SerialLane m_lane;
+};
+
 } // namespace
 
 qint64 JpegBandTiler::memoryNeeded(const QSize& size)
 {
-    // The panorama's strips, and two bands of each lower level.
+    // The panorama's strips, and a strip of the rows of each lower level.
     qint64 bytes = kStripsInFlight * qint64(size.width()) * kStripHeight * kBytesPerPixel;
     for (int level = 1; level < TileGeometry::levelCount(size.width()); ++level)
-        bytes += kLevelBandsInFlight * qint64(scaledLevelWidth(level)) * TileGeometry::kTileHeight * kBytesPerPixel;
+        bytes += qint64(scaledLevelWidth(level)) * kStripHeight * kBytesPerPixel;
     return bytes;
 }
 
@@ -490,7 +445,7 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
     }
     const QString topFolder = base + QString::number(levels) + QLatin1Char('/');
 
-    // The levels below the top are sampled from the bands as they arrive.
+    // The levels below the top are sampled from the strips as they arrive.
     std::vector<std::unique_ptr<SampledLevel>> lower;
     for (int level = 1; level < levels; ++level) {
         const int width = scaledLevelWidth(level);
@@ -504,8 +459,9 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
     }
 
     // The decoding thread only decodes: every tile column encodes its tile
-    // on the pool from the strips handed over a few at a time, and the lower
-    // levels are sampled from the strips there too, strip after strip.
+    // on the pool from the strips handed over a few at a time, and each lower
+    // level is sampled from the strips and encoded there too, on a lane of its
+    // own, strip after strip.
     StripRing strips(kStripsInFlight, size.width(), kStripHeight);
     if (strips.isNull()) {
         if (error)
@@ -526,22 +482,13 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
     }
     QAtomicInt failures(0);
     QStringList written; // by the dispatching lane
-    SerialLane sampling;
-    QStringList writtenBelow; // by the sampling lane
-    const SampledLevel::TileSink levelSink = [&writtenBelow, &failures](const PixelRows* band, const LevelTile& tile) {
-        writtenBelow << tile.path;
-        return QtConcurrent::run([band, tile, &failures]() {
-            if (!writeTile(*band, tile))
-                failures.fetchAndAddRelaxed(1);
-        });
-    };
     const auto target = [&strips](int, int height, int width) { return strips.acquire(height, width); };
     // Strips decoded since the lanes were last handed work, all of one row of tiles.
     std::vector<DecodedStrip> pending;
     bool pendingStartsRow = false;
     int pendingTileRow = 0;
     int pendingTileHeight = 0;
-    // Hands strips to every lane and to the sampling, on the pool: each post
+    // Hands strips to every lane and to the lower levels, on the pool: each post
     // to a lane that waits wakes a pool thread, which the decoding thread
     // would otherwise pay for once a lane; this way it wakes one thread.
     const auto handOut = [&](const std::vector<DecodedStrip>& handed, bool first, int tileRow, int tileHeight,
@@ -578,12 +525,12 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
                     strips.release(decoded.slot);
             });
         }
-        if (!lower.empty()) {
-            sampling.post([&lower, &levelSink, &strips, handed]() {
+        for (const std::unique_ptr<SampledLevel>& lowerLevel : lower) {
+            SampledLevel* level = lowerLevel.get();
+            level->lane().post([level, handed, &strips, &failures]() {
                 for (const DecodedStrip& decoded : handed) {
-                    for (const std::unique_ptr<SampledLevel>& level : lower)
-                        level->sampleStrip(strips.strip(decoded.slot), strips.bytesPerLine(), decoded.top,
-                                           decoded.height, levelSink);
+                    level->sampleStrip(strips.strip(decoded.slot), strips.bytesPerLine(), decoded.top,
+                                       decoded.height, &failures);
                     strips.release(decoded.slot);
                 }
             });
@@ -598,7 +545,7 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
         pending.clear();
     };
     const auto onStrip = [&](int top, int height) {
-        strips.setReaders(int(lanes.size()) + (lower.empty() ? 0 : 1));
+        strips.setReaders(int(lanes.size() + lower.size()));
         const int tileRow = top / TileGeometry::kTileHeight;
         const int tileTop = tileRow * TileGeometry::kTileHeight;
         const int tileHeight = qMin(TileGeometry::kTileHeight, size.height() - tileTop);
@@ -627,11 +574,12 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
         for (const std::unique_ptr<TileColumn>& column : lane->columns)
             column->stream.abort();
     }
-    sampling.waitForAll();
+    for (const std::unique_ptr<SampledLevel>& level : lower) {
+        level->lane().waitForAll();
+        level->abort();
+        written << level->written();
+    }
     strips.waitForAll();
-    for (const std::unique_ptr<SampledLevel>& level : lower)
-        level->waitForAll();
-    written << writtenBelow;
 
     switch (decoded) {
     case JpegRowDecoder::Result::Unsupported:
