@@ -276,8 +276,8 @@ struct DecodedStrip
     int height = 0;
 };
 
-// One column of the top level's tiles: the tile of each band of rows is
-// encoded strip by strip as the strips are decoded.
+// One column of a level's tiles: the tile of each band of rows is
+// encoded a few rows at a time as the rows arrive.
 struct TileColumn
 {
     int index = 0;
