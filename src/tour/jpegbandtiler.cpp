@@ -481,16 +481,14 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
         lanes.back()->columns.push_back(std::move(column));
     }
     QAtomicInt failures(0);
-    QStringList written; // by the dispatching lane
+    QStringList written;
     const auto target = [&strips](int, int height, int width) { return strips.acquire(height, width); };
     // Strips decoded since the lanes were last handed work, all of one row of tiles.
     std::vector<DecodedStrip> pending;
     bool pendingStartsRow = false;
     int pendingTileRow = 0;
     int pendingTileHeight = 0;
-    // Hands strips to every lane and to the lower levels, on the pool: each post
-    // to a lane that waits wakes a pool thread, which the decoding thread
-    // would otherwise pay for once a lane; this way it wakes one thread.
+    // Hands strips to every lane and to the lower levels.
     const auto handOut = [&](const std::vector<DecodedStrip>& handed, bool first, int tileRow, int tileHeight,
                              bool endsRow) {
         for (const std::unique_ptr<TileLane>& tileLane : lanes) {
@@ -536,12 +534,10 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
             });
         }
     };
-    SerialLane dispatch;
     const auto handOff = [&](bool endsRow) {
         if (pending.empty())
             return;
-        dispatch.post([&handOut, handed = pending, first = pendingStartsRow, tileRow = pendingTileRow,
-                       tileHeight = pendingTileHeight, endsRow]() { handOut(handed, first, tileRow, tileHeight, endsRow); });
+        handOut(pending, pendingStartsRow, pendingTileRow, pendingTileHeight, endsRow);
         pending.clear();
     };
     const auto onStrip = [&](int top, int height) {
@@ -567,7 +563,6 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
         JpegRowDecoder::decode(path, kStripHeight, target, onStrip, &decodeError, 1, JpegRowDecoder::Layout::Rgb);
     // The strips of a decode that stopped early: their readers let them go.
     handOff(false);
-    dispatch.waitForAll();
     for (const std::unique_ptr<TileLane>& lane : lanes) {
         lane->lane.waitForAll();
         // A tile of the rows the decoder did not finish.
