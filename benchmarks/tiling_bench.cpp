@@ -5,20 +5,15 @@
 // djpeg, which throws its rows away as it goes, and our band decoder
 // writing the rows into the tiler's strips of a few rows (no tiles). Each
 // road runs in a child process, its peak memory read with wait4(); the runs
-// alternate between the roads and medians are printed. Our children start
-// as a program of ours does (its libraries loaded and linked, an application
-// object made), which djpeg does not: "start s" is that child doing nothing.
+// alternate between the roads and medians are printed. Our roads run in
+// bench_tiling_child, a program that links only what the tiler is made of;
+// its libraries are still loaded and linked at its start, which djpeg's
+// hardly are: "start s" is that child doing nothing.
 //
 //   bench_tiling            runs the roads for 8192x4096 and 16384x8192
-//   bench_tiling --ours <jpeg> <scene folder>   (the child of our road)
-//   bench_tiling --decode <jpeg>                (the child that only decodes, into one band)
-//   bench_tiling --start                        (the child that starts and ends without work)
 //   bench_tiling --generate <jpeg> <width>      (the child that makes the picture)
 
 #include "benchmarkhelpers.h"
-#include "jpegbanddecoder.h"
-#include "panoramatiler.h"
-#include "tilegeometry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,38 +30,6 @@ namespace {
 int runs()
 {
     return benchmark::shortRun() ? 1 : 5;
-}
-
-// The worker's own road: read and slice one scene's panorama.
-int runOurs(const QString& jpeg, const QString& sceneFolder)
-{
-    QString error;
-    const PanoramaTiler tiler;
-    const auto result = tiler.sliceFile(jpeg, sceneFolder, PanoramaTiler::StopCheck(), &error);
-    if (result != PanoramaTiler::FileResult::Done) {
-        std::fprintf(stderr, "cannot slice %s: %s\n", qPrintable(jpeg), qPrintable(error));
-        return 2;
-    }
-    return 0;
-}
-
-// The tiler decodes into strips of this many rows.
-constexpr int kDecodedRows = 32;
-
-int decodeOnly(const QString& jpeg)
-{
-    QImage band;
-    const auto target = [&band](int, int height, int width) {
-        if (band.width() < width || band.height() < height)
-            band = QImage(width, height, QImage::Format_RGB888);
-        return &band;
-    };
-    QString error;
-    return JpegBandDecoder::decode(jpeg, kDecodedRows, target, nullptr, &error, 1,
-                                   QImage::Format_RGB888)
-            == JpegBandDecoder::Result::Done
-        ? 0
-        : 2;
 }
 
 int generate(const QString& jpeg, int width)
@@ -104,17 +67,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args.at(1) == QLatin1String("--ours"))
-        return runOurs(args.at(2), args.at(3));
-    if (args.size() == 2 && args.at(1) == QLatin1String("--start"))
-        return 0;
-    if (args.size() == 3 && args.at(1) == QLatin1String("--decode"))
-        return decodeOnly(args.at(2));
     if (args.size() == 4 && args.at(1) == QLatin1String("--generate"))
         return generate(args.at(2), args.at(3).toInt());
 
     const bool haveVips = !QStandardPaths::findExecutable(QStringLiteral("vips")).isEmpty();
     const bool haveDjpeg = !QStandardPaths::findExecutable(QStringLiteral("djpeg")).isEmpty();
+    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_tiling_child");
     QTextStream out(stdout);
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -143,7 +101,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < runs(); ++i) {
             const QString scene = dir.filePath(QStringLiteral("ours"));
             QDir().mkpath(scene);
-            ours.add(benchmark::runChild({app.applicationFilePath(), QStringLiteral("--ours"), jpeg, scene}));
+            ours.add(benchmark::runChild({child, QStringLiteral("--ours"), jpeg, scene}));
             QDir(scene).removeRecursively();
             if (haveVips) {
                 const QString target = dir.filePath(QStringLiteral("vips"));
@@ -154,8 +112,8 @@ int main(int argc, char** argv)
                 QDir(target + QStringLiteral("_files")).removeRecursively();
                 QFile::remove(target + QStringLiteral(".dzi"));
             }
-            decode.add(benchmark::runChild({app.applicationFilePath(), QStringLiteral("--decode"), jpeg}));
-            start.add(benchmark::runChild({app.applicationFilePath(), QStringLiteral("--start")}));
+            decode.add(benchmark::runChild({child, QStringLiteral("--decode"), jpeg}));
+            start.add(benchmark::runChild({child, QStringLiteral("--start")}));
             if (haveDjpeg)
                 djpeg.add(benchmark::runChild({QStringLiteral("djpeg"), QStringLiteral("-outfile"),
                                                QStringLiteral("/dev/null"), jpeg}));

@@ -1,5 +1,6 @@
 #include "panoramatiler.h"
 
+#include "jpegbandtiler.h"
 #include "jpegbanddecoder.h"
 #include "jpegtilewriter.h"
 #include "picturecheck.h"
@@ -10,20 +11,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMutex>
 #include <QVector>
-#include <QWaitCondition>
 #include <QtConcurrent>
 #include <QtDebug>
 
-#include <algorithm>
-#include <cstring>
-#include <deque>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <sys/mman.h>
-#include <vector>
 
 namespace {
 
@@ -71,381 +63,6 @@ QVector<TileJob> tileJobs(const QSize& image, int top, int height, const QString
     return jobs;
 }
 
-// The band and level pixels: three bytes a pixel are a quarter less for the
-// decoder to write than four, and libjpeg reads them back as they lie.
-constexpr QImage::Format kPixelFormat = QImage::Format_RGB888;
-constexpr int kBytesPerPixel = 3;
-// Bands of a lower level fill two to four times slower than the panorama's:
-// two are enough to keep its tiles written while it fills.
-constexpr int kLevelBandsInFlight = 2;
-// The panorama is decoded in strips of this many rows (a tile's height is a
-// whole number of them), a few strips ahead of the slowest tile column.
-constexpr int kStripHeight = 32;
-constexpr int kStripsInFlight = 8;
-// The lanes are handed the strips a few at a time: every hand-off wakes pool
-// threads, which costs the decoding thread each time.
-constexpr int kStripsPerHandOff = 4;
-static_assert(kStripsInFlight >= 2 * kStripsPerHandOff, "the decoder fills strips while the lanes encode others");
-// Lanes of tile columns encoding side by side: together they keep up with
-// the decoder, which an encoder of the same rows alone would not.
-constexpr int kTileLanes = 4;
-static_assert(TileGeometry::kTileHeight % kStripHeight == 0, "a strip never spans two rows of tiles");
-
-// A level below the top is the panorama scaled to this width (and half of it
-// high): level one's, doubled for each level above it.
-int scaledLevelWidth(int level)
-{
-    return TileGeometry::scaledLevelWidth(level);
-}
-
-// Has the system map the fresh pixels [from, to) here, on a pool thread,
-// and not on the decoding thread's first write: a few hundred megabytes
-// cost that thread a tenth of a second otherwise. The kernel's populate
-// leaves the contents alone, so it may run while the pixels are in use;
-// where it is missing, the decoder maps them as it writes.
-void mapPages(uchar* from, uchar* to)
-{
-    constexpr quintptr pageSize = 4096;
-    const auto first = reinterpret_cast<uchar*>((reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1));
-#ifdef MADV_POPULATE_WRITE
-    if (first < to)
-        (void)madvise(first, size_t(to - first) & ~size_t(pageSize - 1), MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(first);
-    Q_UNUSED(to);
-#endif
-}
-
-// Asks the system for large pages under the pixels [from, to) where it
-// gives them on request: a few to map when first written, and to free at the
-// end, where small ones are thousands, each costing the thread that touches it.
-void preferLargePages(uchar* from, uchar* to)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr quintptr pageSize = 4096;
-    const quintptr first = (reinterpret_cast<quintptr>(from) + pageSize - 1) & ~(pageSize - 1);
-    const quintptr last = reinterpret_cast<quintptr>(to) & ~(pageSize - 1);
-    if (first < last)
-        (void)madvise(reinterpret_cast<void*>(first), size_t(last - first), MADV_HUGEPAGE);
-#else
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-#endif
-}
-
-// Band images, reused round the ring once the tiles cut from a band are
-// written, so that neither the panorama nor a lower level is held whole.
-class BandRing
-{
-public:
-    // All bands are allocated at once; null bands when memory is short.
-    // Their pages are mapped as the lane that fills them writes there:
-    // mapped all at once, ahead, they held up the allocations that the
-    // decoder's start waits for.
-    BandRing(int slotCount, int width, int height)
-        : m_slots(slotCount)
-    {
-        for (Slot& slot : m_slots) {
-            slot.image = QImage(width, height, kPixelFormat);
-            if (!slot.image.isNull())
-                preferLargePages(slot.image.bits(), slot.image.bits() + slot.image.sizeInBytes());
-        }
-    }
-
-    // The next slot's image, after everything that used it is done; null
-    // when it is smaller than width x height.
-    QImage* acquire(int height, int width)
-    {
-        m_current = &m_slots[m_next];
-        m_next = (m_next + 1) % m_slots.size();
-        waitFor(m_current->users);
-        if (m_current->image.width() < width || m_current->image.height() < height)
-            return nullptr;
-        return &m_current->image;
-    }
-
-    bool isNull() const
-    {
-        return std::any_of(m_slots.cbegin(), m_slots.cend(), [](const Slot& slot) { return slot.image.isNull(); });
-    }
-
-    const QImage& current() const { return m_current->image; }
-    void addUser(const QFuture<void>& tile) { m_current->users << tile; }
-
-    void waitForAll()
-    {
-        for (Slot& slot : m_slots)
-            waitFor(slot.users);
-    }
-
-    ~BandRing() { waitForAll(); }
-
-    static void waitFor(QVector<QFuture<void>>& futures)
-    {
-        for (QFuture<void>& future : futures)
-            future.waitForFinished();
-        futures.clear();
-    }
-
-private:
-    struct Slot
-    {
-        QImage image;
-        QVector<QFuture<void>> users;
-    };
-    QVector<Slot> m_slots;
-    int m_next = 0;
-    Slot* m_current = nullptr;
-};
-
-// A level below the top, sampled (nearest neighbour, like a fast scale)
-// from the panorama's bands while they are decoded: level pixel (x, y)
-// shows panorama pixel (sourceColumns[x], sourceRow(y)). Its rows go into
-// a ring of tile-high bands; each band's tiles go to the sink once it is full.
-class SampledLevel
-{
-public:
-    // Starts writing a tile cut from pixels; the band waits for it before reuse.
-    using TileSink = std::function<QFuture<void>(const QImage* pixels, const TileJob& job)>;
-
-    SampledLevel(const QSize& levelSize, const QSize& panoramaSize, const QString& levelFolder)
-        : m_size(levelSize)
-        , m_folder(levelFolder)
-        , m_panoramaHeight(panoramaSize.height())
-        , m_bands(kLevelBandsInFlight, levelSize.width(), TileGeometry::kTileHeight)
-    {
-        m_sourceColumns.resize(m_size.width());
-        for (int x = 0; x < m_size.width(); ++x)
-            m_sourceColumns[x] = int((2LL * x + 1) * panoramaSize.width() / (2LL * m_size.width()));
-    }
-
-    bool isNull() const { return m_bands.isNull(); }
-
-    // Copies the level's rows whose source rows are the band's rows
-    // [top, top + height) of the panorama, and hands the tiles of every
-    // level band this fills to the sink.
-    void sampleBand(const QImage& band, int top, int height, const TileSink& sink)
-    {
-        const int* columns = m_sourceColumns.constData();
-        for (; m_nextRow < m_size.height() && sourceRow(m_nextRow) < top + height; ++m_nextRow) {
-            const int bandTop = m_nextRow - m_nextRow % TileGeometry::kTileHeight;
-            const int bandHeight = qMin(TileGeometry::kTileHeight, m_size.height() - bandTop);
-            if (m_nextRow == bandTop) {
-                QImage* pixels = m_bands.acquire(bandHeight, m_size.width());
-                // Taken once: bits() would detach-check the image on every row.
-                m_bits = pixels->bits();
-            }
-            const uchar* source = band.constScanLine(sourceRow(m_nextRow) - top);
-            uchar* line = m_bits + qsizetype(m_nextRow - bandTop) * m_bands.current().bytesPerLine();
-            // Four bytes a pixel are read and written, one load and one store:
-            // the fourth is the next pixel's first, written again right after.
-            const int last = m_size.width() - 1;
-            for (int x = 0; x < last; ++x, line += kBytesPerPixel) {
-                quint32 pixel;
-                std::memcpy(&pixel, source + columns[x] * kBytesPerPixel, sizeof pixel);
-                std::memcpy(line, &pixel, sizeof pixel);
-            }
-            std::memcpy(line, source + columns[last] * kBytesPerPixel, kBytesPerPixel);
-            if (m_nextRow == bandTop + bandHeight - 1) {
-                for (const TileJob& job : tileJobs(m_size, bandTop, bandHeight, m_folder))
-                    m_bands.addUser(sink(&m_bands.current(), {job.rect.translated(0, -bandTop), job.path}));
-            }
-        }
-    }
-
-    void waitForAll() { m_bands.waitForAll(); }
-
-private:
-    int sourceRow(int y) const { return int((2LL * y + 1) * m_panoramaHeight / (2LL * m_size.height())); }
-
-    QSize m_size;
-    QString m_folder;
-    int m_panoramaHeight;
-    QVector<int> m_sourceColumns;
-    BandRing m_bands;
-    uchar* m_bits = nullptr;
-    int m_nextRow = 0;
-};
-
-// Jobs run on the global pool one after the other, in the order they were
-// posted, without holding a pool thread while there is nothing to do.
-class SerialLane
-{
-public:
-    ~SerialLane() { waitForAll(); }
-
-    void post(std::function<void()> job)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_jobs.push_back(std::move(job));
-        if (m_running)
-            return;
-        m_running = true;
-        m_drains << QtConcurrent::run([this]() { drain(); });
-    }
-
-    // Returns once every job posted so far has run, and the lane's pool
-    // runs with it: the lane may then go.
-    void waitForAll()
-    {
-        for (;;) {
-            QVector<QFuture<void>> drains;
-            {
-                QMutexLocker lock(&m_mutex);
-                if (m_drains.isEmpty())
-                    return;
-                drains.swap(m_drains);
-            }
-            for (QFuture<void>& drain : drains)
-                drain.waitForFinished();
-        }
-    }
-
-private:
-    void drain()
-    {
-        for (;;) {
-            std::function<void()> job;
-            {
-                QMutexLocker lock(&m_mutex);
-                if (m_jobs.empty()) {
-                    m_running = false;
-                    return;
-                }
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
-            }
-            job();
-        }
-    }
-
-    QMutex m_mutex;
-    std::deque<std::function<void()>> m_jobs;
-    QVector<QFuture<void>> m_drains;
-    bool m_running = false;
-};
-
-// A few strips of the panorama's rows, decoded into one after the other; a
-// strip is used again once everyone who reads it has let it go. They are
-// few and small, so that what the decoder writes is still in the cache when
-// the tile encoders read it.
-class StripRing
-{
-public:
-    // The strips lie one after the other in one block of memory: one range
-    // for the system to map, and to unmap at the end.
-    StripRing(int slotCount, int width, int height)
-        : m_pixels(width, height * slotCount, kPixelFormat)
-        , m_slots(slotCount)
-    {
-        if (m_pixels.isNull())
-            return;
-        uchar* const bits = m_pixels.bits();
-        const qsizetype bytesPerLine = m_pixels.bytesPerLine();
-        for (int i = 0; i < slotCount; ++i)
-            m_slots[i].image = QImage(bits + qsizetype(i) * height * bytesPerLine, width, height, bytesPerLine, kPixelFormat);
-        uchar* const end = bits + m_pixels.sizeInBytes();
-        preferLargePages(bits, end);
-        // One task, in the decoder's order, stays ahead of the decoder; a
-        // task for each strip would have the decoding thread start a pool
-        // thread for each before its first row. Only mapped, never written:
-        // the decoder may be writing already.
-        m_mapping << QtConcurrent::run([bits, end]() { mapPages(bits, end); });
-    }
-
-    ~StripRing()
-    {
-        waitForAll();
-        BandRing::waitFor(m_mapping);
-    }
-
-    bool isNull() const { return m_pixels.isNull(); }
-
-    // The next strip, once it is let go; null when it is smaller than width x height.
-    QImage* acquire(int height, int width)
-    {
-        m_current = m_next;
-        m_next = (m_next + 1) % m_slots.size();
-        Slot& slot = m_slots[m_current];
-        {
-            QMutexLocker lock(&m_mutex);
-            while (slot.readers > 0)
-                m_released.wait(&m_mutex);
-        }
-        if (slot.image.width() < width || slot.image.height() < height)
-            return nullptr;
-        return &slot.image;
-    }
-
-    int current() const { return m_current; }
-    const QImage& image(int slot) const { return m_slots.at(slot).image; }
-
-    // The strip acquired last is read by this many, each letting it go once.
-    void setReaders(int readers)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_slots[m_current].readers = readers;
-    }
-
-    void release(int slot)
-    {
-        QMutexLocker lock(&m_mutex);
-        if (--m_slots[slot].readers == 0)
-            m_released.wakeAll();
-    }
-
-    void waitForAll()
-    {
-        QMutexLocker lock(&m_mutex);
-        for (const Slot& slot : qAsConst(m_slots)) {
-            while (slot.readers > 0)
-                m_released.wait(&m_mutex);
-        }
-    }
-
-private:
-    struct Slot
-    {
-        QImage image;
-        int readers = 0;
-    };
-    QImage m_pixels; // the strips are views into it
-    QVector<Slot> m_slots;
-    QVector<QFuture<void>> m_mapping;
-    QMutex m_mutex;
-    QWaitCondition m_released;
-    int m_next = 0;
-    int m_current = 0;
-};
-
-// A strip of rows in the ring, decoded and not yet handed to the lanes.
-struct DecodedStrip
-{
-    int slot = 0;
-    int top = 0;
-    int height = 0;
-};
-
-// One column of the top level's tiles: the tile of each band of rows is
-// encoded strip by strip as the strips are decoded.
-struct TileColumn
-{
-    int index = 0;
-    int left = 0;
-    int width = 0;
-    QString path; // of the tile being written
-    JpegTileStream stream;
-};
-
-// A few neighbouring columns, encoded in turn from each strip: a task for
-// every column and strip would cost the decoding thread more in waking the
-// pool than the encoding of the strip's rows costs.
-struct TileLane
-{
-    std::vector<std::unique_ptr<TileColumn>> columns;
-    SerialLane lane;
-};
-
 } // namespace
 
 bool PanoramaTiler::unreadable(const QImageReader& reader, QString* error)
@@ -487,17 +104,12 @@ qint64 PanoramaTiler::memoryNeeded(const QString& path)
     if (!size.isValid())
         return 0;
     const int levels = levelCount(size.width());
-    if (reader.format() == "jpeg" && size.width() >= TileGeometry::kWholePictureBelowWidth) {
-        // The panorama's strips, and two bands of each lower level.
-        qint64 bytes = kStripsInFlight * qint64(size.width()) * kStripHeight * kBytesPerPixel;
-        for (int level = 1; level < levels; ++level)
-            bytes += kLevelBandsInFlight * qint64(scaledLevelWidth(level)) * TileGeometry::kTileHeight * kBytesPerPixel;
-        return bytes;
-    }
+    if (reader.format() == "jpeg" && size.width() >= TileGeometry::kWholePictureBelowWidth)
+        return JpegBandTiler::memoryNeeded(size);
     // Read whole (four bytes a pixel), perhaps converted once more, and one scaled level at a time.
     constexpr qint64 wholeBytesPerPixel = 4;
     const qint64 whole = qint64(size.width()) * size.height() * wholeBytesPerPixel;
-    const qint64 scaledWidth = levels > 1 ? scaledLevelWidth(levels - 1) : 0;
+    const qint64 scaledWidth = levels > 1 ? TileGeometry::scaledLevelWidth(levels - 1) : 0;
     return 2 * whole + scaledWidth * (scaledWidth / 2) * wholeBytesPerPixel;
 }
 
@@ -585,176 +197,19 @@ std::optional<PanoramaTiler::FileResult> PanoramaTiler::sliceJpegInBands(const Q
                                                            const QString& sceneFolder, const StopCheck& stop,
                                                            QString* error) const
 {
-    const QString base = sceneFolder.endsWith(QLatin1Char('/')) ? sceneFolder : sceneFolder + QLatin1Char('/');
-    const int levels = levelCount(size.width());
-    if (stop && stop())
-        return FileResult::Stopped;
-    for (int level = 1; level <= levels; ++level) {
-        const QString folder = base + QString::number(level) + QLatin1Char('/');
-        if (!QDir().mkpath(folder)) {
-            qCritical() << "cannot create tile folder" << folder;
-            return FileResult::Failed;
-        }
-    }
-    const QString topFolder = base + QString::number(levels) + QLatin1Char('/');
-
-    // The levels below the top are sampled from the bands as they arrive.
-    std::vector<std::unique_ptr<SampledLevel>> lower;
-    for (int level = 1; level < levels; ++level) {
-        const int width = scaledLevelWidth(level);
-        lower.push_back(std::make_unique<SampledLevel>(QSize(width, width / 2), size,
-                                                       base + QString::number(level) + QLatin1Char('/')));
-        if (lower.back()->isNull()) {
-            if (error)
-                *error = QCoreApplication::translate("ThreadObject", "out of memory for bands of %1 pixels").arg(width);
-            return FileResult::ReadFailed;
-        }
-    }
-
-    // The decoding thread only decodes: every tile column encodes its tile
-    // on the pool from the strips handed over a few at a time, and the lower
-    // levels are sampled from the strips there too, strip after strip.
-    StripRing strips(kStripsInFlight, size.width(), kStripHeight);
-    if (strips.isNull()) {
-        if (error)
-            *error = QCoreApplication::translate("ThreadObject", "out of memory for bands of %1 pixels").arg(size.width());
-        return FileResult::ReadFailed;
-    }
-    const int columnCount = (size.width() + TileGeometry::kTileWidth - 1) / TileGeometry::kTileWidth;
-    const int columnsPerLane = (columnCount + kTileLanes - 1) / kTileLanes;
-    std::vector<std::unique_ptr<TileLane>> lanes;
-    for (int col = 0; col < columnCount; ++col) {
-        if (col % columnsPerLane == 0)
-            lanes.push_back(std::make_unique<TileLane>());
-        auto column = std::make_unique<TileColumn>();
-        column->index = col;
-        column->left = col * TileGeometry::kTileWidth;
-        column->width = qMin(TileGeometry::kTileWidth, size.width() - column->left);
-        lanes.back()->columns.push_back(std::move(column));
-    }
-    QAtomicInt failures(0);
-    QStringList written;
-    const auto startTile = [&failures](const QImage* pixels, const TileJob& job) {
-        return QtConcurrent::run([pixels, job, &failures]() {
-            if (!saveTile(*pixels, job))
-                failures.fetchAndAddRelaxed(1);
-        });
-    };
-    SerialLane sampling;
-    QStringList writtenBelow; // by the sampling lane
-    const SampledLevel::TileSink levelSink = [&writtenBelow, &startTile](const QImage* pixels, const TileJob& job) {
-        writtenBelow << job.path;
-        return startTile(pixels, job);
-    };
-    const auto target = [&strips](int, int height, int width) { return strips.acquire(height, width); };
-    // Strips decoded since the lanes were last handed work, all of one row of tiles.
-    std::vector<DecodedStrip> pending;
-    bool pendingStartsRow = false;
-    int pendingTileRow = 0;
-    int pendingTileHeight = 0;
-    const auto handOff = [&](bool endsRow) {
-        if (pending.empty())
-            return;
-        const bool first = pendingStartsRow;
-        const int tileRow = pendingTileRow;
-        const int tileHeight = pendingTileHeight;
-        for (const std::unique_ptr<TileLane>& tileLane : lanes) {
-            TileLane* lane = tileLane.get();
-            QStringList paths;
-            if (first) {
-                for (const std::unique_ptr<TileColumn>& column : lane->columns)
-                    paths << topFolder + QStringLiteral("%1_%2.jpg").arg(tileRow).arg(column->index);
-                written << paths;
-            }
-            lane->lane.post([lane, pending, paths, first, endsRow, tileHeight, &strips, &failures]() {
-                for (int i = 0; i < int(lane->columns.size()); ++i) {
-                    TileColumn* column = lane->columns[i].get();
-                    if (first) {
-                        column->path = paths.at(i);
-                        if (!column->stream.begin(column->path, column->width, tileHeight, kPixelFormat)) {
-                            qCritical() << "file save failed" << column->path;
-                            failures.fetchAndAddRelaxed(1);
-                        }
-                    }
-                    if (!column->stream.isOpen())
-                        continue;
-                    for (const DecodedStrip& decoded : pending) {
-                        const QImage& strip = strips.image(decoded.slot);
-                        column->stream.writeRows(strip.constBits() + column->left * kBytesPerPixel,
-                                                 strip.bytesPerLine(), decoded.height);
-                    }
-                    if (endsRow && !column->stream.finish()) {
-                        qCritical() << "file save failed" << column->path;
-                        failures.fetchAndAddRelaxed(1);
-                    }
-                }
-                for (const DecodedStrip& decoded : pending)
-                    strips.release(decoded.slot);
-            });
-        }
-        if (!lower.empty()) {
-            sampling.post([&lower, &levelSink, &strips, pending]() {
-                for (const DecodedStrip& decoded : pending) {
-                    for (const std::unique_ptr<SampledLevel>& level : lower)
-                        level->sampleBand(strips.image(decoded.slot), decoded.top, decoded.height, levelSink);
-                    strips.release(decoded.slot);
-                }
-            });
-        }
-        pending.clear();
-    };
-    const auto onStrip = [&](int top, int height) {
-        strips.setReaders(int(lanes.size()) + (lower.empty() ? 0 : 1));
-        const int tileRow = top / TileGeometry::kTileHeight;
-        const int tileTop = tileRow * TileGeometry::kTileHeight;
-        const int tileHeight = qMin(TileGeometry::kTileHeight, size.height() - tileTop);
-        if (pending.empty()) {
-            pendingStartsRow = top == tileTop;
-            pendingTileRow = tileRow;
-            pendingTileHeight = tileHeight;
-        }
-        pending.push_back({strips.current(), top, height});
-        const bool endsRow = top + height >= tileTop + tileHeight;
-        // The last row of tiles goes strip by strip: what is left to encode
-        // once the decoder is done is then one strip.
-        const bool lastRow = tileTop + tileHeight >= size.height();
-        if (endsRow || lastRow || int(pending.size()) == kStripsPerHandOff)
-            handOff(endsRow);
-    };
-    QString decodeError;
-    const JpegBandDecoder::Result decoded =
-        JpegBandDecoder::decode(path, kStripHeight, target, onStrip, &decodeError, 1, kPixelFormat);
-    // The strips of a decode that stopped early: their readers let them go.
-    handOff(false);
-    for (const std::unique_ptr<TileLane>& lane : lanes) {
-        lane->lane.waitForAll();
-        // A tile of the rows the decoder did not finish.
-        for (const std::unique_ptr<TileColumn>& column : lane->columns)
-            column->stream.abort();
-    }
-    sampling.waitForAll();
-    strips.waitForAll();
-    for (const std::unique_ptr<SampledLevel>& level : lower)
-        level->waitForAll();
-    written << writtenBelow;
-
-    switch (decoded) {
-    case JpegBandDecoder::Result::Unsupported:
+    switch (JpegBandTiler::cut(path, size, sceneFolder, stop, error)) {
+    case JpegBandTiler::Result::Done:
+        return FileResult::Done;
+    case JpegBandTiler::Result::Unsupported:
         return std::nullopt;
-    case JpegBandDecoder::Result::Failed:
-        for (const QString& tile : qAsConst(written))
-            QFile::remove(tile);
-        if (error)
-            *error = decodeError;
+    case JpegBandTiler::Result::ReadFailed:
         return FileResult::ReadFailed;
-    case JpegBandDecoder::Result::Done:
-        break;
-    }
-    if (failures.loadRelaxed() != 0)
+    case JpegBandTiler::Result::Failed:
         return FileResult::Failed;
-    if (levels > 1 && stop && stop())
+    case JpegBandTiler::Result::Stopped:
         return FileResult::Stopped;
-    return FileResult::Done;
+    }
+    return FileResult::Failed;
 }
 
 PanoramaTiler::SliceResult PanoramaTiler::slice(const QImage& panorama, const QString& sceneFolder,
@@ -779,7 +234,7 @@ PanoramaTiler::SliceResult PanoramaTiler::slice(const QImage& panorama, const QS
         }
 
         if (level < levels) {
-            const int width = scaledLevelWidth(level);
+            const int width = TileGeometry::scaledLevelWidth(level);
             const QImage scaled = panorama.scaled(width, width / 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             if (!cutTiles(scaled, levelFolder))
                 return SliceResult::Failed;

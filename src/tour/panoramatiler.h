@@ -20,8 +20,8 @@
 //
 // Tiles are encoded in parallel on the global thread pool; they are views
 // into the pixels, never copies. Memory, for a picture read whole: the
-// panorama and at most one scaled copy. A JPEG is never held whole: it is
-// decoded in strips of a few rows, each column of tiles encoding its tile
+// panorama and at most one scaled copy. A JPEG is never held whole
+// (JpegBandTiler): it is decoded in strips of a few rows, each column of tiles encoding its tile
 // from the strips, handed over a few at a time, while the next strips are
 // decoded (the rows are still in the processor's cache then), and its lower
 // levels are sampled from the strips as they pass, on the pool, so that the

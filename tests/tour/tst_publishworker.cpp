@@ -703,6 +703,7 @@ void TestPublishWorker::unwritableTileFolderFailsThePublish_data()
     QTest::newRow("narrow panorama stored whole") << QSize(1024, 512) << "1/1_1.jpg";
     QTest::newRow("panorama cut read whole") << QSize(2048, 1024) << "1/1_1.jpg";
     QTest::newRow("JPEG cut in bands") << QSize(4096, 2048) << "1/0_0.jpg";
+    QTest::newRow("level below a JPEG cut in bands") << QSize(9000, 4500) << "1/0_0.jpg";
     QTest::newRow("tile folder is a file") << QSize(4096, 2048) << "1";
 }
 
@@ -992,6 +993,9 @@ void TestPublishWorker::hostilePanoramasAreReported_data()
     QTest::newRow("PNG claiming 32768 x 60000") << hostilepictures::pngClaiming(32768, 60000) << "32768 x 60000";
     QTest::newRow("PNG too large to be read whole") << hostilepictures::pngClaiming(32768, 16384) << "32768 x 16384";
     QTest::newRow("truncated JPEG cut in bands") << hostilepictures::truncatedJpeg(4096, 2048) << "damaged";
+    // Its lower level's tiles are written while it is decoded: those of the rows before the damage go too.
+    QTest::newRow("truncated JPEG cut in bands, with a level below") << hostilepictures::truncatedJpeg(9000, 4500)
+                                                                      << "damaged";
     QTest::newRow("truncated JPEG read whole") << hostilepictures::truncatedJpeg(1024, 512) << "damaged";
 }
 

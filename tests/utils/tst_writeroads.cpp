@@ -40,9 +40,9 @@ const QHash<QString, QString>& allowedFiles()
         {QStringLiteral("shell/zlvloghandler.cpp"), QStringLiteral("the program's own log file")},
         {QStringLiteral("tour/tourfolderswap.cpp"), QStringLiteral("the publish folder's swap")},
         {QStringLiteral("tour/localtourscripts.cpp"), QStringLiteral("scripts of a new tour")},
-        {QStringLiteral("tour/panoramatiler.cpp"), QStringLiteral("tiles, into a new tour's own folder")},
+        {QStringLiteral("tour/jpegbandtiler.cpp"), QStringLiteral("tiles, into a new tour's own folder")},
         {QStringLiteral("tour/tourarchiver.cpp"), QStringLiteral("the archive")},
-        {QStringLiteral("utils/jpegtilewriter.cpp"), QStringLiteral("one tile, into a new tour's own folder")},
+        {QStringLiteral("utils/jpegtilestream.cpp"), QStringLiteral("one tile, into a new tour's own folder")},
     };
     return allowed;
 }
