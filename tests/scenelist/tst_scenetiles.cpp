@@ -69,6 +69,8 @@ private slots:
     void looksTheSameWithAndWithoutForm();
     void renamingATileWithoutFormCommits();
     void hoverButtonsAppearAndWork();
+    void tilesAddedTogetherKeepTheViewAndTheRename_data();
+    void tilesAddedTogetherKeepTheViewAndTheRename();
 
 private:
     ListItemScene* addSceneTile(const QString& name);
@@ -283,6 +285,48 @@ void TestSceneTiles::hoverButtonsAppearAndWork()
     QCOMPARE(sure.asked, 1);
     QCOMPARE(tileNames(m_list.data()), QStringList{"second"});
     QVERIFY(!ProjectManger::instance()->findScene(doomed));
+}
+
+void TestSceneTiles::tilesAddedTogetherKeepTheViewAndTheRename_data()
+{
+    QTest::addColumn<bool>("renaming");
+    QTest::newRow("scrolled down") << false;
+    QTest::newRow("a tile being renamed") << true;
+}
+
+void TestSceneTiles::tilesAddedTogetherKeepTheViewAndTheRename()
+{
+    QFETCH(bool, renaming);
+    QList<ListItemScene*> tiles;
+    for (int i = 0; i < 30; ++i)
+        tiles << addSceneTile(QStringLiteral("s%1").arg(i));
+    showList();
+    QTRY_VERIFY_WITH_TIMEOUT(m_list->scrollContents()->height() > 2 * m_list->height(), zlvtest::kEventWaitMs);
+    ListItemScene* renamed = tiles.at(10);
+    m_list->setScrollPosition(renamed->y() - 20);
+    const int position = m_list->scrollPosition();
+    QVERIFY(position > 0);
+    if (renaming) {
+        m_list->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_list.data()));
+        renamed->startRename();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), renamed->findChild<QLineEdit*>("leName"),
+                                  zlvtest::kEventWaitMs);
+    }
+
+    m_list->beginAddingTiles();
+    QList<ListItemScene*> added;
+    for (int i = 0; i < 10; ++i)
+        added << addSceneTile(QStringLiteral("late%1").arg(i));
+    m_list->endAddingTiles();
+
+    for (ListItemScene* tile : qAsConst(added))
+        QVERIFY(tile->isVisible());
+    QCOMPARE(m_list->scrollPosition(), position);
+    QVERIFY(renamed->isVisible());
+    QCOMPARE(renamed->isRenaming(), renaming);
+    if (renaming)
+        QCOMPARE(QApplication::focusWidget(), renamed->findChild<QLineEdit*>("leName"));
 }
 
 ZLV_TEST_MAIN(TestSceneTiles)
