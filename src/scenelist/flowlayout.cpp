@@ -4,6 +4,7 @@
 #include "listitemadd.h"
 #include "nameorder.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QPointer>
 #include <QWidget>
@@ -220,10 +221,24 @@ void FlowLayout::showWaitingWidgets()
         }
     }
 
+    // Each widget shown on its own in a shown parent makes Qt look for the
+    // widget under the pointer through all of the parent's children, which
+    // for thousands of tiles costs seconds. Hidden meanwhile, the parent
+    // shows them all in one pass. Not while a widget inside has the keyboard
+    // (hiding would take it away, and end a rename) or the mouse.
+    QWidget* holder = parentWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* grabber = QWidget::mouseGrabber();
+    const bool together = waiting.size() > 1 && holder && !holder->isWindow() && holder->isVisible()
+        && !(focus && holder->isAncestorOf(focus)) && !(grabber && holder->isAncestorOf(grabber));
     const bool wasEnabled = isEnabled();
     setEnabled(false);
+    if (together)
+        holder->hide();
     for (QWidget* w : qAsConst(waiting))
         w->show();
+    if (together)
+        holder->show();
     setEnabled(wasEnabled);
 
     // Queued behind the marks, and before any repaint, which Qt posts at a

@@ -155,10 +155,18 @@ void ListItemGroup::initUI(GroupManger* group)
         ensureForm();
 
     const QList<SceneManage*> scenes = group->getSortedScenes();
+    SceneListWidget* mosaic = nullptr;
     for (SceneManage* scene : scenes) {
-        if (scene->isMainScene())
-            ensureThumbList()->addSceneItem(scene, -1, true);
+        if (!scene->isMainScene())
+            continue;
+        if (!mosaic) {
+            mosaic = ensureThumbList();
+            mosaic->beginAddingTiles();
+        }
+        mosaic->addSceneItem(scene, -1, true);
     }
+    if (mosaic)
+        mosaic->endAddingTiles();
     showStoredName();
     applyLook("unselected");
 }

@@ -2,6 +2,7 @@
 
 #include "abstracthotspot.h"
 #include "mimedata4scenelstdrag.h"
+#include "flowlayout.h"
 #include "projectmanger.h"
 #include "scenefileformat.h"
 #include "scenelistdragdrop.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QApplication>
 
@@ -33,25 +36,24 @@ int roundHalfUp(double v)
     return static_cast<int>(std::floor(v + 0.5));
 }
 
+// Places of the form's parts that the tile needs without its form.
+const QRect kImageRect(2, 2, 232, 116);
+const QRect kNameRect(2, 118, 232, 32);
+
 } // namespace
 
 ListItemScene::ListItemScene(QWidget* parent)
     : ListItemAbs(parent)
 {
-    buildForm();
+    setObjectName(QStringLiteral("ListItemScene"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(TileWidth, TileHeight);
     setFixedSize(TileWidth, TileHeight);
     setAcceptDrops(true);
-    m_leName->setContextMenuPolicy(Qt::NoContextMenu);
-    cancelRenameOnEscape(m_leName);
-    m_lbMapMark->hide();
 }
 
 void ListItemScene::buildForm()
 {
-    setObjectName(QStringLiteral("ListItemScene"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(TileWidth, TileHeight);
-
     auto makeButton = [this](const char* name, int x, int y, int w, int h) {
         auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
@@ -73,11 +75,11 @@ void ListItemScene::buildForm()
     // Created bottom to top, so the stacking order follows.
     m_leName = new QLineEdit(this);
     m_leName->setObjectName(QStringLiteral("leName"));
-    m_leName->setGeometry(2, 118, 232, 32);
+    m_leName->setGeometry(kNameRect);
     m_leName->setAlignment(Qt::AlignCenter);
     m_leName->setMaxLength(SceneFileFormat::NameLengthLimit);
     m_leName->setEnabled(false);
-    m_lbImage = makeLabel("lbImage", 2, 2, 232, 116);
+    m_lbImage = makeLabel("lbImage", kImageRect.x(), kImageRect.y(), kImageRect.width(), kImageRect.height());
     m_lbImage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_lbImage->setScaledContents(true);
     // Fixed, so that a picture arriving asks its tile for no new layout.
@@ -93,7 +95,6 @@ void ListItemScene::buildForm()
     m_pbMenu = makeButton("pbMenu", 204, 6, 24, 24);
     m_label = makeLabel("label", 4, 86, 30, 30);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setText(QStringLiteral("0"));
     m_pbMove = makeButton("pbMove", 0, 0, 30, 30);
     m_lbMapMark = makeLabel("lbMapMark", 4, 90, 22, 23);
     m_lbSisterMark = makeLabel("lbSisterMark", 175, 6, 24, 24);
@@ -103,6 +104,91 @@ void ListItemScene::buildForm()
     QMetaObject::connectSlotsByName(this);
 }
 
+void ListItemScene::ensureForm()
+{
+    if (m_lbMask)
+        return;
+    buildForm();
+    m_leName->setContextMenuPolicy(Qt::NoContextMenu);
+    cancelRenameOnEscape(m_leName);
+    m_leName->setText(m_shownName);
+    m_label->setText(m_hotspotCount);
+    if (!m_thumbnail.isNull())
+        m_lbImage->setPixmap(m_thumbnail);
+    if (!m_look.isEmpty())
+        m_lbMask->setProperty("look", m_look);
+    // Children made after their parent is shown stay hidden until shown.
+    m_leName->show();
+    m_lbImage->show();
+    m_lbMask->show();
+    m_pbTop->hide();
+    m_pbDel->hide();
+    m_pbMenu->setVisible(m_bCountAndMenuShown);
+    m_label->setVisible(m_bCountAndMenuShown);
+    m_pbMove->setVisible(m_bMoveShown);
+    m_lbMapMark->setVisible(m_bMapMark);
+    m_lbSisterMark->setVisible(m_bSisterMark);
+    placeHpMarkLabels(m_hpMarkPlaces);
+    update();
+}
+
+void ListItemScene::becomeStamp()
+{
+    ensureForm();
+    setAcceptDrops(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lbMask->setFocusPolicy(Qt::NoFocus);
+    // Shown, so that painting with it needs no layout pass, but out of sight.
+    move(-4 * TileWidth, -4 * TileHeight);
+    applyLook("unselected");
+    show();
+}
+
+void ListItemScene::showRestingState(const ListItemScene& tile)
+{
+    if (!tile.m_look.isEmpty())
+        applyLook(tile.m_look.constData());
+    if (m_leName->text() != tile.m_shownName)
+        m_leName->setText(tile.m_shownName);
+    if (m_label->text() != tile.m_hotspotCount)
+        m_label->setText(tile.m_hotspotCount);
+    m_label->setVisible(tile.m_bCountAndMenuShown);
+    m_pbMenu->setVisible(tile.m_bCountAndMenuShown);
+    m_pbMove->setVisible(tile.m_bMoveShown);
+    m_lbMapMark->setVisible(tile.m_bMapMark);
+    m_lbSisterMark->setVisible(tile.m_bSisterMark);
+    if (tile.m_thumbnail.isNull())
+        m_lbImage->clear();
+    else
+        m_lbImage->setPixmap(tile.m_thumbnail);
+    placeHpMarkLabels(tile.m_hpMarkPlaces);
+}
+
+bool ListItemScene::event(QEvent* event)
+{
+    // Only a list has a stamp to paint a tile without its form.
+    if (event->type() == QEvent::Polish && !m_pList)
+        ensureForm();
+    return ListItemAbs::event(event);
+}
+
+void ListItemScene::paintEvent(QPaintEvent* event)
+{
+    if (m_lbMask || !m_pList)
+        return;
+    ListItemScene* stamp = m_pList->sceneStamp();
+    if (!stamp)
+        return;
+    stamp->showRestingState(*this);
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    // With the world matrix on, the stamp's painting follows this tile's
+    // place in the window; without it the stamp would paint at the
+    // window's origin.
+    painter.setWorldMatrixEnabled(true);
+    stamp->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+}
+
 void ListItemScene::initUI(SceneManage* scene)
 {
     if (!scene)
@@ -110,14 +196,17 @@ void ListItemScene::initUI(SceneManage* scene)
     qCDebug(zlvTrace) << "ListItemScene::initUI" << scene->getSceneId() << scene->getSceneName() << scene->hasSisters();
     m_nId = scene->getSceneId();
     m_scene = scene;
-    m_lbSisterMark->setVisible(scene->hasSisters());
-    m_nType = scene->hasSisters() ? IT_SisterScene : IT_Scene;
-    m_pbDel->hide();
-    m_pbTop->hide();
-    m_pbMove->hide();
-    ThumbnailLoader::showOn(m_lbImage, scene);
+    if (!m_pList)
+        ensureForm();
+    setSisterMark(scene->hasSisters());
+    if (m_lbMask) {
+        m_pbDel->hide();
+        m_pbTop->hide();
+        m_pbMove->hide();
+    }
+    readThumbnail();
     showStoredName();
-    m_label->setText(QString::number(scene->getHotspotCount()));
+    showHotspotCount(scene->getHotspotCount());
 
     connect(scene, &SceneManage::sigSceneNameChanged, this, [this]() {
         if (!m_bRenaming) // the line being typed in already shows it
@@ -125,19 +214,12 @@ void ListItemScene::initUI(SceneManage* scene)
     });
     connect(scene, &SceneManage::sigHPCountChange, this, [this]() {
         if (SceneManage* s = this->scene())
-            m_label->setText(QString::number(s->getHotspotCount()));
+            showHotspotCount(s->getHotspotCount());
     });
     connect(scene, &SceneManage::sigUpdateAllHpMarks, this, &ListItemScene::updateHpMarks);
 
     applyLook("unselected");
-    const QList<AbstractHotspot*> hotspots = scene->getHotspots();
-    for (AbstractHotspot* hp : hotspots) {
-        const AbstractHotspotData* d = hp->getHotspotData();
-        if (!d)
-            continue;
-        const QPoint p = hpMarkPosition(d->pan, d->tilt, m_lbImage->width(), m_lbImage->height());
-        addHpMark(p.x(), p.y());
-    }
+    updateHpMarks();
 }
 
 QPoint ListItemScene::hpMarkPosition(double pan, double tilt, int width, int height)
@@ -149,44 +231,90 @@ QPoint ListItemScene::hpMarkPosition(double pan, double tilt, int width, int hei
 
 void ListItemScene::updateHpMarks()
 {
-    for (QLabel* dot : qAsConst(m_lstHpMarks))
-        dot->deleteLater();
-    m_lstHpMarks.clear();
-    SceneManage* s = scene();
-    if (!s)
-        return;
-    const QList<AbstractHotspot*> hotspots = s->getHotspots();
-    for (AbstractHotspot* hp : hotspots) {
-        const AbstractHotspotData* d = hp->getHotspotData();
-        if (!d)
-            continue;
-        const QPoint p = hpMarkPosition(d->pan, d->tilt, m_lbImage->width(), m_lbImage->height());
-        addHpMark(p.x(), p.y());
+    m_hpMarkPlaces.clear();
+    if (SceneManage* s = scene()) {
+        const QList<AbstractHotspot*> hotspots = s->getHotspots();
+        for (AbstractHotspot* hp : hotspots) {
+            const AbstractHotspotData* d = hp->getHotspotData();
+            if (d)
+                m_hpMarkPlaces.append(hpMarkPosition(d->pan, d->tilt, kImageRect.width(), kImageRect.height()));
+        }
     }
+    if (m_lbMask)
+        placeHpMarkLabels(m_hpMarkPlaces);
+    else
+        update();
 }
 
 void ListItemScene::addHpMark(int x, int y)
 {
-    auto* dot = new QLabel(this);
-    // Styled by the tiles' sheet: a sheet of its own would be parsed and
-    // polished again for each of the thousands of marks of a big project.
-    dot->setObjectName(QStringLiteral("hpMark"));
-    dot->setFixedSize(12, 12);
-    dot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    dot->move(x, y);
-    dot->show();
-    m_lstHpMarks.append(dot);
+    m_hpMarkPlaces.append(QPoint(x, y));
+    if (m_lbMask)
+        placeHpMarkLabels(m_hpMarkPlaces);
+    else
+        update();
+}
+
+void ListItemScene::placeHpMarkLabels(const QList<QPoint>& places)
+{
+    for (int i = 0; i < places.size(); ++i) {
+        if (i == m_lstHpMarks.size()) {
+            auto* dot = new QLabel(this);
+            // Styled by the tiles' sheet: a sheet of its own would be parsed
+            // and polished again for each of the thousands of marks of a big
+            // project.
+            dot->setObjectName(QStringLiteral("hpMark"));
+            dot->setFixedSize(12, 12);
+            dot->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_lstHpMarks.append(dot);
+        }
+        QLabel* dot = m_lstHpMarks.at(i);
+        if (dot->pos() != places.at(i))
+            dot->move(places.at(i));
+        dot->show();
+    }
+    // The dots left over wait, hidden, for a scene with more hotspots.
+    for (int i = places.size(); i < m_lstHpMarks.size(); ++i)
+        m_lstHpMarks.at(i)->hide();
+}
+
+void ListItemScene::showHotspotCount(int count)
+{
+    m_hotspotCount = QString::number(count);
+    if (m_label)
+        m_label->setText(m_hotspotCount);
+    else
+        update();
+}
+
+void ListItemScene::readThumbnail()
+{
+    ThumbnailLoader::readFor(this, m_scene, [this](const QPixmap& pixmap) {
+        m_thumbnail = pixmap;
+        if (m_lbImage)
+            ThumbnailLoader::showQuietly(m_lbImage, pixmap);
+        else if (FlowLayout::isInSight(this))
+            update();
+    });
 }
 
 void ListItemScene::setMapMark(bool show)
 {
-    m_lbMapMark->setVisible(show);
+    m_bMapMark = show;
+    if (m_lbMapMark)
+        m_lbMapMark->setVisible(show);
+    else
+        update();
 }
 
 void ListItemScene::setSisterMark(bool show)
 {
-    m_lbSisterMark->setVisible(show);
+    m_bSisterMark = show;
     m_nType = show ? IT_SisterScene : IT_Scene;
+    if (m_lbSisterMark)
+        m_lbSisterMark->setVisible(show);
+    else
+        update();
 }
 
 QString ListItemScene::storedName() const
@@ -195,13 +323,36 @@ QString ListItemScene::storedName() const
     return s ? s->getSceneName() : QString();
 }
 
+QFontMetrics ListItemScene::nameMetrics()
+{
+    if (m_leName)
+        return m_leName->fontMetrics();
+    ListItemScene* stamp = m_pList ? m_pList->sceneStamp() : nullptr;
+    if (!stamp) {
+        ensureForm();
+        return m_leName->fontMetrics();
+    }
+    stamp->ensurePolished();
+    return stamp->m_leName->fontMetrics();
+}
+
 void ListItemScene::showStoredName()
 {
-    m_leName->setText(m_leName->fontMetrics().elidedText(storedName(), Qt::ElideRight, m_leName->width() - 4));
+    m_shownName = nameMetrics().elidedText(storedName(), Qt::ElideRight, kNameRect.width() - 4);
+    if (m_leName)
+        m_leName->setText(m_shownName);
+    else
+        update();
 }
 
 void ListItemScene::setRenaming(bool renaming)
 {
+    if (renaming)
+        ensureForm();
+    else if (!m_leName) {
+        m_bRenaming = false;
+        return;
+    }
     m_bRenaming = renaming;
     if (renaming) {
         m_leName->raise();
@@ -244,14 +395,18 @@ int ListItemScene::sceneCount()
 
 QString ListItemScene::itemName()
 {
-    return m_leName->text();
+    return m_leName ? m_leName->text() : m_shownName;
 }
 
 void ListItemScene::onListTypeChanged(ListType listType)
 {
-    const bool editing = (listType == LT_Manage || listType == LT_GroupEdit);
-    m_label->setVisible(editing);
-    m_pbMenu->setVisible(editing);
+    m_bCountAndMenuShown = (listType == LT_Manage || listType == LT_GroupEdit);
+    if (m_lbMask) {
+        m_label->setVisible(m_bCountAndMenuShown);
+        m_pbMenu->setVisible(m_bCountAndMenuShown);
+    } else {
+        update();
+    }
 }
 
 void ListItemScene::onSelectionChanged()
@@ -263,7 +418,12 @@ void ListItemScene::onSelectionChanged()
 
 void ListItemScene::onGroupEdit(bool bGroupEditMode)
 {
-    m_pbMove->setVisible(bGroupEditMode);
+    m_bMoveShown = bGroupEditMode;
+    // The move button is pressed, not only seen.
+    if (bGroupEditMode)
+        ensureForm();
+    if (m_pbMove)
+        m_pbMove->setVisible(bGroupEditMode);
 }
 
 void ListItemScene::on_leName_returnPressed()
@@ -317,6 +477,7 @@ void ListItemScene::on_pbMove_clicked()
 
 void ListItemScene::enterEvent(QEvent* event)
 {
+    ensureForm();
     applyLook("hover");
     const ListType t = listType();
     const bool buttons = (t == LT_Manage || t == LT_GroupEdit);
@@ -328,15 +489,23 @@ void ListItemScene::enterEvent(QEvent* event)
 void ListItemScene::leaveEvent(QEvent* event)
 {
     applySelectionLook();
-    m_pbDel->hide();
-    m_pbTop->hide();
+    if (m_pbDel) {
+        m_pbDel->hide();
+        m_pbTop->hide();
+    }
     ListItemAbs::leaveEvent(event);
 }
 
 void ListItemScene::mousePressEvent(QMouseEvent* event)
 {
     m_pressPos = event->pos();
-    handlePress(event, m_lbImage->geometry());
+    if (!m_lbMask) {
+        // A press on the form gives its mask the keyboard, which the list's
+        // keys (delete, select all) reach through.
+        ensureForm();
+        m_lbMask->setFocus(Qt::MouseFocusReason);
+    }
+    handlePress(event, kImageRect);
 }
 
 void ListItemScene::mouseReleaseEvent(QMouseEvent* event)
@@ -382,6 +551,9 @@ void ListItemScene::resizeEvent(QResizeEvent* event)
 
 void ListItemScene::dragEnterEvent(QDragEnterEvent* event)
 {
+    // Tiles dragged here may show the merge look, which the mask carries.
+    if (event->mimeData()->hasFormat(MimeData4SceneLstDrag::mimeType()))
+        ensureForm();
     const ListType t = listType();
     handleDragEnter(event, t == LT_GroupEdit || t == LT_SceneEdit);
 }
@@ -418,7 +590,7 @@ void ListItemScene::replaceImg()
 
 void ListItemScene::showThumbnail()
 {
-    ThumbnailLoader::showOn(m_lbImage, scene());
+    readThumbnail();
 }
 
 bool ListItemScene::replaceImgWith(const QString& file)
@@ -433,7 +605,7 @@ bool ListItemScene::replaceImgWith(const QString& file)
                                        .arg(s->getSceneName(), QFileInfo(file).fileName(), replacer.errorString()));
         return false;
     }
-    ThumbnailLoader::showOn(m_lbImage, s);
+    readThumbnail();
     // The scene keeps the name its author gave it: only the picture changes.
     showStoredName();
     updateHpMarks();

@@ -112,6 +112,15 @@ ListItemGroup* SceneListWidget::groupStamp()
     return m_pGroupStamp;
 }
 
+ListItemScene* SceneListWidget::sceneStamp()
+{
+    if (!m_pSceneStamp) {
+        m_pSceneStamp = new ListItemScene(m_pScrollContents);
+        m_pSceneStamp->becomeStamp();
+    }
+    return m_pSceneStamp;
+}
+
 // ---------------------------------------------------------------- set-up
 
 void SceneListWidget::initFlowLayout(int margin, int hSpacing, int vSpacing)
@@ -193,7 +202,10 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
         ThumbnailLoader::showOn(label, scene);
         m_pLayout->addWidget(label);
         m_mapThumbs.insert(scene->getSceneId(), label);
-        fitMosaicScrollBar();
+        // Each fit lays out the whole mosaic: thumbnails added together are
+        // fitted once, at the end.
+        if (m_nAddingDepth == 0)
+            fitMosaicScrollBar();
         return nullptr;
     }
     if (m_role->showsOneGroup() && m_shownGroupId < 0 && scene->getOwner())
@@ -256,6 +268,7 @@ void SceneListWidget::endAddingTiles()
     m_pLayout->setEnabled(true);
     m_pLayout->showWaitingWidgets();
     m_pLayout->invalidate();
+    fitMosaicScrollBar();
     if (m_selectionLeft) {
         m_selectionLeft = false;
         emit sigSelectionChanged();

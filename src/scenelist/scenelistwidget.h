@@ -87,6 +87,8 @@ public:
     // The group tile with a form with which the group tiles that have none
     // yet paint themselves (see ListItemGroup); made on first use.
     ListItemGroup* groupStamp();
+    // The same for the scene tiles (see ListItemScene).
+    ListItemScene* sceneStamp();
 
     SceneListSelection& selection() const { return *m_selection; }
     SceneListDragDrop& dragDrop() const { return *m_dragDrop; }
@@ -194,6 +196,7 @@ private:
     int m_shownGroupId = -1;
     ListItemAdd* m_pAddItem = nullptr;
     ListItemGroup* m_pGroupStamp = nullptr;
+    ListItemScene* m_pSceneStamp = nullptr;
     QMap<int, QLabel*> m_mapThumbs;
 };
 

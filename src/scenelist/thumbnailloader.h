@@ -3,7 +3,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
+class QObject;
+class QPixmap;
 class SceneManage;
 
 // Reads scene thumbnails on the thread pool and shows each on its label when
@@ -20,6 +24,11 @@ public:
     // A read still pending for the label is dropped first, so the newest
     // request wins; a label destroyed before the read ends gets nothing.
     static void showOn(QLabel* label, const SceneManage* scene);
+    // The same for a receiver that shows the picture its own way: show is
+    // called on the GUI thread, only while receiver lives.
+    static void readFor(QObject* receiver, const SceneManage* scene, std::function<void(const QPixmap&)> show);
+    // Sets the picture without marking a label out of sight for repainting.
+    static void showQuietly(QLabel* label, const QPixmap& pixmap);
 };
 
 #endif // THUMBNAILLOADER_H

@@ -186,7 +186,10 @@ QWidget* ZLVTestHook::firstVisible(const QString& className)
     QPoint firstAt;
     const QList<QWidget*> widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
-        if (!widget->inherits(className.toLatin1().constData()) || !widget->isVisible())
+        // One the pointer passes through (a list's stamp that paints its
+        // tiles) is not one a user clicks.
+        if (!widget->inherits(className.toLatin1().constData()) || !widget->isVisible()
+            || widget->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;
         const QPoint at = widget->mapToGlobal(QPoint(0, 0));
         if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {

@@ -422,7 +422,7 @@ void TestHotspotWiring::theViewsFollowHotspotsRemovedAndMovedInTheModel()
     QTRY_VERIFY_WITH_TIMEOUT(onPage(page, m_note->getId()) && onPage(page, m_door->getId()), zlvtest::kEventWaitMs);
     QCOMPARE(tile->hpMarkCount(), 2);
     // The door's dot is the second: the tile draws them in the scene's order.
-    auto doorDot = [tile]() { return tile->hpMarks().value(1) ? tile->hpMarks().value(1)->pos() : QPoint(); };
+    auto doorDot = [tile]() { return tile->hpMarkPlaces().value(1); };
 
     // Dragged on the page: the page reports the move, the dot follows.
     const double panBefore = m_door->getData()->pan;

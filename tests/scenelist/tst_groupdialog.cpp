@@ -128,15 +128,16 @@ void TestGroupDialog::editButtonTogglesTheMoveButtons()
     ZLVEditGroupDialog* dialog = openDialog();
     auto* edit = dialog->findChild<QPushButton*>("pbEdit");
     auto* tile = dialog->sceneList()->allItems().first();
-    auto* move = tile->findChild<QPushButton*>("pbMove");
+    // A tile builds its form, and with it the move button, when first needed.
+    const auto move = [tile]() { return tile->findChild<QPushButton*>("pbMove"); };
     QSignalSpy state(dialog, &ZLVEditGroupDialog::sigEditStateChanged);
-    QVERIFY(move->isHidden());
+    QVERIFY(!move() || move()->isHidden());
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(edit->text(), QStringLiteral("over"));
-    QVERIFY(!move->isHidden());
+    QVERIFY(move() && !move()->isHidden());
     QTest::mouseClick(edit, Qt::LeftButton);
     QCOMPARE(edit->text(), QStringLiteral("edit"));
-    QVERIFY(move->isHidden());
+    QVERIFY(move()->isHidden());
     QCOMPARE(state.count(), 2);
     QCOMPARE(state.at(0).at(0).toBool(), true);
     QCOMPARE(state.at(1).at(0).toBool(), false);

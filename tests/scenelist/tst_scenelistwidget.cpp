@@ -883,7 +883,10 @@ void TestSceneListWidget::hotspotDotsFollowTheHotspots()
     addHotspotAt(scene, pan, tilt);
     tile->updateHpMarks();
     QCOMPARE(tile->hpMarkCount(), 1);
-    QCOMPARE(tile->hpMarks().first()->pos(), corner);
+    QCOMPARE(tile->hpMarkPlaces().first(), corner);
+    // The form, made later, shows the same.
+    tile->ensureForm();
+    QCOMPARE(tile->findChild<QLabel*>("hpMark")->pos(), corner);
     QCOMPARE(tile->findChild<QLabel*>("label")->text(), QStringLiteral("1"));
 }
 
@@ -1044,9 +1047,11 @@ void TestSceneListWidget::stripMapMarksFollowTheEarthMap()
     SceneManage* yard = addScene("yard", 2);
     strip->addSceneItem(hall, -1);
     strip->addSceneItem(yard, -1);
+    // A tile without its form paints the mark it keeps; a form shows it.
     auto markShown = [&](SceneManage* scene) {
-        const QLabel* mark = strip->findSceneItem(scene)->findChild<QLabel*>(QStringLiteral("lbMapMark"));
-        return mark && !mark->isHidden();
+        const ListItemScene* tile = strip->findSceneItem(scene);
+        const QLabel* mark = tile->findChild<QLabel*>(QStringLiteral("lbMapMark"));
+        return mark ? !mark->isHidden() && tile->hasMapMark() : tile->hasMapMark();
     };
     QVERIFY(!markShown(hall) && !markShown(yard));
 

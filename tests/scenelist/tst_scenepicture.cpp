@@ -136,9 +136,9 @@ void TestScenePicture::theAuthorsNameStaysWithTheNewPicture()
 {
     QFETCH(QString, name);
     QFETCH(QString, pictureName);
+    m_tile->startRename();
     auto* nameField = m_tile->findChild<QLineEdit*>(QStringLiteral("leName"));
     QVERIFY(nameField);
-    m_tile->startRename();
     nameField->selectAll();
     QTest::keyClicks(nameField, name);
     QTest::keyClick(nameField, Qt::Key_Return);
