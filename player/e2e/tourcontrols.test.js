@@ -4,10 +4,10 @@
 // or panel (bar, strip, introduction, map panel, menu, music and guide
 // buttons, sister switch, readme link) lies on another.
 //   node e2e/tourcontrols.test.js --root <application folder>/player
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { VISITOR_MENU_ENTRIES, visitorTourConfig } from '../tools/testtour.js';
+import { testOfPart as test } from './testsetup.js';
 import { inside, openVisitorTour, overlaps, sceneShown, useVisitorTour } from './visitortour.js';
 
 const WAIT_MS = 60000;
@@ -55,9 +55,11 @@ const controls = (page) => page.evaluate(() => {
     return { device: document.body.dataset.device, buttons, panels };
 });
 
-test('at every size the previews offer, every navigation button is inside and can be pressed, and no control covers another',
-    async () => {
-        for (const [sizeIndex, size] of SIZES.entries()) {
+// One test for each size, so that the file runs as several entries of the
+// suite on a loaded machine.
+for (const [sizeIndex, size] of SIZES.entries()) {
+    test(`at ${size.width} x ${size.height}, every navigation button is inside and can be pressed, and no control covers another`,
+        async () => {
             for (let layout = 0; layout <= 4; ++layout) {
                 // Each menu place in every layout at some size, and all of
                 // them at the phone's upright size, where the menu's button
@@ -67,8 +69,8 @@ test('at every size the previews offer, every navigation button is inside and ca
                     await checkControlsApart(size, layout, align);
                 }
             }
-        }
-    });
+        });
+}
 
 // A tour with a guide, music, a menu at align, a floor plan and sister
 // pictures, in the layout at the size: the controls and panels stand apart,

@@ -3,12 +3,12 @@
 // key point stays, and VR on a phone whose sensors report late
 // (tools/testtour.js writeVisitorTour, other settings handed to the page).
 //   node e2e/tourtimers.test.js --root <application folder>/player
-import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { decodeConfig, encodeConfig } from '../src/configcodec.js';
 import { visitorTourConfig } from '../tools/testtour.js';
 import { openOnFakeClock, stepClockUntil } from './fakeclock.js';
+import { testOfPart as test } from './testsetup.js';
 import { sceneShown, useVisitorTour } from './visitortour.js';
 
 const tour = useVisitorTour('zlv-tourtimers-');

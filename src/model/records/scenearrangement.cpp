@@ -375,7 +375,8 @@ GroupManger* groupPlaces(const QList<OrderPlace>& shown, const QList<OrderPlace>
             group->mergeGroup(member.group);
     }
     std::vector<OrderPlace> order = without(shown, members);
-    order.erase(std::remove(order.begin(), order.end(), anchor), order.end());
+    order.erase(std::remove_if(order.begin(), order.end(), [&anchor](const OrderPlace& place) { return place == anchor; }),
+                order.end());
     OrderPlace place;
     place.group = group;
     order.insert(order.begin() + qBound(0, at, int(order.size())), place);
