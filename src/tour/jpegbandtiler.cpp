@@ -7,7 +7,6 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QMutex>
 #include <QStringList>
 #include <QVector>
@@ -580,8 +579,9 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
     case JpegRowDecoder::Result::Unsupported:
         return Result::Unsupported;
     case JpegRowDecoder::Result::Failed:
+        // Each tile that stays is told; the panorama's failure is the result.
         for (const QString& tile : qAsConst(written))
-            QFile::remove(tile);
+            (void)JpegTileStream::removeWritten(tile);
         if (error)
             *error = decodeError;
         return Result::ReadFailed;

@@ -15,14 +15,6 @@ extern "C" {
 
 namespace {
 
-// A half-written tile is the stream's own: it is taken away, and a tile that
-// stays is told, as the failed write already is.
-void removeHalfWritten(const QString& path)
-{
-    if (!QFile::remove(path) && QFile::exists(path))
-        qWarning() << "a half-written tile stays:" << path;
-}
-
 
 struct ErrorManager
 {
@@ -77,6 +69,16 @@ JpegTileStream::JpegTileStream() = default;
 JpegTileStream::~JpegTileStream()
 {
     abort();
+}
+
+// A tile is the stream's own: it is taken away, and a tile that stays is
+// told, as the failed write it belongs to already is.
+bool JpegTileStream::removeWritten(const QString& path)
+{
+    if (QFile::remove(path) || !QFile::exists(path))
+        return true;
+    qWarning() << "a written tile stays:" << path;
+    return false;
 }
 
 bool JpegTileStream::accepts(QImage::Format format)
@@ -177,7 +179,7 @@ bool JpegTileStream::finish()
     m_state.reset();
     if (written && closed)
         return true;
-    removeHalfWritten(path);
+    (void)removeWritten(path);
     return false;
 }
 
@@ -189,7 +191,7 @@ void JpegTileStream::abort()
         jpeg_destroy_compress(&m_state->cinfo);
     if (m_state->file) {
         std::fclose(m_state->file);
-        removeHalfWritten(m_state->path);
+        (void)removeWritten(m_state->path);
     }
     m_state.reset();
 }

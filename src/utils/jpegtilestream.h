@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool finish();
     // Drops the stream and its file.
     void abort();
+    // Takes away a tile a stream wrote; false (and told) when it stays.
+    [[nodiscard]] static bool removeWritten(const QString& path);
 
     bool isOpen() const { return m_state != nullptr; }
 

@@ -40,7 +40,6 @@ const QHash<QString, QString>& allowedFiles()
         {QStringLiteral("shell/zlvloghandler.cpp"), QStringLiteral("the program's own log file")},
         {QStringLiteral("tour/tourfolderswap.cpp"), QStringLiteral("the publish folder's swap")},
         {QStringLiteral("tour/localtourscripts.cpp"), QStringLiteral("scripts of a new tour")},
-        {QStringLiteral("tour/jpegbandtiler.cpp"), QStringLiteral("tiles, into a new tour's own folder")},
         {QStringLiteral("tour/tourarchiver.cpp"), QStringLiteral("the archive")},
         {QStringLiteral("utils/jpegtilestream.cpp"), QStringLiteral("one tile, into a new tour's own folder")},
     };
