@@ -225,6 +225,14 @@ void ListItemAbs::rememberNameBeforeRename(const QString& name)
     m_nameBeforeRename = name;
 }
 
+bool ListItemAbs::event(QEvent* event)
+{
+    // Only a list has a stamp to paint a tile without its form.
+    if (event->type() == QEvent::Polish && !m_pList)
+        ensureForm();
+    return QWidget::event(event);
+}
+
 bool ListItemAbs::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_renameField && m_bRenaming && event->type() == QEvent::KeyPress

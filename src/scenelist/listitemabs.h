@@ -61,6 +61,9 @@ public:
     void setSelectedFlag(bool selected) { m_bSelected = selected; }
 
     virtual void startRename() = 0;
+    // Builds the tile's child widgets, the first time they are needed (a
+    // tile that is always built has none to make).
+    virtual void ensureForm() {}
     virtual int getInsertLocal() = 0;
     virtual int sceneCount() = 0;
     virtual QString itemName() = 0;
@@ -121,6 +124,7 @@ protected:
     virtual void restoreName(const QString& name) { Q_UNUSED(name) }
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual QLabel* maskLabel() const = 0;
+    bool event(QEvent* event) override;
     void applySelectionLook();
     void applyLook(const char* look);
 

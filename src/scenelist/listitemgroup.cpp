@@ -119,14 +119,6 @@ void ListItemGroup::showRestingState(const QByteArray& look, const QString& name
     m_pbMenu->setVisible(menuShown);
 }
 
-bool ListItemGroup::event(QEvent* event)
-{
-    // Only a list has a stamp to paint a tile without its form.
-    if (event->type() == QEvent::Polish && !m_pList)
-        ensureForm();
-    return ListItemAbs::event(event);
-}
-
 void ListItemGroup::paintEvent(QPaintEvent* event)
 {
     if (m_frameList || !m_pList)

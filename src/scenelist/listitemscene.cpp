@@ -164,14 +164,6 @@ void ListItemScene::showRestingState(const ListItemScene& tile)
     placeHpMarkLabels(tile.m_hpMarkPlaces);
 }
 
-bool ListItemScene::event(QEvent* event)
-{
-    // Only a list has a stamp to paint a tile without its form.
-    if (event->type() == QEvent::Polish && !m_pList)
-        ensureForm();
-    return ListItemAbs::event(event);
-}
-
 void ListItemScene::paintEvent(QPaintEvent* event)
 {
     if (m_lbMask || !m_pList)

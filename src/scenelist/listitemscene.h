@@ -33,7 +33,7 @@ public:
     void initUI(SceneManage* scene);
     SceneManage* scene() const override { return m_scene; }
     bool hasForm() const { return m_lbMask != nullptr; }
-    void ensureForm();
+    void ensureForm() override;
     // Turns this unbound tile into its list's stamp: never seen nor reached
     // by the pointer, it lends its form to paint the tiles without one.
     void becomeStamp();
@@ -94,7 +94,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
