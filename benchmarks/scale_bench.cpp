@@ -190,7 +190,12 @@ bool open(const QString& file)
     project->clearProject();
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
     project->load(file);
-    return loaded.wait(kWaitMs) && project->getSceneCount() > 0;
+    if (!loaded.wait(kWaitMs) || project->getSceneCount() == 0)
+        return false;
+    // The load's thread still frees what it read: an operation measured
+    // beside it would share the allocator with it.
+    return QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, kWaitMs)
+        || fail("the load's thread did not end");
 }
 
 bool save()

@@ -18,8 +18,13 @@ void SwitchTargetIndex::add(TrunsSceneHotspot* hp)
 
 QList<TrunsSceneHotspot*> SwitchTargetIndex::switchesTo(int targetSceneId) const
 {
-    const QSet<TrunsSceneHotspot*> filed = m_byTarget.value(targetSceneId);
-    QList<TrunsSceneHotspot*> switches(filed.cbegin(), filed.cend());
+    const auto filed = m_byTarget.constFind(targetSceneId);
+    if (filed == m_byTarget.cend())
+        return {};
+    QList<TrunsSceneHotspot*> switches;
+    switches.reserve(int(filed->size()));
+    for (TrunsSceneHotspot* hp : *filed)
+        switches.append(hp);
     std::sort(switches.begin(), switches.end(),
               [](const TrunsSceneHotspot* a, const TrunsSceneHotspot* b) { return a->getId() < b->getId(); });
     return switches;
@@ -34,8 +39,7 @@ void SwitchTargetIndex::move(int oldTargetId, TrunsSceneHotspot* hp)
 
 void SwitchTargetIndex::removeSwitchesTo(int targetSceneId)
 {
-    // Removing a hotspot from its scene also takes it out of the index,
-    // where it is found by the target it aims at.
+    // Removing a hotspot from its scene also takes it out of the index.
     const QList<TrunsSceneHotspot*> hotspots = switchesTo(targetSceneId);
     for (TrunsSceneHotspot* hp : hotspots) {
         SceneManage* scene = hp->getOwnerScene();
@@ -46,44 +50,57 @@ void SwitchTargetIndex::removeSwitchesTo(int targetSceneId)
     }
     // Switches of no scene stay where they are, out of the index.
     for (TrunsSceneHotspot* hp : m_byTarget.take(targetSceneId))
-        m_targetOf.remove(hp);
+        hp->m_switchFiling = Filing();
 }
 
 void SwitchTargetIndex::remove(TrunsSceneHotspot* hp)
 {
-    // Never reads the hotspot: it may be in its destructor.
-    const auto filed = m_targetOf.find(hp);
-    if (filed == m_targetOf.end())
-        return;
-    unfile(hp, filed.value());
-    m_targetOf.erase(filed);
+    // Reads only the switch's filing, which its destructor still holds.
+    if (std::vector<TrunsSceneHotspot*>* list = listOf(hp))
+        unfile(hp, list);
 }
 
 void SwitchTargetIndex::clear()
 {
+    for (const std::vector<TrunsSceneHotspot*>& list : qAsConst(m_byTarget)) {
+        for (TrunsSceneHotspot* hp : list)
+            hp->m_switchFiling = Filing();
+    }
     m_byTarget.clear();
-    m_targetOf.clear();
 }
 
 void SwitchTargetIndex::file(TrunsSceneHotspot* hp)
 {
     const int target = hp->getData()->targetId;
-    const auto filed = m_targetOf.find(hp);
-    if (filed != m_targetOf.end()) {
-        if (filed.value() == target)
+    if (std::vector<TrunsSceneHotspot*>* list = listOf(hp)) {
+        if (hp->m_switchFiling.target == target)
             return;
-        unfile(hp, filed.value());
+        unfile(hp, list);
     }
-    m_targetOf.insert(hp, target);
-    m_byTarget[target].insert(hp);
+    std::vector<TrunsSceneHotspot*>& list = m_byTarget[target];
+    hp->m_switchFiling = Filing{target, int(list.size())};
+    list.push_back(hp);
 }
 
-void SwitchTargetIndex::unfile(TrunsSceneHotspot* hp, int targetId)
+std::vector<TrunsSceneHotspot*>* SwitchTargetIndex::listOf(const TrunsSceneHotspot* hp)
 {
-    const auto entry = m_byTarget.find(targetId);
-    if (entry == m_byTarget.end())
-        return;
-    entry->remove(hp);
-    if (entry->isEmpty())
-        m_byTarget.erase(entry);
+    // A filing from a cleared index, or from a list taken away, names a slot
+    // that no longer holds the switch.
+    const Filing& filing = hp->m_switchFiling;
+    if (filing.slot < 0)
+        return nullptr;
+    const auto entry = m_byTarget.find(filing.target);
+    if (entry == m_byTarget.end() || size_t(filing.slot) >= entry->size() || entry->at(size_t(filing.slot)) != hp)
+        return nullptr;
+    return &entry.value();
+}
+
+void SwitchTargetIndex::unfile(TrunsSceneHotspot* hp, std::vector<TrunsSceneHotspot*>* list)
+{
+    const size_t slot = size_t(hp->m_switchFiling.slot);
+    TrunsSceneHotspot* last = list->back();
+    (*list)[slot] = last;
+    last->m_switchFiling.slot = int(slot);
+    list->pop_back();
+    hp->m_switchFiling = Filing();
 }

@@ -3,7 +3,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
+
+#include <vector>
 
 class TrunsSceneHotspot;
 
@@ -13,6 +14,14 @@ class TrunsSceneHotspot;
 class SwitchTargetIndex
 {
 public:
+    // Where a switch is filed: kept by the switch itself, so filing and
+    // taking out cost neither a search nor an allocation.
+    struct Filing
+    {
+        int target = 0;
+        int slot = -1;
+    };
+
     // Files the switch under the target it aims at now.
     void add(TrunsSceneHotspot* hp);
     // The switch aimed at oldTargetId and aims at its target now.
@@ -28,13 +37,15 @@ public:
 
 private:
     void file(TrunsSceneHotspot* hp);
-    void unfile(TrunsSceneHotspot* hp, int targetId);
+    // The list the switch is filed in, or null when it is not in this index.
+    std::vector<TrunsSceneHotspot*>* listOf(const TrunsSceneHotspot* hp);
+    void unfile(TrunsSceneHotspot* hp, std::vector<TrunsSceneHotspot*>* list);
 
-    // A set for each target: a hub scene that every scene switches to loses
-    // thousands of its switches at once when they are deleted. Where each
-    // switch is filed is known, so one that left is found at once.
-    QHash<int, QSet<TrunsSceneHotspot*>> m_byTarget;
-    QHash<TrunsSceneHotspot*, int> m_targetOf;
+    // A list for each target: a hub scene that every scene switches to loses
+    // thousands of its switches at once when they are deleted, and each
+    // leaves its slot to the list's last. A target's list stays when it
+    // empties: thousands of switches taken out free nothing one by one.
+    QHash<int, std::vector<TrunsSceneHotspot*>> m_byTarget;
 };
 
 #endif // SWITCHTARGETINDEX_H

@@ -2,6 +2,7 @@
 #define TRUNSSCENEHOTSPOT_H
 
 #include "abstracthotspot.h"
+#include "switchtargetindex.h"
 
 class SceneManage;
 
@@ -46,7 +47,10 @@ public:
     static void saveDefaultCustomIcon(IconCustomData* icon);
 
 private:
+    friend class SwitchTargetIndex;
+
     SceneManage* m_ownerScene = nullptr;
+    SwitchTargetIndex::Filing m_switchFiling;
 
     static int s_defaultStyle;
     static IconCustomData* s_defaultCustomIcon;
