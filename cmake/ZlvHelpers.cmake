@@ -39,6 +39,18 @@ function(zlv_add_test name)
     math(EXPR function_timeout_ms "${T_TIMEOUT} * 1000")
     list(APPEND env "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+    zlv_test_cost(${name} ${T_LABEL} ${T_TIMEOUT})
+endfunction()
+
+# zlv_test_cost(<test> <label> <timeout s>): CTest starts the costliest tests
+# first. A fresh build has no measured costs, and without these the browser
+# tests, declared last, would start last and run long after the rest.
+function(zlv_test_cost name label timeout)
+    if(label STREQUAL "e2e" OR label STREQUAL "web")
+        set_tests_properties(${name} PROPERTIES COST ${timeout})
+    elseif(label STREQUAL "gui")
+        set_tests_properties(${name} PROPERTIES COST 10)
+    endif()
 endfunction()
 
 # zlv_copy_tree(<target> <source folder> <folder inside the application folder>)

@@ -657,13 +657,9 @@ bool ProjectSession::saveBeforeTermination()
     if (!project->isProjectOpen())
         return true;
     bool saved = true;
-    MainDlgConfig* store = MainDlgConfig::instance();
     // A file another program changed is never written over without asking.
-    if (holdsThisProjectsTourSettings() && !store->saveConfig()) {
-        saved = false;
-        qCritical() << "ending on request: the tour settings were not saved:" << store->settingsFilePath()
-                    << (store->changedOnDisk() ? QStringLiteral("another program changed the file") : store->saveError());
-    }
+    // The project file first, as every save: settings written beside a
+    // project file that did not land would open with another program's file.
     if (project->isModified()) {
         bool changed = false;
         m_lastSaveFailure.clear();
@@ -672,6 +668,14 @@ bool ProjectSession::saveBeforeTermination()
             qCritical() << "ending on request: the project was not saved:" << project->m_projectFilePath
                         << (changed ? QStringLiteral("another program changed the file") : m_lastSaveFailure);
         }
+    }
+    MainDlgConfig* store = MainDlgConfig::instance();
+    if (!saved) {
+        qCritical() << "ending on request: the tour settings were not saved either:" << store->settingsFilePath();
+    } else if (holdsThisProjectsTourSettings() && !store->saveConfig()) {
+        saved = false;
+        qCritical() << "ending on request: the tour settings were not saved:" << store->settingsFilePath()
+                    << (store->changedOnDisk() ? QStringLiteral("another program changed the file") : store->saveError());
     }
     rememberProject();
     return saved;

@@ -553,7 +553,6 @@ void TestProjectSession::terminationSavesWithoutAsking()
     m_session->save();
     QVERIFY(m_session->isSaving());
     modifyProject();
-    m_user->typeUnitName(QStringLiteral("typed on the page"));
     QByteArray theirs;
     if (disk == QLatin1String("changed")) {
         QVERIFY(waitForSaveEnd());
@@ -564,13 +563,16 @@ void TestProjectSession::terminationSavesWithoutAsking()
         // The project file's folder is gone.
         ProjectManger::instance()->m_projectFilePath = m_dir->path() + QStringLiteral("/no such folder/current.zlv");
     }
+    m_user->typeUnitName(QStringLiteral("typed on the page"));
 
     QCOMPARE(m_session->saveBeforeTermination(), saved);
     QVERIFY(!m_session->isSaving());
     // No one is there to answer.
     QVERIFY2(m_user->texts.isEmpty(), qPrintable(m_user->texts.join('|')));
+    // The tour settings land with the project file or not at all: beside
+    // a file that was not written they would open with another one.
     const QString settings = MainDlgConfig::instance()->settingsFilePath();
-    QVERIFY(readFile(settings).contains("\"unit_name\" : \"typed on the page\""));
+    QCOMPARE(readFile(settings).contains("\"unit_name\" : \"typed on the page\""), saved);
     if (disk == QLatin1String("writable"))
         QVERIFY(!shelltest::fileSaysLoop(m_projectFile));
     else if (disk == QLatin1String("changed"))
