@@ -3,6 +3,8 @@
 #include <QThreadPool>
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +30,15 @@ ChildEnd runKilledAtFileCall(int stopAt, const std::function<bool()>& work, int 
         return ChildEnd::Failed;
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         return ChildEnd::Killed;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildEnd::Finished : ChildEnd::Failed;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return ChildEnd::Finished;
+    // A replay must tell a crash from a hang (the alarm) from a failed step.
+    if (WIFSIGNALED(status))
+        std::fprintf(stderr, "the child ended on signal %d (%s)%s\n", WTERMSIG(status), strsignal(WTERMSIG(status)),
+                     WTERMSIG(status) == SIGALRM ? ", it did not end in time" : "");
+    else
+        std::fprintf(stderr, "the child exited with %d\n", WEXITSTATUS(status));
+    return ChildEnd::Failed;
 }
 
 } // namespace roadwalk
