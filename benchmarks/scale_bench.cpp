@@ -9,8 +9,9 @@
 // operation starts from the saved project, opened again, and the operations
 // that change the order or delete are followed by the save that commits
 // them (the delete-on-save removals run there), timed on a row of its own.
-// One that takes less than a second runs five times, each from the saved
-// project, and its fastest run is shown. The relationship map runs from the
+// One that takes less than three seconds runs five times, each from the
+// saved project, and its fastest run is shown; the open's row is the fastest
+// of those opens. The relationship map runs from the
 // configuration written for it to the map painted in a new view, as the
 // first visit to the map page; the editor's open from the editor asked for
 // on a scene to its page showing the scene with its switches.
@@ -75,9 +76,10 @@ constexpr int kWaitMs = 600000;
 // within CTest's time.
 constexpr int kPageWaitMs = 300000;
 constexpr int kImported = 100;
-// How often an operation shorter than kShortMs runs.
+// How often an operation shorter than kShortMs runs: a pause of the machine
+// in one run is not taken for the operation's growth.
 constexpr int kShortRuns = 5;
-constexpr double kShortMs = 1000;
+constexpr double kShortMs = 3000;
 constexpr const char* kSceneListFill = "scenes page fill";
 
 void quietHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -184,14 +186,19 @@ QString buildProject(const QString& folder, int sceneCount)
     return scaleprojects::save(kWaitMs);
 }
 
-bool open(const QString& file)
+// Opens the project; loadMs, when asked, is the time to the load's end.
+bool open(const QString& file, double* loadMs = nullptr)
 {
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
+    QElapsedTimer clock;
+    clock.start();
     project->load(file);
     if (!loaded.wait(kWaitMs) || project->getSceneCount() == 0)
         return false;
+    if (loadMs)
+        *loadMs = clock.nsecsElapsed() / 1e6;
     // The load's thread still frees what it read: an operation measured
     // beside it would share the allocator with it.
     return QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, kWaitMs)
@@ -486,23 +493,26 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     if (!QFile::copy(file, pristine))
         return fail("the project file could not be kept");
 
-    QElapsedTimer timer;
-    timer.start();
-    if (!open(file))
+    double opened = 0;
+    if (!open(file, &opened))
         return fail("the project does not open");
-    (*table)["open"].push_back(timer.nsecsElapsed() / 1e6);
+    (*table)["open"].push_back(opened);
 
     for (const Operation& operation : operations(imports, preview)) {
         if (!onlyOperation().empty() && onlyOperation() != operation.name)
             continue;
         // A second measured step is the save that commits the first. An
-        // operation shorter than a second is as long as the pauses a busy
+        // operation shorter than three seconds is as long as the pauses a busy
         // machine makes: it runs a few times more and keeps its fastest.
         std::vector<double> steps;
         for (int run = 0; run < kShortRuns && (run == 0 || steps.front() < kShortMs); ++run) {
             QFile::remove(file);
-            if (!QFile::copy(pristine, file) || !open(file))
+            if (!QFile::copy(pristine, file))
+                return fail("the project file could not be put back");
+            double openedAgain = 0;
+            if (!open(file, &openedAgain))
                 return fail("the project does not open again");
+            (*table)["open"].back() = std::min((*table)["open"].back(), openedAgain);
             std::vector<double> taken;
             const bool ok = operation.run([&taken](const std::function<bool()>& work) {
                 QElapsedTimer clock;
