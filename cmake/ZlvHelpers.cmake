@@ -39,14 +39,19 @@ function(zlv_add_test name)
     math(EXPR function_timeout_ms "${T_TIMEOUT} * 1000")
     list(APPEND env "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
-    zlv_test_cost(${name} ${T_LABEL} ${T_TIMEOUT})
+    zlv_test_weight(${name} ${T_LABEL} ${T_TIMEOUT})
 endfunction()
 
-# zlv_test_cost(<test> <label> <timeout s>): CTest starts the costliest tests
-# first. A fresh build has no measured costs, and without these the browser
-# tests, declared last, would start last and run long after the rest.
-function(zlv_test_cost name label timeout)
-    if(label STREQUAL "e2e" OR label STREQUAL "web")
+# zlv_test_weight(<test> <label> <timeout s>): CTest starts the costliest
+# tests first. A fresh build has no measured costs, and without these the
+# browser tests, declared last, would start last and run long after the
+# rest. A browser test keeps two cores busy (its page and its rasteriser): it
+# counts as two of ctest -j's, so that browser tests started together do not
+# slow each other past their time.
+function(zlv_test_weight name label timeout)
+    if(label STREQUAL "e2e")
+        set_tests_properties(${name} PROPERTIES COST ${timeout} PROCESSORS 2)
+    elseif(label STREQUAL "web")
         set_tests_properties(${name} PROPERTIES COST ${timeout})
     elseif(label STREQUAL "gui")
         set_tests_properties(${name} PROPERTIES COST 10)

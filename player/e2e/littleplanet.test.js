@@ -152,21 +152,25 @@ const ROADS = [
     }, 1001, HALL_VIEW],
 ];
 
-test('a scene opens as a little planet and turns into its view by itself, however it is reached', async () => {
-    const page = await openTour(planetTour());
-    try {
-        for (const [what, reach, scene, view] of ROADS) {
-            if (reach) {
-                await reach(page);
+// Each road from the tour's first scene settled, in a tour of its own: the
+// roads run side by side, each drawing its own frames.
+for (const road of ROADS.slice(1)) {
+    test(`a scene opens as a little planet and turns into its view by itself: ${road[0]}`, async () => {
+        const page = await openTour(planetTour());
+        try {
+            for (const [what, reach, scene, view] of [ROADS[0], road]) {
+                if (reach) {
+                    await reach(page);
+                }
+                await settles(page, scene, view, what);
+                checkOpening(lastShowing(await views(page), scene), view, what);
             }
-            await settles(page, scene, view, what);
-            checkOpening(lastShowing(await views(page), scene), view, what);
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.context().close();
         }
-        assert.deepEqual(page.errors, []);
-    } finally {
-        await page.context().close();
-    }
-});
+    });
+}
 
 const middleOfViewer = async (page) => {
     const r = await box(page, '.zlv-viewer');
