@@ -2177,6 +2177,12 @@ Do you want to continue?</source>
         <source>out of memory for bands of %1 pixels</source>
         <translation>内存不足，无法处理 %1 像素宽的行</translation>
     </message>
+    <message numerus="yes">
+        <source> (%n tile(s) of it could not be removed)</source>
+        <translation>
+            <numerusform>（其中 %n 个图块无法删除）</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 could not be opened</source>
         <translation>无法打开 %1</translation>

@@ -2183,6 +2183,13 @@ Do you want to continue?</translation>
         <source>out of memory for bands of %1 pixels</source>
         <translation>not enough memory for rows of %1 pixels</translation>
     </message>
+    <message numerus="yes">
+        <source> (%n tile(s) of it could not be removed)</source>
+        <translation>
+            <numerusform> (%n tile of it could not be removed)</numerusform>
+            <numerusform> (%n tiles of it could not be removed)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 could not be opened</source>
         <translation>%1 could not be opened</translation>

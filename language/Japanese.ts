@@ -2178,6 +2178,12 @@ Do you want to continue?</source>
         <source>out of memory for bands of %1 pixels</source>
         <translation>%1 ピクセルの行を処理するメモリが足りません</translation>
     </message>
+    <message numerus="yes">
+        <source> (%n tile(s) of it could not be removed)</source>
+        <translation>
+            <numerusform>（そのうち %n 個のタイルを削除できませんでした）</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 could not be opened</source>
         <translation>%1 を開けませんでした</translation>

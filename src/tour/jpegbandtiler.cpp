@@ -579,12 +579,22 @@ JpegBandTiler::Result JpegBandTiler::cut(const QString& path, const QSize& size,
     case JpegRowDecoder::Result::Unsupported:
         return Result::Unsupported;
     case JpegRowDecoder::Result::Failed:
-        // Each tile that stays is told; the panorama's failure is the result.
-        for (const QString& tile : qAsConst(written))
-            (void)JpegTileStream::removeWritten(tile);
-        if (error)
+    {
+        // The panorama's failure is the result; tiles of it that stay are
+        // told with it.
+        int staying = 0;
+        for (const QString& tile : qAsConst(written)) {
+            if (!JpegTileStream::removeWritten(tile))
+                ++staying;
+        }
+        if (error) {
             *error = decodeError;
+            if (staying > 0)
+                *error += QCoreApplication::translate("ThreadObject", " (%n tile(s) of it could not be removed)",
+                                                      nullptr, staying);
+        }
         return Result::ReadFailed;
+    }
     case JpegRowDecoder::Result::Done:
         break;
     }
