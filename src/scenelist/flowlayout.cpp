@@ -111,6 +111,25 @@ QLayoutItem* FlowLayout::takeAt(int index)
     return item;
 }
 
+QList<QLayoutItem*> FlowLayout::takeWidgets(const QSet<const QWidget*>& widgets)
+{
+    QList<QLayoutItem*> kept;
+    QList<QLayoutItem*> taken;
+    kept.reserve(m_items.size());
+    for (QLayoutItem* item : qAsConst(m_items)) {
+        QWidget* widget = item->widget();
+        if (widget && widgets.contains(widget)) {
+            widget->deleteLater();
+            taken.append(item);
+        } else {
+            kept.append(item);
+        }
+    }
+    if (!taken.isEmpty())
+        m_items = kept;
+    return taken;
+}
+
 int FlowLayout::count() const
 {
     return m_items.size();

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLayout>
 #include <QList>
+#include <QSet>
 #include <QStyle>
 
 class ListItemAbs;
@@ -20,6 +21,10 @@ public:
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
+    // Takes the items of these widgets out together, in one pass, and gives
+    // them in their order; as with takeAt, the widgets go at the next
+    // event-loop pass.
+    QList<QLayoutItem*> takeWidgets(const QSet<const QWidget*>& widgets);
     int count() const override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;

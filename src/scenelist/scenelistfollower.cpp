@@ -155,9 +155,10 @@ void follow(SceneListWidget& list)
     list.beginAddingTiles();
     Shown shown;
     const QList<ListItemAbs*> tiles = list.allItems();
+    QList<ListItemAbs*> gone;
     for (ListItemAbs* tile : tiles) {
         if (!stillShown(list, tile, holdings)) {
-            list.removeItem(tile);
+            gone.append(tile);
             continue;
         }
         refresh(tile);
@@ -166,6 +167,7 @@ void follow(SceneListWidget& list)
         else
             shown.insert(tile->scene());
     }
+    list.removeItems(gone);
     shown.seal();
     addMissing(list, shown, holdings);
     if (list.listType() == LT_Manage || list.listType() == LT_GroupEdit)

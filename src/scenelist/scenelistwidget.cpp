@@ -217,6 +217,7 @@ ListItemScene* SceneListWidget::addSceneItem(SceneManage* scene, int index, bool
     tile->setList(this);
     tile->initUI(scene);
     insertTile(tile, index);
+    m_sceneTiles.insert(scene, tile);
     tile->onListTypeChanged(m_role->type());
     if (m_role->showsMapMarksAndGroupFrames()) {
         tile->setMapMark(scene->getData() && scene->getData()->exist_map);
@@ -277,16 +278,42 @@ void SceneListWidget::endAddingTiles()
 
 void SceneListWidget::removeItem(ListItemAbs* item)
 {
-    const int index = item && item != m_pAddItem ? layoutIndexOf(item) : -1;
-    if (index < 0)
+    removeItems({item});
+}
+
+void SceneListWidget::removeItems(const QList<ListItemAbs*>& items)
+{
+    if (!m_pLayout)
         return;
-    delete m_pLayout->takeAt(index); // the tile itself goes at the next event-loop pass
-    item->hide();
-    const bool wasSelected = item->isSelected();
-    item->setSelectedFlag(false);
+    QSet<const QWidget*> leaving;
+    leaving.reserve(items.size());
+    for (const ListItemAbs* item : items) {
+        if (item && item != m_pAddItem)
+            leaving.insert(item);
+    }
+    if (leaving.isEmpty())
+        return;
+    // The tiles themselves go at the next event-loop pass.
+    QList<ListItemAbs*> left;
+    for (QLayoutItem* taken : m_pLayout->takeWidgets(leaving)) {
+        left.append(static_cast<ListItemAbs*>(taken->widget()));
+        delete taken;
+    }
+    if (left.isEmpty())
+        return;
+    bool wasSelected = false;
+    for (ListItemAbs* item : qAsConst(left)) {
+        item->hide();
+        wasSelected = wasSelected || item->isSelected();
+        item->setSelectedFlag(false);
+        if (auto* sceneTile = qobject_cast<ListItemScene*>(item))
+            m_sceneTiles.remove(sceneTile->scene(), sceneTile);
+    }
     m_selection->forgetTiles();
-    if (m_role->showsOneGroup())
-        emit sigDelScene(item->itemId());
+    if (m_role->showsOneGroup()) {
+        for (const ListItemAbs* item : qAsConst(left))
+            emit sigDelScene(item->itemId());
+    }
     // What shows the selection (the scenes page's Operate button) hears that
     // it lost a tile: once, when many tiles leave together.
     if (wasSelected) {
@@ -306,8 +333,7 @@ void SceneListWidget::clearItems(bool deleteData)
     if (deleteData)
         m_commands->deleteTiles(items);
     beginAddingTiles();
-    for (ListItemAbs* item : items)
-        removeItem(item);
+    removeItems(items);
     endAddingTiles();
     m_frames->clear();
     // A list of one group that is emptied shows that group no more.
@@ -411,12 +437,7 @@ QList<ListItemAbs*> SceneListWidget::allItems() const
 
 ListItemScene* SceneListWidget::findSceneItem(SceneManage* scene) const
 {
-    const QList<ListItemAbs*> items = allItems();
-    for (ListItemAbs* item : items) {
-        if (item->isSceneTile() && item->scene() == scene)
-            return static_cast<ListItemScene*>(item);
-    }
-    return nullptr;
+    return m_sceneTiles.value(scene, nullptr);
 }
 
 void SceneListWidget::sceneItemsOfGroup(GroupManger* group, QList<ListItemAbs*>& items) const

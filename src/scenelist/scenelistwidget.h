@@ -4,6 +4,7 @@
 #include "listitemabs.h"
 
 #include <QList>
+#include <QMultiHash>
 #include <QMap>
 #include <QPoint>
 #include <QWidget>
@@ -63,6 +64,9 @@ public:
     void endAddingTiles();
     // Takes the tile out of the list; the model keeps what it shows.
     void removeItem(ListItemAbs* item);
+    // Takes the tiles out together, in one pass over the list: a deletion of
+    // thousands does not look for each tile among thousands.
+    void removeItems(const QList<ListItemAbs*>& items);
     void clearItems(bool deleteData = false);
     void sortByInsertLocal();
     // The mosaic shows thumbnails of these scenes, in this order.
@@ -198,6 +202,9 @@ private:
     ListItemGroup* m_pGroupStamp = nullptr;
     ListItemScene* m_pSceneStamp = nullptr;
     QMap<int, QLabel*> m_mapThumbs;
+    // The tile of each scene the list shows, for the model's changes of one
+    // scene among thousands.
+    QMultiHash<const SceneManage*, ListItemScene*> m_sceneTiles;
 };
 
 #endif // SCENELISTWIDGET_H

@@ -82,15 +82,16 @@ void StripGroupFrames::shrinkOrOpen(GroupBkgWgt* frame, GroupManger* group, bool
     ListItemAbs* followed = frame->followedItem();
     const bool wasShrunk = frame->isShrinked();
     if (shrink && !wasShrunk) {
-        const int position = m_list.layoutIndexOf(followed);
+        const QHash<const QWidget*, int> indexes = m_list.flowLayout()->widgetIndexes();
+        const int position = indexes.value(followed, -1);
         QList<ListItemAbs*> tiles;
         m_list.sceneItemsOfGroup(group, tiles);
         int insertAt = position;
-        for (ListItemAbs* tile : qAsConst(tiles)) {
-            if (m_list.layoutIndexOf(tile) < position)
+        for (const ListItemAbs* tile : qAsConst(tiles)) {
+            if (indexes.value(tile, -1) < position)
                 --insertAt;
-            m_list.removeItem(tile);
         }
+        m_list.removeItems(tiles);
         ListItemGroup* groupTile = m_list.addGroupItem(group, qMax(insertAt, 1));
         place(frame, groupTile);
     } else if (!shrink && wasShrunk) {

@@ -3,16 +3,19 @@
 
 #include "groupmanger.h"
 #include "listitemgroup.h"
+#include "listitemscene.h"
 #include "projectmanger.h"
 #include "scenearrangement.h"
 #include "scenelistcommands.h"
 #include "scenelistwidget.h"
+#include "scenemanage.h"
 
 #include "testwaits.h"
 #include "zlvtestmain.h"
 
 #include <QLayout>
 #include <QScopedPointer>
+#include <QSignalSpy>
 
 using namespace scenelistfixture;
 
@@ -53,6 +56,7 @@ private slots:
     void cleanup();
 
     void onlyTheMosaicsAnArrangementChangedAreLaidOutAgain();
+    void aBigDeletionLeavesExactlyTheTilesOfTheScenesLeft();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -109,6 +113,50 @@ void TestSceneListFollow::onlyTheMosaicsAnArrangementChangedAreLaidOutAgain()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(firstRequests.count, 0);
     QVERIFY(secondRequests.count > 0);
+}
+
+// Tiles of a deletion of thousands leave together; each scene left keeps its
+// tile, found by its scene, and a deleted scene has none.
+void TestSceneListFollow::aBigDeletionLeavesExactlyTheTilesOfTheScenesLeft()
+{
+    constexpr int kScenes = 1500;
+    QList<SceneManage*> scenes;
+    QList<SceneArrangement::OrderPlace> shown;
+    for (int i = 0; i < kScenes; ++i) {
+        scenes.append(addScene(QStringLiteral("s%1").arg(i), i + 1));
+        shown.append({nullptr, scenes.last()});
+    }
+    m_list->beginAddingTiles();
+    for (SceneManage* scene : qAsConst(scenes))
+        m_list->addSceneItem(scene, -1);
+    m_list->endAddingTiles();
+    QList<SceneArrangement::OrderPlace> doomed;
+    QList<SceneManage*> left;
+    QStringList leftNames;
+    for (int i = 0; i < kScenes; ++i) {
+        if (i % 3 == 1) {
+            doomed.append(shown.at(i));
+        } else {
+            left.append(scenes.at(i));
+            leftNames.append(scenes.at(i)->getSceneName());
+        }
+    }
+    // A selected tile among the deleted ones: the selection is told once.
+    m_list->setItemSelected(m_list->findSceneItem(scenes.at(1)), true);
+    m_list->setItemSelected(m_list->findSceneItem(scenes.at(4)), true);
+    QSignalSpy selectionChanged(m_list.data(), &SceneListWidget::sigSelectionChanged);
+
+    QVERIFY(SceneArrangement::removePlaces(shown, doomed, SceneArrangement::OrderScope::Project));
+
+    QCOMPARE(tileNames(m_list.data()), leftNames);
+    for (SceneManage* scene : qAsConst(left)) {
+        const ListItemScene* tile = m_list->findSceneItem(scene);
+        QVERIFY(tile && tile->scene() == scene);
+    }
+    for (const SceneArrangement::OrderPlace& place : qAsConst(doomed))
+        QVERIFY(!m_list->findSceneItem(place.scene));
+    QCOMPARE(selectionChanged.count(), 1);
+    QVERIFY(!m_list->hasSelection());
 }
 
 ZLV_TEST_MAIN(TestSceneListFollow)
