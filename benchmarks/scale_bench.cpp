@@ -18,7 +18,8 @@
 //
 //   bench_scale                 500, 2,000 and 8,000 scenes
 //   bench_scale 300 1200        these sizes
-//   bench_scale --only "sort by name" 8000    one operation (for a profiler)
+//   bench_scale --only "sort by name" 8000    one operation (for a profiler);
+//                               --only again adds another
 //   bench_scale --short         one small size, once: proves the benchmark
 //                               still measures (CTest runs this, with
 //                               ZLV_BENCH_SHORT=1)
@@ -60,9 +61,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -186,11 +189,17 @@ QString buildProject(const QString& folder, int sceneCount)
     return scaleprojects::save(kWaitMs);
 }
 
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 // Opens the project; loadMs, when asked, is the time to the load's end.
 bool open(const QString& file, double* loadMs = nullptr)
 {
     ProjectManger* project = ProjectManger::instance();
     project->clearProject();
+    const int threads = threadCount();
     QSignalSpy loaded(project, &ProjectManger::sigLoadFinish);
     QElapsedTimer clock;
     clock.start();
@@ -199,10 +208,21 @@ bool open(const QString& file, double* loadMs = nullptr)
         return false;
     if (loadMs)
         *loadMs = clock.nsecsElapsed() / 1e6;
-    // The load's thread still frees what it read: an operation measured
-    // beside it would share the allocator with it.
-    return QTest::qWaitFor([project]() { return !project->hasJobsRunning(); }, kWaitMs)
-        || fail("the load's thread did not end");
+    // The load's thread still frees what it read, and after its work ends it
+    // still sweeps its memory while it exits: an operation measured beside it
+    // would share the memory system with it. Measuring starts once the
+    // process has no more threads than before the load.
+    if (!QTest::qWaitFor([project, threads]() { return !project->hasJobsRunning() && threadCount() <= threads; },
+                         kWaitMs))
+        return fail("the load's thread did not end");
+    // The project closed before this open left its objects in the
+    // allocator's fast lists; the first large allocation after it would
+    // sweep them all, and the operation measured next would carry that sweep
+    // of another project's memory. It is swept here (a large block taken and
+    // given back sweeps them, and keeps the memory the process holds).
+    void* large = std::malloc(1 << 20);
+    std::free(large);
+    return true;
 }
 
 bool save()
@@ -240,11 +260,17 @@ bool& shortMode()
     return on;
 }
 
-// With --only NAME, just that operation (for a profiler).
-std::string& onlyOperation()
+// With --only NAME (once or more), just those operations (for a profiler, or
+// to measure the short ones at sizes the whole table takes too long for).
+std::set<std::string>& onlyOperations()
 {
-    static std::string name;
-    return name;
+    static std::set<std::string> names;
+    return names;
+}
+
+bool isMeasured(const std::string& operation)
+{
+    return onlyOperations().empty() || onlyOperations().count(operation) > 0;
 }
 
 // The map page asked for as the main window asks for it: the tour
@@ -477,7 +503,9 @@ bool startWebEngine()
     return loaded.wait(kPageWaitMs) || fail("the web engine did not start");
 }
 
-bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
+using Table = std::map<std::string, std::vector<double>>;
+
+bool runSize(int sceneCount, Table* table)
 {
     QTemporaryDir dir;
     const QString file = buildProject(dir.path() + QStringLiteral("/project"), sceneCount);
@@ -499,7 +527,7 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     (*table)["open"].push_back(opened);
 
     for (const Operation& operation : operations(imports, preview)) {
-        if (!onlyOperation().empty() && onlyOperation() != operation.name)
+        if (!isMeasured(operation.name))
             continue;
         // A second measured step is the save that commits the first. An
         // operation shorter than three seconds is as long as the pauses a busy
@@ -539,7 +567,7 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     QFile::remove(file);
     if (!QFile::copy(pristine, file))
         return fail("the project file could not be put back");
-    if (!onlyOperation().empty() && onlyOperation() != kSceneListFill)
+    if (!isMeasured(kSceneListFill))
         return true;
     double fill = -1;
     if (!sceneListFill(file, &fill))
@@ -547,6 +575,26 @@ bool runSize(int sceneCount, std::map<std::string, std::vector<double>>* table)
     (*table)[kSceneListFill].push_back(fill);
     ProjectManger::instance()->clearProject();
     return true;
+}
+
+void printTable(const char* title, const std::vector<int>& sizes, const Table& table)
+{
+    std::printf("%-32s", title);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        std::printf("%10d", sizes[i]);
+        if (i > 0)
+            std::printf("%8s", "growth");
+    }
+    std::printf("\n");
+    for (const auto& row : table) {
+        std::printf("%-32s", row.first.c_str());
+        for (size_t i = 0; i < row.second.size(); ++i) {
+            std::printf("%10.1f", row.second[i]);
+            if (i > 0)
+                std::printf("%7.1fx", row.second[i - 1] > 0.05 ? row.second[i] / row.second[i - 1] : 0.0);
+        }
+        std::printf("\n");
+    }
 }
 
 } // namespace
@@ -565,9 +613,9 @@ int main(int argc, char** argv)
 
     std::vector<int> sizes;
     QStringList args = app.arguments().mid(1);
-    const int only = args.indexOf(QStringLiteral("--only"));
-    if (only >= 0 && only + 1 < args.size()) {
-        onlyOperation() = args.at(only + 1).toStdString();
+    for (int only = args.indexOf(QStringLiteral("--only")); only >= 0 && only + 1 < args.size();
+         only = args.indexOf(QStringLiteral("--only"))) {
+        onlyOperations().insert(args.at(only + 1).toStdString());
         args.removeAt(only + 1);
         args.removeAt(only);
     }
@@ -583,29 +631,13 @@ int main(int argc, char** argv)
 
     if (!startWebEngine())
         return 1;
-    std::map<std::string, std::vector<double>> table;
+    Table table;
     for (int size : sizes) {
         std::fprintf(stderr, "bench_scale: %d scenes...\n", size);
         if (!runSize(size, &table))
             return 1;
     }
-
-    std::printf("%-32s", "operation (ms)");
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        std::printf("%10d", sizes[i]);
-        if (i > 0)
-            std::printf("%8s", "growth");
-    }
-    std::printf("\n");
-    for (const auto& row : table) {
-        std::printf("%-32s", row.first.c_str());
-        for (size_t i = 0; i < row.second.size(); ++i) {
-            std::printf("%10.1f", row.second[i]);
-            if (i > 0)
-                std::printf("%7.1fx", row.second[i - 1] > 0.05 ? row.second[i] / row.second[i - 1] : 0.0);
-        }
-        std::printf("\n");
-    }
+    printTable("operation (ms)", sizes, table);
     std::printf("peak RSS %ld KiB\n", peakRssKiB());
     return 0;
 }

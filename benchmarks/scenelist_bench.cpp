@@ -17,6 +17,9 @@
 // machine the CPU time tells the work done).
 //   sort       - sorting by name and by order index, each with the layout
 //                placing the tiles again (wall clock and CPU time);
+//   delete half - every other scene tile of the page deleted at once, to
+//                the page following it with its tiles placed again (wall
+//                clock and CPU time);
 //   peak RSS   - getrusage of the child at the end.
 // With --sort-repeats N the child then sorts by name N times more, turning
 // the order round each time, and prints the median: one sort is too short
@@ -28,6 +31,7 @@
 #include "listitemscene.h"
 #include "projectmanger.h"
 #include "scaleprojects.h"
+#include "scenearrangement.h"
 #include "scenelistcommands.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
@@ -183,6 +187,25 @@ void repeatSortByName(SceneListWidget* list, int sceneCount, int repeats)
                 *std::max_element(wall.begin(), wall.end()));
 }
 
+// Deletes every other scene tile the page shows, as the page's delete does;
+// false when the page does not show exactly the tiles left.
+bool deleteHalf(SceneListWidget* list, Took* took)
+{
+    QList<SceneArrangement::OrderPlace> shown;
+    QList<SceneArrangement::OrderPlace> doomed;
+    int sceneTiles = 0;
+    for (const ListItemAbs* tile : list->allItems()) {
+        shown.append({tile->group(), tile->isSceneTile() ? tile->scene() : nullptr});
+        if (tile->isSceneTile() && sceneTiles++ % 2 == 1)
+            doomed.append(shown.last());
+    }
+    bool whole = false;
+    *took = relayout(list, [&]() {
+        whole = SceneArrangement::removePlaces(shown, doomed, SceneArrangement::OrderScope::Project);
+    });
+    return whole && list->allItems().size() == shown.size() - doomed.size();
+}
+
 int runOne(int sceneCount, int sortRepeats)
 {
     QTemporaryDir dir;
@@ -247,14 +270,22 @@ int runOne(int sceneCount, int sortRepeats)
     }
     const Took byName = relayout(list, [list]() { list->commands().sortByName(true); });
     const Took byIndex = relayout(list, [list]() { list->sortByInsertLocal(); });
+    const int tiles = list->allItems().size();
 
     std::printf("%6d scenes (%d tiles): fill %.0f ms (GUI thread CPU %.0f ms); tiles laid out %.0f ms (CPU %.0f ms); "
                 "with every thumbnail %.0f ms (CPU %.0f ms); longest stall %.0f ms; sort by name %.1f ms (CPU %.1f ms), "
                 "by order index %.1f ms (CPU %.1f ms); peak RSS %ld KiB\n",
-                sceneCount, list->allItems().size(), fillMs, fillCpuMs, laidOutMs, laidOutCpuMs, shownMs, shownCpuMs,
+                sceneCount, tiles, fillMs, fillCpuMs, laidOutMs, laidOutCpuMs, shownMs, shownCpuMs,
                 stallMs, byName.wallMs, byName.cpuMs, byIndex.wallMs, byIndex.cpuMs, peakRssKiB());
     if (sortRepeats > 0)
         repeatSortByName(list, sceneCount, sortRepeats);
+    Took halfGone;
+    if (!deleteHalf(list, &halfGone)) {
+        std::fprintf(stderr, "the scenes page does not show the tiles a deletion left\n");
+        return 1;
+    }
+    std::printf("%6d scenes: delete half of the page's scenes %.1f ms (CPU %.1f ms)\n", sceneCount,
+                halfGone.wallMs, halfGone.cpuMs);
     return 0;
 }
 
