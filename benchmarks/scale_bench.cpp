@@ -20,6 +20,9 @@
 //   bench_scale 300 1200        these sizes
 //   bench_scale --only "sort by name" 8000    one operation (for a profiler);
 //                               --only again adds another
+//   ZLV_PERF_CTL=fifo bench_scale ...   writes "enable" and "disable" to
+//                               perf's control fifo around each measured
+//                               step (perf record --control fifo:ctl -D -1)
 //   bench_scale --short         one small size, once: proves the benchmark
 //                               still measures (CTest runs this, with
 //                               ZLV_BENCH_SHORT=1)
@@ -96,6 +99,20 @@ long peakRssKiB()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// A profiler started with its recording off (perf record --control
+// fifo:<path> -D -1) records only the measured steps.
+void tellProfiler(const char* command)
+{
+    static FILE* control = [] {
+        const QByteArray path = qgetenv("ZLV_PERF_CTL");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "w");
+    }();
+    if (!control)
+        return;
+    std::fprintf(control, "%s\n", command);
+    std::fflush(control);
 }
 
 bool fail(const char* what)
@@ -543,10 +560,12 @@ bool runSize(int sceneCount, Table* table)
             (*table)["open"].back() = std::min((*table)["open"].back(), openedAgain);
             std::vector<double> taken;
             const bool ok = operation.run([&taken](const std::function<bool()>& work) {
+                tellProfiler("enable");
                 QElapsedTimer clock;
                 clock.start();
                 const bool done = work();
                 taken.push_back(clock.nsecsElapsed() / 1e6);
+                tellProfiler("disable");
                 return done;
             });
             if (!ok || taken.empty()) {
