@@ -588,9 +588,17 @@ bool runSize(int sceneCount, Table* table)
         return fail("the project file could not be put back");
     if (!isMeasured(kSceneListFill))
         return true;
+    // As short as the other operations, and as easily lengthened by a pause
+    // of the machine: it also keeps its fastest of several runs.
     double fill = -1;
-    if (!sceneListFill(file, &fill))
-        return false;
+    for (int run = 0; run < kShortRuns && (run == 0 || fill < kShortMs); ++run) {
+        double once = -1;
+        if (!sceneListFill(file, &once))
+            return false;
+        fill = run == 0 ? once : std::min(fill, once);
+        if (shortMode())
+            break;
+    }
     (*table)[kSceneListFill].push_back(fill);
     ProjectManger::instance()->clearProject();
     return true;
