@@ -85,6 +85,8 @@ private:
     // its query; false when it did not say it is ready.
     bool loadFloodPage(const QString& sandbox, const QString& query);
     void clickTheButton();
+    // The page's report of the windows it opened, after the last load or
+    // click: a page that opens them on loading may report before the wait.
     PageCall waitForOpened();
     // The windows the page asked for that wait for their address.
     int waitingWindows() const;
@@ -93,6 +95,7 @@ private:
     DesktopUrlSink m_desktop;
     std::unique_ptr<CefWebView> m_view;
     std::unique_ptr<QSignalSpy> m_calls;
+    int m_callsBeforeAction = 0; // the page calls heard before the last load or click
     QTimer m_boxCloser;
     QStringList m_boxes; // the texts of the message boxes shown
 };
@@ -160,6 +163,7 @@ bool TestPopupGuard::loadFloodPage(const QString& sandbox, const QString& query)
             + QString::fromLatin1(QUrl::toPercentEncoding(m_server.url(QStringLiteral("/popupflood.html?")) + query))
             + QStringLiteral("&sandbox=") + QString::fromLatin1(QUrl::toPercentEncoding(sandbox));
     }
+    m_callsBeforeAction = m_calls->count();
     m_view->loadUrl(url);
     QElapsedTimer waited;
     waited.start();
@@ -177,16 +181,16 @@ void TestPopupGuard::clickTheButton()
 {
     QWidget* surface = m_view->focusProxy();
     QVERIFY(surface);
+    m_callsBeforeAction = m_calls->count();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
 }
 
 PageCall TestPopupGuard::waitForOpened()
 {
-    const int before = m_calls->count();
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < zlvtest::kEventWaitMs) {
-        for (int i = before; i < m_calls->count(); ++i) {
+        for (int i = m_callsBeforeAction; i < m_calls->count(); ++i) {
             const PageCall call = webtest::callAt(*m_calls, i);
             if (call.method == QLatin1String("opened"))
                 return call;
