@@ -31,7 +31,6 @@
 #include "listitemscene.h"
 #include "projectmanger.h"
 #include "scaleprojects.h"
-#include "scenearrangement.h"
 #include "scenelistcommands.h"
 #include "scenelistwidget.h"
 #include "scenemanage.h"
@@ -187,23 +186,19 @@ void repeatSortByName(SceneListWidget* list, int sceneCount, int repeats)
                 *std::max_element(wall.begin(), wall.end()));
 }
 
-// Deletes every other scene tile the page shows, as the page's delete does;
-// false when the page does not show exactly the tiles left.
+// Deletes every other scene tile the page shows, through the page's own
+// delete; false when the page does not show exactly the tiles left.
 bool deleteHalf(SceneListWidget* list, Took* took)
 {
-    QList<SceneArrangement::OrderPlace> shown;
-    QList<SceneArrangement::OrderPlace> doomed;
+    const QList<ListItemAbs*> tiles = list->allItems();
+    QList<ListItemAbs*> doomed;
     int sceneTiles = 0;
-    for (const ListItemAbs* tile : list->allItems()) {
-        shown.append({tile->group(), tile->isSceneTile() ? tile->scene() : nullptr});
+    for (ListItemAbs* tile : tiles) {
         if (tile->isSceneTile() && sceneTiles++ % 2 == 1)
-            doomed.append(shown.last());
+            doomed.append(tile);
     }
-    bool whole = false;
-    *took = relayout(list, [&]() {
-        whole = SceneArrangement::removePlaces(shown, doomed, SceneArrangement::OrderScope::Project);
-    });
-    return whole && list->allItems().size() == shown.size() - doomed.size();
+    *took = relayout(list, [&]() { list->commands().deleteTiles(doomed); });
+    return !doomed.isEmpty() && list->allItems().size() == tiles.size() - doomed.size();
 }
 
 int runOne(int sceneCount, int sortRepeats)
